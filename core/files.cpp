@@ -1,0 +1,213 @@
+#include "core/files.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace zel {
+namespace fs = std::filesystem;
+
+namespace {
+Text& AppFolderStore() {
+  static Text folder = [] {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path(ec).string();
+    return exe.parent_path().string();
+  }();
+  return folder;
+}
+
+// Finds an entry of `dir` whose name equals `name` without regard to case.
+bool MatchEntry(const fs::path& dir, const Text& name, fs::path& out) {
+  std::error_code ec;
+  if (fs::exists(dir / name, ec)) {
+    out = dir / name;
+    return true;
+  }
+  Text key = LowerCase(name);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (LowerCase(it->path().filename().string()) == key) {
+      out = it->path();
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+const Text& AppFolder() { return AppFolderStore(); }
+void SetAppFolder(std::string_view folder) { AppFolderStore() = Text(folder); }
+
+Text NativePath(std::string_view path) {
+  Text p = ReplaceAll(path, "\\", "/");
+  if (p.empty()) return p;
+  bool absolute = p[0] == '/';
+  fs::path cur = absolute ? fs::path("/") : fs::path();
+  std::vector<Text> parts = SplitAll(p, "/");
+  bool matching = true;
+  for (const Text& part : parts) {
+    if (part.empty() || part == ".") continue;
+    if (matching && part != "..") {
+      fs::path next;
+      if (MatchEntry(cur.empty() ? fs::path(".") : cur, part, next)) {
+        cur = cur.empty() ? next.filename() : next;
+        continue;
+      }
+      matching = false;  // the rest does not exist yet: keep it as given
+    }
+    cur /= part;
+  }
+  return cur.string();
+}
+
+Text DataPath() { return JoinPath(AppFolder(), "Data"); }
+Text ResPath() { return JoinPath(AppFolder(), "Res"); }
+Text SavedPath() { return JoinPath(AppFolder(), "Saved"); }
+Text FontsPath() { return JoinPath(AppFolder(), "Fonts"); }
+
+Text ProjectFolderName(std::string_view projectName) {
+  Text n = Trim(StripPunctuation(projectName));
+  if (n == "." || n == "..") return {};
+  return n;
+}
+
+Text ProjectPath(std::string_view projectName) {
+  Text folder = LowerCase(ProjectFolderName(projectName));
+  if (folder.empty()) return {};
+  return NativePath(JoinPath(DataPath(), folder));
+}
+
+bool ProjectExists(std::string_view name) {
+  Text folder = ProjectFolderName(name);
+  if (folder.empty()) return false;
+  return FileExists(JoinPath(JoinPath(DataPath(), folder), "settings.dat"));
+}
+
+void MakeProjectFolder(std::string_view projectName) {
+  Text folder = ProjectFolderName(projectName);
+  if (!folder.empty()) MakeFolder(JoinPath(DataPath(), folder));
+}
+
+void EnsureProjectFolders(std::string_view base, std::string_view projectName) {
+  for (const char* sub : {"", "Data", "Saved", "Fonts", "Data/S", "Res", "Res/mp3", "Res/uimages",
+                          "Res/toolstyle"})
+    MakeFolder(*sub ? JoinPath(base, sub) : Text(base));
+  Text folder = ProjectFolderName(projectName);
+  if (!folder.empty()) MakeFolder(JoinPath(JoinPath(base, "Data"), folder));
+}
+
+bool FileExists(std::string_view path) {
+  std::error_code ec;
+  fs::path p = NativePath(path);
+  if (!fs::is_regular_file(p, ec)) return false;
+  [[maybe_unused]] auto size = fs::file_size(p, ec);
+  return !ec;
+}
+
+bool FolderExists(std::string_view path) {
+  std::error_code ec;
+  return fs::is_directory(fs::path(NativePath(path)), ec);
+}
+
+Text ReadTextFile(std::string_view path) {
+  fs::path p = NativePath(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return {};
+  std::string data;
+  try {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return {};
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return {};
+  } catch (const std::exception&) {
+    return {};
+  }
+  // Lines end at CR LF or a lone CR; joined back with CR LF, no final line end.
+  Text out;
+  out.reserve(data.size());
+  for (const Text& line : SplitLines(data)) {
+    out += line;
+    out += "\r\n";
+  }
+  if (EndsWith(out, "\r\n")) out.resize(out.size() - 2);
+  return out;
+}
+
+bool WriteTextFile(std::string_view path, std::string_view text) {
+  fs::path target = NativePath(path);
+  std::error_code ec;
+  fs::path tmp = target;
+  tmp += ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.write("\r\n", 2);
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  fs::rename(tmp, target, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool AppendTextFile(std::string_view path, std::string_view text) {
+  std::ofstream out(NativePath(path), std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.write("\r\n", 2);
+  return static_cast<bool>(out);
+}
+
+Text AppendToFile(std::string_view path, std::string_view text) {
+  AppendTextFile(path, text);
+  return {};
+}
+
+void KillFile(std::string_view path) {
+  std::error_code ec;
+  fs::path p = NativePath(path);
+  if (fs::is_regular_file(p, ec)) fs::remove(p, ec);
+}
+
+bool MakeFolder(std::string_view path) {
+  std::error_code ec;
+  fs::path p = NativePath(path);
+  fs::create_directories(p, ec);
+  return fs::is_directory(p, ec);
+}
+
+bool CopyFileTo(std::string_view from, std::string_view to) {
+  std::error_code ec;
+  fs::copy_file(NativePath(from), NativePath(to), fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+Text JoinPath(std::string_view folder, std::string_view name) {
+  Text f(folder);
+  Text n = ReplaceAll(name, "\\", "/");
+  while (!n.empty() && n[0] == '/') n.erase(0, 1);
+  if (f.empty()) return n;
+  if (f.back() != '/' && f.back() != '\\') f += '/';
+  return f + n;
+}
+
+bool IsSafeFileComponent(std::string_view name) {
+  Text t = Trim(name);
+  if (t.empty() || t == "." || t == "..") return false;
+  for (unsigned char c : t)
+    if (c < 32 || c == '/' || c == '\\' || c == 127) return false;
+  return true;
+}
+
+}  // namespace zel

@@ -1,0 +1,50 @@
+#pragma once
+// Whole-file text I/O and the application's folder layout. Every failure is
+// contained here: reading gives an empty text, writing reports false.
+#include <string>
+#include <string_view>
+
+#include "core/text.h"
+
+namespace zel {
+
+// The application folder: the executable's folder unless a test sets another.
+const Text& AppFolder();
+void SetAppFolder(std::string_view folder);
+
+// Paths use "/" on this system; "\" in stored paths is read as a separator.
+// Each component is matched without regard to case against what exists on
+// disk, so projects written on Windows ("saved", "UIMAGES\X.BMP") are found.
+Text NativePath(std::string_view path);
+
+Text DataPath();
+Text ResPath();
+Text SavedPath();
+Text FontsPath();
+// The project folder key: punctuation removed, trimmed; "." and ".." give ""
+// so a name can never point outside Data.
+Text ProjectFolderName(std::string_view projectName);
+Text ProjectPath(std::string_view projectName);
+bool ProjectExists(std::string_view name);
+void MakeProjectFolder(std::string_view projectName);
+void EnsureProjectFolders(std::string_view base, std::string_view projectName);
+
+bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
+Text ReadTextFile(std::string_view path);
+// Writes the text and one CR LF through a temporary file renamed over the
+// target, so an interrupted write never leaves a truncated file.
+bool WriteTextFile(std::string_view path, std::string_view text);
+bool AppendTextFile(std::string_view path, std::string_view text);
+Text AppendToFile(std::string_view path, std::string_view text);
+void KillFile(std::string_view path);
+bool MakeFolder(std::string_view path);  // parents too; true when it exists after
+bool CopyFileTo(std::string_view from, std::string_view to);
+
+// Joins folder and name with one separator.
+Text JoinPath(std::string_view folder, std::string_view name);
+// True when a name is usable as one file-name component: not empty after
+// trimming, no separators, not "." or "..", no control characters.
+bool IsSafeFileComponent(std::string_view name);
+
+}  // namespace zel

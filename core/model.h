@@ -1,0 +1,81 @@
+#pragma once
+// The project model: everything a project folder's settings.dat holds, plus
+// the process tables the editors and the game share while a project is open.
+// One object per loaded project; the editor's Run Simulation gives its game
+// session a freshly loaded copy of its own.
+#include <string>
+
+#include "core/tables.h"
+
+namespace zel {
+
+struct ProjectModel {
+  Text ProjectName;
+  bool SettingsScrambled = false;
+
+  Table<ElementRow, kElementRows> ElementTable;
+  int32_t ElementCount = 0;
+  Table<Text, 99> ToolTable;
+  Table<Row2, 299> ToolSubTable;
+  Table<Row2, 2000> ProjectVariables;
+  Table<Text, 199> QlobTable;
+  Table<Text, 99> HelpTable;
+  Table<Text, 99> ServiceTable;
+  Table<Text, 99> DynamicTable;
+  Table<Text, 99> QuantumLockTable;
+  Table<MenuLabel, 99> MenuLabelTable;
+  Table<FlowRecord, 99> FlowTable;
+  Table<Text, 500> CustomServers;
+  Table<Text, 250> RandomServerProperties;
+
+  // Free-slot finders.
+  int FreeCustomServerSlot() const { return FreeSlot(CustomServers); }
+  int FreeQlobSlot() const { return FreeSlot(QlobTable); }
+  int FreeServiceSlot() const { return FreeSlot(ServiceTable); }
+  int FreeDynamicSlot() const { return FreeSlot(DynamicTable); }
+  int FreeQuantumLockSlot() const { return FreeSlot(QuantumLockTable); }
+  int FreeFlowSlot() const;
+  int FreeHelpSlot() const { return FreeSlot(HelpTable); }
+  int FreeMenuLabelSlot() const;
+  int FreeToolSubSlot() const;
+  int FreeProjectVariableSlot() const;
+  int FreeToolSlot() const { return FreeSlot(ToolTable); }
+  int32_t NextToolSlot() const { return FreeToolSlot(); }
+  int LastFlowSlot() const;
+
+  // Lookups and removal.
+  int FindToolSub(std::string_view tool, std::string_view trigger) const;
+  // Whole-name match: "SCAN" never finds the Qlob "SCANNER".
+  int FindQlob(std::string_view name) const;
+  void RemoveTool(std::string_view name);
+  // Empties columns 0 to 20 of the row; the designer unloads its own controls.
+  void DeleteElement(int64_t index);
+
+  // The Qlob name of an entry: its text up to the first blank.
+  static Text QlobName(std::string_view entry);
+  // True when an element row belongs to exactly this tool ("atool:" + name).
+  static bool ElementOwnedBy(const ElementRow& row, std::string_view tool);
+};
+
+// The running game's tables, beside the project model in a game session.
+struct GameTables {
+  Table<Row2, 2000> RuntimeVariables;
+  Table<GameFile, 199> GameFileTable;
+  // The player's world: 255 first octets by 200 server lines.
+  Table<Table<Text, 200>, 255> ServerDataTable;
+  Table<Row2, 10000> DnsTable;
+  int32_t DnsCount = 0;
+  Table<Text, 13400> NameList;
+  Table<Text, 20000> WordList;
+  Table<Text, 89> ActionQueue;
+  Table<Text, 1499> LoadedElementNames;
+
+  int FreeRuntimeVariableSlot() const;
+  int FreeGameFileSlot() const;
+  int FreeActionQueueSlot() const { return FreeSlot(ActionQueue); }
+  int FirstQueuedAction() const;
+  void ClearGameFiles();
+  void ClearRuntimeVariables();
+};
+
+}  // namespace zel

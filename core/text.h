@@ -1,0 +1,95 @@
+#pragma once
+// Text and number rules shared by every subsystem. Model texts are 8-bit
+// Windows-1252 bytes held in std::string, exactly as the files hold them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zel {
+
+using Text = std::string;
+
+// Trimming removes the space character only; tabs and line ends stay.
+Text Trim(std::string_view s);
+// Lower-cases letters only (ASCII and the Windows-1252 accented letters).
+Text LowerCase(std::string_view s);
+Text UpperCase(std::string_view s);
+char LowerChar(char c);
+char UpperChar(char c);
+
+// True when the trimmed text reads wholly as one number: optional sign,
+// digits, optional decimal point with digits, optional exponent.
+bool IsNumeric(std::string_view s);
+// The number at the start of a text, 0 when there is none. Blanks and tabs
+// inside the number are skipped, as the old runtime's reader did.
+double NumberAtStart(std::string_view s);
+// Whole number, halves to the even neighbour.
+int64_t RoundHalfEven(double v);
+// Whole number of a text: the number at its start, rounded half to even.
+int64_t WholeOf(std::string_view s);
+// Clamp helpers for fields the files keep as 16- or 32-bit numbers.
+int16_t ToInt16(double v);  // rounded half to even, saturated
+int32_t ToInt32(double v);  // rounded half to even, saturated
+// A number written as text, without a leading blank.
+Text NumberText(double v);
+Text NumberText(int64_t v);
+inline Text NumberText(int v) { return NumberText(static_cast<int64_t>(v)); }
+
+// 1-based positions, as scripts count them. 0 when not found.
+int64_t InStr(std::string_view text, std::string_view part, int64_t start = 1);
+// Mid with 1-based start; out-of-range parts give what is left (or empty).
+Text Mid(std::string_view s, int64_t start, int64_t length = -1);
+Text Left(std::string_view s, int64_t n);
+Text Right(std::string_view s, int64_t n);
+// Every occurrence of `from` replaced by `to`, left to right in one pass.
+Text ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
+bool StartsWith(std::string_view s, std::string_view prefix);
+bool EndsWith(std::string_view s, std::string_view suffix);
+// Equality after LowerTrim of both sides.
+bool SameKey(std::string_view a, std::string_view b);
+
+// Random draws come from one generator, seeded once from the clock.
+double Rnd();                     // uniform in [0, 1)
+int64_t RandomWhole(int64_t n);   // 1..n (the whole part of r*n, plus 1)
+void SeedRandom(uint64_t seed);   // tests make runs repeatable
+
+// ---- Key normalisers ----
+Text LowerTrim(std::string_view s);
+Text KeyNoSpaces(std::string_view s);
+Text KeyStripped(std::string_view s);
+Text StripPunctuation(std::string_view s);
+Text StripPunctuationKeepColon(std::string_view s);
+Text StripBrackets(std::string_view s);
+Text ReverseString(std::string_view s);
+
+// ---- Field access ----
+Text ColonField(std::string_view s, int64_t n);
+Text SplitField(std::string_view s, int64_t n, std::string_view sep);
+Text LastChar(std::string_view s);
+Text SecondLastChar(std::string_view s);
+Text FileNameOfPath(std::string_view path);
+int64_t CountOccurrences(std::string_view text, std::string_view part);
+bool IsArrayName(std::string_view s);
+Text ParenArgument(std::string_view name);
+Text DynamicKey(std::string_view record);
+
+// Colour parts of a red-in-the-low-byte colour (the dynamics read them).
+struct RgbParts {
+  int16_t SplitRed = 0, SplitGreen = 0, SplitBlue = 0;
+};
+RgbParts SplitRGB(int32_t colour);
+
+// ---- List boxes: a list control's items, in order ----
+using ListItems = std::vector<Text>;
+bool ListContains(std::string_view name, const ListItems& list);
+Text ListToText(const ListItems& list);
+Text JoinBacktick(const ListItems& list);
+void SplitBacktick(std::string_view text, ListItems& list);
+
+// Split at every occurrence of sep (all fields, empty ones included).
+std::vector<Text> SplitAll(std::string_view s, std::string_view sep);
+// Lines split at CR LF or lone CR; a lone LF stays inside its line.
+std::vector<Text> SplitLines(std::string_view s);
+
+}  // namespace zel

@@ -1,0 +1,1 @@
+// The game's forms live in this folder; start-up builds them.

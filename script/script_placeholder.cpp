@@ -1,0 +1,1 @@
+// The script engine and the game world live in this folder.

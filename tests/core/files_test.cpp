@@ -1,0 +1,105 @@
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace zel {
+namespace {
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("zel_files_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    SetAppFolder(root_.string());
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  std::string Raw(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  void PutRaw(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+  fs::path root_;
+};
+
+TEST_F(FilesTest, ReadJoinsLinesWithoutFinalLineEnd) {
+  struct Case {
+    const char* raw;
+    const char* want;
+  } cases[] = {
+      {"a\r\nb", "a\r\nb"}, {"a\r\nb\r\n", "a\r\nb"}, {"a\r\n\r\n", "a\r\n"}, {"", ""},
+      {"a\rb", "a\r\nb"},   {"a\nb", "a\nb"},
+  };
+  for (const auto& c : cases) {
+    PutRaw(root_ / "f.txt", c.raw);
+    EXPECT_EQ(ReadTextFile((root_ / "f.txt").string()), c.want) << c.raw;
+  }
+  EXPECT_EQ(ReadTextFile((root_ / "missing.txt").string()), "");
+  EXPECT_EQ(ReadTextFile(root_.string()), "");  // a folder reads as nothing
+}
+
+TEST_F(FilesTest, WriteIsAtomicAndAppendsOneLineEnd) {
+  fs::path f = root_ / "w.txt";
+  ASSERT_TRUE(WriteTextFile(f.string(), ""));
+  EXPECT_EQ(Raw(f), "\r\n");
+  ASSERT_TRUE(WriteTextFile(f.string(), "x\r\n"));
+  EXPECT_EQ(Raw(f), "x\r\n\r\n");
+  EXPECT_FALSE(WriteTextFile((root_ / "no/such/dir/w.txt").string(), "x"));
+  for (auto& e : fs::directory_iterator(root_))  // no temporary left behind
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos);
+  AppendTextFile(f.string(), "y");
+  EXPECT_EQ(Raw(f), "x\r\n\r\ny\r\n");
+  KillFile(f.string());
+  KillFile(f.string());
+  EXPECT_FALSE(FileExists(f.string()));
+}
+
+TEST_F(FilesTest, NamesMatchWithoutRegardToCase) {
+  fs::create_directories(root_ / "saved");
+  PutRaw(root_ / "saved" / "Bob.VQX", "hi");
+  EXPECT_TRUE(FileExists(JoinPath(SavedPath(), "bob.vqx")));
+  EXPECT_EQ(ReadTextFile(AppFolder() + "\\SAVED\\bob.vqx"), "hi");
+  EXPECT_TRUE(FolderExists(SavedPath()));
+}
+
+TEST_F(FilesTest, ProjectFoldersAndPaths) {
+  MakeProjectFolder("My Game!");
+  EXPECT_TRUE(fs::is_directory(root_ / "Data" / "My Game"));
+  EXPECT_EQ(ProjectPath("My Game!"), (root_ / "Data" / "My Game").string());  // one folder
+  EXPECT_FALSE(ProjectExists("My Game!"));
+  PutRaw(root_ / "Data" / "My Game" / "settings.dat", "x");
+  EXPECT_TRUE(ProjectExists("my game"));
+
+  EnsureProjectFolders((root_ / "dist").string(), "Demo");
+  for (const char* sub : {"Data/S", "Saved", "Fonts", "Res/mp3", "Res/uimages", "Res/toolstyle", "Data/Demo"})
+    EXPECT_TRUE(fs::is_directory(root_ / "dist" / sub)) << sub;
+  EnsureProjectFolders((root_ / "dist").string(), "Demo");  // again: nothing happens
+}
+
+TEST_F(FilesTest, HostileNamesStayInside) {
+  EXPECT_EQ(ProjectFolderName("../../etc"), "....etc");
+  EXPECT_EQ(ProjectFolderName(".."), "");
+  EXPECT_EQ(ProjectPath(".."), "");
+  MakeProjectFolder("..");
+  EXPECT_FALSE(IsSafeFileComponent(".."));
+  EXPECT_FALSE(IsSafeFileComponent("a/b"));
+  EXPECT_FALSE(IsSafeFileComponent("a\\b"));
+  EXPECT_FALSE(IsSafeFileComponent("   "));
+  EXPECT_TRUE(IsSafeFileComponent("bob smith"));
+}
+
+TEST_F(FilesTest, BinaryAndHugeFilesReadWhole) {
+  std::string big(3'000'000, 'x');
+  big += std::string("\0\xff\r\n", 4);
+  PutRaw(root_ / "big.bin", big);
+  EXPECT_EQ(ReadTextFile((root_ / "big.bin").string()).size(), big.size() - 2);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,140 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zel {
+namespace {
+
+TEST(TextRules, TrimTouchesBlanksOnly) {
+  EXPECT_EQ(Trim("  a b  "), "a b");
+  EXPECT_EQ(Trim("\ta\t"), "\ta\t");
+  EXPECT_EQ(Trim("    "), "");
+  EXPECT_EQ(LowerCase("AbC-\xC9\x8A"), "abc-\xE9\x9A");  // É and Š have lower cases
+  EXPECT_EQ(UpperCase("x\xFF"), "X\x9F");
+}
+
+TEST(TextRules, NumbersInTexts) {
+  struct Case {
+    const char* text;
+    bool numeric;
+    double start;
+  } cases[] = {
+      {"42", true, 42},       {" -3.5 ", true, -3.5}, {"1e3", true, 1000}, {"12abc", false, 12},
+      {"abc", false, 0},      {"", false, 0},         {".5", true, 0.5},   {"1 2", false, 12},
+      {"+7", true, 7},        {"1e", false, 1},       {"-", false, 0},     {"3.", true, 3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+    EXPECT_DOUBLE_EQ(NumberAtStart(c.text), c.start) << c.text;
+  }
+  EXPECT_DOUBLE_EQ(NumberAtStart(std::string(5'000'000, '9')), 0);  // overflow reads as none
+}
+
+TEST(TextRules, RoundingAndWriting) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(ToInt16(40000), 32767);
+  EXPECT_EQ(NumberText(5.0), "5");
+  EXPECT_EQ(NumberText(-0.25), "-0.25");
+  EXPECT_EQ(NumberText(int64_t{-12}), "-12");
+}
+
+TEST(TextRules, RandomDrawsRepeatWithSeedAndStayInRange) {
+  SeedRandom(7);
+  std::vector<int64_t> first;
+  for (int i = 0; i < 50; ++i) first.push_back(RandomWhole(6));
+  SeedRandom(7);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(RandomWhole(6), first[i]);
+  for (auto v : first) EXPECT_TRUE(v >= 1 && v <= 6);
+  // Draws in quick succession differ: the generator is never re-seeded per draw.
+  std::set<double> seen;
+  for (int i = 0; i < 100; ++i) seen.insert(Rnd());
+  EXPECT_GT(seen.size(), 95u);
+}
+
+TEST(KeyNormalisers, Cases) {
+  EXPECT_EQ(StripPunctuation("My Game: Part_2!"), "My Game Part2");
+  EXPECT_EQ(StripPunctuationKeepColon("My Game: Part_2!"), "My Game: Part2");
+  EXPECT_EQ(StripPunctuation("a.b-c"), "a.b-c");
+  EXPECT_EQ(StripPunctuationKeepColon("a.b-c"), "a.b-c");
+  EXPECT_EQ(KeyStripped(" My Game! "), "my game");
+  EXPECT_EQ(KeyNoSpaces("A b C"), "abc");
+  EXPECT_EQ(StripBrackets(" [x] "), "x");
+  EXPECT_EQ(ReverseString("abc"), "cba");
+  EXPECT_EQ(LowerTrim("  HeLLo "), "hello");
+}
+
+TEST(FieldAccess, ColonAndSplitFields) {
+  struct Case {
+    const char* text;
+    int n;
+    const char* sep;
+    const char* want;
+  } cases[] = {
+      {"a::c", 2, ":", ""}, {"a::c", 3, ":", "c"}, {"abc", 1, ":", "abc"}, {"abc", 0, ":", ""},
+      {"", 1, ":", ""},     {"x=y=z", 2, "=", "y"}, {"a//b", 2, "//", "b"}, {"a:b", 3, ":", ""},
+      {"whole", 1, "", "whole"}, {"whole", 2, "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitField(c.text, c.n, c.sep), c.want) << c.text << " " << c.n;
+  EXPECT_EQ(ColonField("a::c", 3), "c");
+}
+
+TEST(FieldAccess, PathsCountsAndArrays) {
+  EXPECT_EQ(FileNameOfPath("C:\\a\\b.txt"), "b.txt");
+  EXPECT_EQ(FileNameOfPath("C:/a/dir/"), "dir");
+  EXPECT_EQ(FileNameOfPath("plain"), "plain");
+  EXPECT_EQ(FileNameOfPath("C:\\a\\\\"), "");
+  EXPECT_EQ(CountOccurrences("ABab", "ab"), 2);
+  EXPECT_EQ(CountOccurrences("aaa", "aa"), 2);
+  EXPECT_EQ(CountOccurrences("abc", ""), 3);
+  EXPECT_FALSE(IsArrayName(")a("));
+  EXPECT_TRUE(IsArrayName("box(3)"));
+  EXPECT_EQ(ParenArgument("Count"), "1");
+  EXPECT_EQ(ParenArgument("Slots(12)"), "12");
+  EXPECT_EQ(LastChar("ab"), "b");
+  EXPECT_EQ(SecondLastChar("ab"), "a");
+  EXPECT_EQ(LastChar(""), "");
+}
+
+TEST(FieldAccess, DynamicKeyFoldsEmptyFieldsAndDoubledColon) {
+  EXPECT_EQ(DynamicKey("a:b:c:d:e:f:1:2::4:5:6:7:x"), "1:2:4:5:6:7:");
+  EXPECT_EQ(DynamicKey("a:b:c:d:e:f: 1 :2:3:4:5:6:7"), "1:2:3:4:5:6:7:");
+}
+
+TEST(FieldAccess, SplitRgbKeepsTheDividendsSign) {
+  RgbParts p = SplitRGB(0x00336699);  // blue 0x33, green 0x66, red 0x99
+  EXPECT_EQ(p.SplitRed, 0x99);
+  EXPECT_EQ(p.SplitGreen, 0x66);
+  EXPECT_EQ(p.SplitBlue, 0x33);
+  RgbParts n = SplitRGB(-1);
+  EXPECT_EQ(n.SplitRed, -1);
+  EXPECT_EQ(n.SplitGreen, 0);
+}
+
+TEST(ListBoxes, JoinSplitAndText) {
+  EXPECT_EQ(JoinBacktick({" a ", "", "b"}), "a`b`");
+  ListItems got{"keep"};
+  SplitBacktick("a``b` ", got);
+  EXPECT_EQ(got, (ListItems{"keep", "a", "b"}));
+  EXPECT_EQ(ListToText({"x:1", "y"}), "x-1//y//");
+  EXPECT_EQ(ListToText({}), "");
+  EXPECT_TRUE(ListContains(" X ", {"a", "x"}));
+  EXPECT_FALSE(ListContains("x", {}));
+  std::string many;
+  for (int i = 1; i <= 300; ++i) many += "i" + std::to_string(i) + "``";
+  ListItems capped;
+  SplitBacktick(many, capped);  // fields, not items, are counted: 250 fields hold 125 items
+  EXPECT_EQ(capped.size(), 125u);
+  EXPECT_EQ(capped.back(), "i125");
+}
+
+TEST(Lines, CrAndCrLfSplitButLoneLfStays) {
+  EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), (std::vector<Text>{"a", "b", "c\nd"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<Text>{"a", ""}));
+}
+
+}  // namespace
+}  // namespace zel

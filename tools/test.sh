@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Set-up, build and every test; widget tests run without a display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+bash tools/build.sh
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
