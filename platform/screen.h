@@ -1,0 +1,44 @@
+#pragma once
+// The one place where twips become pixels and model colours become QColor.
+// Model positions are twips (1,440 per logical inch); model colours are
+// 32-bit ints with red in the low byte, or negative system colours
+// (0x80000000 | index) that follow the palette.
+#include <QColor>
+#include <QPalette>
+#include <cstdint>
+
+class QWidget;
+
+namespace zel {
+
+inline constexpr double kTwipsPerInch = 1440.0;
+
+// Twips per pixel of the primary screen (15 at 96 dots per logical inch).
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+int TwipsToPixelsX(double twips);
+int TwipsToPixelsY(double twips);
+double PixelsToTwipsX(int pixels);
+double PixelsToTwipsY(int pixels);
+// The screen size in twips.
+double ScreenWidthTwips();
+double ScreenHeightTwips();
+
+// A model colour as a QColor; system colours come from the palette given
+// (the application's when none is).
+QColor ToQColor(int32_t colour);
+QColor ToQColor(int32_t colour, const QPalette& palette);
+// A QColor as a model colour (red in the low byte, alpha dropped).
+int32_t FromQColor(const QColor& colour);
+inline constexpr int32_t kSystemButtonFace = static_cast<int32_t>(0x8000000F);
+inline constexpr int32_t kSystemWindowText = static_cast<int32_t>(0x80000008);
+inline constexpr int32_t kSystemWindowBackground = static_cast<int32_t>(0x80000005);
+inline constexpr int32_t kSystemButtonText = static_cast<int32_t>(0x80000012);
+
+// Lets pending events (timers, clicks, keys) run, then returns.
+void DoEvents();
+
+// Places a window 1,200 twips above the centre of the main window's inner area.
+void CenterInMainWindow(QWidget* form, const QWidget* mainWindow);
+
+}  // namespace zel

@@ -1,0 +1,436 @@
+#include "platform/shared_dialogs.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+
+namespace {
+QRect Twips(double left, double top, double width, double height) {
+  return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
+               TwipsToPixelsY(height));
+}
+
+void SetClientSize(QDialog* d, double width, double height) {
+  d->setFixedSize(TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+void CentreOnScreen(QDialog* d) {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  QRect r = s->availableGeometry();
+  d->move(r.center() - QPoint(d->width() / 2, d->height() / 2));
+}
+
+template <typename W>
+W* Make(QWidget* parent, const char* name, QRect where) {
+  auto* w = new W(parent);
+  w->setObjectName(QLatin1String(name));
+  w->setGeometry(where);
+  return w;
+}
+
+// Model texts end lines with CR LF; the text box uses LF.
+QString ToBox(std::string_view text) {
+  return ToQt(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+Text FromBox(const QString& text) {
+  return FromQt(QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+}
+
+constexpr const char* kSizes[] = {"8",  "10", "12", "14", "18", "20", "22", "24", "26",
+                                  "28", "30", "32", "36", "42", "48", "60", "72", "84"};
+
+void SelectText(QListWidget* list, const QString& text, Qt::MatchFlags how) {
+  list->clearSelection();
+  list->setCurrentRow(-1);
+  const auto found = list->findItems(text, how);
+  if (!found.isEmpty()) list->setCurrentItem(found.first());
+}
+
+QListWidgetItem* Selected(const QListWidget* list) {
+  const auto sel = list->selectedItems();
+  return sel.isEmpty() ? nullptr : sel.first();
+}
+}  // namespace
+
+int RunModal(QDialog& dialog) { return dialog.exec(); }
+
+// ---------------------------------------------------------------- text
+
+TextEditorDialog::TextEditorDialog(DialogExchange& exchange, QWidget* parent)
+    : QDialog(parent), exchange_(exchange) {
+  setObjectName(QStringLiteral("zTexter"));
+  setWindowTitle(QStringLiteral("Get Text Data"));
+  SetClientSize(this, 5295, 2865);
+  rt = Make<QPlainTextEdit>(this, "rt", Twips(120, 120, 5055, 2055));
+  rt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  rt->setPlainText(ToBox(exchange_.TextEditorText));
+  rt->installEventFilter(this);
+  Label1 = Make<QLabel>(this, "Label1", Twips(120, 2235, 3200, 285));
+  Label1->setText(QStringLiteral("[SHIFT] + [ENTER] = New line."));
+  Command1 = Make<QPushButton>(this, "Command1", Twips(3840, 2280, 1335, 495));
+  Command1->setText(QStringLiteral("Ok"));
+  Command1->setDefault(true);
+  connect(Command1, &QPushButton::clicked, this, &TextEditorDialog::Accept);
+  CentreOnScreen(this);
+}
+
+void TextEditorDialog::Accept() {
+  exchange_.TextEditorText = FromBox(rt->toPlainText());
+  accept();
+}
+
+bool TextEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rt && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (key->modifiers() & Qt::ShiftModifier)
+        rt->insertPlainText(QStringLiteral("\n"));
+      else
+        Accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TextEditorDialog::keyPressEvent(QKeyEvent* event) {
+  // Esc is this dialog's cancel button, which is also "Ok".
+  if (event->key() == Qt::Key_Escape) {
+    Accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TextEditorDialog::SelectAll() {
+  rt->selectAll();
+  rt->setFocus();
+}
+
+void TextEditorDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) SelectAll();
+}
+
+void TextEditorDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  SelectAll();
+}
+
+// ---------------------------------------------------------------- list
+
+ListEditorDialog::ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), exchange_(exchange), boxes_(boxes) {
+  setObjectName(QStringLiteral("zLister"));
+  setWindowTitle(QStringLiteral("Get List Data"));
+  SetClientSize(this, 5040, 4725);
+  auto button = [&](const char* name, const char* caption, double left, double top) {
+    auto* b = Make<QPushButton>(this, name, Twips(left, top, 1455, 855));
+    b->setText(QLatin1String(caption));
+    b->setAutoDefault(false);
+    return b;
+  };
+  Command2 = button("Command2", "Add", 120, 120);
+  Command3 = button("Command3", "Remove", 1680, 120);
+  Command4 = button("Command4", "Clear All", 3480, 120);
+  List1 = Make<QListWidget>(this, "List1", Twips(120, 1200, 3255, 3420));
+  Command5 = button("Command5", "Move Up", 3480, 1200);
+  Command6 = button("Command6", "Move Down", 3480, 2160);
+  Command1 = button("Command1", "Ok", 3480, 3120);
+  ListItems items;
+  SplitBacktick(exchange_.ListEditorText, items);
+  for (const Text& i : items) List1->addItem(ToQt(i));
+  connect(Command2, &QPushButton::clicked, this, &ListEditorDialog::AddItem);
+  connect(Command3, &QPushButton::clicked, this, &ListEditorDialog::DelOne);
+  connect(Command4, &QPushButton::clicked, this, &ListEditorDialog::ClearAll);
+  connect(Command5, &QPushButton::clicked, this, &ListEditorDialog::MoveItemUp);
+  connect(Command6, &QPushButton::clicked, this, &ListEditorDialog::MoveItemDown);
+  connect(Command1, &QPushButton::clicked, this, &ListEditorDialog::Accept);
+  CentreOnScreen(this);
+}
+
+void ListEditorDialog::AddItem() {
+  if (List1->count() >= kListEditorMaxItems) {
+    boxes_.Show(QStringLiteral("Max 200 items reached."), QStringLiteral("Error"),
+                MsgIcon::Information, MsgButtons::Ok, this);
+    return;
+  }
+  std::optional<QString> answer =
+      boxes_.Input(QStringLiteral("Enter a list item"), QString(), QString(), this);
+  if (!answer || Trim(FromQt(*answer)).empty()) return;
+  List1->addItem(*answer);
+}
+
+void ListEditorDialog::DelOne() {
+  QListWidgetItem* item = Selected(List1);
+  QString text = QStringLiteral("Would you like to remove this item?\n\n");
+  if (item) text += item->text();
+  if (!boxes_.AskYesNo(text, QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
+  if (item) delete List1->takeItem(List1->row(item));
+}
+
+void ListEditorDialog::ClearAll() {
+  if (boxes_.AskYesNo(QStringLiteral("Are you sure you want to clear all list items?"),
+                      QGuiApplication::applicationDisplayName(), MsgIcon::None, this))
+    List1->clear();
+}
+
+void ListEditorDialog::MoveItemUp() {
+  QListWidgetItem* item = Selected(List1);
+  int row = item ? List1->row(item) : -1;
+  if (row < 1) return;
+  List1->insertItem(row - 1, List1->takeItem(row));
+  List1->setCurrentRow(row - 1);
+}
+
+void ListEditorDialog::MoveItemDown() {
+  QListWidgetItem* item = Selected(List1);
+  int row = item ? List1->row(item) : -1;
+  if (row < 0 || row >= List1->count() - 1) return;
+  List1->insertItem(row + 1, List1->takeItem(row));
+  List1->setCurrentRow(row + 1);
+}
+
+ListItems ListEditorDialog::Items() const {
+  ListItems items;
+  for (int i = 0; i < List1->count(); ++i) items.push_back(FromQt(List1->item(i)->text()));
+  return items;
+}
+
+void ListEditorDialog::Accept() {
+  exchange_.ListEditorText = JoinBacktick(Items());
+  accept();
+}
+
+// ---------------------------------------------------------------- font
+
+ColourChooser QtColourChooser() {
+  return [](int32_t current, QWidget* parent) -> std::optional<int32_t> {
+    QColorDialog dialog(ToQColor(current), parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FromQColor(dialog.selectedColor());
+  };
+}
+
+FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget* parent)
+    : QDialog(parent), exchange_(exchange), chooser_(std::move(chooser)) {
+  setObjectName(QStringLiteral("zFonter"));
+  setWindowTitle(QStringLiteral("Select Font"));
+  SetClientSize(this, 6630, 6975);
+  auto caption = [&](const char* text, double left, double top, double width) {
+    auto* c = new QLabel(QLatin1String(text), this);
+    c->setGeometry(Twips(left, top, width, 240));
+  };
+  caption("Font Face", 120, 120, 3255);
+  caption("Font Size", 3480, 120, 1335);
+  caption("Back Color", 120, 4680, 1215);
+  caption("Text Color", 1560, 4680, 1215);
+  List1 = Make<QListWidget>(this, "List1", Twips(120, 360, 3255, 4140));
+  List1->setSortingEnabled(true);
+  List2 = Make<QListWidget>(this, "List2", Twips(3480, 360, 1335, 4140));
+  Check1 = Make<QCheckBox>(this, "Check1", Twips(5160, 720, 1335, 285));
+  Check1->setText(QStringLiteral("Bold"));
+  Check2 = Make<QCheckBox>(this, "Check2", Twips(5160, 1080, 1335, 285));
+  Check2->setText(QStringLiteral("Italic"));
+  Check4 = Make<QCheckBox>(this, "Check4", Twips(5160, 1440, 1335, 285));
+  Check4->setText(QStringLiteral("Underline"));
+  Option1 = Make<QRadioButton>(this, "Option1", Twips(3000, 4680, 1695, 255));
+  Option1->setText(QStringLiteral("Align Left"));
+  Option2 = Make<QRadioButton>(this, "Option2", Twips(3000, 4920, 1695, 255));
+  Option2->setText(QStringLiteral("Align Center"));
+  Option3 = Make<QRadioButton>(this, "Option3", Twips(3000, 5160, 1695, 255));
+  Option3->setText(QStringLiteral("Align Right"));
+  Picture3 = Make<QPushButton>(this, "Picture3", Twips(120, 4920, 1215, 375));
+  Picture2 = Make<QPushButton>(this, "Picture2", Twips(1560, 4920, 1215, 375));
+  for (QPushButton* s : {Picture2, Picture3}) {
+    s->setFlat(true);
+    s->setAutoFillBackground(true);
+    s->setAutoDefault(false);
+  }
+  Picture1 = Make<QFrame>(this, "Picture1", Twips(120, 5520, 4695, 1335));
+  Picture1->setFrameShape(QFrame::StyledPanel);
+  Picture1->setAutoFillBackground(true);
+  l = Make<QLabel>(Picture1, "l", QRect(QPoint(0, 0), Picture1->size()));
+  l->setText(QStringLiteral("Example"));
+  Command2 = Make<QPushButton>(this, "Command2", Twips(5040, 5520, 1455, 495));
+  Command2->setText(QStringLiteral("Save"));
+  Command1 = Make<QPushButton>(this, "Command1", Twips(5040, 6120, 1455, 495));
+  Command1->setText(QStringLiteral("Cancel"));
+  CentreOnScreen(this);
+
+  // Opening: the result stands at "cancelled" until "Save".
+  loading_ = true;
+  exchange_.FontChoiceResult = kFontChoiceCancelled;
+  List1->addItems(QFontDatabase::families());
+  for (const char* s : kSizes) List2->addItem(QLatin1String(s));
+  LoadFromLabel();
+  loading_ = false;
+  SetLabel();
+
+  auto update = [this] { SetLabel(); };
+  connect(List1, &QListWidget::itemSelectionChanged, this, update);
+  connect(List2, &QListWidget::itemSelectionChanged, this, update);
+  for (QCheckBox* c : {Check1, Check2, Check4}) connect(c, &QCheckBox::toggled, this, update);
+  for (QRadioButton* o : {Option1, Option2, Option3})
+    connect(o, &QRadioButton::toggled, this, update);
+  connect(Picture2, &QPushButton::clicked, this, [this] { ChooseColour(Picture2, foreColour_); });
+  connect(Picture3, &QPushButton::clicked, this, [this] { ChooseColour(Picture3, backColour_); });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    exchange_.FontChoiceResult = kFontChoiceOk;
+    accept();
+  });
+  connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FontDialog::PaintSwatch(QPushButton* swatch, int32_t colour) {
+  QPalette p = swatch->palette();
+  p.setColor(QPalette::Button, ToQColor(colour));
+  p.setColor(QPalette::Window, ToQColor(colour));
+  swatch->setPalette(p);
+}
+
+void FontDialog::LoadFromLabel() {
+  const FontChoice& f = exchange_.Font;
+  foreColour_ = f.FontChoiceForeColor;
+  backColour_ = f.FontChoiceBackColor;
+  PaintSwatch(Picture2, foreColour_);
+  PaintSwatch(Picture3, backColour_);
+  Check1->setChecked(f.FontChoiceBold);
+  Check2->setChecked(f.FontChoiceItalic);
+  Check4->setChecked(f.FontChoiceUnderline);
+  QString name = ToQt(f.FontChoiceName);
+  SelectText(List1, name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (!Selected(List1) && !name.isEmpty()) SelectText(List1, name, Qt::MatchFixedString);
+  if (!Selected(List1)) SelectText(List1, QStringLiteral("Verdana"), Qt::MatchFixedString);
+  SelectText(List2, QString::number(f.FontChoiceSize), Qt::MatchExactly);
+  if (!Selected(List2)) SelectText(List2, QStringLiteral("10"), Qt::MatchExactly);
+  switch (f.FontChoiceAlignment) {
+    case 1: Option3->setChecked(true); break;
+    case 2: Option2->setChecked(true); break;
+    default: Option1->setChecked(true); break;
+  }
+  SetLabel();
+}
+
+void FontDialog::SetLabel() {
+  if (loading_) return;
+  QPalette pl = l->palette();
+  pl.setColor(QPalette::WindowText, ToQColor(foreColour_));
+  l->setPalette(pl);
+  QPalette pp = Picture1->palette();
+  pp.setColor(QPalette::Window, ToQColor(backColour_));
+  Picture1->setPalette(pp);
+
+  QFont font;
+  QListWidgetItem* face = Selected(List1);
+  font.setFamily(face ? face->text() : QStringLiteral("Verdana"));
+  QListWidgetItem* size = Selected(List2);
+  double points = size ? size->text().toDouble() : 10.0;
+  font.setPointSizeF(points > 0 ? points : 10.0);
+  font.setUnderline(Check4->isChecked());
+  font.setBold(Check1->isChecked());
+  font.setItalic(Check2->isChecked());
+  l->setFont(font);
+
+  FontChoice& f = exchange_.Font;
+  f.FontChoiceBackColor = backColour_;
+  f.FontChoiceForeColor = foreColour_;
+  QFontInfo shown(l->font());
+  f.FontChoiceName = FromQt(shown.family());
+  f.FontChoiceSize = ToInt32(shown.pointSizeF());
+  f.FontChoiceBold = shown.bold();
+  f.FontChoiceItalic = shown.italic();
+  f.FontChoiceUnderline = shown.underline();
+
+  if (Option3->isChecked()) {
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f.FontChoiceAlignment = 1;
+  } else if (Option2->isChecked()) {
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    f.FontChoiceAlignment = 2;
+  } else {
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    f.FontChoiceAlignment = 0;
+  }
+}
+
+void FontDialog::ChooseColour(QPushButton* swatch, int32_t& colour) {
+  if (!chooser_) return;
+  std::optional<int32_t> chosen = chooser_(colour, this);
+  if (!chosen) return;
+  colour = *chosen;
+  PaintSwatch(swatch, colour);
+  SetLabel();
+}
+
+// ---------------------------------------------------------------- wrappers
+
+Text EditTextDialog(DialogExchange& exchange, std::string_view text, QWidget* parent) {
+  exchange.TextEditorText = Text(text);
+  TextEditorDialog dialog(exchange, parent);
+  RunModal(dialog);
+  return exchange.TextEditorText;
+}
+
+void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& boxes,
+                    QWidget* parent) {
+  if (!list) return;
+  ListItems items;
+  for (int i = 0; i < list->count(); ++i) items.push_back(FromQt(list->item(i)->text()));
+  exchange.ListEditorText = JoinBacktick(items);
+  {
+    ListEditorDialog dialog(exchange, boxes, parent);
+    RunModal(dialog);
+  }
+  list->clear();
+  ListItems back;
+  SplitBacktick(exchange.ListEditorText, back);
+  for (const Text& i : back) list->addItem(ToQt(i));
+}
+
+int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject,
+                 ColourChooser chooser, QWidget* parent) {
+  // Qt widgets expose one font object either way; the flag is kept for the
+  // callers that distinguish the two kinds of control.
+  (void)useFontObject;
+  if (control) {
+    FontChoice& f = exchange.Font;
+    const QFont font = control->font();
+    f.FontChoiceName = FromQt(font.family());
+    double points = font.pointSizeF();
+    if (points <= 0) points = font.pixelSize() * 72.0 * TwipsPerPixelY() / kTwipsPerInch;
+    f.FontChoiceSize = ToInt32(points);
+    f.FontChoiceBold = font.bold();
+    f.FontChoiceItalic = font.italic();
+    f.FontChoiceUnderline = font.underline();
+    QVariant fore = control->property("ForeColor");
+    QVariant back = control->property("BackColor");
+    f.FontChoiceForeColor = fore.isValid() ? fore.toInt()
+                                           : FromQColor(control->palette().color(control->foregroundRole()));
+    f.FontChoiceBackColor = back.isValid() ? back.toInt()
+                                           : FromQColor(control->palette().color(control->backgroundRole()));
+  }
+  FontDialog dialog(exchange, std::move(chooser), parent);
+  RunModal(dialog);
+  return exchange.FontChoiceResult;
+}
+
+}  // namespace zel

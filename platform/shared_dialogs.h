@@ -1,0 +1,115 @@
+#pragma once
+// The editor's shared modal dialogs and the wrappers that open them:
+// a text editor, a list editor and a font and colour chooser. They talk to
+// their callers through a DialogExchange.
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+#include "core/dialogs.h"
+#include "platform/messageboxes.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zel {
+
+// "Get Text Data": one text of several lines. "Ok", Enter and Esc keep the
+// edit; only the close box discards it. Shift+Enter starts a new line.
+class TextEditorDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TextEditorDialog(DialogExchange& exchange, QWidget* parent = nullptr);
+  QPlainTextEdit* rt = nullptr;
+  QLabel* Label1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  void Accept();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void SelectAll();
+  DialogExchange& exchange_;
+};
+
+// "Get List Data": an ordered list of items, at most 200 added by hand.
+class ListEditorDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes, QWidget* parent = nullptr);
+  QListWidget* List1 = nullptr;
+  QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+              *Command5 = nullptr, *Command6 = nullptr;
+
+  void AddItem();
+  void DelOne();
+  void ClearAll();
+  void MoveItemUp();
+  void MoveItemDown();
+  void Accept();
+  ListItems Items() const;
+
+ private:
+  DialogExchange& exchange_;
+  MessageBoxes& boxes_;
+};
+
+// Chooses a colour starting from the given model colour; nothing when cancelled.
+using ColourChooser = std::function<std::optional<int32_t>(int32_t current, QWidget* parent)>;
+ColourChooser QtColourChooser();
+
+// "Select Font": face, size, bold, italic, underline, colours and alignment
+// with a live preview; FontChoice follows the preview from the moment the
+// dialog stands, FontChoiceResult is 1 only after "Save".
+class FontDialog : public QDialog {
+  Q_OBJECT
+ public:
+  FontDialog(DialogExchange& exchange, ColourChooser chooser = QtColourChooser(),
+             QWidget* parent = nullptr);
+  QListWidget *List1 = nullptr, *List2 = nullptr;
+  QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check4 = nullptr;
+  QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
+  QPushButton *Picture2 = nullptr, *Picture3 = nullptr;  // text and back colour swatches
+  QFrame* Picture1 = nullptr;                            // preview panel
+  QLabel* l = nullptr;                                   // preview text
+  QPushButton *Command2 = nullptr, *Command1 = nullptr;  // Save, Cancel
+
+  void LoadFromLabel();
+  void SetLabel();
+
+ private:
+  void ChooseColour(QPushButton* swatch, int32_t& colour);
+  void PaintSwatch(QPushButton* swatch, int32_t colour);
+  DialogExchange& exchange_;
+  ColourChooser chooser_;
+  bool loading_ = false;
+  int32_t foreColour_ = 0, backColour_ = 0;
+};
+
+// Runs a dialog modally; tests replace nothing here and drive the dialog
+// through the event loop while it runs.
+int RunModal(QDialog& dialog);
+
+// The edited text: the text passed in unless the dialog stored another.
+Text EditTextDialog(DialogExchange& exchange, std::string_view text, QWidget* parent = nullptr);
+// Edits the list box's items in place; the items come back trimmed and
+// without empty ones even when the dialog is closed without "Ok".
+void EditListDialog(DialogExchange& exchange, QListWidget* list,
+                    MessageBoxes& boxes = DefaultMessageBoxes(), QWidget* parent = nullptr);
+// Copies the control's font and colours into FontChoice, shows the font
+// dialog and returns FontChoiceResult (1 OK, 14 cancelled). The caller
+// applies FontChoice itself. Colours come from the control's "ForeColor" and
+// "BackColor" properties when it has them, else from its palette.
+int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject = false,
+                 ColourChooser chooser = QtColourChooser(), QWidget* parent = nullptr);
+
+}  // namespace zel

@@ -1,0 +1,45 @@
+#include "platform/system.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+#include "core/files.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+
+bool SetDisplayMode(int32_t width, int32_t height) {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return false;
+  QSize size = s->size();
+  return size.width() == width && size.height() == height;
+}
+
+bool InstallFontFile(std::string_view path) {
+  if (!QCoreApplication::instance()) return false;
+  Text file = NativePath(path);
+  if (!FileExists(file)) return false;
+  int id = QFontDatabase::addApplicationFont(ToQt(file));
+  return id != -1 && !QFontDatabase::applicationFontFamilies(id).isEmpty();
+}
+
+void OpenUrl(std::string_view address) {
+  QUrl url = QUrl::fromUserInput(ToQt(address));
+  if (!url.isValid()) return;
+  QDesktopServices::openUrl(url);
+}
+
+void OpenWebsiteAndQuit(QWidget* form) {
+  OpenUrl(kWebsiteAddress);
+  DoEvents();
+  if (form) form->close();
+  QCoreApplication::quit();
+}
+
+}  // namespace zel
