@@ -21,9 +21,9 @@ QString KeyPath(std::string_view section, std::string_view key) {
 QString QtOptionStore::FileFor(std::string_view application) {
   QString name = ToQt(LowerCase(application));
   if (name.trimmed().isEmpty()) return {};
-  // The project name becomes a file name: percent-encoding keeps "/" and
-  // friends from reaching outside the folder, and keeps names distinct.
-  QString file = QString::fromLatin1(QUrl::toPercentEncoding(name, " "));
+  // The project name becomes a file name: percent-encoding "/", "." and
+  // friends keeps it inside the folder, visible, and distinct from others.
+  QString file = QString::fromLatin1(QUrl::toPercentEncoding(name, " ", "."));
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
   return base + QStringLiteral("/zelvorn/") + file + QStringLiteral(".conf");
