@@ -41,6 +41,15 @@ TEST(Screen, ColoursKeepRedInTheLowByteAndSystemColoursFollowThePalette) {
   EXPECT_EQ(ToQColor(kSystemWindowText, p), QColor(40, 50, 60));
 }
 
+TEST(Screen, CenterInMainWindowSits1200TwipsAboveTheCentre) {
+  QWidget main;
+  main.setGeometry(0, 0, 800, 600);
+  QWidget form(&main);
+  form.resize(200, 100);
+  CenterInMainWindow(&form, &main);
+  EXPECT_EQ(form.pos(), QPoint(300, 250 - TwipsToPixelsY(1200)));
+}
+
 TEST(Display, OnlyTheCurrentSizeCountsAsSwitched) {
   QSize now = QGuiApplication::primaryScreen()->size();
   EXPECT_TRUE(SetDisplayMode(now.width(), now.height()));

@@ -1,0 +1,274 @@
+#include "platform/shared_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+
+#include "modal_driver.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+namespace {
+
+using testing::WhenModal;
+
+void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &press);
+}
+
+ListItems ItemsOf(const QListWidget& list) {
+  ListItems out;
+  for (int i = 0; i < list.count(); ++i) out.push_back(FromQt(list.item(i)->text()));
+  return out;
+}
+
+// ---- text dialog
+
+TEST(TextDialog, OkEnterAndEscKeepTheEditTheCloseBoxDiscardsIt) {
+  enum How { Ok, Enter, Esc, CloseBox };
+  for (How how : {Ok, Enter, Esc, CloseBox}) {
+    DialogExchange ex;
+    WhenModal<TextEditorDialog>([how](TextEditorDialog* d) {
+      d->rt->setPlainText(QStringLiteral("new\nlines"));
+      if (how == Ok) d->Command1->click();
+      if (how == Enter) Key(d->rt, Qt::Key_Return);
+      if (how == Esc) Key(d, Qt::Key_Escape);
+      if (how == CloseBox) d->close();
+    });
+    Text got = EditTextDialog(ex, "old\r\ntext");
+    EXPECT_EQ(got, how == CloseBox ? "old\r\ntext" : "new\r\nlines") << how;
+  }
+}
+
+TEST(TextDialog, OpensWhollySelectedAndShiftEnterStartsALine) {
+  DialogExchange ex;
+  QString selected, title;
+  WhenModal<TextEditorDialog>([&](TextEditorDialog* d) {
+    title = d->windowTitle();
+    selected = d->rt->textCursor().selectedText();
+    d->rt->moveCursor(QTextCursor::End);
+    Key(d->rt, Qt::Key_Return, Qt::ShiftModifier);
+    d->rt->insertPlainText(QStringLiteral("c"));
+    EXPECT_TRUE(d->isVisible());  // Shift+Enter did not close it
+    d->Command1->click();
+  });
+  EXPECT_EQ(EditTextDialog(ex, "a\r\nb"), "a\r\nb\r\nc");
+  EXPECT_EQ(title, QStringLiteral("Get Text Data"));
+  EXPECT_EQ(selected, QStringLiteral("a") + QChar(0x2029) + QStringLiteral("b"));
+}
+
+// ---- list dialog
+
+TEST(ListDialog, EvenACancelledEditLeavesItemsTrimmedWithoutEmptyOnes) {
+  DialogExchange ex;
+  ScriptedMessageBoxes boxes;
+  QListWidget list;
+  list.addItems({QStringLiteral(" a "), QString(), QStringLiteral("  "), QStringLiteral("b")});
+  WhenModal<ListEditorDialog>([](ListEditorDialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Get List Data"));
+    d->List1->addItem(QStringLiteral("dropped"));
+    d->close();
+  });
+  EditListDialog(ex, &list, boxes);
+  EXPECT_EQ(ItemsOf(list), (ListItems{"a", "b"}));
+}
+
+TEST(ListDialog, AddStopsAt200WithTheMessage) {
+  for (int start : {199, 200}) {
+    DialogExchange ex;
+    ScriptedMessageBoxes boxes;
+    boxes.inputs.push_back(QStringLiteral("extra"));
+    QListWidget list;
+    for (int i = 0; i < start; ++i) list.addItem(QString::number(i));
+    WhenModal<ListEditorDialog>([](ListEditorDialog* d) {
+      d->Command2->click();
+      d->Command1->click();
+    });
+    EditListDialog(ex, &list, boxes);
+    EXPECT_EQ(list.count(), 200) << start;
+    if (start == 199) {
+      EXPECT_TRUE(boxes.shown.empty());
+      EXPECT_EQ(boxes.prompts, std::vector<QString>{QStringLiteral("Enter a list item")});
+      EXPECT_EQ(list.item(199)->text(), QStringLiteral("extra"));
+    } else {
+      ASSERT_EQ(boxes.shown.size(), 1u);
+      EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Max 200 items reached."));
+      EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Error"));
+      EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Information);
+      EXPECT_TRUE(boxes.prompts.empty());
+    }
+  }
+}
+
+TEST(ListDialog, TypedItemsAreTrimmedSplitAtBackticksAndBlanksAddNothing) {
+  DialogExchange ex;
+  ScriptedMessageBoxes boxes;
+  boxes.inputs = {QStringLiteral("  x  "), QStringLiteral("p`q"), QStringLiteral("   "),
+                  std::nullopt};
+  QListWidget list;
+  WhenModal<ListEditorDialog>([](ListEditorDialog* d) {
+    for (int i = 0; i < 4; ++i) d->AddItem();
+    EXPECT_EQ(d->List1->count(), 2);
+    d->Command1->click();
+  });
+  EditListDialog(ex, &list, boxes);
+  EXPECT_EQ(ex.ListEditorText, "x`p`q`");
+  EXPECT_EQ(ItemsOf(list), (ListItems{"x", "p", "q"}));
+}
+
+TEST(ListDialog, MoveRemoveAndClearAct) {
+  DialogExchange ex;
+  ScriptedMessageBoxes boxes;
+  ex.ListEditorText = "a`b`c`";
+  ListEditorDialog d(ex, boxes);
+  auto items = [&] { return d.Items(); };
+  d.MoveItemDown();  // nothing selected
+  d.List1->setCurrentRow(0);
+  d.MoveItemUp();
+  EXPECT_EQ(items(), (ListItems{"a", "b", "c"}));
+  d.MoveItemDown();
+  EXPECT_EQ(items(), (ListItems{"b", "a", "c"}));
+  EXPECT_EQ(d.List1->currentRow(), 1);
+  d.List1->setCurrentRow(2);
+  d.MoveItemDown();
+  d.MoveItemUp();
+  EXPECT_EQ(items(), (ListItems{"b", "c", "a"}));
+
+  boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
+  d.DelOne();  // No keeps it
+  d.DelOne();  // Yes removes the selected "c"
+  EXPECT_EQ(items(), (ListItems{"b", "a"}));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Would you like to remove this item?\n\nc"));
+  EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Remove"));
+  EXPECT_EQ(boxes.shown[1].icon, MsgIcon::Critical);
+  EXPECT_EQ(boxes.shown[1].buttons, MsgButtons::YesNo);
+
+  d.List1->clearSelection();
+  d.DelOne();  // Yes with nothing selected removes nothing
+  EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Would you like to remove this item?\n\n"));
+  EXPECT_EQ(items().size(), 2u);
+
+  boxes.answers = {MsgAnswer::No};
+  d.ClearAll();
+  EXPECT_EQ(items().size(), 2u);
+  d.ClearAll();
+  EXPECT_TRUE(items().empty());
+  EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Are you sure you want to clear all list items?"));
+  EXPECT_EQ(boxes.shown.back().icon, MsgIcon::None);
+  d.Accept();
+  EXPECT_EQ(ex.ListEditorText, "");
+}
+
+TEST(ListDialog, MoreThan200ArrivingAreKept) {
+  DialogExchange ex;
+  ScriptedMessageBoxes boxes;
+  for (int i = 1; i <= 260; ++i) ex.ListEditorText += NumberText(i) + "`";
+  ListEditorDialog d(ex, boxes);
+  EXPECT_EQ(d.List1->count(), 250);
+  d.Accept();
+  ListItems back;
+  SplitBacktick(ex.ListEditorText, back);
+  EXPECT_EQ(back.size(), 250u);
+}
+
+// ---- font dialog
+
+QString VerdanaAsShown() {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSize(10);
+  return QFontInfo(f).family();
+}
+
+TEST(FontDialog, CancelAndCloseBoxReturn14AndLeaveTheControlAlone) {
+  for (bool closeBox : {false, true}) {
+    DialogExchange ex;
+    QLabel control(QStringLiteral("text"));
+    QFont f(QStringLiteral("No Such Face Anywhere"));
+    f.setPointSize(9);
+    control.setFont(f);
+    const QFont before = control.font();
+    int32_t sizeWhileOpen = 0;
+    QString selectedFace = QStringLiteral("?");
+    WhenModal<FontDialog>([&](FontDialog* d) {
+      sizeWhileOpen = ex.Font.FontChoiceSize;
+      auto sel = d->List1->selectedItems();
+      selectedFace = sel.isEmpty() ? QString() : sel.first()->text();
+      EXPECT_EQ(d->List2->selectedItems().value(0)->text(), QStringLiteral("10"));
+      closeBox ? (void)d->close() : d->Command1->click();
+    });
+    EXPECT_EQ(PickFont(ex, &control, false, nullptr), kFontChoiceCancelled);
+    EXPECT_EQ(control.font(), before);
+    EXPECT_EQ(sizeWhileOpen, 10);
+    EXPECT_EQ(ex.Font.FontChoiceSize, 10);
+    // An unknown face opens on Verdana (nothing selected where it is missing).
+    EXPECT_TRUE(selectedFace == QStringLiteral("Verdana") || selectedFace.isEmpty()) << selectedFace.toStdString();
+    EXPECT_EQ(ToQt(ex.Font.FontChoiceName), VerdanaAsShown());
+  }
+}
+
+TEST(FontDialog, ChangesShowAtOnceSaveReturns1AndAlignmentCarriesOver) {
+  DialogExchange ex;
+  QLabel control;
+  control.setProperty("ForeColor", 0x0000FF);
+  control.setProperty("BackColor", kSystemButtonFace);
+  QString face;
+  WhenModal<FontDialog>([&](FontDialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Select Font"));
+    EXPECT_EQ(ex.Font.FontChoiceForeColor, 0x0000FF);
+    EXPECT_EQ(ex.Font.FontChoiceBackColor, kSystemButtonFace);
+    EXPECT_EQ(d->List2->count(), 18);
+    d->Check1->click();
+    EXPECT_TRUE(ex.Font.FontChoiceBold);
+    d->List2->setCurrentItem(d->List2->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
+    EXPECT_EQ(ex.Font.FontChoiceSize, 24);
+    d->List1->setCurrentRow(d->List1->count() - 1);
+    face = QFontInfo(d->l->font()).family();
+    EXPECT_EQ(ToQt(ex.Font.FontChoiceName), face);
+    d->Option3->click();
+    EXPECT_EQ(ex.Font.FontChoiceAlignment, 1);
+    EXPECT_TRUE(d->l->alignment() & Qt::AlignRight);
+    d->Command2->click();
+  });
+  EXPECT_EQ(PickFont(ex, &control, false, nullptr), kFontChoiceOk);
+  EXPECT_TRUE(ex.Font.FontChoiceBold);
+
+  // The second use opens right-aligned whatever the control.
+  QLabel other;
+  bool rightAligned = false;
+  WhenModal<FontDialog>([&](FontDialog* d) {
+    rightAligned = d->Option3->isChecked();
+    d->Command1->click();
+  });
+  EXPECT_EQ(PickFont(ex, &other, true, nullptr), kFontChoiceCancelled);
+  EXPECT_TRUE(rightAligned);
+  EXPECT_EQ(ex.Font.FontChoiceAlignment, 1);
+}
+
+TEST(FontDialog, SwatchesTakeTheChosenColourAndKeepItOnCancel) {
+  DialogExchange ex;
+  ex.Font.FontChoiceForeColor = 0x00FF00;
+  ex.Font.FontChoiceBackColor = 0x000000;
+  std::optional<int32_t> next = 0x123456;
+  FontDialog d(ex, [&](int32_t, QWidget*) { return next; });
+  d.Picture2->click();
+  EXPECT_EQ(ex.Font.FontChoiceForeColor, 0x123456);
+  EXPECT_EQ(d.l->palette().color(QPalette::WindowText), ToQColor(0x123456));
+  next = std::nullopt;
+  d.Picture3->click();
+  EXPECT_EQ(ex.Font.FontChoiceBackColor, 0x000000);
+  EXPECT_EQ(ex.FontChoiceResult, kFontChoiceCancelled);
+}
+
+}  // namespace
+}  // namespace zel
