@@ -1,0 +1,105 @@
+#pragma once
+// The handlers of the script commands, by family. The dispatcher calls
+// them with the arguments of the line; each family lives in its own file.
+#include <cstdint>
+
+#include "script/session.h"
+
+namespace zel {
+
+using Arg = const Text&;
+
+// ---- Qlobs and countdowns (cmd_qlobs.cpp) ----
+void RunQlob(GameSession& s, Arg name);
+void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVariable, Arg speed,
+                    Arg audio);
+void CmdQlobCounterKill(GameSession& s, Arg name, Arg runAnother);
+// One tick of tmrQlob member `member`.
+void QlobTimerTick(GameSession& s, int member);
+
+// ---- Message, sound, flash and background (cmd_messages.cpp) ----
+void CmdMessage(GameSession& s, Arg title, Arg text);
+void CmdPlaySound(GameSession& s, Arg file);
+void CmdPlayMusic(GameSession& s, Arg file);
+void CmdFlashOn(GameSession& s, int toolIndex, Arg element, int32_t interval);
+void CmdFlashOff(GameSession& s, int toolIndex, Arg element);
+void CmdSetBackgroundImage(GameSession& s, Arg file);
+void CmdSetBackgroundImageReset(GameSession& s);
+
+// ---- In-game files (cmd_files.cpp) ----
+void CmdReturnImage(GameSession& s, Arg image, Arg target);
+void CmdReturnFileNew(GameSession& s, Arg target);
+void CmdReturnFileData(GameSession& s, Arg fileName, Arg target);
+void CmdCreateFile(GameSession& s, Arg fileName, Arg data);
+
+// ---- Value commands (cmd_values.cpp) ----
+void CmdReturnRandom(GameSession& s, Arg min, Arg max, Arg target);
+void CmdReturnInstr(GameSession& s, Arg source, Arg sub, Arg target);
+void CmdReturnMid(GameSession& s, Arg source, Arg start, Arg length, Arg target);
+void CmdReturnRandomChar(GameSession& s, Arg count, Arg target);
+void CmdReturnRandomIp(GameSession& s, Arg ignored, Arg target);
+void CmdReturnAsc(GameSession& s, Arg character, Arg target);
+void CmdReturnChr(GameSession& s, Arg code, Arg target);
+void CmdReturnLength(GameSession& s, Arg text, Arg target);
+void CmdReturnUcase(GameSession& s, Arg text, Arg target);
+void CmdReturnLcase(GameSession& s, Arg text, Arg target);
+void CmdReturnRandomIpExisting(GameSession& s, Arg target);
+void CmdReturnIp(GameSession& s, Arg host, Arg target);
+void CmdReturnHostname(GameSession& s, Arg host, Arg target);
+void CmdReturnTimeformat(GameSession& s, Arg seconds, Arg target);
+void CmdReturnServerProperty(GameSession& s, Arg host, Arg property, Arg target);
+
+// ---- Assignment, arithmetic and reversal (cmd_assign.cpp) ----
+void CmdReturn(GameSession& s, Arg text, Arg target);
+void CmdReturnComplex(GameSession& s, Arg text, Arg target);
+void CmdReturnReverse(GameSession& s, Arg text, Arg target);
+void CmdCreateVariable(GameSession& s, Arg name, Arg value);
+
+// ---- Charge, question and server check (cmd_charge.cpp); false stops the script ----
+bool CmdAuthorize(GameSession& s, Arg variable, Arg cost, Arg qlobIfDenied);
+bool CmdReturnAsk(GameSession& s, Arg question, Arg option1, Arg option2, Arg exitSwitch,
+                  Arg target);
+bool CmdReturnServerExists(GameSession& s, Arg server, Arg exitIfFalse, Arg qlobIfFalse,
+                           Arg target);
+
+// ---- Element commands (cmd_elements.cpp) ----
+void CmdElementHide(GameSession& s, int toolIndex, Arg element);
+void CmdElementShow(GameSession& s, int toolIndex, Arg element);
+void CmdElementBackcolor(GameSession& s, int toolIndex, Arg element, Arg colour);
+void CmdElementForecolor(GameSession& s, int toolIndex, Arg element, Arg colour);
+void CmdSetFocus(GameSession& s, int toolIndex, Arg element);
+void CmdListAdd(GameSession& s, Arg list, Arg text);
+void CmdListRemove(GameSession& s, Arg list, Arg text);
+void CmdListClear(GameSession& s, Arg list);
+void CmdConsolePrint(GameSession& s, Arg qonsole, Arg text, Arg colour);
+void CmdToolBackcolor(GameSession& s, int toolIndex, Arg colour);
+
+// ---- Reset commands (cmd_reset.cpp) ----
+void CmdResetElement(GameSession& s, int toolIndex, Arg element);
+void CmdResetTool(GameSession& s, Arg tool, Arg exception1, Arg exception2);
+
+// ---- Window, menu and wait (cmd_windows.cpp) ----
+void CmdOpen(GameSession& s, Arg tool);
+void CmdClose(GameSession& s, int toolIndex, Arg tool);
+void CmdCloseDisable(GameSession& s, int windowIndex);
+void CmdCloseEnable(GameSession& s, int windowIndex);
+void CmdMove(GameSession& s, Arg tool, Arg left, Arg top, Arg reverseLeft, Arg reverseTop);
+void CmdWindowDisableMove(GameSession& s, Arg tool);
+void CmdWindowEnableMove(GameSession& s, Arg tool);
+void CmdMenuLockOn(GameSession& s, Arg tool);
+void CmdMenuLockOff(GameSession& s, Arg tool);
+void CmdZWidthLess(GameSession& s, Arg tool);
+void CmdWait(GameSession& s, Arg milliseconds);
+
+// ---- Qonsole interpreter (qonsole.cpp) ----
+// keyCode: virtual key code; shift: Shift 1 + Ctrl 2 + Alt 4.
+void ConsoleKeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex);
+void ConsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex, int slot);
+void ConsoleBackspace(GameSession& s, int qonsoleIndex, int slot);
+void ExecuteConsoleCommand(GameSession& s, Arg line, int qonsoleIndex, int slot);
+void ConsoleHelp(GameSession& s, int column, int qonsoleIndex, int slot);
+void ConsoleWriteLine(GameSession& s, Arg text, Arg colour, int qonsoleIndex, int slot);
+// Leaves `word` trimmed and in lower case; the command's column or 0.
+int FindConsoleCommand(GameSession& s, Text& word, int slot);
+
+}  // namespace zel

@@ -1,0 +1,36 @@
+#pragma once
+// The script executor and the line dispatcher.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "script/session.h"
+
+namespace zel {
+
+// Lines after the 500th of a script never run.
+constexpr int kMaxScriptLines = 500;
+
+// mode 1 queues the script's lines instead of running them.
+void RunActionScript(GameSession& s, std::string_view script, int16_t elementIndex, int16_t mode);
+void QueueScriptLines(GameSession& s, std::string_view script);
+// True for an empty line or one already waiting in the action queue.
+bool IsLineQueued(const GameSession& s, std::string_view line);
+void EnterScript(GameSession& s);
+void LeaveScript(GameSession& s);
+void ShowDebugPanel(GameSession& s);
+void HideDebugPanel(GameSession& s);
+
+// Performs one line; "cancel" asks the running script to stop.
+Text ExecuteActionLine(GameSession& s, std::string_view line);
+
+// The command words in the order the dispatcher tests them.
+const std::vector<Text>& CommandWords();
+
+// One tick of the action-queue pump (tmrGun): runs the first queued line.
+void PumpActionQueue(GameSession& s);
+// Runs the trigger scripts of a tool, or queues those of every visible
+// tool for "ALL-THAT-ARE-VISIBLE".
+void ActivateToolSub(GameSession& s, std::string_view tool, std::string_view trigger);
+
+}  // namespace zel

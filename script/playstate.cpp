@@ -1,0 +1,335 @@
+#include "script/playstate.h"
+
+#include <algorithm>
+
+namespace zel {
+
+Family FamilyOfKind(std::string_view kind) {
+  Text k = LowerTrim(kind);
+  if (k == "button") return Family::Button;
+  if (k == "label") return Family::Label;
+  if (k == "text") return Family::Text;
+  if (k == "list") return Family::List;
+  if (k == "image") return Family::Image;
+  if (k == "qonsole") return Family::Qonsole;
+  return Family::None;
+}
+
+Text ElementControl::GetText() const {
+  if (family == Family::List)
+    return ListIndex >= 0 && ListIndex < static_cast<int>(Items.size()) ? Items[ListIndex] : Text();
+  return Text_;
+}
+
+void ElementControl::SetText(std::string_view value) {
+  if (family != Family::List) {
+    Text_ = Text(value);
+    return;
+  }
+  ListIndex = -1;
+  for (size_t i = 0; i < Items.size(); ++i)
+    if (Items[i] == value) {
+      ListIndex = static_cast<int>(i);
+      break;
+    }
+}
+
+PlayState::PlayState() {
+  Unload();
+  Loaded = true;
+}
+
+void PlayState::Unload() {
+  toolbox.assign(1, ToolWindow{});
+  toolbox[0].BackColor = ToolBackColor;
+  ToolerVisible = false;
+  Elements.assign(kElementRows + 1, ElementControl{});
+  LoadedElementControls.clear();
+  ConsoleBuffer.Clear();
+  ConsoleInputLine.Clear();
+  ConsolePrompt.Clear();
+  ConsoleCommandTable.Clear();
+  ConsoleCount = 0;
+  ConsoleFocusIndex = 0;
+  for (auto& e : SideMenu) e.Locked = false;
+  q.assign(1, Text());
+  tmrMisc.assign(1, ScriptTimer{});
+  tmrQlob.assign(1, ScriptTimer{});
+  mbox = MessageBox{};
+  DebugPanelVisible = false;
+  FirstActivationDone = false;
+  Loaded = false;
+}
+
+int PlayState::GetToolIndex(std::string_view name) const {
+  Text key = LowerTrim(StripBrackets(name));
+  if (key.empty()) return 0;
+  for (int i = 1; i <= kToolWindows; ++i) {
+    if (i >= static_cast<int>(toolbox.size())) return 999;
+    if (LowerTrim(toolbox[i].Tag) == key) return i;
+  }
+  return 999;
+}
+
+int PlayState::GetRealToolIndex(std::string_view name) const {
+  Text key = LowerTrim(name);
+  for (size_t i = 1; i < toolbox.size(); ++i)
+    if (LowerTrim(toolbox[i].Caption) == key) return static_cast<int>(i);
+  return 999;
+}
+
+int PlayState::ElIndex(std::string_view name) const {
+  Text key = LowerTrim(name);
+  for (size_t n = 0; n < LoadedElementControls.size(); ++n) {
+    int row = LoadedElementControls[n];
+    if (!Elements[row].Loaded()) return 0;  // a slot without a control ends the scan
+    if (LowerTrim(Elements[row].Tag) == key) return static_cast<int>(n + 1);
+  }
+  return 0;
+}
+
+Text PlayState::TLinkTag(int64_t slot) const {
+  if (slot < 1 || slot > static_cast<int64_t>(LoadedElementControls.size())) return {};
+  const ElementControl& c = Elements[LoadedElementControls[slot - 1]];
+  return c.Loaded() ? c.Tag : Text();
+}
+
+Text PlayState::TLinkString(int64_t slot, std::string_view kind) const {
+  if (slot < 1 || slot > static_cast<int64_t>(LoadedElementControls.size())) return {};
+  const ElementControl& c = Elements[LoadedElementControls[slot - 1]];
+  if (!c.Loaded()) return {};
+  Text k = LowerTrim(kind);
+  Text result;
+  if (k.find("text") != Text::npos) result = c.GetText();
+  if (k.find("list") != Text::npos) result = c.GetText();
+  if (k.find("label") != Text::npos) result = c.Caption;
+  if (k.find("button") != Text::npos) result = c.Caption;
+  return result;
+}
+
+int PlayState::ConsoleHistoryIndex(int64_t qonsoleIndex) const {
+  Text key = NumberText(qonsoleIndex);
+  for (int s = 1; s <= kConsoleSlots; ++s)
+    if (Trim(ConsoleBuffer[s][0]) == key) return s;
+  return 0;
+}
+
+ElementControl* PlayState::Member(Family f, int64_t index) {
+  if (index < 1 || index > kElementRows) return nullptr;
+  ElementControl& c = Elements[index];
+  return c.family == f && f != Family::None ? &c : nullptr;
+}
+
+const ElementControl* PlayState::Member(Family f, int64_t index) const {
+  return const_cast<PlayState*>(this)->Member(f, index);
+}
+
+ToolWindow* PlayState::Window(int64_t index) {
+  if (index < 1 || index >= static_cast<int64_t>(toolbox.size())) return nullptr;
+  return &toolbox[index];
+}
+
+int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables,
+                                std::string_view toolName) {
+  if (static_cast<int>(toolbox.size()) > kToolWindows) return 0;
+  ToolWindow w;
+  w.Tag = Text(toolName);
+  w.Caption = Text(toolName);
+  w.BackColor = toolbox[0].BackColor;
+  w.Visible = true;
+  toolbox.push_back(w);
+  int index = static_cast<int>(toolbox.size()) - 1;
+  LoadToolElements(project, tables, index);
+  return index;
+}
+
+namespace {
+bool IsWholeNumber(std::string_view v) { return IsNumeric(v); }
+}  // namespace
+
+void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::string_view v, int row,
+                              int slot, int32_t ext[4]) {
+  const bool button = c.family == Family::Button;
+  if (key == "fontname") c.FontName = Text(v);
+  else if (key == "fontsize") c.FontSize = Text(v);
+  else if (key == "fontbold") c.FontBold = SameKey(v, "true");
+  else if (key == "fontitalic") c.FontItalic = SameKey(v, "true");
+  else if (key == "fontunderline") c.FontUnderline = SameKey(v, "true");
+  else if (key == "forecolor") {
+    c.ForeColor = ToInt32(NumberAtStart(v));
+    if (button) c.ForeColorOnMouse = c.ForeColorOnFocus = c.ForeColor;
+  } else if (key == "backstyle") {
+    c.BackStyle = ToInt16(NumberAtStart(v));
+  } else if (key == "backcolor") {
+    c.BackColor = ToInt32(NumberAtStart(v));
+    if (button && IsWholeNumber(v)) c.BackColorOnMouse = ToInt32(NumberAtStart(v) + 20);
+  } else if (key == "left") {
+    c.Left = ToInt32(NumberAtStart(v));
+    ext[0] = std::min(ext[0], c.Left);
+  } else if (key == "top") {
+    c.Top = ToInt32(NumberAtStart(v));
+    ext[1] = std::min(ext[1], c.Top);
+  } else if (key == "width") {
+    c.Width = ToInt32(NumberAtStart(v));
+    ext[2] = std::max(ext[2], c.Left + c.Width);
+  } else if (key == "height") {
+    c.Height = ToInt32(NumberAtStart(v));
+    ext[3] = std::max(ext[3], c.Top + c.Height);
+  } else if (key == "listitems") {
+    if (c.family != Family::List) return;
+    Text items = ReplaceAll(ReplaceAll(v, "//", ":"), "\\\\", ":");
+    for (int k = 1; k <= 100; ++k) {
+      Text f = Trim(ColonField(items, k));
+      if (!f.empty()) c.Items.push_back(f);
+    }
+  } else if (key == "text") {
+    if (c.family == Family::Text || c.family == Family::List) c.SetText(v);
+  } else if (key == "caption") {
+    if (c.family == Family::Button || c.family == Family::Label)
+      c.Caption = ReplaceAll(ReplaceAll(v, "`", "\r\n"), "[empty]", "");
+  } else if (key == "alignment") {
+    c.Alignment = ToInt16(NumberAtStart(v));
+  } else if (key == "commandlist") {
+    c.DataField = Text(v);
+    if (c.family == Family::Qonsole && ConsoleCount >= 1 && ConsoleCount <= 100) {
+      int n = 0;
+      for (int k = 1; k <= kConsoleCommands; ++k) {
+        Text e = Trim(SplitField(v, k, "`"));
+        if (!e.empty()) ConsoleCommandTable[ConsoleCount][++n] = e;
+      }
+    }
+  } else if (key == "datafield") {
+    c.DataField = Text(v);
+    if (c.family == Family::Image) c.Picture = Text(v);
+  }
+  (void)row;
+  (void)slot;
+}
+
+void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables, int windowIndex) {
+  ToolWindow* w = Window(windowIndex);
+  if (!w) return;
+  const Text tool = LowerTrim(w->Tag);
+  int32_t ext[4] = {99999, 99999, 0, 0};
+  const auto& rows = project.ElementTable;
+  for (int i = 1; i <= 1495; ++i) {
+    if (Trim(rows[i][1]).empty() && Trim(rows[i + 1][1]).empty() && Trim(rows[i + 2][1]).empty())
+      break;
+    // Ownership is the exact tool name: a tool "net" never takes the
+    // elements of "network".
+    if (!ProjectModel::ElementOwnedBy(rows[i], tool)) continue;
+    LoadedElementControls.push_back(i);
+    const int slot = static_cast<int>(LoadedElementControls.size());
+    ElementControl& c = Elements[i];
+    Family f = FamilyOfKind(ColonField(rows[i][2], 1));
+    if (f == Family::None) {
+      tables.LoadedElementNames[i] = rows[i][0];
+      continue;
+    }
+    if (!c.Loaded()) {
+      c = ElementControl{};
+      c.family = f;
+    }
+    if (f == Family::Qonsole) {
+      ++ConsoleCount;
+      if (ConsoleCount <= kConsoleSlots) ConsoleBuffer[ConsoleCount][0] = NumberText(i);
+      if (ConsoleCount <= 100) {
+        ConsolePrompt[ConsoleCount] = "?:\\>";
+        ConsoleInputLine[ConsoleCount] = "?:\\> ";
+      }
+    }
+    c.Tag = rows[i][0];
+    tables.LoadedElementNames[i] = rows[i][0];
+    for (int j = 2; j <= 20; ++j) {
+      const Text& cell = rows[i][j];
+      ApplyProperty(c, LowerTrim(ColonField(cell, 1)), ColonField(cell, 2), i, slot, ext);
+    }
+    switch (f) {
+      case Family::Button:
+        c.Alignment = 2;
+        c.ForeColorOnFocus = c.ForeColorOnMouse = c.ForeColor;
+        break;
+      case Family::Label:
+        if (c.Alignment == 0 && c.BackStyle == 1) c.Caption = " " + c.Caption;
+        else if (c.Alignment == 1) c.Caption += " ";
+        break;
+      case Family::Text:
+        if (c.Height == 360) c.Height = 240;
+        c.Top += 60;
+        c.Left += 60;
+        c.Width -= 120;
+        c.HasFrame = c.FrameVisible = true;
+        c.FrameLeft = c.Left - 60;
+        c.FrameTop = c.Top - 60;
+        c.FrameWidth = c.Width + 120;
+        c.FrameHeight = c.Height + 120;
+        break;
+      case Family::List:
+        c.Top += 30;
+        c.Left += 30;
+        c.Width -= 60;
+        c.HasFrame = c.FrameVisible = true;
+        c.FrameLeft = c.Left - 30;
+        c.FrameTop = c.Top - 30;
+        c.FrameWidth = c.Width + 60;
+        c.FrameHeight = c.Height + 60;
+        break;
+      default:
+        break;
+    }
+    c.Visible = true;
+    if (f == Family::Qonsole) PrintConsole("Welcome to this console", i);
+    w = Window(windowIndex);
+    w->Width = ext[2] + ext[0];
+    w->Height = ext[3] + ext[1] - TitleBarHeight + 120;
+  }
+}
+
+bool PlayState::PrintConsole(std::string_view line, int64_t qonsoleIndex) {
+  int s = ConsoleHistoryIndex(qonsoleIndex);
+  if (s == 0) return false;
+  auto& buf = ConsoleBuffer[s];
+  for (int k = 1; k < kConsoleLines; ++k) buf[k] = std::move(buf[k + 1]);
+  buf[kConsoleLines] = Text(line);
+  return true;
+}
+
+int PlayState::LoadATimer(int elementSlot, std::string_view kind, int32_t interval) {
+  Text tag = Text(kind) + ":" + NumberText(elementSlot);
+  for (size_t m = 1; m < tmrMisc.size(); ++m)
+    if (LowerTrim(tmrMisc[m].Tag) == LowerTrim(tag)) return static_cast<int>(m);
+  tmrMisc.push_back(ScriptTimer{tag, interval, true});
+  return static_cast<int>(tmrMisc.size()) - 1;
+}
+
+void PlayState::StopATimer(std::string_view tag) {
+  Text key = LowerTrim(tag);
+  for (size_t m = 1; m < tmrMisc.size(); ++m) {
+    if (LowerTrim(tmrMisc[m].Tag) != key) continue;
+    if (StartsWith(key, "flash:")) {
+      int64_t slot = WholeOf(ColonField(key, 2));
+      if (slot >= 1 && slot <= static_cast<int64_t>(LoadedElementControls.size()))
+        Elements[LoadedElementControls[slot - 1]].Visible = true;
+    }
+    tmrMisc.erase(tmrMisc.begin() + static_cast<std::ptrdiff_t>(m));
+    return;
+  }
+}
+
+void PlayState::TickMiscTimer(int m) {
+  if (m < 1 || m >= static_cast<int>(tmrMisc.size()) || !tmrMisc[m].Enabled) return;
+  Text tag = LowerTrim(tmrMisc[m].Tag);
+  if (ColonField(tag, 1) != "flash") return;
+  int64_t slot = WholeOf(ColonField(tag, 2));
+  if (slot < 1 || slot > static_cast<int64_t>(LoadedElementControls.size())) return;
+  ElementControl& c = Elements[LoadedElementControls[slot - 1]];
+  c.Visible = !c.Visible;
+}
+
+void PlayState::AddQuickListEntry(std::string_view text) {
+  if (q.size() < 2) return;
+  for (size_t i = q.size() - 1; i > 1; --i) q[i] = q[i - 1];
+  q[1] = Text(text);
+}
+
+}  // namespace zel

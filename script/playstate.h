@@ -1,0 +1,173 @@
+#pragma once
+// What scripts read and change on the play screen, held as plain data. The
+// Qt play screen draws this state and writes the player's input back into
+// it; tests assert on it directly. Indexed families keep member 0 as the
+// template, so member i is entry i as the scripts count them.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/model.h"
+
+namespace zel {
+
+// The element control families, named after the kind words of element names.
+enum class Family { None, Button, Label, Text, List, Image, Qonsole };
+
+// The family a kind word stands for ("button", "label", ...); None otherwise.
+Family FamilyOfKind(std::string_view kind);
+
+struct ElementControl {
+  Family family = Family::None;  // None: no member at this index
+  Text Tag;                      // the element's name
+  bool Visible = false;
+  int32_t BackColor = 0, ForeColor = 0;
+  Text FontName, FontSize;
+  bool FontBold = false, FontItalic = false, FontUnderline = false;
+  int16_t BackStyle = 0;  // 0 transparent, 1 opaque
+  int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+  Text Text_;    // text inputs
+  Text Caption;  // buttons and labels
+  int16_t Alignment = 0;  // 0 left, 1 right, 2 centred
+  Text DataField;         // images: the picture's file name
+  Text Picture;           // the picture file shown, empty for none
+  ListItems Items;        // lists
+  int ListIndex = -1;     // lists: the selected item, -1 for none
+  int32_t BackColorOnMouse = 0, ForeColorOnMouse = 0, ForeColorOnFocus = 0;
+  // The frame drawn around text and list elements (vtextshape, vlistshape).
+  bool HasFrame = false, FrameVisible = false;
+  int32_t FrameLeft = 0, FrameTop = 0, FrameWidth = 0, FrameHeight = 0;
+
+  bool Loaded() const { return family != Family::None; }
+  // Text as scripts see it: a list's Text is its selected entry.
+  Text GetText() const;
+  // Writing a list's Text selects the entry with that text (none when no
+  // entry has it).
+  void SetText(std::string_view value);
+};
+
+struct ToolWindow {
+  Text Tag;      // the tool's name (toolbox member Tag)
+  Text Caption;  // mimcaption: the title, showing the tool's name
+  bool Visible = false;
+  int32_t BackColor = 0;
+  int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+  bool ExiterVisible = true;  // mimexiter
+  bool RightVisible = true;   // mimright
+  int32_t MidWidth = 0;       // mimmid
+  int32_t RightWidth = 0;     // mimright
+};
+
+struct SideMenuEntry {
+  Text Caption;         // the tool's name
+  bool Locked = false;  // its imlock icon shown
+};
+
+// A member of the script timer families tmrMisc and tmrQlob.
+struct ScriptTimer {
+  Text Tag;
+  int32_t Interval = 0;
+  bool Enabled = false;
+};
+
+struct MessageBox {
+  bool Visible = false;
+  int32_t Left = 0, Top = 0, Width = 4800, Height = 2400;
+  Text Title, Text_;  // mtitle and mlabel captions
+};
+
+constexpr int kConsoleSlots = 99;
+constexpr int kConsoleLines = 100;
+constexpr int kConsoleCommands = 120;
+constexpr int kToolWindows = 500;
+
+class PlayState {
+ public:
+  PlayState();
+
+  // ---- Tool windows: member 0 is the template ----
+  std::vector<ToolWindow> toolbox;
+  bool ToolerVisible = false;  // the selection frame
+  int32_t ToolBackColor = 0;   // the template's back colour from the settings
+  int32_t TitleBarHeight = 480;  // mimmid member 0
+
+  // ---- Element controls, index = ElementTable row ----
+  std::vector<ElementControl> Elements;  // kElementRows + 1 members
+  // Load order of the element controls: slot n (from 1) holds an element
+  // index; the link lookups work with these slot numbers.
+  std::vector<int> LoadedElementControls;
+
+  // ---- Qonsoles ----
+  Table<std::array<Text, kConsoleLines + 1>, kConsoleSlots> ConsoleBuffer;
+  Table<Text, 100> ConsoleInputLine;
+  Table<Text, 100> ConsolePrompt;
+  Table<Table<Text, kConsoleCommands>, 100> ConsoleCommandTable;
+  int16_t ConsoleCount = 0;
+  int ConsoleFocusIndex = 0;
+
+  // ---- Side menu, quick list, locks ----
+  std::vector<SideMenuEntry> SideMenu;  // entry i at SideMenu[i - 1]
+  std::vector<Text> q;                  // quick list captions; q[0] the template
+  Text LockedPositionTools;
+
+  // ---- Script timers ----
+  std::vector<ScriptTimer> tmrMisc;  // member 0 the template
+  std::vector<ScriptTimer> tmrQlob;  // member 0 the template
+
+  // ---- Message box, background, debug panel ----
+  MessageBox mbox;
+  Text BackgroundPicture;  // picHidden's picture file
+  bool DebugPanelVisible = false;
+  Text DebugDepthCaption;  // Label6
+  Text DebugQueueCaption;  // Label3
+
+  // The screen, which the play screen fills, in twips.
+  int32_t ScreenWidth = 15360, ScreenHeight = 11520;
+  bool Loaded = true;
+  bool FirstActivationDone = false;
+
+  // Removes every window, control and timer, as unloading the play screen
+  // does; the side-menu entries stay, unlocked.
+  void Unload();
+
+  // ---- Lookups ----
+  // Tag match over toolbox 1..500; 999 when none, 0 for an empty name.
+  int GetToolIndex(std::string_view name) const;
+  // Title caption match; 999 when none.
+  int GetRealToolIndex(std::string_view name) const;
+  // The load slot (from 1) whose control's Tag matches; 0 when none.
+  int ElIndex(std::string_view name) const;
+  Text TLinkTag(int64_t slot) const;
+  Text TLinkString(int64_t slot, std::string_view kind) const;
+  int ConsoleHistoryIndex(int64_t qonsoleIndex) const;
+  // Member `index` of a family, or nullptr when there is none.
+  ElementControl* Member(Family f, int64_t index);
+  const ElementControl* Member(Family f, int64_t index) const;
+  ToolWindow* Window(int64_t index);
+
+  // ---- Building ----
+  // Creates the next tool window for a tool (Tag and caption its name) and
+  // builds its elements; returns the new window index, 0 when all are taken.
+  int CreateToolWindow(const ProjectModel& project, GameTables& tables, std::string_view toolName);
+  // Builds the elements that belong to exactly this tool into the window.
+  void LoadToolElements(const ProjectModel& project, GameTables& tables, int windowIndex);
+  // Appends a line to a qonsole's screen buffer; false when it has no slot.
+  bool PrintConsole(std::string_view line, int64_t qonsoleIndex);
+
+  // ---- Timers ----
+  // Loads a tmrMisc member "kind:index" unless one exists; returns its member.
+  int LoadATimer(int elementSlot, std::string_view kind, int32_t interval);
+  void StopATimer(std::string_view tag);
+  // One tick of tmrMisc member m (a flash timer toggles its element).
+  void TickMiscTimer(int m);
+
+  // The quick list: captions move down one entry, the new text goes first.
+  void AddQuickListEntry(std::string_view text);
+
+ private:
+  void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value, int row,
+                     int slot, int32_t extents[4]);
+};
+
+}  // namespace zel

@@ -1,0 +1,70 @@
+#pragma once
+// One running game: its own copy of the project, the runtime tables, the
+// play-screen state and the engine's globals. The editor's Run Simulation
+// starts a game with a session of its own.
+#include <cstdint>
+#include <memory>
+
+#include "core/model.h"
+#include "script/playstate.h"
+#include "script/varindex.h"
+#include "script/view.h"
+
+namespace zel {
+
+// The generated world's draws that the special variables use. The world
+// code provides them; without one the special names stay in the text.
+class WorldLookups {
+ public:
+  virtual ~WorldLookups() = default;
+  virtual Text RandomFullName() = 0;
+  virtual Text RandomShortName() = 0;
+  virtual Text RandomExistingIp() = 0;
+  virtual Text RandomShortWord() = 0;
+  virtual Text RandomAverageWord() = 0;
+  virtual Text RandomLongWord() = 0;
+};
+
+// Nested runs beyond this depth are refused, so a Qlob that runs itself or
+// events piling up through the yield cannot exhaust the stack.
+constexpr int16_t kMaxScriptDepth = 200;
+
+class GameSession {
+ public:
+  GameSession();
+  explicit GameSession(ProjectModel project);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  ProjectModel Project;
+  GameTables Tables;  // runtime variables, world, action queue, loaded names
+  PlayState Screen;
+
+  Text PlayerName;
+  Text ClickedArrayIndex;
+  int16_t ScriptDepth = 0;
+  int16_t QlobCounterCount = 0;
+  Text AskQuestion, AskButton1Caption, AskButton2Caption, AskAnswer;
+  Text MainLoadScript;  // the project's start-up script
+  Text GameBackground;  // the project's play-screen background picture
+
+  // Collaborators; View is never null (a no-op view until one is set).
+  ScriptView* View() const { return view_; }
+  void SetView(ScriptView* view) { view_ = view ? view : &nullView_; }
+  WorldLookups* World = nullptr;
+
+  // Call after changing the names of RuntimeVariables or LoadedElementNames
+  // from outside the engine (profile load, new game); the engine also
+  // re-checks them at the start of every script run.
+  void VariablesChanged() { Vars.Invalidate(); }
+  void SyncIndexes();
+
+  VariableIndex Vars;
+  NameIndex LoadedNames;
+
+ private:
+  NullScriptView nullView_;
+  ScriptView* view_ = &nullView_;
+};
+
+}  // namespace zel

@@ -1,0 +1,70 @@
+#include "script/store.h"
+
+#include "script/variables.h"
+
+namespace zel {
+
+namespace {
+
+Family KindOfTarget(std::string_view target) {
+  for (auto [word, family] : {std::pair{"button", Family::Button}, std::pair{"label", Family::Label},
+                              std::pair{"text", Family::Text}, std::pair{"list", Family::List}})
+    if (target.find(word) != std::string_view::npos) return family;
+  return Family::None;
+}
+
+bool RowEmpty(const ProjectModel& p, int r) {
+  return r > kElementRows || Trim(p.ElementTable[r][0]).empty();
+}
+
+// Rows scanned from 1 up to the first run of three empty names.
+template <typename Visit>
+void ScanElementRows(const ProjectModel& p, std::string_view key, Visit visit) {
+  for (int r = 1; r <= kElementRows; ++r) {
+    if (RowEmpty(p, r) && RowEmpty(p, r + 1) && RowEmpty(p, r + 2)) return;
+    if (LowerTrim(p.ElementTable[r][0]) == key && visit(r)) return;
+  }
+}
+
+}  // namespace
+
+Text PrepareTarget(std::string_view target) { return LowerTrim(StripBrackets(target)); }
+
+bool StoreValue(GameSession& s, std::string_view target, std::string_view value, StoreMode mode) {
+  if (SetUserVariable(s, target, value)) return true;
+  bool stored = false;
+  ScanElementRows(s.Project, target, [&](int r) {
+    Family f = KindOfTarget(target);
+    if (f == Family::None) return false;
+    if (ElementControl* c = s.Screen.Member(f, r)) {
+      if (mode == StoreMode::Complex && f == Family::List) {
+        c->Items.emplace_back(value);
+      } else if (f == Family::Button || f == Family::Label) {
+        c->Caption = mode == StoreMode::Complex && f == Family::Label
+                         ? ReplaceAll(value, "//", "\r\n") : Text(value);
+      } else {
+        c->SetText(mode == StoreMode::Complex && f == Family::Text ? ReplaceAll(value, "//", "\r\n")
+                                                                    : Text(value));
+      }
+      stored = true;
+    }
+    return true;
+  });
+  return stored;
+}
+
+bool ReadElementValue(const GameSession& s, std::string_view source, Text& value) {
+  bool found = false;
+  ScanElementRows(s.Project, source, [&](int r) {
+    Family f = KindOfTarget(source);
+    if (f == Family::None) return false;
+    if (const ElementControl* c = s.Screen.Member(f, r)) {
+      value = (f == Family::Button || f == Family::Label) ? c->Caption : c->GetText();
+      found = true;
+    }
+    return true;
+  });
+  return found;
+}
+
+}  // namespace zel

@@ -1,0 +1,26 @@
+#pragma once
+// Where a value command's result goes: the runtime variable named by the
+// target, else the loaded element of that name (kind read from the name).
+#include <string_view>
+
+#include "script/session.h"
+
+namespace zel {
+
+// Brackets removed, trimmed, lower case.
+Text PrepareTarget(std::string_view target);
+
+enum class StoreMode {
+  Plain,    // the element's Caption or Text receives the value as it is
+  Complex,  // RETURN_COMPLEX: "//" breaks lines in labels and texts, lists get a new item
+};
+
+// True when a variable or an element took the value; otherwise it is dropped.
+bool StoreValue(GameSession& s, std::string_view target, std::string_view value,
+                StoreMode mode = StoreMode::Plain);
+
+// The current value of the element named exactly by `source` (a lower-case
+// name holding a kind word); false when none was found.
+bool ReadElementValue(const GameSession& s, std::string_view source, Text& value);
+
+}  // namespace zel

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace zel::test {
+namespace {
+
+TEST(PlayState, LoadToolElementsPlacesByKind) {
+  auto s = FixtureSession();
+  const PlayState& ps = s->Screen;
+  const ElementControl& list = ps.Elements[1];
+  EXPECT_EQ(list.family, Family::List);
+  EXPECT_EQ((std::array{list.Left, list.Top, list.Width, list.FrameLeft, list.FrameHeight}),
+            (std::array{630, 930, 1940, 600, 1560}));
+  const ElementControl& text = ps.Elements[3];
+  EXPECT_EQ((std::array{text.Left, text.Top, text.Width, text.Height, text.FrameWidth, text.FrameHeight}),
+            (std::array{660, 960, 1880, 240, 2000, 360}));
+  EXPECT_EQ(text.Text_, "Ann");
+  EXPECT_EQ(ps.Elements[2].Caption, " Hello");  // opaque, left-aligned label
+  const ElementControl& button = ps.Elements[4];
+  EXPECT_EQ(button.Alignment, 2);
+  EXPECT_EQ(button.BackColorOnMouse, 275);
+  EXPECT_EQ(button.ForeColorOnFocus, 7);
+  EXPECT_EQ(s->Tables.LoadedElementNames[3], "textname");
+}
+
+TEST(PlayState, ToolOwnershipIsTheExactName) {
+  ProjectModel p = FixtureProject();
+  AddElement(p, 8, "labelnet2", "net", "label", {});
+  GameTables tables;
+  PlayState ps;
+  ps.CreateToolWindow(p, tables, "net");
+  EXPECT_TRUE(ps.Elements[8].Loaded());
+  EXPECT_FALSE(ps.Elements[7].Loaded());  // belongs to "network"
+}
+
+TEST(PlayState, QonsoleSlotPromptCommandsAndGreeting) {
+  auto s = FixtureSession();
+  const PlayState& ps = s->Screen;
+  int slot = ps.ConsoleHistoryIndex(5);
+  ASSERT_EQ(slot, 1);
+  EXPECT_EQ(ps.ConsolePrompt[1], "?:\\>");
+  EXPECT_EQ(ps.ConsoleInputLine[1], "?:\\> ");
+  EXPECT_EQ(ps.ConsoleCommandTable[1][1], "A");
+  EXPECT_EQ(ps.ConsoleCommandTable[1][2], "B");
+  EXPECT_EQ(ps.ConsoleCommandTable[1][3], "C");
+  EXPECT_EQ(ps.ConsoleBuffer[1][100], "Welcome to this console");
+  EXPECT_FALSE(s->Screen.PrintConsole("x", 3));  // not a qonsole
+}
+
+TEST(PlayState, ToolAndLinkLookups) {
+  auto s = FixtureSession();
+  PlayState& ps = s->Screen;
+  EXPECT_EQ(ps.GetToolIndex(" [MAIL] "), 1);
+  EXPECT_EQ(ps.GetToolIndex("network"), 999);
+  EXPECT_EQ(ps.GetRealToolIndex("Mail"), 1);
+  EXPECT_EQ(ps.GetRealToolIndex("x"), 999);
+  int slot = ps.ElIndex(" ButtonOK ");
+  ASSERT_GT(slot, 0);
+  EXPECT_EQ(ps.TLinkTag(slot), "buttonok");
+  EXPECT_EQ(ps.TLinkString(slot, "okbutton"), "OK");
+  EXPECT_EQ(ps.TLinkString(slot, "picture"), "");
+  EXPECT_EQ(ps.TLinkString(0, "button"), "");
+}
+
+TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
+  auto s = FixtureSession();
+  PlayState& ps = s->Screen;
+  int slot = ps.ElIndex("labelhello");
+  int m = ps.LoadATimer(slot, "flash", 300);
+  EXPECT_EQ(ps.LoadATimer(slot, "flash", 300), m);
+  ps.TickMiscTimer(m);
+  EXPECT_FALSE(ps.Elements[2].Visible);
+  ps.StopATimer("FLASH:" + std::to_string(slot));
+  EXPECT_TRUE(ps.Elements[2].Visible);
+  EXPECT_EQ(ps.tmrMisc.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zel::test

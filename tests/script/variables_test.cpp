@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "script/operands.h"
+#include "script/variables.h"
+
+namespace zel::test {
+namespace {
+
+class FakeWorld : public WorldLookups {
+ public:
+  int draws = 0;
+  Text RandomFullName() override { return " Ann Lee "; }
+  Text RandomShortName() override { return "Bo" + std::to_string(++draws); }
+  Text RandomExistingIp() override { return "10.0.0.1"; }
+  Text RandomShortWord() override { return "cat"; }
+  Text RandomAverageWord() override { return "horse"; }
+  Text RandomLongWord() override { return "elephant"; }
+};
+
+TEST(Variables, UserVariablesSmallLettersLongestFirst) {
+  auto s = FixtureSession();
+  auto& v = s->Tables.RuntimeVariables;
+  v[3] = {"$a", "x"};
+  v[4] = {"$ab", "y"};
+  v[5] = {"$Cap", "z"};  // stored in capitals, compared in small letters
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"$ab$a", "yx"},          {"$Gold and $gold", "$Gold and 150"},
+      {"_$gold", "150"},        {"$cap", "z"},
+      {"$CAP", "$CAP"},         {"$nothing", "$nothing"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReplaceUserVariables(*s, c.in), c.out) << c.in;
+}
+
+TEST(Variables, InsertedValuesAreReplacedByLaterNames) {
+  auto s = FixtureSession();
+  // $longer is replaced first and brings in $gold, which a later pass replaces.
+  s->Tables.RuntimeVariables[3] = {"$longer", "$gold!"};
+  EXPECT_EQ(ReplaceUserVariables(*s, "$longer"), "150!");
+}
+
+TEST(Variables, GapOfThreeEmptyRowsHidesLaterVariablesFromReplacement) {
+  auto s = FixtureSession();
+  s->Tables.RuntimeVariables[6] = {"$late", "L"};
+  EXPECT_EQ(ReplaceUserVariables(*s, "$late"), "$late");
+  EXPECT_EQ(GetUserVariable(*s, "$late"), "L");
+  EXPECT_EQ(FindVariableSlot(*s, " $LATE "), 6);
+  EXPECT_EQ(SetUserVariable(*s, "$late", " M "), 1);
+  EXPECT_EQ(s->Tables.RuntimeVariables[6][1], "M");
+  // Filling the gap from outside is seen at the next call.
+  s->Tables.RuntimeVariables[3] = {"$x3", "1"};
+  s->Tables.RuntimeVariables[4] = {"$x4", "1"};
+  EXPECT_EQ(ReplaceUserVariables(*s, "$late"), "M");
+}
+
+TEST(Variables, GetSetFindRules) {
+  auto s = FixtureSession();
+  s->Tables.RuntimeVariables[3] = {"$myvar", "1"};
+  EXPECT_EQ(GetUserVariable(*s, "$my_var"), "1");
+  EXPECT_EQ(SetUserVariable(*s, "$my_var", "2"), 0);
+  EXPECT_EQ(SetUserVariable(*s, "_$myvar", "_$gold"), 1);
+  EXPECT_EQ(GetUserVariable(*s, "$myvar"), "$gold");
+  EXPECT_EQ(SetUserVariable(*s, "$none", "2"), 0);
+  EXPECT_EQ(GetUserVariable(*s, "$none"), "");
+  EXPECT_EQ(ArrayIndexText("list( 7 )"), "7");
+  EXPECT_EQ(ArrayIndexText("a(b"), "");
+  EXPECT_EQ(RandomNumber(1), "1");
+}
+
+TEST(Variables, SpecialVariables) {
+  auto s = FixtureSession();
+  s->PlayerName = " Neo ";
+  EXPECT_EQ(SubstituteVariables(*s, "hi $playername, $PlayerName", false), "hi Neo, $PlayerName");
+  for (int k = 0; k < 50; ++k) {
+    int64_t a = WholeOf(SubstituteVariables(*s, "$random25", false));
+    int64_t b = WholeOf(SubstituteVariables(*s, "$random1000", false));
+    EXPECT_TRUE(a >= 1 && a <= 25);
+    EXPECT_TRUE(b >= 1 && b <= 1000);
+    Text two = SubstituteVariables(*s, "$random100 $random100", false);
+    EXPECT_EQ(ColonField(ReplaceAll(two, " ", ":"), 1), ColonField(ReplaceAll(two, " ", ":"), 2));
+    auto parts = SplitAll(SubstituteVariables(*s, "$randomip", false), ".");
+    ASSERT_EQ(parts.size(), 4u);
+    for (const auto& p : parts) EXPECT_TRUE(WholeOf(p) >= 1 && WholeOf(p) <= 255);
+  }
+  // Without a world the world's names stay as written; with one they are drawn.
+  EXPECT_EQ(SubstituteVariables(*s, "$randomname", false), "$randomname");
+  FakeWorld world;
+  s->World = &world;
+  EXPECT_EQ(SubstituteVariables(*s, "$randomname|$randomshortname|$randompassword|$realip", false),
+            "Ann Lee|Bo1|bo2|10.0.0.1");
+  EXPECT_EQ(SubstituteVariables(*s, "$randomshortword $randomaverageword $randomlongword", false),
+            "cat horse elephant");
+  EXPECT_EQ(world.draws, 2);
+}
+
+TEST(Variables, ArrayIndexAndWholeText) {
+  auto s = FixtureSession();
+  s->Tables.RuntimeVariables[3] = {"$i", "3"};
+  s->Tables.RuntimeVariables[4] = {"$a", "A"};
+  EXPECT_EQ(SubstituteVariables(*s, "$a + row($i)", false), "$a + row(3)");
+  EXPECT_EQ(SubstituteVariables(*s, "$a + row($i)", true), "A + row(3)");
+  EXPECT_EQ(SubstituteVariables(*s, "$a + $i", false), "A + 3");
+  EXPECT_EQ(SubstituteIndexVariables(*s, "$a(_$i)"), "$a(3)");
+  s->ClickedArrayIndex = " 7 ";
+  EXPECT_EQ(SubstituteVariables(*s, "row(?)", false), "row(7)");
+}
+
+TEST(Variables, ElementLinksReadTheOpenTool) {
+  auto s = FixtureSession();
+  s->Screen.Elements[3].Text_ = "Trinity";
+  EXPECT_EQ(SubstituteVariables(*s, "hello textname", false), "hello Trinity");
+  // Link tags are compared as written, in small letters.
+  EXPECT_EQ(SubstituteVariables(*s, "TEXTNAME", false), "TEXTNAME");
+  // An element of a tool that is not open is no link.
+  EXPECT_EQ(SubstituteVariables(*s, "labelnet", false), "labelnet");
+}
+
+
+}  // namespace
+}  // namespace zel::test
