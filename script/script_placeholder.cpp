@@ -1,1 +1,0 @@
-// The script engine and the game world live in this folder.
