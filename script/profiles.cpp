@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "core/scrambler.h"
+#include "script/folder_listing.h"
 #include "script/world.h"
 
 namespace zel {
@@ -120,14 +121,19 @@ bool CopyWorldToPlayer(const ProjectModel& model, std::string_view playerName) {
   Text target = PlayerWorldFolder(playerName);
   if (target.empty()) return false;
   MakeFolder(target);
-  Text source = NativePath(JoinPath(DataPath(), "S"));
-  for (int n = 1; n <= 255; ++n) {
-    Text file = "_" + std::to_string(n) + "_.dat";
-    Text from = JoinPath(source, file);
-    if (FileExists(from)) CopyFileTo(from, JoinPath(target, file));
-  }
-  Text dns = JoinPath(target, "dns.dat");
-  if (FileExists(JoinPath(source, "dns.dat"))) CopyFileTo(JoinPath(source, "dns.dat"), dns);
+  FolderListing source(JoinPath(DataPath(), "S"));
+  FolderListing world(target);
+  // A replaced file is deleted first: the copy then makes a new file, which
+  // the file system does not flush at once as it does a file replaced in place.
+  auto copy = [&](const Text& file) {
+    Text from = source.Find(file);
+    if (from.empty()) return;
+    world.Remove(file);
+    CopyToNewFile(from, JoinPath(world.Folder(), file));
+  };
+  for (int n = 1; n <= 255; ++n) copy("_" + std::to_string(n) + "_.dat");
+  copy("dns.dat");
+  Text dns = JoinPath(world.Folder(), "dns.dat");
 
   for (int i = 1; i <= 500; ++i) {
     const Text& record = model.CustomServers[i];

@@ -1,9 +1,9 @@
 #include "script/world.h"
 
-#include <cstdio>
 #include <limits>
 
 #include "core/files.h"
+#include "script/folder_listing.h"
 
 namespace zel {
 
@@ -22,10 +22,12 @@ void FillFromLines(Table& table, std::string_view path, int limit) {
   table.Clear();
   Text data = ReadTextFile(path);
   if (data.empty()) return;
-  int k = 0;
-  for (Text& line : SplitLines(data)) {
-    if (++k > limit) break;
-    table[k] = std::move(line);
+  // ReadTextFile has joined the lines with CR LF.
+  std::string_view rest(data);
+  for (int k = 1; k <= limit && !rest.empty(); ++k) {
+    size_t end = rest.find("\r\n");
+    table[k] = Text(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
   }
 }
 
@@ -168,14 +170,16 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
                    std::string_view randomServerCount,
                    const std::function<void(int octet)>& onOctet) {
   EnsureProjectFolders(baseFolder, model.ProjectName);
-  Text folder = NativePath(JoinPath(baseFolder, "Data/S"));
-  Text dnsPath = JoinPath(folder, "dns.dat");
-  KillFile(dnsPath);
+  FolderListing folder(JoinPath(baseFolder, "Data/S"));
+  folder.Remove("dns.dat");
   int16_t perOctet = ServersPerOctet(randomServerCount);
   if (perOctet <= 0) return;
 
   LoadWords(tables);
   LoadNames(tables);
+  // Old files are deleted first, so each write makes a new file (replacing
+  // files in place makes the file system flush every one of them at once).
+  for (int n = 1; n <= kOctets; ++n) folder.Remove(ServerFileName(n));
   // dns.dat was just deleted: one write of every octet's block, each followed
   // by a line end, gives the same bytes as appending them one by one.
   Text dns;
@@ -183,20 +187,21 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
     if (onOctet) onOctet(n);
     Text generatedDnsText;
     Text servers = GenerateServers(model, tables, perOctet, static_cast<int16_t>(n), generatedDnsText);
-    WriteTextFile(JoinPath(folder, ServerFileName(n)), servers);
+    WriteNewFile(JoinPath(folder.Folder(), ServerFileName(n)), servers);
     dns += generatedDnsText;
     if (n < kOctets) dns += "\r\n";
   }
-  WriteTextFile(dnsPath, dns);
+  WriteNewFile(JoinPath(folder.Folder(), "dns.dat"), dns);
 }
 
 // ---- Lookups ----
 
 void LoadServerFiles(GameTables& tables, std::string_view worldFolder) {
   tables.ServerDataTable.Clear();
+  FolderListing folder(worldFolder);
   for (int n = 1; n <= kOctets; ++n) {
-    Text path = JoinPath(worldFolder, ServerFileName(n));
-    if (!FileExists(path)) continue;
+    Text path = folder.Find(ServerFileName(n));
+    if (path.empty()) continue;
     auto& rows = tables.ServerDataTable[n];
     int k = 0;
     for (const Text& line : SplitLines(ReadTextFile(path))) {

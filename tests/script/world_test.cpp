@@ -49,11 +49,14 @@ TEST_F(WorldTest, GeneratedWorldHasOneFilePerOctetAndOneDnsLinePerServer) {
   model.RandomServerProperties[5] = "SERVER (RANDOM:EXISTINGIP)*";
   GameTables tables;
   std::vector<int> octetsSeen;
-  // A stale dns.dat of an earlier run must not survive.
-  PutRaw(app_ / "Data" / "S" / "dns.dat", "9.9.9.9:stale.com\r\n");
+  // Files of an earlier run, one in other letter case, must not survive.
+  PutRaw(app_ / "Data" / "S" / "DNS.dat", "9.9.9.9:stale.com\r\n");
+  PutRaw(app_ / "Data" / "S" / "_7_.DAT", "ip=7.7.7.7:hostname=stale.com\r\n");
   GenerateWorld(app_.string(), model, tables, "2550", [&](int n) { octetsSeen.push_back(n); });
 
   ASSERT_EQ(octetsSeen.size(), 255u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(app_ / "Data" / "S"), fs::directory_iterator()),
+            256);
   EXPECT_TRUE(fs::is_directory(app_ / "Data" / "Demo"));
   std::set<Text> dnsFromRecords;
   for (int n = 1; n <= 255; ++n) {
