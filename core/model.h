@@ -69,6 +69,9 @@ struct GameTables {
   Table<Text, 20000> WordList;
   Table<Text, 89> ActionQueue;
   Table<Text, 1499> LoadedElementNames;
+  // The profile file that failed to load in this game: saving must not
+  // replace it with a profile that never held its contents.
+  Text UnreadProfilePath;
 
   int FreeRuntimeVariableSlot() const;
   int FreeGameFileSlot() const;

@@ -1,0 +1,209 @@
+#include "script/profiles.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/scrambler.h"
+#include "script/world.h"
+#include "world_fixture.h"
+
+namespace zel {
+namespace {
+namespace fs = std::filesystem;
+using testing::TempAppFolder;
+
+class FakeScreen : public ProfileScreen {
+ public:
+  FakeScreen(std::vector<Text> captions, std::vector<bool> locks)
+      : captions_(std::move(captions)), locks_(std::move(locks)) {}
+  int QuickListCount() const override { return static_cast<int>(captions_.size()); }
+  Text QuickListCaption(int i) const override { return captions_.at(i - 1); }
+  void SetQuickListCaption(int i, const Text& c) override { captions_.at(i - 1) = c; }
+  int LockIconCount() const override { return static_cast<int>(locks_.size()); }
+  bool LockIconShown(int i) const override { return locks_.at(i - 1); }
+  void SetLockIconShown(int i, bool shown) override { locks_.at(i - 1) = shown; }
+
+  std::vector<Text> captions_;
+  std::vector<bool> locks_;
+};
+
+// The profile's lines, unscrambled, as they stand in the file.
+std::vector<Text> PlainLines(const std::string& raw) {
+  std::vector<Text> out;
+  for (const Text& line : SplitLines(raw)) out.push_back(line.empty() ? line : UnscrambleLine(line));
+  return out;
+}
+
+class ProfileTest : public TempAppFolder {
+ protected:
+  void SetUp() override {
+    TempAppFolder::SetUp();
+    PutRaw(app_ / "Data" / "S" / "_10_.dat", "ip=10.1.2.3:hostname=alpha.com:admin=A B\r\n\r\n");
+    PutRaw(app_ / "Data" / "S" / "dns.dat", "10.1.2.3:alpha.com\r\n\r\n");
+    for (int i = 1; i <= 13399; ++i) tables_.NameList[i] = "Name" + std::to_string(i);
+  }
+  GameTables tables_;
+  ProjectModel model_;
+};
+
+TEST_F(ProfileTest, NewGameWritesWorldAndProfile) {
+  model_.CustomServers[3] = "ip=10.0.0.7:hostname=Gate:admin=Zed:os=unix";
+  model_.CustomServers[4] = "ip=../../x:hostname=evil.com";  // not an address
+  model_.ProjectVariables[1] = {"$agent", "$randomname and $randomname"};
+  model_.ProjectVariables[2] = {"$me", "I am $randomplayername"};
+  model_.ProjectVariables[3] = {"$short", "$randomshortname"};
+  model_.ProjectVariables[5] = {"$cash", "100"};
+  FakeScreen screen({"first", "second"}, {false, true});
+
+  Text path = ProfileFilePath("Bob");
+  ASSERT_TRUE(StartNewGame(path, " Bob ", model_, tables_, &screen));
+
+  fs::path world = app_ / "Saved" / "Bob";
+  EXPECT_EQ(Raw(world / "_10_.dat"),
+            "ip=10.1.2.3:hostname=alpha.com:admin=A B\r\n\r\n"
+            "ip=10.0.0.7:hostname=Gate:admin=Zed:os=unix\r\n");
+  EXPECT_EQ(Raw(world / "dns.dat"), "10.1.2.3:alpha.com\r\n\r\n10.0.0.7:Gate\r\n../../x:evil.com\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(world), fs::directory_iterator()), 2);
+
+  Text agent = tables_.RuntimeVariables[1][1];
+  size_t cut = agent.find(" and ");
+  ASSERT_NE(cut, Text::npos);
+  EXPECT_EQ(agent.substr(0, cut), agent.substr(cut + 5));
+  EXPECT_TRUE(StartsWith(agent, "Name")) << agent;
+  EXPECT_EQ(tables_.RuntimeVariables[2][1], "I am Bob");
+  EXPECT_TRUE(StartsWith(tables_.RuntimeVariables[3][1], "Name"));
+  EXPECT_EQ(tables_.RuntimeVariables[5][0], "$cash");
+
+  std::vector<Text> want = {"playername:Bob",
+                            "",
+                            "[variables]",
+                            "",
+                            "user-variable:$agent=" + agent,
+                            "user-variable:$me=I am Bob",
+                            "user-variable:$short=" + tables_.RuntimeVariables[3][1],
+                            "user-variable:$cash=100",
+                            "",
+                            "[quicklist]",
+                            "",
+                            "quicklist:first",
+                            "quicklist:second",
+                            "",
+                            "[locked-tools]",
+                            "",
+                            "unlocked:1",
+                            "locked:2",
+                            ""};  // the text's own line end, then the writer's
+  std::string raw = Raw(app_ / "Saved" / "Bob.vqx");
+  EXPECT_TRUE(EndsWith(raw, "\r\n\r\n"));
+  EXPECT_EQ(PlainLines(raw), want);
+  EXPECT_NE(raw.substr(0, 10), "playername");  // scrambled on disk
+}
+
+TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
+  tables_.RuntimeVariables[1] = {" $note ", "  line one\r\nline two  "};
+  tables_.RuntimeVariables[2] = {"", "lost with its empty name"};
+  tables_.RuntimeVariables[3] = {"$eq", "a=b"};
+  tables_.RuntimeVariables[4] = {"$path", "c://x"};
+  FakeScreen saved({"alpha", "", "gamma"}, {true, false, true});
+  Text path = ProfileFilePath("Bob");
+  ASSERT_TRUE(SaveProfile(path, "Bob", tables_, &saved));
+
+  GameTables loaded;
+  loaded.RuntimeVariables[7] = {"$fromstartup", "1"};
+  FakeScreen screen({"x", "y", "z"}, {false, true, false});
+  ASSERT_TRUE(LoadProfile(path, loaded, &screen));
+  EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{"$note", "line one\r\nline two"}));
+  EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{"$eq", "a"}));
+  EXPECT_EQ(loaded.RuntimeVariables[3], (Row2{"$path", "c:\r\nx"}));
+  EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{}));
+  EXPECT_EQ(loaded.RuntimeVariables[7], (Row2{}));
+  EXPECT_EQ(screen.captions_, (std::vector<Text>{"alpha", "", "gamma"}));
+  EXPECT_EQ(screen.locks_, (std::vector<bool>{true, false, true}));
+
+  // A smaller play screen takes what fits and ignores the rest.
+  FakeScreen small({"x"}, {false});
+  ASSERT_TRUE(LoadProfile(path, loaded, &small));
+  EXPECT_EQ(small.captions_, (std::vector<Text>{"alpha"}));
+  EXPECT_EQ(small.locks_, (std::vector<bool>{true}));
+
+  EXPECT_TRUE(LoadProfile("  ", loaded, &small));  // a new game loads nothing
+  EXPECT_EQ(loaded.RuntimeVariables[1][0], "$note");
+}
+
+TEST_F(ProfileTest, ProfilesAreFoundWhateverTheCaseOfTheirName) {
+  tables_.RuntimeVariables[1] = {"$x", "1"};
+  ASSERT_TRUE(SaveProfile(JoinPath(SavedPath(), "Bob.vqx"), "Bob", tables_, nullptr));
+  Text path = ProfileFilePath("bob");
+  EXPECT_EQ(FileNameOfPath(path), "Bob.vqx");
+  GameTables loaded;
+  ASSERT_TRUE(LoadProfile(path, loaded, nullptr));
+  EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{"$x", "1"}));
+  fs::create_directories(app_ / "Saved" / "Bob");
+  EXPECT_EQ(PlayerWorldFolder("BOB"), (app_ / "Saved" / "Bob").string() + "/");
+}
+
+TEST_F(ProfileTest, UnreadableProfileChangesNothing) {
+  tables_.RuntimeVariables[1] = {"$keep", "me"};
+  FakeScreen screen({"q"}, {true});
+  fs::path garbage = app_ / "Saved" / "Eve.vqx";
+  const std::string junk = "\x01\x02 not a profile at all\r\nuser-variable:$x=1\r\n";
+  PutRaw(garbage, junk);
+
+  EXPECT_FALSE(LoadProfile(garbage.string(), tables_, &screen));
+  EXPECT_EQ(tables_.RuntimeVariables[1], (Row2{"$keep", "me"}));
+  EXPECT_EQ(screen.captions_, (std::vector<Text>{"q"}));
+  // The autosave must not replace the file it could not read.
+  EXPECT_FALSE(SaveProfile(garbage.string(), "Eve", tables_, &screen));
+  EXPECT_EQ(Raw(garbage), junk);
+
+  PutRaw(app_ / "Saved" / "Empty.vqx", "");
+  EXPECT_FALSE(LoadProfile((app_ / "Saved" / "Empty.vqx").string(), tables_, &screen));
+  EXPECT_FALSE(LoadProfile((app_ / "Saved" / "Nobody.vqx").string(), tables_, &screen));
+  EXPECT_EQ(tables_.RuntimeVariables[1], (Row2{"$keep", "me"}));
+  // A missing file holds nothing to protect: the game can still be saved.
+  EXPECT_TRUE(SaveProfile((app_ / "Saved" / "Nobody.vqx").string(), "Nobody", tables_, nullptr));
+}
+
+TEST_F(ProfileTest, TruncatedProfileRestoresWhatItHolds) {
+  tables_.RuntimeVariables[1] = {"$a", "1"};
+  tables_.RuntimeVariables[2] = {"$b", "2"};
+  Text path = ProfileFilePath("Tess");
+  ASSERT_TRUE(SaveProfile(path, "Tess", tables_, nullptr));
+  // Cut the file in the middle of the second variable's line.
+  std::vector<Text> lines = SplitAll(Raw(path), "\r\n");
+  ASSERT_EQ(UnscrambleProfileLine(lines[5]), "user-variable:$b=2");
+  PutRaw(path, lines[0] + "\r\n\r\n" + lines[2] + "\r\n\r\n" + lines[4] + "\r\n" +
+                   lines[5].substr(0, 6));
+
+  GameTables loaded;
+  ASSERT_TRUE(LoadProfile(path, loaded, nullptr));
+  EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{"$a", "1"}));
+  EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{}));
+}
+
+TEST_F(ProfileTest, HostileNamesAreRefusedAndWriteNothing) {
+  const char* hostile[] = {"", "   ", ".", "..", "../evil", "a/b", "a\\b", "x..y", "tab\tname",
+                           "line\r\nbreak", "semi;colon", "star*", "colon:name", "pipe|name",
+                           "0123456789012345678901234567890123456789012345678901234567890123456789"};
+  model_.CustomServers[1] = "ip=10.0.0.7:hostname=gate";
+  for (const char* name : hostile) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(IsSafePlayerName(name));
+    EXPECT_EQ(ProfileFilePath(name), "");
+    EXPECT_EQ(PlayerWorldFolder(name), "");
+    Text naive = JoinPath(SavedPath(), Trim(name) + ".vqx");
+    EXPECT_FALSE(StartNewGame(naive, name, model_, tables_, nullptr));
+    EXPECT_FALSE(SaveProfile(naive, name, tables_, nullptr));
+    EXPECT_FALSE(CopyWorldToPlayer(model_, name));
+  }
+  EXPECT_TRUE(fs::is_empty(app_ / "Saved"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(app_), fs::directory_iterator()), 2);
+
+  for (const char* fine : {"Bob", " Anna-Lee O'Neil ", "Zo\xEB", "agent_007", "J.R."})
+    EXPECT_TRUE(IsSafePlayerName(fine)) << fine;
+}
+
+}  // namespace
+}  // namespace zel
