@@ -332,4 +332,20 @@ void PlayState::AddQuickListEntry(std::string_view text) {
   q[1] = Text(text);
 }
 
+Text PlayState::QuickListCaption(int entry) const {
+  return entry >= 1 && entry < static_cast<int>(q.size()) ? q[entry] : Text();
+}
+
+void PlayState::SetQuickListCaption(int entry, const Text& caption) {
+  if (entry >= 1 && entry < static_cast<int>(q.size())) q[entry] = caption;
+}
+
+bool PlayState::LockIconShown(int entry) const {
+  return entry >= 1 && entry <= LockIconCount() && SideMenu[entry - 1].Locked;
+}
+
+void PlayState::SetLockIconShown(int entry, bool shown) {
+  if (entry >= 1 && entry <= LockIconCount()) SideMenu[entry - 1].Locked = shown;
+}
+
 }  // namespace zel

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "script/profiles.h"
 
 namespace zel {
 
@@ -82,9 +83,17 @@ constexpr int kConsoleLines = 100;
 constexpr int kConsoleCommands = 120;
 constexpr int kToolWindows = 500;
 
-class PlayState {
+class PlayState : public ProfileScreen {
  public:
   PlayState();
+
+  // What a player profile keeps: the quick list and the side-menu locks.
+  int QuickListCount() const override { return q.empty() ? 0 : static_cast<int>(q.size()) - 1; }
+  Text QuickListCaption(int entry) const override;
+  void SetQuickListCaption(int entry, const Text& caption) override;
+  int LockIconCount() const override { return static_cast<int>(SideMenu.size()); }
+  bool LockIconShown(int entry) const override;
+  void SetLockIconShown(int entry, bool shown) override;
 
   // ---- Tool windows: member 0 is the template ----
   std::vector<ToolWindow> toolbox;

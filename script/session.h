@@ -51,7 +51,8 @@ class GameSession {
   // Collaborators; View is never null (a no-op view until one is set).
   ScriptView* View() const { return view_; }
   void SetView(ScriptView* view) { view_ = view ? view : &nullView_; }
-  WorldLookups* World = nullptr;
+  // Draws from this session's own names, words and world unless replaced.
+  WorldLookups* World;
 
   // Call after changing the names of RuntimeVariables or LoadedElementNames
   // from outside the engine (profile load, new game); the engine also
@@ -63,6 +64,20 @@ class GameSession {
   NameIndex LoadedNames;
 
  private:
+  class TablesWorld : public WorldLookups {
+   public:
+    explicit TablesWorld(const GameTables& t) : t_(t) {}
+    Text RandomFullName() override;
+    Text RandomShortName() override;
+    Text RandomExistingIp() override;
+    Text RandomShortWord() override;
+    Text RandomAverageWord() override;
+    Text RandomLongWord() override;
+
+   private:
+    const GameTables& t_;
+  };
+  TablesWorld tablesWorld_{Tables};
   NullScriptView nullView_;
   ScriptView* view_ = &nullView_;
 };

@@ -86,6 +86,7 @@ TEST(Variables, SpecialVariables) {
     for (const auto& p : parts) EXPECT_TRUE(WholeOf(p) >= 1 && WholeOf(p) <= 255);
   }
   // Without a world the world's names stay as written; with one they are drawn.
+  s->World = nullptr;
   EXPECT_EQ(SubstituteVariables(*s, "$randomname", false), "$randomname");
   FakeWorld world;
   s->World = &world;
