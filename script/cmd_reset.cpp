@@ -1,10 +1,108 @@
-// Reset commands: the handlers are filled in with their commands; until then each
-// accepts its arguments and changes nothing.
+// Reset commands: the design values of the element table re-applied to the
+// controls the open tool windows already have. Nothing is created, shown,
+// hidden or run.
+#include "core/files.h"
 #include "script/commands.h"
+#include "script/element_lookup.h"
 
 namespace zel {
 
-void CmdResetElement(GameSession& s, int toolIndex, Arg element) {}
-void CmdResetTool(GameSession& s, Arg tool, Arg exception1, Arg exception2) {}
+namespace {
+
+void ApplyDesignCell(ElementControl& c, const Text& key, const Text& value) {
+  const bool button = c.family == Family::Button;
+  if (key == "fontname") c.FontName = value;
+  else if (key == "fontsize") c.FontSize = value;
+  else if (key == "fontbold") c.FontBold = SameKey(value, "true");
+  else if (key == "fontitalic") c.FontItalic = SameKey(value, "true");
+  else if (key == "fontunderline") c.FontUnderline = SameKey(value, "true");
+  else if (key == "forecolor") {
+    c.ForeColor = ToInt32(NumberAtStart(value));
+    if (button) c.ForeColorOnMouse = c.ForeColorOnFocus = c.ForeColor;
+  } else if (key == "backstyle") {
+    c.BackStyle = ToInt16(NumberAtStart(value));
+  } else if (key == "backcolor") {
+    c.BackColor = ToInt32(NumberAtStart(value));
+    if (button && IsNumeric(value)) c.BackColorOnMouse = ToInt32(NumberAtStart(value) + 20);
+  } else if (key == "left") c.Left = ToInt32(NumberAtStart(value));
+  else if (key == "top") c.Top = ToInt32(NumberAtStart(value));
+  else if (key == "width") c.Width = ToInt32(NumberAtStart(value));
+  else if (key == "height") c.Height = ToInt32(NumberAtStart(value));
+  else if (key == "text") {
+    if (c.family == Family::Text || c.family == Family::List) c.SetText(value);
+  } else if (key == "caption") {
+    if (c.family == Family::Button || c.family == Family::Label)
+      c.Caption = ReplaceAll(ReplaceAll(value, "`", "\r\n"), "[empty]", "");
+  } else if (key == "alignment") {
+    c.Alignment = ToInt16(NumberAtStart(value));
+  } else if (key == "datafield") {
+    // The picture comes back from the file the image was created with; one
+    // that cannot be found leaves the picture as it is.
+    if (c.family != Family::Image || !IsSafeFileComponent(c.DataField)) return;
+    if (FileExists(JoinPath(JoinPath(ResPath(), "uimages"), c.DataField))) c.Picture = c.DataField;
+  }
+}
+
+// Columns 2 to 20 of the row, in order; keys the table has no use for
+// (the kind, list items, command lists, the script) are passed over.
+void ApplyDesignRow(const ElementRow& row, ElementControl& c) {
+  for (int j = 2; j <= 20; ++j)
+    ApplyDesignCell(c, LowerTrim(ColonField(row[j], 1)), ColonField(row[j], 2));
+}
+
+constexpr std::initializer_list<Family> kResetKinds = {Family::Button, Family::Label, Family::Text,
+                                                       Family::List,   Family::Qonsole, Family::Image};
+
+}  // namespace
+
+void CmdResetElement(GameSession& s, int, Arg element) {
+  const Text key = PrepareElementName(s, element, true);
+  if (key.empty()) return;
+  ScanElementRows(s.Project, [&](int r) {
+    if (LowerTrim(s.Project.ElementTable[r][0]) != key) return false;
+    Family f = KindInName(key, kResetKinds, true);
+    if (ElementControl* c = s.Screen.Member(f, r)) {
+      ApplyDesignRow(s.Project.ElementTable[r], *c);
+      s.View()->Repaint();
+    }
+    return true;  // names are unique
+  });
+}
+
+void CmdResetTool(GameSession& s, Arg tool, Arg exception1, Arg exception2) {
+  const Text name = LowerTrim(tool);
+  if (name.empty()) return;
+  // Exceptions shorter than 4 characters spare nothing.
+  Text except[2] = {LowerTrim(exception1), LowerTrim(exception2)};
+  for (Text& e : except)
+    if (e.size() < 4) e.clear();
+  bool changed = false;
+  ScanElementRows(s.Project, [&](int r) {
+    const ElementRow& row = s.Project.ElementTable[r];
+    if (!ProjectModel::ElementOwnedBy(row, name)) return false;
+    const Text element = LowerTrim(row[0]);
+    for (const Text& e : except)
+      if (!e.empty() && element.find(e) != Text::npos) return false;
+    Family f = KindInName(element, kResetKinds, true);
+    ElementControl* c = s.Screen.Member(f, r);
+    if (!c) return false;
+    ApplyDesignRow(row, *c);
+    changed = true;
+    // The margin and inset the play screen gives these controls when it
+    // creates them.
+    if (f == Family::Label && c->BackStyle == 1) {
+      if (c->Alignment == 0) c->Caption = " " + c->Caption;
+      else if (c->Alignment == 1) c->Caption += " ";
+    }
+    if (f == Family::Text) {
+      if (c->Height == 360) c->Height = 240;
+      c->Top += 60;
+      c->Left += 60;
+      c->Width -= 120;
+    }
+    return false;
+  });
+  if (changed) s.View()->Repaint();
+}
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 // The handlers of the script commands, by family. The dispatcher calls
 // them with the arguments of the line; each family lives in its own file.
 #include <cstdint>
+#include <string_view>
 
 #include "script/session.h"
 
@@ -90,6 +91,17 @@ void CmdMenuLockOn(GameSession& s, Arg tool);
 void CmdMenuLockOff(GameSession& s, Arg tool);
 void CmdZWidthLess(GameSession& s, Arg tool);
 void CmdWait(GameSession& s, Arg milliseconds);
+
+// ---- Side menu and tool windows (cmd_windows.cpp), shared with the play screen ----
+// Opens the tool of the side-menu entry of that name, as a click on the
+// entry does; a locked entry or an unknown name opens nothing.
+void OpenT(GameSession& s, std::string_view toolName);
+// Locks every side-menu entry of that name and closes its tool's window.
+void MenuLock(GameSession& s, std::string_view toolName);
+void MenuUnlock(GameSession& s, std::string_view toolName);
+// What the close button of a tool window does: hides the window, runs the
+// tool's "close" trigger and empties its text inputs.
+void CloseToolWindow(GameSession& s, int windowIndex);
 
 // ---- Qonsole interpreter (qonsole.cpp) ----
 // keyCode: virtual key code; shift: Shift 1 + Ctrl 2 + Alt 4.

@@ -302,7 +302,11 @@ const std::vector<Text>& CommandWords() {
   return kWords;
 }
 
-Text ExecuteActionLine(GameSession& s, std::string_view lineIn) {
+namespace {
+
+// Performs a line; `data` arguments, when given, follow the line's own and
+// are taken as they stand: nothing in them is parsed.
+Text PerformLine(GameSession& s, std::string_view lineIn, const std::vector<Text>* data) {
   if (!lineIn.empty() && lineIn.back() == '}' && lineIn.find('{') != std::string_view::npos) return {};
   s.View()->DoEvents();
   // A line from outside a script (top menu, qonsole, countdown) may come
@@ -333,7 +337,21 @@ Text ExecuteActionLine(GameSession& s, std::string_view lineIn) {
   auto it = lookup.find(word);
   if (it == lookup.end()) return {};
   l.args = SplitActionArgs(l.text);
+  if (data) {
+    for (const Text& a : *data) {
+      l.args.push_back(a);
+      l.text += (l.text.empty() ? "[" : " [") + a + "]";
+    }
+  }
   return Commands()[it->second].run(s, l) ? Text() : Text("cancel");
+}
+
+}  // namespace
+
+Text ExecuteActionLine(GameSession& s, std::string_view line) { return PerformLine(s, line, nullptr); }
+
+Text ExecuteActionLineWithArgs(GameSession& s, std::string_view line, const std::vector<Text>& args) {
+  return PerformLine(s, line, &args);
 }
 
 // ------------------------------------------------------ queue and triggers

@@ -23,6 +23,10 @@ void HideDebugPanel(GameSession& s);
 
 // Performs one line; "cancel" asks the running script to stop.
 Text ExecuteActionLine(GameSession& s, std::string_view line);
+// Performs a line with further arguments after its own, each taken as data:
+// no "[", "]", "=" or "`" in them can add arguments, change the target or
+// start another command.
+Text ExecuteActionLineWithArgs(GameSession& s, std::string_view line, const std::vector<Text>& args);
 
 // The command words in the order the dispatcher tests them.
 const std::vector<Text>& CommandWords();

@@ -114,6 +114,8 @@ class PlayState : public ProfileScreen {
   Table<Table<Text, kConsoleCommands>, 100> ConsoleCommandTable;
   int16_t ConsoleCount = 0;
   int ConsoleFocusIndex = 0;
+  // The word and parameters of the typed line being executed.
+  Text ConsoleCommandWord, ConsoleCommandParams;
 
   // ---- Side menu, quick list, locks ----
   std::vector<SideMenuEntry> SideMenu;  // entry i at SideMenu[i - 1]

@@ -1,15 +1,208 @@
-// Qonsole interpreter: the handlers are filled in with their commands; until then each
-// accepts its arguments and changes nothing.
+// The qonsole interpreter: keys build the input line, Enter echoes it and
+// runs its first word from the qonsole's own command list.
+#include <ctime>
+
 #include "script/commands.h"
+#include "script/engine.h"
+#include "script/qonsole_keys.h"
 
 namespace zel {
 
-void ConsoleKeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex) {}
-void ConsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex, int slot) {}
-void ConsoleBackspace(GameSession& s, int qonsoleIndex, int slot) {}
-void ExecuteConsoleCommand(GameSession& s, Arg line, int qonsoleIndex, int slot) {}
-void ConsoleHelp(GameSession& s, int column, int qonsoleIndex, int slot) {}
-void ConsoleWriteLine(GameSession& s, Arg text, Arg colour, int qonsoleIndex, int slot) {}
-int FindConsoleCommand(GameSession& s, Text& word, int slot) { return 0; }
+namespace {
+
+constexpr const char* kUnknownColour = "255";
+constexpr const char* kHeadingColour = "33023";
+constexpr const char* kHelpColour = "65280";
+constexpr const char* kListColour = "14722428";
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kConsoleSlots; }
+
+void Redraw(GameSession& s, int qonsoleIndex, int slot) { s.View()->ConsolePrint(qonsoleIndex, slot); }
+
+// The character a key types, before ConsoleTypeChar applies the shift
+// state to digits and letters; 0 for a key the qonsole does not take.
+char KeyCharacter(int key, bool shifted) {
+  using namespace qkey;
+  if (key >= kDigit0 && key <= kDigit0 + 9) return static_cast<char>('0' + key - kDigit0);
+  if (key >= kLetterA && key <= kLetterA + 25) return static_cast<char>('a' + key - kLetterA);
+  if (key >= kNumpad0 && key <= kNumpad0 + 9) return static_cast<char>('0' + key - kNumpad0);
+  switch (key) {
+    case kSpace: return ' ';
+    case kNumpadMultiply: return '*';
+    case kNumpadAdd: return '+';
+    case kNumpadSubtract: return '-';
+    case kNumpadDecimal: return '.';
+    case kNumpadDivide: return '/';
+    case kSemicolon: return shifted ? ':' : ';';
+    case kEquals: return shifted ? '+' : '=';
+    case kComma: return ',';
+    case kMinus: return '-';
+    case kPeriod: return '.';
+    case kSlash: return shifted ? '?' : '/';
+    case kTilde: return '~';
+    case kOpenBracket: return shifted ? '{' : '[';
+    case kBackslash: return shifted ? '|' : '\\';
+    case kCloseBracket: return shifted ? '}' : ']';
+    case kQuote: return shifted ? '"' : '\'';
+    default: return 0;
+  }
+}
+
+// The command name of an entry: its first word, trimmed, in lower case.
+Text EntryName(const Text& entry) {
+  Text t = Trim(entry);
+  return LowerCase(t.substr(0, t.find(' ')));
+}
+
+Text ClockText(const char* format) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[64];
+  return std::strftime(buf, sizeof buf, format, &local) ? Text(buf) : Text();
+}
+
+}  // namespace
+
+void ConsoleKeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
+  const int slot = s.Screen.ConsoleHistoryIndex(qonsoleIndex);
+  if (!ValidSlot(slot)) return;
+  if (keyCode == qkey::kBackspace) {
+    ConsoleBackspace(s, qonsoleIndex, slot);
+    return;
+  }
+  if (keyCode == qkey::kEnter) {
+    PlayState& ps = s.Screen;
+    const Text input = ps.ConsoleInputLine[slot];
+    const Text& prompt = ps.ConsolePrompt[slot];
+    const Text typed = Mid(input, static_cast<int64_t>(prompt.size()) + 1, 999);
+    if (Trim(typed).empty()) return;
+    ps.PrintConsole(input, qonsoleIndex);
+    ps.ConsoleInputLine[slot] = prompt + " ";
+    Redraw(s, qonsoleIndex, slot);
+    ExecuteConsoleCommand(s, typed, qonsoleIndex, slot);
+    return;
+  }
+  const char c = KeyCharacter(keyCode, (shift & qkey::kShift) != 0);
+  if (c == 0) return;
+  const bool keypad = keyCode >= qkey::kNumpad0 && keyCode <= qkey::kNumpadDivide;
+  ConsoleTypeChar(s, static_cast<unsigned char>(c), keypad ? 0 : shift, qonsoleIndex, slot);
+}
+
+void ConsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex, int slot) {
+  if (!ValidSlot(slot)) return;
+  const ElementControl* q = s.Screen.Member(Family::Qonsole, qonsoleIndex);
+  if (!q) return;
+  Text& input = s.Screen.ConsoleInputLine[slot];
+  // A full line takes no more keys; Backspace and Enter still work.
+  const int64_t width =
+      s.View()->TextWidth(q->FontName, q->FontSize, q->FontBold, q->FontItalic, " " + input);
+  if (width > int64_t{q->Width} - 480) return;
+  char c = static_cast<char>(character);
+  if (c >= '0' && c <= '9' && shift != 0) c = ")!@#$%^&*("[c - '0'];
+  if (shift == 0) input.push_back(LowerChar(c));
+  else if (shift == qkey::kShift) input.push_back(UpperChar(c));
+  Redraw(s, qonsoleIndex, slot);
+}
+
+void ConsoleBackspace(GameSession& s, int qonsoleIndex, int slot) {
+  if (!ValidSlot(slot)) return;
+  Text& input = s.Screen.ConsoleInputLine[slot];
+  // The prompt and its blank stay; no key types ">".
+  if (EndsWith(input, "> ")) return;
+  if (input.size() < 2) return;
+  input.pop_back();
+  Redraw(s, qonsoleIndex, slot);
+}
+
+void ExecuteConsoleCommand(GameSession& s, Arg lineIn, int qonsoleIndex, int slot) {
+  if (!ValidSlot(slot)) return;
+  PlayState& ps = s.Screen;
+  const Text line = Trim(lineIn);
+  const size_t blank = line.find(' ');
+  if (blank != Text::npos) {
+    ps.ConsoleCommandWord = Trim(line.substr(0, blank));
+    ps.ConsoleCommandParams = Trim(line.substr(blank));
+  } else {
+    ps.ConsoleCommandWord = line;
+    ps.ConsoleCommandParams.clear();
+  }
+  Text word = ps.ConsoleCommandWord;
+  const int column = FindConsoleCommand(s, word, slot);
+  if (column == 0) {
+    ConsoleWriteLine(s, "Unknown Command", kUnknownColour, qonsoleIndex, slot);
+    return;
+  }
+  if (word == "help") {
+    ConsoleHelp(s, column, qonsoleIndex, slot);
+  } else if (word == "now") {
+    ConsoleWriteLine(s, ClockText("%Y-%m-%d %H:%M:%S"), kListColour, qonsoleIndex, slot);
+  } else if (word == "date") {
+    ConsoleWriteLine(s, ClockText("%Y-%m-%d"), kListColour, qonsoleIndex, slot);
+  } else if (word == "time") {
+    ConsoleWriteLine(s, ClockText("%H:%M:%S"), kListColour, qonsoleIndex, slot);
+  } else {
+    const Text& entry = ps.ConsoleCommandTable[slot][column];
+    const size_t eq = entry.find('=');
+    const Text bound = Trim(eq == Text::npos ? Text(entry) : entry.substr(eq + 1));
+    // Each single blank separates one argument from the next; what the
+    // player typed is handed over as data, never read as script.
+    ExecuteActionLineWithArgs(s, bound, SplitAll(ps.ConsoleCommandParams, " "));
+  }
+}
+
+void ConsoleHelp(GameSession& s, int, int qonsoleIndex, int slot) {
+  if (!ValidSlot(slot)) return;
+  PlayState& ps = s.Screen;
+  Text topic = Trim(ps.ConsoleCommandParams);
+  if (topic.empty()) {
+    ConsoleWriteLine(s, "HELP (Available Commands)", kHeadingColour, qonsoleIndex, slot);
+    Text names;
+    int count = 0;
+    for (int k = 1; k <= kConsoleCommands; ++k) {
+      const Text& entry = ps.ConsoleCommandTable[slot][k];
+      if (Trim(entry).empty()) continue;
+      names += (count ? ", " : "") + EntryName(entry);
+      if (++count == 5) {
+        ConsoleWriteLine(s, names, kListColour, qonsoleIndex, slot);
+        names.clear();
+        count = 0;
+      }
+    }
+    if (count > 0) ConsoleWriteLine(s, names, kListColour, qonsoleIndex, slot);
+    ConsoleWriteLine(s, "Type HELP [COMMAND] for more information.", kHeadingColour, qonsoleIndex, slot);
+    return;
+  }
+  const int column = FindConsoleCommand(s, topic, slot);
+  if (column == 0) {
+    ConsoleWriteLine(s, "Command Not Found: " + topic, kHeadingColour, qonsoleIndex, slot);
+    return;
+  }
+  const Text entry = ps.ConsoleCommandTable[slot][column];
+  const int64_t paren = InStr(entry, "(");
+  if (paren == 0) return;  // an entry without help text shows nothing
+  ConsoleWriteLine(s, UpperCase(Trim(Left(entry, paren - 1))), kHeadingColour, qonsoleIndex, slot);
+  Text help = StripPunctuation(Trim(Mid(entry, std::max<int64_t>(paren - 1, 1), 999)));
+  help = Trim(help.substr(0, help.find('=')));
+  ConsoleWriteLine(s, help, kHelpColour, qonsoleIndex, slot);
+}
+
+void ConsoleWriteLine(GameSession& s, Arg text, Arg colour, int qonsoleIndex, int slot) {
+  if (!ValidSlot(slot)) return;
+  PlayState& ps = s.Screen;
+  ps.PrintConsole("~" + colour + "~    " + text, qonsoleIndex);
+  ps.ConsoleInputLine[slot] = ps.ConsolePrompt[slot] + " ";
+  Redraw(s, qonsoleIndex, slot);
+}
+
+int FindConsoleCommand(GameSession& s, Text& word, int slot) {
+  word = LowerTrim(word);
+  if (word.empty() || !ValidSlot(slot)) return 0;
+  for (int k = 1; k <= kConsoleCommands; ++k) {
+    const Text& entry = s.Screen.ConsoleCommandTable[slot][k];
+    if (!entry.empty() && EntryName(entry) == word) return k;
+  }
+  return 0;
+}
 
 }  // namespace zel

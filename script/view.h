@@ -16,6 +16,8 @@ class ScriptView {
   virtual void DoEvents() {}
   // Gives the keyboard focus to member `index` of a family.
   virtual void SetFocus(Family family, int index) {}
+  // Raises a tool window above the others.
+  virtual void BringToolToFront(int windowIndex) {}
   // Redraws a qonsole from its screen buffer.
   virtual void ConsolePrint(int qonsoleIndex, int slot) {}
   // Repaints the background from PlayState::BackgroundPicture (ResetPic).

@@ -1,0 +1,34 @@
+#pragma once
+// Finding elements by name in the element table, as the element and reset
+// commands do it.
+#include <initializer_list>
+#include <string_view>
+
+#include "script/session.h"
+
+namespace zel {
+
+// The name as the commands compare it: trimmed, lower case, and for an
+// array member such as labelhits($n) the variable indices filled in.
+Text PrepareElementName(GameSession& s, std::string_view name, bool replaceIndexVariables);
+
+// Visits rows from 1 while `visit(row)` returns false. The scan ends before
+// a run of three rows with empty names, and after row 1497 at the latest.
+template <typename Visit>
+void ScanElementRows(const ProjectModel& p, Visit visit) {
+  const auto& rows = p.ElementTable;
+  for (int r = 1; r <= kElementRows - 2; ++r) {
+    if (Trim(rows[r][0]).empty() && Trim(rows[r + 1][0]).empty() && Trim(rows[r + 2][0]).empty())
+      return;
+    if (visit(r)) return;
+  }
+}
+
+// The kind word of `order` found in the name: the first one, or with
+// `lastWins` the last of them (each tested on its own).
+Family KindInName(std::string_view name, std::initializer_list<Family> order, bool lastWins);
+
+// The kind word of a family ("button", "label", ...).
+std::string_view KindWord(Family f);
+
+}  // namespace zel

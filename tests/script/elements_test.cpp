@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "screen_fixture.h"
+
+namespace zel::test {
+namespace {
+
+TEST(ElementCommands, HideAndShowTakeTheFrameAlong) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  const ElementControl& text = s->Screen.Elements[3];
+  // The tool argument plays no part; the name is compared trimmed, in any case.
+  Perform(*s, "ELEMENT_HIDE [network] [ TextName ]");
+  EXPECT_FALSE(text.Visible);
+  EXPECT_FALSE(text.FrameVisible);
+  Perform(*s, "ELEMENT_SHOW [mail] [textname]");
+  EXPECT_TRUE(text.Visible);
+  EXPECT_TRUE(text.FrameVisible);
+
+  s->Tables.RuntimeVariables[3] = {"$n", "3"};
+  Perform(*s, "ELEMENT_HIDE [mail] [labelhits($n)]");
+  EXPECT_FALSE(s->Screen.Elements[8].Visible);
+
+  // A name without a kind word, and an element whose tool has no window.
+  Perform(*s, "ELEMENT_HIDE [mail] [box(3)]");
+  Perform(*s, "ELEMENT_HIDE [network] [labelnet]");
+  EXPECT_TRUE(s->Screen.Elements[6].Visible);
+  EXPECT_FALSE(s->Screen.Elements[7].Loaded());
+}
+
+TEST(ElementCommands, ScanEndsAtThreeEmptyNamesWhileListsAreFoundBehind) {
+  ProjectModel p = ScreenProject();
+  for (int r = 12; r <= 14; ++r) p.ElementTable[r][1] = "atool:mail";  // nameless rows
+  AddElement(p, 15, "listlate", "mail", "list", {});
+  GameSession s(p);
+  s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
+  ASSERT_TRUE(s.Screen.Elements[15].Loaded());
+  Perform(s, "ELEMENT_HIDE [mail] [listlate]");
+  EXPECT_TRUE(s.Screen.Elements[15].Visible);
+  Perform(s, "LIST_ADD [listlate] [found]");
+  EXPECT_EQ(s.Screen.Elements[15].Items, ListItems{"found"});
+}
+
+TEST(ElementCommands, Colours) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  const auto& e = s->Screen.Elements;
+  Perform(*s, "ELEMENT_BACKCOLOR [mail] [buttonok] [ 65280 ]");
+  Perform(*s, "ELEMENT_FORECOLOR [mail] [labelhello] [12.5]");
+  Perform(*s, "ELEMENT_BACKCOLOR [mail] [qonsolemain] [33023]");
+  EXPECT_EQ(e[4].BackColor, 65280);
+  EXPECT_EQ(e[2].ForeColor, 12);  // a half goes to the even neighbour
+  EXPECT_EQ(e[5].BackColor, 33023);
+  // An image takes no colour; a number too big for a colour changes nothing.
+  Perform(*s, "ELEMENT_BACKCOLOR [mail] [imagelogo] [7]");
+  Perform(*s, "ELEMENT_BACKCOLOR [mail] [buttonok] [99999999999]");
+  EXPECT_EQ(e[9].BackColor, 5);
+  EXPECT_EQ(e[4].BackColor, 65280);
+
+  Perform(*s, "TOOL_BACKCOLOR [mail] [255]");
+  EXPECT_EQ(s->Screen.toolbox[1].BackColor, 255);
+  const int32_t template_ = s->Screen.toolbox[0].BackColor;
+  Perform(*s, "TOOL_BACKCOLOR [ ] [255]");
+  Perform(*s, "TOOL_BACKCOLOR [nosuch] [255]");
+  EXPECT_EQ(s->Screen.toolbox[0].BackColor, template_);
+}
+
+TEST(ElementCommands, FocusGoesToButtonsTextsAndListsOnly) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  for (const char* name : {"textname", "labelhello", "imagelogo", "qonsolemain", "buttonok", "nosuch"})
+    Perform(*s, std::string("SET_FOCUS [mail] [") + name + "]");
+  using F = std::pair<Family, int>;
+  EXPECT_EQ(view.focus, (std::vector<F>{{Family::Text, 3}, {Family::Button, 4}}));
+}
+
+TEST(ElementCommands, ListAddRemoveClear) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  auto& items = s->Screen.Elements[1].Items;
+  Perform(*s, "LIST_ADD [ListLog] [$gold]");  // a variable's name adds its value
+  Perform(*s, "LIST_ADD [listlog] [   ]");
+  Perform(*s, "LIST_ADD [nosuch] [x]");
+  EXPECT_EQ(items, ListItems{"150"});
+
+  items = {"alpha", "Alpha ", "beta"};
+  Perform(*s, "LIST_REMOVE [listlog] [ALPHA]");
+  EXPECT_EQ(items, ListItems{"beta"});
+  Perform(*s, "LIST_CLEAR [listlog]");
+  EXPECT_TRUE(items.empty());
+  Perform(*s, "LIST_REMOVE [listlog] [beta]");
+  Perform(*s, "LIST_CLEAR [listlog]");
+  EXPECT_TRUE(items.empty());
+}
+
+TEST(ElementCommands, ConsolePrintAddsAColouredLine) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  PlayState& ps = s->Screen;
+  const int slot = ps.ConsoleHistoryIndex(5);
+  ps.ConsoleInputLine[slot] = "?:\\> ab";
+  Perform(*s, "CONSOLE_PRINT [QonsoleMain] [Hi $name] [ 65280 ]");
+  EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~65280     Hi Zed");
+  EXPECT_EQ(ps.ConsoleBuffer[slot][99], "Welcome to this console");
+  EXPECT_EQ(ps.ConsoleInputLine[slot], "?:\\> ab");  // the typed line stays
+  EXPECT_EQ(view.consoleRedraws, 1);
+
+  Perform(*s, "CONSOLE_PRINT [textname] [x] [255]");
+  Perform(*s, "CONSOLE_PRINT [nosuch] [x] [255]");
+  EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~65280     Hi Zed");
+  EXPECT_EQ(view.consoleRedraws, 1);
+}
+
+}  // namespace
+}  // namespace zel::test

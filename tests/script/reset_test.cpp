@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "screen_fixture.h"
+
+namespace zel::test {
+namespace {
+
+using Box = std::array<int32_t, 4>;
+Box Place(const ElementControl& c) { return {c.Left, c.Top, c.Width, c.Height}; }
+
+// Scripts move things about; the resets bring the design back.
+void Disturb(GameSession& s) {
+  auto& e = s.Screen.Elements;
+  e[2].Caption = "changed";
+  e[3].Left = e[3].Top = e[3].Width = e[3].Height = 1;
+  e[3].Text_ = "typed";
+  e[4].BackColor = e[4].BackColorOnMouse = e[4].ForeColorOnFocus = 0;
+  e[1].Items = {"kept"};
+  e[1].Visible = false;
+  e[11].Caption = "changed";
+}
+
+TEST(ResetCommands, ResetToolAddsTheMarginsResetElementDoesNot) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  auto& e = s->Screen.Elements;
+  Disturb(*s);
+  Perform(*s, "RESET_TOOL [Mail]");
+  EXPECT_EQ(e[2].Caption, " Hello");  // opaque, left-aligned label
+  EXPECT_EQ(Place(e[3]), (Box{660, 960, 1880, 240}));
+  EXPECT_EQ(e[3].Text_, "Ann");
+  EXPECT_EQ(e[4].BackColor, 255);
+  EXPECT_EQ(e[4].BackColorOnMouse, 275);
+  EXPECT_EQ(e[4].ForeColorOnFocus, 7);
+  EXPECT_EQ(e[11].Caption, "One\r\nTwo");
+  // Items added by scripts stay, and so does a hidden element.
+  EXPECT_EQ(e[1].Items, ListItems{"kept"});
+  EXPECT_FALSE(e[1].Visible);
+  // The frame keeps the place the play screen gave it.
+  EXPECT_EQ((Box{e[3].FrameLeft, e[3].FrameTop, e[3].FrameWidth, e[3].FrameHeight}),
+            (Box{600, 900, 2000, 360}));
+
+  Disturb(*s);
+  Perform(*s, "RESET_ELEMENT [mail] [ LabelHello ]");
+  Perform(*s, "RESET_ELEMENT [nosuch] [textname]");
+  EXPECT_EQ(e[2].Caption, "Hello");
+  EXPECT_EQ(Place(e[3]), (Box{600, 900, 2000, 360}));
+  EXPECT_EQ(e[11].Caption, "changed");
+}
+
+TEST(ResetCommands, ExceptionsSpareNamesHoldingThem) {
+  struct Case {
+    const char* line;
+    bool labelReset, textReset;
+  } cases[] = {
+      {"RESET_TOOL [mail] [hello]", false, true},
+      {"RESET_TOOL [mail] [abc] [name]", true, false},
+      {"RESET_TOOL [mail] [ell] [nam]", true, true},  // shorter than 4: no exception
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScreenView view;
+    auto s = ScreenSession(view);
+    Disturb(*s);
+    Perform(*s, c.line);
+    EXPECT_EQ(s->Screen.Elements[2].Caption == " Hello", c.labelReset);
+    EXPECT_EQ(s->Screen.Elements[3].Text_ == "Ann", c.textReset);
+  }
+}
+
+TEST(ResetCommands, ToolOwnershipIsTheExactName) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  s->Screen.CreateToolWindow(s->Project, s->Tables, "network");
+  s->Screen.CreateToolWindow(s->Project, s->Tables, "net");
+  auto& e = s->Screen.Elements;
+  e[7].Caption = e[10].Caption = "changed";
+  Perform(*s, "RESET_TOOL [net]");
+  EXPECT_EQ(e[10].Caption, "X");
+  EXPECT_EQ(e[7].Caption, "changed");  // belongs to "network"
+}
+
+TEST(ResetCommands, UnknownOrClosedElementsChangeNothing) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  Perform(*s, "RESET_TOOL [network]");  // never opened: no controls
+  Perform(*s, "RESET_TOOL []");
+  Perform(*s, "RESET_ELEMENT [mail] [nosuch]");
+  Perform(*s, "RESET_ELEMENT [mail] [box(3)]");  // no kind word
+  EXPECT_FALSE(s->Screen.Elements[7].Loaded());
+  EXPECT_EQ(s->Screen.Elements[6].Caption, "three");
+}
+
+}  // namespace
+}  // namespace zel::test
