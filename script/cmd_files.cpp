@@ -9,10 +9,11 @@ namespace zel {
 
 namespace {
 
-// Only the user variables are replaced in these targets; they keep their
-// case, so an element is reached only by its stored lower-case name.
+// These targets keep their case, so an element is reached only by its
+// stored lower-case name. Only an array index has its variables replaced:
+// replacing the whole target would turn $f into the value $f holds.
 void StoreFileValue(GameSession& s, Arg target, std::string_view value, StoreMode mode) {
-  StoreValue(s, ReplaceUserVariables(s, Trim(target)), value, mode);
+  StoreValue(s, SubstituteIndexVariables(s, Trim(target)), value, mode);
 }
 
 // A full table takes no new file: every record holds one the game made.
