@@ -210,4 +210,10 @@ bool IsSafeFileComponent(std::string_view name) {
   return true;
 }
 
+Text ResourceFile(std::string_view folder, std::string_view name) {
+  Text part = FileNameOfPath(name);
+  if (!IsSafeFileComponent(part)) return {};
+  return NativePath(JoinPath(JoinPath(ResPath(), folder), part));
+}
+
 }  // namespace zel

@@ -46,5 +46,10 @@ Text JoinPath(std::string_view folder, std::string_view name);
 // True when a name is usable as one file-name component: not empty after
 // trimming, no separators, not "." or "..", no control characters.
 bool IsSafeFileComponent(std::string_view name);
+// A file of the resource folder Res/<folder> ("uimages", "mp3") named by a
+// text that a script or the player gave: only its file-name part is used, so
+// "..", separators and absolute paths never reach outside the folder. Empty
+// when no usable name is left.
+Text ResourceFile(std::string_view folder, std::string_view name);
 
 }  // namespace zel

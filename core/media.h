@@ -26,6 +26,13 @@ class MediaCommandSink {
   virtual Text ErrorText(int32_t error) = 0;
 };
 
+// A device that plays nothing: a session without sound.
+class NullMediaSink : public MediaCommandSink {
+ public:
+  MediaReply Send(std::string_view) override { return {}; }
+  Text ErrorText(int32_t) override { return {}; }
+};
+
 inline constexpr std::string_view kChannelA = "foo";
 inline constexpr std::string_view kChannelB = "foob";
 inline constexpr std::string_view kChannelC = "fooc";

@@ -18,6 +18,15 @@ class OptionStore {
                      std::string_view value) = 0;
 };
 
+// Keeps nothing: every option reads as its default.
+class NullOptionStore : public OptionStore {
+ public:
+  std::optional<Text> Read(std::string_view, std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  void Write(std::string_view, std::string_view, std::string_view, std::string_view) override {}
+};
+
 inline constexpr std::string_view kOptionSection = "Settings";
 inline constexpr std::string_view kMusicOption = "Music";
 inline constexpr std::string_view kSoundOption = "Sound";

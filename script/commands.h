@@ -2,6 +2,7 @@
 // The handlers of the script commands, by family. The dispatcher calls
 // them with the arguments of the line; each family lives in its own file.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "script/session.h"
@@ -49,6 +50,8 @@ void CmdReturnIp(GameSession& s, Arg host, Arg target);
 void CmdReturnHostname(GameSession& s, Arg host, Arg target);
 void CmdReturnTimeformat(GameSession& s, Arg seconds, Arg target);
 void CmdReturnServerProperty(GameSession& s, Arg host, Arg property, Arg target);
+// Seconds as minutes and seconds ("1:05"); nullopt outside -32768..32767.
+std::optional<Text> FormatSeconds(std::string_view text);
 
 // ---- Assignment, arithmetic and reversal (cmd_assign.cpp) ----
 void CmdReturn(GameSession& s, Arg text, Arg target);

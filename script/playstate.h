@@ -70,6 +70,9 @@ struct ScriptTimer {
   Text Tag;
   int32_t Interval = 0;
   bool Enabled = false;
+  // False for the gaps of tmrQlob: its member numbers go on across play
+  // screens, so a new play screen's first countdown need not be member 1.
+  bool Loaded = true;
 };
 
 struct MessageBox {
@@ -128,7 +131,7 @@ class PlayState : public ProfileScreen {
 
   // ---- Message box, background, debug panel ----
   MessageBox mbox;
-  Text BackgroundPicture;  // picHidden's picture file
+  Text BackgroundPicture;  // picHidden's picture: the full path of its file
   bool DebugPanelVisible = false;
   Text DebugDepthCaption;  // Label6
   Text DebugQueueCaption;  // Label3

@@ -6,9 +6,19 @@
 
 namespace zel {
 
-GameSession::GameSession() : World(&tablesWorld_) {}
+GameSession::GameSession() : World(&tablesWorld_), Sound(&nullMedia_), Options(&nullOptions_) {}
 
-GameSession::GameSession(ProjectModel project) : Project(std::move(project)), World(&tablesWorld_) {}
+GameSession::GameSession(ProjectModel project)
+    : Project(std::move(project)), World(&tablesWorld_), Sound(&nullMedia_), Options(&nullOptions_) {}
+
+Text GameSession::Option(std::string_view key) {
+  return GetOption(Options ? *Options : nullOptions_, Project.ProjectName, key, kOptionOn);
+}
+
+void GameSession::MPResume() {
+  if (Option(kMusicOption) == kOptionOff) Channels().StopChannelA();
+  else Channels().ResumeMusic();
+}
 
 Text GameSession::TablesWorld::RandomFullName() { return zel::RandomFullName(t_); }
 Text GameSession::TablesWorld::RandomShortName() { return zel::RandomShortName(t_); }

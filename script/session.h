@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/media.h"
 #include "core/model.h"
+#include "core/options.h"
 #include "script/playstate.h"
 #include "script/varindex.h"
 #include "script/view.h"
@@ -47,12 +49,24 @@ class GameSession {
   Text AskQuestion, AskButton1Caption, AskButton2Caption, AskAnswer;
   Text MainLoadScript;  // the project's start-up script
   Text GameBackground;  // the project's play-screen background picture
+  Text TopicalKeywords;  // one keyword per line, for made-up in-game files
 
   // Collaborators; View is never null (a no-op view until one is set).
   ScriptView* View() const { return view_; }
   void SetView(ScriptView* view) { view_ = view ? view : &nullView_; }
   // Draws from this session's own names, words and world unless replaced.
   WorldLookups* World;
+
+  // The sound channels and the player's options; silent and all-on until
+  // the game sets its own. Null pointers count as those defaults too.
+  Media* Sound;
+  OptionStore* Options;
+  Media& Channels() { return Sound ? *Sound : nullMedia_; }
+  // The player's option for this project ("Music", "Sound"); "1" unless set.
+  Text Option(std::string_view key);
+  // The play screen's MPResume: resumes the game music on channel A, or
+  // stops it when the "Music" option is off.
+  void MPResume();
 
   // Call after changing the names of RuntimeVariables or LoadedElementNames
   // from outside the engine (profile load, new game); the engine also
@@ -79,6 +93,9 @@ class GameSession {
   };
   TablesWorld tablesWorld_{Tables};
   NullScriptView nullView_;
+  NullMediaSink nullSink_;
+  Media nullMedia_{nullSink_};
+  NullOptionStore nullOptions_;
   ScriptView* view_ = &nullView_;
 };
 

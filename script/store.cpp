@@ -1,5 +1,6 @@
 #include "script/store.h"
 
+#include "core/files.h"
 #include "script/variables.h"
 
 namespace zel {
@@ -33,11 +34,21 @@ Text PrepareTarget(std::string_view target) { return LowerTrim(StripBrackets(tar
 bool StoreValue(GameSession& s, std::string_view target, std::string_view value, StoreMode mode) {
   if (SetUserVariable(s, target, value)) return true;
   bool stored = false;
+  const bool files = mode == StoreMode::File || mode == StoreMode::FileNewItem;
   ScanElementRows(s.Project, target, [&](int r) {
+    if (files && target.find("image") != std::string_view::npos) {
+      if (ElementControl* c = s.Screen.Member(Family::Image, r)) {
+        Text path = ResourceFile("uimages", value);
+        // Picture holds a file name of Res/uimages, as the element's design does.
+        c->Picture = !path.empty() && FileExists(path) ? FileNameOfPath(path) : Text();
+        stored = true;
+      }
+      return true;
+    }
     Family f = KindOfTarget(target);
     if (f == Family::None) return false;
     if (ElementControl* c = s.Screen.Member(f, r)) {
-      if (mode == StoreMode::Complex && f == Family::List) {
+      if ((mode == StoreMode::Complex || mode == StoreMode::FileNewItem) && f == Family::List) {
         c->Items.emplace_back(value);
       } else if (f == Family::Button || f == Family::Label) {
         c->Caption = mode == StoreMode::Complex && f == Family::Label

@@ -13,6 +13,10 @@ Text PrepareTarget(std::string_view target);
 enum class StoreMode {
   Plain,    // the element's Caption or Text receives the value as it is
   Complex,  // RETURN_COMPLEX: "//" breaks lines in labels and texts, lists get a new item
+  // The in-game file commands: an image element shows the value as a
+  // picture of Res/uimages (cleared when there is no such file) ...
+  File,
+  FileNewItem,  // ... and a list element gets the value as a new item
 };
 
 // True when a variable or an element took the value; otherwise it is dropped.

@@ -1,0 +1,111 @@
+#pragma once
+// Doubles for the game's sound channels and options, and a throw-away
+// application folder whose Res holds a few sound and picture files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/files.h"
+#include "core/media.h"
+#include "core/options.h"
+#include "harness.h"
+
+namespace zel::test {
+
+// Logs every command and keeps a mode per alias, as a device would.
+class LogDevice : public MediaCommandSink {
+ public:
+  std::vector<Text> log;
+  std::map<Text, Text> mode;
+  MediaReply Send(std::string_view command) override {
+    log.emplace_back(command);
+    std::vector<Text> w = SplitAll(command, " ");
+    if (w[0] == "open") {
+      mode[w.back()] = "stopped";
+      return {};
+    }
+    auto it = mode.find(w.size() > 1 ? w[1] : Text());
+    if (it == mode.end()) return {263, {}};
+    if (w[0] == "status") return {0, it->second};
+    if (w[0] == "play") it->second = "playing";
+    if (w[0] == "pause" && it->second == "playing") it->second = "paused";
+    if (w[0] == "resume" && it->second == "paused") it->second = "playing";
+    if (w[0] == "stop") it->second = "stopped";
+    if (w[0] == "close") mode.erase(it);
+    return {};
+  }
+  Text ErrorText(int32_t) override { return {}; }
+  // The file opened on a channel ("foo", "foob", "fooc"), empty for none.
+  Text Opened(std::string_view alias) const {
+    Text found;
+    for (const Text& c : log)
+      if (StartsWith(c, "open ") && EndsWith(c, " alias " + Text(alias))) found = c;
+    return found;
+  }
+  bool Sent(std::string_view command) const {
+    for (const Text& c : log)
+      if (c == command) return true;
+    return false;
+  }
+};
+
+class MapOptions : public OptionStore {
+ public:
+  std::map<Text, Text> values;  // key -> value
+  std::optional<Text> Read(std::string_view, std::string_view, std::string_view key) override {
+    auto it = values.find(Text(key));
+    return it == values.end() ? std::nullopt : std::optional<Text>(it->second);
+  }
+  void Write(std::string_view, std::string_view, std::string_view key, std::string_view v) override {
+    values[Text(key)] = Text(v);
+  }
+};
+
+// A session on the fixture project with sound, options and an application
+// folder whose Res/uimages holds beep.wav, tick.wav, logo.bmp and sky.jpg,
+// Res/mp3 song.mp3, and whose own folder holds secret.wav and secret.bmp,
+// which no script may reach.
+class SoundSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = std::filesystem::temp_directory_path() /
+            ("zel_sound_" + std::to_string(::getpid()) + "_" + info->name());
+    std::filesystem::remove_all(root_);
+    for (const char* f : {"Res/uimages/beep.wav", "Res/uimages/tick.wav", "Res/uimages/logo.bmp",
+                          "Res/uimages/sky.jpg", "Res/mp3/song.mp3", "secret.wav", "secret.bmp"}) {
+      std::filesystem::create_directories((root_ / f).parent_path());
+      WriteTextFile((root_ / f).string(), "x");
+    }
+    oldApp_ = AppFolder();
+    SetAppFolder(root_.string());
+    s = FixtureSession();
+    s->Sound = &media;
+    s->Options = &options;
+  }
+  void TearDown() override {
+    SetAppFolder(oldApp_);
+    std::filesystem::remove_all(root_);
+  }
+  Text InRes(const char* rel) const { return (root_ / "Res" / rel).string(); }
+
+  std::filesystem::path root_;
+  Text oldApp_;
+  LogDevice device;
+  Media media{device};
+  MapOptions options;
+  std::unique_ptr<GameSession> s;
+};
+
+// Runs the lines as one script.
+inline void RunLines(GameSession& s, std::initializer_list<const char*> lines) {
+  Text script;
+  for (const char* l : lines) script += Text(l) + "`";
+  RunActionScript(s, script, 0, 0);
+}
+
+}  // namespace zel::test
