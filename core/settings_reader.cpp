@@ -5,6 +5,8 @@
 // positions ("x:y") are read whole too, so one never dragged stays empty.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <unordered_map>
 
@@ -153,12 +155,32 @@ const std::unordered_map<std::string, Dispatch>& DispatchTable() {
 // The entry of a table line: the line without any "<key>:", trimmed.
 Text TableEntry(sv line, sv key) { return Trim(ReplaceAll(line, Text(key) + ":", "")); }
 
+bool Blank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }
+
+// The tables' free-slot rule (first slot blank after trimming, else the last)
+// resumed from the slot found last time: only this reader fills the tables
+// while it runs, so no slot before that one can have become free.
+template <typename T, int N, typename Field>
+int FreeFrom(const Table<T, N>& t, Field field, int& hint) {
+  for (int i = std::max(hint, 1); i <= N; ++i)
+    if (Blank(field(t[i]))) return hint = i;
+  return hint = N;
+}
+template <int N>
+int FreeFrom(const Table<Text, N>& t, int& hint) {
+  return FreeFrom(t, [](const Text& s) -> const Text& { return s; }, hint);
+}
+const Text& Name(const Row2& r) { return r[0]; }
+
 struct Reader {
   ProjectModel& m;
   const ScreenMetrics& screen;
   int16_t image = 0;  // the image the image lines apply to
   int16_t label = 0;  // the label the label lines apply to
   int serverFields = 0;
+  // Where each table's free-slot search resumes.
+  int tools = 1, dynamics = 1, help = 1, qlobs = 1, services = 1, servers = 1, locks = 1,
+      variables = 1, subs = 1;
 
   MenuLabelControl* Label() { return m.MenuDesigner.Label(label); }
 
@@ -253,7 +275,7 @@ struct Reader {
 
   void TableLine(sv line, Kind kind) {
     switch (kind) {
-      case Kind::ToolCaption: m.ToolTable[m.FreeToolSlot()] = Trim(RestAfter(line, 2)); break;
+      case Kind::ToolCaption: m.ToolTable[FreeFrom(m.ToolTable, tools)] = Trim(RestAfter(line, 2)); break;
       case Kind::ServerField:
         ++serverFields;
         if (m.RandomServerProperties.Valid(serverFields))
@@ -272,25 +294,25 @@ struct Reader {
         break;
       }
       case Kind::Element: AddElementProperty(m, Field(line, 3), RestAfter(line, 3)); break;
-      case Kind::Dynamic: m.DynamicTable[m.FreeDynamicSlot()] = Trim(line); break;
-      case Kind::Help: m.HelpTable[m.FreeHelpSlot()] = TableEntry(line, "helpme"); break;
-      case Kind::Qlob: m.QlobTable[m.FreeQlobSlot()] = TableEntry(line, "qlob"); break;
-      case Kind::Service: m.ServiceTable[m.FreeServiceSlot()] = TableEntry(line, "service"); break;
+      case Kind::Dynamic: m.DynamicTable[FreeFrom(m.DynamicTable, dynamics)] = Trim(line); break;
+      case Kind::Help: m.HelpTable[FreeFrom(m.HelpTable, help)] = TableEntry(line, "helpme"); break;
+      case Kind::Qlob: m.QlobTable[FreeFrom(m.QlobTable, qlobs)] = TableEntry(line, "qlob"); break;
+      case Kind::Service: m.ServiceTable[FreeFrom(m.ServiceTable, services)] = TableEntry(line, "service"); break;
       case Kind::CustomServer:
-        m.CustomServers[m.FreeCustomServerSlot()] = TableEntry(line, "customserver");
+        m.CustomServers[FreeFrom(m.CustomServers, servers)] = TableEntry(line, "customserver");
         break;
       case Kind::QuantumLock:
-        m.QuantumLockTable[m.FreeQuantumLockSlot()] = TableEntry(line, "quantumlock");
+        m.QuantumLockTable[FreeFrom(m.QuantumLockTable, locks)] = TableEntry(line, "quantumlock");
         break;
       case Kind::Variable: {
         size_t eq = line.find('=');
-        Row2& row = m.ProjectVariables[m.FreeProjectVariableSlot()];
+        Row2& row = m.ProjectVariables[FreeFrom(m.ProjectVariables, Name, variables)];
         row[0] = ReplaceAll(TrimView(line.substr(0, eq)), "variable:", "");
         row[1] = eq == sv::npos ? Text() : Text(TrimView(line.substr(eq + 1)));
         break;
       }
       case Kind::ToolSub: {
-        Row2& row = m.ToolSubTable[m.FreeToolSubSlot()];
+        Row2& row = m.ToolSubTable[FreeFrom(m.ToolSubTable, Name, subs)];
         row[0] = Text(Field(line, 2)) + ":" + Text(Field(line, 3));
         row[1] = RestAfter(line, 3);
         break;
@@ -299,6 +321,23 @@ struct Reader {
     }
   }
 };
+
+// The file as it stands; the reader splits lines at CR LF or CR itself.
+Text ReadFileBytes(const Text& path) {
+  Text native = NativePath(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(native, ec)) return {};
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return {};
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  in.seekg(0);
+  Text data(static_cast<size_t>(size), '\0');
+  in.read(data.data(), size);
+  data.resize(static_cast<size_t>(in.gcount()));
+  return data;
+}
 
 bool IsReviseLine(sv line) {
   sv t = TrimView(line);
@@ -362,7 +401,7 @@ void LoadProjectSettings(ProjectModel& model, std::string_view name, const Scree
                          SettingsObserver* observer) {
   Text folder = ProjectFolderName(name);
   Text text;
-  if (!folder.empty()) text = ReadTextFile(JoinPath(JoinPath(DataPath(), folder), "settings.dat"));
+  if (!folder.empty()) text = ReadFileBytes(JoinPath(JoinPath(DataPath(), folder), "settings.dat"));
   ReadProjectSettingsText(model, name, text, screen, observer);
 }
 

@@ -119,6 +119,23 @@ TEST_F(SettingsTest, ScrambledCopyReadsIntoTheSameModelAndIsNeverWritten) {
   EXPECT_FALSE(fs::exists(root_ / "out.dat"));
 }
 
+TEST_F(SettingsTest, MissingFileGivesAnEmptyProjectWithDefaults) {
+  Put("Demo Game", canonical_);
+  ProjectModel m;
+  LoadProjectSettings(m, "demo game", screen_);  // folder names match in any case
+  EXPECT_EQ(m.ElementCount, 3);
+  fs::create_directories(root_ / "Data" / "Odd" / "settings.dat");  // not a file
+  for (const char* name : {"Nobody", "", "Odd"}) {
+    LoadProjectSettings(m, name, screen_);
+    EXPECT_EQ(m.ProjectName, name);
+    EXPECT_EQ(m.ElementCount, 0);
+    EXPECT_EQ(m.ToolTable[1], "");
+    EXPECT_FALSE(m.MenuDesigner.HasImages());
+    EXPECT_EQ(m.OriginWidth, "15360");
+    EXPECT_EQ(m.TopMenuDefinition, "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste");
+  }
+}
+
 TEST_F(SettingsTest, ReadingTwiceGivesWhatReadingOnceGives) {
   Put("Demo Game", canonical_);
   ProjectModel once, twice;
