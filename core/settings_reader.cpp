@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -57,6 +58,13 @@ std::optional<double> StrictNumber(sv field) {
   double v = std::strtod(t.c_str(), nullptr);
   if (!std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// A number that fits a single-precision position, or nothing.
+std::optional<float> StrictSingle(sv field) {
+  auto v = StrictNumber(field);
+  if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(*v);
 }
 
 // "True"/"False" in any case, or a number (0 is False).
@@ -202,8 +210,7 @@ struct Reader {
       case Kind::ImageLeft:
       case Kind::ImageTop:
         if (MenuImage* img = store.Image(image))
-          if (auto v = StrictNumber(Field(line, 3)))
-            (d.kind == Kind::ImageLeft ? img->Left : img->Top) = static_cast<float>(*v);
+          if (auto v = StrictSingle(Field(line, 3))) (d.kind == Kind::ImageLeft ? img->Left : img->Top) = *v;
         break;
       case Kind::ImageData:
         if (MenuImage* img = store.Image(image))
@@ -231,8 +238,8 @@ struct Reader {
       case Kind::LabelFontName: l->FontName = r.FontName = RestAfter(line, 2); break;
       case Kind::LabelLeft:
       case Kind::LabelTop:
+        if (auto v = StrictSingle(f3)) (kind == Kind::LabelLeft ? l->Left : l->Top) = *v;
         if (auto v = StrictNumber(f3)) {
-          (kind == Kind::LabelLeft ? l->Left : l->Top) = static_cast<float>(*v);
           int64_t w = RoundHalfEven(*v);
           if (w >= INT32_MIN && w <= INT32_MAX)
             (kind == Kind::LabelLeft ? r.Left : r.Top) = static_cast<int32_t>(w);
@@ -266,7 +273,7 @@ struct Reader {
         if (auto b = StrictBoolean(f3)) l->FontUnderline = r.Underline = *b;
         break;
       case Kind::LabelFontSize:
-        if (auto v = StrictNumber(f3)) l->FontSize = static_cast<float>(*v);
+        if (auto v = StrictSingle(f3)) l->FontSize = *v;
         r.FontSize = f3;
         break;
       default: break;

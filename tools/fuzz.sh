@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 command -v clang++ >/dev/null || { echo "clang++ not found: fuzzing skipped"; exit 0; }
 out=build-fuzz
 mkdir -p "$out/corpus"
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined,float-cast-overflow \
+  -fno-sanitize-recover=undefined,float-cast-overflow \
   -I. fuzz/settings_fuzz.cpp core/*.cpp -o "$out/settings_fuzz"
 cp -n tests/fixtures/*.dat "$out/corpus/" 2>/dev/null || true
 cd "$out"

@@ -362,6 +362,7 @@ TEST_F(SettingsTest, ReaderPlacesLinesByTheFormatsRules) {
       "[newel]:list:listmany\r\n" + cells +
       "mytoolcaption:5:First\r\nhelpme:see helpme:inside\r\n"
       "menulabelcaption:1:Label\r\nmenulabelleft:1:12.5\r\nmenulabelbold:1:maybe\r\n"
+      "menulabeltop:1:1e300\r\nmenulabelfontsize:1:1e40\r\n"
       "menuimagetag:1:../../secret.png\r\nmenuimagetag:2:LOGO.PNG\r\n"
       "originwidth:100\r\noriginheight:\r\nmytopmenu:  \r\n"
       "plain:line\r\n[revise]\r\n" + ScrambleLine("myprojectauthor:Ann:B") + "\r\n");
@@ -379,6 +380,10 @@ TEST_F(SettingsTest, ReaderPlacesLinesByTheFormatsRules) {
   EXPECT_EQ(m.MenuLabelTable[1].Left, 12);
   EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->Left, 12.5f);
   EXPECT_TRUE(m.MenuLabelTable[1].Bold);           // unchanged from the template
+  EXPECT_EQ(m.MenuLabelTable[1].Top, 360);          // too large for either form
+  EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->Top, 360);
+  EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->FontSize, 18);
+  EXPECT_EQ(m.MenuLabelTable[1].FontSize, "1e40");  // the record keeps the text
   EXPECT_EQ(m.MenuDesigner.Image(1)->Tag, "../../secret.png");
   EXPECT_FALSE(m.MenuDesigner.Image(1)->HasPicture);  // never looked up outside uimages
   EXPECT_EQ(m.TopMenuDefinition, "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste");
