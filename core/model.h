@@ -5,16 +5,20 @@
 // session a freshly loaded copy of its own.
 #include <string>
 
+#include "core/menu_store.h"
+#include "core/settings_keys.h"
 #include "core/tables.h"
 
 namespace zel {
 
-struct ProjectModel {
+// The scalar settings are the ProjectSettings members (core/settings_keys.h).
+struct ProjectModel : ProjectSettings {
   Text ProjectName;
   bool SettingsScrambled = false;
 
   Table<ElementRow, kElementRows> ElementTable;
   int32_t ElementCount = 0;
+  int32_t ElementPropertyColumn = 0;  // the reader's next cell column
   Table<Text, 99> ToolTable;
   Table<Row2, 299> ToolSubTable;
   Table<Row2, 2000> ProjectVariables;
@@ -27,6 +31,9 @@ struct ProjectModel {
   Table<FlowRecord, 99> FlowTable;
   Table<Text, 500> CustomServers;
   Table<Text, 250> RandomServerProperties;
+
+  // The main-menu screen's free images and labels (labels also in MenuLabelTable).
+  MenuStore MenuDesigner;
 
   // Free-slot finders.
   int FreeCustomServerSlot() const { return FreeSlot(CustomServers); }

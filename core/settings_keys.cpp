@@ -1,0 +1,30 @@
+#include "core/settings_keys.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace zel {
+
+namespace {
+#define ZEL_SETTING_ROW(key, group, type, name, written, read) \
+  SettingKey{key, KeyGroup::group, WriteCode::written, ReadCode::read, &ProjectSettings::name},
+#define ZEL_SETTING_SPECIAL(key, group, written, read) \
+  SettingKey{key, KeyGroup::group, WriteCode::written, ReadCode::read, std::monostate{}},
+const SettingKey kKeys[] = {ZEL_SETTING_KEYS(ZEL_SETTING_ROW, ZEL_SETTING_SPECIAL)};
+#undef ZEL_SETTING_ROW
+#undef ZEL_SETTING_SPECIAL
+}  // namespace
+
+std::span<const SettingKey> SettingKeys() { return kKeys; }
+
+const SettingKey* FindSettingKey(std::string_view lowerKey) {
+  static const std::unordered_map<std::string, const SettingKey*> index = [] {
+    std::unordered_map<std::string, const SettingKey*> m;
+    for (const SettingKey& k : kKeys) m.emplace(LowerCase(k.Key), &k);
+    return m;
+  }();
+  auto it = index.find(std::string(lowerKey));
+  return it == index.end() ? nullptr : it->second;
+}
+
+}  // namespace zel

@@ -1,0 +1,475 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "core/files.h"
+#include "core/scrambler.h"
+#include "core/settings_dump.h"
+
+namespace zel {
+namespace {
+namespace fs = std::filesystem;
+using testing::Dump;
+
+std::string Raw(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Recorder : SettingsObserver {
+  int busy = 0, yields = 0;
+  std::vector<Text> captions;
+  void WizardBusy() override { ++busy; }
+  void MainCaption(const Text& c) override { captions.push_back(c); }
+  void YieldEvents() override { ++yields; }
+};
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("zel_settings_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Data");
+    SetAppFolder(root_.string());
+    screen_.AddPicture("logo.png", {3000, 1500});
+    canonical_ = Raw(fs::path(ZEL_FIXTURES) / "canonical_settings.dat");
+    ASSERT_FALSE(canonical_.empty());
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path Put(const std::string& folder, const std::string& text) {
+    fs::create_directories(root_ / "Data" / folder);
+    fs::path p = root_ / "Data" / folder / "settings.dat";
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }
+  ProjectModel Read(const std::string& text) {
+    ProjectModel m;
+    ReadProjectSettingsText(m, "Test", text, screen_);
+    return m;
+  }
+
+  fs::path root_;
+  FixedScreen screen_{{15360, 11520}};
+  std::string canonical_;
+};
+
+TEST_F(SettingsTest, CanonicalFileReadThenWrittenIsByteIdentical) {
+  fs::path file = Put("Demo Game", canonical_);
+  ProjectModel m;
+  Recorder rec;
+  LoadProjectSettings(m, "Demo Game", screen_, &rec);
+  EXPECT_EQ(rec.busy, 1);
+  EXPECT_FALSE(m.SettingsScrambled);
+  // Free texts come back whole, ":" and "=" included.
+  EXPECT_EQ(m.ProjectWebsite, "http://example.org/games");
+  EXPECT_EQ(m.ProjectDescription, "A heist at 12:30\r\nSecond line");
+  EXPECT_EQ(m.HiddenTools, ":mail:scanner:");
+  EXPECT_EQ(m.ProjectVariables[2][1], "a=b:c");
+  EXPECT_EQ(m.MenuLabelTable[1].Caption, "Version 1:2");
+  EXPECT_EQ(m.ElementTable[1][5], "caption:Send at 12:30");
+  // Cells land by order, an action cell in column 20, the 21st after it.
+  EXPECT_EQ(m.ElementTable[2][2], "qonsole:7");
+  EXPECT_EQ(m.ElementTable[2][20], "action:");
+  EXPECT_EQ(m.ElementTable[3][21], "last:cell");
+  EXPECT_EQ(m.ElementCount, 3);
+  EXPECT_EQ(m.ToolTable[2], "-");
+  EXPECT_EQ(m.RandomServerProperties[1], "ADMIN (RANDOM:NAME)*");
+  // The measured picture is shrunk in the canvas-to-screen ratio.
+  const MenuImage* logo = m.MenuDesigner.Image(1);
+  ASSERT_NE(logo, nullptr);
+  EXPECT_TRUE(logo->HasPicture);
+  EXPECT_FLOAT_EQ(logo->Width, 1995);  // 3000 * 10215 / 15360
+  EXPECT_FLOAT_EQ(logo->Top, 360.5f);
+  EXPECT_FALSE(m.MenuDesigner.Image(2)->HasPicture);
+
+  ASSERT_TRUE(SaveProjectSettings(m, "", 1, &rec));
+  EXPECT_EQ(Raw(file), canonical_);
+  EXPECT_EQ(rec.captions, std::vector<Text>{"Zelvorn [demo game]"});
+}
+
+TEST_F(SettingsTest, ScrambledCopyReadsIntoTheSameModelAndIsNeverWritten) {
+  fs::path plain = Put("Demo Game", canonical_);
+  fs::create_directories(root_ / "Data" / "Shipped");
+  fs::path scrambled = root_ / "Data" / "Shipped" / "settings.dat";
+  ASSERT_TRUE(EncryptCopy(plain.string(), scrambled.string()));
+  std::string bytes = Raw(scrambled);
+  ASSERT_EQ(bytes.rfind("[revise]\r\n", 0), 0u);
+  EXPECT_EQ(bytes.find("myprojectname"), std::string::npos);
+
+  ProjectModel a, b;
+  LoadProjectSettings(a, "Demo Game", screen_);
+  LoadProjectSettings(b, "Shipped", screen_);
+  EXPECT_TRUE(b.SettingsScrambled);
+  b.ProjectName = a.ProjectName;
+  EXPECT_EQ(Dump(b), Dump(a));
+
+  auto stamp = fs::last_write_time(scrambled);
+  EXPECT_FALSE(SaveProjectSettings(b, "backup", 1));
+  EXPECT_EQ(Raw(scrambled), bytes);
+  EXPECT_EQ(fs::last_write_time(scrambled), stamp);
+  EXPECT_FALSE(fs::exists(root_ / "_autobackup"));
+  EXPECT_FALSE(EncryptCopy((root_ / "missing.dat").string(), (root_ / "out.dat").string()));
+  EXPECT_FALSE(fs::exists(root_ / "out.dat"));
+}
+
+TEST_F(SettingsTest, MissingFileGivesAnEmptyProjectWithDefaults) {
+  Put("Demo Game", canonical_);
+  ProjectModel m;
+  LoadProjectSettings(m, "demo game", screen_);  // folder names match in any case
+  EXPECT_EQ(m.ElementCount, 3);
+  fs::create_directories(root_ / "Data" / "Odd" / "settings.dat");  // not a file
+  for (const char* name : {"Nobody", "", "Odd"}) {
+    LoadProjectSettings(m, name, screen_);
+    EXPECT_EQ(m.ProjectName, name);
+    EXPECT_EQ(m.ElementCount, 0);
+    EXPECT_EQ(m.ToolTable[1], "");
+    EXPECT_FALSE(m.MenuDesigner.HasImages());
+    EXPECT_EQ(m.OriginWidth, "15360");
+    EXPECT_EQ(m.TopMenuDefinition, "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste");
+  }
+}
+
+TEST_F(SettingsTest, ReadingTwiceGivesWhatReadingOnceGives) {
+  Put("Demo Game", canonical_);
+  ProjectModel once, twice;
+  LoadProjectSettings(once, "Demo Game", screen_);
+  LoadProjectSettings(twice, "Demo Game", screen_);
+  LoadProjectSettings(twice, "Demo Game", screen_);
+  EXPECT_EQ(Dump(twice), Dump(once));
+  EXPECT_EQ(twice.ElementCount, 3);
+  EXPECT_EQ(twice.MenuDesigner.Images().size(), 3u);  // template + 2
+  EXPECT_EQ(twice.FreeMenuLabelSlot(), 3);
+  EXPECT_EQ(twice.FreeProjectVariableSlot(), 3);
+}
+
+// Every scalar key, read in upper case, through the cases of its read code.
+// A case whose value is rejected leaves what the earlier line of the same key
+// set (the sentinel).
+TEST_F(SettingsTest, EveryKeyReadsByItsCode) {
+  struct Case {
+    const char* value;
+    const char* want;  // nullptr: the sentinel stays
+  };
+  auto casesFor = [](const SettingKey& k) -> std::vector<Case> {
+    bool wide = std::holds_alternative<int32_t ProjectSettings::*>(k.Setting);
+    switch (k.Read) {
+      case ReadCode::T: return {{" a:b = c ", " a:b = c "}, {"", ""}};
+      case ReadCode::Tt: return {{" a:b = c ", "a:b = c"}};
+      case ReadCode::TBreaks: return {{" x//y: z ", "x\r\ny: z"}};
+      case ReadCode::Nl:
+        return {{"12.5", "12"}, {"13.5", "14"}, {" -7abc", "-7"}, {"word", "0"}, {"", "0"},
+                {"70000", wide ? "70000" : nullptr}, {"3000000000", nullptr}};
+      case ReadCode::Ns:
+        return {{"12.5", "12"}, {" 8 ", "8"}, {"word", nullptr}, {"", nullptr}, {"7x", nullptr},
+                {"70000", wide ? "70000" : nullptr}, {"-3000000000", nullptr}};
+      case ReadCode::Nt: return {{"12 servers", "12"}, {"", "0"}, {"2.5", "2"}};
+      case ReadCode::B:
+        return {{"true", "T"}, {"FALSE", "F"}, {"-1", "T"}, {"0", "F"}, {"yes", nullptr},
+                {"", nullptr}, {" True", nullptr}};
+      case ReadCode::Bt: return {{" True ", "T"}, {" 0 ", "F"}, {"maybe", nullptr}};
+      default: return {};
+    }
+  };
+  auto sentinelFor = [](const SettingKey& k, bool flip) -> std::string {
+    if (std::holds_alternative<bool ProjectSettings::*>(k.Setting)) return flip ? "False" : "True";
+    if (std::holds_alternative<Text ProjectSettings::*>(k.Setting)) return k.Read == ReadCode::Nt ? "4242" : "SENTINEL";
+    return "4242";
+  };
+  int checked = 0;
+  for (const SettingKey& k : SettingKeys()) {
+    std::string key = UpperCase(k.Key);
+    if (k.Read == ReadCode::HiddenTools) {
+      EXPECT_EQ(Read(key + ":X\r\n" + key + "::Mail: Scan :").HiddenTools, ":mail: scan :");
+      ++checked;
+      continue;
+    }
+    if (k.Read == ReadCode::Ignored || k.Read == ReadCode::NotRead) {
+      ProjectModel m = Read(key + ":Other\r\nmyprojectname:Other");
+      EXPECT_EQ(m.ProjectName, "Test");
+      ++checked;
+      continue;
+    }
+    for (const Case& c : casesFor(k))
+      for (bool flip : {false, true}) {
+        std::string sentinel = sentinelFor(k, flip);
+        // Set the three settings that get defaults when left empty, so an
+        // empty case stays empty.
+        ProjectModel m = Read("originwidth:1\r\noriginheight:1\r\nmytopmenu:m\r\n" + std::string(k.Key) +
+                              ":" + sentinel + "\r\n" + key + ":" + c.value);
+        if (c.want && !*c.want && (k.Key == "mytopmenu" || StartsWith(k.Key, "origin"))) continue;
+        std::string got = testing::SettingValue(m, k);
+        std::string want = c.want ? c.want : sentinel == "True" ? "T" : sentinel == "False" ? "F" : sentinel;
+        EXPECT_EQ(got, want) << k.Key << " <- '" << c.value << "'";
+      }
+    ++checked;
+  }
+  EXPECT_EQ(checked, static_cast<int>(SettingKeys().size()));
+
+  // The codes the format gives some keys, as their lines are known to read.
+  auto code = [](const char* key) { return FindSettingKey(key)->Read; };
+  EXPECT_EQ(code("mymenubordercolor"), ReadCode::Ns);
+  EXPECT_EQ(code("myqselcolor"), ReadCode::Nl);
+  EXPECT_EQ(code("myqlistforecolor1"), ReadCode::Nl);
+  EXPECT_EQ(code("myimleft"), ReadCode::Tt);
+  EXPECT_EQ(code("mymenustringnew"), ReadCode::T);
+  EXPECT_EQ(code("myserversrandom"), ReadCode::Nt);
+  EXPECT_EQ(code("mytoolsborder"), ReadCode::B);
+  EXPECT_EQ(code("mymenuborder"), ReadCode::Bt);
+  EXPECT_EQ(code("qkeywords"), ReadCode::TBreaks);
+}
+
+TEST_F(SettingsTest, FreeTextsWithColonsAndEqualsSurviveSaveAndReload) {
+  ProjectModel m;
+  m.ProjectName = "Texts";
+  m.ProjectWebsite = "http://example.org";
+  m.ProjectDescription = "Starts at 12:30\r\nthen x=1";
+  m.MenuStringNew = " New: game ";
+  m.GameMusicTracks = "a.mp3`b:c.mp3`";
+  m.TopMenuDefinition = "File//-Exit=exit";
+  m.OriginWidth = "15360";
+  m.OriginHeight = "11520";
+  m.ProjectVariables[1] = {"$eq", "a=b=c"};
+  m.ToolTable[1] = "Mail";
+  m.ElementTable[1] = {"labelclock", "atool:Mail", "label:1", "caption:12:30 = noon"};
+  m.ElementCount = 1;
+  auto n = m.MenuDesigner.NewLabel(m.MenuLabelTable);
+  ASSERT_TRUE(n);
+  m.MenuLabelTable[*n].Caption = "Time: 12:30";
+  m.MenuLabelTable[*n].Tag = "t=1:2";
+  ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+
+  ProjectModel r;
+  LoadProjectSettings(r, "Texts", screen_);
+  EXPECT_EQ(r.ProjectWebsite, m.ProjectWebsite);
+  EXPECT_EQ(r.ProjectDescription, m.ProjectDescription);
+  EXPECT_EQ(r.MenuStringNew, m.MenuStringNew);
+  EXPECT_EQ(r.GameMusicTracks, m.GameMusicTracks);
+  EXPECT_EQ(r.ProjectVariables[1][1], "a=b=c");
+  EXPECT_EQ(r.ElementTable[1][3], "caption:12:30 = noon");
+  EXPECT_EQ(r.MenuLabelTable[1].Caption, "Time: 12:30");
+  EXPECT_EQ(r.MenuLabelTable[1].Tag, "t=1:2");
+  EXPECT_EQ(r.MenuDesigner.Label(1)->Caption, "Time: 12:30");
+}
+
+TEST_F(SettingsTest, BackupGoesToTheTimestampedName) {
+  std::regex form(".*/_autobackup/my game_\\d{8} \\d{6}_\\.dat");
+  EXPECT_TRUE(std::regex_match(AutoBackupFile(" My Game! ", 1700000000), form));
+  EXPECT_NE(AutoBackupFile("g", 1700000000), AutoBackupFile("g", 1700000001));
+
+  ProjectModel m;
+  m.ProjectName = "My Game!";
+  std::time_t before = std::time(nullptr);
+  ASSERT_TRUE(SaveProjectSettings(m, " BACKUP ", 1));
+  std::time_t after = std::time(nullptr);
+  std::string settings = Raw(fs::path(ProjectPath("My Game!")) / "settings.dat");
+  ASSERT_FALSE(settings.empty());
+  bool found = false;
+  for (std::time_t t = before; t <= after; ++t)
+    if (fs::exists(AutoBackupFile("My Game!", t))) {
+      found = true;
+      EXPECT_EQ(Raw(AutoBackupFile("My Game!", t)), settings);
+    }
+  EXPECT_TRUE(found);
+  // The project folder keeps the name's letter case.
+  EXPECT_TRUE(fs::is_directory(root_ / "Data" / "My Game"));
+}
+
+TEST_F(SettingsTest, SaveWritesNothingWhenItMustNot) {
+  ProjectModel m;
+  Recorder rec;
+  m.ProjectName = "Quiet";
+  EXPECT_FALSE(SaveProjectSettings(m, "backup", 0, &rec));
+  EXPECT_FALSE(SaveProjectSettings(m, "backup", 2, &rec));
+  EXPECT_TRUE(rec.captions.empty());
+  EXPECT_FALSE(fs::exists(root_ / "Data" / "Quiet"));
+  for (const char* name : {"", "   ", "..", "/\\:*"}) {
+    m.ProjectName = name;
+    EXPECT_FALSE(SaveProjectSettings(m, "backup", 1)) << name;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "Data"), fs::directory_iterator()), 0);
+  EXPECT_FALSE(fs::exists(root_ / "_autobackup"));
+  // A target that cannot be replaced is reported, and left as it was.
+  fs::create_directories(root_ / "Data" / "Blocked" / "settings.dat");
+  m.ProjectName = "Blocked";
+  EXPECT_FALSE(SaveProjectSettings(m, "", 1));
+  EXPECT_TRUE(fs::is_directory(root_ / "Data" / "Blocked" / "settings.dat"));
+}
+
+TEST_F(SettingsTest, WriterNormalisesCellsAndSkipsEmptyRows) {
+  ProjectModel m;
+  m.ProjectName = "W";
+  m.ElementTable[2] = {"buttongo", "atool:Net", "button:2", "element:caption:Go", "7:left:120"};
+  m.ElementTable[2][20] = "PRINT [x]`";
+  m.ElementTable[3] = {"orphan", "  ", "label:3", "caption:lost"};
+  m.ElementTable[4] = {"buttonb", "atool:Net", "button:4", "3", "  "};
+  m.ElementTable[4][20] = "action:action:PRINT [y]`";
+  m.ToolTable[1] = "Net";
+  m.ToolTable[2] = "  ";
+  m.ToolTable[3] = "Mail";
+  m.ProjectVariables[1] = {"", "orphan value"};
+  m.ProjectVariables[2] = {" $v ", " 1 "};
+  m.ToolSubTable[1] = {"net:open", "action:PRINT [o]`"};
+  m.MenuLabelTable[1].Caption = "record without a label";
+  auto i1 = m.MenuDesigner.NewImage(), i2 = m.MenuDesigner.NewImage();
+  m.MenuDesigner.Image(*i1)->Tag = " ";  // removed in the designer
+  m.MenuDesigner.Image(*i2)->Tag = "b.png";
+  Text text = BuildSettingsText(m);
+
+  auto has = [&](const std::string& line) { return text.find("\r\n" + line + "\r\n") != Text::npos; };
+  EXPECT_TRUE(has("[newel]:button:buttongo"));
+  EXPECT_TRUE(has("element:2:caption:Go"));
+  EXPECT_TRUE(has("element:2:120"));  // a stale row number in front: the third field
+  EXPECT_TRUE(has("element:2:action:PRINT [x]`"));
+  EXPECT_TRUE(has("element:4:"));     // "3" is a number with no third field
+  EXPECT_TRUE(has("element:4:action:PRINT [y]`"));
+  EXPECT_EQ(text.find("orphan"), Text::npos);
+  EXPECT_TRUE(has("mytoolcaption:1:Net"));
+  EXPECT_TRUE(has("mytoolcaption:2:Mail"));
+  EXPECT_TRUE(has("variable:$v=1"));
+  EXPECT_TRUE(has("toolsub:net:open:PRINT [o]`"));
+  EXPECT_EQ(text.find("menulabel"), Text::npos);  // no label exists besides the template
+  EXPECT_TRUE(has("menuimagetag:1:b.png"));
+  EXPECT_EQ(text.find("menuimagetag:2"), Text::npos);
+  // The tables keep what the file holds.
+  EXPECT_EQ(m.ElementTable[2][3], "caption:Go");
+  EXPECT_EQ(m.ElementTable[2][20], "action:PRINT [x]`");
+  EXPECT_EQ(m.ToolSubTable[1][1], "PRINT [o]`");
+  // Each scalar key exactly once, empty texts included.
+  for (const SettingKey& k : SettingKeys()) {
+    std::string line = "\r\n" + std::string(k.Key) + ":";
+    size_t at = ("\r\n" + text).find(line);
+    EXPECT_NE(at, Text::npos) << k.Key;
+    EXPECT_EQ(("\r\n" + text).find(line, at + 1), Text::npos) << k.Key;
+  }
+  EXPECT_TRUE(StartsWith(text, "myprojectname:W\r\n"));
+  EXPECT_TRUE(has("mymenufullwidth:10215"));
+}
+
+TEST_F(SettingsTest, ReaderPlacesLinesByTheFormatsRules) {
+  std::string cells;
+  for (int i = 1; i <= 24; ++i) cells += "element:9:k" + std::to_string(i) + ":v\r\n";
+  ProjectModel m = Read(
+      "element:1:lost:before any header\r\n"
+      "[newel]:Button:ButtonA\r\nelement:3:atool:Net\r\nelement:3:button:3\r\n"
+      "[newel]:qonsole:qonsolex\r\nelement:7:atool:Net\r\nelement:7:myaction:x\r\nelement:7:k:v\r\n"
+      "[newel]:list:listmany\r\n" + cells +
+      "mytoolcaption:5:First\r\nhelpme:see helpme:inside\r\n"
+      "menulabelcaption:1:Label\r\nmenulabelleft:1:12.5\r\nmenulabelbold:1:maybe\r\n"
+      "menulabeltop:1:1e300\r\nmenulabelfontsize:1:1e40\r\n"
+      "menuimagetag:1:../../secret.png\r\nmenuimagetag:2:LOGO.PNG\r\n"
+      "originwidth:100\r\noriginheight:\r\nmytopmenu:  \r\n"
+      "plain:line\r\n[revise]\r\n" + ScrambleLine("myprojectauthor:Ann:B") + "\r\n");
+  EXPECT_EQ(m.ElementTable[0][1], "");            // the line before any header went nowhere
+  EXPECT_EQ(m.ElementTable[1][0], "buttona");
+  EXPECT_EQ(m.ElementTable[1][2], "button:3");    // the file's cell replaced "button:1"
+  EXPECT_EQ(m.ElementTable[2][2], "");            // qonsole: no kind cell of its own
+  EXPECT_EQ(m.ElementTable[2][20], "myaction:x"); // any key holding "action"
+  EXPECT_EQ(m.ElementTable[2][3], "k:v");         // the action cell used up column 2's number
+  EXPECT_EQ(m.ElementTable[3][2], "k2:v");
+  EXPECT_EQ(m.ElementTable[3][20], "k20:v");
+  EXPECT_EQ(m.ElementTable[3][21], "k24:v");      // the cells past 21 overwrite 21
+  EXPECT_EQ(m.ToolTable[1], "First");
+  EXPECT_EQ(m.HelpTable[1], "see inside");
+  EXPECT_EQ(m.MenuLabelTable[1].Left, 12);
+  EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->Left, 12.5f);
+  EXPECT_TRUE(m.MenuLabelTable[1].Bold);           // unchanged from the template
+  EXPECT_EQ(m.MenuLabelTable[1].Top, 360);          // too large for either form
+  EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->Top, 360);
+  EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->FontSize, 18);
+  EXPECT_EQ(m.MenuLabelTable[1].FontSize, "1e40");  // the record keeps the text
+  EXPECT_EQ(m.MenuDesigner.Image(1)->Tag, "../../secret.png");
+  EXPECT_FALSE(m.MenuDesigner.Image(1)->HasPicture);  // never looked up outside uimages
+  EXPECT_EQ(m.TopMenuDefinition, "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste");
+  EXPECT_EQ(m.OriginWidth, "15360");
+  EXPECT_EQ(m.OriginHeight, "11520");
+  EXPECT_TRUE(m.SettingsScrambled);
+  EXPECT_EQ(m.ProjectAuthor, "Ann:B");
+}
+
+TEST_F(SettingsTest, ReaderStaysInsideItsTables) {
+  std::string text;
+  for (int i = 0; i < 1600; ++i) text += "[newel]:button:b" + std::to_string(i) + "\r\nelement:0:atool:T\r\n";
+  for (int i = 0; i < 260; ++i) text += "serverfield:F" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 120; ++i) text += "menulabelcaption:" + std::to_string(i) + ":L" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 2100; ++i) text += "variable:$v" + std::to_string(i) + "=1\r\n";
+  text += "myprojectauthor:" + std::string(3 << 20, 'x') + "\r\n";
+  text += "mymenuboxleft:1e999\r\nmyqfontsize:-1e999\r\n\x01\xff:\x00::\r\n";
+  text += "[revise]\r\nodd\r\n" + std::string(1001, 'z') + "\r\n\x80\x90\r\n";
+  ProjectModel m = Read(text);
+  EXPECT_EQ(m.ElementCount, 1600);
+  EXPECT_EQ(m.ElementTable[1499][0], "b1498");
+  EXPECT_EQ(m.ElementTable[0][0], "");
+  EXPECT_EQ(m.RandomServerProperties[250], "F249");
+  EXPECT_EQ(m.MenuLabelTable[99].Caption, "L119");  // the last label takes the rest
+  EXPECT_EQ(m.ProjectVariables[2000][0], "$v2099");
+  EXPECT_EQ(m.ProjectAuthor.size(), 3u << 20);
+  EXPECT_EQ(m.MenuBoxLeft, 0);
+  EXPECT_EQ(m.QuickListFontSize, 0);
+
+  // Garbage of every byte value never crashes and leaves the defaults.
+  std::string junk;
+  for (int i = 0; i < 20000; ++i) junk.push_back(static_cast<char>((i * 7919) & 0xFF));
+  ProjectModel g = Read(junk);
+  EXPECT_EQ(g.ProjectName, "Test");
+}
+
+TEST(MenuStore, LabelsComeFromTheTemplateAndFreeTheirSlots) {
+  ProjectModel m;
+  MenuStore& s = m.MenuDesigner;
+  auto a = s.NewLabel(m.MenuLabelTable);
+  ASSERT_EQ(a, std::optional<int16_t>(1));
+  const MenuLabel& r = m.MenuLabelTable[1];
+  EXPECT_EQ(r.Caption, "New Label 1");
+  EXPECT_EQ(r.ForeColor, 65535);
+  EXPECT_EQ(r.BackColor, -2147483633);
+  EXPECT_EQ(r.BackStyle, 0);
+  EXPECT_TRUE(r.Bold);
+  EXPECT_EQ(r.FontName, "Verdana");
+  EXPECT_EQ(r.FontSize, "18");
+  EXPECT_EQ(r.Left, 1080);
+  EXPECT_EQ(r.Top, 360);
+  EXPECT_FLOAT_EQ(s.Label(1)->HandleLeft, 1080);
+
+  s.Label(1)->FontUnderline = true;
+  m.MenuLabelTable[1].DataField = "10:20";
+  s.KillLabel(m.MenuLabelTable, 1);
+  EXPECT_EQ(s.Label(1), nullptr);
+  EXPECT_FALSE(s.HasLabels());
+  ASSERT_EQ(s.NewLabel(m.MenuLabelTable), std::optional<int16_t>(1));
+  EXPECT_FALSE(m.MenuLabelTable[1].Underline);
+  EXPECT_EQ(m.MenuLabelTable[1].DataField, "10:20");  // kept until the label is dragged
+
+  for (int i = 2; i <= 99; ++i) ASSERT_EQ(s.NewLabel(m.MenuLabelTable), std::optional<int16_t>(i));
+  EXPECT_EQ(s.NewLabel(m.MenuLabelTable), std::nullopt);
+}
+
+TEST(MenuStore, ImagesNumbersAndScaling) {
+  MenuStore s;
+  EXPECT_FALSE(s.HasImages());
+  EXPECT_EQ(s.NewImage(), std::optional<int16_t>(1));
+  EXPECT_EQ(s.NewImage(), std::optional<int16_t>(2));
+  s.Image(1)->Tag.clear();  // removed: the index is not handed out again
+  EXPECT_EQ(s.NewImage(), std::optional<int16_t>(3));
+  EXPECT_FLOAT_EQ(s.Image(3)->Left, 240);
+  EXPECT_EQ(s.Image(0), nullptr);
+
+  struct Case {
+    int32_t value, part, whole;
+    std::optional<int16_t> want;
+  } cases[] = {{100, 1, 2, 50}, {5, 1, 2, 2}, {7, 1, 2, 4}, {1, 0, 0, std::nullopt},
+               {40000, 2, 1, std::nullopt}, {-3, 1, 1, -3}};
+  for (const Case& c : cases) EXPECT_EQ(MenuStore::sPerc(c.value, c.part, c.whole), c.want) << c.value;
+  EXPECT_EQ(MenuStore::DesignDataField(10215, 6735, "15360", "11520"), "15360:11520");
+  EXPECT_EQ(MenuStore::DesignDataField(-100, 0, "10215", "6735"), "-100:0");
+  EXPECT_EQ(MenuStore::DesignDataField(10, 10, "0", "6735"), "");
+}
+
+}  // namespace
+}  // namespace zel
