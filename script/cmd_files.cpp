@@ -36,7 +36,7 @@ void CmdCreateFile(GameSession& s, Arg fileName, Arg data) {
 void CmdReturnFileNew(GameSession& s, Arg target) {
   const int slot = NewGameFileSlot(s);
   if (!slot) return;
-  GameFile file = NewRandomFile(s.Tables, s.TopicalKeywords);
+  GameFile file = NewRandomFile(s.Tables, s.Project.TopicalKeywords);
   s.Tables.GameFileTable[slot] = file;
   StoreFileValue(s, target, file.Name, StoreMode::FileNewItem);
 }

@@ -55,6 +55,6 @@ void CmdFlashOff(GameSession& s, int, Arg element) {
 
 void CmdSetBackgroundImage(GameSession& s, Arg file) { LoadBackground(s, LowerTrim(file)); }
 
-void CmdSetBackgroundImageReset(GameSession& s) { LoadBackground(s, s.GameBackground); }
+void CmdSetBackgroundImageReset(GameSession& s) { LoadBackground(s, s.Project.GameBackground); }
 
 }  // namespace zel

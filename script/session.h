@@ -47,9 +47,6 @@ class GameSession {
   int16_t ScriptDepth = 0;
   int16_t QlobCounterCount = 0;
   Text AskQuestion, AskButton1Caption, AskButton2Caption, AskAnswer;
-  Text MainLoadScript;  // the project's start-up script
-  Text GameBackground;  // the project's play-screen background picture
-  Text TopicalKeywords;  // one keyword per line, for made-up in-game files
 
   // Collaborators; View is never null (a no-op view until one is set).
   ScriptView* View() const { return view_; }

@@ -53,7 +53,7 @@ TEST(GameFiles, AFullTableTakesNoNewFile) {
 
 TEST(GameFiles, NewRandomFileGoesToTheTableAndTheTarget) {
   auto s = FixtureSession();
-  s->TopicalKeywords = "secret\r\n";
+  s->Project.TopicalKeywords = "secret\r\n";
   s->Tables.RuntimeVariables[3] = {"$f", ""};
   s->Screen.Elements[1].Items = {"keep"};
   RunLines(*s, {"$f = RETURN_FILENEW", "listlog = RETURN_FILENEW", "listlog = RETURN_FILENEW"});
@@ -140,7 +140,7 @@ TEST_F(Resources, SoundsAndMusicPlayFromTheirFolders) {
 }
 
 TEST_F(Resources, BackgroundPictureStaysInsideItsFolder) {
-  s->GameBackground = "logo.bmp";
+  s->Project.GameBackground = "logo.bmp";
   struct Case {
     const char* line;
     const char* picture;  // under Res
