@@ -137,7 +137,11 @@ Text ReadTextFile(std::string_view path) {
 }
 
 bool WriteTextFile(std::string_view path, std::string_view text) {
-  fs::path target = NativePath(path);
+  return WriteTextFileAt(NativePath(path), text);
+}
+
+bool WriteTextFileAt(std::string_view exactPath, std::string_view text) {
+  fs::path target{std::string(exactPath)};
   std::error_code ec;
   fs::path tmp = target;
   tmp += ".tmp" + std::to_string(::getpid());

@@ -35,6 +35,8 @@ Text ReadTextFile(std::string_view path);
 // Writes the text and one CR LF through a temporary file renamed over the
 // target, so an interrupted write never leaves a truncated file.
 bool WriteTextFile(std::string_view path, std::string_view text);
+// The same for a path already resolved on disk (no case matching).
+bool WriteTextFileAt(std::string_view exactPath, std::string_view text);
 bool AppendTextFile(std::string_view path, std::string_view text);
 Text AppendToFile(std::string_view path, std::string_view text);
 void KillFile(std::string_view path);

@@ -111,11 +111,6 @@ std::optional<int16_t> MenuStore::ScaleFrom(int16_t v, int32_t a, int32_t b) {
   return Whole16(v / (static_cast<double>(a) / b));
 }
 
-std::optional<int16_t> MenuStore::ScaleTo(int16_t v, int32_t a, int32_t b) {
-  if (b == 0) return std::nullopt;
-  return Whole16(v * (static_cast<double>(a) / b));
-}
-
 Text MenuStore::DesignDataField(float left, float top, std::string_view originWidth,
                                 std::string_view originHeight) {
   auto x16 = Whole16(left), y16 = Whole16(top);

@@ -113,9 +113,8 @@ class MenuStore {
   // part / whole * value, rounded half to even; nullopt for a whole of 0 or
   // a result outside 16 bits.
   static std::optional<int16_t> sPerc(int32_t value, int32_t part, int32_t whole);
-  // v / (a / b) and v * (a / b), rounded half to even, as 16-bit numbers.
+  // v / (a / b), rounded half to even; nullopt where the result cannot be formed.
   static std::optional<int16_t> ScaleFrom(int16_t v, int32_t a, int32_t b);
-  static std::optional<int16_t> ScaleTo(int16_t v, int32_t a, int32_t b);
   // The design position "x:y" of a canvas place on a design screen of
   // originWidth x originHeight (texts holding numbers); empty when it
   // cannot be formed.

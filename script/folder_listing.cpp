@@ -1,9 +1,7 @@
 #include "script/folder_listing.h"
 
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "core/files.h"
@@ -31,28 +29,6 @@ void FolderListing::Remove(std::string_view name) {
   byLowerName_.erase(it);
 }
 
-bool WriteNewFile(std::string_view exactPath, std::string_view text) {
-  fs::path target{std::string(exactPath)};
-  fs::path tmp = target;
-  tmp += ".tmp" + std::to_string(::getpid());
-  std::error_code ec;
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.write("\r\n", 2);
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, target, ec);
-  if (!ec) return true;
-  fs::remove(tmp, ec);
-  return false;
-}
 
 bool CopyToNewFile(std::string_view exactFrom, std::string_view exactTo) {
   std::error_code ec;

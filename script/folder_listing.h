@@ -24,9 +24,6 @@ class FolderListing {
   std::unordered_map<Text, Text> byLowerName_;
 };
 
-// Writes the text and one CR LF to a path taken exactly as given, through a
-// temporary file renamed into place. For new files in a listed folder.
-bool WriteNewFile(std::string_view exactPath, std::string_view text);
 
 // Copies a file to a path taken exactly as given, replacing nothing.
 bool CopyToNewFile(std::string_view exactFrom, std::string_view exactTo);

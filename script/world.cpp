@@ -187,11 +187,11 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
     if (onOctet) onOctet(n);
     Text generatedDnsText;
     Text servers = GenerateServers(model, tables, perOctet, static_cast<int16_t>(n), generatedDnsText);
-    WriteNewFile(JoinPath(folder.Folder(), ServerFileName(n)), servers);
+    WriteTextFileAt(JoinPath(folder.Folder(), ServerFileName(n)), servers);
     dns += generatedDnsText;
     if (n < kOctets) dns += "\r\n";
   }
-  WriteNewFile(JoinPath(folder.Folder(), "dns.dat"), dns);
+  WriteTextFileAt(JoinPath(folder.Folder(), "dns.dat"), dns);
 }
 
 // ---- Lookups ----
