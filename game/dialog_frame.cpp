@@ -32,10 +32,11 @@ QPushButton* MakeGameButton(const QString& caption, QWidget* parent) {
   button->setFont(GameFont(9.75, true));
   QString buttonFace = ToQColor(kSystemButtonFace).name();
   QString buttonText = ToQColor(kSystemButtonText).name();
-  button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: %1;"
-                                       " border: 1px solid black; }"
-                                       "QPushButton:hover { background-color: %2; }")
-                            .arg(buttonText, buttonFace));
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: %1;"
+                     " border: 1px solid black; }"
+                     "QPushButton:hover { background-color: %2; }")
+          .arg(buttonText, buttonFace));
   button->setAutoDefault(false);
   return button;
 }
@@ -93,8 +94,8 @@ QPixmap ToolStylePicture(const Text& name) {
   return QPixmap(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
-GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips,
-                                 double heightTwips, bool menuDialog, QWidget* parent)
+GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips, double heightTwips,
+                                 bool menuDialog, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       project_(project),
       menuDialog_(menuDialog),
@@ -116,8 +117,8 @@ GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips,
     l->setFont(GameFont(9.75, true));
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    for (QWidget* surface : {static_cast<QWidget*>(imleft), static_cast<QWidget*>(immid),
-                             static_cast<QWidget*>(l)})
+    for (QWidget* surface :
+         {static_cast<QWidget*>(imleft), static_cast<QWidget*>(immid), static_cast<QWidget*>(l)})
       MakeDragSurface(surface);
   }
   Shape1 = new FrameShape(this);
@@ -198,13 +199,17 @@ void GameDialogFrame::MakeDragSurface(QWidget* surface) {
 }
 
 void GameDialogFrame::mousePressEvent(QMouseEvent* event) {
-  if (backgroundDrags_) StartDrag(event->globalPosition().toPoint());
-  else QDialog::mousePressEvent(event);
+  if (backgroundDrags_)
+    StartDrag(event->globalPosition().toPoint());
+  else
+    QDialog::mousePressEvent(event);
 }
 
 void GameDialogFrame::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
-  else QDialog::mouseMoveEvent(event);
+  if (dragging_)
+    move(event->globalPosition().toPoint() - dragOffset_);
+  else
+    QDialog::mouseMoveEvent(event);
 }
 
 void GameDialogFrame::mouseReleaseEvent(QMouseEvent* event) {

@@ -29,8 +29,10 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
   // Loading.
   ApplyBackColor();
   // A stored value other than "0" counts as on, as every reader takes it.
-  Check1->setChecked(GetOption(options_, project.ProjectName, kMusicOption, kOptionOn) != kOptionOff);
-  Check2->setChecked(GetOption(options_, project.ProjectName, kSoundOption, kOptionOn) != kOptionOff);
+  Check1->setChecked(GetOption(options_, project.ProjectName, kMusicOption, kOptionOn) !=
+                     kOptionOff);
+  Check2->setChecked(GetOption(options_, project.ProjectName, kSoundOption, kOptionOn) !=
+                     kOptionOff);
   LoadTitlePictures();
   SetTitle(QStringLiteral("Options"));
   PlaceTitle();
@@ -41,9 +43,12 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
     QPalette pal = box->palette();
     pal.setColor(QPalette::Window, ToQColor(back));
     // Readable on a black or white window; other colours keep the system text colour.
-    if (back == 0) pal.setColor(QPalette::WindowText, Qt::white);
-    else if (back == 0xFFFFFF) pal.setColor(QPalette::WindowText, Qt::black);
-    else pal.setColor(QPalette::WindowText, ToQColor(kSystemWindowText));
+    if (back == 0)
+      pal.setColor(QPalette::WindowText, Qt::white);
+    else if (back == 0xFFFFFF)
+      pal.setColor(QPalette::WindowText, Qt::black);
+    else
+      pal.setColor(QPalette::WindowText, ToQColor(kSystemWindowText));
     box->setPalette(pal);
     box->setAutoFillBackground(true);
   }
@@ -54,15 +59,19 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
 }
 
 void OptionsDialog::SaveOptions() {
-  SetOption(options_, project_.ProjectName, kMusicOption, Check1->isChecked() ? kOptionOn : kOptionOff);
-  SetOption(options_, project_.ProjectName, kSoundOption, Check2->isChecked() ? kOptionOn : kOptionOff);
+  SetOption(options_, project_.ProjectName, kMusicOption,
+            Check1->isChecked() ? kOptionOn : kOptionOff);
+  SetOption(options_, project_.ProjectName, kSoundOption,
+            Check2->isChecked() ? kOptionOn : kOptionOff);
 }
 
 void OptionsDialog::Ok() {
   try {
     SaveOptions();
-    if (!Check1->isChecked()) media_.StopChannelA();
-    else if (playMenuTrack_) playMenuTrack_();
+    if (!Check1->isChecked())
+      media_.StopChannelA();
+    else if (playMenuTrack_)
+      playMenuTrack_();
   } catch (...) {
     // The music is a nicety: the dialog still closes and the menu goes on.
   }

@@ -16,7 +16,8 @@ KeptProfileScreen::KeptProfileScreen(const ProfileScreen& seed) {
 }
 
 Text KeptProfileScreen::QuickListCaption(int entry) const {
-  return entry >= 1 && entry <= static_cast<int>(quickList_.size()) ? quickList_[entry - 1] : Text();
+  return entry >= 1 && entry <= static_cast<int>(quickList_.size()) ? quickList_[entry - 1]
+                                                                    : Text();
 }
 
 void KeptProfileScreen::SetQuickListCaption(int entry, const Text& caption) {
@@ -62,8 +63,10 @@ void PlayPlaceholder::showEvent(QShowEvent* event) {
 }
 
 void PlayPlaceholder::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) ExitMe();
-  else QWidget::keyPressEvent(event);
+  if (event->key() == Qt::Key_Escape)
+    ExitMe();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 void PlayPlaceholder::closeEvent(QCloseEvent* event) {
@@ -76,13 +79,19 @@ void PlayPlaceholder::ExitMe() {
   if (exited_) return;
   exited_ = true;
   try {
-    SaveProfile(ProfileFilePath(session_.PlayerName), session_.PlayerName, session_.Tables, &screen_);
+    SaveProfile(ProfileFilePath(session_.PlayerName), session_.PlayerName, session_.Tables,
+                &screen_);
   } catch (...) {
     // The way back to the menu must not fail over a profile.
   }
   DoEvents();
   close();
   if (backToMenu_) backToMenu_();
+}
+
+void PlayPlaceholder::Unload() {
+  exited_ = true;
+  close();
 }
 
 PlayPlaceholder* ShowPlayPlaceholder(GameSession& session, std::function<void()> backToMenu) {

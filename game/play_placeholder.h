@@ -41,9 +41,13 @@ class PlayPlaceholder : public QWidget {
   Q_OBJECT
  public:
   // backToMenu shows the menu again and restarts its music.
-  PlayPlaceholder(GameSession& session, std::function<void()> backToMenu, QWidget* parent = nullptr);
+  PlayPlaceholder(GameSession& session, std::function<void()> backToMenu,
+                  QWidget* parent = nullptr);
   // Saves the profile, closes the window and hands back to the menu.
   void ExitMe();
+  // Removes the window from outside (the menu closing): nothing is saved
+  // and the menu is not called.
+  void Unload();
   // False when the chosen profile could not be read (it is then never saved over).
   bool ProfileLoaded() const { return profileLoaded_; }
 

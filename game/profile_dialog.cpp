@@ -33,8 +33,8 @@ class TypedLengthLimit : public QValidator {
   int limit_;
 };
 
-void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back, QPalette::ColorRole textRole,
-                int32_t text) {
+void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back,
+                QPalette::ColorRole textRole, int32_t text) {
   QPalette pal = w->palette();
   pal.setColor(backRole, ToQColor(back));
   pal.setColor(textRole, ToQColor(text));
@@ -64,7 +64,8 @@ std::vector<Text> SavedProfileNames() {
   std::vector<Text> names;
   std::error_code ec;
   Text folder = NativePath(SavedPath());
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     Text file = it->path().filename().string();
     // Only the ending goes, whatever its letter case, so the name leads back
@@ -129,15 +130,19 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   // Loading.
   Text1->clear();
   ApplyBackColor();
-  for (QFrame* box : {boxnew, boxload}) SetColours(box, QPalette::Window, p.ToolsBackColor,
-                                                   QPalette::WindowText, p.DefStyleLabelForeColor);
+  for (QFrame* box : {boxnew, boxload})
+    SetColours(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
+               p.DefStyleLabelForeColor);
   for (QRadioButton* o : {Option1, Option2})
-    SetColours(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
+    SetColours(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
+               p.DefStyleLabelForeColor);
   SetTextColour(Label1, p.DefStyleLabelForeColor);
   SetTextColour(Label2, p.DefStyleLabelForeColor);
-  SetColours(Text1, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text, p.DefStyleLabelBackColor);
+  SetColours(Text1, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text,
+             p.DefStyleLabelBackColor);
   Shape2->SetRoundedFill(ToQColor(p.DefStyleLabelForeColor));
-  SetColours(List1, QPalette::Base, p.DefStyleListBackColor, QPalette::Text, p.DefStyleListForeColor);
+  SetColours(List1, QPalette::Base, p.DefStyleListBackColor, QPalette::Text,
+             p.DefStyleListForeColor);
   listshape->SetBorder(ToQColor(p.DefStyleListBackColor), 1);
   listshape->setGeometry(List1->geometry().adjusted(-TwipsToPixelsX(60), -TwipsToPixelsY(60),
                                                     TwipsToPixelsX(60), TwipsToPixelsY(60)));
@@ -202,8 +207,10 @@ void ProfileDialog::SetStarting(bool starting) {
   starting_ = starting;
   ARButton1->setVisible(!starting);
   ARButton2->setVisible(!starting);
-  if (starting) ShowMessage(QStringLiteral("Loading..."));
-  else Label1->hide();
+  if (starting)
+    ShowMessage(QStringLiteral("Loading..."));
+  else
+    Label1->hide();
 }
 
 void ProfileDialog::ClickIt() {

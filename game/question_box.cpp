@@ -37,8 +37,10 @@ QuestionBox::QuestionBox(const ProjectModel& project, std::string_view question,
   pal.setColor(QPalette::WindowText, ToQColor(project.DefStyleLabelForeColor));
   Label1->setPalette(pal);
   // At most one button goes: with both captions blank the right one stays.
-  if (Trim(caption1).empty()) b1->hide();
-  else if (Trim(caption2).empty()) b2->hide();
+  if (Trim(caption1).empty())
+    b1->hide();
+  else if (Trim(caption2).empty())
+    b2->hide();
 
   MakeDragSurface(this);
   MakeDragSurface(Label1);
@@ -53,8 +55,10 @@ void QuestionBox::Choose(const Text& caption) {
 }
 
 void QuestionBox::closeEvent(QCloseEvent* event) {
-  if (answered_) event->accept();
-  else event->ignore();
+  if (answered_)
+    event->accept();
+  else
+    event->ignore();
 }
 
 Text RunQuestionBox(const ProjectModel& project, std::string_view question,

@@ -2,6 +2,7 @@
 // A throw-away application folder with the shipped tool-style pictures, a
 // project in the tool-window style, and a music device that keeps its state.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/files.h"
@@ -60,7 +60,8 @@ class DialogTest : public ::testing::Test {
     fs::create_directories(app_ / "Saved");
     fs::create_directories(app_ / "Res" / "toolstyle");
     for (const char* f : {"tool-default.bmp", "tool-default-s.bmp"})
-      fs::copy_file(fs::path(ZEL_BIN_DIR) / "Res" / "toolstyle" / f, app_ / "Res" / "toolstyle" / f);
+      fs::copy_file(fs::path(ZEL_BIN_DIR) / "Res" / "toolstyle" / f,
+                    app_ / "Res" / "toolstyle" / f);
     SetAppFolder(app_.string());
     project_.ProjectName = "Night Run";
     project_.ToolsImageBg = "tool-default.bmp";
@@ -107,7 +108,8 @@ inline void Drag(QWidget* w, Qt::MouseButton button, QPoint by) {
   QPoint global = w->mapToGlobal(local);
   QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
-  QMouseEvent move(QEvent::MouseMove, local + by, global + by, Qt::NoButton, button, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, local + by, global + by, Qt::NoButton, button,
+                   Qt::NoModifier);
   QApplication::sendEvent(w, &move);
   QMouseEvent release(QEvent::MouseButtonRelease, local + by, global + by, button, Qt::NoButton,
                       Qt::NoModifier);

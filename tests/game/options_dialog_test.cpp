@@ -1,3 +1,5 @@
+#include "game/options_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -5,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "dialog_fixture.h"
-#include "game/options_dialog.h"
 #include "platform/option_store.h"
 #include "platform/screen.h"
 

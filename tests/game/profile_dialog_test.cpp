@@ -1,3 +1,5 @@
+#include "game/profile_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include "core/scrambler.h"
 #include "dialog_fixture.h"
 #include "game/play_placeholder.h"
-#include "game/profile_dialog.h"
 #include "platform/textcodec.h"
 #include "script/profiles.h"
 

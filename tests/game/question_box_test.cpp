@@ -1,11 +1,14 @@
+#include "game/question_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 
 #include "dialog_fixture.h"
-#include "game/question_box.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "script/engine.h"
+#include "script/session.h"
 
 namespace zel {
 namespace {
@@ -24,10 +27,8 @@ TEST_F(QuestionBoxTest, AnswersTheClickedCaptionAndHidesAtMostOneButton) {
     const char* answer;
   };
   const Case cases[] = {
-      {"Yes", "No", true, true, true, "Yes"},
-      {"Yes", "No", true, true, false, "No"},
-      {" ", "Only", false, true, false, "Only"},
-      {"Only", "", true, false, true, "Only"},
+      {"Yes", "No", true, true, true, "Yes"},       {"Yes", "No", true, true, false, "No"},
+      {" ", "Only", false, true, false, "Only"},    {"Only", "", true, false, true, "Only"},
       {"", "  ", false, true, false, "  "},  // both blank: the right one stays
       {" Sure ", "No", true, true, true, " Sure "},
   };
@@ -52,6 +53,33 @@ TEST_F(QuestionBoxTest, OnlyAButtonClosesIt) {
     box->b2->click();
   });
   EXPECT_EQ(RunQuestionBox(project_, "Sure?", "Yes", "No"), "No");
+}
+
+// The play screen's view answers the script's question through the box.
+class BoxView : public NullScriptView {
+ public:
+  explicit BoxView(const ProjectModel& p) : project_(p) {}
+  Text AskQuestion(std::string_view q, std::string_view one, std::string_view two) override {
+    return RunQuestionBox(project_, q, one, two);
+  }
+
+ private:
+  const ProjectModel& project_;
+};
+
+TEST_F(QuestionBoxTest, AScriptsQuestionIsAnsweredThroughTheBox) {
+  GameSession session(project_);
+  BoxView view(session.Project);
+  session.SetView(&view);
+  session.Tables.RuntimeVariables[1] = {"$a", "old"};
+  WhenModal<QuestionBox>([](QuestionBox* box) {
+    EXPECT_EQ(box->Label1->text(), QStringLiteral("Open the gate?"));
+    EXPECT_EQ(box->b2->text(), QStringLiteral("Later"));
+    box->b2->click();
+  });
+  ExecuteActionLine(session, "$a = RETURN_ASK [Open the gate?] [Yes] [Later]");
+  EXPECT_EQ(session.AskAnswer, "Later");
+  EXPECT_EQ(session.Tables.RuntimeVariables[1][1], "Later");
 }
 
 TEST_F(QuestionBoxTest, LongQuestionWrapsInsideTheFixedLabel) {
