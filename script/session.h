@@ -47,6 +47,12 @@ class GameSession {
   int16_t ScriptDepth = 0;
   int16_t QlobCounterCount = 0;
   Text AskQuestion, AskButton1Caption, AskButton2Caption, AskAnswer;
+  // Set by the menu before it opens the profile dialog: true to load a
+  // saved profile, false for a new one.
+  bool ProfileDialogLoadMode = false;
+  // The profile the play screen loads when it first becomes active; the
+  // profile dialog sets it, empty after a new game.
+  Text ProfileFileToLoad;
 
   // Collaborators; View is never null (a no-op view until one is set).
   ScriptView* View() const { return view_; }

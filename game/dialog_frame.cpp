@@ -1,0 +1,274 @@
+#include "game/dialog_frame.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+#include "core/files.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+
+QFont GameFont(double points, bool bold) {
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QPushButton* MakeGameButton(const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setFont(GameFont(9.75, true));
+  QString buttonFace = ToQColor(kSystemButtonFace).name();
+  QString buttonText = ToQColor(kSystemButtonText).name();
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: %1;"
+                     " border: 1px solid black; }"
+                     "QPushButton:hover { background-color: %2; }")
+          .arg(buttonText, buttonFace));
+  button->setAutoDefault(false);
+  return button;
+}
+
+FrameShape::FrameShape(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void FrameShape::SetBorder(const QColor& colour, int widthPixels) {
+  border_ = colour;
+  borderWidth_ = widthPixels;
+  filled_ = false;
+  update();
+}
+
+void FrameShape::SetRoundedFill(const QColor& colour) {
+  fill_ = colour;
+  filled_ = true;
+  update();
+}
+
+void FrameShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (filled_) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill_);
+    int radius = std::min(width(), height()) / 4;
+    painter.drawRoundedRect(rect(), radius, radius);
+    return;
+  }
+  if (borderWidth_ <= 0) return;
+  QPen pen(border_, borderWidth_);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  // The pen is centred on the line: inset by half its width so all of it shows.
+  double half = borderWidth_ / 2.0;
+  painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+void PlaceTwips(QWidget* widget, double left, double top) {
+  widget->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+}
+
+void PlaceTwips(QWidget* widget, double left, double top, double width, double height) {
+  widget->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
+                      TwipsToPixelsY(height));
+}
+
+QPixmap ToolStylePicture(const Text& name) {
+  Text path = ResourceFile("toolstyle", name);
+  if (path.empty() || !FileExists(path)) return {};
+  return QPixmap(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips, double heightTwips,
+                                 bool menuDialog, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      project_(project),
+      menuDialog_(menuDialog),
+      widthTwips_(widthTwips),
+      heightTwips_(heightTwips) {
+  setModal(true);
+  setWindowTitle(QStringLiteral("Form1"));
+  setFixedSize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
+  setAutoFillBackground(true);
+  setFont(GameFont(9.75));
+  if (menuDialog_) {
+    imleft = new QLabel(this);
+    imleft->setObjectName(QStringLiteral("imleft"));
+    immid = new QLabel(this);
+    immid->setObjectName(QStringLiteral("immid"));
+    immid->setScaledContents(true);
+    l = new QLabel(this);
+    l->setObjectName(QStringLiteral("l"));
+    l->setFont(GameFont(9.75, true));
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    for (QWidget* surface :
+         {static_cast<QWidget*>(imleft), static_cast<QWidget*>(immid), static_cast<QWidget*>(l)})
+      MakeDragSurface(surface);
+  }
+  Shape1 = new FrameShape(this);
+  Shape1->setObjectName(QStringLiteral("Shape1"));
+  Shape1->SetBorder(menuDialog_ ? QColor(Qt::white) : ToQColor(project_.ToolsBorderColor), 3);
+}
+
+void GameDialogFrame::ApplyBackColor() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ToQColor(project_.ToolsBackColor));
+  setPalette(pal);
+}
+
+void GameDialogFrame::LoadTitlePictures() {
+  if (!menuDialog_) return;
+  // A missing picture leaves its piece empty: the window still opens, so
+  // the menu stays usable.
+  QPixmap left = ToolStylePicture(project_.ToolsImageBg);
+  QPixmap mid = ToolStylePicture(project_.ToolsImageStretcher);
+  picturesLoaded_ = !left.isNull() && !mid.isNull();
+  imleft->setPixmap(left);
+  imleft->resize(left.isNull() ? QSize(0, 0) : left.size());
+  immid->setPixmap(mid);
+  double midLeft = PixelsToTwipsX(imleft->width()) - 600;
+  immid->setGeometry(TwipsToPixelsX(midLeft), 0, TwipsToPixelsX(widthTwips_),
+                     mid.isNull() ? 0 : mid.height());
+  immid->raise();
+}
+
+void GameDialogFrame::SetTitle(const QString& title) {
+  if (!l) return;
+  l->setText(title);
+  l->adjustSize();
+}
+
+void GameDialogFrame::PlaceTitle() {
+  if (!l) return;
+  PlaceTwips(l, project_.ToolsTitleLeft, project_.ToolsTitleTop);
+  l->raise();
+}
+
+void GameDialogFrame::PlaceLeftPicture() {
+  if (imleft) imleft->move(0, 0);
+}
+
+void GameDialogFrame::PlaceOutline() {
+  // The border width is taken off as twips, so the outline ends up just
+  // under one pixel smaller than the window.
+  Shape1->setGeometry(0, 0, TwipsToPixelsX(widthTwips_ - 3), TwipsToPixelsY(heightTwips_ - 3));
+  Shape1->raise();
+  RaiseWindowedControls();
+}
+
+void GameDialogFrame::LayoutFrame(const QString& title) {
+  LoadTitlePictures();
+  SetTitle(title);
+  PlaceTitle();
+  PlaceLeftPicture();
+  PlaceOutline();
+}
+
+void GameDialogFrame::RaiseWindowedControls() {
+  const QObjectList kids = children();  // raising reorders the live list
+  for (QObject* child : kids) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w == Shape1 || qobject_cast<QLabel*>(w) || dynamic_cast<FrameShape*>(w)) continue;
+    w->raise();
+  }
+}
+
+void GameDialogFrame::MakeDragSurface(QWidget* surface) {
+  if (surface == this) {
+    backgroundDrags_ = true;
+    return;
+  }
+  dragSurfaces_.append(surface);
+  surface->installEventFilter(this);
+}
+
+void GameDialogFrame::mousePressEvent(QMouseEvent* event) {
+  if (backgroundDrags_)
+    StartDrag(event->globalPosition().toPoint());
+  else
+    QDialog::mousePressEvent(event);
+}
+
+void GameDialogFrame::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_)
+    move(event->globalPosition().toPoint() - dragOffset_);
+  else
+    QDialog::mouseMoveEvent(event);
+}
+
+void GameDialogFrame::mouseReleaseEvent(QMouseEvent* event) {
+  dragging_ = false;
+  QDialog::mouseReleaseEvent(event);
+}
+
+void GameDialogFrame::StartDrag(const QPoint& globalPos) {
+  // The window system moves the window where it can; elsewhere (and
+  // offscreen) the window follows the mouse itself.
+  if (QWindow* w = windowHandle(); w && w->startSystemMove()) return;
+  dragging_ = true;
+  dragOffset_ = globalPos - pos();
+}
+
+bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (menuDialog_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonPress:
+      if (dragSurfaces_.contains(watched)) {
+        StartDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+      }
+      break;
+    case QEvent::MouseMove:
+      if (dragging_) {
+        move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (dragging_) {
+        dragging_ = false;
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void GameDialogFrame::showEvent(QShowEvent* event) {
+  if (!centred_) {
+    centred_ = true;
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+      QRect area = s->availableGeometry();
+      move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    // Key preview: Esc reaches the window before any control can take it.
+    if (menuDialog_)
+      for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace zel

@@ -1,0 +1,112 @@
+#pragma once
+// The look the game's small windows share: borderless, in the project's
+// tool-window colours, a title bar of two pictures with the title text over
+// it, an outline, dragged by its title (the question box by its background)
+// and, for the menu dialogs, closed by Esc whatever control has the focus.
+#include <QDialog>
+#include <QList>
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+#include <cstdint>
+
+#include "core/model.h"
+
+class QLabel;
+
+namespace zel {
+
+// Verdana at a point size; every text of these windows uses it.
+QFont GameFont(double points, bool bold = false);
+
+// The runtime button: light grey face that turns to the button-face colour
+// under the mouse, black border, Verdana bold 9.75.
+QPushButton* MakeGameButton(const QString& caption, QWidget* parent);
+
+// A rectangle that draws over its siblings without ever taking the mouse:
+// an outline, or a filled rounded rectangle.
+class FrameShape : public QWidget {
+ public:
+  explicit FrameShape(QWidget* parent);
+  void SetBorder(const QColor& colour, int widthPixels);
+  void SetRoundedFill(const QColor& colour);
+  QColor BorderColour() const { return border_; }
+  int BorderWidth() const { return borderWidth_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor border_{Qt::white};
+  int borderWidth_ = 3;
+  QColor fill_;
+  bool filled_ = false;
+};
+
+// Places a widget by twips.
+void PlaceTwips(QWidget* widget, double left, double top);
+void PlaceTwips(QWidget* widget, double left, double top, double width, double height);
+
+class GameDialogFrame : public QDialog {
+  Q_OBJECT
+ public:
+  // A menu dialog (title pictures, title text, white outline, Esc closes)
+  // or the question box's frame (outline in the border colour only).
+  GameDialogFrame(const ProjectModel& project, double widthTwips, double heightTwips,
+                  bool menuDialog, QWidget* parent = nullptr);
+
+  QLabel* imleft = nullptr;  // left title picture
+  QLabel* immid = nullptr;   // middle title picture, stretched
+  QLabel* l = nullptr;       // title text
+  FrameShape* Shape1 = nullptr;
+
+  // The window's back colour := the tool-window back colour.
+  void ApplyBackColor();
+  // The title pictures, the stretched middle piece laid 600 twips into the
+  // left one and running the window's whole width.
+  void LoadTitlePictures();
+  void SetTitle(const QString& title);
+  // The title text at the style's title position, in front of the pictures.
+  void PlaceTitle();
+  void PlaceLeftPicture();
+  // The outline over the window, in front of every picture and label;
+  // windowed controls stay above it.
+  void PlaceOutline();
+  // All of the above, in the menu dialogs' order.
+  void LayoutFrame(const QString& title);
+
+  // Pressing any mouse button on the widget (or, for the window itself, on
+  // its background) drags the window.
+  void MakeDragSurface(QWidget* surface);
+  double WidthTwips() const { return widthTwips_; }
+  double HeightTwips() const { return heightTwips_; }
+  bool TitlePicturesLoaded() const { return picturesLoaded_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Windowed controls lie above the graphic ones (pictures, labels, shapes).
+  void RaiseWindowedControls();
+
+  const ProjectModel& project_;
+
+ private:
+  void StartDrag(const QPoint& globalPos);
+  bool menuDialog_;
+  double widthTwips_, heightTwips_;
+  bool picturesLoaded_ = false;
+  bool centred_ = false;
+  bool dragging_ = false;
+  bool backgroundDrags_ = false;
+  QList<QObject*> dragSurfaces_;
+  QPoint dragOffset_;
+};
+
+// A picture of Res/toolstyle by the name the project stores; null when it
+// is missing or unreadable.
+QPixmap ToolStylePicture(const Text& name);
+
+}  // namespace zel

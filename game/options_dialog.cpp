@@ -1,0 +1,87 @@
+#include "game/options_dialog.h"
+
+#include <QCheckBox>
+
+#include "platform/screen.h"
+
+namespace zel {
+
+OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, Media& media,
+                             std::function<void()> playMenuTrack, QWidget* parent)
+    : GameDialogFrame(project, 5565, 4485, true, parent),
+      options_(options),
+      media_(media),
+      playMenuTrack_(std::move(playMenuTrack)) {
+  setObjectName(QStringLiteral("zzOptions"));
+  Check1 = new QCheckBox(QStringLiteral("Enable Music"), this);
+  PlaceTwips(Check1, 480, 960, 4455, 375);
+  Check2 = new QCheckBox(QStringLiteral("Enable Sounds"), this);
+  PlaceTwips(Check2, 480, 1440, 4455, 375);
+  // Shown as the original game showed it; nothing stores or reads it.
+  Check3 = new QCheckBox(QStringLiteral("Automatic Saving"), this);
+  PlaceTwips(Check3, 480, 2280, 4455, 375);
+  Check3->setChecked(true);
+  ARButton1 = MakeGameButton(QStringLiteral("Ok"), this);
+  PlaceTwips(ARButton1, 3840, 3600, 1335, 495);
+  ARButton2 = MakeGameButton(QStringLiteral("Cancel"), this);
+  PlaceTwips(ARButton2, 2280, 3600, 1335, 495);
+
+  // Loading.
+  ApplyBackColor();
+  // A stored value other than "0" counts as on, as every reader takes it.
+  Check1->setChecked(GetOption(options_, project.ProjectName, kMusicOption, kOptionOn) !=
+                     kOptionOff);
+  Check2->setChecked(GetOption(options_, project.ProjectName, kSoundOption, kOptionOn) !=
+                     kOptionOff);
+  LoadTitlePictures();
+  SetTitle(QStringLiteral("Options"));
+  PlaceTitle();
+  PlaceLeftPicture();
+  int32_t back = project.ToolsBackColor;
+  for (QCheckBox* box : {Check1, Check2, Check3}) {
+    box->setFont(GameFont(15.75));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, ToQColor(back));
+    // Readable on a black or white window; other colours keep the system text colour.
+    if (back == 0)
+      pal.setColor(QPalette::WindowText, Qt::white);
+    else if (back == 0xFFFFFF)
+      pal.setColor(QPalette::WindowText, Qt::black);
+    else
+      pal.setColor(QPalette::WindowText, ToQColor(kSystemWindowText));
+    box->setPalette(pal);
+    box->setAutoFillBackground(true);
+  }
+  PlaceOutline();
+
+  connect(ARButton1, &QPushButton::clicked, this, [this] { Ok(); });
+  connect(ARButton2, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void OptionsDialog::SaveOptions() {
+  SetOption(options_, project_.ProjectName, kMusicOption,
+            Check1->isChecked() ? kOptionOn : kOptionOff);
+  SetOption(options_, project_.ProjectName, kSoundOption,
+            Check2->isChecked() ? kOptionOn : kOptionOff);
+}
+
+void OptionsDialog::Ok() {
+  try {
+    SaveOptions();
+    if (!Check1->isChecked())
+      media_.StopChannelA();
+    else if (playMenuTrack_)
+      playMenuTrack_();
+  } catch (...) {
+    // The music is a nicety: the dialog still closes and the menu goes on.
+  }
+  accept();
+}
+
+int RunOptionsDialog(const ProjectModel& project, OptionStore& options, Media& media,
+                     const std::function<void()>& playMenuTrack, QWidget* parent) {
+  OptionsDialog dialog(project, options, media, playMenuTrack, parent);
+  return dialog.exec();
+}
+
+}  // namespace zel

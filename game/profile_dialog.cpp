@@ -1,0 +1,308 @@
+#include "game/profile_dialog.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTimer>
+#include <QValidator>
+#include <algorithm>
+#include <filesystem>
+
+#include "core/files.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "script/profiles.h"
+
+namespace zel {
+
+namespace {
+
+// Limits what the player types, not what the dialog itself puts in the box:
+// the 19-character hint must show whole.
+class TypedLengthLimit : public QValidator {
+ public:
+  TypedLengthLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  State validate(QString& input, int&) const override {
+    return input.size() <= limit_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int limit_;
+};
+
+void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back,
+                QPalette::ColorRole textRole, int32_t text) {
+  QPalette pal = w->palette();
+  pal.setColor(backRole, ToQColor(back));
+  pal.setColor(textRole, ToQColor(text));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* w, int32_t text) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, ToQColor(text));
+  w->setPalette(pal);
+}
+
+bool EndsWithVqx(const Text& name) {
+  return name.size() > 4 && LowerCase(name.substr(name.size() - 4)) == ".vqx";
+}
+
+}  // namespace
+
+Text ProfileNameFromInput(std::string_view typed) {
+  Text name = Trim(typed);
+  for (const char* ending : {".vqx", ".Vqx", ".VQX"}) name = ReplaceAll(name, ending, "");
+  return name;
+}
+
+std::vector<Text> SavedProfileNames() {
+  std::vector<Text> names;
+  std::error_code ec;
+  Text folder = NativePath(SavedPath());
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    Text file = it->path().filename().string();
+    // Only the ending goes, whatever its letter case, so the name leads back
+    // to this very file.
+    if (EndsWithVqx(file)) names.push_back(file.substr(0, file.size() - 4));
+  }
+  std::sort(names.begin(), names.end(), [](const Text& a, const Text& b) {
+    Text la = LowerCase(a), lb = LowerCase(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return names;
+}
+
+ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* parent)
+    : GameDialogFrame(session.Project, 5565, 4965, true, parent), session_(session) {
+  setObjectName(QStringLiteral("zzNewLoad"));
+  setWindowTitle(QStringLiteral("Start"));
+  const ProjectModel& p = session.Project;
+
+  Option1 = new QRadioButton(QStringLiteral("Start a new player profile"), this);
+  Option1->setFont(GameFont(9.75, true));
+  PlaceTwips(Option1, 600, 840, 3975, 255);
+  Option2 = new QRadioButton(QStringLiteral("Load a profile"), this);
+  Option2->setFont(GameFont(9.75, true));
+  PlaceTwips(Option2, 600, 1200, 4215, 255);
+
+  boxnew = new QFrame(this);
+  PlaceTwips(boxnew, 600, 1560, 4455, 2175);
+  Label2 = new QLabel(QStringLiteral("Enter profile name"), boxnew);
+  Label2->setFont(GameFont(14.25));
+  PlaceTwips(Label2, 360, 480, 3375, 375);
+  Shape2 = new FrameShape(boxnew);
+  PlaceTwips(Shape2, 300, 900, 3855, 495);
+  Text1 = new QLineEdit(boxnew);
+  Text1->setFont(GameFont(14.25));
+  Text1->setFrame(false);
+  Text1->setValidator(new TypedLengthLimit(14, Text1));
+  PlaceTwips(Text1, 360, 960, 3735, 375);
+  Text1->installEventFilter(this);
+
+  boxload = new QFrame(this);
+  PlaceTwips(boxload, 600, 1560, 4455, 2175);
+  boxload->hide();
+  List1 = new QListWidget(boxload);
+  List1->setFont(GameFont(9.75));
+  List1->setFrameShape(QFrame::NoFrame);
+  PlaceTwips(List1, 120, 120, 4215, 1950);
+  listshape = new FrameShape(boxload);
+
+  Label1 = new QLabel(QStringLiteral("Please wait..."), this);
+  Label1->setFont(GameFont(9.75, true));
+  Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  Label1->setWordWrap(true);
+  PlaceTwips(Label1, 600, 4440, 4335, 495);
+  Label1->hide();
+
+  ARButton1 = MakeGameButton(QStringLiteral("Ok"), this);
+  PlaceTwips(ARButton1, 3600, 3840, 1335, 495);
+  ARButton2 = MakeGameButton(QStringLiteral("Cancel"), this);
+  PlaceTwips(ARButton2, 2040, 3840, 1335, 495);
+
+  // Loading.
+  Text1->clear();
+  ApplyBackColor();
+  for (QFrame* box : {boxnew, boxload})
+    SetColours(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
+               p.DefStyleLabelForeColor);
+  for (QRadioButton* o : {Option1, Option2})
+    SetColours(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
+               p.DefStyleLabelForeColor);
+  SetTextColour(Label1, p.DefStyleLabelForeColor);
+  SetTextColour(Label2, p.DefStyleLabelForeColor);
+  SetColours(Text1, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text,
+             p.DefStyleLabelBackColor);
+  Shape2->SetRoundedFill(ToQColor(p.DefStyleLabelForeColor));
+  SetColours(List1, QPalette::Base, p.DefStyleListBackColor, QPalette::Text,
+             p.DefStyleListForeColor);
+  listshape->SetBorder(ToQColor(p.DefStyleListBackColor), 1);
+  listshape->setGeometry(List1->geometry().adjusted(-TwipsToPixelsX(60), -TwipsToPixelsY(60),
+                                                    TwipsToPixelsX(60), TwipsToPixelsY(60)));
+  Shape2->lower();
+  LayoutFrame(QStringLiteral("NewLoad"));
+  (loadMode ? Option2 : Option1)->setChecked(true);
+
+  connect(Option1, &QRadioButton::clicked, this, [this] { SetBox(); });
+  connect(Option2, &QRadioButton::clicked, this, [this] { SetBox(); });
+  connect(ARButton1, &QPushButton::clicked, this, [this] { ClickIt(); });
+  connect(ARButton2, &QPushButton::clicked, this, [this] { reject(); });
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ClickIt(); });
+}
+
+void ProfileDialog::showEvent(QShowEvent* event) {
+  GameDialogFrame::showEvent(event);
+  if (!activated_) {
+    activated_ = true;
+    SetBox();
+  }
+}
+
+bool ProfileDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Entering the name box selects its text, so typing replaces it.
+  if (watched == Text1 && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, Text1, [box = Text1] { box->selectAll(); });
+  return GameDialogFrame::eventFilter(watched, event);
+}
+
+void ProfileDialog::reject() {
+  // Once a game is starting the dialog can no longer be cancelled.
+  if (!starting_) GameDialogFrame::reject();
+}
+
+void ProfileDialog::SetBox() {
+  if (Option1->isChecked()) {
+    boxnew->show();
+    boxload->hide();
+    Text1->clear();
+    Text1->setFocus();
+    SetTitle(QStringLiteral("New Profile"));
+  } else {
+    boxnew->hide();
+    boxload->show();
+    SetTitle(QStringLiteral("Load Profile"));
+    LoadGamesList();
+  }
+}
+
+void ProfileDialog::LoadGamesList() {
+  List1->clear();
+  for (const Text& name : SavedProfileNames()) List1->addItem(ToQt(name));
+  if (List1->count() > 0) List1->setCurrentRow(0);
+}
+
+void ProfileDialog::ShowMessage(const QString& text) {
+  Label1->setText(text);
+  Label1->show();
+}
+
+void ProfileDialog::SetStarting(bool starting) {
+  starting_ = starting;
+  ARButton1->setVisible(!starting);
+  ARButton2->setVisible(!starting);
+  if (starting)
+    ShowMessage(QStringLiteral("Loading..."));
+  else
+    Label1->hide();
+}
+
+void ProfileDialog::ClickIt() {
+  if (starting_) return;
+  try {
+    if (Option1->isChecked()) {
+      Text typed = ProfileNameFromInput(FromQt(Text1->text()));
+      Text1->setText(ToQt(typed));
+      if (typed.empty() || typed == kEnterProfileName) {
+        Text1->setText(QString::fromLatin1(kEnterProfileName));
+        Text1->setFocus();
+        Text1->selectAll();
+        return;
+      }
+      Text name = Trim(typed);
+      // The name becomes a file and a folder name: only safe ones are taken.
+      if (!IsSafePlayerName(name)) {
+        ShowMessage(QString::fromLatin1(kProfileNameRefused));
+        Text1->setFocus();
+        return;
+      }
+      if (FileExists(JoinPath(SavedPath(), name)) ||
+          FileExists(JoinPath(SavedPath(), name + ".vqx"))) {
+        ShowMessage(QString::fromLatin1(kProfileNameTaken));
+        Text1->setFocus();
+        return;
+      }
+      GameNew();
+    } else {
+      QListWidgetItem* item = List1->currentItem();
+      if (item && !Trim(FromQt(item->text())).empty()) GameLoad();
+    }
+  } catch (...) {
+    // Nothing may escape into the event loop; the player can try again.
+    SetStarting(false);
+    ShowMessage(QString::fromLatin1(kProfileNotWritten));
+  }
+}
+
+void ProfileDialog::GameNew() {
+  Text name = Trim(FromQt(Text1->text()));
+  Text previous = session_.PlayerName;
+  session_.PlayerName = name;
+  session_.Tables.ClearGameFiles();
+  SetStarting(true);
+  DoEvents();
+  bool written = StartNewGame(ProfileFilePath(name), name, session_.Project, session_.Tables,
+                              &session_.Screen);
+  session_.VariablesChanged();
+  if (!written) {
+    // Told here rather than starting a game whose profile does not exist.
+    session_.PlayerName = previous;
+    SetStarting(false);
+    ShowMessage(QString::fromLatin1(kProfileNotWritten));
+    return;
+  }
+  DoEvents();
+  started_ = true;
+  done(QDialog::Accepted);
+  session_.Channels().StopChannelA();
+  session_.ProfileFileToLoad.clear();
+}
+
+void ProfileDialog::GameLoad() {
+  Text name = Trim(FromQt(List1->currentItem()->text()));
+  if (!IsSafePlayerName(name)) {
+    ShowMessage(QString::fromLatin1(kProfileNameRefused));
+    return;
+  }
+  session_.PlayerName = name;
+  session_.Tables.ClearGameFiles();
+  SetStarting(true);
+  DoEvents();
+  session_.Channels().StopChannelA();
+  started_ = true;
+  done(QDialog::Accepted);
+  // Found whatever the letter case of the file on disk.
+  session_.ProfileFileToLoad = ProfileFilePath(name);
+}
+
+bool RunProfileDialog(GameSession& session, bool loadMode,
+                      const std::function<void()>& showPlayScreen, QWidget* parent) {
+  session.ProfileDialogLoadMode = loadMode;
+  bool started = false;
+  {
+    ProfileDialog dialog(session, loadMode, parent);
+    dialog.exec();
+    started = dialog.Started();
+  }
+  // The modal dialog is gone before the play screen shows.
+  if (started && showPlayScreen) showPlayScreen();
+  return started;
+}
+
+}  // namespace zel

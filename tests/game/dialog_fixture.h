@@ -1,0 +1,119 @@
+#pragma once
+// A throw-away application folder with the shipped tool-style pictures, a
+// project in the tool-window style, and a music device that keeps its state.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/media.h"
+#include "core/model.h"
+#include "platform/modal_driver.h"
+
+namespace zel::testing {
+
+namespace fs = std::filesystem;
+
+class LogDevice : public MediaCommandSink {
+ public:
+  std::vector<Text> log;
+  std::map<Text, Text> mode;
+  MediaReply Send(std::string_view command) override {
+    log.emplace_back(command);
+    std::vector<Text> w = SplitAll(command, " ");
+    if (w[0] == "open") {
+      mode[w.back()] = "stopped";
+      return {};
+    }
+    auto it = mode.find(w.size() > 1 ? w[1] : Text());
+    if (it == mode.end()) return {263, {}};
+    if (w[0] == "status") return {0, it->second};
+    if (w[0] == "play") it->second = "playing";
+    if (w[0] == "stop") it->second = "stopped";
+    if (w[0] == "close") mode.erase(it);
+    return {};
+  }
+  Text ErrorText(int32_t) override { return {}; }
+  bool Playing(std::string_view alias) const {
+    auto it = mode.find(Text(alias));
+    return it != mode.end() && it->second == "playing";
+  }
+};
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / ("zel_dialogs_" + std::to_string(::getpid()) + "_" +
+                                         info->test_suite_name() + "_" + info->name());
+    fs::remove_all(root_);
+    app_ = root_ / "app";
+    fs::create_directories(app_ / "Data" / "S");
+    fs::create_directories(app_ / "Saved");
+    fs::create_directories(app_ / "Res" / "toolstyle");
+    for (const char* f : {"tool-default.bmp", "tool-default-s.bmp"})
+      fs::copy_file(fs::path(ZEL_BIN_DIR) / "Res" / "toolstyle" / f,
+                    app_ / "Res" / "toolstyle" / f);
+    SetAppFolder(app_.string());
+    project_.ProjectName = "Night Run";
+    project_.ToolsImageBg = "tool-default.bmp";
+    project_.ToolsImageStretcher = "tool-default-s.bmp";
+    project_.ToolsBackColor = 0x404040;
+    project_.ToolsBorderColor = 0x00FF00;
+    project_.ToolsTitleLeft = 240;
+    project_.ToolsTitleTop = 60;
+    project_.DefStyleLabelForeColor = 0xFFFFFF;
+    project_.DefStyleLabelBackColor = 0;
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // The menu music, playing on channel A.
+  void StartMusic() {
+    PutRaw(app_ / "Res" / "mp3" / "theme.mp3", "x");
+    media_.PlayChannelA(NativePath(JoinPath(ResPath(), "mp3/theme.mp3")));
+    ASSERT_TRUE(device_.Playing(kChannelA));
+  }
+
+  static std::string Raw(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  static void PutRaw(const fs::path& p, const std::string& s) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << s;
+  }
+
+  fs::path root_, app_;
+  ProjectModel project_;
+  LogDevice device_;
+  Media media_{device_};
+};
+
+inline void PressKey(QWidget* w, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+}
+
+// Presses a mouse button on the widget, moves the mouse by `by` and lets go.
+inline void Drag(QWidget* w, Qt::MouseButton button, QPoint by) {
+  QPoint local(2, 2);
+  QPoint global = w->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent move(QEvent::MouseMove, local + by, global + by, Qt::NoButton, button,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, local + by, global + by, button, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+}  // namespace zel::testing

@@ -1,0 +1,95 @@
+#include "game/options_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "dialog_fixture.h"
+#include "platform/option_store.h"
+#include "platform/screen.h"
+
+namespace zel {
+namespace {
+
+using testing::DialogTest;
+using testing::WhenModal;
+
+class OptionsDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    ASSERT_TRUE(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  }
+  // Opens the dialog over a fresh store (a new run of the game), records
+  // what the boxes show, sets Music and Sound and presses Ok or Cancel.
+  std::pair<bool, bool> Run(bool music, bool sound, bool ok) {
+    QtOptionStore store;
+    std::pair<bool, bool> shown;
+    WhenModal<OptionsDialog>([&](OptionsDialog* d) {
+      shown = {d->Check1->isChecked(), d->Check2->isChecked()};
+      EXPECT_TRUE(d->Check3->isChecked());
+      d->Check1->setChecked(music);
+      d->Check2->setChecked(sound);
+      d->Check3->setChecked(false);
+      (ok ? d->ARButton1 : d->ARButton2)->click();
+    });
+    RunOptionsDialog(project_, store, media_, [this] {
+      ++menuTrackStarts_;
+      media_.PlayChannelA(NativePath(JoinPath(ResPath(), "mp3/theme.mp3")));
+    });
+    return shown;
+  }
+  QTemporaryDir config_;
+  int menuTrackStarts_ = 0;
+};
+
+TEST_F(OptionsDialogTest, SwitchesPersistAcrossRunsAndDriveTheMenuMusic) {
+  StartMusic();
+  // Never stored: both on. Music off stops the menu music at once.
+  EXPECT_EQ(Run(false, true, true), std::make_pair(true, true));
+  EXPECT_FALSE(device_.Playing(kChannelA));
+  EXPECT_EQ(menuTrackStarts_, 0);
+
+  // Cancel stores nothing and leaves the music as it is.
+  EXPECT_EQ(Run(true, false, false), std::make_pair(false, true));
+  EXPECT_FALSE(device_.Playing(kChannelA));
+
+  // Music on again restarts the menu track; sound off is only stored.
+  EXPECT_EQ(Run(true, false, true), std::make_pair(false, true));
+  EXPECT_EQ(menuTrackStarts_, 1);
+  EXPECT_TRUE(device_.Playing(kChannelA));
+
+  QtOptionStore later;
+  EXPECT_EQ(GetOption(later, "Night Run", kMusicOption, "x"), "1");
+  EXPECT_EQ(GetOption(later, "Night Run", kSoundOption, "x"), "0");
+  EXPECT_EQ(Run(true, true, false), std::make_pair(true, false));
+}
+
+TEST_F(OptionsDialogTest, StoredValuesOtherThanZeroShowTicked) {
+  QtOptionStore store;
+  SetOption(store, "Night Run", kMusicOption, "abc");
+  SetOption(store, "Night Run", kSoundOption, " 0 ");
+  EXPECT_EQ(Run(true, true, false), std::make_pair(true, false));
+}
+
+TEST_F(OptionsDialogTest, CheckBoxTextIsReadableOnBlackAndWhiteWindows) {
+  NullOptionStore store;
+  struct Case {
+    int32_t back;
+    QColor text;
+  };
+  for (Case c : {Case{0, Qt::white}, Case{0xFFFFFF, Qt::black},
+                 Case{0x808080, ToQColor(kSystemWindowText)}}) {
+    project_.ToolsBackColor = c.back;
+    OptionsDialog d(project_, store, media_, {});
+    EXPECT_EQ(d.Check1->palette().color(QPalette::WindowText), c.text) << c.back;
+    EXPECT_EQ(d.Check3->palette().color(QPalette::Window), ToQColor(c.back));
+    EXPECT_EQ(d.l->text(), QStringLiteral("Options"));
+  }
+}
+
+}  // namespace
+}  // namespace zel

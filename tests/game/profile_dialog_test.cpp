@@ -1,0 +1,232 @@
+#include "game/profile_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "core/scrambler.h"
+#include "dialog_fixture.h"
+#include "game/play_placeholder.h"
+#include "platform/textcodec.h"
+#include "script/profiles.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::DialogTest;
+using testing::PressKey;
+using testing::WhenModal;
+
+class ProfileDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    PutRaw(app_ / "Data" / "S" / "dns.dat", "10.1.2.3:alpha.com\r\n");
+    project_.ProjectVariables[1] = {"$cash", "100"};
+    session_ = std::make_unique<GameSession>(project_);
+    session_->Sound = &media_;
+  }
+  // Types a name into the new-profile box and clicks Ok; `then` looks at the
+  // dialog afterwards when it is still open, and cancels it.
+  bool NewGame(const QString& typed, std::function<void(ProfileDialog*)> then = {}) {
+    handedOver_ = false;
+    WhenModal<ProfileDialog>([typed, then](ProfileDialog* d) {
+      EXPECT_TRUE(d->Option1->isChecked());
+      EXPECT_EQ(d->l->text(), QStringLiteral("New Profile"));
+      d->Text1->setText(typed);
+      d->ARButton1->click();
+      if (then) {
+        EXPECT_TRUE(d->isVisible());
+        then(d);
+        d->ARButton2->click();
+      }
+    });
+    return RunProfileDialog(*session_, false, [this] {
+      // The modal dialog is gone before the play screen is shown.
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+      handedOver_ = true;
+    });
+  }
+  std::unique_ptr<GameSession> session_;
+  bool handedOver_ = false;
+};
+
+TEST_F(ProfileDialogTest, NewNameMakesProfileAndWorldThenHandsOver) {
+  StartMusic();
+  session_->Tables.GameFileTable[1] = GameFile{"old.note", "x"};
+  session_->ProfileFileToLoad = "stale";
+  ASSERT_TRUE(NewGame(QStringLiteral("  bob.vqx ")));
+  EXPECT_TRUE(handedOver_);
+  EXPECT_EQ(session_->PlayerName, "bob");
+  EXPECT_EQ(session_->ProfileFileToLoad, "");
+  EXPECT_FALSE(session_->ProfileDialogLoadMode);
+  EXPECT_TRUE(session_->Tables.GameFileTable[1].Name.empty());
+  EXPECT_FALSE(device_.Playing(kChannelA));
+  ASSERT_TRUE(fs::is_regular_file(app_ / "Saved" / "bob.vqx"));
+  EXPECT_TRUE(fs::is_regular_file(app_ / "Saved" / "bob" / "dns.dat"));
+  EXPECT_EQ(session_->Tables.RuntimeVariables[1][1], "100");
+  EXPECT_EQ(UnscrambleLine(SplitLines(Raw(app_ / "Saved" / "bob.vqx"))[0]), "playername:bob");
+
+  // The same name again, in any letter case, is taken; the profile stays as it was.
+  std::string before = Raw(app_ / "Saved" / "bob.vqx");
+  for (QString again : {QStringLiteral("bob"), QStringLiteral("BOB.VQX")}) {
+    EXPECT_FALSE(NewGame(again, [](ProfileDialog* d) {
+      EXPECT_TRUE(d->Label1->isVisible());
+      EXPECT_EQ(d->Label1->text(), QStringLiteral("That profile name already exists!"));
+      EXPECT_TRUE(d->ARButton1->isVisible());
+    })) << again.toStdString();
+    EXPECT_FALSE(handedOver_);
+  }
+  EXPECT_EQ(Raw(app_ / "Saved" / "bob.vqx"), before);
+}
+
+TEST_F(ProfileDialogTest, EmptyHintAndUnsafeNamesAreRefusedInTheDialog) {
+  struct Case {
+    QString typed;
+    QString box;      // what the name box shows afterwards
+    QString message;  // the message line, empty when hidden
+  };
+  const QString hint = QStringLiteral("Enter profile name!");
+  const QString refused = QString::fromLatin1(kProfileNameRefused);
+  std::vector<Case> cases = {
+      {QStringLiteral("   "), hint, {}},
+      {QStringLiteral(".vqx"), hint, {}},
+      {hint, hint, {}},
+      {QStringLiteral("../x"), QStringLiteral("../x"), refused},
+      {QStringLiteral("a/b"), QStringLiteral("a/b"), refused},
+      {QStringLiteral("a..b"), QStringLiteral("a..b"), refused},
+      {QStringLiteral("bo:b"), QStringLiteral("bo:b"), refused},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(NewGame(c.typed, [&c](ProfileDialog* d) {
+      EXPECT_EQ(d->Text1->text(), c.box);
+      EXPECT_EQ(d->Label1->isVisible(), !c.message.isEmpty());
+      if (!c.message.isEmpty()) {
+        EXPECT_EQ(d->Label1->text(), c.message);
+      }
+      EXPECT_EQ(d->focusWidget(), d->Text1);
+    })) << c.typed.toStdString();
+  }
+  for (const auto& e : fs::directory_iterator(app_ / "Saved")) ADD_FAILURE() << e.path();
+  EXPECT_FALSE(fs::exists(app_ / "x.vqx"));
+}
+
+TEST(ProfileName, TypedEndingsGoInTheirThreeSpellingsOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" bob.vqx ", "bob"}, {"bob.VQX.vqx", "bob"}, {"Bob.Vqx", "Bob"}, {"a.vQx", "a.vQx"}};
+  for (auto [typed, name] : cases) EXPECT_EQ(ProfileNameFromInput(typed), name) << typed;
+}
+
+TEST_F(ProfileDialogTest, NameBoxTakesAtMostFourteenCharacters) {
+  WhenModal<ProfileDialog>([](ProfileDialog* d) {
+    d->Text1->setFocus();
+    for (int i = 0; i < 20; ++i) PressKey(d->Text1, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(d->Text1->text().size(), 14);
+    // The hint is the dialog's own text and shows whole.
+    d->Text1->clear();
+    d->ARButton1->click();
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("Enter profile name!"));
+    d->ARButton2->click();
+  });
+  RunProfileDialog(*session_, false, {});
+}
+
+TEST_F(ProfileDialogTest, LoadListsProfilesSortedAndStartsTheChosenOne) {
+  // A profile with a variable and a quick list, saved under a mixed-case ending.
+  GameTables saved;
+  saved.RuntimeVariables[1] = {"$cash", "725"};
+  struct TwoEntries : KeptProfileScreen {
+    TwoEntries() : KeptProfileScreen(PlayState()) {
+      SetQuickListCaption(1, "first");
+      SetQuickListCaption(2, "second");
+      SetLockIconShown(3, true);
+    }
+  } screen;
+  ASSERT_TRUE(SaveProfile((app_ / "Saved" / "Cara.vQx").string(), "Cara", saved, &screen));
+  std::string caraBefore = Raw(app_ / "Saved" / "Cara.vQx");
+  for (const char* f : {"zed.vqx", "amy.VQX", "Bob.vqx"}) PutRaw(app_ / "Saved" / f, "x");
+  PutRaw(app_ / "Saved" / "notes.txt", "x");
+  fs::create_directories(app_ / "Saved" / "folder.vqx");
+  StartMusic();
+
+  QStringList listed;
+  WhenModal<ProfileDialog>([&listed](ProfileDialog* d) {
+    EXPECT_TRUE(d->Option2->isChecked());
+    EXPECT_EQ(d->l->text(), QStringLiteral("Load Profile"));
+    EXPECT_TRUE(d->boxload->isVisible());
+    EXPECT_FALSE(d->boxnew->isVisible());
+    for (int i = 0; i < d->List1->count(); ++i) listed << d->List1->item(i)->text();
+    EXPECT_EQ(d->List1->currentRow(), 0);
+    d->List1->setCurrentRow(2);
+    d->ARButton1->click();
+  });
+  bool placeholderShown = false;
+  int backAtMenu = 0;
+  PlayPlaceholder* play = nullptr;
+  ASSERT_TRUE(RunProfileDialog(*session_, true, [&] {
+    placeholderShown = true;
+    play = ShowPlayPlaceholder(*session_, [&] { ++backAtMenu; });
+  }));
+  EXPECT_EQ(listed, QStringList({"amy", "Bob", "Cara", "zed"}));
+  EXPECT_TRUE(session_->ProfileDialogLoadMode);
+  EXPECT_EQ(session_->PlayerName, "Cara");
+  // The file is found whatever the letter case of its ending.
+  EXPECT_EQ(fs::path(session_->ProfileFileToLoad), app_ / "Saved" / "Cara.vQx");
+  EXPECT_FALSE(device_.Playing(kChannelA));
+  ASSERT_TRUE(placeholderShown && play);
+
+  // The stand-in play screen loads the profile at once; Esc saves it and
+  // goes back to the menu with nothing of the profile lost.
+  EXPECT_TRUE(play->ProfileLoaded());
+  EXPECT_EQ(session_->Tables.RuntimeVariables[1][1], "725");
+  session_->Tables.RuntimeVariables[1][1] = "800";
+  PressKey(play, Qt::Key_Escape);
+  EXPECT_EQ(backAtMenu, 1);
+  GameTables reread;
+  PlayState fresh;
+  KeptProfileScreen kept(fresh);
+  kept.TakeAll(true);
+  ASSERT_TRUE(LoadProfile((app_ / "Saved" / "Cara.vQx").string(), reread, &kept));
+  EXPECT_EQ(reread.RuntimeVariables[1][1], "800");
+  EXPECT_EQ(kept.QuickListCaption(2), "second");
+  EXPECT_TRUE(kept.LockIconShown(3));
+  EXPECT_NE(Raw(app_ / "Saved" / "Cara.vQx"), caraBefore);
+  EXPECT_FALSE(fs::exists(app_ / "Saved" / "cara.vqx"));
+}
+
+TEST_F(ProfileDialogTest, LoadWithNoProfilesDoesNothingAndCancelLeavesTheMusic) {
+  StartMusic();
+  WhenModal<ProfileDialog>([](ProfileDialog* d) {
+    EXPECT_EQ(d->List1->count(), 0);
+    d->ARButton1->click();  // nothing to load
+    EXPECT_TRUE(d->isVisible());
+    // Switching to a new profile and back re-reads the folder.
+    d->Option1->click();
+    EXPECT_TRUE(d->boxnew->isVisible());
+    EXPECT_EQ(d->l->text(), QStringLiteral("New Profile"));
+    d->Option2->click();
+    EXPECT_EQ(d->List1->count(), 0);
+    d->ARButton2->click();
+  });
+  EXPECT_FALSE(RunProfileDialog(*session_, true, [] { ADD_FAILURE() << "no game starts"; }));
+  EXPECT_TRUE(device_.Playing(kChannelA));
+  EXPECT_TRUE(session_->PlayerName.empty());
+}
+
+TEST_F(ProfileDialogTest, UnwritableSavedFolderIsToldAndNoGameStarts) {
+  fs::remove_all(app_ / "Saved");
+  PutRaw(app_ / "Saved", "not a folder");
+  EXPECT_FALSE(NewGame(QStringLiteral("bob"), [](ProfileDialog* d) {
+    EXPECT_EQ(d->Label1->text(), QString::fromLatin1(kProfileNotWritten));
+    EXPECT_TRUE(d->ARButton1->isVisible());
+  }));
+  EXPECT_FALSE(handedOver_);
+  EXPECT_TRUE(session_->PlayerName.empty());
+}
+
+}  // namespace
+}  // namespace zel
