@@ -1,15 +1,15 @@
 // trevix: the game runtime.
 #include <QApplication>
-#include <QWidget>
 
+#include "game/game_app.h"
 #include "platform/quit_on_signal.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("trevix");
   zel::QuitOnTerminationSignals();
-  QWidget splash(nullptr, Qt::FramelessWindowHint);
-  splash.resize(480, 270);
-  splash.show();
+  zel::QuitApplicationHost host;
+  zel::GameRuntime game(host);
+  game.Start();
   return QApplication::exec();
 }

@@ -1,0 +1,105 @@
+#include "game/credits.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "core/files.h"
+#include "core/options.h"
+#include "game/guarded.h"
+#include "game/twip_geometry.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "script/session.h"
+
+namespace zel {
+
+ZzCredits::ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), session_(session) {
+  setModal(true);
+  box_ = new QWidget(this);
+  box_->setAutoFillBackground(true);
+  QPalette black = box_->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  box_->setPalette(black);
+  boxim_ = new QLabel(this);
+  boxim_->setScaledContents(true);
+  l_ = new QLabel(this);
+  l_->setTextFormat(Qt::PlainText);
+  l_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  TwipSize s = screen.ScreenTwips();
+  double width = std::max(0.0, static_cast<double>(RoundHalfEven(s.Width)));
+  double height = std::max(0.0, static_cast<double>(RoundHalfEven(s.Height)));
+  SetTwips(this, {0, 0, width, height});
+  SetTwips(box_, {0, 0, width, height});
+  SetTwips(boxim_, {0, 0, width, height});
+
+  const ProjectModel& p = session_.Project;
+  Qt::Alignment align = Qt::AlignLeft;
+  if (p.CreditsAlignment == 1) align = Qt::AlignRight;
+  else if (p.CreditsAlignment == 2) align = Qt::AlignHCenter;
+  l_->setAlignment(align | Qt::AlignTop);
+  QFont f = l_->font();
+  if (!Trim(p.CreditsFontName).empty()) f.setFamily(ToQt(p.CreditsFontName));
+  // A size the label cannot take keeps the label's own.
+  if (p.CreditsFontSize >= 1) f.setPointSize(std::min<int>(p.CreditsFontSize, 1000));
+  f.setBold(p.CreditsBold);
+  f.setItalic(p.CreditsItalic);
+  f.setUnderline(p.CreditsUnderline);
+  l_->setFont(f);
+  QPalette lp = l_->palette();
+  lp.setColor(QPalette::WindowText, ToQColor(p.CreditsForeColor));
+  l_->setPalette(lp);
+
+  QString text = ToQt(ReplaceAll(p.CreditsText, "//", "\r\n")).replace("\r\n", "\n");
+  l_->setText(text);
+  // Sized to the whole text once, then kept.
+  QFontMetrics fm(f);
+  int lines = static_cast<int>(text.count('\n')) + 1;
+  double textHeight = PixelsToTwipsY(fm.height() * lines);
+  SetTwips(l_, {600, Twips(boxim_).Height + 2400, width - 1200, textHeight});
+  DoEvents();
+
+  if (!Trim(p.CreditsBackground).empty()) {
+    QPixmap pm(ToQt(ResourceFile("uimages", p.CreditsBackground)));
+    if (!pm.isNull()) boxim_->setPixmap(pm);
+  }
+  PlayMenuTrack();
+
+  timer1_.setInterval(kTickMs);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Guarded([&] { Tick(); }); });
+  timer1_.start();
+}
+
+void ZzCredits::PlayMenuTrack() {
+  const Text& track = session_.Project.CreditsMusicTrack;
+  if (Trim(track).empty()) return;
+  if (session_.Option(kMusicOption) == kOptionOff) return;
+  Text path = ResourceFile("mp3", track);
+  if (!path.empty()) session_.Channels().PlayChannelA(path);
+}
+
+void ZzCredits::Tick() {
+  TwipRect r = Twips(l_);
+  double top = r.Top - 240;
+  if (top < -r.Height - 600) top = Twips(boxim_).Height + 3600;
+  SetTwipTop(l_, top);
+}
+
+void ZzCredits::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) close();
+}
+
+void ZzCredits::done(int result) {
+  timer1_.stop();
+  if (!closed_) {
+    closed_ = true;
+    Guarded([&] {
+      if (Closed) Closed();
+    });
+  }
+  QDialog::done(result);
+}
+
+}  // namespace zel

@@ -1,0 +1,49 @@
+#pragma once
+// The credits screen: the author's credits text scrolling up the whole
+// screen over an optional background, with its own music, until Esc.
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
+
+#include "core/menu_store.h"
+
+namespace zel {
+
+class GameSession;
+
+class ZzCredits : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kTickMs = 250;
+
+  ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget* parent = nullptr);
+
+  // Starts the credits music on the music channel when there is one and
+  // music is on.
+  void PlayMenuTrack();
+  // One step of the scroll: the text 240 twips up, back below the screen
+  // once it has passed 600 twips above the top.
+  void Tick();
+
+  // Runs when the window closes (the main menu restarts its own track).
+  std::function<void()> Closed;
+
+  QLabel* CreditsLabel() const { return l_; }
+  QLabel* Background() const { return boxim_; }
+  QTimer* Timer() const { return &timer1_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void done(int result) override;
+
+ private:
+  GameSession& session_;
+  QWidget* box_ = nullptr;
+  QLabel* boxim_ = nullptr;
+  QLabel* l_ = nullptr;
+  mutable QTimer timer1_;
+  bool closed_ = false;
+};
+
+}  // namespace zel

@@ -1,0 +1,89 @@
+#include "game/game_app.h"
+
+#include <QCoreApplication>
+
+#include "game/guarded.h"
+#include "game/main_menu.h"
+#include "game/splash.h"
+#include "platform/messageboxes.h"
+#include "platform/option_store.h"
+#include "platform/qt_screen_metrics.h"
+#include "platform/sdl_media.h"
+#include "script/session.h"
+
+namespace zel {
+
+void QuitApplicationHost::EndProgram() { QCoreApplication::exit(0); }
+
+GameRuntime::GameRuntime(GameHost& host, GameRuntimeSetup setup)
+    : host_(host), setup_(std::move(setup)) {
+  MediaCommandSink* sink = setup_.Sound;
+  if (!sink) {
+    ownSink_ = std::make_unique<SdlMediaDevice>();
+    sink = ownSink_.get();
+  }
+  media_ = std::make_unique<Media>(*sink);
+  options_ = setup_.Options;
+  if (!options_) {
+    ownOptions_ = std::make_unique<QtOptionStore>();
+    options_ = ownOptions_.get();
+  }
+  screen_ = setup_.Screen;
+  if (!screen_) {
+    ownScreen_ = std::make_unique<QtScreenMetrics>();
+    screen_ = ownScreen_.get();
+  }
+  session_ = std::make_unique<GameSession>();
+  session_->Sound = media_.get();
+  session_->Options = options_;
+}
+
+GameRuntime::~GameRuntime() {
+  // The windows refer to the session; they go first.
+  menu_.reset();
+  splash_.reset();
+}
+
+void GameRuntime::Start() {
+  splash_ = std::make_unique<ZzSplash>();
+  splash_->Loaded = [this] { ShowMenu(); };
+  splash_->show();
+}
+
+bool GameRuntime::ShowMenu() {
+  if (menu_) return true;
+  MenuEnvironment env;
+  env.Session = session_.get();
+  env.Screen = screen_;
+  env.Host = &host_;
+  env.Boxes = setup_.Boxes ? setup_.Boxes : &DefaultMessageBoxes();
+  env.Dialogs = dialogs_;
+  env.Dynamics = dynamics_;
+  env.CanSwitchDisplay = setup_.CanSwitchDisplay;
+  env.OpenPage = setup_.OpenPage;
+  env.UnloadPlayScreen = [this] {
+    if (UnloadPlayScreen) UnloadPlayScreen();
+  };
+  env.Activated = [this] { UnloadSplash(); };
+  menu_ = std::make_unique<ZzMenu>(std::move(env));
+  if (!menu_->Load()) {
+    UnloadSplash();
+    return false;
+  }
+  if (setup_.FullScreen) menu_->showFullScreen();
+  else menu_->show();
+  menu_->activateWindow();
+  menu_->setFocus();
+  menu_->LoadFile(session_->Project.ProjectName);
+  return true;
+}
+
+void GameRuntime::UnloadSplash() {
+  // Called from the splash's own timer through the menu's first showing,
+  // so the window is closed now and deleted once that call has returned.
+  if (!splash_) return;
+  splash_->hide();
+  splash_.release()->deleteLater();
+}
+
+}  // namespace zel

@@ -1,0 +1,20 @@
+#pragma once
+// Who ends a game. Standalone, ending the game ends the program; inside the
+// editor the host only closes the game's windows and the editor goes on.
+namespace zel {
+
+class GameHost {
+ public:
+  virtual ~GameHost() = default;
+  // Called once when the game ends (the main menu closing). The runtime is
+  // still on the call stack: a host must not destroy it synchronously.
+  virtual void EndProgram() = 0;
+};
+
+// The standalone program: leaves the event loop with exit code 0.
+class QuitApplicationHost : public GameHost {
+ public:
+  void EndProgram() override;
+};
+
+}  // namespace zel

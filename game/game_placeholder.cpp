@@ -1,1 +1,0 @@
-// The game's forms live in this folder; start-up builds them.

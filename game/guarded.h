@@ -1,0 +1,17 @@
+#pragma once
+// Event handlers of the game's windows run their work through Guarded, so
+// no exception ever reaches Qt's event loop; a failing step is dropped, as a
+// failing statement was skipped before.
+#include <exception>
+
+namespace zel {
+
+template <typename F>
+void Guarded(F&& work) noexcept {
+  try {
+    work();
+  } catch (...) {
+  }
+}
+
+}  // namespace zel

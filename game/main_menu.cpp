@@ -1,0 +1,810 @@
+#include "game/main_menu.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "core/files.h"
+#include "core/options.h"
+#include "core/scrambler.h"
+#include "core/settings.h"
+#include "game/credits.h"
+#include "game/game_host.h"
+#include "game/guarded.h"
+#include "game/twip_geometry.h"
+#include "platform/messageboxes.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "platform/textcodec.h"
+#include "script/session.h"
+
+namespace zel {
+
+namespace {
+
+using sv = std::string_view;
+
+// The design-time look of the window's controls; the settings change it.
+constexpr int32_t kDesignBoxColour = 0x303030;
+constexpr int32_t kDesignBarColour = 0x804000;
+constexpr double kDesignBoxLeft = 600, kDesignBoxTop = 600;
+constexpr double kNoPictureWidth = 255, kNoPictureHeight = 375;
+constexpr double kLabelLeft = 1080, kLabelTop = 360;
+
+// A text converted as the old runtime's CLng did: a number, rounded half to
+// even; anything else does not convert.
+std::optional<int32_t> LongOf(sv text) {
+  if (!IsNumeric(text)) return std::nullopt;
+  double v = NumberAtStart(Trim(text));
+  if (!std::isfinite(v)) return std::nullopt;
+  int64_t w = RoundHalfEven(v);
+  if (w < INT32_MIN || w > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(w);
+}
+
+std::optional<int16_t> IntegerOf(sv text) {
+  auto v = LongOf(text);
+  if (!v || *v < INT16_MIN || *v > INT16_MAX) return std::nullopt;
+  return static_cast<int16_t>(*v);
+}
+
+std::optional<int16_t> Whole16(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  int64_t w = RoundHalfEven(v);
+  if (w < INT16_MIN || w > INT16_MAX) return std::nullopt;
+  return static_cast<int16_t>(w);
+}
+
+std::optional<bool> BooleanOf(sv text) {
+  Text t = LowerTrim(text);
+  if (t == "true") return true;
+  if (t == "false") return false;
+  if (IsNumeric(t)) return NumberAtStart(t) != 0;
+  return std::nullopt;
+}
+
+// value * (size / reference), rounded half to even; nothing for a zero
+// reference, so the property keeps what it had. Positions are not limited to
+// 16 bits: a screen wider than 32767 twips still places things right.
+std::optional<double> Scaled(double value, double size, double reference) {
+  if (reference == 0 || !std::isfinite(value) || !std::isfinite(size)) return std::nullopt;
+  double r = value * (size / reference);
+  if (!std::isfinite(r) || std::fabs(r) > 1e9) return std::nullopt;
+  return static_cast<double>(RoundHalfEven(r));
+}
+
+double Whole(double v) { return std::isfinite(v) ? static_cast<double>(RoundHalfEven(v)) : 0; }
+
+// Point sizes from a file can be anything; Qt refuses zero and below, and a
+// giant size would make every paint crawl.
+void SetPointSize(QFont& font, double size) {
+  if (!(size >= 1)) return;
+  font.setPointSizeF(std::min(size, 1000.0));
+}
+
+void SetForeColour(QWidget* w, int32_t colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, ToQColor(colour));
+  w->setPalette(p);
+}
+
+void SetBackColour(QWidget* w, int32_t colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ToQColor(colour));
+  w->setPalette(p);
+}
+
+// A self-sizing label's size: its caption in its font, one line high.
+void FitCaption(QLabel* l) {
+  QFontMetrics fm(l->font());
+  int w = 0;
+  int lines = 0;
+  for (const QString& line : l->text().split('\n')) {
+    w = std::max(w, fm.horizontalAdvance(line));
+    ++lines;
+  }
+  FitTwipsToPixels(l, QSize(w, fm.height() * std::max(1, lines)));
+}
+
+QPixmap LogoPicture() {
+  QPixmap pm(48, 48);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 220, 120), 3));
+  p.setBrush(QColor(0, 0, 0, 160));
+  p.drawEllipse(QRectF(2, 2, 44, 44));
+  QFont f;
+  f.setBold(true);
+  f.setPixelSize(26);
+  p.setFont(f);
+  p.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, "Z");
+  return pm;
+}
+
+// The rectangle drawn around the text-menu box; it takes no clicks.
+class BorderShape : public QWidget {
+ public:
+  explicit BorderShape(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  int PenWidth = 1;
+  QColor Colour = Qt::black;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    int w = std::max(1, PenWidth);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour);
+    QRect r = rect();
+    p.drawRect(QRect(0, 0, r.width(), std::min(w, r.height())));
+    p.drawRect(QRect(0, r.height() - w, r.width(), w));
+    p.drawRect(QRect(0, 0, std::min(w, r.width()), r.height()));
+    p.drawRect(QRect(r.width() - w, 0, w, r.height()));
+  }
+};
+
+struct ImageItemSettings {
+  Text ProjectSettings::*Normal;
+  Text ProjectSettings::*Hover;
+};
+constexpr ImageItemSettings kImageSettings[ZzMenu::kImageItems] = {
+    {&ProjectSettings::ImageMenuNewGame, &ProjectSettings::ImageMenuNewGameSel},
+    {&ProjectSettings::ImageMenuLoadGame, &ProjectSettings::ImageMenuLoadGameSel},
+    {&ProjectSettings::ImageMenuOptions, &ProjectSettings::ImageMenuOptionsSel},
+    {&ProjectSettings::ImageMenuHighScores, &ProjectSettings::ImageMenuHighScoresSel},
+    {&ProjectSettings::ImageMenuOpenWebsite, &ProjectSettings::ImageMenuOpenWebsiteSel},
+    {&ProjectSettings::ImageMenuCredits, &ProjectSettings::ImageMenuCreditsSel},
+    {&ProjectSettings::ImageMenuHelp, &ProjectSettings::ImageMenuHelpSel},
+    {&ProjectSettings::ImageMenuExitGame, &ProjectSettings::ImageMenuExitGameSel},
+};
+
+}  // namespace
+
+void MenuItemLabel::mouseMoveEvent(QMouseEvent* e) {
+  emit hovered();
+  QLabel::mouseMoveEvent(e);
+}
+
+void MenuItemLabel::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+  QLabel::mouseReleaseEvent(e);
+}
+
+ZzMenu::ZzMenu(MenuEnvironment env, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), env_(std::move(env)) {
+  if (!env_.Dialogs) env_.Dialogs = &noDialogs_;
+  if (!env_.Dynamics) env_.Dynamics = &noDynamics_;
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+  SetBackColour(this, 0);
+
+  bgim_ = new QLabel(this);
+  bgim_->setScaledContents(true);
+
+  menuborder_ = new BorderShape(this);
+  menuborder_->hide();
+
+  mbox_ = new QWidget(this);
+  mbox_->setAutoFillBackground(true);
+  SetBackColour(mbox_, kDesignBoxColour);
+  SetTwips(mbox_, {kDesignBoxLeft, kDesignBoxTop, 3000, 2000});
+  mbox_->hide();
+  lsel_ = new QLabel(mbox_);
+  lsel_->setAutoFillBackground(true);
+  SetBackColour(lsel_, kDesignBarColour);
+  SetTwips(lsel_, {0, 0, 0, 0});
+
+  m2box_ = new QWidget(this);
+  m2box_->setAutoFillBackground(true);
+  m2box_->hide();
+  for (int k = 1; k <= kImageItems; ++k) {
+    auto* item = new MenuItemLabel(m2box_);
+    SetTwips(item, {0, 0, kNoPictureWidth, kNoPictureHeight});
+    item->hide();
+    connect(item, &MenuItemLabel::hovered, this, [this, k] { Guarded([&] { setOSSel(int16_t(k)); }); });
+    connect(
+        item, &MenuItemLabel::clicked, this,
+        [this, k] { Guarded([&] { OpenAMenu(9999, NumberText(k)); }); }, Qt::QueuedConnection);
+    imageItems_[static_cast<size_t>(k - 1)] = item;
+  }
+
+  picture1_ = new MenuItemLabel(this);
+  picture1_->setPixmap(LogoPicture());
+  picture1_->setCursor(Qt::PointingHandCursor);
+  FitTwipsToPixels(picture1_, picture1_->pixmap().size());
+  connect(
+      picture1_, &MenuItemLabel::clicked, this, [this] { Guarded([&] { OpenWebsite(); }); },
+      Qt::QueuedConnection);
+
+  labelTemplate_ = new QLabel(this);
+  labelTemplate_->hide();
+
+  entryFont_ = QFont("Verdana");
+  entryFont_.setPointSize(14);
+}
+
+ZzMenu::~ZzMenu() = default;
+
+MenuItemLabel* ZzMenu::ImageItem(int key) const {
+  if (key < 1 || key > kImageItems) return nullptr;
+  return imageItems_[static_cast<size_t>(key - 1)];
+}
+
+double ZzMenu::WindowWidth() const { return Twips(this).Width; }
+double ZzMenu::WindowHeight() const { return Twips(this).Height; }
+
+// ---- Load -----------------------------------------------------------------
+
+void ZzMenu::CheckFontsInstalled() {
+  // Registration is per process and Qt keeps every file added, so a second
+  // game in the same process must not add the same files again.
+  static std::set<Text> registered;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path folder = NativePath(FontsPath());
+  std::vector<Text> files;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    Text name = it->path().filename().string();
+    if (LowerCase(Right(name, 4)) == ".ttf" && it->is_regular_file(ec)) files.push_back(name);
+  }
+  std::sort(files.begin(), files.end());
+  for (const Text& name : files) {
+    Text path = JoinPath(FontsPath(), Trim(name));
+    if (!registered.insert(path).second) continue;
+    InstallFontFile(path);
+  }
+}
+
+bool ZzMenu::CheckScreen() {
+  TwipSize s = env_.Screen->ScreenTwips();
+  double perX = Whole(TwipsPerPixelX()), perY = Whole(TwipsPerPixelY());
+  int64_t width = perX > 0 ? static_cast<int64_t>(Whole(s.Width) / perX) : 0;
+  int64_t height = perY > 0 ? static_cast<int64_t>(Whole(s.Height) / perY) : 0;
+  if (width >= 1024 || !env_.CanSwitchDisplay || !env_.Boxes) return true;
+  Text text = "Your current screen resolution is " + NumberText(width) + "x" + NumberText(height) +
+              "\r\n\r\nThis is below the recommended setting of 1024x768\r\n\r\n"
+              "Would you like to change to this higher resolution automatically?\r\n"
+              "(WARNING: Some old hardware may not support this feature)\r\n\r\n"
+              "Click YES to change to the new resolution...\r\n"
+              "Click NO to continue anyway, (if you must)...\r\n"
+              "Click CANCEL to exit the application...";
+  MsgAnswer a = env_.Boxes->Show(ToQt(text), "Quillmere", MsgIcon::Information, MsgButtons::YesNoCancel);
+  if (a == MsgAnswer::Cancel) return false;
+  if (a == MsgAnswer::Yes) SetDisplayMode(1024, 768);
+  return true;
+}
+
+bool ZzMenu::Load() {
+  CheckFontsInstalled();
+  if (!CheckScreen()) {
+    ending_ = true;
+    env_.Host->EndProgram();
+    return false;
+  }
+  TwipSize s = env_.Screen->ScreenTwips();
+  SetTwips(this, {0, 0, std::max(0.0, Whole(s.Width)), std::max(0.0, Whole(s.Height))});
+  SetBackColour(this, 0);
+  TwipRect logo = Twips(picture1_);
+  MoveTwips(picture1_, 360, WindowHeight() - logo.Height - 360);
+  SetTwips(bgim_, {0, 0, WindowWidth(), WindowHeight()});
+
+  // A file written on this system may end its line with LF alone.
+  Text name = ReplaceAll(Trim(ReadTextFile(JoinPath(DataPath(), "pname.dat"))), "\r\n", "");
+  name = ReplaceAll(ReplaceAll(name, "\n", ""), "\r", "");
+  GameSession& session = Session();
+  LoadProjectSettings(session.Project, name, *env_.Screen);
+  DoEvents();
+  LoadFile(name);
+  PlayMenuTrack();
+  StartMenuDynamics();
+  MakeFolder(SavedPath());
+  return true;
+}
+
+void ZzMenu::StartMenuDynamics() {
+  ProjectModel& p = Session().Project;
+  MenuDynamicCount = 0;
+  env_.Dynamics->ClearTFlows(*this);
+  static constexpr sv kMarker = "/.\\./.\\";
+  for (int i = 1; i <= 99; ++i) {
+    const Text& record = p.DynamicTable[i];
+    if (Trim(record).empty() || ColonField(record, 1) != "menudynamic") continue;
+    env_.Dynamics->LoadDynamics(*this, static_cast<int16_t>(i));
+    Text key = LowerTrim(DynamicKey(record));
+    for (int j = 1; j <= 99; ++j) {
+      const Text& lock = p.QuantumLockTable[j];
+      if (Trim(lock).empty() || lock.find(key) == Text::npos) continue;
+      size_t at = lock.find(kMarker);
+      if (at == Text::npos) continue;  // no position in it
+      Text spec = ReplaceAll(ReplaceAll(lock.substr(at), "/", ""), "\\", "");
+      spec = ReplaceAll(spec, "...", "");
+      env_.Dynamics->lockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2));
+    }
+  }
+}
+
+void ZzMenu::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Guarded([&] { Activate(); });
+}
+
+bool ZzMenu::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Guarded([&] { Activate(); });
+  return QWidget::event(e);
+}
+
+void ZzMenu::Activate() {
+  picture1_->raise();
+  setWindowTitle(ToQt(Trim(Session().Project.ProjectName) + " - Menu"));
+  if (env_.Activated) env_.Activated();
+}
+
+// ---- Menu settings --------------------------------------------------------
+
+void ZzMenu::LoadFile(std::string_view projectName) {
+  MenuClosing = false;
+  ProjectModel& p = Session().Project;
+  Text folder = ProjectFolderName(projectName);
+  Text text;
+  if (!folder.empty()) text = ReadTextFile(JoinPath(JoinPath(DataPath(), folder), "settings.dat"));
+  QLabel* current = labelTemplate_;
+  for (Text line : SplitLines(text)) {
+    if (p.SettingsScrambled) line = UnscrambleLine(line);
+    if (LowerTrim(line) == "[revise]") p.SettingsScrambled = true;
+    ReadMenuLine(line, current);
+  }
+  DoEvents();
+  GrowMenu();
+  if (p.ForceCenterMenu) {
+    TwipRect b = Twips(mbox_);
+    MoveTwips(mbox_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
+  }
+  SetAMenuBorder();
+  SetSel(999);
+  SetSel(1);
+  if (!p.ImageMenuOn) mbox_->show();
+  if (p.MenuTransparent) MakeTransparent();
+  DoEvents();
+  picture1_->raise();
+}
+
+void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
+  Text key = LowerTrim(ColonField(line, 1));
+  if (key.size() < 10 || (key.compare(0, 6, "mymenu") != 0 && key.compare(0, 9, "menulabel") != 0))
+    return;
+  Text f2 = ColonField(line, 2), f3 = ColonField(line, 3), f4 = ColonField(line, 4);
+  const ProjectModel& p = Session().Project;
+  TwipSize screen = env_.Screen->ScreenTwips();
+
+  if (key == "mymenufullwidth") {
+    MenuFullWidth = ToInt32(NumberAtStart(f2));
+  } else if (key == "mymenufullheight") {
+    MenuFullHeight = ToInt32(NumberAtStart(f2));
+  } else if (key == "mymenubackground") {
+    Text path = Trim(f2).empty() ? JoinPath(JoinPath(ResPath(), "uimages"), "bg-default.bmp")
+                                 : ResourceFile("uimages", f2);
+    QPixmap pm = Picture(path);
+    if (!pm.isNull()) bgim_->setPixmap(pm);
+  } else if (key == "mymenustringnew") {
+    StringNew = f2;
+  } else if (key == "mymenustringload") {
+    StringLoad = f2;
+  } else if (key == "mymenustringexit") {
+    StringExit = f2;
+  } else if (key == "mymenucenter") {
+    if (auto b = BooleanOf(Trim(f2))) CenterItems = *b;
+  } else if (key == "mymenubackcolor") {
+    if (auto c = LongOf(f2)) SetBackColour(mbox_, *c);
+  } else if (key == "mymenuselbackcolor") {
+    if (auto c = LongOf(f2)) SetBackColour(lsel_, *c);
+  } else if (key == "mymenuselforecolor") {
+    if (auto c = LongOf(f2)) SelForeColor = *c;
+  } else if (key == "mymenuboxleft") {
+    if (auto v = Scaled(Whole(NumberAtStart(Trim(f2))), WindowWidth(), MenuFullWidth))
+      SetTwipLeft(mbox_, *v);
+  } else if (key == "mymenuboxtop") {
+    if (auto v = Scaled(Whole(NumberAtStart(Trim(f2))), WindowHeight(), MenuFullHeight))
+      SetTwipTop(mbox_, *v);
+  } else if (key == "menulabelcaption") {
+    current = sNewLabel();
+    current->setText(ToQt(" " + Trim(f3) + " "));
+    FitCaption(current);
+  } else if (key == "menulabeltag") {
+    current->setProperty("tag", ToQt(f3));
+  } else if (key == "menulabeldatafield") {
+    auto x = Whole16(NumberAtStart(f3)), y = Whole16(NumberAtStart(f4));
+    if (x)
+      if (auto v = Scaled(*x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(current, *v);
+    if (y)
+      if (auto v = Scaled(*y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(current, *v);
+    DoEvents();
+    if (current != labelTemplate_) current->show();
+  } else if (key == "menulabelbackstyle") {
+    if (auto v = IntegerOf(f3)) current->setAutoFillBackground(*v == 1);
+  } else if (key == "menulabelbackcolor") {
+    if (auto c = LongOf(f3)) SetBackColour(current, *c);
+  } else if (key == "menulabelforecolor") {
+    if (auto c = LongOf(f3)) SetForeColour(current, *c);
+  } else if (key == "menulabelbold" || key == "menulabelitalic" || key == "menulabelunderline") {
+    if (auto b = BooleanOf(f3)) {
+      QFont f = current->font();
+      if (key == "menulabelbold") f.setBold(*b);
+      else if (key == "menulabelitalic") f.setItalic(*b);
+      else f.setUnderline(*b);
+      current->setFont(f);
+      FitCaption(current);
+    }
+  } else if (key == "menulabelfontname") {
+    QFont f = current->font();
+    f.setFamily(ToQt(f3));
+    current->setFont(f);
+    FitCaption(current);
+  } else if (key == "menulabelfontsize") {
+    if (auto size = LongOf(f3))
+      if (auto v = Scaled(*size, WindowHeight(), MenuFullHeight)) {
+        QFont f = current->font();
+        SetPointSize(f, *v);
+        current->setFont(f);
+        FitCaption(current);
+      }
+  }
+}
+
+QLabel* ZzMenu::sNewLabel() {
+  // A new label takes the design-time look, not what lines before the first
+  // caption did to the template.
+  auto* l = new QLabel(this);
+  l->setTextFormat(Qt::PlainText);
+  QFont f("Verdana");
+  f.setBold(true);
+  f.setPointSize(18);
+  l->setFont(f);
+  SetForeColour(l, 0xFFFF);
+  SetBackColour(l, kSystemButtonFace);
+  l->setAutoFillBackground(false);
+  SetTwips(l, {kLabelLeft, kLabelTop, 0, 0});
+  l->hide();
+  l->raise();
+  labels_.push_back(l);
+  return l;
+}
+
+bool ZzMenu::ImExists(int16_t index) const {
+  const MenuImage* img = Session().Project.MenuDesigner.Image(index);
+  return img && !Trim(img->Tag).empty();
+}
+
+void ZzMenu::SetAMenuBorder() {
+  ProjectModel& p = Session().Project;
+  if (!p.MenuBorder) return;
+  menuborder_->show();
+  if (p.MenuBorderWidth == 0) p.MenuBorderWidth = 1;
+  double bw = p.MenuBorderWidth;
+  auto* shape = static_cast<BorderShape*>(menuborder_);
+  shape->PenWidth = std::clamp<int>(p.MenuBorderWidth, 1, 100);
+  shape->Colour = ToQColor(p.MenuBorderColor);
+  TwipRect b = Twips(mbox_);
+  SetTwips(menuborder_, {b.Left - bw * 10 - 5, b.Top - bw * 10 - 5, bw * 25 + b.Width + 10,
+                         bw * 25 + b.Height + 10});
+  menuborder_->update();
+}
+
+// ---- Text menu ------------------------------------------------------------
+
+QPixmap ZzMenu::Picture(const Text& path) {
+  if (path.empty()) return {};
+  QString key = ToQt(path);
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) return *it;
+  QPixmap pm;
+  Text native = NativePath(path);
+  if (FileExists(native)) pm.load(ToQt(native));
+  pictures_.insert(key, pm);
+  return pm;
+}
+
+void ZzMenu::ungrowM() {
+  for (auto* e : entries_) delete e;
+  entries_.clear();
+  for (auto* i : images_) delete i;
+  images_.clear();
+}
+
+void ZzMenu::PlaceFreeImages() {
+  const ProjectModel& p = Session().Project;
+  const MenuStore& store = p.MenuDesigner;
+  if (!store.HasImages()) return;
+  TwipSize screen = env_.Screen->ScreenTwips();
+  for (int16_t i = 1; i <= 99; ++i) {
+    if (!ImExists(i)) continue;
+    const MenuImage& img = store.Images()[static_cast<size_t>(i)];
+    auto* copy = new QLabel(this);
+    copy->setProperty("index", int(i));
+    images_.push_back(copy);
+    copy->stackUnder(menuborder_);
+    copy->hide();
+    // A picture that cannot be loaded is left out; the rest of the menu is
+    // still built, so the player can always start or leave the game.
+    QPixmap pm = Picture(ResourceFile("uimages", img.Tag));
+    if (pm.isNull()) continue;
+    copy->setPixmap(pm);
+    FitTwipsToPixels(copy, pm.size());
+    double x = Whole(NumberAtStart(ColonField(img.DataField, 1)));
+    double y = Whole(NumberAtStart(ColonField(img.DataField, 2)));
+    if (auto v = Scaled(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(copy, *v);
+    if (auto v = Scaled(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(copy, *v);
+    copy->show();
+  }
+}
+
+void ZzMenu::GrowMenu() {
+  ungrowM();
+  PlaceFreeImages();
+  ProjectModel& p = Session().Project;
+  if (p.ImageMenuOn) {
+    LoadAnImageMenuInstead();
+    return;
+  }
+  if (p.MenuFontSize == 0) p.MenuFontSize = 14;
+  if (p.MenuFontName == "0") p.MenuFontName = "Verdana";
+  entryForeColor_ = p.MenuForeColor;
+  entryFont_.setBold(p.MenuBold);
+  entryFont_.setItalic(p.MenuItalic);
+  if (auto size = Scaled(p.MenuFontSize, WindowWidth(), MenuFullWidth)) SetPointSize(entryFont_, *size);
+  else SetPointSize(entryFont_, p.MenuFontSize);
+  entryFont_.setFamily(ToQt(p.MenuFontName));
+  entryHeight_ = PixelsToTwipsY(QFontMetrics(entryFont_).height());
+
+  std::vector<Text> captions = {p.MenuStringNew, p.MenuStringLoad, p.MenuStringOptions};
+  if (p.MenuWebsite) captions.push_back("Open Website");
+  if (p.MenuCredits) captions.push_back("Credits");
+  if (p.MenuHelp) captions.push_back("Help");
+  captions.push_back(p.MenuStringExit);
+
+  double widest = 0, top = 120;
+  for (size_t i = 0; i < captions.size(); ++i) {
+    auto* e = new MenuItemLabel(mbox_);
+    e->setTextFormat(Qt::PlainText);
+    e->setFont(entryFont_);
+    SetForeColour(e, entryForeColor_);
+    e->setText(ToQt(captions[i]));
+    if (i > 0) top = Twips(entries_.back()).Top + entryHeight_;
+    MoveTwips(e, 120, top);
+    FitCaption(e);
+    auto index = static_cast<int16_t>(i + 1);
+    connect(e, &MenuItemLabel::hovered, this, [this, index] { Guarded([&] { SetSel(index); }); });
+    connect(
+        e, &MenuItemLabel::clicked, this, [this, index] { Guarded([&] { OpenAMenu(index, ""); }); },
+        Qt::QueuedConnection);
+    entries_.push_back(e);
+    e->show();
+    if (Twips(e).Width > widest) widest = Whole(Twips(e).Width);
+  }
+  TwipRect last = Twips(entries_.back());
+  ResizeTwips(mbox_, widest + 240, last.Top + last.Height + 120);
+  if (CenterItems) sCenterMenu();
+  else sUnCenterMenu();
+}
+
+void ZzMenu::sCenterMenu() {
+  double w = Twips(mbox_).Width;
+  for (auto* e : entries_) SetTwipLeft(e, w / 2 - Twips(e).Width / 2);
+}
+
+void ZzMenu::sUnCenterMenu() {
+  for (auto* e : entries_) SetTwipLeft(e, 120);
+}
+
+void ZzMenu::sToggleMenuCenter() {
+  CenterItems = !CenterItems;
+  if (CenterItems) sCenterMenu();
+  else sUnCenterMenu();
+}
+
+void ZzMenu::SetSel(int16_t index) {
+  if (index == SelectedItem) return;
+  SelectedItem = index;
+  if (index < 1 || static_cast<size_t>(index) > entries_.size()) return;
+  MenuItemLabel* entry = entries_[static_cast<size_t>(index - 1)];
+  TwipRect r = Twips(entry);
+  SetTwips(lsel_, {0, r.Top, Twips(mbox_).Width, r.Height});
+  lsel_->show();
+  entry->raise();
+  for (size_t i = 0; i < entries_.size(); ++i)
+    SetForeColour(entries_[i], i + 1 == static_cast<size_t>(index) ? SelForeColor : entryForeColor_);
+}
+
+void ZzMenu::MakeTransparent() {
+  if (!Session().Project.MenuTransparent) return;
+  mbox_->hide();
+  TwipRect box = Twips(mbox_);
+  for (auto* e : entries_) {
+    e->hide();
+    TwipRect r = Twips(e);
+    e->setParent(this);
+    e->raise();
+    MoveTwips(e, box.Left + r.Left, box.Top + r.Top);
+    e->show();
+  }
+  DoEvents();
+}
+
+// ---- Image menu -----------------------------------------------------------
+
+bool ZzMenu::LoadItemPicture(QLabel* item, const Text& setting) {
+  QPixmap pm = Picture(ResourceFile("uimages", setting));
+  if (pm.isNull()) return false;
+  item->setPixmap(pm);
+  FitTwipsToPixels(item, pm.size());
+  return true;
+}
+
+void ZzMenu::LoadAnImageMenuInstead() {
+  const ProjectModel& p = Session().Project;
+  mbox_->hide();
+  TwipSize screen = env_.Screen->ScreenTwips();
+  double left = Whole(NumberAtStart(p.ImageMenuLeft)), top = Whole(NumberAtStart(p.ImageMenuTop));
+  TwipRect box = Twips(m2box_);
+  // Stored on the designer's canvas; mapped to this screen.
+  if (auto v = Scaled(left, Whole(screen.Width), MenuStore::kCanvasWidth)) box.Left = *v;
+  if (auto v = Scaled(top, Whole(screen.Height), MenuStore::kCanvasHeight)) box.Top = *v;
+  box.Height = p.RealMenuHeight;
+  box.Width = p.RealMenuWidth;
+  SetTwips(m2box_, box);
+  SetBackColour(m2box_, p.ImageMenuBackColor);
+  m2box_->show();
+
+  double running = 0;
+  double spacing = Whole(NumberAtStart(p.ImageMenuSpacing));
+  for (int k = 0; k < kImageItems; ++k) {
+    MenuItemLabel* item = imageItems_[static_cast<size_t>(k)];
+    LoadItemPicture(item, p.*kImageSettings[k].Normal);
+    MoveTwips(item, 0, running);
+    TwipRect r = Twips(item);
+    if (r.Width > 480) {
+      running = r.Top + r.Height + spacing;
+      item->show();
+    } else {
+      item->hide();
+    }
+  }
+  if (p.ForceCenterMenu) {
+    TwipRect b = Twips(m2box_);
+    MoveTwips(m2box_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
+  }
+}
+
+void ZzMenu::setOSSel(int16_t key) {
+  if (key == HoveredKey) return;
+  HoveredKey = key;
+  const ProjectModel& p = Session().Project;
+  for (int k = 0; k < kImageItems; ++k)
+    LoadItemPicture(imageItems_[static_cast<size_t>(k)], p.*kImageSettings[k].Normal);
+  if (key >= 1 && key <= kImageItems)
+    LoadItemPicture(imageItems_[static_cast<size_t>(key - 1)], p.*kImageSettings[key - 1].Hover);
+}
+
+// ---- Dispatch, keys, music ------------------------------------------------
+
+void ZzMenu::OpenAMenu(int16_t index, std::string_view key) {
+  auto caption = [&]() -> Text {
+    if (index < 1 || static_cast<size_t>(index) > entries_.size()) return {};
+    return LowerTrim(FromQt(entries_[static_cast<size_t>(index - 1)]->text()));
+  };
+  if (index != 9999 && caption().empty()) return;
+  Text k = LowerTrim(key);
+  if (!k.empty()) {
+    if (k == "1" || k == "2") {
+      ProfileDialogLoadMode = k == "2";
+      env_.Dialogs->ShowProfileDialog(*this, ProfileDialogLoadMode);
+    } else if (k == "3") {
+      env_.Dialogs->ShowOptions(*this);
+    } else if (k == "4") {
+      env_.Dialogs->ShowHighScores(*this);
+    } else if (k == "5") {
+      OpenWebsite();
+    } else if (k == "6") {
+      ShowCredits();
+    } else if (k == "8") {
+      EndGame();
+    }
+    return;
+  }
+  if (caption() == LowerTrim(StringExit)) {
+    EndGame();
+    return;
+  }
+  if (caption() == LowerTrim(StringNew)) {
+    ProfileDialogLoadMode = false;
+    env_.Dialogs->ShowProfileDialog(*this, false);
+  }
+  if (ending_) return;
+  if (caption() == LowerTrim(StringLoad)) {
+    ProfileDialogLoadMode = true;
+    env_.Dialogs->ShowProfileDialog(*this, true);
+  }
+  if (ending_) return;
+  if (Text c = caption(); c.find("option") != Text::npos || c.find("conf") != Text::npos)
+    env_.Dialogs->ShowOptions(*this);
+  if (ending_) return;
+  if (caption().find("high") != Text::npos) env_.Dialogs->ShowHighScores(*this);
+  if (ending_) return;
+  if (caption().find("website") != Text::npos) {
+    OpenWebsite();
+    return;
+  }
+  if (caption().find("credit") != Text::npos) ShowCredits();
+}
+
+void ZzMenu::ShowCredits() {
+  Session().Channels().StopChannelA();
+  ZzCredits credits(Session(), *env_.Screen, this);
+  credits.Closed = [this] { PlayMenuTrack(); };
+  credits.exec();
+}
+
+void ZzMenu::OpenWebsite() {
+  if (env_.OpenPage) env_.OpenPage(kWebsiteAddress);
+  else OpenUrl(kWebsiteAddress);
+  DoEvents();
+  EndGame();
+}
+
+void ZzMenu::PlayMenuTrack() {
+  GameSession& s = Session();
+  const Text& track = s.Project.MenuMusicTrack;
+  if (Trim(track).empty()) return;
+  if (s.Option(kMusicOption) == kOptionOff) return;
+  Text path = ResourceFile("mp3", track);
+  if (!path.empty()) s.Channels().PlayChannelA(path);
+}
+
+void ZzMenu::keyPressEvent(QKeyEvent* e) {
+  Guarded([&] {
+    const bool imageMenu = Session().Project.ImageMenuOn;
+    switch (e->key()) {
+      case Qt::Key_Escape: EndGame(); break;
+      case Qt::Key_Down:
+        if (imageMenu) setOSSel(9998);
+        else if (SelectedItem <= static_cast<int>(entries_.size() + 1) - 2)
+          SetSel(static_cast<int16_t>(SelectedItem + 1));
+        break;
+      case Qt::Key_Up:
+        if (!imageMenu && SelectedItem >= 2) SetSel(static_cast<int16_t>(SelectedItem - 1));
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: OpenAMenu(SelectedItem, ""); break;
+      default: break;
+    }
+  });
+}
+
+void ZzMenu::EndGame() { close(); }
+
+void ZzMenu::closeEvent(QCloseEvent* e) {
+  e->accept();
+  if (ending_) return;
+  ending_ = true;
+  Guarded([&] {
+    Media& m = Session().Channels();
+    m.StopChannelA();
+    m.StopChannelB();
+    m.StopChannelC();
+    MenuClosing = true;
+    for (int i = 0; i < 3; ++i) DoEvents();
+    env_.Dynamics->ClearTFlows(*this);
+    if (env_.UnloadPlayScreen) env_.UnloadPlayScreen();
+  });
+  Guarded([&] { env_.Host->EndProgram(); });
+}
+
+}  // namespace zel

@@ -1,0 +1,163 @@
+#pragma once
+// The main menu window: full screen, borderless, over the project's menu
+// background, with the text menu or the image menu, the free images and
+// labels of the menu screen and the corner logo. One per game session.
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/menu_store.h"
+#include "core/text.h"
+#include "game/menu_hooks.h"
+
+namespace zel {
+
+class GameHost;
+class GameSession;
+class MessageBoxes;
+
+// What the menu needs from the session that runs it.
+struct MenuEnvironment {
+  GameSession* Session = nullptr;
+  const ScreenMetrics* Screen = nullptr;
+  GameHost* Host = nullptr;
+  MessageBoxes* Boxes = nullptr;
+  MenuDialogs* Dialogs = nullptr;    // none: the entries open nothing
+  MenuDynamics* Dynamics = nullptr;  // none: no menu-screen dynamics
+  // Only where the display can really be switched is the player offered it.
+  bool CanSwitchDisplay = false;
+  // Opens the game's web page; OpenUrl when empty.
+  std::function<void(std::string_view)> OpenPage;
+  // Unloads the play screen when it is loaded; nothing when empty.
+  std::function<void()> UnloadPlayScreen;
+  // Called at each activation (the runtime unloads the splash there).
+  std::function<void()> Activated;
+};
+
+// A text-menu entry or an image-menu item: reports hover and click.
+class MenuItemLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit MenuItemLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+ signals:
+  void hovered();
+  void clicked();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class ZzMenu : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kImageItems = 8;
+
+  explicit ZzMenu(MenuEnvironment env, QWidget* parent = nullptr);
+  ~ZzMenu() override;
+
+  // The window's load: fonts, screen check, placing, project, menu settings,
+  // menu music, menu-screen dynamics, the Saved folder. False when the
+  // player chose to leave at the screen prompt (the host has been told).
+  bool Load();
+  // Re-reads the menu keys of the project's settings.dat and builds the menu.
+  void LoadFile(std::string_view projectName);
+  // Starts the menu track on the music channel when there is one and music is on.
+  void PlayMenuTrack();
+  // Every menu choice ends here: index 9999 with an image key "1".."8", or a
+  // text entry's index with an empty key.
+  void OpenAMenu(int16_t index, std::string_view key);
+  // Highlights text entry `index`.
+  void SetSel(int16_t index);
+  // Shows the hover picture of image item `key`, the normal one elsewhere.
+  void setOSSel(int16_t key);
+  // Picks the menu dynamics and their lock entries and hands them on.
+  void StartMenuDynamics();
+  void sToggleMenuCenter();
+
+  // State shared with the dynamics and the dialogs.
+  bool MenuClosing = false;
+  int32_t MenuDynamicCount = 0;
+  bool ProfileDialogLoadMode = false;
+
+  // Values read by LoadFile.
+  int32_t MenuFullWidth = 0, MenuFullHeight = 0;
+  Text StringNew, StringLoad, StringExit;
+  bool CenterItems = false;
+  int32_t SelForeColor = 0;
+  int16_t SelectedItem = 0;
+  int16_t HoveredKey = 0;
+
+  // The controls, for the dynamics and for tests.
+  MenuItemLabel* Logo() const { return picture1_; }
+  QLabel* Background() const { return bgim_; }
+  QWidget* MenuBox() const { return mbox_; }
+  QLabel* SelectionBar() const { return lsel_; }
+  QWidget* Border() const { return menuborder_; }
+  QWidget* ImageBox() const { return m2box_; }
+  // Text entries 1..N (index 0 of the vector is entry 1).
+  const std::vector<MenuItemLabel*>& Entries() const { return entries_; }
+  MenuItemLabel* ImageItem(int key) const;  // key 1..8
+  const std::vector<QLabel*>& FreeLabels() const { return labels_; }
+  const std::vector<QLabel*>& FreeImages() const { return images_; }
+  GameSession& Session() const { return *env_.Session; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void CheckFontsInstalled();
+  bool CheckScreen();
+  void Activate();
+  void ReadMenuLine(std::string_view line, QLabel*& current);
+  QLabel* sNewLabel();
+  bool ImExists(int16_t index) const;
+  void SetAMenuBorder();
+  void GrowMenu();
+  void ungrowM();
+  void PlaceFreeImages();
+  void sCenterMenu();
+  void sUnCenterMenu();
+  void MakeTransparent();
+  void LoadAnImageMenuInstead();
+  bool LoadItemPicture(QLabel* item, const Text& setting);
+  QPixmap Picture(const Text& path);
+  void ShowCredits();
+  void OpenWebsite();
+  void EndGame();
+  double WindowWidth() const;
+  double WindowHeight() const;
+
+  MenuEnvironment env_;
+  MenuDialogs noDialogs_;
+  MenuDynamics noDynamics_;
+  bool ending_ = false;
+
+  QLabel* bgim_ = nullptr;
+  MenuItemLabel* picture1_ = nullptr;
+  QWidget* mbox_ = nullptr;
+  QLabel* lsel_ = nullptr;
+  QWidget* menuborder_ = nullptr;
+  QWidget* m2box_ = nullptr;
+  std::array<MenuItemLabel*, kImageItems> imageItems_{};
+  std::vector<MenuItemLabel*> entries_;
+  std::vector<QLabel*> images_;
+  std::vector<QLabel*> labels_;
+  QLabel* labelTemplate_ = nullptr;  // takes lines before the first label
+  QFont entryFont_;
+  int32_t entryForeColor_ = 0xFFFFFF;
+  double entryHeight_ = 0;
+  int borderWidthPixels_ = 1;
+  int32_t borderColour_ = 0;
+  QHash<QString, QPixmap> pictures_;
+};
+
+}  // namespace zel

@@ -1,0 +1,39 @@
+#pragma once
+// What the main menu hands over to the other parts of the game: the menu
+// dialogs and the animated decorations of the menu screen. Each default does
+// nothing, so the menu runs before those parts are attached.
+#include <cstdint>
+#include <string_view>
+
+namespace zel {
+
+class ZzMenu;
+
+// The modal dialogs behind the menu entries. Each call shows its dialog
+// modally and returns when it has closed.
+class MenuDialogs {
+ public:
+  virtual ~MenuDialogs() = default;
+  // New Game (loadMode false) or Load Game (true); the menu has set its
+  // ProfileDialogLoadMode to the same value before the call.
+  virtual void ShowProfileDialog(ZzMenu& menu, bool loadMode) {}
+  virtual void ShowOptions(ZzMenu& menu) {}
+  virtual void ShowHighScores(ZzMenu& menu) {}
+};
+
+// The menu screen's dynamics and text flows. The menu picks the records and
+// lock entries (ZzMenu::StartMenuDynamics); these build and place them.
+class MenuDynamics {
+ public:
+  virtual ~MenuDynamics() = default;
+  // Builds the "menudynamic" record of DynamicTable slot `index` and starts
+  // its timer; adds one to menu.MenuDynamicCount.
+  virtual void LoadDynamics(ZzMenu& menu, int16_t index) {}
+  // Places the items of the dynamic built from slot `index` as `spec` says.
+  virtual void lockPosition(ZzMenu& menu, std::string_view spec, int16_t index,
+                            std::string_view type) {}
+  // Stops and removes every running text flow; safe at any time.
+  virtual void ClearTFlows(ZzMenu& menu) {}
+};
+
+}  // namespace zel

@@ -1,0 +1,27 @@
+#pragma once
+// The start-up window: borderless, centred, one picture; its one-shot timer
+// shows the main menu 300 ms after it appears.
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace zel {
+
+class ZzSplash : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kLoadDelayMs = 300;
+
+  explicit ZzSplash(QWidget* parent = nullptr);
+
+  // What the timer does (the runtime shows the main menu).
+  std::function<void()> Loaded;
+  QTimer* tmrLoad() { return &tmrLoad_; }
+
+ private:
+  QLabel* image1_ = nullptr;
+  QTimer tmrLoad_;
+};
+
+}  // namespace zel

@@ -1,0 +1,23 @@
+#pragma once
+// Widgets of the game's forms keep their place in twips, as the model gives
+// it; the pixel geometry is derived from it. Reading back gives the twips
+// exactly, so layout rules work on the values they were given.
+#include <QWidget>
+
+namespace zel {
+
+struct TwipRect {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+TwipRect Twips(const QWidget* w);
+void SetTwips(QWidget* w, const TwipRect& r);
+void MoveTwips(QWidget* w, double left, double top);
+void ResizeTwips(QWidget* w, double width, double height);
+void SetTwipLeft(QWidget* w, double left);
+void SetTwipTop(QWidget* w, double top);
+// The widget's own pixel size taken as its size in twips (after adjustSize
+// or a picture), keeping its place.
+void FitTwipsToPixels(QWidget* w, QSize pixels);
+
+}  // namespace zel
