@@ -4,6 +4,7 @@
 
 #include "game/guarded.h"
 #include "game/main_menu.h"
+#include "game/menu_dialogs.h"
 #include "game/splash.h"
 #include "platform/messageboxes.h"
 #include "platform/option_store.h"
@@ -36,10 +37,14 @@ GameRuntime::GameRuntime(GameHost& host, GameRuntimeSetup setup)
   session_ = std::make_unique<GameSession>();
   session_->Sound = media_.get();
   session_->Options = options_;
+  ownDialogs_ = std::make_unique<GameMenuDialogs>(*this);
+  dialogs_ = ownDialogs_.get();
+  UnloadPlayScreen = [this] { ownDialogs_->UnloadPlayScreen(); };
 }
 
 GameRuntime::~GameRuntime() {
   // The windows refer to the session; they go first.
+  if (ownDialogs_) ownDialogs_->UnloadPlayScreen();
   menu_.reset();
   splash_.reset();
 }

@@ -14,6 +14,7 @@
 
 namespace zel {
 
+class GameMenuDialogs;
 class GameSession;
 class MessageBoxes;
 class ZzCredits;
@@ -41,7 +42,8 @@ class GameRuntime {
   GameRuntime(const GameRuntime&) = delete;
   GameRuntime& operator=(const GameRuntime&) = delete;
 
-  // Attach before Start. The runtime does not own them.
+  // Attach before Start to replace the game's own dialogs or to add the
+  // menu-screen dynamics. The runtime does not own them.
   void SetDialogs(MenuDialogs* dialogs) { dialogs_ = dialogs; }
   void SetDynamics(MenuDynamics* dynamics) { dynamics_ = dynamics; }
   // Unloads the play screen when the game ends while it is loaded.
@@ -72,6 +74,7 @@ class GameRuntime {
   OptionStore* options_ = nullptr;
   const ScreenMetrics* screen_ = nullptr;
   std::unique_ptr<GameSession> session_;
+  std::unique_ptr<GameMenuDialogs> ownDialogs_;
   MenuDialogs* dialogs_ = nullptr;
   MenuDynamics* dynamics_ = nullptr;
   std::unique_ptr<ZzSplash> splash_;

@@ -1,0 +1,27 @@
+#pragma once
+// The menu's dialogs as the game runs them: the profile dialog hands over to
+// the play screen, options and high scores open over the menu.
+#include <QPointer>
+
+#include "game/menu_hooks.h"
+
+namespace zel {
+
+class GameRuntime;
+class PlayPlaceholder;
+
+class GameMenuDialogs : public MenuDialogs {
+ public:
+  explicit GameMenuDialogs(GameRuntime& runtime) : runtime_(runtime) {}
+  void ShowProfileDialog(ZzMenu& menu, bool loadMode) override;
+  void ShowOptions(ZzMenu& menu) override;
+  void ShowHighScores(ZzMenu& menu) override;
+  // Removes the play screen without saving, as closing the menu does.
+  void UnloadPlayScreen();
+
+ private:
+  GameRuntime& runtime_;
+  QPointer<PlayPlaceholder> playScreen_;
+};
+
+}  // namespace zel
