@@ -144,6 +144,19 @@ int32_t ToInt32(double v) {
   return static_cast<int32_t>(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX));
 }
 
+std::optional<int32_t> FitInt32(double v) {
+  // Beyond this no double rounds into 32 bits, and the cast stays defined.
+  if (!std::isfinite(v) || v < -4.0e9 || v > 4.0e9) return std::nullopt;
+  return FitInt32(static_cast<int64_t>(std::nearbyint(v)));
+}
+
+std::optional<int32_t> FitInt32(int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+int32_t Saturate32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 Text NumberText(int64_t v) { return std::to_string(v); }
 
 Text NumberText(double v) {

@@ -66,9 +66,9 @@ void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVaria
   t.Tag = finale + ":" + variable + ":" + intervalQlob;
 
   // The speed is in hundredths of a second.
-  const double interval = NumberAtStart(speed) * 10;
-  if (!(interval >= 0 && interval <= 65535)) return fail();
-  t.Interval = static_cast<int32_t>(RoundHalfEven(interval));
+  const auto interval = FitInt32(NumberAtStart(speed) * 10);
+  if (!interval || *interval < 0 || *interval > 65535) return fail();
+  t.Interval = *interval;
   t.Enabled = true;
 
   const Text sound = LowerTrim(SubstituteVariables(s, audio, false));

@@ -243,9 +243,9 @@ const std::vector<Command>& Commands() {
        [tool](GameSession& s, const Line& l) {
          // An interval that is no number makes the line do nothing.
          if (!IsNumeric(l.A(3))) return true;
-         double v = NumberAtStart(l.A(3));
-         if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return true;
-         CmdFlashOn(s, tool(s, l), l.A(2), ToInt32(v));
+         const auto interval = FitInt32(NumberAtStart(l.A(3)));
+         if (!interval) return true;
+         CmdFlashOn(s, tool(s, l), l.A(2), *interval);
          return true;
        }},
       {"flash_off", [tool](GameSession& s, const Line& l) { return CmdFlashOff(s, tool(s, l), l.A(2)), Go(); }},
