@@ -48,6 +48,20 @@ struct ElementControl {
   void SetText(std::string_view value);
 };
 
+// Sets the design property a cell's key names, as creating the element and
+// resetting it both do: fonts, colours, back style, place and size, text,
+// caption and alignment. False for any other key, which the caller handles
+// or passes over. A property the control does not have is skipped.
+bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view value);
+
+// The margin and inset the play screen gives an element when it creates
+// it: an opaque left-aligned label gets a blank before its caption, a
+// right-aligned one a blank after it, and a text input sits inside its frame.
+// A reset repeats the label margin and the text inset only, and gives the
+// trailing blank only to an opaque label; frames and lists keep their place.
+enum class InsetsFor { Creation, Reset };
+void ApplyCreationInsets(ElementControl& c, InsetsFor when);
+
 struct ToolWindow {
   Text Tag;      // the tool's name (toolbox member Tag)
   Text Caption;  // mimcaption: the title, showing the tool's name
@@ -180,8 +194,8 @@ class PlayState : public ProfileScreen {
   void AddQuickListEntry(std::string_view text);
 
  private:
-  void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value, int row,
-                     int slot, int32_t extents[4]);
+  void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value,
+                     int32_t extents[4]);
 };
 
 }  // namespace zel
