@@ -97,7 +97,7 @@ void CmdCloseDisable(GameSession& s, int windowIndex) {
   if (!w || !w->ExiterVisible) return;
   w->ExiterVisible = false;
   w->RightVisible = false;
-  w->MidWidth += w->RightWidth + 120;
+  w->MidWidth = AddSat32(w->MidWidth, int64_t{w->RightWidth} + 120);
   s.View()->Repaint();
 }
 
@@ -106,7 +106,7 @@ void CmdCloseEnable(GameSession& s, int windowIndex) {
   if (!w || w->ExiterVisible) return;
   w->ExiterVisible = true;
   w->RightVisible = true;
-  w->MidWidth -= w->RightWidth + 120;
+  w->MidWidth = AddSat32(w->MidWidth, -(int64_t{w->RightWidth} + 120));
   s.View()->Repaint();
 }
 

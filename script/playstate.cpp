@@ -184,38 +184,40 @@ void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
       break;
     case Family::Text:
       if (c.Height == 360) c.Height = 240;
-      c.Top += 60;
-      c.Left += 60;
-      c.Width -= 120;
-      if (!creation) break;
-      c.HasFrame = c.FrameVisible = true;
-      c.FrameLeft = c.Left - 60;
-      c.FrameTop = c.Top - 60;
-      c.FrameWidth = c.Width + 120;
-      c.FrameHeight = c.Height + 120;
+      if (creation) {
+        c.HasFrame = c.FrameVisible = true;
+        c.FrameLeft = c.Left;
+        c.FrameTop = c.Top;
+        c.FrameWidth = c.Width;
+        c.FrameHeight = AddSat32(c.Height, 120);
+      }
+      c.Top = AddSat32(c.Top, 60);
+      c.Left = AddSat32(c.Left, 60);
+      c.Width = AddSat32(c.Width, -120);
       break;
     case Family::List:
       if (!creation) break;
-      c.Top += 30;
-      c.Left += 30;
-      c.Width -= 60;
       c.HasFrame = c.FrameVisible = true;
-      c.FrameLeft = c.Left - 30;
-      c.FrameTop = c.Top - 30;
-      c.FrameWidth = c.Width + 60;
-      c.FrameHeight = c.Height + 60;
+      c.FrameLeft = c.Left;
+      c.FrameTop = c.Top;
+      c.FrameWidth = c.Width;
+      c.FrameHeight = AddSat32(c.Height, 60);
+      c.Top = AddSat32(c.Top, 30);
+      c.Left = AddSat32(c.Left, 30);
+      c.Width = AddSat32(c.Width, -60);
       break;
     default:
       break;
   }
 }
 
-void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::string_view v, int32_t ext[4]) {
+void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::string_view v, int64_t ext[4]) {
   if (ApplyElementCell(c, key, v)) {
-    if (key == "left") ext[0] = std::min(ext[0], c.Left);
-    else if (key == "top") ext[1] = std::min(ext[1], c.Top);
-    else if (key == "width") ext[2] = std::max(ext[2], c.Left + c.Width);
-    else if (key == "height") ext[3] = std::max(ext[3], c.Top + c.Height);
+    // Wide sums: the design's numbers come from the file and may be huge.
+    if (key == "left") ext[0] = std::min<int64_t>(ext[0], c.Left);
+    else if (key == "top") ext[1] = std::min<int64_t>(ext[1], c.Top);
+    else if (key == "width") ext[2] = std::max(ext[2], int64_t{c.Left} + c.Width);
+    else if (key == "height") ext[3] = std::max(ext[3], int64_t{c.Top} + c.Height);
     return;
   }
   if (key == "listitems") {
@@ -244,7 +246,7 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
   ToolWindow* w = Window(windowIndex);
   if (!w) return;
   const Text tool = LowerTrim(w->Tag);
-  int32_t ext[4] = {99999, 99999, 0, 0};
+  int64_t ext[4] = {99999, 99999, 0, 0};
   const auto& rows = project.ElementTable;
   for (int i = 1; i <= 1495; ++i) {
     if (Trim(rows[i][1]).empty() && Trim(rows[i + 1][1]).empty() && Trim(rows[i + 2][1]).empty())
@@ -285,8 +287,8 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     c.Visible = true;
     if (f == Family::Qonsole) PrintConsole("Welcome to this console", i);
     w = Window(windowIndex);
-    w->Width = ext[2] + ext[0];
-    w->Height = ext[3] + ext[1] - TitleBarHeight + 120;
+    w->Width = Saturate32(ext[2] + ext[0]);
+    w->Height = Saturate32(ext[3] + ext[1] - TitleBarHeight + 120);
   }
 }
 

@@ -195,7 +195,7 @@ class PlayState : public ProfileScreen {
 
  private:
   void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value,
-                     int32_t extents[4]);
+                     int64_t extents[4]);
 };
 
 }  // namespace zel

@@ -63,6 +63,28 @@ TEST(PlayState, ToolAndLinkLookups) {
   EXPECT_EQ(ps.TLinkString(0, "button"), "");
 }
 
+TEST(PlayState, HugeDesignGeometrySaturatesInsteadOfWrapping) {
+  constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  ProjectModel p;
+  p.ToolTable[1] = "big";
+  AddElement(p, 1, "textwide", "big", "text",
+             {"left:99999999999", "width:99999999999", "top:2147483647", "height:99999999999"});
+  AddElement(p, 2, "listfar", "big", "list",
+             {"left:-99999999999", "width:-99999999999", "top:2147483647", "height:2147483647"});
+  GameSession s(std::move(p));
+  s.Screen.SideMenu.push_back({"big"});
+  ExecuteActionLine(s, "OPEN [big]");
+  const auto& e = s.Screen.Elements;
+  ASSERT_TRUE(e[1].Loaded() && e[2].Loaded());
+  EXPECT_EQ((std::array{e[1].Left, e[1].Top, e[1].Width, e[1].FrameHeight}),
+            (std::array{kMax, kMax, kMax - 120, kMax}));
+  EXPECT_EQ((std::array{e[2].Left, e[2].Top, e[2].Width, e[2].FrameLeft, e[2].FrameWidth}),
+            (std::array{kMin + 30, kMax, kMin, kMin, kMin}));
+  const ToolWindow& w = s.Screen.toolbox[1];
+  EXPECT_EQ(w.Width, kMax - 1);  // (max + max) + min, summed wide
+  EXPECT_EQ(w.Height, kMax);
+}
+
 TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
   auto s = FixtureSession();
   PlayState& ps = s->Screen;

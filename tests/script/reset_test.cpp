@@ -100,6 +100,17 @@ TEST(ResetCommands, LabelMarginOfARightAlignedLabel) {
   }
 }
 
+TEST(ResetCommands, TextInsetSaturatesAtTheEdgeOfTheRange) {
+  ProjectModel p = ScreenProject();
+  p.ElementTable[3][3] = "left:-2147483648";
+  p.ElementTable[3][4] = "top:2147483647";
+  p.ElementTable[3][5] = "width:-2147483648";
+  GameSession s(std::move(p));
+  s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
+  Perform(s, "RESET_TOOL [mail]");
+  EXPECT_EQ(Place(s.Screen.Elements[3]), (Box{INT32_MIN + 60, INT32_MAX, INT32_MIN, 240}));
+}
+
 TEST(ResetCommands, UnknownOrClosedElementsChangeNothing) {
   ScreenView view;
   auto s = ScreenSession(view);
