@@ -90,6 +90,13 @@ void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementI
   EnterScript(s);
   s.SyncIndexes();
   RunState st;
+  const uint64_t unloads = s.Screen.UnloadCount;
+  // A jump back can loop without ever reaching a command, so each one lets
+  // events run; a script whose play screen went away meanwhile ends there.
+  auto jumpBack = [&] {
+    s.View()->DoEvents();
+    return s.Screen.UnloadCount == unloads;
+  };
   for (int i = 1; i <= kMaxScriptLines; ++i) {
     Text line = FieldOf(fields, i);
     if (line.empty() && FieldOf(fields, i + 1).empty()) break;
@@ -117,6 +124,7 @@ void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementI
       st.searchTag = LowerTrim(StripBrackets(line.substr(blank)));
       st.searching = true;
       i = 0;
+      if (!jumpBack()) break;
       continue;
     }
     if (!st.loopActive && Left(lower, 4) == "for ") {
@@ -148,6 +156,7 @@ void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementI
       }
       ++st.counter;
       i = st.loopHead;
+      if (!jumpBack()) break;
       continue;
     }
     if (st.loopActive) {

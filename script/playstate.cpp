@@ -59,6 +59,7 @@ void PlayState::Unload() {
   DebugPanelVisible = false;
   FirstActivationDone = false;
   Loaded = false;
+  ++UnloadCount;
 }
 
 int PlayState::GetToolIndex(std::string_view name) const {

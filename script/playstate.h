@@ -154,6 +154,9 @@ class PlayState : public ProfileScreen {
   int32_t ScreenWidth = 15360, ScreenHeight = 11520;
   bool Loaded = true;
   bool FirstActivationDone = false;
+  // Counts the unloads, so a running script can tell that the screen it
+  // started on has gone, even when a new one was loaded meanwhile.
+  uint64_t UnloadCount = 0;
 
   // Removes every window, control and timer, as unloading the play screen
   // does; the side-menu entries stay, unlocked.

@@ -73,6 +73,30 @@ TEST(Executor, GotoForwardBackwardAndLabelCase) {
   EXPECT_EQ(RunLog(*s, "_goto`listlog = RETURN_COMPLEX [b]"), (Lines{"b"}));
 }
 
+TEST(Executor, JumpLoopsYieldAndEndWhenTheScreenGoes) {
+  // None of these loops reaches a command, so only the jumps can yield.
+  const char* loops[] = {
+      "~top`_goto [top]",
+      "~top`listlog = RETURN_COMPLEX [x] {1=2}`_GOTO [TOP]",
+      "FOR $v = 1 TO 30000`~inside`NEXT $v",
+  };
+  for (const char* script : loops) {
+    SCOPED_TRACE(script);
+    auto s = FixtureSession();
+    RecordingView view;
+    s->SetView(&view);
+    view.onYield = [&] {
+      if (view.yields == 3) {
+        s->Screen.Unload();
+        s->Screen.Loaded = true;  // a new play screen is no reason to go on
+      }
+    };
+    RunActionScript(*s, script, 0, 0);
+    EXPECT_EQ(view.yields, 3);
+    EXPECT_EQ(s->ScriptDepth, 0);
+  }
+}
+
 TEST(Executor, Conditions) {
   auto s = FixtureSession();
   struct Case {
