@@ -210,6 +210,19 @@ Text ReplaceAll(std::string_view s, std::string_view from, std::string_view to) 
   return out;
 }
 
+bool ReplaceAllWithin(Text& s, std::string_view from, std::string_view to, size_t maxSize) {
+  if (from.empty()) return s.size() <= maxSize;
+  const bool grows = to.size() > from.size();
+  size_t size = s.size();
+  for (size_t p = s.find(from); p != Text::npos; p = s.find(from, p + from.size())) {
+    size = size - from.size() + to.size();
+    if (grows && size > maxSize) return false;
+  }
+  if (size > maxSize) return false;
+  s = ReplaceAll(s, from, to);
+  return true;
+}
+
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool EndsWith(std::string_view s, std::string_view p) {
   return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;

@@ -53,6 +53,9 @@ Text Left(std::string_view s, int64_t n);
 Text Right(std::string_view s, int64_t n);
 // Every occurrence of `from` replaced by `to`, left to right in one pass.
 Text ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
+// ReplaceAll in place when the result stays within maxSize bytes; otherwise
+// the text is left as it is and the answer is false.
+bool ReplaceAllWithin(Text& s, std::string_view from, std::string_view to, size_t maxSize);
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
 // Equality after LowerTrim of both sides.

@@ -61,6 +61,28 @@ TEST(TextRules, ThirtyTwoBitFitAndSaturation) {
   EXPECT_EQ(AddSat32(-60, 120), 60);
 }
 
+TEST(TextRules, ReplaceWithinALimit) {
+  struct Case {
+    const char* text;
+    const char* from;
+    const char* to;
+    size_t limit;
+    bool done;
+    const char* result;
+  } cases[] = {
+      {"a-a", "a", "xyz", 7, true, "xyz-xyz"},
+      {"a-a", "a", "xyz", 6, false, "a-a"},     // would pass the limit: untouched
+      {"abcabc", "abc", "", 3, true, ""},       // shrinking below the limit
+      {"aaaa", "a", "b", 4, true, "bbbb"},
+      {"aa", "", "b", 9, true, "aa"},
+  };
+  for (const Case& c : cases) {
+    Text t = c.text;
+    EXPECT_EQ(ReplaceAllWithin(t, c.from, c.to, c.limit), c.done) << c.text << " " << c.to;
+    EXPECT_EQ(t, c.result);
+  }
+}
+
 TEST(TextRules, RandomDrawsRepeatWithSeedAndStayInRange) {
   SeedRandom(7);
   std::vector<int64_t> first;
