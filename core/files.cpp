@@ -112,28 +112,54 @@ bool FolderExists(std::string_view path) {
   return fs::is_directory(fs::path(NativePath(path)), ec);
 }
 
-Text ReadTextFile(std::string_view path) {
-  fs::path p = NativePath(path);
+FileRead ReadFileBytes(std::string_view path, Text& bytes) {
+  bytes.clear();
+  const fs::path p = NativePath(path);
   std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) return {};
-  std::string data;
+  const fs::file_status st = fs::status(p, ec);
+  if (st.type() == fs::file_type::not_found) return FileRead::Missing;
+  if (ec || !fs::is_regular_file(st)) return FileRead::Failed;
   try {
     std::ifstream in(p, std::ios::binary);
-    if (!in) return {};
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
+    if (!in) return FileRead::Failed;
+    const auto expected = fs::file_size(p, ec);
+    if (!ec) bytes.reserve(expected);
+    char buf[1 << 16];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) bytes.append(buf, static_cast<size_t>(in.gcount()));
+    if (in.bad() || (!ec && bytes.size() < expected)) {
+      bytes.clear();
+      return FileRead::Failed;
+    }
   } catch (const std::exception&) {
-    return {};
+    bytes.clear();
+    return FileRead::Failed;
   }
-  // Lines end at CR LF or a lone CR; joined back with CR LF, no final line end.
-  Text out;
-  out.reserve(data.size());
-  for (const Text& line : SplitLines(data)) {
-    out += line;
-    out += "\r\n";
+  return FileRead::Done;
+}
+
+bool ReadTextFile(std::string_view path, Text& text) {
+  text.clear();
+  Text data;
+  if (ReadFileBytes(path, data) != FileRead::Done) return false;
+  try {
+    // Lines end at CR LF or a lone CR; joined back with CR LF, no final line end.
+    text.reserve(data.size());
+    for (const Text& line : SplitLines(data)) {
+      text += line;
+      text += "\r\n";
+    }
+    if (EndsWith(text, "\r\n")) text.resize(text.size() - 2);
+  } catch (const std::exception&) {
+    text.clear();
+    return false;
   }
-  if (EndsWith(out, "\r\n")) out.resize(out.size() - 2);
-  return out;
+  return true;
+}
+
+Text ReadTextFile(std::string_view path) {
+  Text text;
+  ReadTextFile(path, text);
+  return text;
 }
 
 bool WriteTextFile(std::string_view path, std::string_view text) {
