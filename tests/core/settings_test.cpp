@@ -146,6 +146,15 @@ TEST_F(SettingsTest, UnreadableFileIsNeverSavedOver) {
   }
 }
 
+TEST_F(SettingsTest, EncryptCopyOfAnUnreadableSourceWritesNothing) {
+  fs::path source = root_ / "source.dat";
+  std::ofstream(source) << "line";
+  MakeUnreadable(source);
+  fs::path out = root_ / "out.dat";
+  EXPECT_FALSE(EncryptCopy(source.string(), out.string()));
+  EXPECT_FALSE(fs::exists(out));
+}
+
 TEST_F(SettingsTest, MissingFileGivesAnEmptyProjectWithDefaults) {
   Put("Demo Game", canonical_);
   ProjectModel m;
