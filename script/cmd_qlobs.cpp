@@ -92,7 +92,9 @@ void CmdQlobCounterKill(GameSession& s, Arg name, Arg runAnother) {
   if (!Trim(runAnother).empty()) RunQlobLine(s, runAnother);
 }
 
-void QlobTimerTick(GameSession& s, int member) {
+namespace {
+
+void TickCountdown(GameSession& s, int member) {
   auto alive = [&] {
     const auto& t = Countdowns(s);
     return member >= 1 && member < static_cast<int>(t.size()) && t[member].Loaded;
@@ -108,6 +110,12 @@ void QlobTimerTick(GameSession& s, int member) {
   if (alive()) Countdowns(s)[member].Enabled = false;
   s.MPResume();
   RunQlobLine(s, ColonField(tag, 1));
+}
+
+}  // namespace
+
+void QlobTimerTick(GameSession& s, int member) {
+  RunContained(s, [&] { TickCountdown(s, member); });
 }
 
 }  // namespace zel

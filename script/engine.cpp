@@ -70,7 +70,9 @@ void QueueScriptLines(GameSession& s, std::string_view script) {
   }
 }
 
-void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementIndex, int16_t mode) {
+namespace {
+
+void RunScriptLines(GameSession& s, std::string_view scriptIn, int16_t elementIndex, int16_t mode) {
   if (mode == 1) {
     QueueScriptLines(s, scriptIn);
     return;
@@ -166,6 +168,12 @@ void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementI
     if (ExecuteActionLine(s, line) == "cancel") break;
   }
   LeaveScript(s);
+}
+
+}  // namespace
+
+void RunActionScript(GameSession& s, std::string_view script, int16_t elementIndex, int16_t mode) {
+  RunContained(s, [&] { RunScriptLines(s, script, elementIndex, mode); });
 }
 
 // -------------------------------------------------------------- dispatcher
@@ -357,15 +365,23 @@ Text PerformLine(GameSession& s, std::string_view lineIn, const std::vector<Text
 
 }  // namespace
 
-Text ExecuteActionLine(GameSession& s, std::string_view line) { return PerformLine(s, line, nullptr); }
+Text ExecuteActionLine(GameSession& s, std::string_view line) {
+  Text result;
+  if (!RunContained(s, [&] { result = PerformLine(s, line, nullptr); })) return "cancel";
+  return result;
+}
 
 Text ExecuteActionLineWithArgs(GameSession& s, std::string_view line, const std::vector<Text>& args) {
-  return PerformLine(s, line, &args);
+  Text result;
+  if (!RunContained(s, [&] { result = PerformLine(s, line, &args); })) return "cancel";
+  return result;
 }
 
 // ------------------------------------------------------ queue and triggers
 
-void PumpActionQueue(GameSession& s) {
+namespace {
+
+void PumpQueue(GameSession& s) {
   s.Screen.DebugQueueCaption = NumberText(static_cast<int64_t>(s.Tables.FreeActionQueueSlot()));
   int first = s.Tables.FirstQueuedAction();
   if (first == 0) return;
@@ -378,7 +394,7 @@ void PumpActionQueue(GameSession& s) {
   RunActionScript(s, line, 0, 0);
 }
 
-void ActivateToolSub(GameSession& s, std::string_view tool, std::string_view trigger) {
+void RunToolSubs(GameSession& s, std::string_view tool, std::string_view trigger) {
   const Text trig = LowerTrim(trigger);
   if (LowerTrim(tool) != "all-that-are-visible") {
     const Text key = LowerTrim(tool) + ":" + trig;
@@ -398,6 +414,16 @@ void ActivateToolSub(GameSession& s, std::string_view tool, std::string_view tri
     if (trig != "open" && !s.Screen.toolbox[window].Visible) continue;
     RunActionScript(s, s.Project.ToolSubTable[r][1], 0, 1);
   }
+}
+
+}  // namespace
+
+void PumpActionQueue(GameSession& s) {
+  RunContained(s, [&] { PumpQueue(s); });
+}
+
+void ActivateToolSub(GameSession& s, std::string_view tool, std::string_view trigger) {
+  RunContained(s, [&] { RunToolSubs(s, tool, trigger); });
 }
 
 }  // namespace zel

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
 #include "harness.h"
+#include "script/commands.h"
+#include "script/qonsole_keys.h"
 #include "script/variables.h"
 
 namespace zel::test {
@@ -95,6 +101,58 @@ TEST(Executor, JumpLoopsYieldAndEndWhenTheScreenGoes) {
     EXPECT_EQ(view.yields, 3);
     EXPECT_EQ(s->ScriptDepth, 0);
   }
+}
+
+// A view that fails as a lost window might: every call throws.
+class FailingView : public ScriptView {
+ public:
+  void DoEvents() override { throw std::runtime_error("view gone"); }
+  void Repaint() override { throw std::runtime_error("view gone"); }
+  void ConsolePrint(int, int) override { throw std::runtime_error("view gone"); }
+  void ShowInfo(std::string_view, std::string_view) override { throw std::runtime_error("view gone"); }
+};
+
+TEST(Executor, NoExceptionLeavesAnEntryPoint) {
+  const std::pair<const char*, std::function<void(GameSession&)>> entries[] = {
+      {"run", [](GameSession& s) { RunActionScript(s, "~top`_goto [top]", 0, 0); }},
+      {"line", [](GameSession& s) { EXPECT_EQ(ExecuteActionLine(s, "LIST_CLEAR [listlog]"), "cancel"); }},
+      {"pump",
+       [](GameSession& s) {
+         QueueScriptLines(s, "LIST_CLEAR [listlog]");
+         PumpActionQueue(s);
+       }},
+      {"trigger",
+       [](GameSession& s) {
+         s.Project.ToolSubTable[1] = {"mail:open", "~t`_goto [t]"};
+         ActivateToolSub(s, "mail", "open");
+       }},
+      {"countdown",
+       [](GameSession& s) {
+         s.Screen.tmrQlob.push_back(ScriptTimer{"end:$gold:step", 100, true});
+         QlobTimerTick(s, 1);
+       }},
+      {"key", [](GameSession& s) { ConsoleKeyDown(s, qkey::kLetterA, 0, 5); }},
+  };
+  for (const auto& [name, call] : entries) {
+    SCOPED_TRACE(name);
+    auto s = FixtureSession();
+    FailingView view;
+    s->SetView(&view);
+    EXPECT_NO_THROW(call(*s));
+    EXPECT_EQ(s->ScriptDepth, 0);
+  }
+}
+
+TEST(Executor, AFailureEndsOnlyTheScriptItHappenedIn) {
+  auto s = FixtureSession();
+  s->Project.QlobTable[1] = "boom ~t`_goto [t]";
+  RecordingView view;
+  s->SetView(&view);
+  view.onYield = [&] {
+    if (s->ScriptDepth >= 2) throw std::runtime_error("inner failure");
+  };
+  EXPECT_EQ(RunLog(*s, "QLOB [boom]`listlog = RETURN_COMPLEX [after]"), (Lines{"after"}));
+  EXPECT_EQ(s->ScriptDepth, 0);
 }
 
 TEST(Executor, Conditions) {
