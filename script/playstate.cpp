@@ -304,28 +304,43 @@ bool PlayState::PrintConsole(std::string_view line, int64_t qonsoleIndex) {
 
 int PlayState::LoadATimer(int elementSlot, std::string_view kind, int32_t interval) {
   Text tag = Text(kind) + ":" + NumberText(elementSlot);
-  for (size_t m = 1; m < tmrMisc.size(); ++m)
-    if (LowerTrim(tmrMisc[m].Tag) == LowerTrim(tag)) return static_cast<int>(m);
-  tmrMisc.push_back(ScriptTimer{tag, interval, true});
-  return static_cast<int>(tmrMisc.size()) - 1;
+  const Text key = LowerTrim(tag);
+  size_t spare = 0;
+  for (size_t m = 1; m < tmrMisc.size(); ++m) {
+    if (!tmrMisc[m].Loaded) {
+      if (!spare) spare = m;
+    } else if (LowerTrim(tmrMisc[m].Tag) == key) {
+      return static_cast<int>(m);
+    }
+  }
+  if (!spare) {
+    spare = tmrMisc.size();
+    tmrMisc.emplace_back();
+  }
+  tmrMisc[spare] = ScriptTimer{tag, interval, true};
+  return static_cast<int>(spare);
 }
 
 void PlayState::StopATimer(std::string_view tag) {
   Text key = LowerTrim(tag);
   for (size_t m = 1; m < tmrMisc.size(); ++m) {
-    if (LowerTrim(tmrMisc[m].Tag) != key) continue;
+    if (!tmrMisc[m].Loaded || LowerTrim(tmrMisc[m].Tag) != key) continue;
     if (StartsWith(key, "flash:")) {
       int64_t slot = WholeOf(ColonField(key, 2));
       if (slot >= 1 && slot <= static_cast<int64_t>(LoadedElementControls.size()))
         Elements[LoadedElementControls[slot - 1]].Visible = true;
     }
-    tmrMisc.erase(tmrMisc.begin() + static_cast<std::ptrdiff_t>(m));
+    // The member stays, free for the next timer: erasing it would renumber
+    // the later members, whose numbers their owners hold.
+    tmrMisc[m] = ScriptTimer{};
+    tmrMisc[m].Loaded = false;
     return;
   }
 }
 
 void PlayState::TickMiscTimer(int m) {
-  if (m < 1 || m >= static_cast<int>(tmrMisc.size()) || !tmrMisc[m].Enabled) return;
+  if (m < 1 || m >= static_cast<int>(tmrMisc.size()) || !tmrMisc[m].Loaded || !tmrMisc[m].Enabled)
+    return;
   Text tag = LowerTrim(tmrMisc[m].Tag);
   if (ColonField(tag, 1) != "flash") return;
   int64_t slot = WholeOf(ColonField(tag, 2));

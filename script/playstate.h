@@ -84,8 +84,9 @@ struct ScriptTimer {
   Text Tag;
   int32_t Interval = 0;
   bool Enabled = false;
-  // False for the gaps of tmrQlob: its member numbers go on across play
-  // screens, so a new play screen's first countdown need not be member 1.
+  // False for the gaps of tmrQlob (its member numbers go on across play
+  // screens, so a new play screen's first countdown need not be member 1)
+  // and for stopped members of tmrMisc, which the next timer reuses.
   bool Loaded = true;
 };
 
@@ -187,8 +188,10 @@ class PlayState : public ProfileScreen {
   bool PrintConsole(std::string_view line, int64_t qonsoleIndex);
 
   // ---- Timers ----
-  // Loads a tmrMisc member "kind:index" unless one exists; returns its member.
+  // Loads a tmrMisc member "kind:index" unless one exists, in the first
+  // free member or a new one; returns its member. Member numbers never change.
   int LoadATimer(int elementSlot, std::string_view kind, int32_t interval);
+  // Frees the member with that tag.
   void StopATimer(std::string_view tag);
   // One tick of tmrMisc member m (a flash timer toggles its element).
   void TickMiscTimer(int m);

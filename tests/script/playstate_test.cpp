@@ -95,7 +95,25 @@ TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
   EXPECT_FALSE(ps.Elements[2].Visible);
   ps.StopATimer("FLASH:" + std::to_string(slot));
   EXPECT_TRUE(ps.Elements[2].Visible);
-  EXPECT_EQ(ps.tmrMisc.size(), 1u);
+  EXPECT_FALSE(ps.tmrMisc[m].Loaded || ps.tmrMisc[m].Enabled);
+}
+
+TEST(PlayState, StoppingATimerKeepsTheOtherMembersNumbers) {
+  auto s = FixtureSession();
+  PlayState& ps = s->Screen;
+  const int label = ps.ElIndex("labelhello"), text = ps.ElIndex("textname"), list = ps.ElIndex("listlog");
+  const int first = ps.LoadATimer(label, "flash", 300);
+  const int second = ps.LoadATimer(text, "flash", 300);
+  ps.StopATimer("flash:" + std::to_string(label));
+  // The second timer still ticks its own element under its number.
+  ASSERT_EQ(ps.tmrMisc[second].Tag, "flash:" + std::to_string(text));
+  ps.TickMiscTimer(second);
+  EXPECT_FALSE(ps.Elements[3].Visible);
+  ps.TickMiscTimer(first);  // freed: does nothing
+  EXPECT_TRUE(ps.Elements[2].Visible);
+  // The freed member is taken by the next timer.
+  EXPECT_EQ(ps.LoadATimer(list, "flash", 300), first);
+  EXPECT_EQ(ps.tmrMisc.size(), 3u);
 }
 
 }  // namespace
