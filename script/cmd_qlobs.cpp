@@ -69,7 +69,8 @@ void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVaria
   const auto interval = FitInt32(NumberAtStart(speed) * 10);
   if (!interval || *interval < 0 || *interval > 65535) return fail();
   t.Interval = *interval;
-  t.Enabled = true;
+  // Speed 0 gives a countdown that never ticks.
+  t.Enabled = t.Interval > 0;
 
   const Text sound = LowerTrim(SubstituteVariables(s, audio, false));
   const Text path = ResourceFile("uimages", sound);
@@ -99,7 +100,7 @@ void TickCountdown(GameSession& s, int member) {
     const auto& t = Countdowns(s);
     return member >= 1 && member < static_cast<int>(t.size()) && t[member].Loaded;
   };
-  if (!alive() || !Countdowns(s)[member].Enabled) return;
+  if (!alive() || !Countdowns(s)[member].Enabled || Countdowns(s)[member].Interval <= 0) return;
   // Copied: the Qlobs below may load further members and move the family.
   const Text tag = Countdowns(s)[member].Tag;
   const Text variable = ColonField(tag, 2);
