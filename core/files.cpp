@@ -75,20 +75,31 @@ Text ProjectFolderName(std::string_view projectName) {
 }
 
 Text ProjectPath(std::string_view projectName) {
-  Text folder = LowerCase(ProjectFolderName(projectName));
+  const Text folder = ProjectFolderName(projectName);
   if (folder.empty()) return {};
-  return NativePath(JoinPath(DataPath(), folder));
+  // Several folders may match without regard to case on a file system that
+  // tells them apart; the choice must not depend on the directory's order.
+  const fs::path data = NativePath(DataPath());
+  std::error_code ec;
+  if (fs::is_directory(data / folder, ec)) return (data / folder).string();
+  const Text key = LowerCase(folder);
+  Text best;
+  for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+    const Text name = it->path().filename().string();
+    std::error_code kind;
+    if (LowerCase(name) == key && it->is_directory(kind) && (best.empty() || name < best)) best = name;
+  }
+  return (data / (best.empty() ? folder : best)).string();
 }
 
 bool ProjectExists(std::string_view name) {
-  Text folder = ProjectFolderName(name);
-  if (folder.empty()) return false;
-  return FileExists(JoinPath(JoinPath(DataPath(), folder), "settings.dat"));
+  const Text folder = ProjectPath(name);
+  return !folder.empty() && FileExists(JoinPath(folder, "settings.dat"));
 }
 
 void MakeProjectFolder(std::string_view projectName) {
-  Text folder = ProjectFolderName(projectName);
-  if (!folder.empty()) MakeFolder(JoinPath(DataPath(), folder));
+  const Text folder = ProjectPath(projectName);
+  if (!folder.empty()) MakeFolder(folder);
 }
 
 void EnsureProjectFolders(std::string_view base, std::string_view projectName) {

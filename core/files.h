@@ -24,6 +24,9 @@ Text FontsPath();
 // The project folder key: punctuation removed, trimmed; "." and ".." give ""
 // so a name can never point outside Data.
 Text ProjectFolderName(std::string_view projectName);
+// The project's folder under Data, the one every reader and writer uses: the
+// existing folder of that name (case kept), else the first in byte order of
+// those that match without regard to case, else the case-kept name.
 Text ProjectPath(std::string_view projectName);
 bool ProjectExists(std::string_view name);
 void MakeProjectFolder(std::string_view projectName);

@@ -387,10 +387,10 @@ void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::st
 
 void LoadProjectSettings(ProjectModel& model, std::string_view name, const ScreenMetrics& screen,
                          SettingsObserver* observer) {
-  Text folder = ProjectFolderName(name);
+  const Text folder = ProjectPath(name);
   Text text;
   FileRead read = FileRead::Missing;
-  if (!folder.empty()) read = ReadFileBytes(JoinPath(JoinPath(DataPath(), folder), "settings.dat"), text);
+  if (!folder.empty()) read = ReadFileBytes(JoinPath(folder, "settings.dat"), text);
   ReadProjectSettingsText(model, name, text, screen, observer);
   // A file that is there but could not be read is no empty project: saving
   // over it would lose it.

@@ -155,6 +155,23 @@ TEST_F(SettingsTest, EncryptCopyOfAnUnreadableSourceWritesNothing) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(SettingsTest, LoadAndSaveUseOneFolderWhenTwoDifferOnlyInCase) {
+  fs::path mine = Put("My Game", canonical_);
+  fs::path other = Put("my game", "other");
+  ProjectModel m;
+  LoadProjectSettings(m, "My Game!", screen_);
+  ASSERT_FALSE(Trim(m.ToolTable[1]).empty());
+  m.ToolTable[1] = "zzsavedtool";
+  ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+  EXPECT_NE(Raw(mine).find("zzsavedtool"), std::string::npos);
+  EXPECT_EQ(Raw(other), "other");
+
+  // With neither the name as written: the same one of the others, each time.
+  fs::rename(root_ / "Data" / "My Game", root_ / "Data" / "MY GAME");
+  EXPECT_EQ(ProjectPath("My Game!"), (root_ / "Data" / "MY GAME").string());
+  EXPECT_TRUE(ProjectExists("my game"));
+}
+
 TEST_F(SettingsTest, MissingFileGivesAnEmptyProjectWithDefaults) {
   Put("Demo Game", canonical_);
   ProjectModel m;
