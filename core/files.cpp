@@ -75,20 +75,31 @@ Text ProjectFolderName(std::string_view projectName) {
 }
 
 Text ProjectPath(std::string_view projectName) {
-  Text folder = LowerCase(ProjectFolderName(projectName));
+  const Text folder = ProjectFolderName(projectName);
   if (folder.empty()) return {};
-  return NativePath(JoinPath(DataPath(), folder));
+  // Several folders may match without regard to case on a file system that
+  // tells them apart; the choice must not depend on the directory's order.
+  const fs::path data = NativePath(DataPath());
+  std::error_code ec;
+  if (fs::is_directory(data / folder, ec)) return (data / folder).string();
+  const Text key = LowerCase(folder);
+  Text best;
+  for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+    const Text name = it->path().filename().string();
+    std::error_code kind;
+    if (LowerCase(name) == key && it->is_directory(kind) && (best.empty() || name < best)) best = name;
+  }
+  return (data / (best.empty() ? folder : best)).string();
 }
 
 bool ProjectExists(std::string_view name) {
-  Text folder = ProjectFolderName(name);
-  if (folder.empty()) return false;
-  return FileExists(JoinPath(JoinPath(DataPath(), folder), "settings.dat"));
+  const Text folder = ProjectPath(name);
+  return !folder.empty() && FileExists(JoinPath(folder, "settings.dat"));
 }
 
 void MakeProjectFolder(std::string_view projectName) {
-  Text folder = ProjectFolderName(projectName);
-  if (!folder.empty()) MakeFolder(JoinPath(DataPath(), folder));
+  const Text folder = ProjectPath(projectName);
+  if (!folder.empty()) MakeFolder(folder);
 }
 
 void EnsureProjectFolders(std::string_view base, std::string_view projectName) {
@@ -112,28 +123,54 @@ bool FolderExists(std::string_view path) {
   return fs::is_directory(fs::path(NativePath(path)), ec);
 }
 
-Text ReadTextFile(std::string_view path) {
-  fs::path p = NativePath(path);
+FileRead ReadFileBytes(std::string_view path, Text& bytes) {
+  bytes.clear();
+  const fs::path p = NativePath(path);
   std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) return {};
-  std::string data;
+  const fs::file_status st = fs::status(p, ec);
+  if (st.type() == fs::file_type::not_found) return FileRead::Missing;
+  if (ec || !fs::is_regular_file(st)) return FileRead::Failed;
   try {
     std::ifstream in(p, std::ios::binary);
-    if (!in) return {};
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
+    if (!in) return FileRead::Failed;
+    const auto expected = fs::file_size(p, ec);
+    if (!ec) bytes.reserve(expected);
+    char buf[1 << 16];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) bytes.append(buf, static_cast<size_t>(in.gcount()));
+    if (in.bad() || (!ec && bytes.size() < expected)) {
+      bytes.clear();
+      return FileRead::Failed;
+    }
   } catch (const std::exception&) {
-    return {};
+    bytes.clear();
+    return FileRead::Failed;
   }
-  // Lines end at CR LF or a lone CR; joined back with CR LF, no final line end.
-  Text out;
-  out.reserve(data.size());
-  for (const Text& line : SplitLines(data)) {
-    out += line;
-    out += "\r\n";
+  return FileRead::Done;
+}
+
+bool ReadTextFile(std::string_view path, Text& text) {
+  text.clear();
+  Text data;
+  if (ReadFileBytes(path, data) != FileRead::Done) return false;
+  try {
+    // Lines end at CR LF or a lone CR; joined back with CR LF, no final line end.
+    text.reserve(data.size());
+    for (const Text& line : SplitLines(data)) {
+      text += line;
+      text += "\r\n";
+    }
+    if (EndsWith(text, "\r\n")) text.resize(text.size() - 2);
+  } catch (const std::exception&) {
+    text.clear();
+    return false;
   }
-  if (EndsWith(out, "\r\n")) out.resize(out.size() - 2);
-  return out;
+  return true;
+}
+
+Text ReadTextFile(std::string_view path) {
+  Text text;
+  ReadTextFile(path, text);
+  return text;
 }
 
 bool WriteTextFile(std::string_view path, std::string_view text) {

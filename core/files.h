@@ -24,6 +24,9 @@ Text FontsPath();
 // The project folder key: punctuation removed, trimmed; "." and ".." give ""
 // so a name can never point outside Data.
 Text ProjectFolderName(std::string_view projectName);
+// The project's folder under Data, the one every reader and writer uses: the
+// existing folder of that name (case kept), else the first in byte order of
+// those that match without regard to case, else the case-kept name.
 Text ProjectPath(std::string_view projectName);
 bool ProjectExists(std::string_view name);
 void MakeProjectFolder(std::string_view projectName);
@@ -32,6 +35,14 @@ void EnsureProjectFolders(std::string_view base, std::string_view projectName);
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 Text ReadTextFile(std::string_view path);
+// The same, telling a file it could not read from an empty one: false when
+// the file is missing or cannot be read whole.
+bool ReadTextFile(std::string_view path, Text& text);
+enum class FileRead { Done, Missing, Failed };
+// The file's bytes as they stand. Missing when nothing of that name exists;
+// Failed when something does but cannot be read whole (no permission, not a
+// file, a short read, no memory), so callers never take it for empty.
+FileRead ReadFileBytes(std::string_view path, Text& bytes);
 // Writes the text and one CR LF through a temporary file renamed over the
 // target, so an interrupted write never leaves a truncated file.
 bool WriteTextFile(std::string_view path, std::string_view text);

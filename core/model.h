@@ -15,6 +15,8 @@ namespace zel {
 struct ProjectModel : ProjectSettings {
   Text ProjectName;
   bool SettingsScrambled = false;
+  // The project's settings.dat exists but could not be read: never saved over.
+  bool SettingsLoadFailed = false;
 
   Table<ElementRow, kElementRows> ElementTable;
   int32_t ElementCount = 0;

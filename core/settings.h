@@ -26,8 +26,9 @@ class SettingsObserver {
 // Reads Data/<name>/settings.dat into `model`, which is emptied first (the
 // menu-screen store too), so reading twice gives what reading once gives.
 // ProjectName becomes `name`; SettingsScrambled tells whether the file was a
-// scrambled one. A missing or unreadable file gives an empty project with the
-// defaults that apply after every read. Never fails.
+// scrambled one. A missing file gives an empty project with the defaults
+// that apply after every read; so does one that exists but cannot be read,
+// which also sets SettingsLoadFailed. Never throws.
 void LoadProjectSettings(ProjectModel& model, std::string_view name, const ScreenMetrics& screen,
                          SettingsObserver* observer = nullptr);
 // The same from a file's text (lines ending CR LF or CR), for callers that
@@ -41,8 +42,8 @@ void AddElementProperty(ProjectModel& model, std::string_view key, std::string_v
 
 // Writes the project into its settings.dat when saveFlag is 1, and with mode
 // "backup" (any case, blanks around) also a copy into _autobackup. Writes
-// nothing for any other flag, for a project read from a scrambled file, or a
-// project whose name gives no folder. Each file is written whole or not at
+// nothing for any other flag, for a project read from a scrambled file or
+// from one that could not be read, or a project whose name gives no folder. Each file is written whole or not at
 // all. Returns true when every file asked for was written.
 bool SaveProjectSettings(ProjectModel& model, std::string_view mode, int16_t saveFlag,
                          SettingsObserver* observer = nullptr);

@@ -5,8 +5,6 @@
 // positions ("x:y") are read whole too, so one never dragged stays empty.
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -329,23 +327,6 @@ struct Reader {
   }
 };
 
-// The file as it stands; the reader splits lines at CR LF or CR itself.
-Text ReadFileBytes(const Text& path) {
-  Text native = NativePath(path);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(native, ec)) return {};
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return {};
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size <= 0) return {};
-  in.seekg(0);
-  Text data(static_cast<size_t>(size), '\0');
-  in.read(data.data(), size);
-  data.resize(static_cast<size_t>(in.gcount()));
-  return data;
-}
-
 bool IsReviseLine(sv line) {
   sv t = TrimView(line);
   return t.size() == 8 && LowerCase(t) == "[revise]";
@@ -406,10 +387,14 @@ void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::st
 
 void LoadProjectSettings(ProjectModel& model, std::string_view name, const ScreenMetrics& screen,
                          SettingsObserver* observer) {
-  Text folder = ProjectFolderName(name);
+  const Text folder = ProjectPath(name);
   Text text;
-  if (!folder.empty()) text = ReadFileBytes(JoinPath(JoinPath(DataPath(), folder), "settings.dat"));
+  FileRead read = FileRead::Missing;
+  if (!folder.empty()) read = ReadFileBytes(JoinPath(folder, "settings.dat"), text);
   ReadProjectSettingsText(model, name, text, screen, observer);
+  // A file that is there but could not be read is no empty project: saving
+  // over it would lose it.
+  model.SettingsLoadFailed = read == FileRead::Failed;
 }
 
 }  // namespace zel

@@ -144,6 +144,19 @@ int32_t ToInt32(double v) {
   return static_cast<int32_t>(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX));
 }
 
+std::optional<int32_t> FitInt32(double v) {
+  // Beyond this no double rounds into 32 bits, and the cast stays defined.
+  if (!std::isfinite(v) || v < -4.0e9 || v > 4.0e9) return std::nullopt;
+  return FitInt32(static_cast<int64_t>(std::nearbyint(v)));
+}
+
+std::optional<int32_t> FitInt32(int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+int32_t Saturate32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 Text NumberText(int64_t v) { return std::to_string(v); }
 
 Text NumberText(double v) {
@@ -195,6 +208,19 @@ Text ReplaceAll(std::string_view s, std::string_view from, std::string_view to) 
   }
   out.append(s.substr(i));
   return out;
+}
+
+bool ReplaceAllWithin(Text& s, std::string_view from, std::string_view to, size_t maxSize) {
+  if (from.empty()) return s.size() <= maxSize;
+  const bool grows = to.size() > from.size();
+  size_t size = s.size();
+  for (size_t p = s.find(from); p != Text::npos; p = s.find(from, p + from.size())) {
+    size = size - from.size() + to.size();
+    if (grows && size > maxSize) return false;
+  }
+  if (size > maxSize) return false;
+  s = ReplaceAll(s, from, to);
+  return true;
 }
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }

@@ -2,6 +2,7 @@
 // Text and number rules shared by every subsystem. Model texts are 8-bit
 // Windows-1252 bytes held in std::string, exactly as the files hold them.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ int64_t WholeOf(std::string_view s);
 // Clamp helpers for fields the files keep as 16- or 32-bit numbers.
 int16_t ToInt16(double v);  // rounded half to even, saturated
 int32_t ToInt32(double v);  // rounded half to even, saturated
+// The whole number (rounded half to even) when it fits 32 bits; none when it
+// does not, or is no finite number.
+std::optional<int32_t> FitInt32(double v);
+std::optional<int32_t> FitInt32(int64_t v);
+// 32-bit results of wide sums, saturated: positions and sizes read from
+// files or scripts can be anything, and 32-bit sums of them would overflow.
+int32_t Saturate32(int64_t v);
+inline int32_t AddSat32(int64_t a, int64_t b) { return Saturate32(a + b); }
 // A number written as text, without a leading blank.
 Text NumberText(double v);
 Text NumberText(int64_t v);
@@ -44,6 +53,9 @@ Text Left(std::string_view s, int64_t n);
 Text Right(std::string_view s, int64_t n);
 // Every occurrence of `from` replaced by `to`, left to right in one pass.
 Text ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
+// ReplaceAll in place when the result stays within maxSize bytes; otherwise
+// the text is left as it is and the answer is false.
+bool ReplaceAllWithin(Text& s, std::string_view from, std::string_view to, size_t maxSize);
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
 // Equality after LowerTrim of both sides.

@@ -28,8 +28,7 @@ bool CmdAuthorize(GameSession& s, Arg variable, Arg cost, Arg qlobIfDenied) {
 
 bool CmdReturnAsk(GameSession& s, Arg question, Arg option1, Arg option2, Arg exitSwitch,
                   Arg target) {
-  Text t = PrepareTarget(target);
-  if (IsArrayName(t) && t.find("($") != Text::npos) t = ReplaceUserVariables(s, t);
+  const Text t = PrepareTargetUser(s, target);
   auto prepare = [&](Arg a) { return Trim(SubstituteVariables(s, Trim(StripBrackets(a)), false)); };
   s.AskQuestion = prepare(question);
   s.AskButton1Caption = prepare(option1);
@@ -46,8 +45,7 @@ bool CmdReturnAsk(GameSession& s, Arg question, Arg option1, Arg option2, Arg ex
 
 // A missing server always stops the script; the second argument decides nothing.
 bool CmdReturnServerExists(GameSession& s, Arg server, Arg, Arg qlobIfFalse, Arg target) {
-  Text t = PrepareTarget(target);
-  if (IsArrayName(t) && t.find("($") != Text::npos) t = SubstituteVariables(s, t, false);
+  const Text t = PrepareTargetFull(s, target);
   auto prepare = [&](Arg a) { return SubstituteVariables(s, Trim(StripBrackets(a)), false); };
   const bool exists = ServerExists(s.Tables, prepare(server));
   StoreValue(s, t, exists ? "true" : "false");

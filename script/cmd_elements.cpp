@@ -1,8 +1,6 @@
 // Element commands: visibility, colours, focus, list items, qonsole lines
 // and the tool back colour. An element is found by its name alone; the
 // family is read from the kind word in that name.
-#include <limits>
-
 #include "script/commands.h"
 #include "script/element_lookup.h"
 #include "script/operands.h"
@@ -76,10 +74,9 @@ void SetVisible(GameSession& s, Arg element, bool visible) {
 
 // A colour argument as a whole number; none when it does not fit a colour.
 bool ColourValue(Arg text, int32_t& colour) {
-  double v = NumberAtStart(text);
-  if (!(v > std::numeric_limits<int32_t>::min() - 0.5 && v < std::numeric_limits<int32_t>::max() + 0.5))
-    return false;
-  colour = ToInt32(v);
+  const auto v = FitInt32(NumberAtStart(text));
+  if (!v) return false;
+  colour = *v;
   return true;
 }
 

@@ -66,10 +66,11 @@ void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVaria
   t.Tag = finale + ":" + variable + ":" + intervalQlob;
 
   // The speed is in hundredths of a second.
-  const double interval = NumberAtStart(speed) * 10;
-  if (!(interval >= 0 && interval <= 65535)) return fail();
-  t.Interval = static_cast<int32_t>(RoundHalfEven(interval));
-  t.Enabled = true;
+  const auto interval = FitInt32(NumberAtStart(speed) * 10);
+  if (!interval || *interval < 0 || *interval > 65535) return fail();
+  t.Interval = *interval;
+  // Speed 0 gives a countdown that never ticks.
+  t.Enabled = t.Interval > 0;
 
   const Text sound = LowerTrim(SubstituteVariables(s, audio, false));
   const Text path = ResourceFile("uimages", sound);
@@ -92,12 +93,14 @@ void CmdQlobCounterKill(GameSession& s, Arg name, Arg runAnother) {
   if (!Trim(runAnother).empty()) RunQlobLine(s, runAnother);
 }
 
-void QlobTimerTick(GameSession& s, int member) {
+namespace {
+
+void TickCountdown(GameSession& s, int member) {
   auto alive = [&] {
     const auto& t = Countdowns(s);
     return member >= 1 && member < static_cast<int>(t.size()) && t[member].Loaded;
   };
-  if (!alive() || !Countdowns(s)[member].Enabled) return;
+  if (!alive() || !Countdowns(s)[member].Enabled || Countdowns(s)[member].Interval <= 0) return;
   // Copied: the Qlobs below may load further members and move the family.
   const Text tag = Countdowns(s)[member].Tag;
   const Text variable = ColonField(tag, 2);
@@ -108,6 +111,12 @@ void QlobTimerTick(GameSession& s, int member) {
   if (alive()) Countdowns(s)[member].Enabled = false;
   s.MPResume();
   RunQlobLine(s, ColonField(tag, 1));
+}
+
+}  // namespace
+
+void QlobTimerTick(GameSession& s, int member) {
+  RunContained(s, [&] { TickCountdown(s, member); });
 }
 
 }  // namespace zel

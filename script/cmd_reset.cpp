@@ -10,37 +10,11 @@ namespace zel {
 namespace {
 
 void ApplyDesignCell(ElementControl& c, const Text& key, const Text& value) {
-  const bool button = c.family == Family::Button;
-  if (key == "fontname") c.FontName = value;
-  else if (key == "fontsize") c.FontSize = value;
-  else if (key == "fontbold") c.FontBold = SameKey(value, "true");
-  else if (key == "fontitalic") c.FontItalic = SameKey(value, "true");
-  else if (key == "fontunderline") c.FontUnderline = SameKey(value, "true");
-  else if (key == "forecolor") {
-    c.ForeColor = ToInt32(NumberAtStart(value));
-    if (button) c.ForeColorOnMouse = c.ForeColorOnFocus = c.ForeColor;
-  } else if (key == "backstyle") {
-    c.BackStyle = ToInt16(NumberAtStart(value));
-  } else if (key == "backcolor") {
-    c.BackColor = ToInt32(NumberAtStart(value));
-    if (button && IsNumeric(value)) c.BackColorOnMouse = ToInt32(NumberAtStart(value) + 20);
-  } else if (key == "left") c.Left = ToInt32(NumberAtStart(value));
-  else if (key == "top") c.Top = ToInt32(NumberAtStart(value));
-  else if (key == "width") c.Width = ToInt32(NumberAtStart(value));
-  else if (key == "height") c.Height = ToInt32(NumberAtStart(value));
-  else if (key == "text") {
-    if (c.family == Family::Text || c.family == Family::List) c.SetText(value);
-  } else if (key == "caption") {
-    if (c.family == Family::Button || c.family == Family::Label)
-      c.Caption = ReplaceAll(ReplaceAll(value, "`", "\r\n"), "[empty]", "");
-  } else if (key == "alignment") {
-    c.Alignment = ToInt16(NumberAtStart(value));
-  } else if (key == "datafield") {
-    // The picture comes back from the file the image was created with; one
-    // that cannot be found leaves the picture as it is.
-    if (c.family != Family::Image || !IsSafeFileComponent(c.DataField)) return;
-    if (FileExists(JoinPath(JoinPath(ResPath(), "uimages"), c.DataField))) c.Picture = c.DataField;
-  }
+  if (ApplyElementCell(c, key, value) || key != "datafield") return;
+  // The picture comes back from the file the image was created with; one
+  // that cannot be found leaves the picture as it is.
+  if (c.family != Family::Image || !IsSafeFileComponent(c.DataField)) return;
+  if (FileExists(JoinPath(JoinPath(ResPath(), "uimages"), c.DataField))) c.Picture = c.DataField;
 }
 
 // Columns 2 to 20 of the row, in order; keys the table has no use for
@@ -88,18 +62,7 @@ void CmdResetTool(GameSession& s, Arg tool, Arg exception1, Arg exception2) {
     if (!c) return false;
     ApplyDesignRow(row, *c);
     changed = true;
-    // The margin and inset the play screen gives these controls when it
-    // creates them.
-    if (f == Family::Label && c->BackStyle == 1) {
-      if (c->Alignment == 0) c->Caption = " " + c->Caption;
-      else if (c->Alignment == 1) c->Caption += " ";
-    }
-    if (f == Family::Text) {
-      if (c->Height == 360) c->Height = 240;
-      c->Top += 60;
-      c->Left += 60;
-      c->Width -= 120;
-    }
+    ApplyCreationInsets(*c, InsetsFor::Reset);
     return false;
   });
   if (changed) s.View()->Repaint();

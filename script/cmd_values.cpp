@@ -14,20 +14,6 @@ namespace zel {
 
 namespace {
 
-// Targets naming an array element with a variable index, such as
-// score($i), get that index replaced: fully or by user variables only.
-Text TargetFull(GameSession& s, Arg target) {
-  Text t = PrepareTarget(target);
-  if (IsArrayName(t) && t.find("($") != Text::npos) t = SubstituteVariables(s, t, false);
-  return t;
-}
-
-Text TargetUser(GameSession& s, Arg target) {
-  Text t = PrepareTarget(target);
-  if (IsArrayName(t) && t.find("($") != Text::npos) t = ReplaceUserVariables(s, t);
-  return t;
-}
-
 // Argument preparations: S substituted, then T trimmed.
 Text Sub(GameSession& s, Arg a) { return SubstituteVariables(s, a, false); }
 Text SubTrim(GameSession& s, Arg a) { return Trim(Sub(s, a)); }
@@ -56,7 +42,7 @@ std::optional<Text> FormatSeconds(std::string_view text) {
 }
 
 void CmdReturnRandom(GameSession& s, Arg min, Arg max, Arg target) {
-  const Text t = TargetFull(s, target);
+  const Text t = PrepareTargetFull(s, target);
   const Text low = Sub(s, LowerTrim(StripBrackets(min)));
   const Text high = Sub(s, LowerTrim(StripBrackets(max)));
   Text value;
@@ -69,7 +55,7 @@ void CmdReturnRandom(GameSession& s, Arg min, Arg max, Arg target) {
 }
 
 void CmdReturnInstr(GameSession& s, Arg source, Arg sub, Arg target) {
-  const Text t = TargetFull(s, target);
+  const Text t = PrepareTargetFull(s, target);
   const Text text = LowerCase(BracketsSub(s, source));
   const Text part = LowerCase(BracketsSub(s, sub));
   int64_t position = 0;
@@ -78,7 +64,7 @@ void CmdReturnInstr(GameSession& s, Arg source, Arg sub, Arg target) {
 }
 
 void CmdReturnMid(GameSession& s, Arg source, Arg start, Arg length, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   const Text text = BracketsSub(s, source);
   const int64_t from = WholeOf(BracketsSub(s, start));
   const int64_t count = WholeOf(BracketsSub(s, length));
@@ -89,7 +75,7 @@ void CmdReturnMid(GameSession& s, Arg source, Arg start, Arg length, Arg target)
 }
 
 void CmdReturnRandomChar(GameSession& s, Arg count, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   const int64_t k = std::max<int64_t>(1, Count16(SubTrim(s, count)));
   Text value;
   value.reserve(static_cast<size_t>(k));
@@ -98,19 +84,19 @@ void CmdReturnRandomChar(GameSession& s, Arg count, Arg target) {
 }
 
 void CmdReturnRandomIp(GameSession& s, Arg, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   StoreValue(s, t, RandomIp());
 }
 
 void CmdReturnAsc(GameSession& s, Arg character, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   const Text text = SubTrim(s, character);
   const Text value = text.empty() ? Text() : NumberText(static_cast<int64_t>(static_cast<unsigned char>(text[0])));
   StoreValue(s, t, value);
 }
 
 void CmdReturnChr(GameSession& s, Arg code, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   Text value = SubTrim(s, code);
   const int64_t n = WholeOf(value);
   // A code without a character leaves the argument as the value.
@@ -119,43 +105,43 @@ void CmdReturnChr(GameSession& s, Arg code, Arg target) {
 }
 
 void CmdReturnLength(GameSession& s, Arg text, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   StoreValue(s, t, NumberText(static_cast<int64_t>(SubTrim(s, text).size())));
 }
 
 void CmdReturnUcase(GameSession& s, Arg text, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   StoreValue(s, t, UpperCase(SubTrim(s, text)));
 }
 
 void CmdReturnLcase(GameSession& s, Arg text, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   StoreValue(s, t, LowerCase(SubTrim(s, text)));
 }
 
 void CmdReturnRandomIpExisting(GameSession& s, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   StoreValue(s, t, Trim(s.World ? s.World->RandomExistingIp() : RandomExistingIp(s.Tables)));
 }
 
 void CmdReturnIp(GameSession& s, Arg host, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   StoreValue(s, t, ResolveIp(s.Tables, Sub(s, host)));
 }
 
 void CmdReturnHostname(GameSession& s, Arg host, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   StoreValue(s, t, ResolveHostname(s.Tables, Sub(s, host)));
 }
 
 void CmdReturnTimeformat(GameSession& s, Arg seconds, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   const Text text = Sub(s, seconds);
   StoreValue(s, t, FormatSeconds(text).value_or(text));
 }
 
 void CmdReturnServerProperty(GameSession& s, Arg host, Arg property, Arg target) {
-  const Text t = TargetUser(s, target);
+  const Text t = PrepareTargetUser(s, target);
   const Text value = GetServerProperty(s.Tables, Sub(s, host), Sub(s, property));
   // A server property may itself refer to variables.
   StoreValue(s, t, Sub(s, value));

@@ -1,8 +1,5 @@
 // Window, menu and wait commands, and the side-menu operations they share
 // with the play screen.
-#include <algorithm>
-#include <limits>
-
 #include "script/commands.h"
 #include "script/engine.h"
 #include "script/operands.h"
@@ -100,7 +97,7 @@ void CmdCloseDisable(GameSession& s, int windowIndex) {
   if (!w || !w->ExiterVisible) return;
   w->ExiterVisible = false;
   w->RightVisible = false;
-  w->MidWidth += w->RightWidth + 120;
+  w->MidWidth = AddSat32(w->MidWidth, int64_t{w->RightWidth} + 120);
   s.View()->Repaint();
 }
 
@@ -109,24 +106,17 @@ void CmdCloseEnable(GameSession& s, int windowIndex) {
   if (!w || w->ExiterVisible) return;
   w->ExiterVisible = true;
   w->RightVisible = true;
-  w->MidWidth -= w->RightWidth + 120;
+  w->MidWidth = AddSat32(w->MidWidth, -(int64_t{w->RightWidth} + 120));
   s.View()->Repaint();
 }
-
-namespace {
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-}  // namespace
 
 void CmdMove(GameSession& s, Arg tool, Arg left, Arg top, Arg reverseLeft, Arg reverseTop) {
   const int64_t x = ToInt32(NumberAtStart(left));
   const int64_t y = ToInt32(NumberAtStart(top));
   PlayState& ps = s.Screen;
   if (ToolWindow* w = ps.Window(ResolveToolIndex(s, tool))) {
-    w->Left = LowerTrim(reverseLeft) == "true" ? Clamp32(int64_t{ps.ScreenWidth} - x - w->Width) : Clamp32(x);
-    w->Top = LowerTrim(reverseTop) == "true" ? Clamp32(int64_t{ps.ScreenHeight} - y - w->Height) : Clamp32(y);
+    w->Left = LowerTrim(reverseLeft) == "true" ? Saturate32(int64_t{ps.ScreenWidth} - x - w->Width) : Saturate32(x);
+    w->Top = LowerTrim(reverseTop) == "true" ? Saturate32(int64_t{ps.ScreenHeight} - y - w->Height) : Saturate32(y);
   }
   ps.ToolerVisible = false;
   s.View()->Repaint();
@@ -147,13 +137,11 @@ void CmdMenuLockOff(GameSession& s, Arg tool) { MenuUnlock(s, GetOperandValue(s,
 void CmdZWidthLess(GameSession&, Arg) {}
 
 void CmdWait(GameSession& s, Arg milliseconds) {
-  const double v = NumberAtStart(GetOperandValue(s, milliseconds));
-  // Counts outside 0 to 2,147,483,647 return at once: a negative one would
+  // Counts outside 1 to 2,147,483,647 return at once: a negative one would
   // otherwise hold the program for ever.
-  if (!(v > -0.5 && v < 2147483647.5)) return;
-  const int64_t count = RoundHalfEven(v);
-  if (count <= 0 || count > std::numeric_limits<int32_t>::max()) return;
-  s.View()->Sleep(count);
+  const auto count = FitInt32(NumberAtStart(GetOperandValue(s, milliseconds)));
+  if (!count || *count <= 0) return;
+  s.View()->Sleep(*count);
 }
 
 }  // namespace zel

@@ -13,13 +13,15 @@ namespace zel {
 Text PrepareElementName(GameSession& s, std::string_view name, bool replaceIndexVariables);
 
 // Visits rows from 1 while `visit(row)` returns false. The scan ends before
-// a run of three rows with empty names, and after row 1497 at the latest.
+// a run of three rows with empty names (rows past the table count as empty)
+// and after `lastRow`: the element and reset commands stop at row 1497,
+// where their look-ahead would pass the table's last row; the value
+// commands go on to the last row.
 template <typename Visit>
-void ScanElementRows(const ProjectModel& p, Visit visit) {
-  const auto& rows = p.ElementTable;
-  for (int r = 1; r <= kElementRows - 2; ++r) {
-    if (Trim(rows[r][0]).empty() && Trim(rows[r + 1][0]).empty() && Trim(rows[r + 2][0]).empty())
-      return;
+void ScanElementRows(const ProjectModel& p, Visit visit, int lastRow = kElementRows - 2) {
+  auto empty = [&](int r) { return r > kElementRows || Trim(p.ElementTable[r][0]).empty(); };
+  for (int r = 1; r <= lastRow; ++r) {
+    if (empty(r) && empty(r + 1) && empty(r + 2)) return;
     if (visit(r)) return;
   }
 }

@@ -70,7 +70,9 @@ void QueueScriptLines(GameSession& s, std::string_view script) {
   }
 }
 
-void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementIndex, int16_t mode) {
+namespace {
+
+void RunScriptLines(GameSession& s, std::string_view scriptIn, int16_t elementIndex, int16_t mode) {
   if (mode == 1) {
     QueueScriptLines(s, scriptIn);
     return;
@@ -90,6 +92,13 @@ void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementI
   EnterScript(s);
   s.SyncIndexes();
   RunState st;
+  const uint64_t unloads = s.Screen.UnloadCount;
+  // A jump back can loop without ever reaching a command, so each one lets
+  // events run; a script whose play screen went away meanwhile ends there.
+  auto jumpBack = [&] {
+    s.View()->DoEvents();
+    return s.Screen.UnloadCount == unloads;
+  };
   for (int i = 1; i <= kMaxScriptLines; ++i) {
     Text line = FieldOf(fields, i);
     if (line.empty() && FieldOf(fields, i + 1).empty()) break;
@@ -117,6 +126,7 @@ void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementI
       st.searchTag = LowerTrim(StripBrackets(line.substr(blank)));
       st.searching = true;
       i = 0;
+      if (!jumpBack()) break;
       continue;
     }
     if (!st.loopActive && Left(lower, 4) == "for ") {
@@ -148,6 +158,7 @@ void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementI
       }
       ++st.counter;
       i = st.loopHead;
+      if (!jumpBack()) break;
       continue;
     }
     if (st.loopActive) {
@@ -157,6 +168,12 @@ void RunActionScript(GameSession& s, std::string_view scriptIn, int16_t elementI
     if (ExecuteActionLine(s, line) == "cancel") break;
   }
   LeaveScript(s);
+}
+
+}  // namespace
+
+void RunActionScript(GameSession& s, std::string_view script, int16_t elementIndex, int16_t mode) {
+  RunContained(s, [&] { RunScriptLines(s, script, elementIndex, mode); });
 }
 
 // -------------------------------------------------------------- dispatcher
@@ -243,9 +260,9 @@ const std::vector<Command>& Commands() {
        [tool](GameSession& s, const Line& l) {
          // An interval that is no number makes the line do nothing.
          if (!IsNumeric(l.A(3))) return true;
-         double v = NumberAtStart(l.A(3));
-         if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return true;
-         CmdFlashOn(s, tool(s, l), l.A(2), ToInt32(v));
+         const auto interval = FitInt32(NumberAtStart(l.A(3)));
+         if (!interval) return true;
+         CmdFlashOn(s, tool(s, l), l.A(2), *interval);
          return true;
        }},
       {"flash_off", [tool](GameSession& s, const Line& l) { return CmdFlashOff(s, tool(s, l), l.A(2)), Go(); }},
@@ -348,15 +365,23 @@ Text PerformLine(GameSession& s, std::string_view lineIn, const std::vector<Text
 
 }  // namespace
 
-Text ExecuteActionLine(GameSession& s, std::string_view line) { return PerformLine(s, line, nullptr); }
+Text ExecuteActionLine(GameSession& s, std::string_view line) {
+  Text result;
+  if (!RunContained(s, [&] { result = PerformLine(s, line, nullptr); })) return "cancel";
+  return result;
+}
 
 Text ExecuteActionLineWithArgs(GameSession& s, std::string_view line, const std::vector<Text>& args) {
-  return PerformLine(s, line, &args);
+  Text result;
+  if (!RunContained(s, [&] { result = PerformLine(s, line, &args); })) return "cancel";
+  return result;
 }
 
 // ------------------------------------------------------ queue and triggers
 
-void PumpActionQueue(GameSession& s) {
+namespace {
+
+void PumpQueue(GameSession& s) {
   s.Screen.DebugQueueCaption = NumberText(static_cast<int64_t>(s.Tables.FreeActionQueueSlot()));
   int first = s.Tables.FirstQueuedAction();
   if (first == 0) return;
@@ -369,7 +394,7 @@ void PumpActionQueue(GameSession& s) {
   RunActionScript(s, line, 0, 0);
 }
 
-void ActivateToolSub(GameSession& s, std::string_view tool, std::string_view trigger) {
+void RunToolSubs(GameSession& s, std::string_view tool, std::string_view trigger) {
   const Text trig = LowerTrim(trigger);
   if (LowerTrim(tool) != "all-that-are-visible") {
     const Text key = LowerTrim(tool) + ":" + trig;
@@ -389,6 +414,16 @@ void ActivateToolSub(GameSession& s, std::string_view tool, std::string_view tri
     if (trig != "open" && !s.Screen.toolbox[window].Visible) continue;
     RunActionScript(s, s.Project.ToolSubTable[r][1], 0, 1);
   }
+}
+
+}  // namespace
+
+void PumpActionQueue(GameSession& s) {
+  RunContained(s, [&] { PumpQueue(s); });
+}
+
+void ActivateToolSub(GameSession& s, std::string_view tool, std::string_view trigger) {
+  RunContained(s, [&] { RunToolSubs(s, tool, trigger); });
 }
 
 }  // namespace zel

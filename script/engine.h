@@ -1,6 +1,7 @@
 #pragma once
 // The script executor and the line dispatcher.
 #include <cstdint>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,22 @@ namespace zel {
 
 // Lines after the 500th of a script never run.
 constexpr int kMaxScriptLines = 500;
+
+// Runs `work` so that an exception it throws ends that work alone and never
+// reaches the caller: the entry points below are called from the UI's event
+// loop. The script depth goes back to what it was. True when work finished.
+template <typename Work>
+bool RunContained(GameSession& s, Work&& work) {
+  const int16_t depth = s.ScriptDepth;
+  try {
+    work();
+    return true;
+  } catch (const std::exception&) {
+    s.ScriptDepth = depth;
+    s.Screen.DebugDepthCaption = NumberText(static_cast<int64_t>(depth));
+    return false;
+  }
+}
 
 // mode 1 queues the script's lines instead of running them.
 void RunActionScript(GameSession& s, std::string_view script, int16_t elementIndex, int16_t mode);
@@ -21,7 +38,8 @@ void LeaveScript(GameSession& s);
 void ShowDebugPanel(GameSession& s);
 void HideDebugPanel(GameSession& s);
 
-// Performs one line; "cancel" asks the running script to stop.
+// Performs one line; "cancel" asks the running script to stop, and is also
+// the answer when the line failed.
 Text ExecuteActionLine(GameSession& s, std::string_view line);
 // Performs a line with further arguments after its own, each taken as data:
 // no "[", "]", "=" or "`" in them can add arguments, change the target or

@@ -59,6 +59,7 @@ void PlayState::Unload() {
   DebugPanelVisible = false;
   FirstActivationDone = false;
   Loaded = false;
+  ++UnloadCount;
 }
 
 int PlayState::GetToolIndex(std::string_view name) const {
@@ -143,12 +144,7 @@ int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables,
   return index;
 }
 
-namespace {
-bool IsWholeNumber(std::string_view v) { return IsNumeric(v); }
-}  // namespace
-
-void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::string_view v, int row,
-                              int slot, int32_t ext[4]) {
+bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view v) {
   const bool button = c.family == Family::Button;
   if (key == "fontname") c.FontName = Text(v);
   else if (key == "fontsize") c.FontSize = Text(v);
@@ -162,33 +158,76 @@ void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::stri
     c.BackStyle = ToInt16(NumberAtStart(v));
   } else if (key == "backcolor") {
     c.BackColor = ToInt32(NumberAtStart(v));
-    if (button && IsWholeNumber(v)) c.BackColorOnMouse = ToInt32(NumberAtStart(v) + 20);
-  } else if (key == "left") {
-    c.Left = ToInt32(NumberAtStart(v));
-    ext[0] = std::min(ext[0], c.Left);
-  } else if (key == "top") {
-    c.Top = ToInt32(NumberAtStart(v));
-    ext[1] = std::min(ext[1], c.Top);
-  } else if (key == "width") {
-    c.Width = ToInt32(NumberAtStart(v));
-    ext[2] = std::max(ext[2], c.Left + c.Width);
-  } else if (key == "height") {
-    c.Height = ToInt32(NumberAtStart(v));
-    ext[3] = std::max(ext[3], c.Top + c.Height);
-  } else if (key == "listitems") {
-    if (c.family != Family::List) return;
-    Text items = ReplaceAll(ReplaceAll(v, "//", ":"), "\\\\", ":");
-    for (int k = 1; k <= 100; ++k) {
-      Text f = Trim(ColonField(items, k));
-      if (!f.empty()) c.Items.push_back(f);
-    }
-  } else if (key == "text") {
+    if (button && IsNumeric(v)) c.BackColorOnMouse = ToInt32(NumberAtStart(v) + 20);
+  } else if (key == "left") c.Left = ToInt32(NumberAtStart(v));
+  else if (key == "top") c.Top = ToInt32(NumberAtStart(v));
+  else if (key == "width") c.Width = ToInt32(NumberAtStart(v));
+  else if (key == "height") c.Height = ToInt32(NumberAtStart(v));
+  else if (key == "text") {
     if (c.family == Family::Text || c.family == Family::List) c.SetText(v);
   } else if (key == "caption") {
     if (c.family == Family::Button || c.family == Family::Label)
       c.Caption = ReplaceAll(ReplaceAll(v, "`", "\r\n"), "[empty]", "");
   } else if (key == "alignment") {
     c.Alignment = ToInt16(NumberAtStart(v));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
+  const bool creation = when == InsetsFor::Creation;
+  switch (c.family) {
+    case Family::Label:
+      if (c.Alignment == 0 && c.BackStyle == 1) c.Caption = " " + c.Caption;
+      else if (c.Alignment == 1 && (creation || c.BackStyle == 1)) c.Caption += " ";
+      break;
+    case Family::Text:
+      if (c.Height == 360) c.Height = 240;
+      if (creation) {
+        c.HasFrame = c.FrameVisible = true;
+        c.FrameLeft = c.Left;
+        c.FrameTop = c.Top;
+        c.FrameWidth = c.Width;
+        c.FrameHeight = AddSat32(c.Height, 120);
+      }
+      c.Top = AddSat32(c.Top, 60);
+      c.Left = AddSat32(c.Left, 60);
+      c.Width = AddSat32(c.Width, -120);
+      break;
+    case Family::List:
+      if (!creation) break;
+      c.HasFrame = c.FrameVisible = true;
+      c.FrameLeft = c.Left;
+      c.FrameTop = c.Top;
+      c.FrameWidth = c.Width;
+      c.FrameHeight = AddSat32(c.Height, 60);
+      c.Top = AddSat32(c.Top, 30);
+      c.Left = AddSat32(c.Left, 30);
+      c.Width = AddSat32(c.Width, -60);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::string_view v, int64_t ext[4]) {
+  if (ApplyElementCell(c, key, v)) {
+    // Wide sums: the design's numbers come from the file and may be huge.
+    if (key == "left") ext[0] = std::min<int64_t>(ext[0], c.Left);
+    else if (key == "top") ext[1] = std::min<int64_t>(ext[1], c.Top);
+    else if (key == "width") ext[2] = std::max(ext[2], int64_t{c.Left} + c.Width);
+    else if (key == "height") ext[3] = std::max(ext[3], int64_t{c.Top} + c.Height);
+    return;
+  }
+  if (key == "listitems") {
+    if (c.family != Family::List) return;
+    Text items = ReplaceAll(ReplaceAll(v, "//", ":"), "\\\\", ":");
+    for (int k = 1; k <= 100; ++k) {
+      Text f = Trim(ColonField(items, k));
+      if (!f.empty()) c.Items.push_back(f);
+    }
   } else if (key == "commandlist") {
     c.DataField = Text(v);
     if (c.family == Family::Qonsole && ConsoleCount >= 1 && ConsoleCount <= 100) {
@@ -202,15 +241,13 @@ void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::stri
     c.DataField = Text(v);
     if (c.family == Family::Image) c.Picture = Text(v);
   }
-  (void)row;
-  (void)slot;
 }
 
 void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables, int windowIndex) {
   ToolWindow* w = Window(windowIndex);
   if (!w) return;
   const Text tool = LowerTrim(w->Tag);
-  int32_t ext[4] = {99999, 99999, 0, 0};
+  int64_t ext[4] = {99999, 99999, 0, 0};
   const auto& rows = project.ElementTable;
   for (int i = 1; i <= 1495; ++i) {
     if (Trim(rows[i][1]).empty() && Trim(rows[i + 1][1]).empty() && Trim(rows[i + 2][1]).empty())
@@ -219,7 +256,6 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     // elements of "network".
     if (!ProjectModel::ElementOwnedBy(rows[i], tool)) continue;
     LoadedElementControls.push_back(i);
-    const int slot = static_cast<int>(LoadedElementControls.size());
     ElementControl& c = Elements[i];
     Family f = FamilyOfKind(ColonField(rows[i][2], 1));
     if (f == Family::None) {
@@ -242,46 +278,18 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     tables.LoadedElementNames[i] = rows[i][0];
     for (int j = 2; j <= 20; ++j) {
       const Text& cell = rows[i][j];
-      ApplyProperty(c, LowerTrim(ColonField(cell, 1)), ColonField(cell, 2), i, slot, ext);
+      ApplyProperty(c, LowerTrim(ColonField(cell, 1)), ColonField(cell, 2), ext);
     }
-    switch (f) {
-      case Family::Button:
-        c.Alignment = 2;
-        c.ForeColorOnFocus = c.ForeColorOnMouse = c.ForeColor;
-        break;
-      case Family::Label:
-        if (c.Alignment == 0 && c.BackStyle == 1) c.Caption = " " + c.Caption;
-        else if (c.Alignment == 1) c.Caption += " ";
-        break;
-      case Family::Text:
-        if (c.Height == 360) c.Height = 240;
-        c.Top += 60;
-        c.Left += 60;
-        c.Width -= 120;
-        c.HasFrame = c.FrameVisible = true;
-        c.FrameLeft = c.Left - 60;
-        c.FrameTop = c.Top - 60;
-        c.FrameWidth = c.Width + 120;
-        c.FrameHeight = c.Height + 120;
-        break;
-      case Family::List:
-        c.Top += 30;
-        c.Left += 30;
-        c.Width -= 60;
-        c.HasFrame = c.FrameVisible = true;
-        c.FrameLeft = c.Left - 30;
-        c.FrameTop = c.Top - 30;
-        c.FrameWidth = c.Width + 60;
-        c.FrameHeight = c.Height + 60;
-        break;
-      default:
-        break;
+    if (f == Family::Button) {
+      c.Alignment = 2;
+      c.ForeColorOnFocus = c.ForeColorOnMouse = c.ForeColor;
     }
+    ApplyCreationInsets(c, InsetsFor::Creation);
     c.Visible = true;
     if (f == Family::Qonsole) PrintConsole("Welcome to this console", i);
     w = Window(windowIndex);
-    w->Width = ext[2] + ext[0];
-    w->Height = ext[3] + ext[1] - TitleBarHeight + 120;
+    w->Width = Saturate32(ext[2] + ext[0]);
+    w->Height = Saturate32(ext[3] + ext[1] - TitleBarHeight + 120);
   }
 }
 
@@ -296,28 +304,43 @@ bool PlayState::PrintConsole(std::string_view line, int64_t qonsoleIndex) {
 
 int PlayState::LoadATimer(int elementSlot, std::string_view kind, int32_t interval) {
   Text tag = Text(kind) + ":" + NumberText(elementSlot);
-  for (size_t m = 1; m < tmrMisc.size(); ++m)
-    if (LowerTrim(tmrMisc[m].Tag) == LowerTrim(tag)) return static_cast<int>(m);
-  tmrMisc.push_back(ScriptTimer{tag, interval, true});
-  return static_cast<int>(tmrMisc.size()) - 1;
+  const Text key = LowerTrim(tag);
+  size_t spare = 0;
+  for (size_t m = 1; m < tmrMisc.size(); ++m) {
+    if (!tmrMisc[m].Loaded) {
+      if (!spare) spare = m;
+    } else if (LowerTrim(tmrMisc[m].Tag) == key) {
+      return static_cast<int>(m);
+    }
+  }
+  if (!spare) {
+    spare = tmrMisc.size();
+    tmrMisc.emplace_back();
+  }
+  tmrMisc[spare] = ScriptTimer{tag, interval, true};
+  return static_cast<int>(spare);
 }
 
 void PlayState::StopATimer(std::string_view tag) {
   Text key = LowerTrim(tag);
   for (size_t m = 1; m < tmrMisc.size(); ++m) {
-    if (LowerTrim(tmrMisc[m].Tag) != key) continue;
+    if (!tmrMisc[m].Loaded || LowerTrim(tmrMisc[m].Tag) != key) continue;
     if (StartsWith(key, "flash:")) {
       int64_t slot = WholeOf(ColonField(key, 2));
       if (slot >= 1 && slot <= static_cast<int64_t>(LoadedElementControls.size()))
         Elements[LoadedElementControls[slot - 1]].Visible = true;
     }
-    tmrMisc.erase(tmrMisc.begin() + static_cast<std::ptrdiff_t>(m));
+    // The member stays, free for the next timer: erasing it would renumber
+    // the later members, whose numbers their owners hold.
+    tmrMisc[m] = ScriptTimer{};
+    tmrMisc[m].Loaded = false;
     return;
   }
 }
 
 void PlayState::TickMiscTimer(int m) {
-  if (m < 1 || m >= static_cast<int>(tmrMisc.size()) || !tmrMisc[m].Enabled) return;
+  if (m < 1 || m >= static_cast<int>(tmrMisc.size()) || !tmrMisc[m].Loaded || !tmrMisc[m].Enabled)
+    return;
   Text tag = LowerTrim(tmrMisc[m].Tag);
   if (ColonField(tag, 1) != "flash") return;
   int64_t slot = WholeOf(ColonField(tag, 2));

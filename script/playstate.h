@@ -48,6 +48,20 @@ struct ElementControl {
   void SetText(std::string_view value);
 };
 
+// Sets the design property a cell's key names, as creating the element and
+// resetting it both do: fonts, colours, back style, place and size, text,
+// caption and alignment. False for any other key, which the caller handles
+// or passes over. A property the control does not have is skipped.
+bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view value);
+
+// The margin and inset the play screen gives an element when it creates
+// it: an opaque left-aligned label gets a blank before its caption, a
+// right-aligned one a blank after it, and a text input sits inside its frame.
+// A reset repeats the label margin and the text inset only, and gives the
+// trailing blank only to an opaque label; frames and lists keep their place.
+enum class InsetsFor { Creation, Reset };
+void ApplyCreationInsets(ElementControl& c, InsetsFor when);
+
 struct ToolWindow {
   Text Tag;      // the tool's name (toolbox member Tag)
   Text Caption;  // mimcaption: the title, showing the tool's name
@@ -70,8 +84,9 @@ struct ScriptTimer {
   Text Tag;
   int32_t Interval = 0;
   bool Enabled = false;
-  // False for the gaps of tmrQlob: its member numbers go on across play
-  // screens, so a new play screen's first countdown need not be member 1.
+  // False for the gaps of tmrQlob (its member numbers go on across play
+  // screens, so a new play screen's first countdown need not be member 1)
+  // and for stopped members of tmrMisc, which the next timer reuses.
   bool Loaded = true;
 };
 
@@ -140,6 +155,9 @@ class PlayState : public ProfileScreen {
   int32_t ScreenWidth = 15360, ScreenHeight = 11520;
   bool Loaded = true;
   bool FirstActivationDone = false;
+  // Counts the unloads, so a running script can tell that the screen it
+  // started on has gone, even when a new one was loaded meanwhile.
+  uint64_t UnloadCount = 0;
 
   // Removes every window, control and timer, as unloading the play screen
   // does; the side-menu entries stay, unlocked.
@@ -170,8 +188,10 @@ class PlayState : public ProfileScreen {
   bool PrintConsole(std::string_view line, int64_t qonsoleIndex);
 
   // ---- Timers ----
-  // Loads a tmrMisc member "kind:index" unless one exists; returns its member.
+  // Loads a tmrMisc member "kind:index" unless one exists, in the first
+  // free member or a new one; returns its member. Member numbers never change.
   int LoadATimer(int elementSlot, std::string_view kind, int32_t interval);
+  // Frees the member with that tag.
   void StopATimer(std::string_view tag);
   // One tick of tmrMisc member m (a flash timer toggles its element).
   void TickMiscTimer(int m);
@@ -180,8 +200,8 @@ class PlayState : public ProfileScreen {
   void AddQuickListEntry(std::string_view text);
 
  private:
-  void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value, int row,
-                     int slot, int32_t extents[4]);
+  void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value,
+                     int64_t extents[4]);
 };
 
 }  // namespace zel

@@ -64,7 +64,9 @@ Text ClockText(const char* format) {
 
 }  // namespace
 
-void ConsoleKeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
+namespace {
+
+void KeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
   const int slot = s.Screen.ConsoleHistoryIndex(qonsoleIndex);
   if (!ValidSlot(slot)) return;
   if (keyCode == qkey::kBackspace) {
@@ -87,6 +89,12 @@ void ConsoleKeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
   if (c == 0) return;
   const bool keypad = keyCode >= qkey::kNumpad0 && keyCode <= qkey::kNumpadDivide;
   ConsoleTypeChar(s, static_cast<unsigned char>(c), keypad ? 0 : shift, qonsoleIndex, slot);
+}
+
+}  // namespace
+
+void ConsoleKeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
+  RunContained(s, [&] { KeyDown(s, keyCode, shift, qonsoleIndex); });
 }
 
 void ConsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex, int slot) {

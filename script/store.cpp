@@ -1,6 +1,7 @@
 #include "script/store.h"
 
 #include "core/files.h"
+#include "script/element_lookup.h"
 #include "script/variables.h"
 
 namespace zel {
@@ -14,28 +15,35 @@ Family KindOfTarget(std::string_view target) {
   return Family::None;
 }
 
-bool RowEmpty(const ProjectModel& p, int r) {
-  return r > kElementRows || Trim(p.ElementTable[r][0]).empty();
-}
-
-// Rows scanned from 1 up to the first run of three empty names.
+// The rows named `key`, up to the first run of three empty names; `visit`
+// returns true to end the scan.
 template <typename Visit>
-void ScanElementRows(const ProjectModel& p, std::string_view key, Visit visit) {
-  for (int r = 1; r <= kElementRows; ++r) {
-    if (RowEmpty(p, r) && RowEmpty(p, r + 1) && RowEmpty(p, r + 2)) return;
-    if (LowerTrim(p.ElementTable[r][0]) == key && visit(r)) return;
-  }
+void ScanNamedRows(const ProjectModel& p, std::string_view key, Visit visit) {
+  ScanElementRows(
+      p, [&](int r) { return LowerTrim(p.ElementTable[r][0]) == key && visit(r); }, kElementRows);
 }
 
 }  // namespace
 
 Text PrepareTarget(std::string_view target) { return LowerTrim(StripBrackets(target)); }
 
+Text PrepareTargetFull(GameSession& s, std::string_view target) {
+  Text t = PrepareTarget(target);
+  if (IsArrayName(t) && t.find("($") != Text::npos) t = SubstituteVariables(s, t, false);
+  return t;
+}
+
+Text PrepareTargetUser(GameSession& s, std::string_view target) {
+  Text t = PrepareTarget(target);
+  if (IsArrayName(t) && t.find("($") != Text::npos) t = ReplaceUserVariables(s, t);
+  return t;
+}
+
 bool StoreValue(GameSession& s, std::string_view target, std::string_view value, StoreMode mode) {
   if (SetUserVariable(s, target, value)) return true;
   bool stored = false;
   const bool files = mode == StoreMode::File || mode == StoreMode::FileNewItem;
-  ScanElementRows(s.Project, target, [&](int r) {
+  ScanNamedRows(s.Project, target, [&](int r) {
     if (files && target.find("image") != std::string_view::npos) {
       if (ElementControl* c = s.Screen.Member(Family::Image, r)) {
         Text path = ResourceFile("uimages", value);
@@ -66,7 +74,7 @@ bool StoreValue(GameSession& s, std::string_view target, std::string_view value,
 
 bool ReadElementValue(const GameSession& s, std::string_view source, Text& value) {
   bool found = false;
-  ScanElementRows(s.Project, source, [&](int r) {
+  ScanNamedRows(s.Project, source, [&](int r) {
     Family f = KindOfTarget(source);
     if (f == Family::None) return false;
     if (const ElementControl* c = s.Screen.Member(f, r)) {

@@ -9,6 +9,11 @@ namespace zel {
 
 // Brackets removed, trimmed, lower case.
 Text PrepareTarget(std::string_view target);
+// The same, and a target naming an array member with a variable index, such
+// as score($i), gets that index replaced: by every kind of variable (Full)
+// or by user variables only (User).
+Text PrepareTargetFull(GameSession& s, std::string_view target);
+Text PrepareTargetUser(GameSession& s, std::string_view target);
 
 enum class StoreMode {
   Plain,    // the element's Caption or Text receives the value as it is

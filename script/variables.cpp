@@ -107,8 +107,9 @@ Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayTex
   for (int64_t i = 1; i <= kElementRows; ++i) {
     Text k = key(i);
     if (k.empty() && key(i + 1).empty() && key(i + 2).empty()) break;
-    if (!k.empty() && text.find(k) != Text::npos)
-      text = ReplaceAll(text, k, ps.TLinkString(i, ps.TLinkTag(i)));
+    if (!k.empty() && text.find(k) != Text::npos &&
+        !ReplaceAllWithin(text, k, ps.TLinkString(i, ps.TLinkTag(i)), kMaxSubstitutedText))
+      break;
   }
   return text;
 }

@@ -66,7 +66,7 @@ Text VariableIndex::Replace(Text text, const Vars& t) const {
     }
     if (best == INT_MAX) return text;
     const Entry& e = entries_[best];
-    text = ReplaceAll(text, e.key, t[e.row][1]);
+    if (!ReplaceAllWithin(text, e.key, t[e.row][1], kMaxSubstitutedText)) return text;
     last = best;
   }
 }

@@ -3,6 +3,7 @@
 // and the user-variable replacement do not scan the whole table per line.
 // Values are never copied: lookups give rows and values are read live.
 #include <bitset>
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "core/tables.h"
 
 namespace zel {
+
+// Substitution stops before a text grows past this: values that name other
+// variables or elements would otherwise multiply the text without bound.
+constexpr size_t kMaxSubstitutedText = size_t{1} << 20;
 
 // First row (from 1) of each LowerTrim name; the empty name maps to the
 // first row whose name is blank, as a scan of the table would find it.
@@ -60,7 +65,8 @@ class VariableIndex {
     if (names_.Dirty()) Sync(t);
   }
   int Find(const Text& lowerTrimKey) const { return names_.Find(lowerTrimKey); }
-  // Every user variable of the table replaced in the text.
+  // Every user variable of the table replaced in the text, until a
+  // replacement would make it longer than kMaxSubstitutedText.
   Text Replace(Text text, const Vars& t) const;
 
  private:

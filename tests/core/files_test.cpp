@@ -94,6 +94,26 @@ TEST_F(FilesTest, HostileNamesStayInside) {
   EXPECT_TRUE(IsSafeFileComponent("bob smith"));
 }
 
+TEST_F(FilesTest, ReadTellsMissingAndUnreadableFromEmpty) {
+  PutRaw(root_ / "empty.txt", "");
+  fs::create_directories(root_ / "folder");
+  fs::create_symlink("/proc/self/mem", root_ / "unreadable");  // read error even for root
+  struct Case {
+    const char* name;
+    FileRead result;
+  } cases[] = {{"empty.txt", FileRead::Done},
+               {"missing.txt", FileRead::Missing},
+               {"folder", FileRead::Failed},
+               {"unreadable", FileRead::Failed}};
+  for (const Case& c : cases) {
+    Text bytes = "stale";
+    EXPECT_EQ(ReadFileBytes((root_ / c.name).string(), bytes), c.result) << c.name;
+    EXPECT_EQ(bytes, "") << c.name;
+    Text text;
+    EXPECT_EQ(ReadTextFile((root_ / c.name).string(), text), c.result == FileRead::Done) << c.name;
+  }
+}
+
 TEST_F(FilesTest, BinaryAndHugeFilesReadWhole) {
   std::string big(3'000'000, 'x');
   big += std::string("\0\xff\r\n", 4);

@@ -119,6 +119,59 @@ TEST_F(SettingsTest, ScrambledCopyReadsIntoTheSameModelAndIsNeverWritten) {
   EXPECT_FALSE(fs::exists(root_ / "out.dat"));
 }
 
+// Something at `p` that exists as a file but cannot be read: a link to
+// /proc/self/mem, whose first page gives a read error even to root.
+void MakeUnreadable(const fs::path& p) {
+  fs::remove(p);
+  fs::create_symlink("/proc/self/mem", p);
+}
+
+TEST_F(SettingsTest, UnreadableFileIsNeverSavedOver) {
+  fs::path file = Put("Locked", canonical_);
+  MakeUnreadable(file);
+  ProjectModel m;
+  LoadProjectSettings(m, "Locked", screen_);
+  EXPECT_TRUE(m.SettingsLoadFailed);
+  EXPECT_FALSE(SaveProjectSettings(m, "backup", 1));
+  EXPECT_TRUE(fs::is_symlink(file));  // not replaced
+  EXPECT_FALSE(fs::exists(root_ / "_autobackup"));
+
+  // A missing file and a readable one load as before and may be saved.
+  for (const char* name : {"Fresh", "Plain"}) {
+    if (std::string(name) == "Plain") Put(name, canonical_);
+    ProjectModel ok;
+    LoadProjectSettings(ok, name, screen_);
+    EXPECT_FALSE(ok.SettingsLoadFailed) << name;
+    EXPECT_TRUE(SaveProjectSettings(ok, "", 1)) << name;
+  }
+}
+
+TEST_F(SettingsTest, EncryptCopyOfAnUnreadableSourceWritesNothing) {
+  fs::path source = root_ / "source.dat";
+  std::ofstream(source) << "line";
+  MakeUnreadable(source);
+  fs::path out = root_ / "out.dat";
+  EXPECT_FALSE(EncryptCopy(source.string(), out.string()));
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(SettingsTest, LoadAndSaveUseOneFolderWhenTwoDifferOnlyInCase) {
+  fs::path mine = Put("My Game", canonical_);
+  fs::path other = Put("my game", "other");
+  ProjectModel m;
+  LoadProjectSettings(m, "My Game!", screen_);
+  ASSERT_FALSE(Trim(m.ToolTable[1]).empty());
+  m.ToolTable[1] = "zzsavedtool";
+  ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+  EXPECT_NE(Raw(mine).find("zzsavedtool"), std::string::npos);
+  EXPECT_EQ(Raw(other), "other");
+
+  // With neither the name as written: the same one of the others, each time.
+  fs::rename(root_ / "Data" / "My Game", root_ / "Data" / "MY GAME");
+  EXPECT_EQ(ProjectPath("My Game!"), (root_ / "Data" / "MY GAME").string());
+  EXPECT_TRUE(ProjectExists("my game"));
+}
+
 TEST_F(SettingsTest, MissingFileGivesAnEmptyProjectWithDefaults) {
   Put("Demo Game", canonical_);
   ProjectModel m;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace zel {
@@ -40,6 +41,46 @@ TEST(TextRules, RoundingAndWriting) {
   EXPECT_EQ(NumberText(5.0), "5");
   EXPECT_EQ(NumberText(-0.25), "-0.25");
   EXPECT_EQ(NumberText(int64_t{-12}), "-12");
+}
+
+TEST(TextRules, ThirtyTwoBitFitAndSaturation) {
+  struct Case {
+    double v;
+    std::optional<int32_t> fit;
+  } cases[] = {
+      {2147483647.4, 2147483647}, {2147483647.5, std::nullopt},  // rounds to 2^31
+      {-2147483648.0, INT32_MIN}, {-2147483649.0, std::nullopt},
+      {99999999999.0, std::nullopt}, {1e300, std::nullopt}, {-0.4, 0},
+      {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+      {std::numeric_limits<double>::infinity(), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitInt32(c.v), c.fit) << c.v;
+  EXPECT_EQ(FitInt32(int64_t{1} << 31), std::nullopt);
+  EXPECT_EQ(AddSat32(INT32_MAX, 60), INT32_MAX);
+  EXPECT_EQ(AddSat32(INT32_MIN, -120), INT32_MIN);
+  EXPECT_EQ(AddSat32(-60, 120), 60);
+}
+
+TEST(TextRules, ReplaceWithinALimit) {
+  struct Case {
+    const char* text;
+    const char* from;
+    const char* to;
+    size_t limit;
+    bool done;
+    const char* result;
+  } cases[] = {
+      {"a-a", "a", "xyz", 7, true, "xyz-xyz"},
+      {"a-a", "a", "xyz", 6, false, "a-a"},     // would pass the limit: untouched
+      {"abcabc", "abc", "", 3, true, ""},       // shrinking below the limit
+      {"aaaa", "a", "b", 4, true, "bbbb"},
+      {"aa", "", "b", 9, true, "aa"},
+  };
+  for (const Case& c : cases) {
+    Text t = c.text;
+    EXPECT_EQ(ReplaceAllWithin(t, c.from, c.to, c.limit), c.done) << c.text << " " << c.to;
+    EXPECT_EQ(t, c.result);
+  }
 }
 
 TEST(TextRules, RandomDrawsRepeatWithSeedAndStayInRange) {

@@ -111,5 +111,27 @@ TEST(ElementCommands, ConsolePrintAddsAColouredLine) {
   EXPECT_EQ(view.consoleRedraws, 1);
 }
 
+TEST(ElementCommands, ValueCommandsScanToTheLastRowElementCommandsStopEarlier) {
+  // A full table, and label controls at its last rows (a script cannot
+  // open them, but a value still reaches them by name).
+  ScreenView view;
+  auto s = ScreenSession(view);
+  for (int r = 12; r <= kElementRows; ++r) s->Project.ElementTable[r][0] = "fill" + std::to_string(r);
+  for (int r : {1497, 1498, 1499}) {
+    s->Project.ElementTable[r][0] = "labelrow" + std::to_string(r);
+    ElementControl& c = s->Screen.Elements[r];
+    c.family = Family::Label;
+    c.Visible = true;
+  }
+  for (int r : {1497, 1498, 1499}) {
+    SCOPED_TRACE(r);
+    const std::string name = "labelrow" + std::to_string(r);
+    Perform(*s, name + " = RETURN_LCASE [SET]");
+    EXPECT_EQ(s->Screen.Elements[r].Caption, "set");
+    Perform(*s, "ELEMENT_HIDE [mail] [" + name + "]");
+    EXPECT_EQ(s->Screen.Elements[r].Visible, r > 1497);
+  }
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
 #include "harness.h"
+#include "script/commands.h"
+#include "script/qonsole_keys.h"
 #include "script/variables.h"
 
 namespace zel::test {
@@ -71,6 +77,82 @@ TEST(Executor, GotoForwardBackwardAndLabelCase) {
             (Lines{"a"}));
   // No tag at all: the line is skipped and the script goes on.
   EXPECT_EQ(RunLog(*s, "_goto`listlog = RETURN_COMPLEX [b]"), (Lines{"b"}));
+}
+
+TEST(Executor, JumpLoopsYieldAndEndWhenTheScreenGoes) {
+  // None of these loops reaches a command, so only the jumps can yield.
+  const char* loops[] = {
+      "~top`_goto [top]",
+      "~top`listlog = RETURN_COMPLEX [x] {1=2}`_GOTO [TOP]",
+      "FOR $v = 1 TO 30000`~inside`NEXT $v",
+  };
+  for (const char* script : loops) {
+    SCOPED_TRACE(script);
+    auto s = FixtureSession();
+    RecordingView view;
+    s->SetView(&view);
+    view.onYield = [&] {
+      if (view.yields == 3) {
+        s->Screen.Unload();
+        s->Screen.Loaded = true;  // a new play screen is no reason to go on
+      }
+    };
+    RunActionScript(*s, script, 0, 0);
+    EXPECT_EQ(view.yields, 3);
+    EXPECT_EQ(s->ScriptDepth, 0);
+  }
+}
+
+// A view that fails as a lost window might: every call throws.
+class FailingView : public ScriptView {
+ public:
+  void DoEvents() override { throw std::runtime_error("view gone"); }
+  void Repaint() override { throw std::runtime_error("view gone"); }
+  void ConsolePrint(int, int) override { throw std::runtime_error("view gone"); }
+  void ShowInfo(std::string_view, std::string_view) override { throw std::runtime_error("view gone"); }
+};
+
+TEST(Executor, NoExceptionLeavesAnEntryPoint) {
+  const std::pair<const char*, std::function<void(GameSession&)>> entries[] = {
+      {"run", [](GameSession& s) { RunActionScript(s, "~top`_goto [top]", 0, 0); }},
+      {"line", [](GameSession& s) { EXPECT_EQ(ExecuteActionLine(s, "LIST_CLEAR [listlog]"), "cancel"); }},
+      {"pump",
+       [](GameSession& s) {
+         QueueScriptLines(s, "LIST_CLEAR [listlog]");
+         PumpActionQueue(s);
+       }},
+      {"trigger",
+       [](GameSession& s) {
+         s.Project.ToolSubTable[1] = {"mail:open", "~t`_goto [t]"};
+         ActivateToolSub(s, "mail", "open");
+       }},
+      {"countdown",
+       [](GameSession& s) {
+         s.Screen.tmrQlob.push_back(ScriptTimer{"end:$gold:step", 100, true});
+         QlobTimerTick(s, 1);
+       }},
+      {"key", [](GameSession& s) { ConsoleKeyDown(s, qkey::kLetterA, 0, 5); }},
+  };
+  for (const auto& [name, call] : entries) {
+    SCOPED_TRACE(name);
+    auto s = FixtureSession();
+    FailingView view;
+    s->SetView(&view);
+    EXPECT_NO_THROW(call(*s));
+    EXPECT_EQ(s->ScriptDepth, 0);
+  }
+}
+
+TEST(Executor, AFailureEndsOnlyTheScriptItHappenedIn) {
+  auto s = FixtureSession();
+  s->Project.QlobTable[1] = "boom ~t`_goto [t]";
+  RecordingView view;
+  s->SetView(&view);
+  view.onYield = [&] {
+    if (s->ScriptDepth >= 2) throw std::runtime_error("inner failure");
+  };
+  EXPECT_EQ(RunLog(*s, "QLOB [boom]`listlog = RETURN_COMPLEX [after]"), (Lines{"after"}));
+  EXPECT_EQ(s->ScriptDepth, 0);
 }
 
 TEST(Executor, Conditions) {

@@ -182,7 +182,7 @@ TEST(Messages, FlashStartsOncePerElementAndStopsVisible) {
   s->Screen.TickMiscTimer(1);
   EXPECT_FALSE(s->Screen.Elements[2].Visible);
   RunLines(*s, {"FLASH_OFF [x] [labelhello]"});
-  EXPECT_EQ(s->Screen.tmrMisc.size(), 1u);
+  EXPECT_FALSE(s->Screen.tmrMisc[1].Loaded || s->Screen.tmrMisc[1].Enabled);
   EXPECT_TRUE(s->Screen.Elements[2].Visible);
 }
 

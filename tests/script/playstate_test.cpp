@@ -63,6 +63,28 @@ TEST(PlayState, ToolAndLinkLookups) {
   EXPECT_EQ(ps.TLinkString(0, "button"), "");
 }
 
+TEST(PlayState, HugeDesignGeometrySaturatesInsteadOfWrapping) {
+  constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  ProjectModel p;
+  p.ToolTable[1] = "big";
+  AddElement(p, 1, "textwide", "big", "text",
+             {"left:99999999999", "width:99999999999", "top:2147483647", "height:99999999999"});
+  AddElement(p, 2, "listfar", "big", "list",
+             {"left:-99999999999", "width:-99999999999", "top:2147483647", "height:2147483647"});
+  GameSession s(std::move(p));
+  s.Screen.SideMenu.push_back({"big"});
+  ExecuteActionLine(s, "OPEN [big]");
+  const auto& e = s.Screen.Elements;
+  ASSERT_TRUE(e[1].Loaded() && e[2].Loaded());
+  EXPECT_EQ((std::array{e[1].Left, e[1].Top, e[1].Width, e[1].FrameHeight}),
+            (std::array{kMax, kMax, kMax - 120, kMax}));
+  EXPECT_EQ((std::array{e[2].Left, e[2].Top, e[2].Width, e[2].FrameLeft, e[2].FrameWidth}),
+            (std::array{kMin + 30, kMax, kMin, kMin, kMin}));
+  const ToolWindow& w = s.Screen.toolbox[1];
+  EXPECT_EQ(w.Width, kMax - 1);  // (max + max) + min, summed wide
+  EXPECT_EQ(w.Height, kMax);
+}
+
 TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
   auto s = FixtureSession();
   PlayState& ps = s->Screen;
@@ -73,7 +95,25 @@ TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
   EXPECT_FALSE(ps.Elements[2].Visible);
   ps.StopATimer("FLASH:" + std::to_string(slot));
   EXPECT_TRUE(ps.Elements[2].Visible);
-  EXPECT_EQ(ps.tmrMisc.size(), 1u);
+  EXPECT_FALSE(ps.tmrMisc[m].Loaded || ps.tmrMisc[m].Enabled);
+}
+
+TEST(PlayState, StoppingATimerKeepsTheOtherMembersNumbers) {
+  auto s = FixtureSession();
+  PlayState& ps = s->Screen;
+  const int label = ps.ElIndex("labelhello"), text = ps.ElIndex("textname"), list = ps.ElIndex("listlog");
+  const int first = ps.LoadATimer(label, "flash", 300);
+  const int second = ps.LoadATimer(text, "flash", 300);
+  ps.StopATimer("flash:" + std::to_string(label));
+  // The second timer still ticks its own element under its number.
+  ASSERT_EQ(ps.tmrMisc[second].Tag, "flash:" + std::to_string(text));
+  ps.TickMiscTimer(second);
+  EXPECT_FALSE(ps.Elements[3].Visible);
+  ps.TickMiscTimer(first);  // freed: does nothing
+  EXPECT_TRUE(ps.Elements[2].Visible);
+  // The freed member is taken by the next timer.
+  EXPECT_EQ(ps.LoadATimer(list, "flash", 300), first);
+  EXPECT_EQ(ps.tmrMisc.size(), 3u);
 }
 
 }  // namespace

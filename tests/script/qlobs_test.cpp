@@ -153,8 +153,8 @@ TEST_F(Countdown, BadArguments) {
     bool enabled;
     int32_t interval;
   } cases[] = {
-      {"QLOB_COUNTER [DONE] [TICK] [$count] [abc]", false, true, 0},  // never ticks
-      {"QLOB_COUNTER [DONE] [TICK] [$count] [0.05]", false, true, 0},
+      {"QLOB_COUNTER [DONE] [TICK] [$count] [abc]", false, false, 0},  // never ticks
+      {"QLOB_COUNTER [DONE] [TICK] [$count] [0.05]", false, false, 0},
       {"QLOB_COUNTER [DONE] [TICK] [$count] [6553.5]", false, true, 65535},
       {"QLOB_COUNTER [DONE] [TICK] [$count] [-5]", true, false, 0},
       {"QLOB_COUNTER [DONE] [TICK] [$count] [1e12]", true, false, 0},
@@ -170,6 +170,13 @@ TEST_F(Countdown, BadArguments) {
     EXPECT_EQ(t.Interval, c.interval) << c.line;
     if (c.error) {
       EXPECT_EQ(view.info[0], "|Qlob_Counter ERROR in \r\n\r\nDONE\r\nTICK");
+    }
+    if (!c.error && c.interval == 0) {
+      // Not even a tick that arrives anyway counts down.
+      s->Tables.RuntimeVariables[3] = {"$count", "2"};
+      s->Screen.tmrQlob[s->QlobCounterCount].Enabled = true;
+      QlobTimerTick(*s, s->QlobCounterCount);
+      EXPECT_EQ(GetUserVariable(*s, "$count"), "2") << c.line;
     }
     s->SetView(nullptr);
   }

@@ -80,6 +80,37 @@ TEST(ResetCommands, ToolOwnershipIsTheExactName) {
   EXPECT_EQ(e[7].Caption, "changed");  // belongs to "network"
 }
 
+TEST(ResetCommands, LabelMarginOfARightAlignedLabel) {
+  // Created, any right-aligned label gets its trailing blank; a reset gives
+  // it only to an opaque one.
+  struct Case {
+    const char* backstyle;
+    const char* created;
+    const char* reset;
+  } cases[] = {{"backstyle:0", "Hi ", "Hi"}, {"backstyle:1", "Hi ", "Hi "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.backstyle);
+    ProjectModel p = ScreenProject();
+    AddElement(p, 12, "labelright", "mail", "label", {"caption:Hi", "alignment:1", c.backstyle});
+    GameSession s(std::move(p));
+    s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
+    EXPECT_EQ(s.Screen.Elements[12].Caption, c.created);
+    Perform(s, "RESET_TOOL [mail]");
+    EXPECT_EQ(s.Screen.Elements[12].Caption, c.reset);
+  }
+}
+
+TEST(ResetCommands, TextInsetSaturatesAtTheEdgeOfTheRange) {
+  ProjectModel p = ScreenProject();
+  p.ElementTable[3][3] = "left:-2147483648";
+  p.ElementTable[3][4] = "top:2147483647";
+  p.ElementTable[3][5] = "width:-2147483648";
+  GameSession s(std::move(p));
+  s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
+  Perform(s, "RESET_TOOL [mail]");
+  EXPECT_EQ(Place(s.Screen.Elements[3]), (Box{INT32_MIN + 60, INT32_MAX, INT32_MIN, 240}));
+}
+
 TEST(ResetCommands, UnknownOrClosedElementsChangeNothing) {
   ScreenView view;
   auto s = ScreenSession(view);

@@ -119,6 +119,26 @@ TEST(Variables, ElementLinksReadTheOpenTool) {
   EXPECT_EQ(SubstituteVariables(*s, "labelnet", false), "labelnet");
 }
 
+TEST(Variables, SubstitutionStopsBeforeTheTextGrowsWithoutBound) {
+  // Each variable names the next one four times: 4^12 copies of the last.
+  auto s = FixtureSession();
+  auto& v = s->Tables.RuntimeVariables;
+  for (int k = 0; k < 13; ++k) {
+    const std::string name = std::string("$") + char('a' + k);
+    const std::string next = std::string("$") + char('a' + k + 1);
+    v[3 + k] = {name, k < 12 ? next + next + next + next : "xy"};
+  }
+  const Text out = SubstituteVariables(*s, "$a", false);
+  EXPECT_LE(out.size(), kMaxSubstitutedText);
+  EXPECT_NE(out.find("$"), Text::npos);  // the replacement stopped part way
+
+  // Element links: a long caption named four times.
+  auto t = FixtureSession();
+  t->Screen.Elements[2].Caption = std::string(300'000, 'c');
+  const Text linked = SubstituteVariables(*t, "labelhello labelhello labelhello labelhello", false);
+  EXPECT_LE(linked.size(), kMaxSubstitutedText);
+  EXPECT_EQ(SubstituteVariables(*t, "labelhello", false).size(), 300'000u);
+}
 
 }  // namespace
 }  // namespace zel::test
