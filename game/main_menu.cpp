@@ -353,9 +353,9 @@ void ZzMenu::Activate() {
 void ZzMenu::LoadFile(std::string_view projectName) {
   MenuClosing = false;
   ProjectModel& p = Session().Project;
-  Text folder = ProjectFolderName(projectName);
+  Text folder = ProjectPath(projectName);
   Text text;
-  if (!folder.empty()) text = ReadTextFile(JoinPath(JoinPath(DataPath(), folder), "settings.dat"));
+  if (!folder.empty()) text = ReadTextFile(JoinPath(folder, "settings.dat"));
   QLabel* current = labelTemplate_;
   for (Text line : SplitLines(text)) {
     if (p.SettingsScrambled) line = UnscrambleLine(line);
