@@ -1,4 +1,4 @@
-// Every platform test runs with one QApplication (offscreen under ctest).
+// Every widget test program runs with one QApplication (offscreen under ctest).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +16,7 @@ class QtEnvironment : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "test_game";
+  char name_[16] = "zelvorn_test";
   char* argv_[2] = {name_, nullptr};
   QApplication* app_ = nullptr;
 };
