@@ -16,37 +16,14 @@
 #include "core/files.h"
 #include "core/media.h"
 #include "core/model.h"
+#include "fakes.h"
 #include "platform/modal_driver.h"
 
 namespace zel::testing {
 
 namespace fs = std::filesystem;
 
-class LogDevice : public MediaCommandSink {
- public:
-  std::vector<Text> log;
-  std::map<Text, Text> mode;
-  MediaReply Send(std::string_view command) override {
-    log.emplace_back(command);
-    std::vector<Text> w = SplitAll(command, " ");
-    if (w[0] == "open") {
-      mode[w.back()] = "stopped";
-      return {};
-    }
-    auto it = mode.find(w.size() > 1 ? w[1] : Text());
-    if (it == mode.end()) return {263, {}};
-    if (w[0] == "status") return {0, it->second};
-    if (w[0] == "play") it->second = "playing";
-    if (w[0] == "stop") it->second = "stopped";
-    if (w[0] == "close") mode.erase(it);
-    return {};
-  }
-  Text ErrorText(int32_t) override { return {}; }
-  bool Playing(std::string_view alias) const {
-    auto it = mode.find(Text(alias));
-    return it != mode.end() && it->second == "playing";
-  }
-};
+using fakes::LogDevice;
 
 class DialogTest : public ::testing::Test {
  protected:

@@ -18,6 +18,7 @@
 #include "core/files.h"
 #include "core/media.h"
 #include "core/options.h"
+#include "fakes.h"
 #include "game/game_app.h"
 #include "game/game_host.h"
 #include "game/main_menu.h"
@@ -73,18 +74,7 @@ class RecordingSink : public MediaCommandSink {
   }
 };
 
-class MapOptions : public OptionStore {
- public:
-  std::map<Text, Text> values;
-  std::optional<Text> Read(std::string_view, std::string_view, std::string_view key) override {
-    auto it = values.find(Text(key));
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-  }
-  void Write(std::string_view, std::string_view, std::string_view key, std::string_view v) override {
-    values[Text(key)] = Text(v);
-  }
-};
+using fakes::MapOptions;
 
 class RecordingHost : public GameHost {
  public:
