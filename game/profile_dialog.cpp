@@ -37,6 +37,8 @@ void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back,
                 QPalette::ColorRole textRole, int32_t text) {
   QPalette pal = w->palette();
   pal.setColor(backRole, ToQColor(back));
+  // Buttons fill with their own role, not Window: give it the same colour.
+  pal.setColor(w->backgroundRole(), ToQColor(back));
   pal.setColor(textRole, ToQColor(text));
   w->setPalette(pal);
   w->setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include "core/scrambler.h"
 #include "dialog_fixture.h"
 #include "game/play_placeholder.h"
+#include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "script/profiles.h"
 
@@ -226,6 +228,25 @@ TEST_F(ProfileDialogTest, UnwritableSavedFolderIsToldAndNoGameStarts) {
   }));
   EXPECT_FALSE(handedOver_);
   EXPECT_TRUE(session_->PlayerName.empty());
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// The option buttons lie on the tool-window colour, not the platform's
+// light button face, so their light text stays readable.
+TEST_F(ProfileDialogTest, OptionButtonsAreDrawnOnTheToolColour) {
+  WhenModal<ProfileDialog>([this](ProfileDialog* d) {
+    for (QRadioButton* o : {d->Option1, d->Option2}) {
+      QImage img = o->grab().toImage();
+      EXPECT_EQ(img.pixelColor(img.width() - 2, img.height() / 2), ToQColor(project_.ToolsBackColor));
+    }
+    d->ARButton2->click();
+  });
+  RunProfileDialog(*session_, false, [] {});
 }
 
 }  // namespace
