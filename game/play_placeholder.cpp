@@ -1,8 +1,10 @@
 #include "game/play_placeholder.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/screen.h"
@@ -38,7 +40,7 @@ void KeptProfileScreen::SetLockIconShown(int entry, bool shown) {
 
 PlayPlaceholder::PlayPlaceholder(GameSession& session, std::function<void()> backToMenu,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       session_(session),
       backToMenu_(std::move(backToMenu)),
       screen_(session.Screen) {
@@ -48,7 +50,16 @@ PlayPlaceholder::PlayPlaceholder(GameSession& session, std::function<void()> bac
   auto* label = new QLabel(ToQt(Trim(session.PlayerName)), this);
   label->setAlignment(Qt::AlignCenter);
   layout->addWidget(label);
-  resize(640, 480);
+  // Covers the screen over the menu, as the play screen will.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ToQColor(session.Project.ToolsBackColor));
+  pal.setColor(QPalette::WindowText, ToQColor(session.Project.DefStyleLabelForeColor));
+  setPalette(pal);
+  setAutoFillBackground(true);
+  if (QScreen* s = QGuiApplication::primaryScreen())
+    setGeometry(s->geometry());
+  else
+    resize(640, 480);
 }
 
 void PlayPlaceholder::showEvent(QShowEvent* event) {
