@@ -51,7 +51,12 @@ GameRuntime::~GameRuntime() {
 
 void GameRuntime::Start() {
   splash_ = std::make_unique<ZzSplash>();
-  splash_->Loaded = [this] { ShowMenu(); };
+  splash_->Loaded = [this] {
+    ShowMenu();
+    // Still inside the splash's own timer handler: it may only go once that
+    // handler has returned, and nothing below may run the event loop.
+    if (splash_) splash_.release()->deleteLater();
+  };
   splash_->show();
 }
 
@@ -84,11 +89,10 @@ bool GameRuntime::ShowMenu() {
 }
 
 void GameRuntime::UnloadSplash() {
-  // Called from the splash's own timer through the menu's first showing,
-  // so the window is closed now and deleted once that call has returned.
-  if (!splash_) return;
-  splash_->hide();
-  splash_.release()->deleteLater();
+  // Reached from the splash's own timer (through the menu's first showing,
+  // whose DoEvents would run a deferred delete): only hidden here; Start's
+  // timer handler lets it go once the menu is up.
+  if (splash_) splash_->hide();
 }
 
 }  // namespace zel

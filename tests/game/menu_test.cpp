@@ -1,9 +1,11 @@
 // The main menu on small projects of its own: layout, dispatch, start-up
 // checks, bad input and the hand-over to the dynamics.
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include "game/credits.h"
+#include "game/splash.h"
 #include "game/twip_geometry.h"
 #include "harness.h"
 #include "platform/system.h"
@@ -324,6 +326,29 @@ class RecordingDynamics : public MenuDynamics {
   }
   void ClearTFlows(ZzMenu& menu) override { calls.push_back(menu.MenuClosing ? "clear closing" : "clear"); }
 };
+
+TEST(MenuStartUp, SplashOutlivesTheTimerHandlerThatShowsTheMenu) {
+  TempApp app;
+  app.Project("Wired", TextMenu());
+  TestGame game;
+  game.runtime.Start();
+  QPointer<ZzSplash> splash = game.runtime.Splash();
+  ASSERT_TRUE(splash);
+  // The menu's first showing lets events run while the splash's handler is
+  // still on the stack; the splash must survive until that handler returns.
+  bool inHandler = false, goneInHandler = false;
+  auto loaded = splash->Loaded;
+  splash->Loaded = [&, loaded] {
+    inHandler = true;
+    loaded();
+    inHandler = false;
+  };
+  QObject::connect(splash, &QObject::destroyed, [&] { goneInHandler = inHandler; });
+  ASSERT_TRUE(WaitFor([&] { return splash.isNull(); }));
+  EXPECT_FALSE(goneInHandler);
+  ASSERT_NE(game.runtime.Menu(), nullptr);
+  EXPECT_TRUE(game.runtime.Menu()->isVisible());
+}
 
 TEST(MenuStartUp, MenuDynamicsAndTheirLocksAreHandedOn) {
   TempApp app;
