@@ -16,6 +16,10 @@ void GameMenuDialogs::ShowProfileDialog(ZzMenu& menu, bool loadMode) {
   RunProfileDialog(
       session, loadMode,
       [this, &session, menuRef] {
+        // One game at a time. A play screen still open here belongs to the
+        // player before: it goes without saving, as the session already
+        // holds the new player.
+        UnloadPlayScreen();
         playScreen_ = ShowPlayPlaceholder(session, [menuRef] {
           if (!menuRef) return;
           menuRef->show();
@@ -23,6 +27,9 @@ void GameMenuDialogs::ShowProfileDialog(ZzMenu& menu, bool loadMode) {
           menuRef->activateWindow();
           menuRef->PlayMenuTrack();
         });
+        // Out of the way until the game hands back, so no second game can
+        // start behind the play screen.
+        if (menuRef) menuRef->hide();
       },
       &menu);
 }

@@ -96,8 +96,10 @@ void PlayPlaceholder::ExitMe() {
     // The way back to the menu must not fail over a profile.
   }
   DoEvents();
-  close();
+  // The menu shows before this window closes, so the game never has no
+  // window (which would end the program).
   if (backToMenu_) backToMenu_();
+  close();
 }
 
 void PlayPlaceholder::Unload() {

@@ -43,7 +43,7 @@ class PlayPlaceholder : public QWidget {
   // backToMenu shows the menu again and restarts its music.
   PlayPlaceholder(GameSession& session, std::function<void()> backToMenu,
                   QWidget* parent = nullptr);
-  // Saves the profile, closes the window and hands back to the menu.
+  // Saves the profile, hands back to the menu and closes the window.
   void ExitMe();
   // Removes the window from outside (the menu closing): nothing is saved
   // and the menu is not called.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "game/main_menu.h"
 #include "game/play_placeholder.h"
@@ -23,6 +24,22 @@ struct WiredGame {
   GameRuntime runtime{host, GameRuntimeSetup{&sink, &options, &screen, &boxes, false, false,
                                              [](std::string_view) {}}};
 };
+
+int ShownPlayScreens() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<PlayPlaceholder*>(w); p && p->isVisible()) ++n;
+  return n;
+}
+
+void StartNewGame(ZzMenu& menu, const char* name) {
+  WhenModal<ProfileDialog>([name](ProfileDialog* d) {
+    d->Text1->setText(QString::fromLatin1(name));
+    d->ARButton1->click();
+  });
+  menu.OpenAMenu(1, "");
+  QApplication::processEvents();
+}
 
 PlayPlaceholder* ShownPlayScreen() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -60,6 +77,45 @@ TEST(MenuDialogs, NewGameHandsOverAndEscComesBackToTheMenu) {
   EXPECT_TRUE(fs::is_regular_file(app.Root() / "Saved" / "neo.vqx")) << "Esc saves the profile";
   EXPECT_EQ(ShownPlayScreen(), nullptr);
   EXPECT_GT(g.sink.Opened("foo").size(), opened) << "the menu track starts again";
+}
+
+TEST(MenuDialogs, OneGameAtATime) {
+  TempApp app;
+  app.Project("Wired", {"mymenustringnew:New Game", "mymenustringload:Load Game",
+                        "mymenustringoptions:Options", "mymenustringexit:Exit Game"});
+  WiredGame g;
+  ASSERT_TRUE(g.runtime.ShowMenu());
+  ZzMenu& menu = *g.runtime.Menu();
+
+  StartNewGame(menu, "neo");
+  ASSERT_EQ(ShownPlayScreens(), 1);
+  EXPECT_FALSE(menu.isVisible()) << "no second game can be chosen behind the play screen";
+  Text neoProfile = ReadTextFile(JoinPath(SavedPath(), "neo.vqx"));
+
+  // A choice that still reaches the menu (a queued click) replaces the game
+  // rather than leaving an orphan play screen.
+  StartNewGame(menu, "trin");
+  EXPECT_EQ(ShownPlayScreens(), 1);
+  EXPECT_EQ(ReadTextFile(JoinPath(SavedPath(), "neo.vqx")), neoProfile)
+      << "the first game's window did not save over a profile";
+
+  // Inside the running event loop, as in the game: were the play screen to
+  // close while the menu is hidden, the program would end with its last window.
+  QTimer::singleShot(0, [] {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(ShownPlayScreen(), &esc);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  });
+  QApplication::exec();
+  EXPECT_EQ(ShownPlayScreens(), 0);
+  EXPECT_TRUE(menu.isVisible()) << "Esc hands back to the menu";
+  EXPECT_EQ(g.host.ended, 0);
+
+  StartNewGame(menu, "morph");
+  ASSERT_EQ(ShownPlayScreens(), 1);
+  menu.close();
+  QApplication::processEvents();
+  EXPECT_EQ(ShownPlayScreens(), 0) << "closing the menu leaves no play screen behind";
 }
 
 }  // namespace
