@@ -25,7 +25,9 @@ void QuitOnTerminationSignals() {
   QObject::connect(notifier, &QSocketNotifier::activated, [] {
     char c;
     [[maybe_unused]] auto n = ::read(g_pipe[1], &c, 1);
-    QCoreApplication::quit();
+    // Not quit(): that asks every window to close first, and a window that
+    // refuses (a question waiting for its answer) would cancel it.
+    QCoreApplication::exit(0);
   });
   struct sigaction sa {};
   sa.sa_handler = OnSignal;
