@@ -286,7 +286,7 @@ bool ZzMenu::CheckScreen() {
 bool ZzMenu::Load() {
   CheckFontsInstalled();
   if (!CheckScreen()) {
-    ending_ = true;
+    ending_ = closed_ = true;
     env_.Host->EndProgram();
     return false;
   }
@@ -696,6 +696,9 @@ void ZzMenu::setOSSel(int16_t key) {
 // ---- Dispatch, keys, music ------------------------------------------------
 
 void ZzMenu::OpenAMenu(int16_t index, std::string_view key) {
+  // Choices still queued while the game ends (a second click during DoEvents)
+  // open nothing.
+  if (ending_) return;
   auto caption = [&]() -> Text {
     if (index < 1 || static_cast<size_t>(index) > entries_.size()) return {};
     return LowerTrim(FromQt(entries_[static_cast<size_t>(index - 1)]->text()));
@@ -753,6 +756,9 @@ void ZzMenu::ShowCredits() {
 }
 
 void ZzMenu::OpenWebsite() {
+  // The game ends from here on: a second click let in by DoEvents must not
+  // open the page again.
+  ending_ = true;
   if (env_.OpenPage) env_.OpenPage(kWebsiteAddress);
   else OpenUrl(kWebsiteAddress);
   DoEvents();
@@ -792,7 +798,8 @@ void ZzMenu::EndGame() { close(); }
 
 void ZzMenu::closeEvent(QCloseEvent* e) {
   e->accept();
-  if (ending_) return;
+  if (closed_) return;
+  closed_ = true;
   ending_ = true;
   Guarded([&] {
     Media& m = Session().Channels();

@@ -139,7 +139,8 @@ class ZzMenu : public QWidget {
   MenuEnvironment env_;
   MenuDialogs noDialogs_;
   MenuDynamics noDynamics_;
-  bool ending_ = false;
+  bool ending_ = false;  // the game is on its way out: no more choices
+  bool closed_ = false;  // the closing steps have run (the host is told once)
 
   QLabel* bgim_ = nullptr;
   MenuItemLabel* picture1_ = nullptr;

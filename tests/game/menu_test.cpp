@@ -172,6 +172,33 @@ TEST(MenuDispatch, EntriesOpenTheirDialogsOrEndTheGame) {
   EXPECT_EQ(game.host.ended, 1) << "the website entry leaves the game";
 }
 
+TEST(MenuDispatch, ChoicesQueuedWhileTheGameEndsOpenNothing) {
+  TempApp app;
+  app.Project("Pick", TextMenu({"mymenuwebsite:True"}));
+  // 1 New, 2 Load, 3 Options, 4 Open Website, 5 Exit.
+  {
+    // A double click on the website entry: the second click waits in the
+    // queue while the first opens the page.
+    TestGame game;
+    ASSERT_TRUE(game.runtime.ShowMenu());
+    emit game.Menu().Entries()[3]->clicked();
+    game.Menu().OpenAMenu(4, "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game.pages, std::vector<Text>{kWebsiteAddress});
+    EXPECT_EQ(game.host.ended, 1);
+  }
+  {
+    // A click queued just before the menu closes.
+    TestGame game;
+    ASSERT_TRUE(game.runtime.ShowMenu());
+    emit game.Menu().Entries()[0]->clicked();
+    game.Menu().close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(game.dialogs.shown.empty());
+    EXPECT_EQ(game.host.ended, 1);
+  }
+}
+
 TEST(MenuDispatch, ExitCaptionInAnyCaseAndTheLogoEndTheGame) {
   TempApp app;
   app.Project("Leave", TextMenu({"mymenustringexit:EXIT GAME"}));
