@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "game/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
@@ -64,25 +65,29 @@ PlayPlaceholder::PlayPlaceholder(GameSession& session, std::function<void()> bac
 
 void PlayPlaceholder::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (activated_) return;
-  activated_ = true;
-  // An empty path (a new game) loads nothing: its profile is in memory.
-  screen_.TakeAll(true);
-  profileLoaded_ = LoadProfile(session_.ProfileFileToLoad, session_.Tables, &screen_);
-  screen_.TakeAll(false);
-  session_.VariablesChanged();
+  Guarded([&] {
+    if (activated_) return;
+    activated_ = true;
+    // An empty path (a new game) loads nothing: its profile is in memory.
+    screen_.TakeAll(true);
+    profileLoaded_ = LoadProfile(session_.ProfileFileToLoad, session_.Tables, &screen_);
+    screen_.TakeAll(false);
+    session_.VariablesChanged();
+  });
 }
 
 void PlayPlaceholder::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape)
-    ExitMe();
+    Guarded([&] { ExitMe(); });
   else
     QWidget::keyPressEvent(event);
 }
 
 void PlayPlaceholder::closeEvent(QCloseEvent* event) {
   // Closed by the window system: leave as Esc does, so nothing is lost.
-  if (!exited_) ExitMe();
+  Guarded([&] {
+    if (!exited_) ExitMe();
+  });
   event->accept();
 }
 
