@@ -70,6 +70,7 @@ void PlayPlaceholder::showEvent(QShowEvent* event) {
     activated_ = true;
     // An empty path (a new game) loads nothing: its profile is in memory.
     screen_.TakeAll(true);
+    profileLoaded_ = false;  // until the load has succeeded
     profileLoaded_ = LoadProfile(session_.ProfileFileToLoad, session_.Tables, &screen_);
     screen_.TakeAll(false);
     session_.VariablesChanged();
@@ -95,8 +96,11 @@ void PlayPlaceholder::ExitMe() {
   if (exited_) return;
   exited_ = true;
   try {
-    SaveProfile(ProfileFilePath(session_.PlayerName), session_.PlayerName, session_.Tables,
-                &screen_);
+    // A profile that did not load (gone since it was listed) is not made up
+    // from whatever the session held before.
+    if (profileLoaded_)
+      SaveProfile(ProfileFilePath(session_.PlayerName), session_.PlayerName, session_.Tables,
+                  &screen_);
   } catch (...) {
     // The way back to the menu must not fail over a profile.
   }

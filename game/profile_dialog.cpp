@@ -284,6 +284,9 @@ void ProfileDialog::GameLoad() {
   }
   session_.PlayerName = name;
   session_.Tables.ClearGameFiles();
+  // Nothing of the player before carries over, even when the file fails to load.
+  session_.Tables.ClearRuntimeVariables();
+  session_.VariablesChanged();
   SetStarting(true);
   DoEvents();
   session_.Channels().StopChannelA();

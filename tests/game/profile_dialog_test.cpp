@@ -200,6 +200,26 @@ TEST_F(ProfileDialogTest, LoadListsProfilesSortedAndStartsTheChosenOne) {
   EXPECT_FALSE(fs::exists(app_ / "Saved" / "cara.vqx"));
 }
 
+TEST_F(ProfileDialogTest, ProfileGoneBeforeOkIsNeverWrittenFromThePlayerBefore) {
+  // The player before left state in the session.
+  session_->PlayerName = "neo";
+  session_->Tables.RuntimeVariables[1] = {"$cash", "999"};
+  PutRaw(app_ / "Saved" / "ghost.vqx", "x");
+  WhenModal<ProfileDialog>([this](ProfileDialog* d) {
+    ASSERT_EQ(d->List1->count(), 1);
+    fs::remove(app_ / "Saved" / "ghost.vqx");  // deleted between listing and Ok
+    d->ARButton1->click();
+  });
+  PlayPlaceholder* play = nullptr;
+  ASSERT_TRUE(RunProfileDialog(*session_, true,
+                               [&] { play = ShowPlayPlaceholder(*session_, [] {}); }));
+  ASSERT_NE(play, nullptr);
+  EXPECT_FALSE(play->ProfileLoaded());
+  EXPECT_EQ(session_->Tables.RuntimeVariables[1][0], "") << "the variables before are cleared";
+  PressKey(play, Qt::Key_Escape);
+  EXPECT_FALSE(fs::exists(app_ / "Saved" / "ghost.vqx"));
+}
+
 TEST_F(ProfileDialogTest, LoadWithNoProfilesDoesNothingAndCancelLeavesTheMusic) {
   StartMusic();
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
