@@ -62,7 +62,7 @@ ZzCredits::ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget*
   DoEvents();
 
   if (!Trim(p.CreditsBackground).empty()) {
-    QPixmap pm(ToQt(ResourceFile("uimages", p.CreditsBackground)));
+    QPixmap pm(ToQtPath(ResourceFile("uimages", p.CreditsBackground)));
     if (!pm.isNull()) boxim_->setPixmap(pm);
   }
   PlayMenuTrack();

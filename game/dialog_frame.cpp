@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,7 +90,7 @@ void PlaceTwips(QWidget* widget, double left, double top, double width, double h
 QPixmap ToolStylePicture(const Text& name) {
   Text path = ResourceFile("toolstyle", name);
   if (path.empty() || !FileExists(path)) return {};
-  return QPixmap(QFile::decodeName(QByteArray::fromStdString(path)));
+  return QPixmap(ToQtPath(path));
 }
 
 GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips, double heightTwips,

@@ -502,12 +502,12 @@ void ZzMenu::SetAMenuBorder() {
 
 QPixmap ZzMenu::Picture(const Text& path) {
   if (path.empty()) return {};
-  QString key = ToQt(path);
+  QString key = ToQtPath(path);
   auto it = pictures_.find(key);
   if (it != pictures_.end()) return *it;
   QPixmap pm;
   Text native = NativePath(path);
-  if (FileExists(native)) pm.load(ToQt(native));
+  if (FileExists(native)) pm.load(ToQtPath(native));
   pictures_.insert(key, pm);
   return pm;
 }

@@ -16,7 +16,7 @@ TwipSize QtScreenMetrics::ScreenTwips() const {
 std::optional<TwipSize> QtScreenMetrics::PictureTwips(std::string_view path) const {
   Text file = NativePath(path);
   if (!FileExists(file)) return std::nullopt;
-  QImageReader reader(ToQt(file));
+  QImageReader reader(ToQtPath(file));
   QSize size = reader.size();
   if (!size.isValid()) {
     // Some formats only know their size once decoded.

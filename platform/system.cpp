@@ -25,7 +25,7 @@ bool InstallFontFile(std::string_view path) {
   if (!QCoreApplication::instance()) return false;
   Text file = NativePath(path);
   if (!FileExists(file)) return false;
-  int id = QFontDatabase::addApplicationFont(ToQt(file));
+  int id = QFontDatabase::addApplicationFont(ToQtPath(file));
   return id != -1 && !QFontDatabase::applicationFontFamilies(id).isEmpty();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/textcodec.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <array>
 
 namespace zel {
@@ -44,6 +46,10 @@ std::string FromQt(const QString& text) {
     out.push_back(mapped);
   }
   return out;
+}
+
+QString ToQtPath(std::string_view path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }
 
 }  // namespace zel

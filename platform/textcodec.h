@@ -10,4 +10,8 @@ QString ToQt(std::string_view cp1252);
 // Characters Windows-1252 cannot hold become "?".
 std::string FromQt(const QString& text);
 
+// A file-system path as Qt takes it. Paths are bytes in the system's own
+// encoding (UTF-8 here), not model texts: "/home/josé" must stay itself.
+QString ToQtPath(std::string_view path);
+
 }  // namespace zel

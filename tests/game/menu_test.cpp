@@ -1,6 +1,7 @@
 // The main menu on small projects of its own: layout, dispatch, start-up
 // checks, bad input and the hand-over to the dynamics.
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -375,6 +376,30 @@ TEST(MenuStartUp, SplashOutlivesTheTimerHandlerThatShowsTheMenu) {
   EXPECT_FALSE(goneInHandler);
   ASSERT_NE(game.runtime.Menu(), nullptr);
   EXPECT_TRUE(game.runtime.Menu()->isVisible());
+}
+
+TEST(MenuStartUp, PicturesLoadFromAFolderWithAnAccentedName) {
+  // The game installed under /home/josé/...: the folder name is UTF-8 bytes.
+  fs::path root = fs::temp_directory_path() /
+                  ("zel_jos\xC3\xA9_" + std::to_string(QCoreApplication::applicationPid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "Data" / "Wired");
+  fs::create_directories(root / "Res" / "uimages");
+  std::ofstream(root / "Data" / "pname.dat", std::ios::binary) << "Wired\r\n";
+  std::ofstream(root / "Data" / "Wired" / "settings.dat", std::ios::binary)
+      << "mymenubackground:bg.png\r\nmymenustringexit:Exit\r\n";
+  QImage bg(20, 20, QImage::Format_RGB32);
+  bg.fill(Qt::red);
+  ASSERT_TRUE(bg.save(QFile::decodeName(QByteArray::fromStdString((root / "Res/uimages/bg.png").string()))));
+  Text previous = AppFolder();
+  SetAppFolder(root.string());
+  {
+    TestGame game;
+    ASSERT_TRUE(game.runtime.ShowMenu());
+    EXPECT_FALSE(game.Menu().Background()->pixmap().isNull());
+  }
+  SetAppFolder(previous);
+  fs::remove_all(root);
 }
 
 TEST(MenuStartUp, MenuDynamicsAndTheirLocksAreHandedOn) {
