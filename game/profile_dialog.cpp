@@ -20,17 +20,31 @@ namespace zel {
 
 namespace {
 
-// Limits what the player types, not what the dialog itself puts in the box:
-// the 19-character hint must show whole.
+// Limits what the player types, not what the dialog itself puts in the box
+// (PutText): the 19-character hint must show whole. An edit that does not
+// lengthen the text is always taken, so the hint can be edited down.
 class TypedLengthLimit : public QValidator {
  public:
-  TypedLengthLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  TypedLengthLimit(int limit, QLineEdit* box) : QValidator(box), limit_(limit) {
+    // The box already holds the edited text when it asks; keep the text before.
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+  }
   State validate(QString& input, int&) const override {
-    return input.size() <= limit_ ? Acceptable : Invalid;
+    if (putting_ || input.size() <= limit_ || input.size() <= before_.size()) return Acceptable;
+    return Invalid;
+  }
+  // An over-long text the box refused would leave it unchecked from then on.
+  static void PutText(QLineEdit* box, const QString& text) {
+    auto* limit = dynamic_cast<TypedLengthLimit*>(const_cast<QValidator*>(box->validator()));
+    if (limit) limit->putting_ = true;
+    box->setText(text);
+    if (limit) limit->putting_ = false;
   }
 
  private:
   int limit_;
+  bool putting_ = false;
+  QString before_;
 };
 
 void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back,
@@ -220,9 +234,9 @@ void ProfileDialog::ClickIt() {
   try {
     if (Option1->isChecked()) {
       Text typed = ProfileNameFromInput(FromQt(Text1->text()));
-      Text1->setText(ToQt(typed));
+      TypedLengthLimit::PutText(Text1, ToQt(typed));
       if (typed.empty() || typed == kEnterProfileName) {
-        Text1->setText(QString::fromLatin1(kEnterProfileName));
+        TypedLengthLimit::PutText(Text1, QString::fromLatin1(kEnterProfileName));
         Text1->setFocus();
         Text1->selectAll();
         return;

@@ -132,6 +132,12 @@ TEST_F(ProfileDialogTest, NameBoxTakesAtMostFourteenCharacters) {
     d->Text1->clear();
     d->ARButton1->click();
     EXPECT_EQ(d->Text1->text(), QStringLiteral("Enter profile name!"));
+    // Over the limit, the hint can still be edited down but not lengthened.
+    d->Text1->end(false);
+    PressKey(d->Text1, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("Enter profile name!"));
+    PressKey(d->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("Enter profile name"));
     d->ARButton2->click();
   });
   RunProfileDialog(*session_, false, {});
