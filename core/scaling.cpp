@@ -18,6 +18,11 @@ int16_t ScaleTo(int16_t v, int32_t a, int32_t b) {
   return ToInt16(v * (static_cast<double>(a) / b));
 }
 
+std::optional<int32_t> ScaleToWide(double v, double size, double reference) {
+  if (reference == 0) return std::nullopt;
+  return FitInt32(v * (size / reference));
+}
+
 int16_t ScaleFrom(int16_t v, int32_t a, int32_t b) {
   if (a == 0 || b == 0) return v;
   return ToInt16(v / (static_cast<double>(a) / b));

@@ -155,6 +155,17 @@ std::optional<int32_t> FitInt32(int64_t v) {
   return static_cast<int32_t>(v);
 }
 
+std::optional<int16_t> FitInt16(double v) {
+  auto w = FitInt32(v);
+  if (!w || *w < INT16_MIN || *w > INT16_MAX) return std::nullopt;
+  return static_cast<int16_t>(*w);
+}
+
+std::optional<int32_t> NumericInt32(std::string_view s) {
+  if (!IsNumeric(s)) return std::nullopt;
+  return FitInt32(NumberAtStart(Trim(s)));
+}
+
 int32_t Saturate32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 Text NumberText(int64_t v) { return std::to_string(v); }

@@ -36,6 +36,10 @@ int32_t ToInt32(double v);  // rounded half to even, saturated
 // does not, or is no finite number.
 std::optional<int32_t> FitInt32(double v);
 std::optional<int32_t> FitInt32(int64_t v);
+std::optional<int16_t> FitInt16(double v);
+// A numeric text (IsNumeric) as a whole 32-bit number, as the old runtime's
+// CLng took it; none for any other text or a number beyond 32 bits.
+std::optional<int32_t> NumericInt32(std::string_view s);
 // 32-bit results of wide sums, saturated: positions and sizes read from
 // files or scripts can be anything, and 32-bit sums of them would overflow.
 int32_t Saturate32(int64_t v);

@@ -13,6 +13,7 @@
 
 #include "core/files.h"
 #include "core/options.h"
+#include "core/scaling.h"
 #include "core/scrambler.h"
 #include "core/settings.h"
 #include "game/credits.h"
@@ -38,28 +39,9 @@ constexpr double kDesignBoxLeft = 600, kDesignBoxTop = 600;
 constexpr double kNoPictureWidth = 255, kNoPictureHeight = 375;
 constexpr double kLabelLeft = 1080, kLabelTop = 360;
 
-// A text converted as the old runtime's CLng did: a number, rounded half to
-// even; anything else does not convert.
-std::optional<int32_t> LongOf(sv text) {
-  if (!IsNumeric(text)) return std::nullopt;
-  double v = NumberAtStart(Trim(text));
-  if (!std::isfinite(v)) return std::nullopt;
-  int64_t w = RoundHalfEven(v);
-  if (w < INT32_MIN || w > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(w);
-}
-
 std::optional<int16_t> IntegerOf(sv text) {
-  auto v = LongOf(text);
-  if (!v || *v < INT16_MIN || *v > INT16_MAX) return std::nullopt;
-  return static_cast<int16_t>(*v);
-}
-
-std::optional<int16_t> Whole16(double v) {
-  if (!std::isfinite(v)) return std::nullopt;
-  int64_t w = RoundHalfEven(v);
-  if (w < INT16_MIN || w > INT16_MAX) return std::nullopt;
-  return static_cast<int16_t>(w);
+  auto v = NumericInt32(text);
+  return v ? FitInt16(*v) : std::nullopt;
 }
 
 std::optional<bool> BooleanOf(sv text) {
@@ -68,16 +50,6 @@ std::optional<bool> BooleanOf(sv text) {
   if (t == "false") return false;
   if (IsNumeric(t)) return NumberAtStart(t) != 0;
   return std::nullopt;
-}
-
-// value * (size / reference), rounded half to even; nothing for a zero
-// reference, so the property keeps what it had. Positions are not limited to
-// 16 bits: a screen wider than 32767 twips still places things right.
-std::optional<double> Scaled(double value, double size, double reference) {
-  if (reference == 0 || !std::isfinite(value) || !std::isfinite(size)) return std::nullopt;
-  double r = value * (size / reference);
-  if (!std::isfinite(r) || std::fabs(r) > 1e9) return std::nullopt;
-  return static_cast<double>(RoundHalfEven(r));
 }
 
 double Whole(double v) { return std::isfinite(v) ? static_cast<double>(RoundHalfEven(v)) : 0; }
@@ -403,16 +375,16 @@ void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
   } else if (key == "mymenucenter") {
     if (auto b = BooleanOf(Trim(f2))) CenterItems = *b;
   } else if (key == "mymenubackcolor") {
-    if (auto c = LongOf(f2)) SetBackColour(mbox_, *c);
+    if (auto c = NumericInt32(f2)) SetBackColour(mbox_, *c);
   } else if (key == "mymenuselbackcolor") {
-    if (auto c = LongOf(f2)) SetBackColour(lsel_, *c);
+    if (auto c = NumericInt32(f2)) SetBackColour(lsel_, *c);
   } else if (key == "mymenuselforecolor") {
-    if (auto c = LongOf(f2)) SelForeColor = *c;
+    if (auto c = NumericInt32(f2)) SelForeColor = *c;
   } else if (key == "mymenuboxleft") {
-    if (auto v = Scaled(Whole(NumberAtStart(Trim(f2))), WindowWidth(), MenuFullWidth))
+    if (auto v = ScaleToWide(Whole(NumberAtStart(Trim(f2))), WindowWidth(), MenuFullWidth))
       SetTwipLeft(mbox_, *v);
   } else if (key == "mymenuboxtop") {
-    if (auto v = Scaled(Whole(NumberAtStart(Trim(f2))), WindowHeight(), MenuFullHeight))
+    if (auto v = ScaleToWide(Whole(NumberAtStart(Trim(f2))), WindowHeight(), MenuFullHeight))
       SetTwipTop(mbox_, *v);
   } else if (key == "menulabelcaption") {
     current = sNewLabel();
@@ -421,19 +393,19 @@ void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
   } else if (key == "menulabeltag") {
     current->setProperty("tag", ToQt(f3));
   } else if (key == "menulabeldatafield") {
-    auto x = Whole16(NumberAtStart(f3)), y = Whole16(NumberAtStart(f4));
+    auto x = FitInt16(NumberAtStart(f3)), y = FitInt16(NumberAtStart(f4));
     if (x)
-      if (auto v = Scaled(*x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(current, *v);
+      if (auto v = ScaleToWide(*x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(current, *v);
     if (y)
-      if (auto v = Scaled(*y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(current, *v);
+      if (auto v = ScaleToWide(*y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(current, *v);
     DoEvents();
     if (current != labelTemplate_) current->show();
   } else if (key == "menulabelbackstyle") {
     if (auto v = IntegerOf(f3)) current->setAutoFillBackground(*v == 1);
   } else if (key == "menulabelbackcolor") {
-    if (auto c = LongOf(f3)) SetBackColour(current, *c);
+    if (auto c = NumericInt32(f3)) SetBackColour(current, *c);
   } else if (key == "menulabelforecolor") {
-    if (auto c = LongOf(f3)) SetForeColour(current, *c);
+    if (auto c = NumericInt32(f3)) SetForeColour(current, *c);
   } else if (key == "menulabelbold" || key == "menulabelitalic" || key == "menulabelunderline") {
     if (auto b = BooleanOf(f3)) {
       QFont f = current->font();
@@ -449,8 +421,8 @@ void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
     current->setFont(f);
     FitCaption(current);
   } else if (key == "menulabelfontsize") {
-    if (auto size = LongOf(f3))
-      if (auto v = Scaled(*size, WindowHeight(), MenuFullHeight)) {
+    if (auto size = NumericInt32(f3))
+      if (auto v = ScaleToWide(*size, WindowHeight(), MenuFullHeight)) {
         QFont f = current->font();
         SetPointSize(f, *v);
         current->setFont(f);
@@ -540,8 +512,8 @@ void ZzMenu::PlaceFreeImages() {
     FitTwipsToPixels(copy, pm.size());
     double x = Whole(NumberAtStart(ColonField(img.DataField, 1)));
     double y = Whole(NumberAtStart(ColonField(img.DataField, 2)));
-    if (auto v = Scaled(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(copy, *v);
-    if (auto v = Scaled(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(copy, *v);
+    if (auto v = ScaleToWide(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(copy, *v);
+    if (auto v = ScaleToWide(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(copy, *v);
     copy->show();
   }
 }
@@ -559,7 +531,7 @@ void ZzMenu::GrowMenu() {
   entryForeColor_ = p.MenuForeColor;
   entryFont_.setBold(p.MenuBold);
   entryFont_.setItalic(p.MenuItalic);
-  if (auto size = Scaled(p.MenuFontSize, WindowWidth(), MenuFullWidth)) SetPointSize(entryFont_, *size);
+  if (auto size = ScaleToWide(p.MenuFontSize, WindowWidth(), MenuFullWidth)) SetPointSize(entryFont_, *size);
   else SetPointSize(entryFont_, p.MenuFontSize);
   entryFont_.setFamily(ToQt(p.MenuFontName));
   entryHeight_ = PixelsToTwipsY(QFontMetrics(entryFont_).height());
@@ -655,8 +627,8 @@ void ZzMenu::LoadAnImageMenuInstead() {
   double left = Whole(NumberAtStart(p.ImageMenuLeft)), top = Whole(NumberAtStart(p.ImageMenuTop));
   TwipRect box = Twips(m2box_);
   // Stored on the designer's canvas; mapped to this screen.
-  if (auto v = Scaled(left, Whole(screen.Width), MenuStore::kCanvasWidth)) box.Left = *v;
-  if (auto v = Scaled(top, Whole(screen.Height), MenuStore::kCanvasHeight)) box.Top = *v;
+  if (auto v = ScaleToWide(left, Whole(screen.Width), MenuStore::kCanvasWidth)) box.Left = *v;
+  if (auto v = ScaleToWide(top, Whole(screen.Height), MenuStore::kCanvasHeight)) box.Top = *v;
   box.Height = p.RealMenuHeight;
   box.Width = p.RealMenuWidth;
   SetTwips(m2box_, box);

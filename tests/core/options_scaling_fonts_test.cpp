@@ -52,6 +52,11 @@ TEST(Scaling, RoundsHalfToEven) {
   EXPECT_EQ(ScaleTo(30000, 2, 1), INT16_MAX);
   EXPECT_EQ(ScaleTo(120, 5, 0), 120);
   EXPECT_EQ(ScaleFrom(120, 0, 5), 120);
+  // The wide form goes past 16 bits and gives nothing it cannot place.
+  EXPECT_EQ(ScaleToWide(30000, 2, 1), 60000);
+  EXPECT_EQ(ScaleToWide(5, 1, 2), 2);
+  EXPECT_EQ(ScaleToWide(120, 5, 0), std::nullopt);
+  EXPECT_EQ(ScaleToWide(3e9, 1, 1), std::nullopt);
 }
 
 TEST(Fonts, RequiredFontsFromSettingsLines) {

@@ -56,6 +56,13 @@ TEST(TextRules, ThirtyTwoBitFitAndSaturation) {
   };
   for (const Case& c : cases) EXPECT_EQ(FitInt32(c.v), c.fit) << c.v;
   EXPECT_EQ(FitInt32(int64_t{1} << 31), std::nullopt);
+  EXPECT_EQ(FitInt16(32767.4), 32767);
+  EXPECT_EQ(FitInt16(32767.5), std::nullopt);
+  EXPECT_EQ(FitInt16(-2.5), -2);
+  EXPECT_EQ(NumericInt32(" 255 "), 255);
+  EXPECT_EQ(NumericInt32("12.5"), 12);
+  EXPECT_EQ(NumericInt32("&HFF"), std::nullopt);
+  EXPECT_EQ(NumericInt32("3000000000"), std::nullopt);
   EXPECT_EQ(AddSat32(INT32_MAX, 60), INT32_MAX);
   EXPECT_EQ(AddSat32(INT32_MIN, -120), INT32_MIN);
   EXPECT_EQ(AddSat32(-60, 120), 60);
