@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/files.h"
-#include "core/options.h"
 #include "game/guarded.h"
+#include "game/music.h"
 #include "game/twip_geometry.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -72,13 +72,7 @@ ZzCredits::ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget*
   timer1_.start();
 }
 
-void ZzCredits::PlayMenuTrack() {
-  const Text& track = session_.Project.CreditsMusicTrack;
-  if (Trim(track).empty()) return;
-  if (session_.Option(kMusicOption) == kOptionOff) return;
-  Text path = ResourceFile("mp3", track);
-  if (!path.empty()) session_.Channels().PlayChannelA(path);
-}
+void ZzCredits::PlayMenuTrack() { PlayMusicTrack(session_, session_.Project.CreditsMusicTrack); }
 
 void ZzCredits::Tick() {
   TwipRect r = Twips(l_);

@@ -12,13 +12,13 @@
 #include <set>
 
 #include "core/files.h"
-#include "core/options.h"
 #include "core/scaling.h"
 #include "core/scrambler.h"
 #include "core/settings.h"
 #include "game/credits.h"
 #include "game/game_host.h"
 #include "game/guarded.h"
+#include "game/music.h"
 #include "game/twip_geometry.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
@@ -737,14 +737,7 @@ void ZzMenu::OpenWebsite() {
   EndGame();
 }
 
-void ZzMenu::PlayMenuTrack() {
-  GameSession& s = Session();
-  const Text& track = s.Project.MenuMusicTrack;
-  if (Trim(track).empty()) return;
-  if (s.Option(kMusicOption) == kOptionOff) return;
-  Text path = ResourceFile("mp3", track);
-  if (!path.empty()) s.Channels().PlayChannelA(path);
-}
+void ZzMenu::PlayMenuTrack() { PlayMusicTrack(Session(), Session().Project.MenuMusicTrack); }
 
 void ZzMenu::keyPressEvent(QKeyEvent* e) {
   Guarded([&] {
