@@ -6,10 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
-#include <QWidget>
 
 #include "core/files.h"
-#include "platform/screen.h"
 #include "platform/textcodec.h"
 
 namespace zel {
@@ -33,13 +31,6 @@ void OpenUrl(std::string_view address) {
   QUrl url = QUrl::fromUserInput(ToQt(address));
   if (!url.isValid()) return;
   QDesktopServices::openUrl(url);
-}
-
-void OpenWebsiteAndQuit(QWidget* form) {
-  OpenUrl(kWebsiteAddress);
-  DoEvents();
-  if (form) form->close();
-  QCoreApplication::quit();
 }
 
 }  // namespace zel

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-class QWidget;
-
 namespace zel {
 
 // The page the main menu's website entry opens.
@@ -23,8 +21,5 @@ bool InstallFontFile(std::string_view path);
 
 // Opens the address in the user's browser; every failure is ignored.
 void OpenUrl(std::string_view address);
-// Opens the website, lets pending events run, closes the window and ends
-// the program.
-void OpenWebsiteAndQuit(QWidget* form);
 
 }  // namespace zel

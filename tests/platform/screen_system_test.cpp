@@ -73,16 +73,13 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { opened << url; }
 };
 
-TEST(Web, OpenWebsiteAndQuitOpensThePageAndClosesTheWindow) {
+TEST(Web, OpenUrlHandsThePageToTheBrowser) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-  QWidget form;
-  form.show();
-  OpenWebsiteAndQuit(&form);
+  OpenUrl(kWebsiteAddress);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   ASSERT_EQ(catcher.opened.size(), 1);
   EXPECT_EQ(catcher.opened[0], QUrl(QLatin1String(kWebsiteAddress)));
-  EXPECT_FALSE(form.isVisible());
 }
 
 TEST(MessageBoxes, QtBoxShowsTitleIconAndReportsTheAnswer) {
