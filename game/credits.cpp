@@ -19,9 +19,7 @@ ZzCredits::ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget*
   setModal(true);
   box_ = new QWidget(this);
   box_->setAutoFillBackground(true);
-  QPalette black = box_->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  box_->setPalette(black);
+  SetBackColour(box_, 0);
   boxim_ = new QLabel(this);
   boxim_->setScaledContents(true);
   l_ = new QLabel(this);
@@ -48,9 +46,7 @@ ZzCredits::ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget*
   f.setItalic(p.CreditsItalic);
   f.setUnderline(p.CreditsUnderline);
   l_->setFont(f);
-  QPalette lp = l_->palette();
-  lp.setColor(QPalette::WindowText, ToQColor(p.CreditsForeColor));
-  l_->setPalette(lp);
+  SetForeColour(l_, p.CreditsForeColor);
 
   QString text = ToQt(ReplaceAll(p.CreditsText, "//", "\r\n")).replace("\r\n", "\n");
   l_->setText(text);

@@ -126,9 +126,7 @@ GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips,
 }
 
 void GameDialogFrame::ApplyBackColor() {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, ToQColor(project_.ToolsBackColor));
-  setPalette(pal);
+  SetBackColour(this, project_.ToolsBackColor);
 }
 
 void GameDialogFrame::LoadTitlePictures() {

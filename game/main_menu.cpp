@@ -61,18 +61,6 @@ void SetPointSize(QFont& font, double size) {
   font.setPointSizeF(std::min(size, 1000.0));
 }
 
-void SetForeColour(QWidget* w, int32_t colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ToQColor(colour));
-  w->setPalette(p);
-}
-
-void SetBackColour(QWidget* w, int32_t colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, ToQColor(colour));
-  w->setPalette(p);
-}
-
 // A self-sizing label's size: its caption in its font, one line high.
 void FitCaption(QLabel* l) {
   QFontMetrics fm(l->font());

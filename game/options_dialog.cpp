@@ -40,16 +40,9 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
   int32_t back = project.ToolsBackColor;
   for (QCheckBox* box : {Check1, Check2, Check3}) {
     box->setFont(GameFont(15.75));
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, ToQColor(back));
+    SetBackColour(box, back);
     // Readable on a black or white window; other colours keep the system text colour.
-    if (back == 0)
-      pal.setColor(QPalette::WindowText, Qt::white);
-    else if (back == 0xFFFFFF)
-      pal.setColor(QPalette::WindowText, Qt::black);
-    else
-      pal.setColor(QPalette::WindowText, ToQColor(kSystemWindowText));
-    box->setPalette(pal);
+    SetForeColour(box, back == 0 ? 0xFFFFFF : back == 0xFFFFFF ? 0 : kSystemWindowText);
     box->setAutoFillBackground(true);
   }
   PlaceOutline();

@@ -52,10 +52,8 @@ PlayPlaceholder::PlayPlaceholder(GameSession& session, std::function<void()> bac
   label->setAlignment(Qt::AlignCenter);
   layout->addWidget(label);
   // Covers the screen over the menu, as the play screen will.
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, ToQColor(session.Project.ToolsBackColor));
-  pal.setColor(QPalette::WindowText, ToQColor(session.Project.DefStyleLabelForeColor));
-  setPalette(pal);
+  SetBackColour(this, session.Project.ToolsBackColor);
+  SetForeColour(this, session.Project.DefStyleLabelForeColor);
   setAutoFillBackground(true);
   if (QScreen* s = QGuiApplication::primaryScreen())
     setGeometry(s->geometry());

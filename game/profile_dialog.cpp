@@ -47,21 +47,13 @@ class TypedLengthLimit : public QValidator {
   QString before_;
 };
 
+// Filled with the back colour (buttons with their own role, which
+// SetBackColour colours too).
 void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back,
                 QPalette::ColorRole textRole, int32_t text) {
-  QPalette pal = w->palette();
-  pal.setColor(backRole, ToQColor(back));
-  // Buttons fill with their own role, not Window: give it the same colour.
-  pal.setColor(w->backgroundRole(), ToQColor(back));
-  pal.setColor(textRole, ToQColor(text));
-  w->setPalette(pal);
+  SetBackColour(w, back, backRole);
+  SetForeColour(w, text, textRole);
   w->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* w, int32_t text) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ToQColor(text));
-  w->setPalette(pal);
 }
 
 bool EndsWithVqx(const Text& name) {
@@ -152,8 +144,8 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   for (QRadioButton* o : {Option1, Option2})
     SetColours(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
                p.DefStyleLabelForeColor);
-  SetTextColour(Label1, p.DefStyleLabelForeColor);
-  SetTextColour(Label2, p.DefStyleLabelForeColor);
+  SetForeColour(Label1, p.DefStyleLabelForeColor);
+  SetForeColour(Label2, p.DefStyleLabelForeColor);
   SetColours(Text1, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text,
              p.DefStyleLabelBackColor);
   Shape2->SetRoundedFill(ToQColor(p.DefStyleLabelForeColor));

@@ -33,9 +33,7 @@ QuestionBox::QuestionBox(const ProjectModel& project, std::string_view question,
   Label1->setText(ToQt(question));
   ApplyBackColor();
   PlaceOutline();
-  QPalette pal = Label1->palette();
-  pal.setColor(QPalette::WindowText, ToQColor(project.DefStyleLabelForeColor));
-  Label1->setPalette(pal);
+  SetForeColour(Label1, project.DefStyleLabelForeColor);
   // At most one button goes: with both captions blank the right one stays.
   if (Trim(caption1).empty())
     b1->hide();

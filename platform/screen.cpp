@@ -76,6 +76,22 @@ int32_t FromQColor(const QColor& colour) {
   return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
+void SetBackColour(QWidget* w, int32_t colour, QPalette::ColorRole role) {
+  if (!w) return;
+  QPalette p = w->palette();
+  p.setColor(role, ToQColor(colour));
+  p.setColor(w->backgroundRole(), ToQColor(colour));
+  w->setPalette(p);
+}
+
+void SetForeColour(QWidget* w, int32_t colour, QPalette::ColorRole role) {
+  if (!w) return;
+  QPalette p = w->palette();
+  p.setColor(role, ToQColor(colour));
+  p.setColor(w->foregroundRole(), ToQColor(colour));
+  w->setPalette(p);
+}
+
 void DoEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }

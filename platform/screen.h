@@ -35,6 +35,13 @@ inline constexpr int32_t kSystemWindowText = static_cast<int32_t>(0x80000008);
 inline constexpr int32_t kSystemWindowBackground = static_cast<int32_t>(0x80000005);
 inline constexpr int32_t kSystemButtonText = static_cast<int32_t>(0x80000012);
 
+// A widget's model colours. The back colour goes to `role` and to the role
+// the widget fills with (buttons fill with Button, text boxes with Base); the
+// fore colour to `role` and the role the widget writes with. Whether the
+// background is filled at all is left to the caller.
+void SetBackColour(QWidget* w, int32_t colour, QPalette::ColorRole role = QPalette::Window);
+void SetForeColour(QWidget* w, int32_t colour, QPalette::ColorRole role = QPalette::WindowText);
+
 // Lets pending events (timers, clicks, keys) run, then returns.
 void DoEvents();
 

@@ -301,10 +301,7 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
 }
 
 void FontDialog::PaintSwatch(QPushButton* swatch, int32_t colour) {
-  QPalette p = swatch->palette();
-  p.setColor(QPalette::Button, ToQColor(colour));
-  p.setColor(QPalette::Window, ToQColor(colour));
-  swatch->setPalette(p);
+  SetBackColour(swatch, colour);  // Window and the button's own Button
 }
 
 void FontDialog::LoadFromLabel() {
@@ -332,12 +329,8 @@ void FontDialog::LoadFromLabel() {
 
 void FontDialog::SetLabel() {
   if (loading_) return;
-  QPalette pl = l->palette();
-  pl.setColor(QPalette::WindowText, ToQColor(foreColour_));
-  l->setPalette(pl);
-  QPalette pp = Picture1->palette();
-  pp.setColor(QPalette::Window, ToQColor(backColour_));
-  Picture1->setPalette(pp);
+  SetForeColour(l, foreColour_);
+  SetBackColour(Picture1, backColour_);
 
   QFont font;
   QListWidgetItem* face = Selected(List1);
