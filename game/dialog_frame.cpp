@@ -3,14 +3,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QWindow>
 
 #include "core/files.h"
@@ -76,15 +74,6 @@ void FrameShape::paintEvent(QPaintEvent*) {
   // The pen is centred on the line: inset by half its width so all of it shows.
   double half = borderWidth_ / 2.0;
   painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
-}
-
-void PlaceTwips(QWidget* widget, double left, double top) {
-  widget->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
-}
-
-void PlaceTwips(QWidget* widget, double left, double top, double width, double height) {
-  widget->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
-                      TwipsToPixelsY(height));
 }
 
 QPixmap ToolStylePicture(const Text& name) {
@@ -257,10 +246,7 @@ bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
 void GameDialogFrame::showEvent(QShowEvent* event) {
   if (!centred_) {
     centred_ = true;
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-      QRect area = s->availableGeometry();
-      move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnScreen(this);
     // Key preview: Esc reaches the window before any control can take it.
     if (menuDialog_)
       for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/model.h"
+#include "platform/screen.h"  // PlaceTwips, used by every dialog built on this frame
 
 class QLabel;
 
@@ -42,10 +43,6 @@ class FrameShape : public QWidget {
   QColor fill_;
   bool filled_ = false;
 };
-
-// Places a widget by twips.
-void PlaceTwips(QWidget* widget, double left, double top);
-void PlaceTwips(QWidget* widget, double left, double top, double width, double height);
 
 class GameDialogFrame : public QDialog {
   Q_OBJECT

@@ -1,10 +1,9 @@
 #include "game/splash.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 #include "game/guarded.h"
+#include "platform/screen.h"
 
 namespace zel {
 
@@ -36,8 +35,7 @@ ZzSplash::ZzSplash(QWidget* parent)
   image1_->setPixmap(SplashPicture());
   image1_->setGeometry(0, 0, 480, 270);
   resize(480, 270);
-  if (const QScreen* s = QGuiApplication::primaryScreen())
-    move(s->geometry().center() - rect().center());
+  CentreOnScreen(this);
 
   tmrLoad_.setSingleShot(true);
   tmrLoad_.setInterval(kLoadDelayMs);

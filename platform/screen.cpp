@@ -62,6 +62,26 @@ double PixelsToTwipsY(int pixels) { return pixels * TwipsPerPixelY(); }
 double ScreenWidthTwips() { return PixelsToTwipsX(ScreenRect().width()); }
 double ScreenHeightTwips() { return PixelsToTwipsY(ScreenRect().height()); }
 
+QRect TwipsToPixelRect(double left, double top, double width, double height) {
+  return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
+               TwipsToPixelsY(height));
+}
+
+void PlaceTwips(QWidget* widget, double left, double top) {
+  widget->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+}
+
+void PlaceTwips(QWidget* widget, double left, double top, double width, double height) {
+  widget->setGeometry(TwipsToPixelRect(left, top, width, height));
+}
+
+void CentreOnScreen(QWidget* window) {
+  const QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  QRect area = s->availableGeometry();
+  window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
 QColor ToQColor(int32_t colour) { return ToQColor(colour, QGuiApplication::palette()); }
 
 QColor ToQColor(int32_t colour, const QPalette& palette) {

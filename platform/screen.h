@@ -5,6 +5,7 @@
 // (0x80000000 | index) that follow the palette.
 #include <QColor>
 #include <QPalette>
+#include <QRect>
 #include <cstdint>
 
 class QWidget;
@@ -23,6 +24,14 @@ double PixelsToTwipsY(int pixels);
 // The screen size in twips.
 double ScreenWidthTwips();
 double ScreenHeightTwips();
+
+// Placing by twips: a twip rectangle as pixels, and a widget moved (and
+// sized) to one.
+QRect TwipsToPixelRect(double left, double top, double width, double height);
+void PlaceTwips(QWidget* widget, double left, double top);
+void PlaceTwips(QWidget* widget, double left, double top, double width, double height);
+// Centres a window on the free area of its screen.
+void CentreOnScreen(QWidget* window);
 
 // A model colour as a QColor; system colours come from the palette given
 // (the application's when none is).

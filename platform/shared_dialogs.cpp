@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -21,20 +20,8 @@
 namespace zel {
 
 namespace {
-QRect Twips(double left, double top, double width, double height) {
-  return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
-               TwipsToPixelsY(height));
-}
-
 void SetClientSize(QDialog* d, double width, double height) {
   d->setFixedSize(TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
-void CentreOnScreen(QDialog* d) {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  if (!s) return;
-  QRect r = s->availableGeometry();
-  d->move(r.center() - QPoint(d->width() / 2, d->height() / 2));
 }
 
 template <typename W>
@@ -79,13 +66,13 @@ TextEditorDialog::TextEditorDialog(DialogExchange& exchange, QWidget* parent)
   setObjectName(QStringLiteral("zTexter"));
   setWindowTitle(QStringLiteral("Get Text Data"));
   SetClientSize(this, 5295, 2865);
-  rt = Make<QPlainTextEdit>(this, "rt", Twips(120, 120, 5055, 2055));
+  rt = Make<QPlainTextEdit>(this, "rt", TwipsToPixelRect(120, 120, 5055, 2055));
   rt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rt->setPlainText(ToBox(exchange_.TextEditorText));
   rt->installEventFilter(this);
-  Label1 = Make<QLabel>(this, "Label1", Twips(120, 2235, 3200, 285));
+  Label1 = Make<QLabel>(this, "Label1", TwipsToPixelRect(120, 2235, 3200, 285));
   Label1->setText(QStringLiteral("[SHIFT] + [ENTER] = New line."));
-  Command1 = Make<QPushButton>(this, "Command1", Twips(3840, 2280, 1335, 495));
+  Command1 = Make<QPushButton>(this, "Command1", TwipsToPixelRect(3840, 2280, 1335, 495));
   Command1->setText(QStringLiteral("Ok"));
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &TextEditorDialog::Accept);
@@ -143,7 +130,7 @@ ListEditorDialog::ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes
   setWindowTitle(QStringLiteral("Get List Data"));
   SetClientSize(this, 5040, 4725);
   auto button = [&](const char* name, const char* caption, double left, double top) {
-    auto* b = Make<QPushButton>(this, name, Twips(left, top, 1455, 855));
+    auto* b = Make<QPushButton>(this, name, TwipsToPixelRect(left, top, 1455, 855));
     b->setText(QLatin1String(caption));
     b->setAutoDefault(false);
     return b;
@@ -151,7 +138,7 @@ ListEditorDialog::ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes
   Command2 = button("Command2", "Add", 120, 120);
   Command3 = button("Command3", "Remove", 1680, 120);
   Command4 = button("Command4", "Clear All", 3480, 120);
-  List1 = Make<QListWidget>(this, "List1", Twips(120, 1200, 3255, 3420));
+  List1 = Make<QListWidget>(this, "List1", TwipsToPixelRect(120, 1200, 3255, 3420));
   Command5 = button("Command5", "Move Up", 3480, 1200);
   Command6 = button("Command6", "Move Down", 3480, 2160);
   Command1 = button("Command1", "Ok", 3480, 3120);
@@ -237,42 +224,42 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
   SetClientSize(this, 6630, 6975);
   auto caption = [&](const char* text, double left, double top, double width) {
     auto* c = new QLabel(QLatin1String(text), this);
-    c->setGeometry(Twips(left, top, width, 240));
+    c->setGeometry(TwipsToPixelRect(left, top, width, 240));
   };
   caption("Font Face", 120, 120, 3255);
   caption("Font Size", 3480, 120, 1335);
   caption("Back Color", 120, 4680, 1215);
   caption("Text Color", 1560, 4680, 1215);
-  List1 = Make<QListWidget>(this, "List1", Twips(120, 360, 3255, 4140));
+  List1 = Make<QListWidget>(this, "List1", TwipsToPixelRect(120, 360, 3255, 4140));
   List1->setSortingEnabled(true);
-  List2 = Make<QListWidget>(this, "List2", Twips(3480, 360, 1335, 4140));
-  Check1 = Make<QCheckBox>(this, "Check1", Twips(5160, 720, 1335, 285));
+  List2 = Make<QListWidget>(this, "List2", TwipsToPixelRect(3480, 360, 1335, 4140));
+  Check1 = Make<QCheckBox>(this, "Check1", TwipsToPixelRect(5160, 720, 1335, 285));
   Check1->setText(QStringLiteral("Bold"));
-  Check2 = Make<QCheckBox>(this, "Check2", Twips(5160, 1080, 1335, 285));
+  Check2 = Make<QCheckBox>(this, "Check2", TwipsToPixelRect(5160, 1080, 1335, 285));
   Check2->setText(QStringLiteral("Italic"));
-  Check4 = Make<QCheckBox>(this, "Check4", Twips(5160, 1440, 1335, 285));
+  Check4 = Make<QCheckBox>(this, "Check4", TwipsToPixelRect(5160, 1440, 1335, 285));
   Check4->setText(QStringLiteral("Underline"));
-  Option1 = Make<QRadioButton>(this, "Option1", Twips(3000, 4680, 1695, 255));
+  Option1 = Make<QRadioButton>(this, "Option1", TwipsToPixelRect(3000, 4680, 1695, 255));
   Option1->setText(QStringLiteral("Align Left"));
-  Option2 = Make<QRadioButton>(this, "Option2", Twips(3000, 4920, 1695, 255));
+  Option2 = Make<QRadioButton>(this, "Option2", TwipsToPixelRect(3000, 4920, 1695, 255));
   Option2->setText(QStringLiteral("Align Center"));
-  Option3 = Make<QRadioButton>(this, "Option3", Twips(3000, 5160, 1695, 255));
+  Option3 = Make<QRadioButton>(this, "Option3", TwipsToPixelRect(3000, 5160, 1695, 255));
   Option3->setText(QStringLiteral("Align Right"));
-  Picture3 = Make<QPushButton>(this, "Picture3", Twips(120, 4920, 1215, 375));
-  Picture2 = Make<QPushButton>(this, "Picture2", Twips(1560, 4920, 1215, 375));
+  Picture3 = Make<QPushButton>(this, "Picture3", TwipsToPixelRect(120, 4920, 1215, 375));
+  Picture2 = Make<QPushButton>(this, "Picture2", TwipsToPixelRect(1560, 4920, 1215, 375));
   for (QPushButton* s : {Picture2, Picture3}) {
     s->setFlat(true);
     s->setAutoFillBackground(true);
     s->setAutoDefault(false);
   }
-  Picture1 = Make<QFrame>(this, "Picture1", Twips(120, 5520, 4695, 1335));
+  Picture1 = Make<QFrame>(this, "Picture1", TwipsToPixelRect(120, 5520, 4695, 1335));
   Picture1->setFrameShape(QFrame::StyledPanel);
   Picture1->setAutoFillBackground(true);
   l = Make<QLabel>(Picture1, "l", QRect(QPoint(0, 0), Picture1->size()));
   l->setText(QStringLiteral("Example"));
-  Command2 = Make<QPushButton>(this, "Command2", Twips(5040, 5520, 1455, 495));
+  Command2 = Make<QPushButton>(this, "Command2", TwipsToPixelRect(5040, 5520, 1455, 495));
   Command2->setText(QStringLiteral("Save"));
-  Command1 = Make<QPushButton>(this, "Command1", Twips(5040, 6120, 1455, 495));
+  Command1 = Make<QPushButton>(this, "Command1", TwipsToPixelRect(5040, 6120, 1455, 495));
   Command1->setText(QStringLiteral("Cancel"));
   CentreOnScreen(this);
 
