@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/files.h"
-#include "game/guarded.h"
+#include "platform/guarded.h"
 #include "game/music.h"
-#include "game/twip_geometry.h"
+#include "platform/twip_geometry.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "script/session.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "game/guarded.h"
+#include "platform/guarded.h"
 #include "game/main_menu.h"
 #include "game/menu_dialogs.h"
 #include "game/splash.h"

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "game/guarded.h"
+#include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 

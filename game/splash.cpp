@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "game/guarded.h"
+#include "platform/guarded.h"
 #include "platform/screen.h"
 
 namespace zel {

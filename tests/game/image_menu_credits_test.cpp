@@ -2,7 +2,7 @@
 #include <QMouseEvent>
 
 #include "game/credits.h"
-#include "game/twip_geometry.h"
+#include "platform/twip_geometry.h"
 #include "harness.h"
 
 namespace zel::testing {

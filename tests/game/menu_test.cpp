@@ -7,7 +7,7 @@
 
 #include "game/credits.h"
 #include "game/splash.h"
-#include "game/twip_geometry.h"
+#include "platform/twip_geometry.h"
 #include "harness.h"
 #include "platform/system.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Event handlers of the game's windows run their work through Guarded, so
+// Event handlers of every window run their work through Guarded, so
 // no exception ever reaches Qt's event loop; a failing step is dropped, as a
 // failing statement was skipped before.
 #include <exception>

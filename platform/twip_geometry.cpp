@@ -1,4 +1,4 @@
-#include "game/twip_geometry.h"
+#include "platform/twip_geometry.h"
 
 #include <QRectF>
 #include <QVariant>
