@@ -36,6 +36,7 @@ void PasteFocused();
 // A text box's selection is replaced by the text (inserted at the caret
 // when nothing is selected); an editable combo box takes it as its whole
 // text; a list box adds it as an item, in order when the list sorts itself.
+// A line edit reports the paste as an edit, as it reports typing.
 // False, and nothing changed, for another control or an empty text.
 bool PasteInto(QWidget* control, const QString& text);
 
