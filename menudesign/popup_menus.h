@@ -1,0 +1,200 @@
+#pragma once
+// The popup-menu host (the form zMenus): the nine context menus of the
+// designers and of the play screen. The windows own no context menus; they
+// store the value a menu acts on here, pop the menu up and get the entry's
+// operation called back through the target they registered. One host per
+// front end: the editor owns one, each game's play screen another.
+#include <QPoint>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "core/text.h"
+#include "platform/messageboxes.h"
+
+class QMenu;
+
+namespace zel {
+
+struct ProjectModel;
+
+enum class PopupMenuId {
+  mnudynamics,
+  mnudynamicsmain,
+  mnumenu,
+  mnueditlabel,
+  mnueditqonsole,
+  mnueditlist,
+  mnuedittext,
+  mnueditbutton,
+  mnuquicklist,
+};
+inline constexpr int kPopupMenuCount = 9;
+
+enum class PopupEntry {
+  Separator,
+  // mnudynamics
+  mnuquantumlock,
+  mnudeletedyanmic,
+  // mnudynamicsmain
+  mnuquantumlockassnmain,
+  mnudeletemaindynamic,
+  // mnumenu
+  mnucenter,
+  mnuchangebackcolor,
+  mnuchangeforecolor,
+  mnufont,
+  mnuselback,
+  mnuselfore,
+  mnutransparency,
+  mnutborder,
+  mnusetbcolor,
+  mnusetbwidth,
+  // mnueditlabel
+  mnusettext1,
+  mnusetfont1,
+  mnutogglelbltrans,
+  mnucopyprops11,
+  mnupasteprops21,
+  // mnueditqonsole
+  mnueditqonsolecommands,
+  mnusetqonfont,
+  // mnueditlist
+  mnusetitems,
+  mnusetfont2,
+  // mnuedittext
+  mnusettext2,
+  mnusetfont3,
+  mnucopyprops89,
+  mnupasteprops112,
+  // mnueditbutton
+  mnusettext3,
+  mnusetfont4,
+  mnucopypropertiesbtn,
+  mnupasteprop23420,
+  // mnuquicklist
+  mnuaddtoquicklist,
+  mnuaddtexttoquicklist,
+  mnucopy,
+  mnupaste,
+};
+
+// One row of a menu: an entry, or a separator (entry Separator, caption "-").
+struct PopupMenuRow {
+  PopupMenuId menu;
+  const char* menuName;
+  PopupEntry entry;
+  const char* entryName;  // empty for a separator
+  const char* caption;
+};
+
+// Every menu's rows in display order, the menus one after another.
+std::span<const PopupMenuRow> PopupMenuTable();
+// The rows of one menu.
+std::span<const PopupMenuRow> PopupMenuRows(PopupMenuId menu);
+const char* PopupMenuName(PopupMenuId menu);
+
+// What the owners of the edited things offer the entries. Slots are handed
+// on exactly as the caller stored them; the owner decides what they mean.
+class MenuDesignerPopupTarget {
+ public:
+  virtual ~MenuDesignerPopupTarget() = default;
+  virtual void ToggleMenuCenter() = 0;
+  virtual void ChangeBackColor() = 0;
+  virtual void ChangeForeColor() = 0;
+  virtual void ChangeFont() = 0;
+  virtual void ChangeSELBackColor() = 0;
+  virtual void ChangeSELForeColor() = 0;
+  virtual void SetMenuBorderColor() = 0;
+  virtual void SetMenuBorderWidth() = 0;
+  // Lays the outline around the text-menu box (nothing when the border is off).
+  virtual void SetMenuBorder() = 0;
+  // Shows or hides the outline `menuborder`.
+  virtual void ShowMenuBorderOutline(bool visible) = 0;
+  virtual void QuantumLock(int16_t slot) = 0;
+  virtual void DelDynamic(int16_t slot) = 0;
+};
+
+// The play-screen dynamics page (frmSet).
+class MainDynamicsPopupTarget {
+ public:
+  virtual ~MainDynamicsPopupTarget() = default;
+  virtual void QuantumLockMain(int16_t slot) = 0;
+  virtual void DelMainDynamic(int16_t slot) = 0;
+};
+
+// The tool designer: each acts on the element the popup was opened on.
+class ToolDesignerPopupTarget {
+ public:
+  virtual ~ToolDesignerPopupTarget() = default;
+  virtual void SetTextLabel() = 0;
+  virtual void SetFontLabel() = 0;
+  virtual void SetFontLabelTransparency() = 0;
+  virtual void CopyProperties() = 0;
+  virtual void PasteProperties() = 0;
+  virtual void SetQonsoleCommands() = 0;
+  virtual void SetFontqonsole() = 0;
+  virtual void SetListItems() = 0;
+  virtual void SetFontList() = 0;
+  virtual void SetTextText() = 0;
+  virtual void SetFontText() = 0;
+  virtual void SetTextButton() = 0;
+  virtual void SetFontButton() = 0;
+};
+
+// The play screen's quick list; both read the host's PopupText.
+class QuickListPopupTarget {
+ public:
+  virtual ~QuickListPopupTarget() = default;
+  virtual void AddQuickListServer() = 0;
+  virtual void AddQuickListText() = 0;
+};
+
+class PopupMenuHost {
+ public:
+  explicit PopupMenuHost(MessageBoxes& boxes = DefaultMessageBoxes());
+  ~PopupMenuHost();
+  PopupMenuHost(const PopupMenuHost&) = delete;
+  PopupMenuHost& operator=(const PopupMenuHost&) = delete;
+
+  // The exchange values: the caller sets the one its menu reads, then pops
+  // the menu up.
+  Text PopupText;
+  int16_t PopupMenuDynamicSlot = 0;
+  int16_t PopupMainDynamicSlot = 0;
+
+  // The project whose MenuBorder and MenuTransparent the toggles invert;
+  // none in the game, where the toggles are never offered.
+  void SetProject(ProjectModel* project) { project_ = project; }
+
+  // Owners register themselves and clear their registration (nullptr)
+  // before they go. An entry whose owner is not registered does nothing.
+  void SetMenuDesigner(MenuDesignerPopupTarget* target) { menuDesigner_ = target; }
+  void SetMainDynamics(MainDynamicsPopupTarget* target) { mainDynamics_ = target; }
+  void SetToolDesigner(ToolDesignerPopupTarget* target) { toolDesigner_ = target; }
+  void SetQuickList(QuickListPopupTarget* target) { quickList_ = target; }
+
+  // Pops the menu up at the given screen position and returns; a click on
+  // an entry reaches Dispatch from the event loop.
+  void Popup(PopupMenuId menu, QPoint globalPos);
+  // The menu as built on first use and kept for the host's life.
+  QMenu* Menu(PopupMenuId menu);
+  // What a click on the entry does. Never throws.
+  void Dispatch(PopupEntry entry) noexcept;
+
+ private:
+  void Run(PopupEntry entry);
+  void ToggleBorder();
+  void ToggleTransparency();
+
+  MessageBoxes& boxes_;
+  ProjectModel* project_ = nullptr;
+  MenuDesignerPopupTarget* menuDesigner_ = nullptr;
+  MainDynamicsPopupTarget* mainDynamics_ = nullptr;
+  ToolDesignerPopupTarget* toolDesigner_ = nullptr;
+  QuickListPopupTarget* quickList_ = nullptr;
+  std::array<std::unique_ptr<QMenu>, kPopupMenuCount> menus_;
+};
+
+}  // namespace zel
