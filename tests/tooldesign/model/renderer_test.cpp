@@ -58,10 +58,10 @@ TEST_F(Renderer, DrawsExactlyTheToolsRowsAtTheirIndexes) {
 }
 
 TEST_F(Renderer, EveryElementOfALargeToolIsDrawn) {
-  for (int i = 1; i <= kElementRows; ++i) PutElement(project, i, i % 2 ? "big" : "other", "text", i, 10, 100, 100);
+  for (int i = 1; i <= kElementRows; ++i) PutElement(project, i, "big", "text", i, 10, 100, 100);
   PutElement(project, 1499, "big", "label", 1499, 10, 100, 100);
   designer.LoadControl("big");
-  EXPECT_EQ(designer.Canvas().ControlCount(), 750);
+  EXPECT_EQ(designer.Canvas().ControlCount(), kElementRows);
   EXPECT_TRUE(Control(1499).Visible);
   EXPECT_EQ(Control(1499).Left, 1499);
   EXPECT_EQ(MoverOf(1499).Left, 1499);
