@@ -178,6 +178,14 @@ Text NumberText(double v) {
   return buf;
 }
 
+Text SingleText(float v) {
+  if (!std::isfinite(v)) return "0";
+  if (v == std::floor(v) && std::fabs(v) < 1e9f) return NumberText(static_cast<int64_t>(v));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return buf;
+}
+
 int64_t InStr(std::string_view text, std::string_view part, int64_t start) {
   if (start < 1) start = 1;
   if (static_cast<size_t>(start - 1) > text.size()) return 0;

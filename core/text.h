@@ -48,6 +48,9 @@ inline int32_t AddSat32(int64_t a, int64_t b) { return Saturate32(a + b); }
 Text NumberText(double v);
 Text NumberText(int64_t v);
 inline Text NumberText(int v) { return NumberText(static_cast<int64_t>(v)); }
+// A single-precision position or size as the files hold it: whole values
+// without a decimal point, others with the digits a single holds.
+Text SingleText(float v);
 
 // 1-based positions, as scripts count them. 0 when not found.
 int64_t InStr(std::string_view text, std::string_view part, int64_t start = 1);
