@@ -298,7 +298,11 @@ struct Reader {
         row[0] = LowerTrim(Field(line, 3));
         break;
       }
-      case Kind::Element: AddElementProperty(m, Field(line, 3), RestAfter(line, 3)); break;
+      case Kind::Element: {
+        sv cell = RestAfter(line, 2);
+        AddElementProperty(m, Field(cell, 1), ElementCellValue(cell));
+        break;
+      }
       case Kind::Dynamic: m.DynamicTable[FreeFrom(m.DynamicTable, dynamics)] = Trim(line); break;
       case Kind::Help: m.HelpTable[FreeFrom(m.HelpTable, help)] = TableEntry(line, "helpme"); break;
       case Kind::Qlob: m.QlobTable[FreeFrom(m.QlobTable, qlobs)] = TableEntry(line, "qlob"); break;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "core/files.h"
 #include "core/scrambler.h"
@@ -92,6 +93,27 @@ TEST_F(SettingsTest, CanonicalFileReadThenWrittenIsByteIdentical) {
   ASSERT_TRUE(SaveProjectSettings(m, "", 1, &rec));
   EXPECT_EQ(Raw(file), canonical_);
   EXPECT_EQ(rec.captions, std::vector<Text>{"Zelvorn [demo game]"});
+}
+
+// The fixture lists all 168 scalar keys of the format, each once, in the
+// order the writer must keep; a key the table lacks is lost by the write.
+TEST_F(SettingsTest, FixtureHoldsEveryScalarKeyOnceAndTheyRoundTrip) {
+  std::vector<Text> keys;
+  for (const Text& line : SplitLines(canonical_)) {
+    Text key = LowerTrim(ColonField(line, 1));
+    if (FindSettingKey(key)) keys.push_back(key);
+  }
+  EXPECT_EQ(keys.size(), 168u);
+  EXPECT_EQ(std::set<Text>(keys.begin(), keys.end()).size(), keys.size());
+  ASSERT_EQ(SettingKeys().size(), keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(LowerCase(SettingKeys()[i].Key), keys[i]);
+
+  ProjectModel m = Read(canonical_);
+  EXPECT_EQ(m.DefStyleButtonFontName, "DefStyleButtonFontName value");
+  EXPECT_EQ(m.DefStyleButtonBackColor2, 163007);
+  EXPECT_EQ(m.DefStyleButtonBackColor, 164007);
+  EXPECT_TRUE(m.DefStyleButtonUnderline);
+  EXPECT_EQ(m.DefStyleButtonAlignment, 268);
 }
 
 TEST_F(SettingsTest, ScrambledCopyReadsIntoTheSameModelAndIsNeverWritten) {
