@@ -359,12 +359,7 @@ void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::st
   Reader reader{model, screen};
   Text key, plain;
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\r', start);
-    sv line = text.substr(start, end == sv::npos ? sv::npos : end - start);
-    start = end == sv::npos ? text.size() : end + 1;
-    if (start < text.size() && end != sv::npos && text[start] == '\n') ++start;
-
+  for (sv line; NextLine(text, start, line);) {
     if (model.SettingsScrambled) {
       plain = UnscrambleLine(line);
       line = plain;

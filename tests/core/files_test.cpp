@@ -34,7 +34,7 @@ TEST_F(FilesTest, ReadJoinsLinesWithoutFinalLineEnd) {
     const char* want;
   } cases[] = {
       {"a\r\nb", "a\r\nb"}, {"a\r\nb\r\n", "a\r\nb"}, {"a\r\n\r\n", "a\r\n"}, {"", ""},
-      {"a\rb", "a\r\nb"},   {"a\nb", "a\nb"},
+      {"a\rb", "a\r\nb"},   {"a\nb\n", "a\r\nb"},
   };
   for (const auto& c : cases) {
     PutRaw(root_ / "f.txt", c.raw);

@@ -95,6 +95,35 @@ TEST_F(SettingsTest, CanonicalFileReadThenWrittenIsByteIdentical) {
   EXPECT_EQ(rec.captions, std::vector<Text>{"Zelvorn [demo game]"});
 }
 
+// A file saved by another system's editor reads as the CR LF original, and
+// the next save writes CR LF again.
+TEST_F(SettingsTest, LfCrAndMixedLineEndsReadLikeCrLf) {
+  const std::vector<Text> lines = SplitLines(canonical_);
+  auto joined = [&](std::vector<const char*> ends) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
+    return text;
+  };
+  ProjectModel want;
+  Put("Demo Game", canonical_);
+  LoadProjectSettings(want, "Demo Game", screen_);
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {{"LF", joined({"\n"})},
+               {"CR", joined({"\r"})},
+               {"mixed", joined({"\r\n", "\n", "\r", "\n"})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path file = Put("Demo Game", c.text);
+    ProjectModel m;
+    LoadProjectSettings(m, "Demo Game", screen_);
+    EXPECT_EQ(Dump(m), Dump(want));
+    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    EXPECT_EQ(Raw(file), canonical_);
+  }
+}
+
 // The fixture lists all 168 scalar keys of the format, each once, in the
 // order the writer must keep; a key the table lacks is lost by the write.
 TEST_F(SettingsTest, FixtureHoldsEveryScalarKeyOnceAndTheyRoundTrip) {
