@@ -131,6 +131,27 @@ TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
   EXPECT_EQ(loaded.RuntimeVariables[1][0], "$note");
 }
 
+// A value a script made with a bare CR or LF stays one record: it can never
+// forge a record of its own.
+TEST_F(ProfileTest, LoneLineBreaksInAValueMakeNoNewRecord) {
+  tables_.RuntimeVariables[1] = {"$note", "a\ruser-variable:$gold=999999"};
+  tables_.RuntimeVariables[2] = {"$two", "b\nc\n\rd"};
+  tables_.RuntimeVariables[3] = {"$gold", "5"};
+  Text path = ProfileFilePath("Bob");
+  ASSERT_TRUE(SaveProfile(path, "Bob", tables_, nullptr));
+  int records = 0;
+  for (const Text& line : PlainLines(Raw(app_ / "Saved" / "Bob.vqx")))
+    records += StartsWith(line, "user-variable:");
+  EXPECT_EQ(records, 3);
+
+  GameTables loaded;
+  ASSERT_TRUE(LoadProfile(path, loaded, nullptr));
+  EXPECT_EQ(loaded.RuntimeVariables[1][0], "$note");
+  EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{"$two", "b\r\nc\r\n\r\nd"}));
+  EXPECT_EQ(loaded.RuntimeVariables[3], (Row2{"$gold", "5"}));
+  EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{}));
+}
+
 TEST_F(ProfileTest, ProfilesAreFoundWhateverTheCaseOfTheirName) {
   tables_.RuntimeVariables[1] = {"$x", "1"};
   ASSERT_TRUE(SaveProfile(JoinPath(SavedPath(), "Bob.vqx"), "Bob", tables_, nullptr));
