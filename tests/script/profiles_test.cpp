@@ -100,6 +100,28 @@ TEST_F(ProfileTest, NewGameWritesWorldAndProfile) {
   EXPECT_NE(raw.substr(0, 10), "playername");  // scrambled on disk
 }
 
+// A name whose world survived its profile gets a fresh world, not one with
+// the custom servers added once more.
+TEST_F(ProfileTest, NewGameReplacesASurvivingWorldWhole) {
+  model_.CustomServers[1] = "ip=20.0.0.7:hostname=Gate";  // an octet Data/S has no file for
+  for (int game = 0; game < 3; ++game)
+    ASSERT_TRUE(StartNewGame(ProfileFilePath("Bob"), "Bob", model_, tables_, nullptr));
+  fs::path world = app_ / "Saved" / "Bob";
+  EXPECT_EQ(Raw(world / "_20_.dat"), "ip=20.0.0.7:hostname=Gate\r\n");
+  EXPECT_EQ(Raw(world / "dns.dat"), "10.1.2.3:alpha.com\r\n\r\n20.0.0.7:Gate\r\n");
+
+  // Whatever else the old world held goes too; a link in the world's place
+  // is replaced, and what it pointed at is left alone.
+  PutRaw(root_ / "outside" / "keep.txt", "mine");
+  fs::remove_all(world);
+  fs::create_directory_symlink(root_ / "outside", world);
+  ASSERT_TRUE(StartNewGame(ProfileFilePath("Bob"), "Bob", model_, tables_, nullptr));
+  EXPECT_FALSE(fs::is_symlink(world));
+  EXPECT_EQ(Raw(root_ / "outside" / "keep.txt"), "mine");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "outside"), fs::directory_iterator()), 1);
+  EXPECT_EQ(Raw(world / "_20_.dat"), "ip=20.0.0.7:hostname=Gate\r\n");
+}
+
 TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
   tables_.RuntimeVariables[1] = {" $note ", "  line one\r\nline two  "};
   tables_.RuntimeVariables[2] = {"", "lost with its empty name"};
