@@ -69,7 +69,12 @@ Text SavedPath() { return JoinPath(AppFolder(), "Saved"); }
 Text FontsPath() { return JoinPath(AppFolder(), "Fonts"); }
 
 Text ProjectFolderName(std::string_view projectName) {
-  Text n = Trim(StripPunctuation(projectName));
+  // Control characters and NUL never name a folder: a line break would make
+  // a folder no one can find, and NUL would cut the path.
+  Text n;
+  for (char c : StripPunctuation(projectName))
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) n += c;
+  n = Trim(n);
   if (n == "." || n == "..") return {};
   return n;
 }

@@ -21,7 +21,8 @@ Text DataPath();
 Text ResPath();
 Text SavedPath();
 Text FontsPath();
-// The project folder key: punctuation removed, trimmed; "." and ".." give ""
+// The project folder key: punctuation and control characters removed,
+// trimmed; "." and ".." give ""
 // so a name can never point outside Data.
 Text ProjectFolderName(std::string_view projectName);
 // The project's folder under Data, the one every reader and writer uses: the

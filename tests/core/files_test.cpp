@@ -86,6 +86,12 @@ TEST_F(FilesTest, HostileNamesStayInside) {
   EXPECT_EQ(ProjectFolderName("../../etc"), "....etc");
   EXPECT_EQ(ProjectFolderName(".."), "");
   EXPECT_EQ(ProjectPath(".."), "");
+  // Control characters and NUL go before the name makes a folder.
+  EXPECT_EQ(ProjectFolderName(std::string("a\nb\r\t\x7f", 6) + std::string(1, '\0') + "c"), "abc");
+  EXPECT_EQ(ProjectFolderName(std::string("\n.\0.", 5)), "");
+  MakeProjectFolder(std::string("My\nGame\0x", 9));
+  EXPECT_TRUE(fs::is_directory(root_ / "Data" / "MyGamex"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "Data"), fs::directory_iterator()), 1);
   MakeProjectFolder("..");
   EXPECT_FALSE(IsSafeFileComponent(".."));
   EXPECT_FALSE(IsSafeFileComponent("a/b"));
