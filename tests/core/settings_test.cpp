@@ -404,6 +404,11 @@ TEST_F(SettingsTest, SaveWritesNothingWhenItMustNot) {
   m.ProjectName = "Blocked";
   EXPECT_FALSE(SaveProjectSettings(m, "", 1));
   EXPECT_TRUE(fs::is_directory(root_ / "Data" / "Blocked" / "settings.dat"));
+  fs::path readOnly = Put("Kept", "myprojectname:Kept\r\n");
+  fs::permissions(readOnly, fs::perms::owner_read);
+  m.ProjectName = "Kept";
+  EXPECT_FALSE(SaveProjectSettings(m, "", 1));
+  EXPECT_EQ(Raw(readOnly), "myprojectname:Kept\r\n");
 }
 
 TEST_F(SettingsTest, WriterNormalisesCellsAndSkipsEmptyRows) {
