@@ -86,9 +86,10 @@ TEST_F(FilesTest, SaveWritesNothingThroughPlantedLinks) {
 TEST_F(FilesTest, SaveKeepsPermissionsAndRefusesReadOnlyTargets) {
   fs::path f = root_ / "settings.dat";
   PutRaw(f, "old");
-  fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(f, shared);
   ASSERT_TRUE(WriteTextFile(f.string(), "new"));
-  EXPECT_EQ(fs::status(f).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(f).permissions(), shared);
 
   fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_FALSE(WriteTextFile(f.string(), "newer"));
