@@ -13,13 +13,6 @@ namespace {
 
 using sv = std::string_view;
 
-// The value of an element cell: the whole text after its key's ":", so an
-// address with a port or a time of day comes back as written.
-sv CellValueOf(sv cell) {
-  size_t colon = cell.find(':');
-  return colon == sv::npos ? sv() : cell.substr(colon + 1);
-}
-
 std::optional<double> Number(sv value) {
   if (!IsNumeric(value)) return std::nullopt;
   Text t = Trim(value);
@@ -86,10 +79,9 @@ void Set(T& target, const std::optional<T>& v) {
 }
 
 void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const RenderRules& rules) {
-  size_t colon = cell.find(':');
-  if (colon == sv::npos) return;  // a bare word ("fill") sets nothing
-  Text key = LowerTrim(cell.substr(0, colon));
-  sv value = CellValueOf(cell);
+  if (cell.find(':') == sv::npos) return;  // a bare word ("fill") sets nothing
+  Text key = ElementCellKey(cell);
+  sv value = ElementCellValue(cell);
   Family k = c.Kind;
   if (key == "fontname") {
     if (HasFont(k) && !Trim(value).empty()) c.FontName = Text(value);
