@@ -305,8 +305,7 @@ std::optional<QString> ZzMenu::LoadProject(Text& name) {
   Text raw;
   FileRead pname = ReadFileBytes(pnameFile, raw);
   // A file written on this system may end its line with LF alone.
-  name = ReplaceAll(ReplaceAll(Trim(ReplaceAll(raw, "\r\n", "")), "\n", ""), "\r", "");
-  name = Trim(name);
+  name = Trim(ReplaceAll(ReplaceAll(ReplaceAll(raw, "\r\n", ""), "\n", ""), "\r", ""));
 
   Text settings;
   Text file = SettingsFileOf(name);
