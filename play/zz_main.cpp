@@ -256,7 +256,10 @@ void ZzMain::changeEvent(QEvent* event) {
 
 void ZzMain::Activate() {
   if (unloaded_ || session_.Screen.FirstActivationDone) return;
-  Handle([&] { FirstActivation(session_); });
+  Handle([&] {
+    profileLoaded_ = false;  // until the read has succeeded
+    profileLoaded_ = FirstActivation(session_);
+  });
 }
 
 void ZzMain::resizeEvent(QResizeEvent* event) {
@@ -298,7 +301,8 @@ void ZzMain::mouseMoveEvent(QMouseEvent* event) {
 void ZzMain::ExitMe() {
   if (unloaded_) return;
   bool saved = false;
-  Guarded([&] {
+  // A profile that did not load is not made up from whatever the session held.
+  if (profileLoaded_) Guarded([&] {
     saved = SaveProfile(PlayerProfilePath(session_), session_.PlayerName, session_.Tables,
                         &session_.Screen);
   });
@@ -310,7 +314,7 @@ void ZzMain::ExitMe() {
 }
 
 void ZzMain::Autosave() {
-  if (unloaded_) return;
+  if (unloaded_ || !profileLoaded_) return;
   SaveProfile(PlayerProfilePath(session_), session_.PlayerName, session_.Tables, &session_.Screen);
 }
 
@@ -365,7 +369,7 @@ bool ZzMain::eventFilter(QObject* watched, QEvent* event) {
   if (!w || (w != this && !isAncestorOf(w))) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   // A key the focused control leaves goes on to its parents: seen once.
-  if (key == lastKey_ && lastKeyReceiver_ && w->isAncestorOf(lastKeyReceiver_))
+  if (key == lastKey_ && lastKeyReceiver_ && w != lastKeyReceiver_ && w->isAncestorOf(lastKeyReceiver_))
     return lastKeyConsumed_;
   lastKey_ = key;
   lastKeyReceiver_ = w;

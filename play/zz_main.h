@@ -146,6 +146,8 @@ class ZzMain : public QWidget, public ScriptView {
   QPixmap titlePicture_, stretcherPicture_, lockPicture_, iconPicture_;
   bool backgroundLoaded_ = false;  // picHidden.Tag "loaded"
   bool unloaded_ = false;
+  // False when the chosen profile could not be read: it is never saved over.
+  bool profileLoaded_ = true;
   bool syncPending_ = false;
   std::vector<int> raiseOrder_;    // tool windows to bring to the front, in order
   QPoint dragOffset_;
