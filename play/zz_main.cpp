@@ -134,8 +134,12 @@ void FramedBox::mouseMoveEvent(QMouseEvent*) {
 
 void BackgroundBox::paintEvent(QPaintEvent*) {
   if (Picture.isNull()) return;
+  if (stretched_.size() != size() || stretchedFrom_ != Picture.cacheKey()) {
+    stretched_ = Picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stretchedFrom_ = Picture.cacheKey();
+  }
   QPainter painter(this);
-  painter.drawPixmap(rect(), Picture);
+  painter.drawPixmap(0, 0, stretched_);
 }
 
 // ---------------------------------------------------------------- window

@@ -59,6 +59,11 @@ class BackgroundBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  // The picture stretched to the box once, not on every paint.
+  QPixmap stretched_;
+  qint64 stretchedFrom_ = 0;
 };
 
 class ZzMain : public QWidget, public ScriptView {
