@@ -267,6 +267,27 @@ TEST_F(PlayScreenTest, AnUnloadFromOutsideSavesNothing) {
   EXPECT_NE(session_->View(), static_cast<ScriptView*>(&main));
 }
 
+TEST_F(PlayScreenTest, ExitGameHandsBackWithoutSaving) {
+  Start(Project());
+  ExecuteActionLine(*session_, "EXIT_GAME");
+  EXPECT_TRUE(WaitFor([this] { return backAtMenu_ == 1; }));
+  EXPECT_FALSE(fs::exists(app_.Root() / "Saved" / "neo.vqx"));
+}
+
+TEST_F(PlayScreenTest, TheBackgroundIsReadOncePerLoadSoAScriptsPictureStays) {
+  Picture(app_, "Res/uimages/other.bmp", 4, 4);
+  ZzMain& main = Start(Project());
+  EXPECT_EQ(fs::path(session_->Screen.BackgroundPicture).filename(), "bg.bmp");
+  EXPECT_EQ(main.bgim->Picture.width(), 32);
+  EXPECT_EQ(main.bgim->size(), main.size());
+  session_->Screen.BackgroundPicture = ResourceFile("uimages", "other.bmp");
+  main.ResetPic();
+  main.resize(main.width() - 10, main.height() - 10);
+  QApplication::processEvents();
+  EXPECT_EQ(main.bgim->Picture.width(), 4) << "a resize does not read the project's picture again";
+  EXPECT_EQ(main.bgim->size(), main.size());
+}
+
 TEST_F(PlayScreenTest, MissingPicturesLeaveEmptyPiecesAndTheGameGoesOn) {
   ProjectModel p = PlayProject();
   p.ToolsImageBg = "nosuch.bmp";
