@@ -11,8 +11,8 @@ namespace zel {
 class GameSession;
 class ZzMenu;
 
-// The hand-over from the menu to the play screen, which lives above the
-// menu's room. One play screen at a time.
+// The hand-over from the menu to the play screen, which is built on the
+// menu and filled in from above. One play screen at a time.
 class PlayScreenHost {
  public:
   virtual ~PlayScreenHost() = default;

@@ -220,7 +220,6 @@ void ZzMain::LoadPictures() {
 
 void ZzMain::LoadScreen() {
   const ProjectModel& p = session_.Project;
-  ++loadNumber_;
   setWindowTitle(ToQt(Trim(p.ProjectName)));
   if (QScreen* screen = QGuiApplication::primaryScreen())
     setGeometry(screen->geometry());
@@ -314,7 +313,7 @@ void ZzMain::ExitMe() {
     boxes_->Inform(QString::fromLatin1(kProfileNotSaved), ToQt(Trim(session_.Project.ProjectName)),
                    MsgIcon::Exclamation, this);
   zel::DoEvents();
-  Leave(false, true);
+  Leave(true);
 }
 
 void ZzMain::Autosave() {
@@ -322,15 +321,15 @@ void ZzMain::Autosave() {
   SaveProfile(PlayerProfilePath(session_), session_.PlayerName, session_.Tables, &session_.Screen);
 }
 
-void ZzMain::Unload() { Leave(false, false); }
+void ZzMain::Unload() { Leave(false); }
 
 void ZzMain::UnloadPlayScreen() {
   // EXIT_GAME: the game goes without saving and the menu comes back, so the
   // program never stays without a window.
-  QTimer::singleShot(0, this, [this] { Leave(false, true); });
+  QTimer::singleShot(0, this, [this] { Leave(true); });
 }
 
-void ZzMain::Leave(bool, bool toMenu) {
+void ZzMain::Leave(bool toMenu) {
   if (unloaded_) return;
   unloaded_ = true;
   tmrAutosave->stop();

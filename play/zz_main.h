@@ -141,7 +141,8 @@ class ZzMain : public QWidget, public ScriptView {
   void EndDrag(FramedBox* box);
   ToolWindow* ModelOf(FramedBox* box);
   void ScheduleSync();
-  void Leave(bool save, bool toMenu);
+  // Unloads: the state goes, the window hides and is deleted later.
+  void Leave(bool toMenu);
 
   GameSession& session_;
   std::function<void()> backToMenu_;
@@ -157,7 +158,6 @@ class ZzMain : public QWidget, public ScriptView {
   std::vector<int> raiseOrder_;    // tool windows to bring to the front, in order
   QPoint dragOffset_;
   bool dragging_ = false;
-  uint64_t loadNumber_ = 0;
   QEvent* lastKey_ = nullptr;
   QPointer<QWidget> lastKeyReceiver_;
   bool lastKeyConsumed_ = false;
