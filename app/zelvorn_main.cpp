@@ -1,16 +1,21 @@
 // zelvorn: the authoring editor.
 #include <QApplication>
-#include <QMainWindow>
 
+#include "editor/editor_windows.h"
+#include "editor/main_window.h"
+#include "editor/session.h"
 #include "platform/quit_on_signal.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("zelvorn");
   zel::QuitOnTerminationSignals();
-  QMainWindow main;
-  main.setWindowTitle("Zelvorn");
-  main.resize(1024, 700);
-  main.show();
-  return QApplication::exec();
+  zel::EditorSession session;
+  zel::EditorWindows windows;
+  zel::FrmMain main(session, windows);
+  main.showMaximized();
+  int code = QApplication::exec();
+  // A termination signal leaves the loop with the window still open.
+  main.FinishWithoutClosing();
+  return code;
 }
