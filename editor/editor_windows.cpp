@@ -27,7 +27,7 @@ bool EditorWindows::Show(EditorWindowId id, FrmMain& main) {
     return true;
   }
   QPointer<QMdiSubWindow>& sub = instances_[id];
-  if (!sub) {
+  if (!main.Standing(sub)) {
     QWidget* content = it->second.Make(main);
     if (!content) return false;
     sub = main.AddSubWindow(content);
@@ -40,7 +40,9 @@ bool EditorWindows::Show(EditorWindowId id, FrmMain& main) {
 
 QMdiSubWindow* EditorWindows::Instance(EditorWindowId id) const {
   auto it = instances_.find(id);
-  return it == instances_.end() ? nullptr : it->second.data();
+  if (it == instances_.end() || !it->second) return nullptr;
+  QMdiArea* area = it->second->mdiArea();
+  return area && area->subWindowList().contains(it->second.data()) ? it->second.data() : nullptr;
 }
 
 }  // namespace zel

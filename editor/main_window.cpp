@@ -137,8 +137,13 @@ QMdiSubWindow* FrmMain::AddSubWindow(QWidget* content, bool frameless) {
   return sub;
 }
 
+bool FrmMain::Standing(const QMdiSubWindow* sub) const {
+  // A closed window leaves the work area at once; its deletion comes later.
+  return sub && Area->subWindowList().contains(const_cast<QMdiSubWindow*>(sub));
+}
+
 FrmWizard* FrmMain::ShowWizard() {
-  if (!wizard_) {
+  if (!Wizard()) {
     auto* w = new FrmWizard(*this);
     wizardSub_ = AddSubWindow(w, true);
     wizard_ = w;
@@ -150,7 +155,7 @@ FrmWizard* FrmMain::ShowWizard() {
   return wizard_;
 }
 
-FrmWizard* FrmMain::Wizard() const { return wizard_; }
+FrmWizard* FrmMain::Wizard() const { return Standing(wizardSub_) ? wizard_.data() : nullptr; }
 
 void FrmMain::UnloadWizard() {
   QPointer<QMdiSubWindow> sub = wizardSub_;
@@ -161,7 +166,7 @@ void FrmMain::UnloadWizard() {
 
 FrmWizard2* FrmMain::ShowHub() {
   EnableEntries();
-  if (!hub_) {
+  if (!Hub()) {
     auto* h = new FrmWizard2(*this);
     hubSub_ = AddSubWindow(h);
     hub_ = h;
@@ -173,7 +178,7 @@ FrmWizard2* FrmMain::ShowHub() {
   return hub_;
 }
 
-FrmWizard2* FrmMain::Hub() const { return hub_; }
+FrmWizard2* FrmMain::Hub() const { return Standing(hubSub_) ? hub_.data() : nullptr; }
 
 void FrmMain::UnloadHub() {
   QPointer<QMdiSubWindow> sub = hubSub_;
@@ -183,7 +188,7 @@ void FrmMain::UnloadHub() {
 }
 
 FrmHelp* FrmMain::ShowHelp() {
-  if (!help_) {
+  if (!Help()) {
     auto* h = new FrmHelp(*this);
     helpSub_ = AddSubWindow(h);
     help_ = h;
@@ -195,7 +200,7 @@ FrmHelp* FrmMain::ShowHelp() {
   return help_;
 }
 
-FrmHelp* FrmMain::Help() const { return help_; }
+FrmHelp* FrmMain::Help() const { return Standing(helpSub_) ? help_.data() : nullptr; }
 
 void FrmMain::ShowWindow(EditorWindowId id) { windows_.Show(id, *this); }
 
@@ -268,7 +273,7 @@ void FrmMain::FinishWithoutClosing() {
 }
 
 void FrmMain::WizardBusy() {
-  if (wizard_) wizard_->SetBusy(true);
+  if (FrmWizard* w = Wizard()) w->SetBusy(true);
 }
 
 void FrmMain::MainCaption(const Text& caption) { setWindowTitle(ToQt(caption)); }

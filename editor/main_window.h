@@ -74,6 +74,8 @@ class FrmMain : public QMainWindow, public SettingsObserver {
   void ShowWindow(EditorWindowId id);
   // Puts a window into the work area; it is deleted when it closes.
   QMdiSubWindow* AddSubWindow(QWidget* content, bool frameless = false);
+  // True while a window stands in the work area (not closed).
+  bool Standing(const QMdiSubWindow* sub) const;
 
   // A save that writes when the flag is 1; a failure shows in the banner.
   SaveResult Save(std::string_view mode, int16_t flag = 1);

@@ -183,10 +183,10 @@ void FrmWizard::ShowNew() {
   Guarded([this] { txtProjectName->setFocus(); });
   const ProjectModel& p = main_.Session().Project;
   if (LowerTrim(p.ProjectName).empty()) return;
-  Guarded([&] { txtProjectName->setText(ToQt(p.ProjectName)); });
-  Guarded([&] { txtAuthor->setText(ToQt(p.ProjectAuthor)); });
-  Guarded([&] { txtWebsite->setText(ToQt(p.ProjectWebsite)); });
-  Guarded([&] { txtEmail->setText(ToQt(p.ProjectEmail)); });
+  Guarded([&] { PutText(txtProjectName, ToQt(p.ProjectName)); });
+  Guarded([&] { PutText(txtAuthor, ToQt(p.ProjectAuthor)); });
+  Guarded([&] { PutText(txtWebsite, ToQt(p.ProjectWebsite)); });
+  Guarded([&] { PutText(txtEmail, ToQt(p.ProjectEmail)); });
   Guarded([&] { PutText(txtDescription, BoxText(DescriptionToBox(p.ProjectDescription))); });
 }
 

@@ -14,20 +14,23 @@ namespace {
 
 constexpr const char* kPutting = "zelPuttingText";
 
-// setText passes by the validator, so a long stored text stands; typed edits
-// are refused when they lengthen a text past the limit.
+// Typed edits are refused when they lengthen a text past the limit. A text
+// put in by PutText is taken whole: were it judged invalid, the box would
+// stop refusing edits from then on.
 class LengthLimit : public QValidator {
  public:
-  LengthLimit(int limit, QLineEdit* box) : QValidator(box), limit_(limit) {
+  LengthLimit(int limit, QLineEdit* box) : QValidator(box), limit_(limit), box_(box) {
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
     before_ = box->text();
   }
   State validate(QString& input, int&) const override {
+    if (box_->property(kPutting).toBool()) return Acceptable;
     return input.size() <= limit_ || input.size() <= before_.size() ? Acceptable : Invalid;
   }
 
  private:
   int limit_;
+  QLineEdit* box_;
   QString before_;
 };
 
@@ -58,6 +61,13 @@ void LimitTyping(QPlainTextEdit* box, int limit) {
     }
     *before = now;
   });
+}
+
+void PutText(QLineEdit* box, const QString& text) {
+  if (!box) return;
+  box->setProperty(kPutting, true);
+  box->setText(text);
+  box->setProperty(kPutting, false);
 }
 
 void PutText(QPlainTextEdit* box, const QString& text) {

@@ -10,8 +10,8 @@ namespace zel {
 
 void LimitTyping(QLineEdit* box, int limit);
 void LimitTyping(QPlainTextEdit* box, int limit);
-// Puts a stored text into a limited box whatever its length (setText does
-// that for a line box already).
+// Puts a stored text into a limited box whatever its length.
+void PutText(QLineEdit* box, const QString& text);
 void PutText(QPlainTextEdit* box, const QString& text);
 
 }  // namespace zel
