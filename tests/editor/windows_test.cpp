@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,12 +239,18 @@ TEST_F(EditorWindowTest, ChoiceButtonsAndTheNewPanel) {
 
   // Blank author: the box says so and the focus goes to the author.
   w.txtProjectName->setText(QStringLiteral("Night Run"));
-  w.activateWindow();
+  main->activateWindow();
+  ASSERT_TRUE(WaitFor([this] { return main->isActiveWindow(); }));
   w.Command1->click();
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text, kNameAndAuthorNeeded);
   EXPECT_EQ(boxes.shown[1].icon, MsgIcon::Information);
-  EXPECT_TRUE(w.txtAuthor->hasFocus() || QApplication::focusWidget() == nullptr);
+  EXPECT_TRUE(w.txtAuthor->hasFocus());
+  w.txtProjectName->setText(QStringLiteral("!!!"));
+  w.txtAuthor->setText(QStringLiteral("Ann"));
+  w.Command1->click();
+  EXPECT_EQ(boxes.shown.back().text, kNameAndAuthorNeeded);
+  EXPECT_TRUE(w.txtProjectName->hasFocus());
   EXPECT_EQ(main->Wizard(), &w);
 
   // Close with no project open goes back to the choices.
@@ -456,6 +463,14 @@ TEST_F(EditorWindowTest, HelpShowsItsOneTopic) {
 TEST_F(EditorWindowTest, WizardStaysInsideALowWorkArea) {
   Restart(QSize(700, 300));
   EXPECT_EQ(main->Wizard()->parentWidget()->y(), 0);
+}
+
+// Continue names bg-default.gif for an open project without a background.
+TEST(EditorAssets, BothDefaultBackgroundsShipAndLoad) {
+  QImage bmp(QString(ZEL_BIN_DIR) + "/Res/uimages/bg-default.bmp");
+  QImage gif(QString(ZEL_BIN_DIR) + "/Res/uimages/bg-default.gif");
+  ASSERT_FALSE(gif.isNull());
+  EXPECT_EQ(gif.size(), bmp.size());
 }
 
 }  // namespace
