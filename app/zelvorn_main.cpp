@@ -1,5 +1,6 @@
 // zelvorn: the authoring editor.
 #include <QApplication>
+#include <QScreen>
 
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   zel::EditorSession session;
   zel::EditorWindows windows;
   zel::FrmMain main(session, windows);
+  // Without a window manager "maximised" means nothing: start at full size.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    main.setGeometry(screen->availableGeometry());
   main.showMaximized();
   int code = QApplication::exec();
   // A termination signal leaves the loop with the window still open.
