@@ -12,7 +12,7 @@
 
 namespace zel {
 
-FrmHelp::FrmHelp(FrmMain& main) : main_(main) {
+FrmHelp::FrmHelp(FrmMain&) {
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(QStringLiteral("Help"));
   ResizeTwips(this, 8655, 4815);

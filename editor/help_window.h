@@ -28,9 +28,6 @@ class FrmHelp : public QWidget {
   QPushButton* Command1 = nullptr;  // Close Help
 
   void TopicClicked();
-
- private:
-  FrmMain& main_;
 };
 
 }  // namespace zel
