@@ -1,16 +1,25 @@
 // zelvorn: the authoring editor.
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
 
+#include "editor/editor_windows.h"
+#include "editor/main_window.h"
+#include "editor/session.h"
 #include "platform/quit_on_signal.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("zelvorn");
   zel::QuitOnTerminationSignals();
-  QMainWindow main;
-  main.setWindowTitle("Zelvorn");
-  main.resize(1024, 700);
-  main.show();
-  return QApplication::exec();
+  zel::EditorSession session;
+  zel::EditorWindows windows;
+  zel::FrmMain main(session, windows);
+  // Without a window manager "maximised" means nothing: start at full size.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    main.setGeometry(screen->availableGeometry());
+  main.showMaximized();
+  int code = QApplication::exec();
+  // A termination signal leaves the loop with the window still open.
+  main.FinishWithoutClosing();
+  return code;
 }

@@ -3,7 +3,7 @@
 
 Everything here is generated, so the shipped assets carry no third-party
 licence. Run from the repository root; it rewrites files under assets/.
-Needs python3, and lame for the MP3 tracks.
+Needs python3, lame for the MP3 tracks and ImageMagick's convert for the GIF.
 """
 import math
 import os
@@ -96,6 +96,8 @@ def main():
         os.makedirs(d, exist_ok=True)
     # Defaults that every new project names.
     write_bmp(os.path.join(ui, "bg-default.bmp"), 512, 384, grid_background(512, 384, (20, 40, 90), (40, 80, 160), 32))
+    # The editor gives an open project without a menu background this one.
+    subprocess.run(["convert", os.path.join(ui, "bg-default.bmp"), "-strip", os.path.join(ui, "bg-default.gif")], check=True)
     write_bmp(os.path.join(ui, "vqx-def.bmp"), 512, 384, grid_background(512, 384, (10, 30, 30), (20, 70, 60), 24))
     write_bmp(os.path.join(ui, "locked.bmp"), 16, 16, lock_icon)
     write_bmp(os.path.join(ts, "tool-default.bmp"), 64, 32, title_bar(64, 32, (40, 70, 140), (10, 25, 60)))

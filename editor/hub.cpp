@@ -1,0 +1,114 @@
+#include "editor/hub.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <optional>
+
+#include "editor/main_window.h"
+#include "editor/wizard.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+
+namespace {
+
+struct HubButton {
+  int Index;
+  const char* Caption;
+  TwipRect At;
+  std::optional<EditorWindowId> Opens;  // none: the hub's own handler
+};
+
+constexpr int32_t kHubColour = 0x2E2421;
+
+// Captions wider than their button break into lines, as on the narrow
+// buttons of the hub.
+class WrappedButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+};
+
+const HubButton kButtons[] = {
+    {1, "Project Settings", {120, 120, 1335, 1095}, std::nullopt},
+    {7, "Game Screen", {1560, 120, 1335, 1095}, EditorWindowId::GameScreen},
+    {4, "Menu Designer", {120, 1320, 1335, 1095}, EditorWindowId::MenuDesigner},
+    {3, "Target Servers", {1560, 1320, 1335, 1095}, EditorWindowId::TargetServers},
+    {6, "Tools and Menus", {120, 2520, 2775, 975}, EditorWindowId::ToolsAndMenus},
+    {9, "Set Randomness Keywords", {120, 3600, 2775, 855}, EditorWindowId::Keywords},
+    {5, "Audio", {120, 4560, 1095, 975}, EditorWindowId::Audio},
+    {8, "Imagebase", {1320, 4560, 1575, 975}, EditorWindowId::ImageBase},
+    {2, "Exit", {120, 5640, 2775, 855}, std::nullopt},
+};
+
+}  // namespace
+
+FrmWizard2::FrmWizard2(FrmMain& main) : main_(main) {
+  setObjectName(QStringLiteral("frmWizard2"));
+  setWindowTitle(QStringLiteral("Zelvorn Menu"));
+  SetBackColour(this, kHubColour);
+  setAutoFillBackground(true);
+  ResizeTwips(this, 3015, 6615);
+  setFixedSize(size());
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(9);
+  font.setBold(true);
+  for (const HubButton& b : kButtons) {
+    auto* button = new WrappedButton(QString::fromLatin1(b.Caption), this);
+    button->setObjectName(QStringLiteral("Command%1").arg(b.Index));
+    button->setFont(font);
+    SetTwips(button, b.At);
+    Command[b.Index] = button;
+    if (b.Opens) {
+      EditorWindowId id = *b.Opens;
+      connect(button, &QPushButton::clicked, this,
+              [this, id] { Guarded([this, id] { main_.ShowWindow(id); }); });
+    }
+  }
+  connect(Command[1], &QPushButton::clicked, this, [this] { Guarded([this] { ProjectSettings(); }); });
+  connect(Command[2], &QPushButton::clicked, this, [this] { Guarded([this] { Exit(); }); });
+  EnableButtons();
+}
+
+void FrmWizard2::EnableButtons() {
+  for (const HubButton& b : kButtons)
+    if (b.Opens) Command[b.Index]->setEnabled(main_.Windows().Registered(*b.Opens));
+}
+
+void FrmWizard2::showEvent(QShowEvent* event) {
+  EnableButtons();
+  QWidget::showEvent(event);
+}
+
+void FrmWizard2::ProjectSettings() {
+  FrmWizard* wizard = main_.ShowWizard();
+  if (!wizard) return;
+  Guarded([&] { wizard->ShowNew(); });
+  Guarded([&] { wizard->im->show(); });
+  Guarded([&] { wizard->txtProjectName->setEnabled(false); });
+}
+
+void FrmWizard2::Exit() {
+  FrmMain& main = main_;
+  Guarded([&] { main.Save("backup", 1); });
+  Guarded([] { DoEvents(); });
+  main.UnloadHub();
+  main.close();
+}
+
+}  // namespace zel

@@ -1,0 +1,33 @@
+#pragma once
+// frmWizard2: the hub of designers, "Zelvorn Menu". One button per designer,
+// project settings through the wizard, and Exit, which saves and ends.
+#include <QWidget>
+#include <array>
+
+class QPushButton;
+
+namespace zel {
+
+class FrmMain;
+
+class FrmWizard2 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FrmWizard2(FrmMain& main);
+
+  // Command1 .. Command9 at [1] .. [9].
+  std::array<QPushButton*, 10> Command{};
+
+  void ProjectSettings();
+  void Exit();
+  // Enables the buttons whose windows are registered.
+  void EnableButtons();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  FrmMain& main_;
+};
+
+}  // namespace zel

@@ -1,0 +1,283 @@
+#include "editor/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "editor/help_window.h"
+#include "editor/hub.h"
+#include "editor/wizard.h"
+#include "platform/desktop_opener.h"
+#include "platform/guarded.h"
+#include "platform/messageboxes.h"
+#include "platform/qt_screen_metrics.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+
+namespace {
+constexpr int32_t kAreaColour = 0x40372B;
+constexpr int32_t kBannerColour = 0x2E2421;
+constexpr int32_t kStatBackColour = 0x5C5245;
+constexpr int32_t kStatForeColour = 0xFFFFFF;
+}  // namespace
+
+FrmMain::FrmMain(EditorSession& session, EditorWindows& windows, EditorSetup setup)
+    : session_(session), windows_(windows), setup_(std::move(setup)) {
+  setObjectName(QStringLiteral("frmMain"));
+  if (!setup_.Boxes) ownBoxes_ = std::make_unique<QtMessageBoxes>();
+  boxes_ = setup_.Boxes ? setup_.Boxes : ownBoxes_.get();
+  if (!setup_.Opener) ownOpener_ = std::make_unique<QtDesktopOpener>();
+  opener_ = setup_.Opener ? setup_.Opener : ownOpener_.get();
+  if (!setup_.Screen) ownScreen_ = std::make_unique<QtScreenMetrics>();
+  screen_ = setup_.Screen ? setup_.Screen : ownScreen_.get();
+
+  setWindowTitle(QStringLiteral("Zelvorn []"));
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  Picture1 = new QWidget(central);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setFixedHeight(TwipsToPixelsY(375));
+  SetBackColour(Picture1, kBannerColour);
+  Picture1->setAutoFillBackground(true);
+  stat = new QLabel(QString::fromLatin1(kWelcome), Picture1);
+  stat->setObjectName(QStringLiteral("stat"));
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(8.25);
+  font.setBold(true);
+  stat->setFont(font);
+  SetBackColour(stat, kStatBackColour);
+  SetForeColour(stat, kStatForeColour);
+  stat->setAutoFillBackground(true);
+  SetTwips(stat, {120, 90, 8055, 210});
+  layout->addWidget(Picture1);
+
+  Area = new QMdiArea(central);
+  Area->setObjectName(QStringLiteral("Area"));
+  Area->setBackground(ToQColor(kAreaColour));
+  layout->addWidget(Area, 1);
+  setCentralWidget(central);
+
+  BuildMenus();
+
+  tmrStart = new QTimer(this);
+  tmrStart->setSingleShot(true);
+  tmrStart->setInterval(1);
+  connect(tmrStart, &QTimer::timeout, this, [this] {
+    Guarded([this] {
+      tmrStart->stop();
+      ShowWizard();
+    });
+  });
+  tmrSave = new QTimer(this);
+  tmrSave->setInterval(kSaveIntervalMs);
+  connect(tmrSave, &QTimer::timeout, this, [this] { Guarded([this] { SaveTick(); }); });
+
+  // Load.
+  session_.EditorLoaded = true;
+  session_.SetObserver(this);
+  tmrStart->start();
+  tmrSave->start();
+}
+
+FrmMain::~FrmMain() {
+  if (session_.Observer() == this) session_.SetObserver(nullptr);
+}
+
+void FrmMain::BuildMenus() {
+  mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnufile->setObjectName(QStringLiteral("mnufile"));
+  mnushowmenu = mnufile->addAction(QStringLiteral("&Show Menu"));
+  mnufile->addSeparator();
+  mnurunsim = mnufile->addAction(QStringLiteral("Run Simulation..."));
+  mnurunsim->setShortcut(Qt::Key_F5);
+  mnufile->addSeparator();
+  mnucreatedistro = mnufile->addAction(QStringLiteral("&Create Distribution Files..."));
+  mnufile->addSeparator();
+  mnuexit = mnufile->addAction(QStringLiteral("&Exit Zelvorn"));
+  mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+  mnucontents = mnuhelp->addAction(QStringLiteral("&Contents"));
+  mnucontents->setShortcut(Qt::Key_F1);
+
+  connect(mnufile, &QMenu::aboutToShow, this, [this] { EnableEntries(); });
+  connect(mnushowmenu, &QAction::triggered, this, [this] { Guarded([this] { ShowHub(); }); });
+  connect(mnurunsim, &QAction::triggered, this,
+          [this] { Guarded([this] { ShowWindow(EditorWindowId::RunSimulation); }); });
+  connect(mnucreatedistro, &QAction::triggered, this,
+          [this] { Guarded([this] { ShowWindow(EditorWindowId::Distribution); }); });
+  connect(mnuexit, &QAction::triggered, this, [this] { Guarded([this] { ExitCommand(); }); });
+  connect(mnucontents, &QAction::triggered, this, [this] { Guarded([this] { ShowHelp(); }); });
+  EnableEntries();
+}
+
+void FrmMain::EnableEntries() {
+  mnurunsim->setEnabled(windows_.Registered(EditorWindowId::RunSimulation));
+  mnucreatedistro->setEnabled(windows_.Registered(EditorWindowId::Distribution));
+}
+
+QMdiSubWindow* FrmMain::AddSubWindow(QWidget* content, bool frameless) {
+  QMdiSubWindow* sub =
+      Area->addSubWindow(content, frameless ? Qt::FramelessWindowHint : Qt::WindowFlags());
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->adjustSize();
+  return sub;
+}
+
+bool FrmMain::Standing(const QMdiSubWindow* sub) const {
+  // A closed window leaves the work area at once; its deletion comes later.
+  return sub && Area->subWindowList().contains(const_cast<QMdiSubWindow*>(sub));
+}
+
+FrmWizard* FrmMain::ShowWizard() {
+  if (!Wizard()) {
+    auto* w = new FrmWizard(*this);
+    wizardSub_ = AddSubWindow(w, true);
+    wizard_ = w;
+    w->Load();
+  }
+  wizardSub_->show();
+  wizardSub_->raise();
+  Area->setActiveSubWindow(wizardSub_);
+  return wizard_;
+}
+
+FrmWizard* FrmMain::Wizard() const { return Standing(wizardSub_) ? wizard_.data() : nullptr; }
+
+void FrmMain::UnloadWizard() {
+  QPointer<QMdiSubWindow> sub = wizardSub_;
+  wizard_ = nullptr;
+  wizardSub_ = nullptr;
+  if (sub) sub->close();
+}
+
+FrmWizard2* FrmMain::ShowHub() {
+  EnableEntries();
+  if (!Hub()) {
+    auto* h = new FrmWizard2(*this);
+    hubSub_ = AddSubWindow(h);
+    hub_ = h;
+    MoveTwips(hubSub_, 240, 840);  // Load
+  }
+  hubSub_->show();
+  hubSub_->raise();
+  Area->setActiveSubWindow(hubSub_);
+  return hub_;
+}
+
+FrmWizard2* FrmMain::Hub() const { return Standing(hubSub_) ? hub_.data() : nullptr; }
+
+void FrmMain::UnloadHub() {
+  QPointer<QMdiSubWindow> sub = hubSub_;
+  hub_ = nullptr;
+  hubSub_ = nullptr;
+  if (sub) sub->close();
+}
+
+FrmHelp* FrmMain::ShowHelp() {
+  if (!Help()) {
+    auto* h = new FrmHelp(*this);
+    helpSub_ = AddSubWindow(h);
+    help_ = h;
+    CenterInMainWindow(helpSub_, Area->viewport());  // Load
+  }
+  helpSub_->show();
+  helpSub_->raise();
+  Area->setActiveSubWindow(helpSub_);
+  return help_;
+}
+
+FrmHelp* FrmMain::Help() const { return Standing(helpSub_) ? help_.data() : nullptr; }
+
+void FrmMain::ShowWindow(EditorWindowId id) { windows_.Show(id, *this); }
+
+SaveResult FrmMain::Save(std::string_view mode, int16_t flag) {
+  SaveResult r = session_.Save(mode, flag);
+  if (r == SaveResult::Failed) {
+    stat->setText(QString::fromLatin1(kSaveFailed) + QStringLiteral(" (") +
+                  QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(")"));
+    saveFailedShown_ = true;
+  } else if (r == SaveResult::Written && saveFailedShown_) {
+    stat->setText(QString::fromLatin1(kWelcome));
+    saveFailedShown_ = false;
+  }
+  return r;
+}
+
+void FrmMain::ProjectOpened() {
+  if (session_.Project.SettingsScrambled) stat->setText(QString::fromLatin1(kScrambledReadOnly));
+}
+
+void FrmMain::SaveTick() {
+  if (!session_.Project.SettingsScrambled) Save("", 1);
+}
+
+void FrmMain::ExitCommand() {
+  Save("backup", 1);
+  close();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  if (unloaded_) {
+    event->accept();
+    return;
+  }
+  SaveResult saved = SaveResult::Skipped;
+  Guarded([&] {
+    session_.EditorLoaded = false;
+    session_.Sound().StopChannelA();
+    saved = Save("", 1);
+  });
+  bool stay = false;
+  if (saved == SaveResult::Failed)
+    Guarded([&] {
+      stay = !boxes_->AskYesNo(QString::fromLatin1(kExitUnsaved), QString::fromLatin1(kErrorTitle),
+                               MsgIcon::Critical, this);
+    });
+  if (stay) {
+    session_.EditorLoaded = true;
+    event->ignore();
+    return;
+  }
+  unloaded_ = true;
+  tmrSave->stop();
+  tmrStart->stop();
+  event->accept();
+  Guarded([this] {
+    if (setup_.EndProgram) setup_.EndProgram();
+    else QCoreApplication::exit(0);
+  });
+}
+
+void FrmMain::FinishWithoutClosing() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  Guarded([this] {
+    session_.EditorLoaded = false;
+    session_.Sound().StopChannelA();
+    Save("", 1);
+  });
+}
+
+void FrmMain::WizardBusy() {
+  if (FrmWizard* w = Wizard()) w->SetBusy(true);
+}
+
+void FrmMain::MainCaption(const Text& caption) { setWindowTitle(ToQt(caption)); }
+
+void FrmMain::YieldEvents() { DoEvents(); }
+
+}  // namespace zel

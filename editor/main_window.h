@@ -1,0 +1,119 @@
+#pragma once
+// frmMain: the editor's main window. Its work area holds the wizard, the hub,
+// the help and the designers; it saves the open project every 45 seconds and
+// once more when it closes, which ends the program.
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "core/settings.h"
+#include "editor/editor_windows.h"
+#include "editor/session.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+
+namespace zel {
+
+class DesktopOpener;
+class FrmHelp;
+class FrmWizard;
+class FrmWizard2;
+class MessageBoxes;
+
+inline constexpr char kWelcome[] = "Welcome to Zelvorn";
+inline constexpr char kSaveFailed[] = "Could not save settings.dat";
+inline constexpr char kScrambledReadOnly[] =
+    "This project is scrambled: it is read-only and changes are not saved.";
+inline constexpr char kExitUnsaved[] = "The project could not be saved. Exit anyway?";
+inline constexpr int kSaveIntervalMs = 45000;
+
+struct EditorSetup {
+  MessageBoxes* Boxes = nullptr;        // none: real message boxes
+  DesktopOpener* Opener = nullptr;      // none: the desktop's handlers
+  const ScreenMetrics* Screen = nullptr;  // none: the primary screen
+  std::function<void()> EndProgram;     // none: leave the event loop
+};
+
+class FrmMain : public QMainWindow, public SettingsObserver {
+  Q_OBJECT
+ public:
+  FrmMain(EditorSession& session, EditorWindows& windows, EditorSetup setup = {});
+  ~FrmMain() override;
+
+  QMdiArea* Area = nullptr;
+  QWidget* Picture1 = nullptr;
+  QLabel* stat = nullptr;
+  QMenu *mnufile = nullptr, *mnuhelp = nullptr;
+  QAction *mnushowmenu = nullptr, *mnurunsim = nullptr, *mnucreatedistro = nullptr,
+          *mnuexit = nullptr, *mnucontents = nullptr;
+  QTimer *tmrStart = nullptr, *tmrSave = nullptr;
+
+  EditorSession& Session() { return session_; }
+  EditorWindows& Windows() { return windows_; }
+  MessageBoxes& Boxes() { return *boxes_; }
+  DesktopOpener& Opener() { return *opener_; }
+  const ScreenMetrics& Screen() const { return *screen_; }
+
+  // The project wizard: built afresh on each show after an unload.
+  FrmWizard* ShowWizard();
+  FrmWizard* Wizard() const;
+  void UnloadWizard();
+  FrmWizard2* ShowHub();
+  FrmWizard2* Hub() const;
+  void UnloadHub();
+  FrmHelp* ShowHelp();
+  FrmHelp* Help() const;
+  // A registered designer or dialog (the hub's buttons, Run Simulation,
+  // the distribution builder).
+  void ShowWindow(EditorWindowId id);
+  // Puts a window into the work area; it is deleted when it closes.
+  QMdiSubWindow* AddSubWindow(QWidget* content, bool frameless = false);
+  // True while a window stands in the work area (not closed).
+  bool Standing(const QMdiSubWindow* sub) const;
+
+  // A save that writes when the flag is 1; a failure shows in the banner.
+  SaveResult Save(std::string_view mode, int16_t flag = 1);
+  // The banner after a project was created or loaded.
+  void ProjectOpened();
+  void SaveTick();
+  void ExitCommand();
+  // The closing save for a program that left its event loop without closing
+  // the window (SIGTERM, SIGINT). Nothing when the window has closed.
+  void FinishWithoutClosing();
+  bool Unloaded() const { return unloaded_; }
+
+  // SettingsObserver.
+  void WizardBusy() override;
+  void MainCaption(const Text& caption) override;
+  void YieldEvents() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void EnableEntries();
+  EditorSession& session_;
+  EditorWindows& windows_;
+  EditorSetup setup_;
+  std::unique_ptr<MessageBoxes> ownBoxes_;
+  std::unique_ptr<DesktopOpener> ownOpener_;
+  std::unique_ptr<ScreenMetrics> ownScreen_;
+  MessageBoxes* boxes_ = nullptr;
+  DesktopOpener* opener_ = nullptr;
+  const ScreenMetrics* screen_ = nullptr;
+  QPointer<QMdiSubWindow> wizardSub_, hubSub_, helpSub_;
+  QPointer<FrmWizard> wizard_;
+  QPointer<FrmWizard2> hub_;
+  QPointer<FrmHelp> help_;
+  bool unloaded_ = false;
+  bool saveFailedShown_ = false;
+};
+
+}  // namespace zel

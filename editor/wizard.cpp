@@ -1,0 +1,287 @@
+#include "editor/wizard.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/files.h"
+#include "editor/hub.h"
+#include "editor/main_window.h"
+#include "platform/desktop_opener.h"
+#include "platform/guarded.h"
+#include "platform/messageboxes.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+#include "platform/typed_limit.h"
+
+namespace zel {
+
+namespace {
+
+constexpr int32_t kWizardColour = 0x2E2421;
+constexpr int32_t kPanelColour = 0x40372B;
+constexpr int32_t kTextColour = 0xFFFFFF;
+constexpr int32_t kNoteColour = 0xB4AAA0;
+
+struct Choice {
+  int Index;
+  const char* Button;
+  const char* Label;
+};
+// Screen order, top to bottom.
+constexpr Choice kChoices[] = {
+    {0, "NEW", "Create a new Zelvorn"},
+    {1, "LOAD", "Load an existing Zelvorn"},
+    {4, "VIVARER", "New project with Vivarer"},
+    {2, "SHARE", "Distribute a Zelvorn"},
+    {3, "EXIT", "Exit"},
+};
+
+QFont Font(double points, bool bold = false) {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+QLabel* Caption(const QString& text, QWidget* parent, const TwipRect& at, double points = 9,
+                bool bold = true, int32_t colour = kTextColour) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(Font(points, bold));
+  SetForeColour(label, colour);
+  SetTwips(label, at);
+  return label;
+}
+
+QPushButton* Button(const QString& text, QWidget* parent, const TwipRect& at) {
+  auto* b = new QPushButton(text, parent);
+  b->setFont(Font(9, true));
+  SetTwips(b, at);
+  return b;
+}
+
+QFrame* Panel(QWidget* parent, const QString& title) {
+  auto* box = new QFrame(parent);
+  SetBackColour(box, kPanelColour);
+  box->setAutoFillBackground(true);
+  SetTwips(box, {120, 120, 8175, 6735});
+  Caption(title, box, {240, 240, 7695, 375}, 12);
+  box->hide();
+  return box;
+}
+
+QString BoxText(std::string_view model) { return ToQt(ReplaceAll(model, "\r\n", "\n")); }
+
+}  // namespace
+
+FrmWizard::FrmWizard(FrmMain& main) : main_(main) {
+  setObjectName(QStringLiteral("frmWizard"));
+  SetBackColour(this, kWizardColour);
+  setAutoFillBackground(true);
+  ResizeTwips(this, 8415, 6975);
+  setFixedSize(size());
+
+  double top = 840;
+  for (const Choice& k : kChoices) {
+    c[k.Index] = Button(QString::fromLatin1(k.Button), this, {840, top, 1815, 735});
+    l[k.Index] = Caption(QString::fromLatin1(k.Label), this, {2880, top + 180, 5055, 375}, 12);
+    const int i = k.Index;
+    connect(c[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { ChoiceClicked(i); }); });
+    top += 960;
+  }
+  c[4]->setEnabled(false);
+
+  boxnew = Panel(this, QStringLiteral("Set Project Settings"));
+  im = new QLabel(QStringLiteral("Project settings of the open project"), boxnew);
+  im->setFont(Font(8, true));
+  im->setAlignment(Qt::AlignCenter);
+  SetBackColour(im, 0x5C5245);
+  SetForeColour(im, kTextColour);
+  im->setAutoFillBackground(true);
+  SetTwips(im, {2400, 720, 3945, 285});
+  im->hide();
+  struct Field {
+    const char* Label;
+    bool Optional;
+    int Limit;
+    QLineEdit** Box;
+  };
+  const Field fields[] = {
+      {"Project Name", false, 30, &txtProjectName},
+      {"Project Author", false, 50, &txtAuthor},
+      {"Related Website", true, 100, &txtWebsite},
+      {"Related Email", true, 100, &txtEmail},
+  };
+  double y = 1080;
+  for (const Field& f : fields) {
+    Caption(QString::fromLatin1(f.Label), boxnew, {240, y, 2040, 255});
+    if (f.Optional) Caption(QStringLiteral("Optional"), boxnew, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
+    *f.Box = new QLineEdit(boxnew);
+    (*f.Box)->setFont(Font(9));
+    SetTwips(*f.Box, {2400, y, 5535, 315});
+    LimitTyping(*f.Box, f.Limit);
+    y += 600;
+  }
+  txtWebsite->setText(QStringLiteral("http://"));
+  Caption(QStringLiteral("Description"), boxnew, {240, y, 2040, 255});
+  Caption(QStringLiteral("Optional"), boxnew, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
+  txtDescription = new QPlainTextEdit(boxnew);
+  txtDescription->setFont(Font(9));
+  SetTwips(txtDescription, {2400, y, 5535, 2415});
+  LimitTyping(txtDescription, 1000);
+  Command2 = Button(QStringLiteral("Close"), boxnew, {4440, 6000, 1575, 495});
+  Command1 = Button(QStringLiteral("Continue..."), boxnew, {6360, 6000, 1575, 495});
+  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { Continue(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { CloseClicked(); }); });
+
+  boxload = Panel(this, QStringLiteral("Load Existing Project"));
+  List1 = new QListWidget(boxload);
+  List1->setFont(Font(10));
+  SetTwips(List1, {240, 720, 7695, 4935});
+  Label5 = Caption(QStringLiteral("Loading..."), boxload, {240, 5700, 3000, 255});
+  Label5->hide();
+  Command5 = Button(QStringLiteral("EXPLORE"), boxload, {240, 6000, 1695, 495});
+  Command4 = Button(QStringLiteral("BACK"), boxload, {2160, 6000, 1695, 495});
+  Command6 = Button(QStringLiteral("EDIT"), boxload, {4080, 6000, 1695, 495});
+  Command3 = Button(QStringLiteral("LOAD"), boxload, {6240, 6000, 1695, 495});
+  connect(Command5, &QPushButton::clicked, this, [this] { Guarded([this] { Explore(); }); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { Back(); }); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Guarded([this] { Edit(); }); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { LoadOne(); }); });
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { LoadOne(); }); });
+}
+
+void FrmWizard::Load() {
+  Guarded([this] {
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    CenterInMainWindow(frame, main_.Area->viewport());
+    // A work area lower than the wizard would put its top out of reach.
+    frame->move(std::max(0, frame->x()), std::max(0, frame->y()));
+  });
+  Guarded([this] { LoadProjectsList(); });
+}
+
+void FrmWizard::ShowLoad() {
+  MoveTwips(boxload, 120, 120);
+  boxload->show();
+  boxload->raise();
+  boxnew->hide();
+}
+
+void FrmWizard::ShowNew() {
+  Guarded([this] { MoveTwips(boxnew, 120, 120); });
+  Guarded([this] {
+    boxnew->show();
+    boxnew->raise();
+  });
+  Guarded([this] { boxload->hide(); });
+  Guarded([this] { txtProjectName->setFocus(); });
+  const ProjectModel& p = main_.Session().Project;
+  if (LowerTrim(p.ProjectName).empty()) return;
+  Guarded([&] { PutText(txtProjectName, ToQt(p.ProjectName)); });
+  Guarded([&] { PutText(txtAuthor, ToQt(p.ProjectAuthor)); });
+  Guarded([&] { PutText(txtWebsite, ToQt(p.ProjectWebsite)); });
+  Guarded([&] { PutText(txtEmail, ToQt(p.ProjectEmail)); });
+  Guarded([&] { PutText(txtDescription, BoxText(DescriptionToBox(p.ProjectDescription))); });
+}
+
+void FrmWizard::ChoiceClicked(int index) {
+  if (boxnew->isVisible()) return;
+  switch (index) {
+    case 0:
+      im->hide();
+      txtProjectName->setEnabled(true);
+      ShowNew();
+      break;
+    case 1: ShowLoad(); break;
+    case 2:
+      main_.Boxes().Inform(QString::fromLatin1(kDistributeNote), QStringLiteral("Distribute"),
+                           MsgIcon::Information, this);
+      break;
+    case 3: {
+      FrmMain& main = main_;
+      main.UnloadWizard();
+      main.close();
+      break;
+    }
+    default: break;
+  }
+}
+
+ProjectFields FrmWizard::Fields() const {
+  return {FromQt(txtProjectName->text()), FromQt(txtAuthor->text()), FromQt(txtWebsite->text()),
+          FromQt(txtEmail->text()), FromQt(txtDescription->toPlainText())};
+}
+
+void FrmWizard::Continue() {
+  ProjectFields f = Fields();
+  WizardVerdict v = CheckContinue(main_.Session().Project, f);
+  if (!v.Accepted) {
+    main_.Boxes().Inform(ToQt(v.Message), QString::fromLatin1(kErrorTitle), MsgIcon::Information, this);
+    if (v.Focus == WizardFocus::ProjectName) txtProjectName->setFocus();
+    if (v.Focus == WizardFocus::Author) txtAuthor->setFocus();
+    return;
+  }
+  FrmMain& main = main_;
+  Guarded([&] { ApplyContinue(main.Session().Project, f, main.Screen()); });
+  Guarded([&] { main.ShowHub(); });
+  main.UnloadWizard();
+}
+
+void FrmWizard::CloseClicked() {
+  if (main_.Session().ProjectOpen()) main_.UnloadWizard();
+  else boxnew->hide();
+}
+
+Text FrmWizard::SelectedEntry() const {
+  QListWidgetItem* item = List1->currentItem();
+  return item && item->isSelected() ? Trim(FromQt(item->text())) : Text();
+}
+
+void FrmWizard::LoadOne() {
+  FrmMain& main = main_;
+  WizardVerdict v = zel::LoadOne(main.Session(), SelectedEntry(), main.Screen());
+  if (!v.Accepted) {
+    SetBusy(false);
+    main.Boxes().Inform(ToQt(v.Message), QString::fromLatin1(kErrorTitle), MsgIcon::Critical, this);
+    return;
+  }
+  Guarded([&] { main.ShowHub(); });
+  Guarded([&] { main.ProjectOpened(); });
+  main.UnloadWizard();
+}
+
+void FrmWizard::LoadProjectsList() {
+  List1->clear();
+  for (const Text& name : ProjectFolderList()) List1->addItem(ToQt(name));
+}
+
+void FrmWizard::Back() { boxload->hide(); }
+
+void FrmWizard::Explore() { main_.Opener().OpenFolder(NativePath(DataPath())); }
+
+void FrmWizard::Edit() {
+  Text file = EntrySettingsFile(SelectedEntry());
+  if (file.empty()) return;
+  if (!FileExists(file)) {
+    main_.Boxes().Inform(QString::fromLatin1(kSettingsNotFound), QString::fromLatin1(kErrorTitle),
+                         MsgIcon::Critical, this);
+    return;
+  }
+  main_.Opener().OpenTextFile(NativePath(file));
+}
+
+void FrmWizard::SetBusy(bool busy) {
+  List1->setEnabled(!busy);
+  Command3->setEnabled(!busy);
+  Command4->setEnabled(!busy);
+  Command6->setEnabled(!busy);
+  Label5->setVisible(busy);
+}
+
+}  // namespace zel

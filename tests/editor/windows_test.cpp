@@ -1,0 +1,477 @@
+// The editor's windows offscreen: the main window's timers, saves and
+// closing, the wizard's panels, the hub's buttons and the help.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "editor/help_window.h"
+#include "editor/hub.h"
+#include "editor/main_window.h"
+#include "editor/wizard.h"
+#include "editor_fixture.h"
+#include "platform/messageboxes.h"
+#include "platform/modal_driver.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+#include "platform/typed_limit.h"
+
+namespace zel {
+namespace {
+
+using namespace zel::testing;
+
+void Type(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(w, &e);
+  }
+}
+
+class EditorWindowTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    main = std::make_unique<FrmMain>(session, windows,
+                                     EditorSetup{&boxes, &opener, &screen, [this] { ++ended; }});
+    main->resize(1024, 740);
+    main->show();
+    ASSERT_TRUE(WaitFor([this] { return main->Wizard() != nullptr; }));
+    saves.inner = main.get();
+    session.SetObserver(&saves);
+  }
+  void TearDown() override {
+    session.SetObserver(nullptr);
+    main.reset();
+  }
+  FrmWizard& Wizard() { return *main->Wizard(); }
+  // A new project through the wizard's NEW panel.
+  void CreateProject(const QString& name, const QString& author = QStringLiteral("Ann")) {
+    Wizard().c[0]->click();
+    Wizard().txtProjectName->setText(name);
+    Wizard().txtAuthor->setText(author);
+    Wizard().Command1->click();
+  }
+  void OpenProject(std::string_view folder) {
+    Wizard().c[1]->click();
+    auto items = Wizard().List1->findItems(ToQt(folder), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    Wizard().List1->setCurrentItem(items[0]);
+    Wizard().Command3->click();
+  }
+  // A new main window, whose wizard lists the folders made since.
+  void Restart(QSize size = QSize(1024, 740)) {
+    session.SetObserver(nullptr);
+    main->close();
+    main = std::make_unique<FrmMain>(session, windows,
+                                     EditorSetup{&boxes, &opener, &screen, [this] { ++ended; }});
+    main->resize(size);
+    main->show();
+    ASSERT_TRUE(WaitFor([this] { return main->Wizard() != nullptr; }));
+    saves.inner = main.get();
+    session.SetObserver(&saves);
+    session.EditorLoaded = true;
+    ended = 0;
+  }
+  int SubWindows() { return static_cast<int>(main->Area->subWindowList().size()); }
+
+  EditorWindows windows;
+  ScriptedMessageBoxes boxes;
+  RecordingOpener opener;
+  int ended = 0;
+  SaveCounter saves;
+  std::unique_ptr<FrmMain> main;
+};
+
+TEST_F(EditorWindowTest, StartsWithBannerMenusAndTheWizardOnce) {
+  EXPECT_EQ(main->windowTitle(), "Zelvorn []");
+  EXPECT_TRUE(session.EditorLoaded);
+  EXPECT_EQ(main->stat->text(), "Welcome to Zelvorn");
+  EXPECT_EQ(main->Picture1->height(), TwipsToPixelsY(375));
+  EXPECT_EQ(main->tmrSave->interval(), 45000);
+  EXPECT_TRUE(main->tmrSave->isActive());
+  std::vector<QString> file;
+  for (QAction* a : main->mnufile->actions()) file.push_back(a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(file, (std::vector<QString>{"&Show Menu", "-", "Run Simulation...", "-",
+                                        "&Create Distribution Files...", "-", "&Exit Zelvorn"}));
+  EXPECT_EQ(main->mnurunsim->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(main->mnucontents->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(main->mnuhelp->title(), "&Help");
+
+  WaitFor([] { return false; }, 100);
+  EXPECT_EQ(main->findChildren<FrmWizard*>().size(), 1);
+  // Choices top to bottom: NEW, LOAD, VIVARER (disabled), SHARE, EXIT.
+  FrmWizard& w = Wizard();
+  std::vector<int> order = {0, 1, 4, 2, 3};
+  for (size_t k = 1; k < order.size(); ++k)
+    EXPECT_DOUBLE_EQ(Twips(w.c[order[k]]).Top - Twips(w.c[order[k - 1]]).Top, 960);
+  EXPECT_EQ(w.c[4]->text(), "VIVARER");
+  EXPECT_FALSE(w.c[4]->isEnabled());
+  EXPECT_EQ(w.l[2]->text(), "Distribute a Zelvorn");
+  EXPECT_FALSE(w.boxnew->isVisible());
+  EXPECT_FALSE(w.boxload->isVisible());
+  EXPECT_GE(w.parentWidget()->y(), 0);
+}
+
+TEST_F(EditorWindowTest, ContinueOpensTheHubAndTheTickWrites) {
+  CreateProject(QStringLiteral("  Night Run "));
+  EXPECT_EQ(main->Wizard(), nullptr);
+  ASSERT_NE(main->Hub(), nullptr);
+  EXPECT_EQ(main->Hub()->windowTitle(), "Zelvorn Menu");
+  TwipRect hub = Twips(main->Hub()->parentWidget());
+  EXPECT_NEAR(hub.Left, 240, TwipsPerPixelX());
+  EXPECT_NEAR(hub.Top, 840, TwipsPerPixelY());
+  EXPECT_EQ(session.Project.ProjectName, "Night Run");
+  EXPECT_FALSE(fs::exists(Settings("Night Run")));  // Continue writes nothing
+  EXPECT_EQ(main->windowTitle(), "Zelvorn []");
+
+  main->SaveTick();
+  EXPECT_EQ(saves.captions.size(), 1u);
+  EXPECT_TRUE(fs::exists(Settings("Night Run")));
+  EXPECT_EQ(main->windowTitle(), "Zelvorn [night run]");
+
+  session.Project.SettingsScrambled = true;
+  main->SaveTick();
+  EXPECT_EQ(saves.captions.size(), 1u);
+}
+
+TEST_F(EditorWindowTest, ExitWritesTwiceWithOneBackupAndEnds) {
+  CreateProject(QStringLiteral("Night Run"));
+  device.mode["foo"] = "playing";
+  main->mnuexit->trigger();
+  EXPECT_EQ(saves.captions.size(), 2u);
+  EXPECT_EQ(FilesIn(app.Root() / "_autobackup"), 1);
+  EXPECT_FALSE(device.Playing(kChannelA));
+  EXPECT_FALSE(session.EditorLoaded);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(main->Unloaded());
+  main->FinishWithoutClosing();  // the loop then ends: no third save
+  EXPECT_EQ(saves.captions.size(), 2u);
+}
+
+TEST_F(EditorWindowTest, HubExitWritesTwiceWithOneBackupAndEnds) {
+  CreateProject(QStringLiteral("Night Run"));
+  main->Hub()->Command[2]->click();
+  EXPECT_EQ(saves.captions.size(), 2u);
+  EXPECT_EQ(FilesIn(app.Root() / "_autobackup"), 1);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(EditorWindowTest, CloseBoxSavesOnceAndNothingWithoutAProject) {
+  main->close();  // the wizard still open, no project
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(saves.captions.empty());
+  EXPECT_FALSE(fs::exists(app.Root() / "Data" / "settings.dat"));
+  EXPECT_EQ(FilesIn(app.Root() / "Data"), 0);
+}
+
+TEST_F(EditorWindowTest, CloseBoxSavesAProjectOnce) {
+  CreateProject(QStringLiteral("Night Run"));
+  main->close();
+  EXPECT_EQ(saves.captions.size(), 1u);
+  EXPECT_FALSE(fs::exists(app.Root() / "_autobackup"));
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(EditorWindowTest, SignalEndSavesOnce) {
+  CreateProject(QStringLiteral("Night Run"));
+  main->FinishWithoutClosing();
+  main->FinishWithoutClosing();
+  EXPECT_EQ(saves.captions.size(), 1u);
+  EXPECT_FALSE(session.EditorLoaded);
+  EXPECT_EQ(ended, 0);
+}
+
+TEST_F(EditorWindowTest, AFailedSaveIsShownAndClosingAsks) {
+  CreateProject(QStringLiteral("Night Run"));
+  app.Write("Data/Night Run", "a file where the folder goes");
+  main->SaveTick();
+  EXPECT_TRUE(main->stat->text().startsWith("Could not save settings.dat"));
+  EXPECT_EQ(main->windowTitle(), "Zelvorn []");
+
+  boxes.answers = {MsgAnswer::No};
+  main->close();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "The project could not be saved. Exit anyway?");
+  EXPECT_EQ(boxes.shown[0].title, "Error");
+  EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(session.EditorLoaded);
+
+  // Once the folder can be made the next save writes and clears the banner.
+  fs::remove(app.Root() / "Data" / "Night Run");
+  main->SaveTick();
+  EXPECT_EQ(main->stat->text(), "Welcome to Zelvorn");
+  fs::remove(Settings("Night Run"));
+  fs::create_directories(Settings("Night Run"));  // settings.dat is now a folder
+  boxes.answers = {MsgAnswer::Yes};
+  main->close();
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(EditorWindowTest, ChoiceButtonsAndTheNewPanel) {
+  FrmWizard& w = Wizard();
+  w.c[2]->click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, kDistributeNote);
+  EXPECT_EQ(boxes.shown[0].title, "Distribute");
+
+  w.c[0]->click();
+  EXPECT_TRUE(w.boxnew->isVisible());
+  EXPECT_EQ(w.txtWebsite->text(), "http://");
+  w.c[2]->click();  // ignored while the panel shows
+  w.c[1]->click();
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_FALSE(w.boxload->isVisible());
+
+  // Blank author: the box says so and the focus goes to the author.
+  w.txtProjectName->setText(QStringLiteral("Night Run"));
+  main->activateWindow();
+  ASSERT_TRUE(WaitFor([this] { return main->isActiveWindow(); }));
+  w.Command1->click();
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, kNameAndAuthorNeeded);
+  EXPECT_EQ(boxes.shown[1].icon, MsgIcon::Information);
+  EXPECT_TRUE(w.txtAuthor->hasFocus());
+  w.txtProjectName->setText(QStringLiteral("!!!"));
+  w.txtAuthor->setText(QStringLiteral("Ann"));
+  w.Command1->click();
+  EXPECT_EQ(boxes.shown.back().text, kNameAndAuthorNeeded);
+  EXPECT_TRUE(w.txtProjectName->hasFocus());
+  EXPECT_EQ(main->Wizard(), &w);
+
+  // Close with no project open goes back to the choices.
+  w.Command2->click();
+  EXPECT_FALSE(w.boxnew->isVisible());
+  EXPECT_EQ(main->Wizard(), &w);
+  w.c[3]->click();  // EXIT
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(EditorWindowTest, TypingStopsAtTheLimitButAStoredTextStaysWhole) {
+  FrmWizard& w = Wizard();
+  w.c[0]->click();
+  w.txtProjectName->setFocus();
+  Type(w.txtProjectName, QString(40, QChar('a')));
+  EXPECT_EQ(w.txtProjectName->text().size(), 30);
+  PutText(w.txtAuthor, QString(60, QChar('b')));  // as a stored value comes in
+  EXPECT_EQ(w.txtAuthor->text().size(), 60);
+  w.txtAuthor->setFocus();
+  w.txtAuthor->end(false);
+  Type(w.txtAuthor, QStringLiteral("c"));
+  EXPECT_EQ(w.txtAuthor->text().size(), 60);
+  Press(w.txtAuthor, Qt::Key_Backspace);
+  EXPECT_EQ(w.txtAuthor->text().size(), 59);
+  w.txtDescription->setFocus();
+  Type(w.txtDescription, QString(1005, QChar('d')));
+  EXPECT_EQ(w.txtDescription->toPlainText().size(), 1000);
+}
+
+TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
+  SavedProject("Night Run");
+  fs::create_directories(app.Root() / "Data" / "S");
+  MakeUnreadable(Settings("Locked"));
+  Restart();
+
+  FrmWizard& w = Wizard();
+  w.c[1]->click();
+  EXPECT_TRUE(w.boxload->isVisible());
+  std::vector<QString> listed;
+  for (int i = 0; i < w.List1->count(); ++i) listed.push_back(w.List1->item(i)->text());
+  EXPECT_EQ(listed, (std::vector<QString>{"Locked", "Night Run", "S"}));
+
+  w.Command5->click();
+  EXPECT_EQ(opener.folders, std::vector<Text>{NativePath(DataPath())});
+  w.Command6->click();  // nothing selected: nothing
+  EXPECT_TRUE(opener.files.empty());
+  EXPECT_TRUE(boxes.shown.empty());
+
+  w.List1->setCurrentRow(2);  // S
+  w.Command6->click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, kSettingsNotFound);
+  EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
+  w.Command3->click();
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, kInvalidProjectSelected);
+
+  w.List1->setCurrentRow(1);
+  w.Command6->click();
+  EXPECT_EQ(opener.files, std::vector<Text>{NativePath((app.Root() / "Data/Night Run/settings.dat").string())});
+
+  // An unreadable project: the box, and the panel usable again.
+  w.List1->setCurrentRow(0);
+  w.Command3->click();
+  ASSERT_EQ(boxes.shown.size(), 3u);
+  EXPECT_EQ(boxes.shown[2].text, kProjectUnreadable);
+  EXPECT_EQ(boxes.shown[2].title, "Error");
+  EXPECT_EQ(main->Wizard(), &w);
+  EXPECT_TRUE(w.boxload->isVisible());
+  EXPECT_TRUE(w.List1->isEnabled());
+  EXPECT_TRUE(w.Command3->isEnabled());
+  EXPECT_FALSE(w.Label5->isVisible());
+  EXPECT_TRUE(LowerTrim(session.Project.ProjectName).empty());
+
+  w.Command4->click();  // BACK
+  EXPECT_FALSE(w.boxload->isVisible());
+  OpenProject("Night Run");
+  EXPECT_EQ(main->Wizard(), nullptr);
+  ASSERT_NE(main->Hub(), nullptr);
+  EXPECT_EQ(session.Project.MenuFontName, "Georgia");
+}
+
+TEST_F(EditorWindowTest, ProjectSettingsFromTheHubEditTheOpenProject) {
+  SavedProject("Night Run");
+  ProjectModel m;
+  LoadProjectSettings(m, "Night Run", screen);
+  m.ProjectDescription = "one/crlf/two/crlf/three";
+  m.ProjectAuthor = Text(70, 'x');  // longer than the box takes by typing
+  ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+  Restart();
+  OpenProject("Night Run");
+  ASSERT_NE(main->Hub(), nullptr);
+
+  main->Hub()->Command[1]->click();
+  FrmWizard* w = main->Wizard();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->boxnew->isVisible());
+  EXPECT_TRUE(w->im->isVisible());
+  EXPECT_FALSE(w->txtProjectName->isEnabled());
+  EXPECT_EQ(w->txtProjectName->text(), "Night Run");
+  EXPECT_EQ(w->txtAuthor->text().size(), 70);
+  EXPECT_EQ(w->txtDescription->toPlainText(), "one\ntwo\nthree");
+  w->txtEmail->setText(QStringLiteral("ann@example.org"));
+  w->Command1->click();
+  EXPECT_EQ(main->Wizard(), nullptr);
+  EXPECT_EQ(session.Project.ProjectName, "Night Run");
+  EXPECT_EQ(session.Project.ProjectAuthor, Text(70, 'x'));
+  EXPECT_EQ(session.Project.ProjectEmail, "ann@example.org");
+  EXPECT_EQ(session.Project.ProjectDescription, "one/crlf/two/crlf/three");
+  EXPECT_EQ(session.Project.ToolTable[1], "Mail");
+
+  // "Close" with a project open closes the wizard.
+  main->Hub()->Command[1]->click();
+  main->Wizard()->Command2->click();
+  EXPECT_EQ(main->Wizard(), nullptr);
+}
+
+TEST_F(EditorWindowTest, AScrambledProjectIsReadOnly) {
+  SavedProject("Night Run");
+  fs::create_directories(app.Root() / "Data" / "Shipped");
+  ASSERT_TRUE(EncryptCopy(Settings("Night Run").string(), Settings("Shipped").string()));
+  std::string before = Raw(Settings("Shipped"));
+  Restart();
+  OpenProject("Shipped");
+  EXPECT_TRUE(session.Project.SettingsScrambled);
+  EXPECT_EQ(main->stat->text(), kScrambledReadOnly);
+  main->SaveTick();
+  main->mnuexit->trigger();
+  EXPECT_EQ(Raw(Settings("Shipped")), before);
+  EXPECT_FALSE(fs::exists(app.Root() / "_autobackup"));
+}
+
+TEST_F(EditorWindowTest, OneWindowPerButtonAndModalOnesRunToTheirEnd) {
+  int built = 0, dialogs = 0;
+  windows.Register(EditorWindowId::TargetServers, false, [&](FrmMain&) {
+    ++built;
+    auto* w = new QLabel(QStringLiteral("servers"));
+    w->setWindowTitle(QStringLiteral("Target Servers"));
+    return w;
+  });
+  windows.Register(EditorWindowId::ImageBase, true, [&](FrmMain& m) {
+    ++dialogs;
+    return new QDialog(&m);
+  });
+  windows.Register(EditorWindowId::RunSimulation, true, [&](FrmMain& m) {
+    ++dialogs;
+    return new QDialog(&m);
+  });
+  main->mnushowmenu->trigger();  // also with no project open
+  FrmWizard2* hub = main->Hub();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_TRUE(hub->Command[3]->isEnabled());
+  EXPECT_TRUE(hub->Command[8]->isEnabled());
+  for (int i : {4, 5, 6, 7, 9}) EXPECT_FALSE(hub->Command[i]->isEnabled()) << i;
+  EXPECT_TRUE(hub->Command[1]->isEnabled());
+  EXPECT_TRUE(hub->Command[2]->isEnabled());
+
+  int before = SubWindows();
+  hub->Command[3]->click();
+  hub->Command[3]->click();
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(SubWindows(), before + 1);
+  EXPECT_EQ(main->Area->activeSubWindow(), windows.Instance(EditorWindowId::TargetServers));
+
+  bool modalRan = false;
+  WhenModal<QDialog>([&](QDialog* d) {
+    modalRan = true;
+    d->accept();
+  });
+  hub->Command[8]->click();
+  EXPECT_TRUE(modalRan);
+  EXPECT_EQ(dialogs, 1);
+
+  main->mnufile->popup(QPoint(0, 0));
+  main->mnufile->hide();
+  EXPECT_TRUE(main->mnurunsim->isEnabled());
+  EXPECT_FALSE(main->mnucreatedistro->isEnabled());
+  WhenModal<QDialog>([](QDialog* d) { d->reject(); });
+  main->mnurunsim->trigger();
+  EXPECT_EQ(dialogs, 2);
+
+  // A closed designer is built afresh on the next press.
+  windows.Instance(EditorWindowId::TargetServers)->close();
+  EXPECT_EQ(windows.Instance(EditorWindowId::TargetServers), nullptr);
+  hub->Command[3]->click();
+  EXPECT_EQ(built, 2);
+}
+
+TEST_F(EditorWindowTest, HelpShowsItsOneTopic) {
+  main->mnucontents->trigger();
+  FrmHelp* help = main->Help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), "Help");
+  ASSERT_EQ(help->List1->count(), 2);
+  EXPECT_EQ(help->List1->item(1)->text(), "Menu - Optional Buttons");
+  EXPECT_TRUE(help->rt->isReadOnly());
+  help->List1->setCurrentRow(0);
+  help->TopicClicked();
+  QString text = help->rt->toPlainText();
+  EXPECT_TRUE(text.startsWith("Project names can be changed"));
+  EXPECT_TRUE(text.contains("installation.\n\nThen you need"));
+  help->List1->setCurrentRow(1);
+  help->TopicClicked();
+  EXPECT_EQ(help->rt->toPlainText(), text);
+  EXPECT_EQ(main->ShowHelp(), help);  // one window
+  help->Command1->click();
+  EXPECT_EQ(main->Help(), nullptr);
+}
+
+TEST_F(EditorWindowTest, WizardStaysInsideALowWorkArea) {
+  Restart(QSize(700, 300));
+  EXPECT_EQ(main->Wizard()->parentWidget()->y(), 0);
+}
+
+// Continue names bg-default.gif for an open project without a background.
+TEST(EditorAssets, BothDefaultBackgroundsShipAndLoad) {
+  QImage bmp(QString(ZEL_BIN_DIR) + "/Res/uimages/bg-default.bmp");
+  QImage gif(QString(ZEL_BIN_DIR) + "/Res/uimages/bg-default.gif");
+  ASSERT_FALSE(gif.isNull());
+  EXPECT_EQ(gif.size(), bmp.size());
+}
+
+}  // namespace
+}  // namespace zel
