@@ -52,22 +52,22 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
     : QDialog(parent), boxes_(boxes) {
   setObjectName(QStringLiteral("zQonsoleCommands"));
   setWindowTitle(QStringLiteral("Set Qonsole Commands"));
-  setFixedSize(TwipsToPixelsX(11280), TwipsToPixelsY(6375));
+  setFixedSize(TwipsToPixelsX(12480), TwipsToPixelsY(6375));
 
   Caption(this, "Available commands in this console", 120, 120, 4200);
   List1 = Place(new QListWidget(this), "List1", 120, 360, 4200, 5280);
   List1->installEventFilter(this);
 
-  stab = Place(new QTabWidget(this), "stab", 4440, 120, 6720, 5520);
+  stab = Place(new QTabWidget(this), "stab", 4440, 120, 7920, 5520);
   auto* page0 = new QWidget;
   auto* page1 = new QWidget;
   stab->addTab(page0, QStringLiteral("Default Commands"));
   stab->addTab(page1, QStringLiteral("Custom Commands"));
 
-  List2 = Place(new QListWidget(page0), "List2", 120, 120, 6360, 2160);
+  List2 = Place(new QListWidget(page0), "List2", 120, 120, 7560, 2160);
 
-  Caption(page1, "Command Name (Use only a-z characters, no spaces)", 120, 120, 3480, 480);
-  Text1 = Place(new QLineEdit(page1), "Text1", 120, 600, 3480, 315);
+  Caption(page1, "Command Name (Use only a-z characters, no spaces)", 120, 120, 3240, 480);
+  Text1 = Place(new QLineEdit(page1), "Text1", 120, 600, 3240, 315);
   QLineEdit** boxes4[] = {&p1, &p2, &p3, &p4};
   QLabel** labels4[] = {&l1, &l2, &l3, &l4};
   const char* boxNames[] = {"p1", "p2", "p3", "p4"};
@@ -76,13 +76,13 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   for (int i = 0; i < 4; ++i) {
     const double top = 1080 + 720.0 * i;
     ll[i] = Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1), captionNames[i],
-                  120, top, 1680, 240);
-    *labels4[i] = Place(new QLabel(page1), labelNames[i], 1800, top, 1800, 240);
-    *boxes4[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3480, 315);
+                  120, top, 1800, 240);
+    *labels4[i] = Place(new QLabel(page1), labelNames[i], 1980, top, 1380, 240);
+    *boxes4[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3240, 315);
   }
-  Caption(page1, "Help String", 120, 3960, 3480);
-  Text2 = Place(new QLineEdit(page1), "Text2", 120, 4200, 3480, 315);
-  clist = Place(new QListWidget(page1), "clist", 3720, 120, 2880, 4395);
+  Caption(page1, "Help String", 120, 3960, 3240);
+  Text2 = Place(new QLineEdit(page1), "Text2", 120, 4200, 3240, 315);
+  clist = Place(new QListWidget(page1), "clist", 3480, 120, 4200, 4395);
 
   auto button = [&](const char* name, const char* caption, double left) {
     auto* b = Place(new QPushButton(QLatin1String(caption), this), name, left, 5760, 1455, 495);
@@ -91,8 +91,8 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   };
   Command2 = button("Command2", "Remove", 120);
   Command1 = button("Command1", "Add", 4440);
-  Command3 = button("Command3", "Save, close...", 8130);
-  Command4 = button("Command4", "Cancel", 9705);
+  Command3 = button("Command3", "Save, close...", 9330);
+  Command4 = button("Command4", "Cancel", 10905);
   CentreOnScreen(this);
 
   // Loading.
