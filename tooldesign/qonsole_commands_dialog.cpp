@@ -110,7 +110,7 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   SetALLFalse();
   Text2->setText(QStringLiteral("This command does..."));
 
-  connect(clist, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { ClistClick(); }); });
+  connect(clist, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { ClistClick(); }); });
   connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { DelOne(); }); });
   connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { SaveAndClose(); }); });
