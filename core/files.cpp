@@ -1,13 +1,19 @@
 #include "core/files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 namespace zel {
 namespace fs = std::filesystem;
+using sv = std::string_view;
 
 namespace {
 Text& AppFolderStore() {
@@ -69,7 +75,12 @@ Text SavedPath() { return JoinPath(AppFolder(), "Saved"); }
 Text FontsPath() { return JoinPath(AppFolder(), "Fonts"); }
 
 Text ProjectFolderName(std::string_view projectName) {
-  Text n = Trim(StripPunctuation(projectName));
+  // Control characters and NUL never name a folder: a line break would make
+  // a folder no one can find, and NUL would cut the path.
+  Text n;
+  for (char c : StripPunctuation(projectName))
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) n += c;
+  n = Trim(n);
   if (n == "." || n == "..") return {};
   return n;
 }
@@ -174,31 +185,104 @@ Text ReadTextFile(std::string_view path) {
 }
 
 bool WriteTextFile(std::string_view path, std::string_view text) {
-  return WriteTextFileAt(NativePath(path), text);
+  return WriteTextFileAt(NativePath(path), text, Flush::ToDisk);
 }
 
-bool WriteTextFileAt(std::string_view exactPath, std::string_view text) {
-  fs::path target{std::string(exactPath)};
-  std::error_code ec;
-  fs::path tmp = target;
-  tmp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.write("\r\n", 2);
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
+namespace {
+
+// A file's temporaries are "<name>.tmp-" and twelve random letters or digits
+// beside it: no one can guess the next one, and the next good save of the
+// same file knows a leftover one by its name.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempRandom = 12;
+constexpr std::string_view kTempLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+bool IsTempOf(std::string_view entry, std::string_view name) {
+  if (!StartsWith(entry, name)) return false;
+  sv rest = entry.substr(name.size());
+  if (rest.size() == kTempMark.size() + kTempRandom && StartsWith(rest, kTempMark))
+    return rest.substr(kTempMark.size()).find_first_not_of(kTempLetters) == sv::npos;
+  // "<name>.tmp<process id>", as earlier builds named them.
+  return rest.size() > 4 && rest.size() <= 14 && StartsWith(rest, ".tmp") &&
+         rest.substr(4).find_first_not_of("0123456789") == sv::npos;
+}
+
+// Creates the temporary exclusively: never an existing file, never through
+// a link. -1 when none can be made.
+int CreateTemp(const Text& folder, const Text& name, Text& tmpPath, mode_t mode) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[kTempRandom];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+    Text suffix;
+    for (unsigned char r : random) suffix += kTempLetters[r % kTempLetters.size()];
+    tmpPath = folder + "/" + name + Text(kTempMark) + suffix;
+    int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
+  return -1;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Leftover temporaries of this target, from saves that were killed.
+void RemoveLeftoverTemps(const Text& folder, const Text& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    struct stat st;
+    if (IsTempOf(e->d_name, name) &&
+        ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      ::unlinkat(::dirfd(dir), e->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
+bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush flush) {
+  const fs::path target{std::string(exactPath)};
+  const Text name = target.filename().string();
+  if (name.empty() || name == "." || name == "..") return false;
+  const Text folder = target.has_parent_path() ? target.parent_path().string() : Text(".");
+
+  // The new file keeps the permissions of the one it replaces; a file no one
+  // may write is read-only, and the save fails rather than replace it.
+  mode_t mode = 0666;  // less the umask, as for any new file
+  bool keepMode = false;
+  struct stat st;
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
+    mode = st.st_mode & 0777;
+    keepMode = true;
+  }
+
+  Text tmp;
+  int fd = CreateTemp(folder, name, tmp, keepMode ? 0600 : mode);
+  if (fd < 0) return false;
+  bool ok = (!keepMode || ::fchmod(fd, mode) == 0) && WriteAll(fd, text) && WriteAll(fd, "\r\n") &&
+            (flush == Flush::No || ::fsync(fd) == 0);
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
+    ::unlink(tmp.c_str());
     return false;
   }
+  // The rename itself reaches the disk only with its folder.
+  if (flush == Flush::ToDisk) {
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+      ::fsync(dirFd);
+      ::close(dirFd);
+    }
+  }
+  RemoveLeftoverTemps(folder, name);
   return true;
 }
 

@@ -21,7 +21,8 @@ Text DataPath();
 Text ResPath();
 Text SavedPath();
 Text FontsPath();
-// The project folder key: punctuation removed, trimmed; "." and ".." give ""
+// The project folder key: punctuation and control characters removed,
+// trimmed; "." and ".." give ""
 // so a name can never point outside Data.
 Text ProjectFolderName(std::string_view projectName);
 // The project's folder under Data, the one every reader and writer uses: the
@@ -44,10 +45,17 @@ enum class FileRead { Done, Missing, Failed };
 // file, a short read, no memory), so callers never take it for empty.
 FileRead ReadFileBytes(std::string_view path, Text& bytes);
 // Writes the text and one CR LF through a temporary file renamed over the
-// target, so an interrupted write never leaves a truncated file.
+// target, so an interrupted write never leaves a truncated file. The
+// temporary is created anew beside the target under a name no one can guess
+// (never through a link), reaches the disk before the rename, and takes the
+// replaced file's permissions; a read-only target is not replaced (false).
+// A good save removes the target's temporaries that killed saves left.
 bool WriteTextFile(std::string_view path, std::string_view text);
-// The same for a path already resolved on disk (no case matching).
-bool WriteTextFileAt(std::string_view exactPath, std::string_view text);
+// The same for a path already resolved on disk (no case matching). Files
+// made anew on every run may skip the flush to disk (Flush::No): a flush per
+// file turns a folder of hundreds from milliseconds into seconds.
+enum class Flush { ToDisk, No };
+bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush flush = Flush::ToDisk);
 bool AppendTextFile(std::string_view path, std::string_view text);
 Text AppendToFile(std::string_view path, std::string_view text);
 void KillFile(std::string_view path);

@@ -31,7 +31,7 @@ class SettingsObserver {
 // which also sets SettingsLoadFailed. Never throws.
 void LoadProjectSettings(ProjectModel& model, std::string_view name, const ScreenMetrics& screen,
                          SettingsObserver* observer = nullptr);
-// The same from a file's text (lines ending CR LF or CR), for callers that
+// The same from a file's text (lines ending CR LF, CR or LF), for callers that
 // already hold it.
 void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::string_view text,
                              const ScreenMetrics& screen, SettingsObserver* observer = nullptr);

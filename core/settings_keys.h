@@ -204,7 +204,16 @@ enum class ReadCode : uint8_t {
   X("mtdefstyletextbold", Third, bool, DefStyleTextBold, Boolean, B) \
   X("mtdefstyletextitalic", Third, bool, DefStyleTextItalic, Boolean, B) \
   X("mtdefstyletextunderline", Third, bool, DefStyleTextUnderline, Boolean, B) \
-  X("mtdefstyletextalignment", Third, int16_t, DefStyleTextAlignment, Number, Ns)
+  X("mtdefstyletextalignment", Third, int16_t, DefStyleTextAlignment, Number, Ns) \
+  X("mtdefstylebuttonfontname", Third, Text, DefStyleButtonFontName, Text, T) \
+  X("mtdefstylebuttonfontsize", Third, int16_t, DefStyleButtonFontSize, Number, Ns) \
+  X("mtdefstylebuttonforecolor", Third, int32_t, DefStyleButtonForeColor, Number, Ns) \
+  X("mtdefstylebuttonbackcolor2", Third, int32_t, DefStyleButtonBackColor2, Number, Ns) \
+  X("mtdefstylebuttonbackcolor", Third, int32_t, DefStyleButtonBackColor, Number, Ns) \
+  X("mtdefstylebuttonbold", Third, bool, DefStyleButtonBold, Boolean, B) \
+  X("mtdefstylebuttonitalic", Third, bool, DefStyleButtonItalic, Boolean, B) \
+  X("mtdefstylebuttonunderline", Third, bool, DefStyleButtonUnderline, Boolean, B) \
+  X("mtdefstylebuttonalignment", Third, int16_t, DefStyleButtonAlignment, Number, Ns)
 
 struct ProjectSettings {
 #define ZEL_SETTING_MEMBER(key, group, type, name, written, read) type name{};

@@ -298,7 +298,11 @@ struct Reader {
         row[0] = LowerTrim(Field(line, 3));
         break;
       }
-      case Kind::Element: AddElementProperty(m, Field(line, 3), RestAfter(line, 3)); break;
+      case Kind::Element: {
+        sv cell = RestAfter(line, 2);
+        AddElementProperty(m, Field(cell, 1), ElementCellValue(cell));
+        break;
+      }
       case Kind::Dynamic: m.DynamicTable[FreeFrom(m.DynamicTable, dynamics)] = Trim(line); break;
       case Kind::Help: m.HelpTable[FreeFrom(m.HelpTable, help)] = TableEntry(line, "helpme"); break;
       case Kind::Qlob: m.QlobTable[FreeFrom(m.QlobTable, qlobs)] = TableEntry(line, "qlob"); break;
@@ -355,12 +359,7 @@ void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::st
   Reader reader{model, screen};
   Text key, plain;
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\r', start);
-    sv line = text.substr(start, end == sv::npos ? sv::npos : end - start);
-    start = end == sv::npos ? text.size() : end + 1;
-    if (start < text.size() && end != sv::npos && text[start] == '\n') ++start;
-
+  for (sv line; NextLine(text, start, line);) {
     if (model.SettingsScrambled) {
       plain = UnscrambleLine(line);
       line = plain;

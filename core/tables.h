@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text.h"
@@ -70,5 +71,13 @@ struct FlowRecord {
 constexpr int kElementRows = 1499;
 constexpr int kElementColumns = 23;
 using ElementRow = std::array<Text, kElementColumns>;
+
+// An element cell is a key, ":" and a value. The value is the whole text
+// after the key's ":", so an address with a port or a time stays whole.
+inline Text ElementCellKey(std::string_view cell) { return LowerTrim(cell.substr(0, cell.find(':'))); }
+inline std::string_view ElementCellValue(std::string_view cell) {
+  size_t colon = cell.find(':');
+  return colon == std::string_view::npos ? std::string_view() : cell.substr(colon + 1);
+}
 
 }  // namespace zel

@@ -178,6 +178,14 @@ Text NumberText(double v) {
   return buf;
 }
 
+Text SingleText(float v) {
+  if (!std::isfinite(v)) return "0";
+  if (v == std::floor(v) && std::fabs(v) < 1e9f) return NumberText(static_cast<int64_t>(v));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return buf;
+}
+
 int64_t InStr(std::string_view text, std::string_view part, int64_t start) {
   if (start < 1) start = 1;
   if (static_cast<size_t>(start - 1) > text.size()) return 0;
@@ -377,17 +385,23 @@ std::vector<Text> SplitAll(std::string_view s, std::string_view sep) {
   }
 }
 
+bool NextLine(std::string_view s, size_t& pos, std::string_view& line) {
+  if (pos >= s.size()) return false;
+  size_t end = s.find_first_of("\r\n", pos);
+  if (end == std::string_view::npos) {
+    line = s.substr(pos);
+    pos = s.size();
+    return true;
+  }
+  line = s.substr(pos, end - pos);
+  pos = end + (s[end] == '\r' && end + 1 < s.size() && s[end + 1] == '\n' ? 2 : 1);
+  return true;
+}
+
 std::vector<Text> SplitLines(std::string_view s) {
   std::vector<Text> out;
-  size_t start = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\r') {
-      out.emplace_back(s.substr(start, i - start));
-      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
-  if (start < s.size()) out.emplace_back(s.substr(start));
+  size_t pos = 0;
+  for (std::string_view line; NextLine(s, pos, line);) out.emplace_back(line);
   return out;
 }
 

@@ -48,6 +48,9 @@ inline int32_t AddSat32(int64_t a, int64_t b) { return Saturate32(a + b); }
 Text NumberText(double v);
 Text NumberText(int64_t v);
 inline Text NumberText(int v) { return NumberText(static_cast<int64_t>(v)); }
+// A single-precision position or size as the files hold it: whole values
+// without a decimal point, others with the digits a single holds.
+Text SingleText(float v);
 
 // 1-based positions, as scripts count them. 0 when not found.
 int64_t InStr(std::string_view text, std::string_view part, int64_t start = 1);
@@ -105,7 +108,11 @@ void SplitBacktick(std::string_view text, ListItems& list);
 
 // Split at every occurrence of sep (all fields, empty ones included).
 std::vector<Text> SplitAll(std::string_view s, std::string_view sep);
-// Lines split at CR LF or lone CR; a lone LF stays inside its line.
+// Lines of a text file end at CR LF, a lone CR or a lone LF alike (files
+// edited on other systems); no stored value holds a bare line end. The line
+// from pos goes to line and pos moves past its end; false when none is left.
+bool NextLine(std::string_view s, size_t& pos, std::string_view& line);
+// Every line by NextLine; a final line end gives no empty last line.
 std::vector<Text> SplitLines(std::string_view s);
 
 }  // namespace zel

@@ -203,6 +203,22 @@ void GameDialogFrame::mouseReleaseEvent(QMouseEvent* event) {
   QDialog::mouseReleaseEvent(event);
 }
 
+void GameDialogFrame::keyPressEvent(QKeyEvent* event) {
+  if (menuDialog_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      PressOk(this))
+    return;
+  QDialog::keyPressEvent(event);
+}
+
+bool GameDialogFrame::PressOk(QObject* target) {
+  auto* button = qobject_cast<QPushButton*>(target);
+  if (!button || !button->isVisible()) button = okButton_;
+  // A hidden Ok (a game already starting) takes nothing.
+  if (!button || !button->isVisible() || !button->isEnabled()) return false;
+  button->click();
+  return true;
+}
+
 void GameDialogFrame::StartDrag(const QPoint& globalPos) {
   // The window system moves the window where it can; elsewhere (and
   // offscreen) the window follows the mouse itself.
@@ -218,6 +234,10 @@ bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
         reject();
         return true;
       }
+      if (menuDialog_ && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter) &&
+          PressOk(watched))
+        return true;
       break;
     case QEvent::MouseButtonPress:
       if (dragSurfaces_.contains(watched)) {

@@ -72,6 +72,10 @@ class GameDialogFrame : public QDialog {
   // All of the above, in the menu dialogs' order.
   void LayoutFrame(const QString& title);
 
+  // Enter presses this button, whatever control has the focus, unless the
+  // focus is on another button (Enter then presses that one).
+  void SetOkButton(QPushButton* button) { okButton_ = button; }
+
   // Pressing any mouse button on the widget (or, for the window itself, on
   // its background) drags the window.
   void MakeDragSurface(QWidget* surface);
@@ -85,6 +89,7 @@ class GameDialogFrame : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // Windowed controls lie above the graphic ones (pictures, labels, shapes).
   void RaiseWindowedControls();
 
@@ -92,6 +97,8 @@ class GameDialogFrame : public QDialog {
 
  private:
   void StartDrag(const QPoint& globalPos);
+  // Enter pressed with the focus on `target`; true when a button took it.
+  bool PressOk(QObject* target);
   bool menuDialog_;
   double widthTwips_, heightTwips_;
   bool picturesLoaded_ = false;
@@ -100,6 +107,7 @@ class GameDialogFrame : public QDialog {
   bool backgroundDrags_ = false;
   QList<QObject*> dragSurfaces_;
   QPoint dragOffset_;
+  QPushButton* okButton_ = nullptr;
 };
 
 // A picture of Res/toolstyle by the name the project stores; null when it

@@ -15,6 +15,7 @@
 namespace zel {
 
 void QuitApplicationHost::EndProgram() { QCoreApplication::exit(0); }
+void QuitApplicationHost::CannotStart() { QCoreApplication::exit(1); }
 
 GameRuntime::GameRuntime(GameHost& host, GameRuntimeSetup setup)
     : host_(host), setup_(std::move(setup)) {

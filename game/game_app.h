@@ -32,7 +32,8 @@ struct GameRuntimeSetup {
   // This platform never switches the display, so the player is only asked
   // where a switch is possible.
   bool CanSwitchDisplay = false;
-  std::function<void(std::string_view)> OpenPage;  // none: the browser
+  // Opens the game's web page; false when it could not. None: the browser.
+  std::function<bool(std::string_view)> OpenPage;
 };
 
 class GameRuntime {

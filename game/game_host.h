@@ -9,12 +9,17 @@ class GameHost {
   // Called once when the game ends (the main menu closing). The runtime is
   // still on the call stack: a host must not destroy it synchronously.
   virtual void EndProgram() = 0;
+  // Called instead when the game cannot start at all (the player has been
+  // told why). A standalone program ends with a failure status.
+  virtual void CannotStart() { EndProgram(); }
 };
 
-// The standalone program: leaves the event loop with exit code 0.
+// The standalone program: leaves the event loop with exit code 0, or 1
+// when the game could not start.
 class QuitApplicationHost : public GameHost {
  public:
   void EndProgram() override;
+  void CannotStart() override;
 };
 
 }  // namespace zel

@@ -1,6 +1,7 @@
 #include "game/main_menu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,6 +51,16 @@ std::optional<bool> BooleanOf(sv text) {
   if (t == "false") return false;
   if (IsNumeric(t)) return NumberAtStart(t) != 0;
   return std::nullopt;
+}
+
+// A menu string the project leaves blank shows its standard caption, so a
+// project that names no entries still has a menu to start and leave by.
+constexpr const char* kNewGame = "New Game";
+constexpr const char* kLoadGame = "Load Game";
+constexpr const char* kOptions = "Options";
+constexpr const char* kExitGame = "Exit Game";
+Text ShownCaption(const Text& setting, const char* standard) {
+  return Trim(setting).empty() ? Text(standard) : setting;
 }
 
 double Whole(double v) { return std::isfinite(v) ? static_cast<double>(RoundHalfEven(v)) : 0; }
@@ -257,17 +268,72 @@ bool ZzMenu::Load() {
   MoveTwips(picture1_, 360, WindowHeight() - logo.Height - 360);
   SetTwips(bgim_, {0, 0, WindowWidth(), WindowHeight()});
 
-  // A file written on this system may end its line with LF alone.
-  Text name = ReplaceAll(Trim(ReadTextFile(JoinPath(DataPath(), "pname.dat"))), "\r\n", "");
-  name = ReplaceAll(ReplaceAll(name, "\n", ""), "\r", "");
-  GameSession& session = Session();
-  LoadProjectSettings(session.Project, name, *env_.Screen);
+  Text name;
+  if (std::optional<QString> why = LoadProject(name)) {
+    // Nothing to play: a menu built from nothing would look like a working
+    // game that does nothing.
+    if (env_.Boxes)
+      env_.Boxes->Show(*why, QCoreApplication::applicationName(), MsgIcon::Critical, MsgButtons::Ok);
+    ending_ = closed_ = true;
+    env_.Host->CannotStart();
+    return false;
+  }
   DoEvents();
   LoadFile(name);
   PlayMenuTrack();
   StartMenuDynamics();
   MakeFolder(SavedPath());
   return true;
+}
+
+namespace {
+
+// The settings file a project name leads to: an empty name means the
+// project whose settings.dat lies directly in Data.
+Text SettingsFileOf(std::string_view projectName) {
+  if (projectName.empty()) return JoinPath(DataPath(), "settings.dat");
+  Text folder = ProjectPath(projectName);
+  return folder.empty() ? Text() : JoinPath(folder, "settings.dat");
+}
+
+bool Blank(const Text& bytes) { return bytes.find_first_not_of(" \t\r\n") == Text::npos; }
+
+}  // namespace
+
+std::optional<QString> ZzMenu::LoadProject(Text& name) {
+  const Text pnameFile = JoinPath(DataPath(), "pname.dat");
+  Text raw;
+  FileRead pname = ReadFileBytes(pnameFile, raw);
+  // A file written on this system may end its line with LF alone.
+  name = Trim(ReplaceAll(ReplaceAll(ReplaceAll(raw, "\r\n", ""), "\n", ""), "\r", ""));
+
+  Text settings;
+  Text file = SettingsFileOf(name);
+  FileRead read = file.empty() ? FileRead::Missing : ReadFileBytes(file, settings);
+  if (read == FileRead::Done && !Blank(settings)) {
+    GameSession& session = Session();
+    if (name.empty()) ReadProjectSettingsText(session.Project, name, settings, *env_.Screen);
+    else LoadProjectSettings(session.Project, name, *env_.Screen);
+    return std::nullopt;
+  }
+
+  const char* problem = read == FileRead::Failed ? "cannot be read" : "is empty";
+  if (name.empty()) {
+    Text why = pname == FileRead::Missing  ? "is missing"
+               : pname == FileRead::Failed ? "cannot be read"
+                                           : "is empty";
+    Text text = "No game to start: Data/pname.dat " + why + " and Data ";
+    text += read == FileRead::Missing ? Text("has no settings.dat.")
+                                      : Text("has a settings.dat that ") + problem + ".";
+    return ToQt(text);
+  }
+  // The folder as it was looked for on disk.
+  Text where = "Data/" + (file.empty() ? name : FileNameOfPath(ProjectPath(name)));
+  Text text = "The game \"" + name + "\" ";
+  text += read == FileRead::Missing ? Text("has no settings.dat in ") + where + "."
+          : read == FileRead::Failed ? "cannot read its settings.dat in " + where + "."
+                                     : "has an empty settings.dat in " + where + ".";
+  return ToQt(text);
 }
 
 void ZzMenu::StartMenuDynamics() {
@@ -313,9 +379,9 @@ void ZzMenu::Activate() {
 void ZzMenu::LoadFile(std::string_view projectName) {
   MenuClosing = false;
   ProjectModel& p = Session().Project;
-  Text folder = ProjectPath(projectName);
+  Text file = SettingsFileOf(projectName);
   Text text;
-  if (!folder.empty()) text = ReadTextFile(JoinPath(folder, "settings.dat"));
+  if (!file.empty()) text = ReadTextFile(file);
   QLabel* current = labelTemplate_;
   for (Text line : SplitLines(text)) {
     if (p.SettingsScrambled) line = UnscrambleLine(line);
@@ -381,11 +447,11 @@ void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
   } else if (key == "menulabeltag") {
     current->setProperty("tag", ToQt(f3));
   } else if (key == "menulabeldatafield") {
-    auto x = FitInt16(NumberAtStart(f3)), y = FitInt16(NumberAtStart(f4));
-    if (x)
-      if (auto v = ScaleToWide(*x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(current, *v);
-    if (y)
-      if (auto v = ScaleToWide(*y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(current, *v);
+    // Read wide, as the free images are: a wide design screen places
+    // labels beyond 32,767 twips.
+    double x = Whole(NumberAtStart(f3)), y = Whole(NumberAtStart(f4));
+    if (auto v = ScaleToWide(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(current, *v);
+    if (auto v = ScaleToWide(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(current, *v);
     DoEvents();
     if (current != labelTemplate_) current->show();
   } else if (key == "menulabelbackstyle") {
@@ -524,11 +590,13 @@ void ZzMenu::GrowMenu() {
   entryFont_.setFamily(ToQt(p.MenuFontName));
   entryHeight_ = PixelsToTwipsY(QFontMetrics(entryFont_).height());
 
-  std::vector<Text> captions = {p.MenuStringNew, p.MenuStringLoad, p.MenuStringOptions};
+  std::vector<Text> captions = {ShownCaption(p.MenuStringNew, kNewGame),
+                                ShownCaption(p.MenuStringLoad, kLoadGame),
+                                ShownCaption(p.MenuStringOptions, kOptions)};
   if (p.MenuWebsite) captions.push_back("Open Website");
   if (p.MenuCredits) captions.push_back("Credits");
   if (p.MenuHelp) captions.push_back("Help");
-  captions.push_back(p.MenuStringExit);
+  captions.push_back(ShownCaption(p.MenuStringExit, kExitGame));
 
   double widest = 0, top = 120;
   for (size_t i = 0; i < captions.size(); ++i) {
@@ -682,16 +750,16 @@ void ZzMenu::OpenAMenu(int16_t index, std::string_view key) {
     }
     return;
   }
-  if (caption() == LowerTrim(StringExit)) {
+  if (caption() == LowerTrim(ShownCaption(StringExit, kExitGame))) {
     EndGame();
     return;
   }
-  if (caption() == LowerTrim(StringNew)) {
+  if (caption() == LowerTrim(ShownCaption(StringNew, kNewGame))) {
     ProfileDialogLoadMode = false;
     env_.Dialogs->ShowProfileDialog(*this, false);
   }
   if (ending_) return;
-  if (caption() == LowerTrim(StringLoad)) {
+  if (caption() == LowerTrim(ShownCaption(StringLoad, kLoadGame))) {
     ProfileDialogLoadMode = true;
     env_.Dialogs->ShowProfileDialog(*this, true);
   }
@@ -716,11 +784,20 @@ void ZzMenu::ShowCredits() {
 }
 
 void ZzMenu::OpenWebsite() {
-  // The game ends from here on: a second click let in by DoEvents must not
-  // open the page again.
+  // The game ends from here on: a second click let in by DoEvents (or by
+  // the message box) must not open the page again.
   ending_ = true;
-  if (env_.OpenPage) env_.OpenPage(kWebsiteAddress);
-  else OpenUrl(kWebsiteAddress);
+  bool opened = env_.OpenPage ? env_.OpenPage(kWebsiteAddress) : OpenUrl(kWebsiteAddress);
+  if (!opened) {
+    // No browser: the player still learns the address, and plays on.
+    if (env_.Boxes)
+      env_.Boxes->Inform(ToQt(Text("The web page could not be opened here. You can visit it at\r\n\r\n") +
+                              kWebsiteAddress),
+                         QCoreApplication::applicationName(), MsgIcon::Information, this);
+    DoEvents();
+    ending_ = false;
+    return;
+  }
   DoEvents();
   EndGame();
 }

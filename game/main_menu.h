@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,8 @@ struct MenuEnvironment {
   MenuDynamics* Dynamics = nullptr;  // none: no menu-screen dynamics
   // Only where the display can really be switched is the player offered it.
   bool CanSwitchDisplay = false;
-  // Opens the game's web page; OpenUrl when empty.
-  std::function<void(std::string_view)> OpenPage;
+  // Opens the game's web page, false when it could not; OpenUrl when empty.
+  std::function<bool(std::string_view)> OpenPage;
   // Unloads the play screen when it is loaded; nothing when empty.
   std::function<void()> UnloadPlayScreen;
   // Called at each activation (the runtime unloads the splash there).
@@ -116,6 +117,9 @@ class ZzMenu : public QWidget {
  private:
   void CheckFontsInstalled();
   bool CheckScreen();
+  // Reads the project named by Data/pname.dat into the session; the reason,
+  // for the player, when there is none to play.
+  std::optional<QString> LoadProject(Text& name);
   void Activate();
   void ReadMenuLine(std::string_view line, QLabel*& current);
   QLabel* sNewLabel();

@@ -49,6 +49,7 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
 
   connect(ARButton1, &QPushButton::clicked, this, [this] { Ok(); });
   connect(ARButton2, &QPushButton::clicked, this, [this] { reject(); });
+  SetOkButton(ARButton1);
 }
 
 void OptionsDialog::SaveOptions() {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,16 +22,13 @@ namespace zel {
 namespace {
 
 // Limits what the player types, not what the dialog itself puts in the box
-// (PutText): the 19-character hint must show whole. An edit that does not
-// lengthen the text is always taken, so the hint can be edited down.
+// (PutText): the 19-character hint must show whole. No edit of the player's
+// ever leaves more than the limit, so the hint cannot be edited into a name.
 class TypedLengthLimit : public QValidator {
  public:
-  TypedLengthLimit(int limit, QLineEdit* box) : QValidator(box), limit_(limit) {
-    // The box already holds the edited text when it asks; keep the text before.
-    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
-  }
+  TypedLengthLimit(int limit, QLineEdit* box) : QValidator(box), limit_(limit) {}
   State validate(QString& input, int&) const override {
-    if (putting_ || input.size() <= limit_ || input.size() <= before_.size()) return Acceptable;
+    if (putting_ || input.size() <= limit_) return Acceptable;
     return Invalid;
   }
   // An over-long text the box refused would leave it unchecked from then on.
@@ -44,8 +42,18 @@ class TypedLengthLimit : public QValidator {
  private:
   int limit_;
   bool putting_ = false;
-  QString before_;
 };
+
+// A key that changes the text of a line edit (not one that only moves the
+// cursor or the selection).
+bool EditsText(QKeyEvent* key) {
+  if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
+      key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Backspace) ||
+      key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+    return true;
+  const QString text = key->text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
 
 // Filled with the back colour (buttons with their own role, which
 // SetBackColour colours too).
@@ -110,7 +118,7 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   Text1 = new QLineEdit(boxnew);
   Text1->setFont(GameFont(14.25));
   Text1->setFrame(false);
-  Text1->setValidator(new TypedLengthLimit(14, Text1));
+  Text1->setValidator(new TypedLengthLimit(kProfileNameLimit, Text1));
   PlaceTwips(Text1, 360, 960, 3735, 375);
   Text1->installEventFilter(this);
 
@@ -163,6 +171,9 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   connect(ARButton1, &QPushButton::clicked, this, [this] { ClickIt(); });
   connect(ARButton2, &QPushButton::clicked, this, [this] { reject(); });
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ClickIt(); });
+  SetOkButton(ARButton1);
+  // A message about the name goes once the player does something about it.
+  connect(Text1, &QLineEdit::textEdited, this, [this] { ClearMessage(); });
 }
 
 void ProfileDialog::showEvent(QShowEvent* event) {
@@ -177,6 +188,11 @@ bool ProfileDialog::eventFilter(QObject* watched, QEvent* event) {
   // Entering the name box selects its text, so typing replaces it.
   if (watched == Text1 && event->type() == QEvent::FocusIn)
     QTimer::singleShot(0, Text1, [box = Text1] { box->selectAll(); });
+  // The hint is no text to edit: a key that edits it starts an empty box,
+  // wherever the cursor or the selection stood in it.
+  if (watched == Text1 && event->type() == QEvent::KeyPress &&
+      Text1->text() == QLatin1String(kEnterProfileName) && EditsText(static_cast<QKeyEvent*>(event)))
+    Text1->clear();
   return GameDialogFrame::eventFilter(watched, event);
 }
 
@@ -185,7 +201,12 @@ void ProfileDialog::reject() {
   if (!starting_) GameDialogFrame::reject();
 }
 
+void ProfileDialog::ClearMessage() {
+  if (!starting_) Label1->hide();
+}
+
 void ProfileDialog::SetBox() {
+  ClearMessage();
   if (Option1->isChecked()) {
     boxnew->show();
     boxload->hide();
@@ -234,6 +255,13 @@ void ProfileDialog::ClickIt() {
         return;
       }
       Text name = Trim(typed);
+      // Put in the box some other way than typing (the hint edited, a paste
+      // that slipped by): never a name the box could not have held.
+      if (name.size() > static_cast<size_t>(kProfileNameLimit)) {
+        ShowMessage(QString::fromLatin1(kProfileNameTooLong));
+        Text1->setFocus();
+        return;
+      }
       // The name becomes a file and a folder name: only safe ones are taken.
       if (!IsSafePlayerName(name)) {
         ShowMessage(QString::fromLatin1(kProfileNameRefused));

@@ -18,6 +18,8 @@ inline constexpr char kEnterProfileName[] = "Enter profile name!";
 inline constexpr char kProfileNameTaken[] = "That profile name already exists!";
 inline constexpr char kProfileNameRefused[] = "Use letters, digits, blanks, - _ . ' only!";
 inline constexpr char kProfileNotWritten[] = "The profile could not be saved!";
+inline constexpr char kProfileNameTooLong[] = "Use at most 14 characters!";
+inline constexpr int kProfileNameLimit = 14;
 inline constexpr char kProfileLoading[] = "Loading...";
 
 // The name a player typed as it names the profile: trimmed, with every
@@ -59,6 +61,7 @@ class ProfileDialog : public GameDialogFrame {
 
  private:
   void ShowMessage(const QString& text);
+  void ClearMessage();
   void SetStarting(bool starting);
   GameSession& session_;
   bool started_ = false;

@@ -3,12 +3,18 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <cstdlib>
 
 namespace zel {
 
 namespace {
 constexpr int kMixChannels = 16;
+constexpr int kEndCheckMs = 1000;
+// Long enough that a sound played again and again (each play closes and
+// reopens its alias) keeps the output.
+constexpr int kReleaseMs = 2000;
 
 // Splits off the next word (or a double-quoted text) of a command.
 std::string_view NextWord(std::string_view& s) {
@@ -43,6 +49,8 @@ MediaReply Fail(int32_t code) { return {code, {}}; }
 SdlMediaDevice::SdlMediaDevice(std::string streamedAlias) : streamed_(LowerCase(streamedAlias)) {}
 
 SdlMediaDevice::~SdlMediaDevice() {
+  endCheck_.reset();
+  release_.reset();
   for (auto& [name, slot] : slots_) Free(slot);
   slots_.clear();
   if (available_) {
@@ -74,7 +82,50 @@ bool SdlMediaDevice::StartAudio() {
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_MID);
   Mix_AllocateChannels(kMixChannels);
+  // SDL_mixer keeps its device id to itself; it is the one output of this
+  // process that runs right after opening.
+  for (SDL_AudioDeviceID id = 1; id < 64 && !device_; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device_ = id;
   return true;
+}
+
+bool SdlMediaDevice::OutputPaused() const {
+  return device_ == 0 || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING;
+}
+
+void SdlMediaDevice::SettleOutput() {
+  if (device_ == 0) return;
+  bool audible = false;
+  for (const auto& [name, slot] : slots_)
+    if (!slot.paused && IsPlaying(slot)) audible = true;
+  SDL_PauseAudioDevice(device_, audible ? 0 : 1);
+  if (!QCoreApplication::instance()) return;
+  if (audible && !endCheck_) {
+    endCheck_ = std::make_unique<QTimer>();
+    endCheck_->setInterval(kEndCheckMs);
+    QObject::connect(endCheck_.get(), &QTimer::timeout, [this] { SettleOutput(); });
+  }
+  if (endCheck_) {
+    if (audible && !endCheck_->isActive()) endCheck_->start();
+    if (!audible) endCheck_->stop();
+  }
+  if (!release_) {
+    release_ = std::make_unique<QTimer>();
+    release_->setSingleShot(true);
+    release_->setInterval(kReleaseMs);
+    QObject::connect(release_.get(), &QTimer::timeout, [this] { ReleaseOutput(); });
+  }
+  if (slots_.empty() && !release_->isActive()) release_->start();
+  if (!slots_.empty()) release_->stop();
+}
+
+void SdlMediaDevice::ReleaseOutput() {
+  if (!slots_.empty() || !available_) return;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  started_ = available_ = false;
+  device_ = 0;
 }
 
 std::string SdlMediaDevice::DriverName() const {
@@ -146,6 +197,12 @@ MediaReply SdlMediaDevice::Open(std::string_view rest) {
 }
 
 MediaReply SdlMediaDevice::Send(std::string_view command) {
+  MediaReply reply = Run(command);
+  SettleOutput();
+  return reply;
+}
+
+MediaReply SdlMediaDevice::Run(std::string_view command) {
   std::string_view rest = command;
   std::string verb = LowerCase(NextWord(rest));
   if (verb == "open") return Open(rest);
@@ -169,7 +226,7 @@ MediaReply SdlMediaDevice::Send(std::string_view command) {
     return {0, IsPlaying(s) ? "playing" : "stopped"};
   }
   if (verb == "play") {
-    if (s.paused) return Send("resume " + alias);
+    if (s.paused) return Run("resume " + alias);
     if (IsPlaying(s)) return {};
     int r = s.streamed ? Mix_PlayMusic(s.music, 0) : Mix_PlayChannel(s.channel, s.chunk, 0);
     return r < 0 ? Fail(kCannotPlay) : MediaReply{};

@@ -7,13 +7,18 @@
 // decoded whole into memory, which suits short effects. When no sound device
 // can be opened, SDL's dummy driver is used and everything runs silently.
 // One device per process: SDL_mixer's output is process-wide.
+// The output is paused while nothing plays, so an idle game mixes no silence,
+// and let go a little after the last alias closes, so its thread stops too.
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/media.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;
+class QTimer;
 
 namespace zel {
 
@@ -43,6 +48,11 @@ class SdlMediaDevice : public MediaCommandSink {
   bool StartAudio();
   // The SDL audio driver in use ("dummy" when silent), empty before start.
   std::string DriverName() const;
+  // True while the output does no mixing: not open, or nothing plays.
+  bool OutputPaused() const;
+  // True while the output is held (from the first open until a while after
+  // the last close).
+  bool OutputOpen() const { return device_ != 0; }
 
  private:
   struct Slot {
@@ -53,6 +63,10 @@ class SdlMediaDevice : public MediaCommandSink {
     bool paused = false;
   };
   MediaReply Open(std::string_view rest);
+  MediaReply Run(std::string_view command);
+  // Pauses the output when no channel plays and resumes it when one does.
+  void SettleOutput();
+  void ReleaseOutput();
   bool IsPlaying(const Slot& s) const;
   void Halt(Slot& s);
   void Free(Slot& s);
@@ -62,6 +76,10 @@ class SdlMediaDevice : public MediaCommandSink {
   std::map<std::string, Slot> slots_;
   bool started_ = false;
   bool available_ = false;
+  uint32_t device_ = 0;  // the mixer's output, 0 when none is open
+  // Notices a sound that ends by itself while no command comes.
+  std::unique_ptr<QTimer> endCheck_;
+  std::unique_ptr<QTimer> release_;
 };
 
 }  // namespace zel

@@ -27,10 +27,10 @@ bool InstallFontFile(std::string_view path) {
   return id != -1 && !QFontDatabase::applicationFontFamilies(id).isEmpty();
 }
 
-void OpenUrl(std::string_view address) {
+bool OpenUrl(std::string_view address) {
   QUrl url = QUrl::fromUserInput(ToQt(address));
-  if (!url.isValid()) return;
-  QDesktopServices::openUrl(url);
+  if (!url.isValid()) return false;
+  return QDesktopServices::openUrl(url);
 }
 
 }  // namespace zel

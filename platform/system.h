@@ -19,7 +19,8 @@ bool SetDisplayMode(int32_t width, int32_t height);
 // font was added.
 bool InstallFontFile(std::string_view path);
 
-// Opens the address in the user's browser; every failure is ignored.
-void OpenUrl(std::string_view address);
+// Opens the address in the user's browser; false when nothing could be
+// started to show it.
+bool OpenUrl(std::string_view address);
 
 }  // namespace zel

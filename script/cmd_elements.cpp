@@ -124,10 +124,8 @@ void CmdSetFocus(GameSession& s, int, Arg element) {
 void CmdListAdd(GameSession& s, Arg list, Arg text) {
   Text value = GetOperandValue(s, text);
   if (Trim(value).empty()) return;
-  if (ElementControl* c = FindList(s, list)) {
-    c->Items.push_back(value);
-    s.View()->Repaint();
-  }
+  ElementControl* c = FindList(s, list);
+  if (c && c->AddItem(value)) s.View()->Repaint();
 }
 
 void CmdListRemove(GameSession& s, Arg list, Arg text) {

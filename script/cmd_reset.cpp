@@ -9,7 +9,7 @@ namespace zel {
 
 namespace {
 
-void ApplyDesignCell(ElementControl& c, const Text& key, const Text& value) {
+void ApplyDesignCell(ElementControl& c, const Text& key, std::string_view value) {
   if (ApplyElementCell(c, key, value) || key != "datafield") return;
   // The picture comes back from the file the image was created with; one
   // that cannot be found leaves the picture as it is.
@@ -21,7 +21,7 @@ void ApplyDesignCell(ElementControl& c, const Text& key, const Text& value) {
 // (the kind, list items, command lists, the script) are passed over.
 void ApplyDesignRow(const ElementRow& row, ElementControl& c) {
   for (int j = 2; j <= 20; ++j)
-    ApplyDesignCell(c, LowerTrim(ColonField(row[j], 1)), ColonField(row[j], 2));
+    ApplyDesignCell(c, ElementCellKey(row[j]), ElementCellValue(row[j]));
 }
 
 constexpr std::initializer_list<Family> kResetKinds = {Family::Button, Family::Label, Family::Text,

@@ -93,13 +93,12 @@ void RunScriptLines(GameSession& s, std::string_view scriptIn, int16_t elementIn
   s.SyncIndexes();
   RunState st;
   const uint64_t unloads = s.Screen.UnloadCount;
-  // A jump back can loop without ever reaching a command, so each one lets
-  // events run; a script whose play screen went away meanwhile ends there.
-  auto jumpBack = [&] {
-    s.View()->DoEvents();
-    return s.Screen.UnloadCount == unloads;
-  };
   for (int i = 1; i <= kMaxScriptLines; ++i) {
+    // Once the play screen this script started on is unloaded, the script
+    // ends before its next line: one that starts itself twice would
+    // otherwise go on long after the player has left.
+    if (s.Screen.UnloadCount != unloads) break;
+    LineWork work(s);
     Text line = FieldOf(fields, i);
     if (line.empty() && FieldOf(fields, i + 1).empty()) break;
     if (line.empty() || line == ":") continue;
@@ -126,7 +125,9 @@ void RunScriptLines(GameSession& s, std::string_view scriptIn, int16_t elementIn
       st.searchTag = LowerTrim(StripBrackets(line.substr(blank)));
       st.searching = true;
       i = 0;
-      if (!jumpBack()) break;
+      // A jump back can loop without ever reaching a command, so each one
+      // lets events run too.
+      s.View()->DoEvents();
       continue;
     }
     if (!st.loopActive && Left(lower, 4) == "for ") {
@@ -158,7 +159,7 @@ void RunScriptLines(GameSession& s, std::string_view scriptIn, int16_t elementIn
       }
       ++st.counter;
       i = st.loopHead;
-      if (!jumpBack()) break;
+      s.View()->DoEvents();
       continue;
     }
     if (st.loopActive) {
@@ -325,7 +326,12 @@ namespace {
 // are taken as they stand: nothing in them is parsed.
 Text PerformLine(GameSession& s, std::string_view lineIn, const std::vector<Text>* data) {
   if (!lineIn.empty() && lineIn.back() == '}' && lineIn.find('{') != std::string_view::npos) return {};
+  const uint64_t unloads = s.Screen.UnloadCount;
   s.View()->DoEvents();
+  // The play screen went during the yield: the line is for a screen that is
+  // gone, and the script that holds it ends.
+  if (s.Screen.UnloadCount != unloads) return "cancel";
+  LineWork work(s);
   // A line from outside a script (top menu, qonsole, countdown) may come
   // after the tables changed by other means.
   if (s.ScriptDepth <= 0) s.SyncIndexes();

@@ -278,7 +278,7 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     tables.LoadedElementNames[i] = rows[i][0];
     for (int j = 2; j <= 20; ++j) {
       const Text& cell = rows[i][j];
-      ApplyProperty(c, LowerTrim(ColonField(cell, 1)), ColonField(cell, 2), ext);
+      ApplyProperty(c, ElementCellKey(cell), ElementCellValue(cell), ext);
     }
     if (f == Family::Button) {
       c.Alignment = 2;

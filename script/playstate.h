@@ -4,6 +4,7 @@
 // it; tests assert on it directly. Indexed families keep member 0 as the
 // template, so member i is entry i as the scripts count them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ enum class Family { None, Button, Label, Text, List, Image, Qonsole };
 
 // The family a kind word stands for ("button", "label", ...); None otherwise.
 Family FamilyOfKind(std::string_view kind);
+
+// The most items a list holds; adds beyond it are ignored, so a script
+// that adds in a loop cannot grow a list without end.
+constexpr size_t kMaxListItems = 32767;
 
 struct ElementControl {
   Family family = Family::None;  // None: no member at this index
@@ -46,6 +51,13 @@ struct ElementControl {
   // Writing a list's Text selects the entry with that text (none when no
   // entry has it).
   void SetText(std::string_view value);
+  // Adds a list item after the last one; false, adding nothing, when the
+  // list is full.
+  bool AddItem(std::string_view item) {
+    if (Items.size() >= kMaxListItems) return false;
+    Items.emplace_back(item);
+    return true;
+  }
 };
 
 // Sets the design property a cell's key names, as creating the element and

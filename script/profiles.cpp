@@ -1,5 +1,7 @@
 #include "script/profiles.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,22 @@ Text CustomServerOctet(std::string_view record) {
   int value = std::stoi(octet);
   if (value < 1 || value > 255) return {};
   return std::to_string(value);
+}
+
+// Every line break of a value as "//": CR LF, a lone CR and a lone LF alike,
+// so a value can never end its record and start one of its own.
+Text BreaksAsSlashes(std::string_view value) {
+  Text out;
+  out.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r' || value[i] == '\n') {
+      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      out += "//";
+    } else {
+      out += value[i];
+    }
+  }
+  return out;
 }
 
 struct ProfileContents {
@@ -120,6 +138,13 @@ void InitRuntimeVariables(const ProjectModel& model, GameTables& tables,
 bool CopyWorldToPlayer(const ProjectModel& model, std::string_view playerName) {
   Text target = PlayerWorldFolder(playerName);
   if (target.empty()) return false;
+  // A world an earlier game of this name left behind (its profile deleted,
+  // or that game killed) goes whole, else its custom servers would be added
+  // again. Without the final separator a link in its place is removed
+  // itself, never followed. One that cannot go keeps what it holds.
+  std::error_code ec;
+  std::filesystem::remove_all(std::filesystem::path(target.substr(0, target.size() - 1)), ec);
+  if (ec) return false;
   MakeFolder(target);
   FolderListing source(JoinPath(DataPath(), "S"));
   FolderListing world(target);
@@ -162,7 +187,7 @@ Text ProfileText(std::string_view playerName, const GameTables& tables,
     const Row2& v = tables.RuntimeVariables[i];
     Text name = Trim(v[0]);
     if (name.empty()) continue;
-    line("user-variable:" + name + "=" + ReplaceAll(Trim(v[1]), "\r\n", "//"));
+    line("user-variable:" + name + "=" + BreaksAsSlashes(Trim(v[1])));
   }
   line("");
   line("[quicklist]");

@@ -41,8 +41,9 @@ Text UnscrambleProfileLine(std::string_view line);
 void InitRuntimeVariables(const ProjectModel& model, GameTables& tables,
                           std::string_view playerName);
 
-// Copies Data/S into the player's world folder and adds the project's custom
-// servers. Failing steps are skipped; false only for an unsafe name.
+// Replaces the player's world folder by a copy of Data/S with the project's
+// custom servers added. Failing steps are skipped; false for an unsafe name,
+// or an old world folder that cannot be removed (it is then left as it is).
 bool CopyWorldToPlayer(const ProjectModel& model, std::string_view playerName);
 
 // The profile's text, as SaveProfile writes it (the writer adds one line end).

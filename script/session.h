@@ -80,6 +80,11 @@ class GameSession {
   VariableIndex Vars;
   NameIndex LoadedNames;
 
+  // The substitution work left to the line being performed; LineWork
+  // gives each line its own.
+  SubstitutionWork Work;
+  int LinesOpen = 0;
+
  private:
   class TablesWorld : public WorldLookups {
    public:
@@ -100,6 +105,27 @@ class GameSession {
   Media nullMedia_{nullSink_};
   NullOptionStore nullOptions_;
   ScriptView* view_ = &nullView_;
+};
+
+// One line's bound on substitution work, for as long as the line lasts;
+// a line it interrupts (a Qlob's lines inside a QLOB line, events during
+// the yield) gets back what it had left.
+class LineWork {
+ public:
+  explicit LineWork(GameSession& s) : s_(s), saved_(s.Work) {
+    s.Work = SubstitutionWork{};
+    ++s.LinesOpen;
+  }
+  ~LineWork() {
+    s_.Work = saved_;
+    --s_.LinesOpen;
+  }
+  LineWork(const LineWork&) = delete;
+  LineWork& operator=(const LineWork&) = delete;
+
+ private:
+  GameSession& s_;
+  SubstitutionWork saved_;
 };
 
 }  // namespace zel

@@ -57,7 +57,7 @@ bool StoreValue(GameSession& s, std::string_view target, std::string_view value,
     if (f == Family::None) return false;
     if (ElementControl* c = s.Screen.Member(f, r)) {
       if ((mode == StoreMode::Complex || mode == StoreMode::FileNewItem) && f == Family::List) {
-        c->Items.emplace_back(value);
+        c->AddItem(value);
       } else if (f == Family::Button || f == Family::Label) {
         c->Caption = mode == StoreMode::Complex && f == Family::Label
                          ? ReplaceAll(value, "//", "\r\n") : Text(value);

@@ -1,6 +1,7 @@
 #include "script/variables.h"
 
 #include <cmath>
+#include <optional>
 
 namespace zel {
 
@@ -44,6 +45,11 @@ Text RebuildArrayName(GameSession& s, const Text& text) {
   return base + "(" + ReplaceUserVariables(s, ArrayIndexText(text)) + ")" + tail;
 }
 
+// A call from outside any line is bounded as a line of its own.
+void OwnLineWork(GameSession& s, std::optional<LineWork>& work) {
+  if (s.LinesOpen <= 0) work.emplace(s);
+}
+
 void ReplaceSpecial(Text& text, std::string_view name, auto compute) {
   if (text.find(name) == Text::npos) return;
   text = ReplaceAll(text, name, compute());
@@ -52,9 +58,11 @@ void ReplaceSpecial(Text& text, std::string_view name, auto compute) {
 }  // namespace
 
 Text ReplaceUserVariables(GameSession& s, std::string_view text) {
+  std::optional<LineWork> work;
+  OwnLineWork(s, work);
   FreshVariables(s);
   Text t = ReplaceAll(text, "_$", "$");
-  return s.Vars.Replace(std::move(t), s.Tables.RuntimeVariables);
+  return s.Vars.Replace(std::move(t), s.Tables.RuntimeVariables, s.Work);
 }
 
 Text SubstituteIndexVariables(GameSession& s, std::string_view text) {
@@ -64,6 +72,8 @@ Text SubstituteIndexVariables(GameSession& s, std::string_view text) {
 
 Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayText) {
   if (Trim(in).empty()) return {};
+  std::optional<LineWork> work;
+  OwnLineWork(s, work);
   Text text(in);
   // Each special value is drawn only when its name is in the text; one draw
   // serves every occurrence.
@@ -107,7 +117,9 @@ Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayTex
   for (int64_t i = 1; i <= kElementRows; ++i) {
     Text k = key(i);
     if (k.empty() && key(i + 1).empty() && key(i + 2).empty()) break;
-    if (!k.empty() && text.find(k) != Text::npos &&
+    if (k.empty()) continue;
+    if (!s.Work.StartPass(text.size())) break;
+    if (text.find(k) != Text::npos &&
         !ReplaceAllWithin(text, k, ps.TLinkString(i, ps.TLinkTag(i)), kMaxSubstitutedText))
       break;
   }

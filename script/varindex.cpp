@@ -46,17 +46,20 @@ void VariableIndex::Build(const Vars& t) {
   }
 }
 
-Text VariableIndex::Replace(Text text, const Vars& t) const {
+Text VariableIndex::Replace(Text text, const Vars& t, SubstitutionWork& work) const {
   // Replacing in table order one name at a time is what the scripts expect;
   // only names that occur in the text at their turn change anything, so
   // find the next such name instead of trying every one.
   int last = -1;
   for (;;) {
+    if (!work.StartPass(text.size())) return text;
     int best = INT_MAX;
+    size_t steps = 0;
     for (size_t p = 0; p < text.size(); ++p) {
       if (!firstChars_.test(static_cast<unsigned char>(text[p]))) continue;
       int node = 0;
       for (size_t q = p; q < text.size(); ++q) {
+        ++steps;
         node = Child(node, text[q]);
         if (node < 0) break;
         const auto& orders = trie_[node].orders;
@@ -64,6 +67,7 @@ Text VariableIndex::Replace(Text text, const Vars& t) const {
         if (it != orders.end() && *it < best) best = *it;
       }
     }
+    work.Spend(steps);
     if (best == INT_MAX) return text;
     const Entry& e = entries_[best];
     if (!ReplaceAllWithin(text, e.key, t[e.row][1], kMaxSubstitutedText)) return text;

@@ -2,6 +2,7 @@
 // Name indexes kept in step with a table of names, so that a lookup by name
 // and the user-variable replacement do not scan the whole table per line.
 // Values are never copied: lookups give rows and values are read live.
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <string_view>
@@ -15,6 +16,30 @@ namespace zel {
 // Substitution stops before a text grows past this: values that name other
 // variables or elements would otherwise multiply the text without bound.
 constexpr size_t kMaxSubstitutedText = size_t{1} << 20;
+
+// The substitution work one line may do, in characters gone over. Every
+// pass over a text (one name looked for and replaced throughout it) costs
+// at least the text's length, and values that name further variables or
+// elements add a pass per link of their chain: without a bound, 1 MB of
+// text naming a long chain keeps one line busy for seconds. Scripts with
+// texts of normal length never come near it.
+constexpr size_t kMaxSubstitutionWork = size_t{4} << 20;
+
+class SubstitutionWork {
+ public:
+  // Starts a pass over `size` characters; false, and nothing spent, when
+  // the line cannot afford it.
+  bool StartPass(size_t size) {
+    if (size > left_) return false;
+    left_ -= size;
+    return true;
+  }
+  // Work a pass did beyond going over the text once.
+  void Spend(size_t units) { left_ -= std::min(units, left_); }
+
+ private:
+  size_t left_ = kMaxSubstitutionWork;
+};
 
 // First row (from 1) of each LowerTrim name; the empty name maps to the
 // first row whose name is blank, as a scan of the table would find it.
@@ -66,8 +91,9 @@ class VariableIndex {
   }
   int Find(const Text& lowerTrimKey) const { return names_.Find(lowerTrimKey); }
   // Every user variable of the table replaced in the text, until a
-  // replacement would make it longer than kMaxSubstitutedText.
-  Text Replace(Text text, const Vars& t) const;
+  // replacement would make it longer than kMaxSubstitutedText or the
+  // line's work runs out.
+  Text Replace(Text text, const Vars& t, SubstitutionWork& work) const;
 
  private:
   struct Node {

@@ -179,6 +179,7 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
   LoadNames(tables);
   // Old files are deleted first, so each write makes a new file (replacing
   // files in place makes the file system flush every one of them at once).
+  // The world is made anew for every run, so no file waits for the disk.
   for (int n = 1; n <= kOctets; ++n) folder.Remove(ServerFileName(n));
   // dns.dat was just deleted: one write of every octet's block, each followed
   // by a line end, gives the same bytes as appending them one by one.
@@ -187,11 +188,11 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
     if (onOctet) onOctet(n);
     Text generatedDnsText;
     Text servers = GenerateServers(model, tables, perOctet, static_cast<int16_t>(n), generatedDnsText);
-    WriteTextFileAt(JoinPath(folder.Folder(), ServerFileName(n)), servers);
+    WriteTextFileAt(JoinPath(folder.Folder(), ServerFileName(n)), servers, Flush::No);
     dns += generatedDnsText;
     if (n < kOctets) dns += "\r\n";
   }
-  WriteTextFileAt(JoinPath(folder.Folder(), "dns.dat"), dns);
+  WriteTextFileAt(JoinPath(folder.Folder(), "dns.dat"), dns, Flush::No);
 }
 
 // ---- Lookups ----

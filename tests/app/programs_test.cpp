@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -28,5 +31,31 @@ TEST_P(Programs, StartAndExitZeroOnTerminate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Programs, ::testing::Values("trevix", "zelvorn"));
+
+// The game runtime beside a Data folder with no game in it: it shows why
+// and, however that message goes, never ends as a success.
+TEST(Trevix, WithoutAGameEndsWithAFailureStatus) {
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkpath("Data"));
+  const QString program = dir.filePath("trevix");
+  ASSERT_TRUE(QFile::copy(QString(ZEL_BIN_DIR) + "/trevix", program));
+  QProcess p;
+  auto env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("SDL_AUDIODRIVER", "dummy");
+  p.setProcessEnvironment(env);
+  p.start(program, {});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  QThread::msleep(1500);
+  ASSERT_EQ(p.state(), QProcess::Running) << "waits for the player to read the message";
+  p.terminate();
+  ASSERT_TRUE(p.waitForFinished(10000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_FALSE(QDir(dir.path()).exists("Saved")) << "nothing was set up for a game";
+}
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(FilesTest, ReadJoinsLinesWithoutFinalLineEnd) {
     const char* want;
   } cases[] = {
       {"a\r\nb", "a\r\nb"}, {"a\r\nb\r\n", "a\r\nb"}, {"a\r\n\r\n", "a\r\n"}, {"", ""},
-      {"a\rb", "a\r\nb"},   {"a\nb", "a\nb"},
+      {"a\rb", "a\r\nb"},   {"a\nb\n", "a\r\nb"},
   };
   for (const auto& c : cases) {
     PutRaw(root_ / "f.txt", c.raw);
@@ -58,6 +58,57 @@ TEST_F(FilesTest, WriteIsAtomicAndAppendsOneLineEnd) {
   KillFile(f.string());
   KillFile(f.string());
   EXPECT_FALSE(FileExists(f.string()));
+}
+
+// A link planted where a save once put its temporary, or at the target,
+// is never written through.
+TEST_F(FilesTest, SaveWritesNothingThroughPlantedLinks) {
+  fs::create_directories(root_ / "Saved");
+  fs::create_directories(root_ / "outside");
+  PutRaw(root_ / "outside" / "victim", "precious");
+  fs::path profile = root_ / "Saved" / "bob.vqx";
+  fs::path oldTemp = root_ / "Saved" / ("bob.vqx.tmp" + std::to_string(::getpid()));
+  fs::create_symlink(root_ / "outside" / "victim", oldTemp);
+  ASSERT_TRUE(WriteTextFile(profile.string(), "game"));
+  EXPECT_EQ(Raw(profile), "game\r\n");
+  EXPECT_FALSE(fs::is_symlink(profile));
+  EXPECT_EQ(Raw(root_ / "outside" / "victim"), "precious");
+
+  fs::remove(profile);
+  fs::create_symlink(root_ / "outside" / "victim", profile);
+  ASSERT_TRUE(WriteTextFile(profile.string(), "again"));
+  EXPECT_FALSE(fs::is_symlink(profile));  // the link is replaced, not followed
+  EXPECT_EQ(Raw(profile), "again\r\n");
+  EXPECT_EQ(Raw(root_ / "outside" / "victim"), "precious");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "outside"), fs::directory_iterator()), 1);
+}
+
+TEST_F(FilesTest, SaveKeepsPermissionsAndRefusesReadOnlyTargets) {
+  fs::path f = root_ / "settings.dat";
+  PutRaw(f, "old");
+  const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(f, shared);
+  ASSERT_TRUE(WriteTextFile(f.string(), "new"));
+  EXPECT_EQ(fs::status(f).permissions(), shared);
+
+  fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(WriteTextFile(f.string(), "newer"));
+  EXPECT_EQ(Raw(f), "new\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);  // no temporary
+}
+
+TEST_F(FilesTest, AGoodSaveRemovesItsTargetsLeftoverTemporaries) {
+  const char* leftovers[] = {"w.txt.tmp-Ab3dEf6hIj9L", "w.txt.tmp4242"};
+  const char* kept[] = {"other.txt.tmp-Ab3dEf6hIj9L", "w.txt.tmp-short", "w.txt.tmp-Ab3dEf6hIj9L.bak",
+                        "w.txt.old"};
+  for (const char* n : leftovers) PutRaw(root_ / n, "half a save");
+  for (const char* n : kept) PutRaw(root_ / n, "someone's");
+  fs::create_directories(root_ / "w.txt.tmp-Xb3dEf6hIj9L");  // not a file: left alone
+  ASSERT_TRUE(WriteTextFile((root_ / "w.txt").string(), "x"));
+  for (const char* n : leftovers) EXPECT_FALSE(fs::exists(root_ / n)) << n;
+  for (const char* n : kept) EXPECT_EQ(Raw(root_ / n), "someone's") << n;
+  EXPECT_TRUE(fs::is_directory(root_ / "w.txt.tmp-Xb3dEf6hIj9L"));
+  EXPECT_EQ(Raw(root_ / "w.txt"), "x\r\n");
 }
 
 TEST_F(FilesTest, NamesMatchWithoutRegardToCase) {
@@ -86,6 +137,12 @@ TEST_F(FilesTest, HostileNamesStayInside) {
   EXPECT_EQ(ProjectFolderName("../../etc"), "....etc");
   EXPECT_EQ(ProjectFolderName(".."), "");
   EXPECT_EQ(ProjectPath(".."), "");
+  // Control characters and NUL go before the name makes a folder.
+  EXPECT_EQ(ProjectFolderName(std::string("a\nb\r\t\x7f", 6) + std::string(1, '\0') + "c"), "abc");
+  EXPECT_EQ(ProjectFolderName(std::string("\n.\0.", 5)), "");
+  MakeProjectFolder(std::string("My\nGame\0x", 9));
+  EXPECT_TRUE(fs::is_directory(root_ / "Data" / "MyGamex"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "Data"), fs::directory_iterator()), 1);
   MakeProjectFolder("..");
   EXPECT_FALSE(IsSafeFileComponent(".."));
   EXPECT_FALSE(IsSafeFileComponent("a/b"));

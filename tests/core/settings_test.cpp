@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "core/files.h"
 #include "core/scrambler.h"
@@ -92,6 +93,56 @@ TEST_F(SettingsTest, CanonicalFileReadThenWrittenIsByteIdentical) {
   ASSERT_TRUE(SaveProjectSettings(m, "", 1, &rec));
   EXPECT_EQ(Raw(file), canonical_);
   EXPECT_EQ(rec.captions, std::vector<Text>{"Zelvorn [demo game]"});
+}
+
+// A file saved by another system's editor reads as the CR LF original, and
+// the next save writes CR LF again.
+TEST_F(SettingsTest, LfCrAndMixedLineEndsReadLikeCrLf) {
+  const std::vector<Text> lines = SplitLines(canonical_);
+  auto joined = [&](std::vector<const char*> ends) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
+    return text;
+  };
+  ProjectModel want;
+  Put("Demo Game", canonical_);
+  LoadProjectSettings(want, "Demo Game", screen_);
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {{"LF", joined({"\n"})},
+               {"CR", joined({"\r"})},
+               {"mixed", joined({"\r\n", "\n", "\r", "\n"})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path file = Put("Demo Game", c.text);
+    ProjectModel m;
+    LoadProjectSettings(m, "Demo Game", screen_);
+    EXPECT_EQ(Dump(m), Dump(want));
+    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    EXPECT_EQ(Raw(file), canonical_);
+  }
+}
+
+// The fixture lists all 168 scalar keys of the format, each once, in the
+// order the writer must keep; a key the table lacks is lost by the write.
+TEST_F(SettingsTest, FixtureHoldsEveryScalarKeyOnceAndTheyRoundTrip) {
+  std::vector<Text> keys;
+  for (const Text& line : SplitLines(canonical_)) {
+    Text key = LowerTrim(ColonField(line, 1));
+    if (FindSettingKey(key)) keys.push_back(key);
+  }
+  EXPECT_EQ(keys.size(), 168u);
+  EXPECT_EQ(std::set<Text>(keys.begin(), keys.end()).size(), keys.size());
+  ASSERT_EQ(SettingKeys().size(), keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(LowerCase(SettingKeys()[i].Key), keys[i]);
+
+  ProjectModel m = Read(canonical_);
+  EXPECT_EQ(m.DefStyleButtonFontName, "DefStyleButtonFontName value");
+  EXPECT_EQ(m.DefStyleButtonBackColor2, 163007);
+  EXPECT_EQ(m.DefStyleButtonBackColor, 164007);
+  EXPECT_TRUE(m.DefStyleButtonUnderline);
+  EXPECT_EQ(m.DefStyleButtonAlignment, 268);
 }
 
 TEST_F(SettingsTest, ScrambledCopyReadsIntoTheSameModelAndIsNeverWritten) {
@@ -353,6 +404,11 @@ TEST_F(SettingsTest, SaveWritesNothingWhenItMustNot) {
   m.ProjectName = "Blocked";
   EXPECT_FALSE(SaveProjectSettings(m, "", 1));
   EXPECT_TRUE(fs::is_directory(root_ / "Data" / "Blocked" / "settings.dat"));
+  fs::path readOnly = Put("Kept", "myprojectname:Kept\r\n");
+  fs::permissions(readOnly, fs::perms::owner_read);
+  m.ProjectName = "Kept";
+  EXPECT_FALSE(SaveProjectSettings(m, "", 1));
+  EXPECT_EQ(Raw(readOnly), "myprojectname:Kept\r\n");
 }
 
 TEST_F(SettingsTest, WriterNormalisesCellsAndSkipsEmptyRows) {

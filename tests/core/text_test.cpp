@@ -179,9 +179,11 @@ TEST(ListBoxes, JoinSplitAndText) {
   EXPECT_EQ(capped.back(), "i125");
 }
 
-TEST(Lines, CrAndCrLfSplitButLoneLfStays) {
-  EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), (std::vector<Text>{"a", "b", "c\nd"}));
+TEST(Lines, CrLfCrAndLfAllEndALine) {
+  EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), (std::vector<Text>{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<Text>{"a", ""}));
+  EXPECT_EQ(SplitLines("a\n\rb\r"), (std::vector<Text>{"a", "", "b"}));  // LF then CR: two ends
+  EXPECT_EQ(SplitLines(""), std::vector<Text>{});
 }
 
 }  // namespace

@@ -3,9 +3,17 @@
 #include <QPointer>
 #include <QPixmap>
 
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <cmath>
+
 #include "core/settings.h"
+#include "game/options_dialog.h"
+#include "game/profile_dialog.h"
+#include "game/question_box.h"
 #include "game/splash.h"
 #include "harness.h"
+#include "platform/option_store.h"
 
 namespace zel::testing {
 namespace {
@@ -38,6 +46,57 @@ TEST_F(DemoGame, SettingsFileReadsAndWritesBackUnchanged) {
   EXPECT_EQ(model.MenuLabelTable[1].Caption, "GREY RELAY");
   // Every line is one the writer would write, in its order.
   EXPECT_EQ(BuildSettingsText(model) + "\r\n", file);
+}
+
+double Luminance(const QColor& c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a widget's text is drawn on: its own base for text boxes and
+// lists, else the background of the nearest widget that fills one.
+QColor Behind(QWidget* w) {
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w))
+    return w->palette().color(QPalette::Base);
+  for (QWidget* p = w; p; p = p->parentWidget())
+    if (p->autoFillBackground()) return p->palette().color(p->backgroundRole());
+  return Qt::white;
+}
+
+// Every text of the window's own colours (the buttons and the title bar
+// have a fixed look) against what lies behind it.
+void ExpectReadable(QWidget* window) {
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->styleSheet().isEmpty()) continue;
+    bool hasText = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                   qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
+    if (!hasText) continue;
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->text().isEmpty()) continue;  // a picture
+    QColor text = w->palette().color(w->foregroundRole());
+    EXPECT_GE(Contrast(text, Behind(w)), 4.5)
+        << window->objectName().toStdString() << " " << w->metaObject()->className() << " "
+        << text.name().toStdString() << " on " << Behind(w).name().toStdString();
+  }
+}
+
+TEST_F(DemoGame, EveryDialogReadsWithEnoughContrast) {
+  GameSession session;
+  QtScreenMetrics screen(QSize(1024, 768));
+  LoadProjectSettings(session.Project, "Grey Relay", screen);
+  NullOptionStore options;
+  RecordingSink sink;
+  Media media(sink);
+  ProfileDialog profile(session, false);
+  ExpectReadable(&profile);
+  OptionsDialog settings(session.Project, options, media, {});
+  ExpectReadable(&settings);
+  QuestionBox question(session.Project, "Connect?", "Yes", "No");
+  ExpectReadable(&question);
 }
 
 TEST_F(DemoGame, SplashGivesWayToTheMenuWhichPlaysItsTrack) {

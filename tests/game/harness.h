@@ -79,7 +79,9 @@ using fakes::MapOptions;
 class RecordingHost : public GameHost {
  public:
   int ended = 0;
+  int cannotStart = 0;
   void EndProgram() override { ++ended; }
+  void CannotStart() override { ++cannotStart; }
 };
 
 class RecordingDialogs : public MenuDialogs {
@@ -139,7 +141,10 @@ struct TestGame {
   explicit TestGame(QSize screenPixels = QSize(1024, 768))
       : screen(screenPixels),
         runtime(host, GameRuntimeSetup{&sink, &options, &screen, &boxes, false, false,
-                                       [this](std::string_view a) { pages.emplace_back(a); }}) {
+                                       [this](std::string_view a) {
+                                         pages.emplace_back(a);
+                                         return pageOpens;
+                                       }}) {
     runtime.SetDialogs(&dialogs);
   }
   RecordingSink sink;
@@ -149,6 +154,7 @@ struct TestGame {
   RecordingHost host;
   RecordingDialogs dialogs;
   std::vector<Text> pages;
+  bool pageOpens = true;  // false: as if no browser could be started
   GameRuntime runtime;
 
   ZzMenu& Menu() { return *runtime.Menu(); }

@@ -22,7 +22,7 @@ struct WiredGame {
   ScriptedMessageBoxes boxes;
   RecordingHost host;
   GameRuntime runtime{host, GameRuntimeSetup{&sink, &options, &screen, &boxes, false, false,
-                                             [](std::string_view) {}}};
+                                             [](std::string_view) { return true; }}};
 };
 
 int ShownPlayScreens() {

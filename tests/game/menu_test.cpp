@@ -89,6 +89,24 @@ TEST(TextMenu, LayoutScalesBoxFontAndFreeLabels) {
   EXPECT_EQ(never->font().pointSize(), 23) << "15360 / 6735 x 10";
 }
 
+TEST(TextMenu, FreeLabelsAndImagesArePlacedBeyondSixteenBits) {
+  TempApp app;
+  app.Picture("far.png", 8, 8);
+  // Laid out on a design screen 48,000 x 36,000 twips wide.
+  app.Project("Wide", TextMenu({"originwidth:48000", "originheight:36000", "menulabelcaption:1:Far",
+                                "menulabeldatafield:1:40000:33000", "menuimagetag:1:far.png",
+                                "menuimagedatafield:1:40000:33000"}));
+  TestGame game;  // 15360 x 11520 twips
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  ZzMenu& menu = game.Menu();
+  ASSERT_FALSE(menu.FreeLabels().empty());
+  ASSERT_EQ(menu.FreeImages().size(), 1u);
+  for (QWidget* w : {static_cast<QWidget*>(menu.FreeLabels().back()), static_cast<QWidget*>(menu.FreeImages()[0])}) {
+    EXPECT_DOUBLE_EQ(Twips(w).Left, 12800) << "40000 x 15360 / 48000";
+    EXPECT_DOUBLE_EQ(Twips(w).Top, 10560) << "33000 x 11520 / 36000";
+  }
+}
+
 TEST(TextMenu, OptionalEntriesAndTransparentMenu) {
   struct Case {
     std::vector<Text> lines;
@@ -219,6 +237,28 @@ TEST(MenuDispatch, ExitCaptionInAnyCaseAndTheLogoEndTheGame) {
   }
 }
 
+TEST(MenuDispatch, AWebPageThatCannotOpenIsToldAndTheGameGoesOn) {
+  TempApp app;
+  app.Project("Offline", TextMenu({"mymenuwebsite:True"}));
+  // 1 New, 2 Load, 3 Options, 4 Open Website, 5 Exit.
+  TestGame game;
+  game.pageOpens = false;
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  ZzMenu& menu = game.Menu();
+  menu.OpenAMenu(4, "");
+  emit menu.Logo()->clicked();
+  ASSERT_TRUE(WaitFor([&] { return game.boxes.shown.size() == 2; }));
+  EXPECT_EQ(game.pages, std::vector<Text>({kWebsiteAddress, kWebsiteAddress}));
+  for (const auto& box : game.boxes.shown) {
+    EXPECT_TRUE(box.text.contains(QLatin1String(kWebsiteAddress))) << box.text.toStdString();
+    EXPECT_EQ(box.title, QCoreApplication::applicationName());
+  }
+  EXPECT_EQ(game.host.ended, 0);
+  EXPECT_TRUE(menu.isVisible());
+  menu.OpenAMenu(1, "");
+  EXPECT_EQ(game.dialogs.shown, std::vector<Text>{"new"}) << "the menu still answers";
+}
+
 TEST(MenuMusic, TracksFollowTheMusicOption) {
   struct Case {
     const char* music;  // nullptr: never stored
@@ -259,8 +299,10 @@ TEST(MenuStartUp, BadInputStillBringsUpTheMenu) {
     size_t entries;
   };
   const Case cases[] = {
-      {"no pname.dat", [](TempApp&) {}, QSize(1024, 768), 4},
-      {"no project folder", [](TempApp& a) { a.Write("Data/pname.dat", "Nowhere\r\n"); }, QSize(1024, 768), 4},
+      {"no pname.dat, settings.dat directly in Data",
+       [](TempApp& a) { a.Write("Data/settings.dat", "mymenustringexit:Leave\r\n"); }, QSize(1024, 768), 4},
+      {"a file that names no entries", [](TempApp& a) { a.Project("Plain", {"myprojectauthor:me"}); },
+       QSize(1024, 768), 4},
       {"two-line pname.dat",
        [](TempApp& a) {
          a.Project("TwoLines", TextMenu({"mymenuhelp:True"}));
@@ -298,6 +340,71 @@ TEST(MenuStartUp, BadInputStillBringsUpTheMenu) {
     EXPECT_TRUE(fs::is_directory(app.Root() / "Saved")) << c.what;
     Press(&menu, Qt::Key_Escape);
     EXPECT_EQ(game.host.ended, 1) << c.what;
+  }
+}
+
+TEST(MenuStartUp, EntriesTheProjectLeavesBlankShowTheirStandardCaptions) {
+  TempApp app;
+  app.Project("Plain", {"myprojectauthor:me", "mymenustringload:  ", "mymenuhelp:True"});
+  TestGame game;
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  EXPECT_EQ(game.Captions(), std::vector<Text>({"New Game", "Load Game", "Options", "Help", "Exit Game"}));
+  ZzMenu& menu = game.Menu();
+  menu.OpenAMenu(1, "");
+  menu.OpenAMenu(2, "");
+  menu.OpenAMenu(3, "");
+  EXPECT_EQ(game.dialogs.shown, std::vector<Text>({"new", "load", "options"}));
+  menu.OpenAMenu(5, "");
+  EXPECT_EQ(game.host.ended, 1);
+}
+
+TEST(MenuStartUp, AGameThatCannotStartSaysWhyAndEnds) {
+  struct Case {
+    std::function<void(TempApp&)> make;
+    QString message;
+  };
+  const Case cases[] = {
+      {[](TempApp&) {}, "No game to start: Data/pname.dat is missing and Data has no settings.dat."},
+      {[](TempApp& a) { a.Write("Data/pname.dat", " \r\n"); },
+       "No game to start: Data/pname.dat is empty and Data has no settings.dat."},
+      {[](TempApp& a) { a.Write("Data/settings.dat", ""); },
+       "No game to start: Data/pname.dat is missing and Data has a settings.dat that is empty."},
+      {[](TempApp& a) { a.Write("Data/pname.dat", "Nowhere\r\n"); },
+       "The game \"Nowhere\" has no settings.dat in Data/Nowhere."},
+      {[](TempApp& a) {
+         a.Write("Data/pname.dat", "Bare\n");
+         fs::create_directories(a.Root() / "Data" / "Bare");
+       },
+       "The game \"Bare\" has no settings.dat in Data/Bare."},
+      {[](TempApp& a) { a.Project("Hollow", {}); }, "The game \"Hollow\" has an empty settings.dat in Data/Hollow."},
+      {[](TempApp& a) { a.Project("Blank", {"", "  "}); },
+       "The game \"Blank\" has an empty settings.dat in Data/Blank."},
+      {[](TempApp& a) {
+         // Something that is there but cannot be read as a file.
+         a.Write("Data/pname.dat", "Locked\r\n");
+         fs::create_directories(a.Root() / "Data" / "Locked" / "settings.dat");
+       },
+       "The game \"Locked\" cannot read its settings.dat in Data/Locked."},
+      {[](TempApp& a) { a.Write("Data/pname.dat", "Night Run!\r\n"); },
+       "The game \"Night Run!\" has no settings.dat in Data/Night Run."},
+  };
+  for (const Case& c : cases) {
+    TempApp app;
+    c.make(app);
+    TestGame game;
+    EXPECT_FALSE(game.runtime.ShowMenu()) << c.message.toStdString();
+    ASSERT_EQ(game.boxes.shown.size(), 1u) << c.message.toStdString();
+    const auto& box = game.boxes.shown[0];
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.title, QCoreApplication::applicationName());
+    EXPECT_FALSE(box.title.isEmpty());
+    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    EXPECT_EQ(game.host.cannotStart, 1) << c.message.toStdString();
+    EXPECT_EQ(game.host.ended, 0) << "a failure, not the player leaving";
+    ASSERT_NE(game.runtime.Menu(), nullptr);
+    EXPECT_FALSE(game.runtime.Menu()->isVisible()) << "no menu that looks like a game";
+    game.runtime.Menu()->close();
+    EXPECT_EQ(game.host.ended, 0) << "the host is told once";
   }
 }
 

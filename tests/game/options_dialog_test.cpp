@@ -75,6 +75,25 @@ TEST_F(OptionsDialogTest, StoredValuesOtherThanZeroShowTicked) {
   EXPECT_EQ(Run(true, true, false), std::make_pair(true, false));
 }
 
+TEST_F(OptionsDialogTest, EnterPressesOkAndEscCancels) {
+  // Enter on a check box, where Space would tick it: Ok, storing the change.
+  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    QtOptionStore store;
+    SetOption(store, "Night Run", kMusicOption, "1");
+    int result = -1;
+    WhenModal<OptionsDialog>([key](OptionsDialog* d) {
+      d->Check1->setFocus();
+      d->Check1->setChecked(false);
+      testing::PressKey(d->Check1, key);
+      if (d->isVisible()) d->ARButton2->click();
+    });
+    result = RunOptionsDialog(project_, store, media_, {});
+    bool ok = key != Qt::Key_Escape;
+    EXPECT_EQ(result, ok ? QDialog::Accepted : QDialog::Rejected) << key;
+    EXPECT_EQ(GetOption(store, "Night Run", kMusicOption, "x"), ok ? "0" : "1") << key;
+  }
+}
+
 TEST_F(OptionsDialogTest, CheckBoxTextIsReadableOnBlackAndWhiteWindows) {
   NullOptionStore store;
   struct Case {

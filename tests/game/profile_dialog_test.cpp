@@ -102,6 +102,9 @@ TEST_F(ProfileDialogTest, EmptyHintAndUnsafeNamesAreRefusedInTheDialog) {
       {QStringLiteral("a/b"), QStringLiteral("a/b"), refused},
       {QStringLiteral("a..b"), QStringLiteral("a..b"), refused},
       {QStringLiteral("bo:b"), QStringLiteral("bo:b"), refused},
+      // Put in the box without typing: still never a name over the limit.
+      {QStringLiteral("fifteen chars!!"), QStringLiteral("fifteen chars!!"),
+       QString::fromLatin1(kProfileNameTooLong)},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(NewGame(c.typed, [&c](ProfileDialog* d) {
@@ -123,24 +126,114 @@ TEST(ProfileName, TypedEndingsGoInTheirThreeSpellingsOnly) {
   for (auto [typed, name] : cases) EXPECT_EQ(ProfileNameFromInput(typed), name) << typed;
 }
 
+void PressShifted(QWidget* w, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+  QApplication::sendEvent(w, &press);
+}
+
 TEST_F(ProfileDialogTest, NameBoxTakesAtMostFourteenCharacters) {
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
     d->Text1->setFocus();
     for (int i = 0; i < 20; ++i) PressKey(d->Text1, Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(d->Text1->text().size(), 14);
-    // The hint is the dialog's own text and shows whole.
-    d->Text1->clear();
-    d->ARButton1->click();
-    EXPECT_EQ(d->Text1->text(), QStringLiteral("Enter profile name!"));
-    // Over the limit, the hint can still be edited down but not lengthened.
-    d->Text1->end(false);
-    PressKey(d->Text1, Qt::Key_A, QStringLiteral("a"));
-    EXPECT_EQ(d->Text1->text(), QStringLiteral("Enter profile name!"));
-    PressKey(d->Text1, Qt::Key_Backspace);
-    EXPECT_EQ(d->Text1->text(), QStringLiteral("Enter profile name"));
+    d->Text1->selectAll();
+    PressKey(d->Text1, Qt::Key_V, QStringLiteral("v"));
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("v"));
     d->ARButton2->click();
   });
   RunProfileDialog(*session_, false, {});
+}
+
+TEST_F(ProfileDialogTest, TheHintIsNeverEditedIntoAName) {
+  const QString hint = QStringLiteral("Enter profile name!");
+  // From the hint: End, then keys; what the box holds afterwards.
+  struct Case {
+    std::vector<std::pair<int, QString>> keys;  // key and its text
+    bool shiftLeftFirst;
+    QString box;
+  };
+  const Case cases[] = {
+      {{{Qt::Key_S, QStringLiteral("s")}}, true, QStringLiteral("s")},
+      {{{Qt::Key_S, QStringLiteral("s")}}, false, QStringLiteral("s")},
+      {{{Qt::Key_Backspace, {}}}, false, QString()},
+      {{{Qt::Key_Left, {}}, {Qt::Key_Home, {}}}, true, hint},  // moving edits nothing
+  };
+  for (const Case& c : cases) {
+    WhenModal<ProfileDialog>([&](ProfileDialog* d) {
+      d->Text1->clear();
+      d->ARButton1->click();
+      ASSERT_EQ(d->Text1->text(), hint);
+      d->Text1->end(false);
+      if (c.shiftLeftFirst) PressShifted(d->Text1, Qt::Key_Left);
+      for (const auto& [key, text] : c.keys) PressKey(d->Text1, key, text);
+      EXPECT_EQ(d->Text1->text(), c.box);
+      d->ARButton1->click();
+      if (d->isVisible()) d->ARButton2->click();
+    });
+    bool started = RunProfileDialog(*session_, false, [] {});
+    if (c.box == QStringLiteral("s")) {
+      EXPECT_TRUE(started) << "the typed letter is the name";
+      EXPECT_EQ(session_->PlayerName, "s");
+      fs::remove(app_ / "Saved" / "s.vqx");
+    } else {
+      EXPECT_FALSE(started);
+    }
+  }
+  for (const auto& e : fs::directory_iterator(app_ / "Saved"))
+    EXPECT_LE(e.path().stem().string().size(), 14u) << e.path();
+  EXPECT_FALSE(fs::exists(app_ / "Saved" / "Enter profile names.vqx"));
+}
+
+TEST_F(ProfileDialogTest, EnterConfirmsEscCancelsAndMessagesClear) {
+  PutRaw(app_ / "Saved" / "bob.vqx", "x");
+  // Enter in the name box confirms; the message then goes at the next key.
+  WhenModal<ProfileDialog>([](ProfileDialog* d) {
+    d->Text1->setFocus();
+    d->Text1->setText(QStringLiteral("bob"));
+    PressKey(d->Text1, Qt::Key_Return);
+    EXPECT_TRUE(d->Label1->isVisible());
+    EXPECT_EQ(d->Label1->text(), QString::fromLatin1(kProfileNameTaken));
+    PressKey(d->Text1, Qt::Key_Z, QStringLiteral("z"));
+    EXPECT_FALSE(d->Label1->isVisible()) << "typing clears the message";
+    d->Text1->setText(QStringLiteral("a/b"));
+    PressKey(d->Text1, Qt::Key_Enter);
+    EXPECT_TRUE(d->Label1->isVisible());
+    d->Option2->click();
+    EXPECT_FALSE(d->Label1->isVisible()) << "switching to load clears it";
+    d->Option1->click();
+    d->Text1->setText(QStringLiteral("bob"));
+    PressKey(d->Text1, Qt::Key_Return);
+    EXPECT_TRUE(d->Label1->isVisible());
+    d->Option2->click();
+    d->Option1->click();
+    EXPECT_FALSE(d->Label1->isVisible()) << "and back to new";
+    d->Text1->setText(QStringLiteral("neo"));
+    PressKey(d->Option1, Qt::Key_Return);  // whatever control has the focus
+  });
+  EXPECT_TRUE(RunProfileDialog(*session_, false, [] {}));
+  EXPECT_EQ(session_->PlayerName, "neo");
+
+  // Load mode: Enter in the list loads the selected profile.
+  WhenModal<ProfileDialog>([](ProfileDialog* d) {
+    d->List1->setFocus();
+    d->List1->setCurrentRow(0);
+    PressKey(d->List1, Qt::Key_Return);
+  });
+  EXPECT_TRUE(RunProfileDialog(*session_, true, [] {}));
+  EXPECT_EQ(session_->PlayerName, "bob");
+
+  // Esc still cancels; Enter on Cancel presses Cancel.
+  for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    WhenModal<ProfileDialog>([key](ProfileDialog* d) {
+      d->Text1->setText(QStringLiteral("trin"));
+      d->ARButton2->setFocus();
+      PressKey(key == Qt::Key_Escape ? static_cast<QWidget*>(d->Text1) : d->ARButton2, key);
+      EXPECT_FALSE(d->isVisible());
+      if (d->isVisible()) d->ARButton2->click();
+    });
+    EXPECT_FALSE(RunProfileDialog(*session_, false, [] {}));
+  }
+  EXPECT_FALSE(fs::exists(app_ / "Saved" / "trin.vqx"));
 }
 
 TEST_F(ProfileDialogTest, LoadListsProfilesSortedAndStartsTheChosenOne) {

@@ -76,8 +76,9 @@ class UrlCatcher : public QObject {
 TEST(Web, OpenUrlHandsThePageToTheBrowser) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-  OpenUrl(kWebsiteAddress);
+  EXPECT_TRUE(OpenUrl(kWebsiteAddress));
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  EXPECT_FALSE(OpenUrl("")) << "no address: nothing to open";
   ASSERT_EQ(catcher.opened.size(), 1);
   EXPECT_EQ(catcher.opened[0], QUrl(QLatin1String(kWebsiteAddress)));
 }

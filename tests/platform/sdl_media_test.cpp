@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <thread>
 
@@ -60,6 +62,54 @@ TEST(SdlMedia, TheEndOfAShortFileIsNoticed) {
   EXPECT_EQ(Mode(dev, kChannelC), "stopped");
   media.StopChannelC();
   EXPECT_EQ(dev.Send("status fooc mode").error, SdlMediaDevice::kNotOpen);
+}
+
+// Lets timer events run until `done` holds or about `limitMs` have passed.
+bool SettlesWithin(const std::function<bool()>& done, int limitMs) {
+  for (int waited = 0; !done(); waited += 20) {
+    if (waited > limitMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+TEST(SdlMedia, OutputRunsOnlyWhileSomethingPlays) {
+  SdlMediaDevice dev;
+  EXPECT_TRUE(dev.OutputPaused()) << "nothing opened";
+  Media media(dev);
+  media.PlayChannelA(kMusic);
+  EXPECT_FALSE(dev.OutputPaused());
+  media.PauseMusic();
+  EXPECT_TRUE(dev.OutputPaused()) << "the only sound is paused";
+  media.ResumeMusic();
+  EXPECT_FALSE(dev.OutputPaused());
+  media.PlayChannelB(kEffect);
+  media.StopChannelA();
+  EXPECT_FALSE(dev.OutputPaused()) << "the effect still plays";
+  media.StopChannelB();
+  EXPECT_TRUE(dev.OutputPaused()) << "music and sounds off: an idle device";
+
+  // A sound that ends by itself, with no command after it.
+  media.PlayChannelC(kBlip);
+  EXPECT_EQ(Mode(dev, kChannelC) == "playing", !dev.OutputPaused());
+  EXPECT_TRUE(SettlesWithin([&] { return dev.OutputPaused(); }, 30000));
+  media.PlayChannelA(kMusic);
+  EXPECT_FALSE(dev.OutputPaused()) << "the next play resumes the output";
+  EXPECT_EQ(Mode(dev, kChannelA), "playing");
+
+  // Nothing open any more: a while later the output is let go whole, and
+  // the next sound takes it again.
+  media.StopChannelA();
+  media.StopChannelC();
+  EXPECT_TRUE(dev.OutputOpen()) << "kept for a sound played again at once";
+  EXPECT_TRUE(SettlesWithin([&] { return !dev.OutputOpen(); }, 30000));
+  media.PlayChannelC(kBlip);
+  EXPECT_TRUE(dev.OutputOpen());
+  EXPECT_EQ(Mode(dev, kChannelC) == "playing", !dev.OutputPaused());
+  media.PlayChannelA(kMusic);
+  EXPECT_EQ(Mode(dev, kChannelA), "playing");
+  EXPECT_FALSE(dev.OutputPaused());
 }
 
 TEST(SdlMedia, BadFilesAndCommandsFailQuietly) {

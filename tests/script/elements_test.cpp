@@ -93,6 +93,23 @@ TEST(ElementCommands, ListAddRemoveClear) {
   EXPECT_TRUE(items.empty());
 }
 
+TEST(ElementCommands, AListStopsTakingItemsWhenFull) {
+  ScreenView view;
+  auto s = ScreenSession(view);
+  auto& items = s->Screen.Elements[1].Items;
+  items.assign(kMaxListItems - 1, "old");
+  Perform(*s, "LIST_ADD [listlog] [last]");
+  Perform(*s, "LIST_ADD [listlog] [more]");
+  Perform(*s, "listlog = RETURN_COMPLEX [more]");  // a value stored into a list adds too
+  ASSERT_EQ(items.size(), 32767u);
+  EXPECT_EQ(items.back(), "last");
+  // Room again after a remove.
+  Perform(*s, "LIST_REMOVE [listlog] [last]");
+  Perform(*s, "LIST_ADD [listlog] [again]");
+  EXPECT_EQ(items.size(), 32767u);
+  EXPECT_EQ(items.back(), "again");
+}
+
 TEST(ElementCommands, ConsolePrintAddsAColouredLine) {
   ScreenView view;
   auto s = ScreenSession(view);

@@ -103,6 +103,48 @@ TEST(Executor, JumpLoopsYieldAndEndWhenTheScreenGoes) {
   }
 }
 
+TEST(Executor, FanOutEndsAtTheUnload) {
+  // Every run starts itself twice: 2^200 runs under the depth cap. Only
+  // $halt, set once lines go on after the unload, lets a broken engine end.
+  const std::pair<const char*, std::function<void(GameSession&)>> cases[] = {
+      {"qlob",
+       [](GameSession& s) {
+         s.Project.QlobTable[1] = "q1 $n = RETURN_COMPLEX [$n + 1]`QLOB [Q1] {$halt<1}`QLOB [Q1] {$halt<1}";
+         RunActionScript(s, "QLOB [Q1]", 0, 0);
+       }},
+      {"close trigger",
+       [](GameSession& s) {
+         s.Project.ToolSubTable[1] = {
+             "mail:close", "$n = RETURN_COMPLEX [$n + 1]`CLOSE [mail] {$halt<1}`CLOSE [mail] {$halt<1}"};
+         RunActionScript(s, "CLOSE [mail]", 0, 0);
+       }},
+  };
+  for (const auto& [name, start] : cases) {
+    SCOPED_TRACE(name);
+    auto s = FixtureSession();
+    s->Tables.RuntimeVariables[3] = {"$n", "0"};
+    s->Tables.RuntimeVariables[4] = {"$halt", "0"};
+    RecordingView view;
+    s->SetView(&view);
+    constexpr int kUnloadAt = 300;
+    Text runsAtUnload;
+    view.onYield = [&] {
+      if (view.yields == kUnloadAt) {
+        s->Screen.Unload();
+        s->Screen.Loaded = true;  // a new play screen is no reason to go on
+        runsAtUnload = GetUserVariable(*s, "$n");
+      } else if (view.yields == kUnloadAt + 50) {
+        SetUserVariable(*s, "$halt", "1");
+      }
+    };
+    start(*s);
+    EXPECT_EQ(view.yields, kUnloadAt);  // no line came to its yield after the unload
+    EXPECT_EQ(GetUserVariable(*s, "$n"), runsAtUnload);
+    EXPECT_GT(std::stoi(runsAtUnload), 50);  // the fan-out was well under way
+    EXPECT_EQ(s->ScriptDepth, 0);
+  }
+}
+
 // A view that fails as a lost window might: every call throws.
 class FailingView : public ScriptView {
  public:
@@ -295,12 +337,17 @@ TEST(Dispatcher, EveryCommandWordIsSafeWithoutArguments) {
   }
 }
 
-TEST(Dispatcher, ExitGameUnloadsScreenAndScriptGoesOn) {
+TEST(Dispatcher, ExitGameUnloadsScreenAndEndsTheScripts) {
   auto s = FixtureSession();
-  RunActionScript(*s, "EXIT_GAME`CREATE_VARIABLE [$after] [1]", 0, 0);
+  s->Project.QlobTable[1] = "leave EXIT_GAME`CREATE_VARIABLE [$inner] [1]";
+  RunActionScript(*s, "QLOB [leave]`CREATE_VARIABLE [$after] [1]", 0, 0);
   EXPECT_FALSE(s->Screen.Loaded);
   EXPECT_EQ(s->Screen.toolbox.size(), 1u);
-  EXPECT_EQ(GetUserVariable(*s, "$after"), "1");
+  EXPECT_EQ(FindVariableSlot(*s, "$inner"), 0);
+  EXPECT_EQ(FindVariableSlot(*s, "$after"), 0);
+  // A script started afterwards runs.
+  RunActionScript(*s, "CREATE_VARIABLE [$later] [1]", 0, 0);
+  EXPECT_EQ(GetUserVariable(*s, "$later"), "1");
 }
 
 }  // namespace

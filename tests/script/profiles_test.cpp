@@ -100,6 +100,28 @@ TEST_F(ProfileTest, NewGameWritesWorldAndProfile) {
   EXPECT_NE(raw.substr(0, 10), "playername");  // scrambled on disk
 }
 
+// A name whose world survived its profile gets a fresh world, not one with
+// the custom servers added once more.
+TEST_F(ProfileTest, NewGameReplacesASurvivingWorldWhole) {
+  model_.CustomServers[1] = "ip=20.0.0.7:hostname=Gate";  // an octet Data/S has no file for
+  for (int game = 0; game < 3; ++game)
+    ASSERT_TRUE(StartNewGame(ProfileFilePath("Bob"), "Bob", model_, tables_, nullptr));
+  fs::path world = app_ / "Saved" / "Bob";
+  EXPECT_EQ(Raw(world / "_20_.dat"), "ip=20.0.0.7:hostname=Gate\r\n");
+  EXPECT_EQ(Raw(world / "dns.dat"), "10.1.2.3:alpha.com\r\n\r\n20.0.0.7:Gate\r\n");
+
+  // Whatever else the old world held goes too; a link in the world's place
+  // is replaced, and what it pointed at is left alone.
+  PutRaw(root_ / "outside" / "keep.txt", "mine");
+  fs::remove_all(world);
+  fs::create_directory_symlink(root_ / "outside", world);
+  ASSERT_TRUE(StartNewGame(ProfileFilePath("Bob"), "Bob", model_, tables_, nullptr));
+  EXPECT_FALSE(fs::is_symlink(world));
+  EXPECT_EQ(Raw(root_ / "outside" / "keep.txt"), "mine");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "outside"), fs::directory_iterator()), 1);
+  EXPECT_EQ(Raw(world / "_20_.dat"), "ip=20.0.0.7:hostname=Gate\r\n");
+}
+
 TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
   tables_.RuntimeVariables[1] = {" $note ", "  line one\r\nline two  "};
   tables_.RuntimeVariables[2] = {"", "lost with its empty name"};
@@ -129,6 +151,27 @@ TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
 
   EXPECT_TRUE(LoadProfile("  ", loaded, &small));  // a new game loads nothing
   EXPECT_EQ(loaded.RuntimeVariables[1][0], "$note");
+}
+
+// A value a script made with a bare CR or LF stays one record: it can never
+// forge a record of its own.
+TEST_F(ProfileTest, LoneLineBreaksInAValueMakeNoNewRecord) {
+  tables_.RuntimeVariables[1] = {"$note", "a\ruser-variable:$gold=999999"};
+  tables_.RuntimeVariables[2] = {"$two", "b\nc\n\rd"};
+  tables_.RuntimeVariables[3] = {"$gold", "5"};
+  Text path = ProfileFilePath("Bob");
+  ASSERT_TRUE(SaveProfile(path, "Bob", tables_, nullptr));
+  int records = 0;
+  for (const Text& line : PlainLines(Raw(app_ / "Saved" / "Bob.vqx")))
+    records += StartsWith(line, "user-variable:");
+  EXPECT_EQ(records, 3);
+
+  GameTables loaded;
+  ASSERT_TRUE(LoadProfile(path, loaded, nullptr));
+  EXPECT_EQ(loaded.RuntimeVariables[1][0], "$note");
+  EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{"$two", "b\r\nc\r\n\r\nd"}));
+  EXPECT_EQ(loaded.RuntimeVariables[3], (Row2{"$gold", "5"}));
+  EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{}));
 }
 
 TEST_F(ProfileTest, ProfilesAreFoundWhateverTheCaseOfTheirName) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/settings.h"
 #include "screen_fixture.h"
 
 namespace zel::test {
@@ -46,6 +47,33 @@ TEST(ResetCommands, ResetToolAddsTheMarginsResetElementDoesNot) {
   EXPECT_EQ(e[2].Caption, "Hello");
   EXPECT_EQ(Place(e[3]), (Box{600, 900, 2000, 360}));
   EXPECT_EQ(e[11].Caption, "changed");
+}
+
+// A value is the whole text after the key's ":", from the file to the
+// screen and back through the resets.
+TEST(ResetCommands, CellValuesHoldingColonsStayWhole) {
+  ProjectModel p;
+  ReadProjectSettingsText(p, "Test",
+                          "mytoolcaption:1:mail\r\n[tools]\r\n"
+                          "[newel]:button:buttonsend\r\nelement:1:atool:mail\r\n"
+                          "element:1:button:1\r\nelement:1:caption:Send at 12:30\r\n"
+                          "[newel]:text:texthost\r\nelement:2:atool:mail\r\nelement:2:text:2\r\n"
+                          "element:2:text:host:8080\r\n",
+                          FixedScreen({15360, 11520}));
+  ScreenView view;
+  GameSession s(std::move(p));
+  s.SetView(&view);
+  s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
+  auto& e = s.Screen.Elements;
+  EXPECT_EQ(e[1].Caption, "Send at 12:30");
+  EXPECT_EQ(e[2].Text_, "host:8080");
+  e[1].Caption = e[2].Text_ = "changed";
+  Perform(s, "RESET_TOOL [mail]");
+  EXPECT_EQ(e[1].Caption, "Send at 12:30");
+  EXPECT_EQ(e[2].Text_, "host:8080");
+  e[1].Caption = "changed";
+  Perform(s, "RESET_ELEMENT [mail] [buttonsend]");
+  EXPECT_EQ(e[1].Caption, "Send at 12:30");
 }
 
 TEST(ResetCommands, ExceptionsSpareNamesHoldingThem) {

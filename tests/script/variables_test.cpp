@@ -140,5 +140,69 @@ TEST(Variables, SubstitutionStopsBeforeTheTextGrowsWithoutBound) {
   EXPECT_EQ(SubstituteVariables(*t, "labelhello", false).size(), 300'000u);
 }
 
+// Rows from 3 on hold a chain: $c00001 holds "$c00002", which holds
+// "$c00003", and so on up to $c00998, which holds "$c00999" (no variable).
+// Each link is one more pass over the whole text.
+class Chain : public ::testing::Test {
+ protected:
+  static constexpr int kLinks = 998;
+  static Text Link(int n) {
+    Text id = NumberText(n);
+    return "$c" + Text(5 - id.size(), '0') + id;
+  }
+  // The link a text made only of repeats of one link stands at; 0 otherwise.
+  static int LinkOf(const Text& text) {
+    if (text.size() < 7 || text.size() % 7) return 0;
+    for (size_t p = 7; p < text.size(); p += 7)
+      if (text.compare(p, 7, text, 0, 7)) return 0;
+    return static_cast<int>(NumberAtStart(text.substr(2, 5)));
+  }
+  static Text Repeated(int link, size_t size) {
+    Text t;
+    while (t.size() + 7 <= size) t += Link(link);
+    return t;
+  }
+  void SetUp() override {
+    for (int n = 1; n <= kLinks; ++n) s->Tables.RuntimeVariables[2 + n] = {Link(n), Link(n + 1)};
+  }
+  std::unique_ptr<GameSession> s = FixtureSession();
+};
+
+TEST_F(Chain, ShortTextsFollowTheWholeChain) {
+  EXPECT_EQ(ReplaceUserVariables(*s, "$c00001 and $c00001"), "$c00999 and $c00999");
+  EXPECT_EQ(SubstituteVariables(*s, Link(500), false), Link(999));
+}
+
+TEST_F(Chain, ALongTextStopsAtThePassBound) {
+  const Text big = Repeated(1, 100'000);
+  const Text out = ReplaceUserVariables(*s, big);
+  const int link = LinkOf(out);
+  ASSERT_NE(link, 0) << "every repeat took the same passes";
+  EXPECT_GT(link, 1);
+  EXPECT_LT(link, kLinks + 1);
+  // Each pass goes over the whole text at least once.
+  EXPECT_LE(static_cast<size_t>(link - 1), kMaxSubstitutionWork / big.size());
+}
+
+TEST_F(Chain, EachLineGetsItsOwnBound) {
+  const Text big = Repeated(1, 100'000);
+  const int alone = LinkOf(ReplaceUserVariables(*s, big));
+  s->Tables.RuntimeVariables[1] = {"$bigchaintextvalue", big};
+  s->Tables.RuntimeVariables[2] = {"$out", ""};
+  // RETURN_COMPLEX substitutes twice; together they get no more passes
+  // than one substitution alone.
+  ExecuteActionLine(*s, "$out = RETURN_COMPLEX [$bigchaintextvalue]");
+  const int first = LinkOf(GetUserVariable(*s, "$out"));
+  ASSERT_GT(first, 1);
+  EXPECT_LE(first, alone);
+  // The next line goes on from there with fresh work of its own; so does a
+  // line of a script.
+  ExecuteActionLine(*s, "$out = RETURN_COMPLEX [$out]");
+  const int second = LinkOf(GetUserVariable(*s, "$out"));
+  EXPECT_GT(second, first);
+  RunActionScript(*s, "$out = RETURN_COMPLEX [$out]`$out = RETURN_COMPLEX [$out]", 0, 0);
+  EXPECT_GT(LinkOf(GetUserVariable(*s, "$out")), second + 1);
+}
+
 }  // namespace
 }  // namespace zel::test

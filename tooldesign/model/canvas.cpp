@@ -1,0 +1,140 @@
+#include "tooldesign/model/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace zel {
+
+namespace {
+
+DesignControl MakeTemplate(Family kind, float width, float height, int32_t fore, int32_t back) {
+  DesignControl c;
+  c.Kind = kind;
+  c.FontName = "Verdana";
+  c.FontSize = 8;
+  c.ForeColor = fore;
+  c.BackColor = back;
+  c.Width = width;
+  c.Height = height;
+  return c;
+}
+
+}  // namespace
+
+DesignCanvas::DesignCanvas() : controls_(kMembers + 1), movers_(kMembers + 1) {
+  templates_[static_cast<int>(Family::Label)] =
+      MakeTemplate(Family::Label, 1125, 240, kColourButtonText, kColourButtonFace);
+  templates_[static_cast<int>(Family::Label)].Caption = "New Label";
+  templates_[static_cast<int>(Family::Text)] =
+      MakeTemplate(Family::Text, 2055, 315, kColourWindowText, kColourWindow);
+  templates_[static_cast<int>(Family::List)] =
+      MakeTemplate(Family::List, 2535, 990, kColourWindowText, kColourWindow);
+  DesignControl& button = templates_[static_cast<int>(Family::Button)] =
+      MakeTemplate(Family::Button, 1455, 495, kColourButtonText, kColourButtonFace);
+  button.Caption = "New Button";
+  button.Alignment = 2;
+  button.BackColorOnMouse = kColourButtonFace;
+  button.ForeColorOnFocus = button.ForeColorOnMouse = kColourButtonText;
+  templates_[static_cast<int>(Family::Image)] = MakeTemplate(Family::Image, 495, 255, 0, 0);
+  templates_[static_cast<int>(Family::Qonsole)] =
+      MakeTemplate(Family::Qonsole, 1215, 615, kColourWindowText, kColourWindow);
+}
+
+DesignControl& DesignCanvas::Template(Family kind) { return templates_[static_cast<int>(kind)]; }
+
+DesignControl* DesignCanvas::LoadControl(int index, Family kind) {
+  if (index < 1 || index > kMembers || kind == Family::None) return nullptr;
+  DesignControl& c = controls_[index];
+  if (c.Kind == Family::None) ++controlCount_;
+  c = Template(kind);
+  c.Visible = false;
+  c.Z = ++stamp_;
+  return &c;
+}
+
+DesignControl* DesignCanvas::Control(int64_t index) {
+  if (index < 1 || index > kMembers || controls_[index].Kind == Family::None) return nullptr;
+  return &controls_[index];
+}
+
+const DesignControl* DesignCanvas::Control(int64_t index) const {
+  return const_cast<DesignCanvas*>(this)->Control(index);
+}
+
+DesignControl* DesignCanvas::Control(int64_t index, Family kind) {
+  DesignControl* c = Control(index);
+  return c && c->Kind == kind && kind != Family::None ? c : nullptr;
+}
+
+Mover* DesignCanvas::LoadMover(int index) {
+  if (index < 1 || index > kMembers) return nullptr;
+  Mover& m = movers_[index];
+  if (!m.Loaded) ++moverCount_;
+  m = moverTemplate_;
+  m.Loaded = true;
+  m.Z = ++stamp_;
+  return &m;
+}
+
+Mover* DesignCanvas::MoverAt(int64_t index) {
+  if (index < 1 || index > kMembers || !movers_[index].Loaded) return nullptr;
+  return &movers_[index];
+}
+
+const Mover* DesignCanvas::MoverAt(int64_t index) const {
+  return const_cast<DesignCanvas*>(this)->MoverAt(index);
+}
+
+void DesignCanvas::Unload(int64_t index) {
+  if (index < 1 || index > kMembers) return;
+  if (controls_[index].Kind != Family::None) {
+    controls_[index] = DesignControl{};
+    --controlCount_;
+  }
+  if (movers_[index].Loaded) {
+    movers_[index] = Mover{};
+    --moverCount_;
+  }
+}
+
+void DesignCanvas::UnloadAll() {
+  for (int i = 1; i <= kMembers && (controlCount_ > 0 || moverCount_ > 0); ++i) Unload(i);
+}
+
+std::vector<CanvasItem> DesignCanvas::DrawingOrder() const {
+  // Sort key: (stamp, rank); labels raised together keep their index order.
+  using Key = std::tuple<uint64_t, int, CanvasItem::Type, int>;
+  std::vector<Key> keys;
+  for (int i = 1; i <= kMembers; ++i) {
+    const DesignControl& c = controls_[i];
+    if (c.Kind != Family::None) {
+      if (c.Kind == Family::Label && labelsFront_ > c.Z)
+        keys.emplace_back(labelsFront_, i, CanvasItem::Type::Control, i);
+      else
+        keys.emplace_back(c.Z, 0, CanvasItem::Type::Control, i);
+    }
+    if (movers_[i].Loaded) keys.emplace_back(movers_[i].Z, 0, CanvasItem::Type::Mover, i);
+  }
+  keys.emplace_back(Dele.Z, 0, CanvasItem::Type::DeleteButton, 0);
+  std::sort(keys.begin(), keys.end());
+  std::vector<CanvasItem> out;
+  out.reserve(keys.size());
+  for (const Key& k : keys) out.push_back({std::get<2>(k), std::get<3>(k)});
+  return out;
+}
+
+float SnapToGrid(float c, bool raiseToZero) {
+  if (!std::isfinite(c)) return raiseToZero ? 0.0f : c;
+  double v = static_cast<double>(c);
+  int64_t w = RoundHalfEven(v + 80);
+  int64_t snapped = RoundHalfEven(v - static_cast<double>(w % 120));
+  if (raiseToZero && snapped < 0) snapped = 0;
+  return static_cast<float>(snapped);
+}
+
+float ButtonFontSize(double size) {
+  return static_cast<float>(static_cast<double>(RoundHalfEven(size * 10000)) / 10000);
+}
+
+}  // namespace zel

@@ -1,0 +1,138 @@
+#pragma once
+// The tool designer's canvas as data: one preview control and one mover per
+// element index, the delete button and the selection rectangle. The designer
+// window mirrors this in widgets; the element picker and the Qombo dialog
+// draw into canvases of their own. Positions and sizes are twips relative to
+// the canvas, in single precision as the designer keeps them.
+#include <cstdint>
+#include <vector>
+
+#include "core/tables.h"
+#include "core/text.h"
+#include "script/playstate.h"
+
+namespace zel {
+
+// The window system's named colours (negative, like the platform's).
+inline constexpr int32_t kColourButtonFace = static_cast<int32_t>(0x8000000F);
+inline constexpr int32_t kColourButtonText = static_cast<int32_t>(0x80000012);
+inline constexpr int32_t kColourWindow = static_cast<int32_t>(0x80000005);
+inline constexpr int32_t kColourWindowText = static_cast<int32_t>(0x80000008);
+inline constexpr int32_t kColourYellow = 0x00FFFF;
+
+inline constexpr float kCanvasWidth = 7935;
+inline constexpr float kCanvasDesignHeight = 6375;
+inline constexpr float kMoverSize = 255;
+// The step of the nudge keys and the pitch of the movers' grid.
+inline constexpr float kGridStep = 120;
+
+// A preview control of one element kind. Fields a kind lacks stay unused.
+struct DesignControl {
+  Family Kind = Family::None;  // None: no member at this index
+  Text FontName;
+  float FontSize = 8;
+  bool Bold = false, Italic = false, Underline = false;
+  int32_t ForeColor = 0, BackColor = 0;
+  int32_t BackColorOnMouse = 0, ForeColorOnFocus = 0, ForeColorOnMouse = 0;  // buttons
+  int16_t BackStyle = 1;  // labels: 0 transparent, 1 opaque
+  Text Caption;           // labels and buttons; line breaks as CR LF
+  Text Text_;             // text inputs
+  ListItems Items;        // lists
+  float Left = 0, Top = 0, Width = 0, Height = 0;
+  int32_t Alignment = 0;  // 0 left, 1 right, 2 centre
+  Text DataField;         // image: picture file name; qonsole: command list
+  Text Picture;           // the picture file's full path; empty: no picture
+  Text Tag;               // the drawing number the renderer gave it
+  bool AutoSize = false;  // labels of the picker and the Qombo dialog
+  bool Visible = false;
+  uint64_t Z = 0;         // stacking stamp: higher lies in front
+};
+
+// The drag handle on an element's top-left corner; its tag is the kind word.
+struct Mover {
+  bool Loaded = false;
+  float Left = 0, Top = 0, Width = kMoverSize, Height = kMoverSize;
+  int32_t BackColor = kColourYellow;
+  Text Tag;
+  bool Visible = false;
+  uint64_t Z = 0;
+};
+
+// "Del", shown above the mover of the element last under the pointer.
+struct DeleteButton {
+  Text Caption = "Del";
+  float Left = 0, Top = 0, Width = 615, Height = 255;
+  bool Visible = false;
+  uint64_t Z = 0;
+};
+
+// The rubber band; tag "lock" while its size is frozen.
+struct SelectionRectangle {
+  float Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = false;
+  Text Tag;
+};
+
+// One thing on the canvas, for drawing back to front.
+struct CanvasItem {
+  enum class Type { Control, Mover, DeleteButton } What;
+  int Index;  // element index; 0 for the delete button
+};
+
+class DesignCanvas {
+ public:
+  static constexpr int kMembers = kElementRows;  // members 1..1,499
+
+  DesignCanvas();
+
+  // The hidden design template of a kind (member 0 of its array).
+  DesignControl& Template(Family kind);
+  const Mover& MoverTemplate() const { return moverTemplate_; }
+
+  // Creates member `index` of `kind` as a copy of its template, replacing
+  // whatever the index held; nullptr for a bad index or kind.
+  DesignControl* LoadControl(int index, Family kind);
+  // The loaded member at the index, of any kind or of the kind asked.
+  DesignControl* Control(int64_t index);
+  const DesignControl* Control(int64_t index) const;
+  DesignControl* Control(int64_t index, Family kind);
+  Mover* LoadMover(int index);
+  Mover* MoverAt(int64_t index);
+  const Mover* MoverAt(int64_t index) const;
+  // Removes the member and the mover of an index; unloaded ones are passed over.
+  void Unload(int64_t index);
+  void UnloadAll();
+  bool AnyMoverLoaded() const { return moverCount_ > 0; }
+  int ControlCount() const { return controlCount_; }
+
+  void BringToFront(DesignControl& c) { c.Z = ++stamp_; }
+  void BringToFront(Mover& m) { m.Z = ++stamp_; }
+  void BringToFront(DeleteButton& d) { d.Z = ++stamp_; }
+  // Raises every loaded label, in index order. Only the moment is marked, so
+  // calling it after every row written costs nothing.
+  void SetLabelsFront() { labelsFront_ = ++stamp_; }
+  // Everything visible or not, back to front.
+  std::vector<CanvasItem> DrawingOrder() const;
+
+  DeleteButton Dele;
+  SelectionRectangle Dragon;
+  float Height = kCanvasDesignHeight;
+
+ private:
+  std::vector<DesignControl> controls_;  // [0] unused; templates apart
+  std::vector<Mover> movers_;
+  DesignControl templates_[7];
+  Mover moverTemplate_;
+  int controlCount_ = 0, moverCount_ = 0;
+  uint64_t stamp_ = 0, labelsFront_ = 0;
+};
+
+// A mover position snapped to the grid 40 + 120 n: c less the remainder by
+// 120 (sign of the dividend) of the whole number nearest c + 80, made whole,
+// halves to even; below 0 raised to 0 unless the caller keeps negatives.
+float SnapToGrid(float c, bool raiseToZero = true);
+
+// A button holds its font size to four decimals (halves to even).
+float ButtonFontSize(double size);
+
+}  // namespace zel
