@@ -3,6 +3,7 @@
 
 #include "game/game_app.h"
 #include "platform/quit_on_signal.h"
+#include "play/game_screens.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   zel::QuitOnTerminationSignals();
   zel::QuitApplicationHost host;
   zel::GameRuntime game(host);
+  zel::AttachGameScreens(game);
   game.Start();
   return QApplication::exec();
 }

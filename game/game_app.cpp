@@ -46,8 +46,15 @@ GameRuntime::GameRuntime(GameHost& host, GameRuntimeSetup setup)
 GameRuntime::~GameRuntime() {
   // The windows refer to the session; they go first.
   if (ownDialogs_) ownDialogs_->UnloadPlayScreen();
+  if (playScreen_) playScreen_->UnloadPlayScreen();
+  playScreen_.reset();
   menu_.reset();
   splash_.reset();
+}
+
+void GameRuntime::AttachPlayScreen(std::unique_ptr<PlayScreenHost> playScreen) {
+  if (playScreen_) playScreen_->UnloadPlayScreen();
+  playScreen_ = std::move(playScreen);
 }
 
 void GameRuntime::Start() {

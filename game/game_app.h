@@ -47,6 +47,9 @@ class GameRuntime {
   // menu-screen dynamics. The runtime does not own them.
   void SetDialogs(MenuDialogs* dialogs) { dialogs_ = dialogs; }
   void SetDynamics(MenuDynamics* dynamics) { dynamics_ = dynamics; }
+  // The play screen the profile dialog hands over to; the runtime owns it.
+  void AttachPlayScreen(std::unique_ptr<PlayScreenHost> playScreen);
+  PlayScreenHost& PlayScreen() { return playScreen_ ? *playScreen_ : noPlayScreen_; }
   // Unloads the play screen when the game ends while it is loaded.
   std::function<void()> UnloadPlayScreen;
 
@@ -60,6 +63,8 @@ class GameRuntime {
   Media& Sound() { return *media_; }
   OptionStore& Options() { return *options_; }
   const ScreenMetrics& Screen() const { return *screen_; }
+  // The message boxes of this game: the setup's, or the real ones.
+  MessageBoxes* MessageBoxesInUse() const { return setup_.Boxes; }
   ZzSplash* Splash() const { return splash_.get(); }
   ZzMenu* Menu() const { return menu_.get(); }
 
@@ -75,6 +80,8 @@ class GameRuntime {
   OptionStore* options_ = nullptr;
   const ScreenMetrics* screen_ = nullptr;
   std::unique_ptr<GameSession> session_;
+  std::unique_ptr<PlayScreenHost> playScreen_;
+  PlayScreenHost noPlayScreen_;
   std::unique_ptr<GameMenuDialogs> ownDialogs_;
   MenuDialogs* dialogs_ = nullptr;
   MenuDynamics* dynamics_ = nullptr;

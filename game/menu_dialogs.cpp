@@ -1,10 +1,11 @@
 #include "game/menu_dialogs.h"
 
+#include <QPointer>
+
 #include "game/game_app.h"
 #include "game/highscores.h"
 #include "game/main_menu.h"
 #include "game/options_dialog.h"
-#include "game/play_placeholder.h"
 #include "game/profile_dialog.h"
 #include "script/session.h"
 
@@ -20,7 +21,7 @@ void GameMenuDialogs::ShowProfileDialog(ZzMenu& menu, bool loadMode) {
         // player before: it goes without saving, as the session already
         // holds the new player.
         UnloadPlayScreen();
-        playScreen_ = ShowPlayPlaceholder(session, [menuRef] {
+        const bool shown = runtime_.PlayScreen().ShowPlayScreen(session, [menuRef] {
           if (!menuRef) return;
           menuRef->show();
           menuRef->raise();
@@ -29,7 +30,7 @@ void GameMenuDialogs::ShowProfileDialog(ZzMenu& menu, bool loadMode) {
         });
         // Out of the way until the game hands back, so no second game can
         // start behind the play screen.
-        if (menuRef) menuRef->hide();
+        if (shown && menuRef) menuRef->hide();
       },
       &menu);
 }
@@ -45,8 +46,6 @@ void GameMenuDialogs::ShowOptions(ZzMenu& menu) {
 
 void GameMenuDialogs::ShowHighScores(ZzMenu& menu) { RunHighScores(runtime_.Session().Project, &menu); }
 
-void GameMenuDialogs::UnloadPlayScreen() {
-  if (playScreen_) playScreen_->Unload();
-}
+void GameMenuDialogs::UnloadPlayScreen() { runtime_.PlayScreen().UnloadPlayScreen(); }
 
 }  // namespace zel

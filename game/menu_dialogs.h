@@ -1,14 +1,11 @@
 #pragma once
 // The menu's dialogs as the game runs them: the profile dialog hands over to
 // the play screen, options and high scores open over the menu.
-#include <QPointer>
-
 #include "game/menu_hooks.h"
 
 namespace zel {
 
 class GameRuntime;
-class PlayPlaceholder;
 
 class GameMenuDialogs : public MenuDialogs {
  public:
@@ -21,7 +18,6 @@ class GameMenuDialogs : public MenuDialogs {
 
  private:
   GameRuntime& runtime_;
-  QPointer<PlayPlaceholder> playScreen_;
 };
 
 }  // namespace zel

@@ -3,11 +3,29 @@
 // dialogs and the animated decorations of the menu screen. Each default does
 // nothing, so the menu runs before those parts are attached.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace zel {
 
+class GameSession;
 class ZzMenu;
+
+// The hand-over from the menu to the play screen, which is built on the
+// menu and filled in from above. One play screen at a time.
+class PlayScreenHost {
+ public:
+  virtual ~PlayScreenHost() = default;
+  // Shows the play screen for the session's player; a play screen still
+  // shown goes first, saving nothing. backToMenu shows the menu again with
+  // its music when the player leaves. False when no play screen was shown.
+  virtual bool ShowPlayScreen(GameSession& session, std::function<void()> backToMenu) {
+    return false;
+  }
+  // Removes the play screen from outside (the menu closing, Run Simulation):
+  // nothing is saved and the menu is not called.
+  virtual void UnloadPlayScreen() {}
+};
 
 // The modal dialogs behind the menu entries. Each call shows its dialog
 // modally and returns when it has closed.

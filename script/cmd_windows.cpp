@@ -6,38 +6,122 @@
 
 namespace zel {
 
+namespace {
+
+// The window 240 twips above the centre of the screen.
+void CentreWindow(const PlayState& ps, ToolWindow& w) {
+  w.Left = Saturate32(int64_t{ps.ScreenWidth} / 2 - int64_t{w.Width} / 2);
+  w.Top = Saturate32(int64_t{ps.ScreenHeight} / 2 - int64_t{w.Height} / 2 - 240);
+}
+
+// Rows of the tool's text elements, in table order. An empty name owns none.
+template <typename F>
+void ForEachTextElement(GameSession& s, std::string_view tool, F&& f) {
+  const Text t = LowerTrim(tool);
+  if (t.empty()) return;
+  for (int r = 1; r <= kElementRows; ++r) {
+    const ElementRow& row = s.Project.ElementTable[r];
+    if (!ProjectModel::ElementOwnedBy(row, t)) continue;
+    if (LowerTrim(ColonField(row[2], 1)) != "text") continue;
+    if (!f(r)) return;
+  }
+}
+
+}  // namespace
+
+void OpenTool(GameSession& s, int entry) {
+  PlayState& ps = s.Screen;
+  if (entry < 1 || entry > static_cast<int>(ps.SideMenu.size())) return;
+  if (ps.SideMenu[entry - 1].Locked) return;
+  const Text caption = Trim(ps.SideMenu[entry - 1].Caption);
+  const Text tag = LowerTrim(caption);
+  if (tag.empty()) return;
+  int k = ps.ToolOpen(caption);
+  if (k != 0) {
+    if (!ps.toolbox[k].Visible) ActivateToolSub(s, caption, "open");
+    ToolWindow* w = ps.Window(k);  // the trigger may have changed the windows
+    if (!w) return;
+    CentreWindow(ps, *w);
+    w->Visible = true;
+    s.View()->BringToolToFront(k);
+    SetToolerSel(s, k, true);
+    SetToolBoxTextFocus(s, k, tag);
+    ActivateToolSub(s, tag, "activate");
+    return;
+  }
+  k = ps.CreateToolWindow(s.Project, s.Tables, caption);
+  if (k == 0) return;
+  s.LoadedNames.Invalidate();  // the new elements are found by name at once
+  ToolWindow& w = ps.toolbox[k];
+  w.Visible = false;
+  w.Tag = tag;
+  if (int64_t{ps.RightPieceWidth} + 720 > w.Width) w.Width = AddSat32(ps.RightPieceWidth, 720);
+  ps.Impose(s.Project, w, {FramedKind::Tool, k}, caption);
+  ps.OpenToolsList += ":" + tag + ":";
+  CentreWindow(ps, w);
+  w.Visible = true;
+  s.View()->BringToolToFront(k);
+  SetToolerSel(s, k, true);
+  SetToolBoxTextFocus(s, k, tag);
+  ActivateToolSub(s, tag, "open");
+  ActivateToolSub(s, tag, "activate");
+}
+
 void OpenT(GameSession& s, std::string_view toolName) {
   const Text name = LowerTrim(StripBrackets(toolName));
   if (name.empty()) return;
-  PlayState& ps = s.Screen;
-  Text caption;
-  bool found = false;
-  for (const SideMenuEntry& e : ps.SideMenu) {
-    if (LowerTrim(e.Caption) != name) continue;
-    if (e.Locked) return;
-    caption = Trim(e.Caption);
-    found = true;
-    break;
-  }
-  if (!found) return;
-  int w = ps.GetToolIndex(name);
-  if (w == 0 || w == 999) {
-    w = ps.CreateToolWindow(s.Project, s.Tables, caption);
-    if (w == 0) return;
-    s.LoadedNames.Invalidate();  // the new elements are found by name at once
-    s.View()->BringToolToFront(w);
-    s.View()->Repaint();
-    s.View()->DoEvents();
-    ActivateToolSub(s, name, "open");
-    ActivateToolSub(s, name, "activate");
+  for (size_t i = 0; i < s.Screen.SideMenu.size(); ++i) {
+    if (LowerTrim(s.Screen.SideMenu[i].Caption) != name) continue;
+    OpenTool(s, static_cast<int>(i) + 1);
     return;
   }
-  const bool wasHidden = !ps.toolbox[w].Visible;
-  ps.toolbox[w].Visible = true;
-  s.View()->BringToolToFront(w);
+}
+
+void SetToolerSel(GameSession& s, int k, bool force) {
+  PlayState& ps = s.Screen;
+  ToolWindow* w = ps.Window(k);
+  if (!w) {
+    ps.ToolerVisible = false;
+    s.View()->Repaint();
+    return;
+  }
+  ToolWindowFocus(s, k);
+  w = ps.Window(k);
+  if (!w) {
+    ps.ToolerVisible = false;
+    return;
+  }
+  if (k == ps.LastToolerSel && !force) return;
+  ps.LastToolerSel = k;
+  ps.ToolerLeft = AddSat32(w->Left, -30);
+  ps.ToolerTop = AddSat32(w->Top, -30);
+  ps.ToolerWidth = AddSat32(w->Width, 60);
+  ps.ToolerHeight = AddSat32(w->Height, 60);
+  ps.ToolerVisible = true;
+  s.View()->BringToolToFront(k);
   s.View()->Repaint();
-  if (wasHidden) ActivateToolSub(s, name, "open");
-  ActivateToolSub(s, name, "activate");
+}
+
+void ToolWindowFocus(GameSession& s, int k) {
+  ToolWindow* w = s.Screen.Window(k);
+  if (!w) return;
+  SetToolBoxTextFocus(s, k, w->Tag);
+  s.Screen.ConsoleFocusIndex = 0;
+}
+
+void SetToolBoxTextFocus(GameSession& s, int, std::string_view tool) {
+  ForEachTextElement(s, tool, [&](int r) {
+    if (!s.Screen.Member(Family::Text, r)) return true;
+    s.View()->SetFocus(Family::Text, r);
+    return false;
+  });
+}
+
+void ClearTextBoxesInTool(GameSession& s, std::string_view tool) {
+  ForEachTextElement(s, tool, [&](int r) {
+    if (ElementControl* c = s.Screen.Member(Family::Text, r)) c->Text_.clear();
+    return true;
+  });
 }
 
 void CloseToolWindow(GameSession& s, int windowIndex) {
@@ -49,10 +133,21 @@ void CloseToolWindow(GameSession& s, int windowIndex) {
   const Text tool = w->Tag;
   s.View()->Repaint();
   ActivateToolSub(s, tool, "close");
-  for (int r = 1; r <= kElementRows; ++r) {
-    if (!ProjectModel::ElementOwnedBy(s.Project.ElementTable[r], tool)) continue;
-    if (ElementControl* c = s.Screen.Member(Family::Text, r)) c->Text_.clear();
-  }
+  ClearTextBoxesInTool(s, tool);
+  s.View()->Repaint();
+}
+
+void UnloadBox(GameSession& s, int slot) {
+  PlayState& ps = s.Screen;
+  const WindowRef ref = slot >= 1 && slot < static_cast<int>(ps.ToolWindowRefs.size())
+                            ? ps.ToolWindowRefs[slot]
+                            : WindowRef{};
+  if (ref.Kind == FramedKind::Tool) return CloseToolWindow(s, ref.Index);
+  // A panel (side menu, help) is no tool: it only hides, with no trigger
+  // and no text elements emptied.
+  ps.ToolerVisible = false;
+  s.View()->DoEvents();
+  if (ToolWindow* w = ps.SlotWindow(slot)) w->Visible = false;
   s.View()->Repaint();
 }
 
@@ -81,10 +176,120 @@ void MenuUnlock(GameSession& s, std::string_view toolName) {
   s.View()->Repaint();
 }
 
+void LoadSideMenu(GameSession& s) {
+  PlayState& ps = s.Screen;
+  const ProjectModel& p = s.Project;
+  const SideMenuMeasures& m = ps.SideMenuSizes;
+  ps.SideMenu.clear();
+  ps.SideMenuIcons = false;
+  ToolWindow& panel = ps.SideMenuPanel;
+  panel = ToolWindow{};
+  panel.Left = 360;
+  panel.Top = 1320;
+  panel.Width = 2655;
+  panel.Height = 4335;
+  panel.BackColor = p.ToolsBackColor;
+  ps.Impose(p, panel, {FramedKind::SideMenu, 0}, Trim(p.SideMenuCaption));
+  panel.RightVisible = false;
+  panel.MidWidth = 10000;
+  panel.ExiterVisible = false;  // the side menu cannot be closed
+  panel.Visible = true;
+  auto fitBorderWidth = [&] { panel.BorderWidth = AddSat32(panel.Width, -int64_t{panel.BorderLine}); };
+
+  const Text exclude =
+      LowerTrim(":" + ReplaceAll(ReplaceAll(p.SideExcludeList, "//", ":"), "\\\\", ":") + ":");
+  s.Project.HiddenTools = ReplaceAll(p.HiddenTools, " ", "");
+  const Text hidden = LowerTrim(p.HiddenTools);
+  for (int k = 1; k <= 99; ++k) {
+    const Text& tool = p.ToolTable[k];
+    if (Trim(tool).empty()) continue;
+    if (exclude.find(":" + LowerTrim(tool) + ":") != Text::npos) continue;
+    SideMenuEntry e;
+    e.Caption = Trim(tool);
+    e.Hidden = hidden.find(":" + LowerTrim(ReplaceAll(tool, " ", "")) + ":") != Text::npos;
+    if (e.Caption == "-") {
+      e.Caption.clear();
+      e.Separator = true;
+    }
+    const int32_t natural = s.View()->TextWidth(p.SideMenuFontName, NumberText(int64_t{p.SideMenuFontSize}),
+                                                p.SideMenuBold, p.SideMenuItalic, e.Caption);
+    if (int64_t{panel.Width} - 600 < natural) {
+      panel.Width = AddSat32(natural, 600);
+      fitBorderWidth();
+    }
+    e.Width = 4800;
+    e.Height = m.EntryHeight;
+    e.Top = ps.SideMenu.empty() ? AddSat32(ps.TitleBarHeight, 240)
+                                : AddSat32(int64_t{ps.SideMenu.back().Top} + m.EntryHeight, 120);
+    e.LockTop = Saturate32(int64_t{e.Top} + m.EntryHeight / 2 - m.LockHeight / 2);
+    e.LockLeft = Saturate32(int64_t{panel.Width} - m.LockWidth - 120);
+    if (e.Hidden) e.Top = ps.SideMenu.empty() ? 360 : ps.SideMenu.back().Top;
+    ps.SideMenu.push_back(e);
+  }
+  const int64_t lastTop = ps.SideMenu.empty() ? 360 : ps.SideMenu.back().Top;
+  panel.Height = Saturate32(lastTop + m.EntryHeight + 480);
+  panel.BorderHeight = AddSat32(panel.Height, -int64_t{panel.BorderLine});
+  ps.SideMenuSelLeft = 60;
+  ps.SideMenuSelWidth = AddSat32(panel.Width, -120);
+  if (p.ToolsIconOn && !Trim(p.ToolsIconFile).empty()) {
+    ps.SideMenuIcons = true;
+    for (SideMenuEntry& e : ps.SideMenu) {
+      e.IconLeft = 120;
+      e.IconTop = Saturate32(int64_t{e.Top} + m.EntryHeight / 2 - m.IconHeight / 2);
+      e.Left = AddSat32(e.Left, m.IconWidth);
+      e.IconVisible = !e.Caption.empty() && !e.Hidden;
+    }
+    panel.Width = Saturate32(int64_t{panel.Width} + m.IconWidth + 60);
+    fitBorderWidth();
+  }
+  ps.LastSideMenuSel = 999;
+  SideMenuSetSel(s, 1);
+  panel.Visible = true;
+  SetImLockLefts(s);
+  s.View()->Repaint();
+}
+
+void SetImLockLefts(GameSession& s) {
+  PlayState& ps = s.Screen;
+  for (SideMenuEntry& e : ps.SideMenu)
+    e.LockLeft = Saturate32(int64_t{ps.SideMenuPanel.Width} - ps.SideMenuSizes.LockWidth - 120);
+}
+
+void SideMenuSetSel(GameSession& s, int i) {
+  PlayState& ps = s.Screen;
+  if (i == ps.LastSideMenuSel) return;
+  ps.LastSideMenuSel = i;
+  if (i < 1 || i > static_cast<int>(ps.SideMenu.size())) return;
+  const SideMenuEntry& e = ps.SideMenu[i - 1];
+  if (e.Locked) return;  // a locked entry is never highlighted
+  if (ps.SideMenuIcons) ps.SideMenuSelLeft = AddSat32(e.IconLeft, ps.SideMenuSizes.IconWidth);
+  ps.SideMenuSelTop = AddSat32(e.Top, -60);
+  ps.SideMenuSelHeight = AddSat32(e.Height, 120);
+  ps.SideMenuSelVisible = true;
+  s.View()->Repaint();
+}
+
+void SideMenuClick(GameSession& s, int i) {
+  PlayState& ps = s.Screen;
+  if (i < 1 || i > static_cast<int>(ps.SideMenu.size())) return;
+  const Text caption = Trim(ps.SideMenu[i - 1].Caption);
+  if (caption.empty() || caption == "-") return;
+  ps.ConsoleFocusIndex = 0;
+  OpenTool(s, i);
+}
+
+void SideMenuHover(GameSession& s, int i) {
+  PlayState& ps = s.Screen;
+  if (i < 1 || i > static_cast<int>(ps.SideMenu.size())) return;
+  const Text caption = Trim(ps.SideMenu[i - 1].Caption);
+  if (caption.empty() || caption == "-") return;
+  SideMenuSetSel(s, i);
+}
+
 void CmdOpen(GameSession& s, Arg tool) { OpenT(s, tool); }
 
 void CmdClose(GameSession& s, int toolIndex, Arg tool) {
-  // Index 0 (no tool named) and 999 (no window) hide nothing.
+  // Index 0 (no tool named, or no window) hides nothing.
   if (ToolWindow* w = s.Screen.Window(toolIndex)) w->Visible = false;
   s.Screen.ToolerVisible = false;
   s.View()->Repaint();

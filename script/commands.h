@@ -96,15 +96,38 @@ void CmdZWidthLess(GameSession& s, Arg tool);
 void CmdWait(GameSession& s, Arg milliseconds);
 
 // ---- Side menu and tool windows (cmd_windows.cpp), shared with the play screen ----
-// Opens the tool of the side-menu entry of that name, as a click on the
-// entry does; a locked entry or an unknown name opens nothing.
+// Opens the tool of side-menu entry `entry` (from 1) or brings its window
+// up again, centred and framed; a locked entry opens nothing.
+void OpenTool(GameSession& s, int entry);
+// Opens the tool of the side-menu entry of that name (brackets, blanks and
+// case ignored), hidden entries included; an unknown name opens nothing.
 void OpenT(GameSession& s, std::string_view toolName);
+// Selects tool window k: focus to it and, when k is not the window framed
+// last or force is set, the selection frame 30 twips around it.
+void SetToolerSel(GameSession& s, int k, bool force);
+// What a tool window does when it gets the focus: passes it to the tool's
+// first text element; no qonsole takes keys.
+void ToolWindowFocus(GameSession& s, int k);
+void SetToolBoxTextFocus(GameSession& s, int k, std::string_view tool);
+void ClearTextBoxesInTool(GameSession& s, std::string_view tool);
 // Locks every side-menu entry of that name and closes its tool's window.
 void MenuLock(GameSession& s, std::string_view toolName);
 void MenuUnlock(GameSession& s, std::string_view toolName);
 // What the close button of a tool window does: hides the window, runs the
 // tool's "close" trigger and empties its text inputs.
 void CloseToolWindow(GameSession& s, int windowIndex);
+// The close mark of window slot `slot`: a tool closes as above, a panel
+// only hides.
+void UnloadBox(GameSession& s, int slot);
+// Builds the side menu from the tool table, framed as the next window slot,
+// laid out with the measured sizes in PlayState::SideMenuSizes.
+void LoadSideMenu(GameSession& s);
+void SetImLockLefts(GameSession& s);
+// Moves the highlight bar to entry i; locked entries are never highlighted.
+void SideMenuSetSel(GameSession& s, int i);
+// A click and a mouse move on entry i; separators answer neither.
+void SideMenuClick(GameSession& s, int i);
+void SideMenuHover(GameSession& s, int i);
 
 // ---- Qonsole interpreter (qonsole.cpp) ----
 // keyCode: virtual key code; shift: Shift 1 + Ctrl 2 + Alt 4.

@@ -43,6 +43,12 @@ void PlayState::Unload() {
   toolbox.assign(1, ToolWindow{});
   toolbox[0].BackColor = ToolBackColor;
   ToolerVisible = false;
+  ToolWindowRefs.assign(1, WindowRef{});
+  WindowSlotCount = 0;
+  OpenToolsList.clear();
+  SideMenuPanel = ToolWindow{};
+  SideMenuSelVisible = false;
+  SideMenuIcons = false;
   Elements.assign(kElementRows + 1, ElementControl{});
   LoadedElementControls.clear();
   ConsoleBuffer.Clear();
@@ -65,18 +71,63 @@ void PlayState::Unload() {
 int PlayState::GetToolIndex(std::string_view name) const {
   Text key = LowerTrim(StripBrackets(name));
   if (key.empty()) return 0;
-  for (int i = 1; i <= kToolWindows; ++i) {
-    if (i >= static_cast<int>(toolbox.size())) return 999;
+  const int last = std::min(kToolWindows, static_cast<int>(toolbox.size()) - 1);
+  for (int i = 1; i <= last; ++i)
     if (LowerTrim(toolbox[i].Tag) == key) return i;
-  }
-  return 999;
+  return 0;
+}
+
+int PlayState::ToolOpen(std::string_view name) const {
+  Text key = LowerTrim(name);
+  const int last = std::min(99, static_cast<int>(toolbox.size()) - 1);
+  for (int i = 1; i <= last; ++i)
+    if (toolbox[i].Tag == key) return i;
+  return 0;
 }
 
 int PlayState::GetRealToolIndex(std::string_view name) const {
+  // Tool windows only: a tool named like the side menu's title or the help
+  // panel's never reaches those panels.
   Text key = LowerTrim(name);
   for (size_t i = 1; i < toolbox.size(); ++i)
     if (LowerTrim(toolbox[i].Caption) == key) return static_cast<int>(i);
   return 999;
+}
+
+ToolWindow* PlayState::SlotWindow(int slot) {
+  if (slot < 1 || slot >= static_cast<int>(ToolWindowRefs.size())) return nullptr;
+  const WindowRef& r = ToolWindowRefs[slot];
+  switch (r.Kind) {
+    case FramedKind::Tool: return Window(r.Index);
+    case FramedKind::SideMenu: return &SideMenuPanel;
+    default: return nullptr;
+  }
+}
+
+int PlayState::Impose(const ProjectModel& project, ToolWindow& w, WindowRef ref,
+                      std::string_view caption) {
+  if (WindowSlotCount >= kToolWindows) return 0;
+  const int slot = ++WindowSlotCount;
+  if (static_cast<int>(ToolWindowRefs.size()) <= slot) ToolWindowRefs.resize(slot + 1);
+  ToolWindowRefs[slot] = ref;
+  w.Slot = slot;
+  w.RightWidth = RightPieceWidth;
+  w.RightLeft = AddSat32(w.Width, -int64_t{RightPieceWidth});
+  w.RightVisible = true;
+  w.BorderVisible = project.ToolsBorder;
+  w.BorderLine = project.ToolsBorderWidth;
+  w.BorderWidth = AddSat32(w.Width, -int64_t{w.BorderLine});
+  w.BorderHeight = AddSat32(w.Height, -int64_t{w.BorderLine});
+  w.Caption = Text(caption);
+  w.CaptionLeft = project.ToolsTitleLeft;
+  w.CaptionTop = project.ToolsTitleTop;
+  w.ExiterLeft = AddSat32(w.Width, -int64_t{project.ToolsExitReverseLeft});
+  w.ExiterTop = project.ToolsExitTop;
+  w.ExiterVisible = true;
+  // A window narrower than both end pieces still gets a middle piece of at
+  // least one twip: never a negative width.
+  w.MidWidth = int64_t{w.Width} - RightPieceWidth > 0 ? std::max<int32_t>(AddSat32(w.Width, -1440), 1) : 1;
+  return slot;
 }
 
 int PlayState::ElIndex(std::string_view name) const {
@@ -138,6 +189,7 @@ int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables,
   w.Caption = Text(toolName);
   w.BackColor = toolbox[0].BackColor;
   w.Visible = true;
+  w.Left = w.Top = 10;
   toolbox.push_back(w);
   int index = static_cast<int>(toolbox.size()) - 1;
   LoadToolElements(project, tables, index);

@@ -74,6 +74,9 @@ bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view 
 enum class InsetsFor { Creation, Reset };
 void ApplyCreationInsets(ElementControl& c, InsetsFor when);
 
+// A framed window: a tool window (toolbox member), the side menu or the
+// help panel, with the title bar that framing gives it. Positions of the
+// title-bar pieces are relative to the window.
 struct ToolWindow {
   Text Tag;      // the tool's name (toolbox member Tag)
   Text Caption;  // mimcaption: the title, showing the tool's name
@@ -84,11 +87,40 @@ struct ToolWindow {
   bool RightVisible = true;   // mimright
   int32_t MidWidth = 0;       // mimmid
   int32_t RightWidth = 0;     // mimright
+  // Set by framing; 0 while the window has no title bar.
+  int Slot = 0;
+  int32_t RightLeft = 0;               // mimright
+  int32_t CaptionLeft = 0, CaptionTop = 0;  // mimcaption
+  int32_t ExiterLeft = 0, ExiterTop = 0;    // mimexiter, 375 x 375
+  bool BorderVisible = false;               // mimborder
+  int16_t BorderLine = 1;
+  int32_t BorderWidth = 0, BorderHeight = 0;
 };
 
 struct SideMenuEntry {
-  Text Caption;         // the tool's name
+  Text Caption;         // the tool's name; empty for a separator
   bool Locked = false;  // its imlock icon shown
+  bool Hidden = false;     // in HiddenTools: keeps its number, takes no room
+  bool Separator = false;  // a "-" slot of the tool table
+  // sidemenul, imlock and mico, relative to the panel.
+  int32_t Left = 240, Top = 360, Width = 0, Height = 0;
+  int32_t LockLeft = 0, LockTop = 0;
+  bool IconVisible = false;
+  int32_t IconLeft = 120, IconTop = 0;
+};
+
+// What the side menu's layout needs of the loaded pictures and fonts.
+struct SideMenuMeasures {
+  int32_t EntryHeight = 240;  // the entry template's height in its font
+  int32_t LockWidth = 240, LockHeight = 240;
+  int32_t IconWidth = 240, IconHeight = 240;
+};
+
+// Which framed window a window slot holds.
+enum class FramedKind { None, Tool, SideMenu, HelpPanel };
+struct WindowRef {
+  FramedKind Kind = FramedKind::None;
+  int Index = 0;  // the tool-window number of a tool
 };
 
 // A member of the script timer families tmrMisc and tmrQlob.
@@ -128,8 +160,16 @@ class PlayState : public ProfileScreen {
   // ---- Tool windows: member 0 is the template ----
   std::vector<ToolWindow> toolbox;
   bool ToolerVisible = false;  // the selection frame
+  int32_t ToolerLeft = 0, ToolerTop = 0, ToolerWidth = 0, ToolerHeight = 0;
+  int LastToolerSel = 0;       // the tool window framed last
   int32_t ToolBackColor = 0;   // the template's back colour from the settings
   int32_t TitleBarHeight = 480;  // mimmid member 0
+  int32_t RightPieceWidth = 720;  // mimright member 0
+  // Window slots in framing order; ToolWindowRefs[n] is slot n (member 0 unused).
+  std::vector<WindowRef> ToolWindowRefs;
+  int16_t WindowSlotCount = 0;
+  // Tools whose window was built on this load, each as ":name:".
+  Text OpenToolsList;
 
   // ---- Element controls, index = ElementTable row ----
   std::vector<ElementControl> Elements;  // kElementRows + 1 members
@@ -149,6 +189,16 @@ class PlayState : public ProfileScreen {
 
   // ---- Side menu, quick list, locks ----
   std::vector<SideMenuEntry> SideMenu;  // entry i at SideMenu[i - 1]
+  ToolWindow SideMenuPanel;             // sidemenu, framed as a window
+  SideMenuMeasures SideMenuSizes;
+  bool SideMenuIcons = false;  // mico members loaded
+  // sidemenusel, the highlight bar
+  bool SideMenuSelVisible = false;
+  int32_t SideMenuSelLeft = 60, SideMenuSelTop = 0, SideMenuSelWidth = 0, SideMenuSelHeight = 0;
+  int LastSideMenuSel = 999;
+  // Panels the function keys toggle: helper, topmenu, quicklist, clock.
+  bool HelpVisible = false, TopMenuVisible = false, QuickListVisible = false,
+       ClockVisible = false;
   std::vector<Text> q;                  // quick list captions; q[0] the template
   Text LockedPositionTools;
 
@@ -176,10 +226,18 @@ class PlayState : public ProfileScreen {
   void Unload();
 
   // ---- Lookups ----
-  // Tag match over toolbox 1..500; 999 when none, 0 for an empty name.
+  // Tag match over toolbox 1..500; 0 when none or for an empty name.
   int GetToolIndex(std::string_view name) const;
-  // Title caption match; 999 when none.
+  // ToolOpen: tag match over toolbox 1..99; 0 when none.
+  int ToolOpen(std::string_view name) const;
+  // Title caption match among the tool windows; 999 when none.
   int GetRealToolIndex(std::string_view name) const;
+  // The framed window of a slot, or nullptr.
+  ToolWindow* SlotWindow(int slot);
+  // Frames a window as the next slot (Impose): title-bar pieces, caption,
+  // close mark and border from the style settings. Returns the slot.
+  int Impose(const ProjectModel& project, ToolWindow& window, WindowRef ref,
+             std::string_view caption);
   // The load slot (from 1) whose control's Tag matches; 0 when none.
   int ElIndex(std::string_view name) const;
   Text TLinkTag(int64_t slot) const;

@@ -53,6 +53,8 @@ class GameSession {
   // The profile the play screen loads when it first becomes active; the
   // profile dialog sets it, empty after a new game.
   Text ProfileFileToLoad;
+  // Clicks on the play screen's debug button; kept from one load to the next.
+  int16_t DebugClickCount = 0;
 
   // Collaborators; View is never null (a no-op view until one is set).
   ScriptView* View() const { return view_; }

@@ -10,7 +10,6 @@
 
 #include "core/scrambler.h"
 #include "dialog_fixture.h"
-#include "game/play_placeholder.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "script/profiles.h"
@@ -20,6 +19,25 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::DialogTest;
+
+// A profile screen that keeps whatever quick list and locks it is given.
+class KeptScreen : public ProfileScreen {
+ public:
+  int QuickListCount() const override { return 6; }
+  Text QuickListCaption(int entry) const override { return quick_[entry - 1]; }
+  void SetQuickListCaption(int entry, const Text& caption) override {
+    if (entry >= 1 && entry <= 6) quick_[entry - 1] = caption;
+  }
+  int LockIconCount() const override { return 6; }
+  bool LockIconShown(int entry) const override { return locks_[entry - 1]; }
+  void SetLockIconShown(int entry, bool shown) override {
+    if (entry >= 1 && entry <= 6) locks_[entry - 1] = shown;
+  }
+
+ private:
+  Text quick_[6];
+  bool locks_[6] = {};
+};
 using testing::PressKey;
 using testing::WhenModal;
 
@@ -240,13 +258,10 @@ TEST_F(ProfileDialogTest, LoadListsProfilesSortedAndStartsTheChosenOne) {
   // A profile with a variable and a quick list, saved under a mixed-case ending.
   GameTables saved;
   saved.RuntimeVariables[1] = {"$cash", "725"};
-  struct TwoEntries : KeptProfileScreen {
-    TwoEntries() : KeptProfileScreen(PlayState()) {
-      SetQuickListCaption(1, "first");
-      SetQuickListCaption(2, "second");
-      SetLockIconShown(3, true);
-    }
-  } screen;
+  KeptScreen screen;
+  screen.SetQuickListCaption(1, "first");
+  screen.SetQuickListCaption(2, "second");
+  screen.SetLockIconShown(3, true);
   ASSERT_TRUE(SaveProfile((app_ / "Saved" / "Cara.vQx").string(), "Cara", saved, &screen));
   std::string caraBefore = Raw(app_ / "Saved" / "Cara.vQx");
   for (const char* f : {"zed.vqx", "amy.VQX", "Bob.vqx"}) PutRaw(app_ / "Saved" / f, "x");
@@ -265,37 +280,17 @@ TEST_F(ProfileDialogTest, LoadListsProfilesSortedAndStartsTheChosenOne) {
     d->List1->setCurrentRow(2);
     d->ARButton1->click();
   });
-  bool placeholderShown = false;
-  int backAtMenu = 0;
-  PlayPlaceholder* play = nullptr;
-  ASSERT_TRUE(RunProfileDialog(*session_, true, [&] {
-    placeholderShown = true;
-    play = ShowPlayPlaceholder(*session_, [&] { ++backAtMenu; });
-  }));
+  bool handedOver = false;
+  ASSERT_TRUE(RunProfileDialog(*session_, true, [&] { handedOver = true; }));
   EXPECT_EQ(listed, QStringList({"amy", "Bob", "Cara", "zed"}));
   EXPECT_TRUE(session_->ProfileDialogLoadMode);
   EXPECT_EQ(session_->PlayerName, "Cara");
   // The file is found whatever the letter case of its ending.
   EXPECT_EQ(fs::path(session_->ProfileFileToLoad), app_ / "Saved" / "Cara.vQx");
   EXPECT_FALSE(device_.Playing(kChannelA));
-  ASSERT_TRUE(placeholderShown && play);
-
-  // The stand-in play screen loads the profile at once; Esc saves it and
-  // goes back to the menu with nothing of the profile lost.
-  EXPECT_TRUE(play->ProfileLoaded());
-  EXPECT_EQ(session_->Tables.RuntimeVariables[1][1], "725");
-  session_->Tables.RuntimeVariables[1][1] = "800";
-  PressKey(play, Qt::Key_Escape);
-  EXPECT_EQ(backAtMenu, 1);
-  GameTables reread;
-  PlayState fresh;
-  KeptProfileScreen kept(fresh);
-  kept.TakeAll(true);
-  ASSERT_TRUE(LoadProfile((app_ / "Saved" / "Cara.vQx").string(), reread, &kept));
-  EXPECT_EQ(reread.RuntimeVariables[1][1], "800");
-  EXPECT_EQ(kept.QuickListCaption(2), "second");
-  EXPECT_TRUE(kept.LockIconShown(3));
-  EXPECT_NE(Raw(app_ / "Saved" / "Cara.vQx"), caraBefore);
+  EXPECT_TRUE(handedOver);
+  // The play screen reads the profile at its first activation: nothing yet.
+  EXPECT_EQ(Raw(app_ / "Saved" / "Cara.vQx"), caraBefore);
   EXPECT_FALSE(fs::exists(app_ / "Saved" / "cara.vqx"));
 }
 
@@ -309,13 +304,10 @@ TEST_F(ProfileDialogTest, ProfileGoneBeforeOkIsNeverWrittenFromThePlayerBefore) 
     fs::remove(app_ / "Saved" / "ghost.vqx");  // deleted between listing and Ok
     d->ARButton1->click();
   });
-  PlayPlaceholder* play = nullptr;
-  ASSERT_TRUE(RunProfileDialog(*session_, true,
-                               [&] { play = ShowPlayPlaceholder(*session_, [] {}); }));
-  ASSERT_NE(play, nullptr);
-  EXPECT_FALSE(play->ProfileLoaded());
+  bool handedOver = false;
+  ASSERT_TRUE(RunProfileDialog(*session_, true, [&] { handedOver = true; }));
+  EXPECT_TRUE(handedOver);
   EXPECT_EQ(session_->Tables.RuntimeVariables[1][0], "") << "the variables before are cleared";
-  PressKey(play, Qt::Key_Escape);
   EXPECT_FALSE(fs::exists(app_ / "Saved" / "ghost.vqx"));
 }
 

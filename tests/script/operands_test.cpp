@@ -59,7 +59,7 @@ TEST(Operands, ElementAndToolLookups) {
   EXPECT_EQ(ElementRowByName(*s, " LabelNet"), 7);
   EXPECT_EQ(ResolveToolIndex(*s, "[Mail]"), 1);
   EXPECT_EQ(ResolveToolIndex(*s, "mail"), 1);
-  EXPECT_EQ(ResolveToolIndex(*s, "network"), 999);
+  EXPECT_EQ(ResolveToolIndex(*s, "network"), 0);
   EXPECT_EQ(ResolveToolIndex(*s, ""), 0);
   ClearElementNames(*s);
   EXPECT_EQ(FindElementName(*s, "textname"), 0);

@@ -52,7 +52,7 @@ TEST(PlayState, ToolAndLinkLookups) {
   auto s = FixtureSession();
   PlayState& ps = s->Screen;
   EXPECT_EQ(ps.GetToolIndex(" [MAIL] "), 1);
-  EXPECT_EQ(ps.GetToolIndex("network"), 999);
+  EXPECT_EQ(ps.GetToolIndex("network"), 0);
   EXPECT_EQ(ps.GetRealToolIndex("Mail"), 1);
   EXPECT_EQ(ps.GetRealToolIndex("x"), 999);
   int slot = ps.ElIndex(" ButtonOK ");

@@ -7,10 +7,11 @@
 #include <QTimer>
 
 #include "game/main_menu.h"
-#include "game/play_placeholder.h"
+#include "game/harness.h"
 #include "game/profile_dialog.h"
-#include "harness.h"
 #include "platform/modal_driver.h"
+#include "play/game_screens.h"
+#include "play/zz_main.h"
 
 namespace zel::testing {
 namespace {
@@ -23,12 +24,13 @@ struct WiredGame {
   RecordingHost host;
   GameRuntime runtime{host, GameRuntimeSetup{&sink, &options, &screen, &boxes, false, false,
                                              [](std::string_view) { return true; }}};
+  WiredGame() { AttachGameScreens(runtime); }
 };
 
 int ShownPlayScreens() {
   int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* p = qobject_cast<PlayPlaceholder*>(w); p && p->isVisible()) ++n;
+    if (auto* p = qobject_cast<ZzMain*>(w); p && p->isVisible()) ++n;
   return n;
 }
 
@@ -41,9 +43,9 @@ void StartNewGame(ZzMenu& menu, const char* name) {
   QApplication::processEvents();
 }
 
-PlayPlaceholder* ShownPlayScreen() {
+ZzMain* ShownPlayScreen() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* p = qobject_cast<PlayPlaceholder*>(w); p && p->isVisible()) return p;
+    if (auto* p = qobject_cast<ZzMain*>(w); p && p->isVisible()) return p;
   return nullptr;
 }
 
@@ -65,7 +67,7 @@ TEST(MenuDialogs, NewGameHandsOverAndEscComesBackToTheMenu) {
   QApplication::processEvents();
 
   EXPECT_TRUE(fs::is_regular_file(app.Root() / "Saved" / "neo.vqx"));
-  PlayPlaceholder* play = ShownPlayScreen();
+  ZzMain* play = ShownPlayScreen();
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(g.runtime.Session().PlayerName, "neo");
 

@@ -1,0 +1,111 @@
+#include "play/play_model.h"
+
+#include "script/commands.h"
+#include "script/engine.h"
+#include "script/operands.h"
+#include "script/profiles.h"
+#include "script/world.h"
+
+namespace zel {
+
+namespace {
+
+// From the second step of a key on, a failing statement is passed over.
+template <typename F>
+void Skipping(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void LoadPlayScreen(GameSession& s, const PlayScreenMeasures& m, PlayScreenBuilders& builders) {
+  PlayState& ps = s.Screen;
+  const ProjectModel& p = s.Project;
+  ps.ToolBackColor = p.ToolsBackColor;
+  ps.Unload();  // window slots, OpenToolsList and the qonsole buffers start afresh
+  ps.Loaded = true;
+  // The quick list's six rows, which a profile keeps, exist before any
+  // panel draws them.
+  ps.q.assign(7, Text());
+  LoadNames(s.Tables);
+  ps.ScreenWidth = m.ScreenWidth;
+  ps.ScreenHeight = m.ScreenHeight;
+  ps.TitleBarHeight = m.TitleBarHeight;
+  ps.RightPieceWidth = m.RightPieceWidth;
+  ps.SideMenuSizes = m.SideMenu;
+  ps.mbox = MessageBox{};
+  ps.LastSideMenuSel = 999;
+  ps.SideMenu.clear();
+  ps.HelpVisible = ps.TopMenuVisible = ps.QuickListVisible = ps.ClockVisible = false;
+  if (p.TopMenuOn) builders.LoadTopMenu(s);
+  if (p.SideMenuOn) LoadSideMenu(s);
+  if (p.ButtonMenuOn) builders.LoadButtonMenu(s);
+  builders.PlayGameTrack(s);
+  ClearElementNames(s);
+  ps.LoadedElementControls.clear();
+  for (int slot = 1; slot <= 99; ++slot) {
+    const Text& record = p.DynamicTable[slot];
+    if (Trim(record).empty() || ColonField(record, 1) != "maindynamic") continue;
+    builders.LoadDynamics(s, slot);
+    builders.ApplyQuantumLocks(s, slot);
+  }
+  builders.LoadHelper(s);
+  builders.LoadQuickList(s);
+  ps.FirstActivationDone = false;
+}
+
+bool FirstActivation(GameSession& s) {
+  PlayState& ps = s.Screen;
+  if (ps.FirstActivationDone) return true;
+  ps.LockedPositionTools.clear();
+  ps.FirstActivationDone = true;
+  const Text world = PlayerWorldFolder(s.PlayerName);
+  if (!world.empty()) {
+    LoadDns(s.Tables, world);
+    LoadServerFiles(s.Tables, world);
+  }
+  s.View()->DoEvents();
+  Text script = s.Project.MainLoadScript;
+  RunActionScript(s, script, 0, 0);
+  s.View()->DoEvents();
+  const bool loaded = LoadProfile(s.ProfileFileToLoad, s.Tables, &s.Screen);
+  s.VariablesChanged();
+  for (const char* t : {"every1second", "every2seconds", "every10seconds", "every60seconds"})
+    ActivateToolSub(s, "ALL-THAT-ARE-VISIBLE", t);
+  s.Screen.ToolerVisible = false;
+  s.View()->Repaint();
+  return loaded;
+}
+
+KeyResult PlayKeyDown(GameSession& s, int keyCode, int shift) {
+  PlayState& ps = s.Screen;
+  if (keyCode == 123 && shift == 1) {
+    if (ps.DebugPanelVisible) HideDebugPanel(s);
+    else ShowDebugPanel(s);
+  }
+  if (ps.mbox.Visible) {
+    ps.mbox.Visible = false;
+    s.View()->Repaint();
+    return KeyResult::Handled;
+  }
+  if (keyCode == 27) return KeyResult::Exit;
+  // The function keys toggle their panels whatever the project's options say.
+  Skipping([&] {
+    if (keyCode == 112) ps.HelpVisible = !ps.HelpVisible;
+    if (keyCode == 120) ps.TopMenuVisible = !ps.TopMenuVisible;
+    if (keyCode == 121) ps.QuickListVisible = !ps.QuickListVisible;
+    if (keyCode == 122) ps.ClockVisible = !ps.ClockVisible;
+  });
+  Skipping([&] {
+    if (ps.ConsoleFocusIndex > 0) ConsoleKeyDown(s, keyCode, shift, ps.ConsoleFocusIndex);
+  });
+  s.View()->Repaint();
+  return KeyResult::Handled;
+}
+
+Text PlayerProfilePath(const GameSession& s) { return ProfileFilePath(s.PlayerName); }
+
+}  // namespace zel

@@ -1,0 +1,180 @@
+#pragma once
+// The play screen (form zzMain): the full-screen, frameless, black window of
+// one game session. Its widgets are a view of the session's PlayState; every
+// handler changes the state through the model and then brings the widgets
+// up to date in one incremental pass.
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/menu_hooks.h"
+#include "play/play_model.h"
+#include "script/session.h"
+#include "script/view.h"
+
+namespace zel {
+
+class MessageBoxes;
+
+// A window's border shape: an outline only, letting the mouse through.
+class BorderShape : public QWidget {
+ public:
+  explicit BorderShape(QWidget* parent);
+  int32_t Colour = 0;
+  int LineWidth = 1;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// A framed window: a back-coloured box with the title-bar pieces that
+// framing gives it (toolbox members, the side menu).
+class FramedBox : public QWidget {
+ public:
+  explicit FramedBox(QWidget* parent);
+  QLabel *mimleft, *mimmid, *mimright, *mimcaption, *mimexiter;
+  BorderShape* mimborder;
+  // Presses on the title pieces and clicks on the close mark.
+  std::function<void(QMouseEvent*)> TitlePressed, TitleMoved, TitleReleased;
+  std::function<void()> CloseClicked;
+  std::function<void()> Pressed, Moved;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// The stretched background picture (bgim, painted from picHidden).
+class BackgroundBox : public QWidget {
+ public:
+  explicit BackgroundBox(QWidget* parent) : QWidget(parent) {}
+  QPixmap Picture;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  // The picture stretched to the box once, not on every paint.
+  QPixmap stretched_;
+  qint64 stretchedFrom_ = 0;
+};
+
+class ZzMain : public QWidget, public ScriptView {
+  Q_OBJECT
+ public:
+  // backToMenu shows the main menu again and starts its music.
+  ZzMain(GameSession& session, std::function<void()> backToMenu,
+         PlayScreenBuilders* builders = nullptr, MessageBoxes* boxes = nullptr,
+         QWidget* parent = nullptr);
+  ~ZzMain() override;
+
+  // Leaves the game: saves the profile, unloads and hands back to the menu.
+  void ExitMe();
+  // Removes the play screen from outside: nothing saved, the menu not called.
+  void Unload();
+  bool IsUnloaded() const { return unloaded_; }
+  GameSession& Session() { return session_; }
+
+  // ---- ScriptView ----
+  void DoEvents() override;
+  void SetFocus(Family family, int index) override;
+  void BringToolToFront(int windowIndex) override;
+  void ResetPic() override;
+  void Repaint() override;
+  Text AskQuestion(std::string_view question, std::string_view button1,
+                   std::string_view button2) override;
+  void ShowInfo(std::string_view title, std::string_view text) override;
+  int32_t TextWidth(std::string_view fontName, std::string_view fontSize, bool bold, bool italic,
+                    std::string_view caption) override;
+  void Sleep(int64_t milliseconds) override;
+  void ShowDebugPanel(bool visible) override;
+  void UnloadPlayScreen() override;
+
+  // Brings the widgets up to date with the state now.
+  void Sync();
+
+  // ---- Controls, named as the form names them ----
+  BackgroundBox* bgim = nullptr;
+  QWidget* tooler = nullptr;
+  FramedBox* sidemenu = nullptr;
+  QLabel* sidemenusel = nullptr;
+  std::vector<QLabel*> sidemenul, imlock, mico;  // member i is entry i; 0 unused
+  std::vector<FramedBox*> toolbox;               // member k is tool window k; 0 unused
+  QWidget* Picture2 = nullptr;                   // the debug panel
+  QLabel *DebugQueue = nullptr, *DebugGun = nullptr, *Label7 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QTimer* tmrAutosave = nullptr;
+  // Widgets of elements, by element index, as the element drawing makes them.
+  std::vector<QWidget*> ElementWidgets;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  // Runs a handler's work kept from the event loop, then syncs the widgets.
+  template <typename F>
+  void Handle(F&& work);
+  void LoadScreen();
+  void Activate();
+  // True when the key goes no further (Esc, or the message box hidden).
+  bool KeyDown(int keyCode, int shift);
+  bool SideMenuEvent(QLabel* entry, QEvent* event);
+  void Autosave();
+  void LoadPictures();
+  FramedBox* MakeFrame(int k);
+  void SyncFrame(FramedBox* box, const ToolWindow& w);
+  void SyncSideMenu();
+  void StartDrag(FramedBox* box, const ToolWindow& w, QMouseEvent* e);
+  void DragTo(FramedBox* box, QMouseEvent* e);
+  void EndDrag(FramedBox* box);
+  ToolWindow* ModelOf(FramedBox* box);
+  void ScheduleSync();
+  // Unloads: the state goes, the window hides and is deleted later.
+  void Leave(bool toMenu);
+
+  GameSession& session_;
+  std::function<void()> backToMenu_;
+  PlayScreenBuilders ownBuilders_;
+  PlayScreenBuilders* builders_;
+  MessageBoxes* boxes_;
+  QPixmap titlePicture_, stretcherPicture_, lockPicture_, iconPicture_;
+  bool backgroundLoaded_ = false;  // picHidden.Tag "loaded"
+  bool unloaded_ = false;
+  // False when the chosen profile could not be read: it is never saved over.
+  bool profileLoaded_ = true;
+  bool syncPending_ = false;
+  std::vector<int> raiseOrder_;    // tool windows to bring to the front, in order
+  QPoint dragOffset_;
+  bool dragging_ = false;
+  QEvent* lastKey_ = nullptr;
+  QPointer<QWidget> lastKeyReceiver_;
+  bool lastKeyConsumed_ = false;
+};
+
+// Keeps the one play screen of a game runtime.
+class PlayScreens : public PlayScreenHost {
+ public:
+  explicit PlayScreens(MessageBoxes* boxes = nullptr) : boxes_(boxes) {}
+  ~PlayScreens() override;
+  bool ShowPlayScreen(GameSession& session, std::function<void()> backToMenu) override;
+  void UnloadPlayScreen() override;
+  ZzMain* Current() const { return current_; }
+
+ private:
+  MessageBoxes* boxes_;
+  QPointer<ZzMain> current_;
+};
+
+}  // namespace zel

@@ -1,0 +1,314 @@
+// The play screen's window offscreen: frames in twips, dragging, keys,
+// leaving, autosave and the side menu's widgets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "core/files.h"
+#include "game/harness.h"
+#include "platform/screen.h"
+#include "platform/twip_geometry.h"
+#include "play/zz_main.h"
+#include "play_fixture.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempApp;
+using testing::WaitFor;
+
+void Picture(const TempApp& app, const std::string& relative, int w, int h) {
+  fs::create_directories((app.Root() / relative).parent_path());
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(Qt::darkBlue);
+  img.save(QString::fromStdString((app.Root() / relative).string()));
+}
+
+class PlayScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(app_.Root() / "Saved");
+    Picture(app_, "Res/toolstyle/bar.bmp", 64, 32);
+    Picture(app_, "Res/toolstyle/mid.bmp", 8, 32);
+    Picture(app_, "Res/uimages/lock.bmp", 16, 16);
+    Picture(app_, "Res/uimages/bg.bmp", 32, 24);
+  }
+  void TearDown() override {
+    if (main_) {
+      main_->Unload();
+      delete main_.data();
+    }
+  }
+  ProjectModel Project() {
+    ProjectModel p = PlayProject();
+    p.ToolsImageBg = "bar.bmp";
+    p.ToolsImageStretcher = "mid.bmp";
+    p.ToolsLockFile = "LOCK.bmp ";  // the name goes through lower case and trimming
+    p.GameBackground = "bg.bmp";
+    return p;
+  }
+  ZzMain& Start(ProjectModel p, const std::string& player = "neo") {
+    session_ = std::make_unique<GameSession>(std::move(p));
+    session_->PlayerName = player;
+    session_->Tables.RuntimeVariables[1] = {"$log", ""};
+    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_->show();
+    EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
+    return *main_;
+  }
+  void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(main_.data(), &e);
+  }
+  void Mouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button) {
+    const QPoint global = w->mapToGlobal(local);
+    QMouseEvent e(type, local, global, button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  void Drag(QWidget* w, QPoint by, Qt::MouseButton button) {
+    Mouse(w, QEvent::MouseButtonPress, {2, 2}, button);
+    Mouse(w, QEvent::MouseMove, QPoint(2, 2) + by, button);
+    Mouse(w, QEvent::MouseButtonRelease, QPoint(2, 2) + by, button);
+    QApplication::processEvents();
+  }
+
+  TempApp app_;
+  ScriptedMessageBoxes boxes_;
+  std::unique_ptr<GameSession> session_;
+  QPointer<ZzMain> main_;
+  int backAtMenu_ = 0;
+};
+
+TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
+  ZzMain& main = Start(Project());
+  ExecuteActionLine(*session_, "OPEN [network]");
+  QApplication::processEvents();
+  ASSERT_EQ(main.toolbox.size(), 2u);
+  FramedBox* box = main.toolbox[1];
+  const double right = PixelsToTwipsX(64), bar = PixelsToTwipsY(32);
+  const TwipRect r = Twips(box);
+  EXPECT_EQ(r.Width, right + 720) << "widened to the right piece and 720";
+  EXPECT_EQ(r.Left, std::floor(PixelsToTwipsX(main.width())) / 2 - r.Width / 2);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(Twips(box->mimleft).Left, 0);
+  EXPECT_EQ(Twips(box->mimright).Left, r.Width - right);
+  const TwipRect mid = Twips(box->mimmid);
+  EXPECT_EQ((std::array{mid.Left, mid.Top, mid.Width, mid.Height}),
+            (std::array{720.0, 0.0, r.Width - 1440, bar}));
+  const TwipRect exiter = Twips(box->mimexiter);
+  EXPECT_EQ((std::array{exiter.Left, exiter.Top, exiter.Width, exiter.Height}),
+            (std::array{r.Width - 360, 45.0, 375.0, 375.0}));
+  EXPECT_EQ((std::array{Twips(box->mimcaption).Left, Twips(box->mimcaption).Top}),
+            (std::array{120.0, 60.0}));
+  EXPECT_EQ(box->mimcaption->text(), QStringLiteral("Network"));
+  EXPECT_TRUE(box->mimborder->isVisible());
+  EXPECT_EQ(Twips(box->mimborder).Width, r.Width - 2);
+  EXPECT_TRUE(main.tooler->isVisible());
+  EXPECT_EQ(Twips(main.tooler).Left, r.Left - 30);
+  // The close mark closes the tool.
+  Mouse(box->mimexiter, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton);
+  Mouse(box->mimexiter, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_EQ(TakeLog(*session_), "/network open/network activate/network close");
+}
+
+TEST_F(PlayScreenTest, TitleDragsWithAnyButtonUnlessTheToolIsHeld) {
+  ZzMain& main = Start(Project());
+  ExecuteActionLine(*session_, "OPEN [scanner]");
+  ExecuteActionLine(*session_, "WINDOW_DISABLE_MOVE [Scanner]");
+  QApplication::processEvents();
+  FramedBox* box = main.toolbox[1];
+  const QPoint at = box->pos();
+  Drag(box->mimcaption, {40, 30}, Qt::RightButton);
+  EXPECT_EQ(box->pos(), at);
+  EXPECT_FALSE(main.tooler->isVisible()) << "a held window shows no frame";
+  // Clicking the window framed last does not bring back the hidden frame.
+  Mouse(box, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(main.tooler->isVisible());
+
+  ExecuteActionLine(*session_, "WINDOW_ENABLE_MOVE [scanner]");
+  Drag(box->mimleft, {40, 30}, Qt::MiddleButton);
+  EXPECT_EQ(box->pos(), at + QPoint(40, 30));
+  EXPECT_EQ(session_->Screen.toolbox[1].Left, static_cast<int32_t>(PixelsToTwipsX(at.x() + 40)));
+  EXPECT_TRUE(main.tooler->isVisible()) << "framed at its new place";
+  EXPECT_EQ(Twips(main.tooler).Left, Twips(box).Left - 30);
+}
+
+TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
+  ZzMain& main = Start(Project());
+  ASSERT_NE(main.sidemenu, nullptr);
+  ASSERT_EQ(main.sidemenul.size(), 6u);
+  EXPECT_EQ(main.sidemenul[1]->text(), QStringLiteral("Scanner"));
+  EXPECT_EQ(main.sidemenul[2]->text(), QString());
+  EXPECT_FALSE(main.sidemenu->mimexiter->isVisible());
+  EXPECT_FALSE(main.sidemenu->mimright->isVisible());
+  EXPECT_TRUE(main.sidemenusel->isVisible());
+  EXPECT_FALSE(main.imlock[3]->isVisible());
+  ExecuteActionLine(*session_, "MENU_LOCK_ON [mail]");
+  QApplication::processEvents();
+  EXPECT_TRUE(main.imlock[3]->isVisible());
+  EXPECT_EQ(Twips(main.imlock[3]).Left, Twips(main.sidemenu).Width - PixelsToTwipsX(16) - 120);
+
+  Mouse(main.sidemenul[4], QEvent::MouseMove, {5, 5}, Qt::NoButton);
+  EXPECT_EQ(Twips(main.sidemenusel).Top, Twips(main.sidemenul[4]).Top - 60);
+  Mouse(main.sidemenul[4], QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+  Mouse(main.sidemenul[4], QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(main.toolbox.size(), 2u);
+  EXPECT_TRUE(main.toolbox[1]->isVisible());
+  EXPECT_EQ(main.toolbox[1]->mimcaption->text(), QStringLiteral("Network"));
+}
+
+TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
+  ZzMain& main = Start(Project());
+  PlayState& ps = session_->Screen;
+  Key(Qt::Key_F1);
+  Key(Qt::Key_F9, Qt::ControlModifier);
+  Key(Qt::Key_F10);
+  Key(Qt::Key_F11);
+  EXPECT_TRUE(ps.HelpVisible && ps.TopMenuVisible && ps.QuickListVisible && ps.ClockVisible);
+  // A key the focused control leaves to its parents is seen once.
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(main.sidemenul[1], &f1);
+  EXPECT_FALSE(ps.HelpVisible);
+  Key(Qt::Key_F12);
+  EXPECT_FALSE(main.Picture2->isVisible());
+  Key(Qt::Key_F12, Qt::ShiftModifier);
+  EXPECT_TRUE(main.Picture2->isVisible());
+  main.Command1->click();
+  main.Command1->click();
+  EXPECT_EQ(session_->DebugClickCount, 2);
+  EXPECT_EQ(main.DebugQueue->text(), QStringLiteral("0"));
+  // With the message box shown a key only hides it; the next Esc leaves.
+  ps.mbox.Visible = true;
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(ps.mbox.Visible);
+  EXPECT_EQ(backAtMenu_, 0);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(backAtMenu_, 1);
+}
+
+TEST_F(PlayScreenTest, EscSavesAndHandsBackAndANewLoadStartsAfresh) {
+  ZzMain& main = Start(Project());
+  const QPointer<ZzMain> first(&main);
+  ExecuteActionLine(*session_, "OPEN [scanner]");
+  session_->DebugClickCount = 3;
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(backAtMenu_, 1);
+  EXPECT_TRUE(fs::is_regular_file(app_.Root() / "Saved" / "neo.vqx"));
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_FALSE(first->isVisible());
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+
+  // The same game shown again: its load starts afresh, the click count stays.
+  main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+  main_->show();
+  ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
+  EXPECT_EQ(session_->Screen.toolbox.size(), 1u);
+  EXPECT_EQ(session_->DebugClickCount, 3);
+}
+
+TEST_F(PlayScreenTest, AProfileThatCannotBeSavedIsToldAndNothingIsWritten) {
+  struct Case {
+    const char* player;
+    const char* profile;  // to load; empty for a new game
+  } cases[] = {{"../neo", ""}, {"neo", "gone.vqx"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.player);
+    ProjectModel p = Project();
+    session_.reset();
+    boxes_.shown.clear();
+    backAtMenu_ = 0;
+    session_ = std::make_unique<GameSession>(std::move(p));
+    session_->PlayerName = c.player;
+    if (*c.profile) session_->ProfileFileToLoad = (app_.Root() / "Saved" / c.profile).string();
+    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_->show();
+    ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, QStringLiteral("The profile could not be saved!"));
+    EXPECT_EQ(backAtMenu_, 1) << "the way back to the menu still works";
+    EXPECT_FALSE(fs::exists(app_.Root() / "Saved" / "neo.vqx"));
+    EXPECT_FALSE(fs::exists(app_.Root() / "neo.vqx"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(PlayScreenTest, AutosaveWritesQuietlyAndWindowCloseLeavesAsEsc) {
+  ZzMain& main = Start(Project());
+  const fs::path profile = app_.Root() / "Saved" / "neo.vqx";
+  EXPECT_EQ(main.tmrAutosave->interval(), 60000);
+  EXPECT_TRUE(main.tmrAutosave->isActive());
+  main.tmrAutosave->setInterval(10);
+  EXPECT_TRUE(WaitFor([&] { return fs::exists(profile); }));
+  EXPECT_EQ(backAtMenu_, 0);
+  fs::remove(profile);
+  main.close();
+  EXPECT_TRUE(fs::exists(profile));
+  EXPECT_EQ(backAtMenu_, 1);
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(PlayScreenTest, AnUnloadFromOutsideSavesNothing) {
+  ZzMain& main = Start(Project());
+  main.Unload();
+  EXPECT_FALSE(fs::exists(app_.Root() / "Saved" / "neo.vqx"));
+  EXPECT_EQ(backAtMenu_, 0);
+  EXPECT_NE(session_->View(), static_cast<ScriptView*>(&main));
+}
+
+TEST_F(PlayScreenTest, ExitGameHandsBackWithoutSaving) {
+  Start(Project());
+  ExecuteActionLine(*session_, "EXIT_GAME");
+  EXPECT_TRUE(WaitFor([this] { return backAtMenu_ == 1; }));
+  EXPECT_FALSE(fs::exists(app_.Root() / "Saved" / "neo.vqx"));
+}
+
+TEST_F(PlayScreenTest, TheBackgroundIsReadOncePerLoadSoAScriptsPictureStays) {
+  Picture(app_, "Res/uimages/other.bmp", 4, 4);
+  ZzMain& main = Start(Project());
+  EXPECT_EQ(fs::path(session_->Screen.BackgroundPicture).filename(), "bg.bmp");
+  EXPECT_EQ(main.bgim->Picture.width(), 32);
+  EXPECT_EQ(main.bgim->size(), main.size());
+  session_->Screen.BackgroundPicture = ResourceFile("uimages", "other.bmp");
+  main.ResetPic();
+  main.resize(main.width() - 10, main.height() - 10);
+  QApplication::processEvents();
+  EXPECT_EQ(main.bgim->Picture.width(), 4) << "a resize does not read the project's picture again";
+  EXPECT_EQ(main.bgim->size(), main.size());
+}
+
+TEST_F(PlayScreenTest, MissingPicturesLeaveEmptyPiecesAndTheGameGoesOn) {
+  ProjectModel p = PlayProject();
+  p.ToolsImageBg = "nosuch.bmp";
+  p.ToolsImageStretcher = "";
+  p.ToolsLockFile = "../../etc/passwd";
+  p.GameBackground = "";
+  p.ToolsIconOn = true;
+  p.ToolsIconFile = "gone.png";
+  p.ToolsTitleLeft = -32768;
+  p.ToolsBorderWidth = 32767;
+  ZzMain& main = Start(std::move(p));
+  ExecuteActionLine(*session_, "OPEN [scanner]");
+  ExecuteActionLine(*session_, "MENU_LOCK_ON [mail]");
+  QApplication::processEvents();
+  ASSERT_EQ(main.toolbox.size(), 2u);
+  EXPECT_TRUE(main.toolbox[1]->isVisible());
+  EXPECT_TRUE(main.toolbox[1]->mimleft->pixmap().isNull());
+  EXPECT_TRUE(main.imlock[3]->isVisible());
+  EXPECT_TRUE(main.bgim->Picture.isNull());
+  EXPECT_GE(session_->Screen.toolbox[1].MidWidth, 1);
+}
+
+}  // namespace
+}  // namespace zel::test
