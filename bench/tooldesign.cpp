@@ -1,10 +1,19 @@
 // The tool designer redraws a tool on every tool-list click and rewrites
 // every moved row on each arrow key of a group move; both must keep up with
-// the author on the largest table.
+// the author on the largest table. The qonsole command list editor opens on
+// a full list (built, the catalogue filled, the commands listed and painted)
+// and reads and writes stored lists.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QPixmap>
+#include <memory>
+
 #include "core/model.h"
+#include "platform/messageboxes.h"
 #include "tooldesign/model/designer.h"
+#include "tooldesign/model/qonsole_commands.h"
+#include "tooldesign/qonsole_commands_dialog.h"
 
 namespace {
 using namespace zel;
@@ -68,5 +77,49 @@ void BM_DesignModel_GroupMove(benchmark::State& state) {
   state.counters["inside"] = inside;
 }
 BENCHMARK(BM_DesignModel_GroupMove)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// ---- qonsole command list editor
+
+std::unique_ptr<QApplication> app;
+int argc = 1;
+char name[] = "bench_tooldesign";
+char* argv[] = {name, nullptr};
+
+void EnsureApp() {
+  if (!app) app = std::make_unique<QApplication>(argc, argv);
+}
+
+Text StoredCommandList(int64_t commands) {
+  Text cell = "commandlist:";
+  for (int64_t i = 1; i <= commands; ++i)
+    cell += "SCAN" + NumberText(i) + " [HOST] [PORT] (Scans a host on a port.) = MESSAGE`";
+  return cell;
+}
+
+void OpenQonsoleEditor(const Text& cell, MessageBoxes& boxes) {
+  QonsoleCommandsDialog dialog(cell, boxes);
+  dialog.show();
+  benchmark::DoNotOptimize(dialog.grab());
+  dialog.close();
+}
+
+// Warm: one opening before timing, so fonts and styles are loaded.
+void BM_QonsoleEditor_Open(benchmark::State& state) {
+  EnsureApp();
+  ScriptedMessageBoxes boxes;
+  const Text cell = StoredCommandList(state.range(0));
+  OpenQonsoleEditor(cell, boxes);
+  for (auto _ : state) OpenQonsoleEditor(cell, boxes);
+}
+BENCHMARK(BM_QonsoleEditor_Open)->Arg(120)->Unit(benchmark::kMillisecond);
+
+void BM_QonsoleEditor_ParseJoin(benchmark::State& state) {
+  const Text cell = StoredCommandList(state.range(0));
+  for (auto _ : state) {
+    ListItems commands = ReadCommandList(cell);
+    benchmark::DoNotOptimize(WriteCommandList(commands));
+  }
+}
+BENCHMARK(BM_QonsoleEditor_ParseJoin)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// The qonsole command list editor (the form zQonsoleCommands): the built-in
+// commands and custom commands linked to an action command of the
+// catalogue, gathered in the qonsole's list. The list goes in as the
+// stored cell and comes back as the text the caller stores.
+#include <QDialog>
+#include <array>
+#include <string_view>
+
+#include "core/text.h"
+#include "platform/messageboxes.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace zel {
+
+class QonsoleCommandsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // `qonsoleCommandsText` is the qonsole's stored cell, key included.
+  QonsoleCommandsDialog(std::string_view qonsoleCommandsText, MessageBoxes& boxes,
+                        QWidget* parent = nullptr);
+
+  QListWidget* List1 = nullptr;  // the qonsole's commands
+  QTabWidget* stab = nullptr;    // 0 "Default Commands", 1 "Custom Commands"
+  QListWidget* List2 = nullptr;  // the built-ins
+  QLineEdit* Text1 = nullptr;    // command name
+  QListWidget* clist = nullptr;  // the action commands to link to
+  QLineEdit *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr;
+  std::array<QLabel*, 4> ll{};   // "Parameter n Name"
+  QLabel *l1 = nullptr, *l2 = nullptr, *l3 = nullptr, *l4 = nullptr;  // the linked parameter texts
+  QLineEdit* Text2 = nullptr;    // help string
+  QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+
+  // Hides the parameter boxes with their captions and labels.
+  void SetALLFalse();
+  // Removes the selected command once the author confirms.
+  void DelOne();
+  // Lists the commands of the exchange text.
+  void ReLoadList();
+  void Add();
+  void SaveAndClose();
+  void CancelAndClose();
+
+  // What the caller gets back: the saved list, the empty text after
+  // "Cancel" (nothing to store), the list as loaded after any other close.
+  const Text& QonsoleCommandsText() const { return qonsoleCommandsText_; }
+  ListItems Commands() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ClistClick();
+  QLineEdit* ParameterBox(int i) const;
+  QLabel* ParameterLabel(int i) const;
+  MessageBoxes& boxes_;
+  Text qonsoleCommandsText_;
+};
+
+// Shows the editor modally on a qonsole's stored cell and returns the text
+// to store; the empty text means the qonsole keeps its list. Each call
+// opens a fresh dialog.
+Text EditQonsoleCommands(std::string_view qonsoleCommandsText,
+                         MessageBoxes& boxes = DefaultMessageBoxes(), QWidget* parent = nullptr);
+
+}  // namespace zel
