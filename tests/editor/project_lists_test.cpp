@@ -57,8 +57,8 @@ TEST(ServerFields, TableIsRewrittenInSortedListOrder) {
   p.RandomServerProperties[2] = "HOSTNAME (RANDOM:HOSTNAME)";
   p.RandomServerProperties[3] = "ADMIN (RANDOM:PERSON)";
   ListItems list = ServerFieldList(p);
-  AddSorted(list, "ZED ()*");
-  AddSorted(list, "alpha ()");
+  EXPECT_EQ(AddSorted(list, "ZED ()*"), 3u);
+  EXPECT_EQ(AddSorted(list, "alpha ()"), 1u);
   SaveServerFields(p, list);
   const char* want[] = {"ADMIN (RANDOM:PERSON)", "alpha ()", "HOSTNAME (RANDOM:HOSTNAME)", "IP (RANDOM:IP)",
                         "ZED ()*"};
