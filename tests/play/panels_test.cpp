@@ -157,17 +157,16 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   edit.show();
   main.activateWindow();
   edit.setFocus();
-  if (FocusedControl() == &edit) {
-    edit.selectAll();
-    Mouse(top.tc[2], QEvent::MouseMove);
-    Click(top.tcl[1]);
-    EXPECT_EQ(ClipboardText(), QStringLiteral("relay"));
-    edit.setCursorPosition(5);
-    Mouse(top.tc[1], QEvent::MouseMove);
-    Mouse(top.tc[2], QEvent::MouseMove);
-    Click(top.tcl[2]);
-    EXPECT_EQ(edit.text(), QStringLiteral("relayrelay"));
-  }
+  ASSERT_EQ(FocusedControl(), &edit);
+  edit.selectAll();
+  Mouse(top.tc[2], QEvent::MouseMove);
+  Click(top.tcl[1]);
+  EXPECT_EQ(ClipboardText(), QStringLiteral("relay"));
+  edit.setCursorPosition(5);
+  Mouse(top.tc[1], QEvent::MouseMove);
+  Mouse(top.tc[2], QEvent::MouseMove);
+  Click(top.tcl[2]);
+  EXPECT_EQ(edit.text(), QStringLiteral("relayrelay"));
 
   // "help" centres the help panel and shows it.
   Mouse(top.tc[1], QEvent::MouseMove);
@@ -299,14 +298,46 @@ TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
 
 TEST_F(PanelsTest, CountdownRunsItsStepsThenTheFinale) {
   ZzMain& main = Start();
-  ExecuteActionLine(*session_, "QLOB_COUNTER [DONE] [STEP] [$count] [2]");
+  const struct {
+    const char* start;
+    const char* interval;
+    const char* log;
+  } cases[] = {
+      {"3", "STEP", "/s/s/s/done"},
+      {"0", "STEP", "/s/done"},
+      {"many", "STEP", "/s/done"},  // no number reads as 0
+      {"3", "none", "/done"},
+  };
+  for (const auto& c : cases) {
+    session_->Tables.RuntimeVariables[2][1] = c.start;
+    ExecuteActionLine(*session_, std::string("QLOB_COUNTER [DONE] [") + c.interval + "] [$count] [2]");
+    main.Sync();
+    const int member = session_->QlobCounterCount;
+    ASSERT_GE(static_cast<int>(main.Timers->tmrQlob.size()), member + 1);
+    EXPECT_EQ(main.Timers->tmrQlob[member]->interval(), 20);
+    EXPECT_TRUE(WaitFor([&] { return !session_->Screen.tmrQlob[member].Enabled; }));
+    EXPECT_EQ(TakeLog(*session_), c.log) << c.start << " " << c.interval;
+    EXPECT_FALSE(main.Timers->tmrQlob[member]->isActive());
+  }
+}
+
+TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
+  ProjectModel p = Project();
+  p.TopMenuDefinition = "Big//-" + std::string(10000, 'w') + "=exit";
+  ZzMain& main = Start(std::move(p));
+  for (int slot = 1; slot <= 1000; ++slot) session_->Screen.LoadATimer(slot, "flash", 5);
   main.Sync();
-  const int member = session_->QlobCounterCount;
-  ASSERT_GE(static_cast<int>(main.Timers->tmrQlob.size()), member + 1);
-  EXPECT_EQ(main.Timers->tmrQlob[member]->interval(), 20);
-  EXPECT_TRUE(WaitFor([&] { return !session_->Screen.tmrQlob[member].Enabled; }));
-  EXPECT_EQ(TakeLog(*session_), "/s/s/s/done");
-  EXPECT_FALSE(main.Timers->tmrQlob[member]->isActive());
+  EXPECT_EQ(main.Timers->tmrMisc.size(), 1001u);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopATimer("flash:" + std::to_string(slot));
+  main.Sync();
+  EXPECT_FALSE(main.Timers->tmrMisc[1000]->isActive());
+  Mouse(main.Top->tc[1], QEvent::MouseMove);
+  ASSERT_EQ(main.Top->tcl.size(), 4u);  // Show Help, separator, the item
+  EXPECT_EQ(main.Top->tcl[3]->text().size(), 10000);
+  EXPECT_GT(Twips(main.Top->topmenulist).Width, 10000);
 }
 
 TEST_F(PanelsTest, PeriodicTriggersQueueAndThePumpRunsThem) {
