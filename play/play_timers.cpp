@@ -24,8 +24,13 @@ PlayTimers::PlayTimers(QObject* parent, GameSession& session, Handler handle)
 QTimer* PlayTimers::Make(int interval, std::function<void()> tick) {
   auto* t = new QTimer(this);
   t->setInterval(interval);
-  connect(t, &QTimer::timeout, this, [this, tick = std::move(tick)] {
-    if (!stopped_) handle_(tick);
+  // A tick that comes while the same timer's last one still runs (its
+  // script lets events in) is skipped, as a timer's event never re-enters.
+  connect(t, &QTimer::timeout, this, [this, tick = std::move(tick), busy = false]() mutable {
+    if (stopped_ || busy) return;
+    busy = true;
+    handle_(tick);
+    busy = false;
   });
   return t;
 }

@@ -218,6 +218,8 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
       if (session_.Channels().IsMusicPlaying() == 0) PlayMenuTrack();
     });
   });
+  // The bonus label is small and empty, but it can be clicked.
+  ResizeTwips(Label7, 240, 240);
   Label7->installEventFilter(this);
   Top = new TopMenu(this);
   Top->Run = [this](const Text& command) { Handle([&] { ActivateTopMenuCommand(command); }); };

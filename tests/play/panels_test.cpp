@@ -15,6 +15,7 @@
 #include "platform/twip_geometry.h"
 #include "play/help_panel.h"
 #include "play/message_box.h"
+#include "play/panels_model.h"
 #include "play/play_timers.h"
 #include "play/top_menu.h"
 #include "play/zz_main.h"
@@ -174,6 +175,12 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   ASSERT_NE(main.helper, nullptr);
   EXPECT_TRUE(main.helper->isVisible());
   EXPECT_EQ(session_->Screen.HelpPanel.Left, session_->Screen.ScreenWidth / 2 - 9015 / 2);
+
+  // The debug panel's hidden bonus.
+  session_->Tables.RuntimeVariables[3] = {"$score", "1"};
+  session_->DebugClickCount = kDebugBonusClicks;
+  Click(main.Label7);
+  EXPECT_EQ(session_->Tables.RuntimeVariables[3][1], "12001");
 
   // The "X" mark and "exit" leave the game.
   Click(top.Label1);
