@@ -5,6 +5,7 @@
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
+#include "menudesign/menu_designer.h"
 #include "platform/quit_on_signal.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   zel::EditorSession session;
   zel::EditorWindows windows;
   zel::FrmMain main(session, windows);
+  // The menu designer.
+  zel::RegisterMenuDesigner(windows, main);
   // Without a window manager "maximised" means nothing: start at full size.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     main.setGeometry(screen->availableGeometry());

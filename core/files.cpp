@@ -327,6 +327,15 @@ Text JoinPath(std::string_view folder, std::string_view name) {
   return f + n;
 }
 
+bool IsPictureFileName(std::string_view path) {
+  size_t slash = path.find_last_of("/\\");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  Text ext = LowerCase(Trim(name.substr(dot + 1)));
+  return ext == "bmp" || ext == "gif" || ext == "png" || StartsWith(ext, "jp");
+}
+
 bool IsSafeFileComponent(std::string_view name) {
   Text t = Trim(name);
   if (t.empty() || t == "." || t == "..") return false;

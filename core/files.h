@@ -62,6 +62,10 @@ void KillFile(std::string_view path);
 bool MakeFolder(std::string_view path);  // parents too; true when it exists after
 bool CopyFileTo(std::string_view from, std::string_view to);
 
+// True when the file's own extension names a picture the pickers take:
+// .bmp, .gif, .png or .jp* (.jpg, .jpeg), in any case. Folder names do not count.
+bool IsPictureFileName(std::string_view path);
+
 // Joins folder and name with one separator.
 Text JoinPath(std::string_view folder, std::string_view name);
 // True when a name is usable as one file-name component: not empty after

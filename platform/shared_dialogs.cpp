@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -214,6 +215,18 @@ ColourChooser QtColourChooser() {
     QColorDialog dialog(ToQColor(current), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return FromQColor(dialog.selectedColor());
+  };
+}
+
+OpenFileChooser QtOpenFileChooser() {
+  return [](const QString& filter, QWidget* parent) -> std::optional<QString> {
+    QString description = filter.section(QLatin1Char('|'), 0, 0);
+    QString patterns = filter.section(QLatin1Char('|'), 1, 1);
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    QString path = QFileDialog::getOpenFileName(
+        parent, QString(), QString(), description + QStringLiteral(" (") + patterns + QStringLiteral(")"));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
   };
 }
 

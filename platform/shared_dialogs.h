@@ -67,6 +67,11 @@ class ListEditorDialog : public QDialog {
 using ColourChooser = std::function<std::optional<int32_t>(int32_t current, QWidget* parent)>;
 ColourChooser QtColourChooser();
 
+// Chooses a file to open: its full path, or nothing when cancelled. The
+// filter is given as "Description|*.a;*.b".
+using OpenFileChooser = std::function<std::optional<QString>(const QString& filter, QWidget* parent)>;
+OpenFileChooser QtOpenFileChooser();
+
 // "Select Font": face, size, bold, italic, underline, colours and alignment
 // with a live preview; FontChoice follows the preview from the moment the
 // dialog stands, FontChoiceResult is 1 only after "Save".

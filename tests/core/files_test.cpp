@@ -178,5 +178,18 @@ TEST_F(FilesTest, BinaryAndHugeFilesReadWhole) {
   EXPECT_EQ(ReadTextFile((root_ / "big.bin").string()).size(), big.size() - 2);
 }
 
+TEST(PictureNames, AFileIsAPictureByItsOwnExtension) {
+  struct Case {
+    const char* path;
+    bool picture;
+  } cases[] = {
+      {"/home/a/logo.png", true},      {"C:\\pics\\Logo.BMP", true}, {"a.jpeg", true},
+      {"a.JPG", true},                 {"a.gif", true},               {"/x.bmp/notes.txt", false},
+      {"/home/my.png.folder/readme", false}, {"photo.png.exe", false}, {"png", false},
+      {"", false},                     {"/pics/", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsPictureFileName(c.path), c.picture) << c.path;
+}
+
 }  // namespace
 }  // namespace zel
