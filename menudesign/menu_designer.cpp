@@ -144,7 +144,7 @@ MenuDesignerWindow::MenuDesignerWindow(EditorSession& session, MenuDesignerSetup
   connect(Command6, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCall(); }); });
   pfocus = Make<QWidget>(this, "pfocus", {0, 0, 15, 15});
   pfocus->setFocusPolicy(Qt::StrongFocus);
-  setMinimumSize(TwipsToPixelsX(10680), TwipsToPixelsY(8520));
+  setMinimumSize(TwipsToPixelsX(10680), TwipsToPixelsY(8880));
 
   connect(STab, &QTabWidget::currentChanged, this, [this](int page) {
     Guarded([&] {
@@ -241,7 +241,7 @@ void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
   Check1->setText(QStringLiteral("Force menu to exact center at run time."));
   connect(Check1, &QCheckBox::toggled, this,
           [this](bool on) { Guarded([&] { Project().ForceCenterMenu = on; }); });
-  Command27 = Button(page, "Command27", kReloadCaption, {5040, 7260, 5295, 420});
+  Command27 = Button(page, "Command27", kReloadCaption, {120, 7680, 8400, 375});
   connect(Command27, &QPushButton::clicked, this, [this] {
     Guarded([this] {
       if (setup_.Reopen) setup_.Reopen();
@@ -590,6 +590,7 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
     handle = new QFrame(imbox);
     handle->setObjectName(QStringLiteral("mbox"));
     handle->setFrameShape(QFrame::Box);
+    SetBackColour(handle, kSystemButtonFace);
     handle->setAutoFillBackground(true);
     handle->setProperty(kRole, kHandle);
     handle->setProperty(kIndex, static_cast<int>(n));
