@@ -652,8 +652,12 @@ void MenuDesignerWindow::NewLabel() {
 void MenuDesignerWindow::KillLabel(int16_t n) {
   ProjectModel& p = Project();
   p.MenuDesigner.KillLabel(p.MenuLabelTable, n);
-  delete l[n];
-  delete mbox[n];
+  // The label's own click may be what opened the editor that deletes it.
+  for (QWidget* w : {static_cast<QWidget*>(l[n]), static_cast<QWidget*>(mbox[n])})
+    if (w) {
+      w->hide();
+      w->deleteLater();
+    }
   l.erase(n);
   mbox.erase(n);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -205,6 +206,10 @@ TEST_F(MenuDesignerTest, OptionalItemsChangeTheSettingsButNotWhileLoading) {
 TEST_F(MenuDesignerTest, PopupEntriesReachTheDesigner) {
   MenuDesignerWindow& d = OpenEditorPage();
   double centred = Twips(d.m[1]).Left;
+  // Any button but the left one on the box pops the text-menu popup up.
+  QTest::mouseClick(d.m[1], Qt::RightButton);
+  ASSERT_TRUE(session.Popups.Menu(PopupMenuId::mnumenu)->isVisible());
+  session.Popups.Menu(PopupMenuId::mnumenu)->close();
   session.Popups.Dispatch(PopupEntry::mnucenter);
   EXPECT_FALSE(session.Project.MenuCenter);
   for (size_t i = 1; i < d.m.size(); ++i) EXPECT_EQ(Twips(d.m[i]).Left, 120);
@@ -329,6 +334,17 @@ TEST_F(MenuDesignerTest, NewImageRefusesWhatItCannotTake) {
   }
   EXPECT_FALSE(fs::exists(app.Root() / "Res" / "uimages" / "fake.png"));
 
+  // A copy that fails adds nothing.
+  fs::path folder = app.Root() / "Res" / "uimages";
+  fs::rename(folder, app.Root() / "Res" / "away");
+  boxes.shown.clear();
+  picks = {PictureElsewhere("good.png")};
+  d.NewImage();
+  EXPECT_EQ(Messages(), kTryAnotherFile);
+  EXPECT_EQ(boxes.shown.back().title, "Error");
+  EXPECT_EQ(store.LastImageIndex(), last);
+  fs::rename(app.Root() / "Res" / "away", folder);
+
   // A picture already in the image folder is taken as it is.
   boxes.shown.clear();
   picks = {QString::fromStdString((app.Root() / "Res" / "uimages" / "demo-logo.bmp").string())};
@@ -411,9 +427,12 @@ TEST_F(MenuDesignerTest, LabelEditorRefusesBlankTextAndDeletesOnYes) {
     e.Delete();
     EXPECT_TRUE(d.l.count(1));
   }
-  LabelEditorDialog e(d, 1);
-  boxes.answers = {MsgAnswer::Yes};
-  e.Delete();
+  // Opened by a click on the label itself, as the author does.
+  WhenModal<LabelEditorDialog>([this](LabelEditorDialog* e) {
+    boxes.answers = {MsgAnswer::Yes};
+    e->Command3->click();
+  });
+  QTest::mouseClick(d.l[1], Qt::LeftButton);
   EXPECT_EQ(boxes.shown.back().text, kDeleteLabel);
   EXPECT_FALSE(d.l.count(1));
   EXPECT_EQ(session.Project.MenuDesigner.Label(1), nullptr);
@@ -565,7 +584,8 @@ TEST_F(MenuDesignerInEditorTest, LoadingAProjectReopensAStandingDesigner) {
   main->ShowWindow(EditorWindowId::MenuDesigner);
   MenuDesignerWindow* first = Designer();
   ASSERT_TRUE(first);
-  EXPECT_FALSE(first->close());
+  EXPECT_FALSE(windows.Instance(EditorWindowId::MenuDesigner)->close());
+  EXPECT_EQ(Designer(), first);
 
   ProjectModel other;
   other.ProjectName = "Other";
