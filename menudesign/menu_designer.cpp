@@ -310,7 +310,8 @@ void MenuDesignerWindow::showEvent(QShowEvent* event) {
     if (sub && setup_.MainWindow) {
       CenterInMainWindow(sub, setup_.MainWindow);
       double hub = setup_.HubWidth ? setup_.HubWidth() : 0;
-      sub->move(TwipsToPixelsX(hub + 480), sub->y() + TwipsToPixelsY(360));
+      // Its title bar stays inside the work area.
+      sub->move(TwipsToPixelsX(hub + 480), std::max(0, sub->y() + TwipsToPixelsY(360)));
     }
   });
   Guarded([&] { pfocus->setFocus(); });

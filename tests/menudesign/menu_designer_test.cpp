@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "core/settings.h"
+#include "editor/hub.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "game/harness.h"
@@ -578,6 +579,17 @@ TEST_F(MenuDesignerInEditorTest, ReopenKeepsTheStoreAndShowsTheCanvasPage) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
   EXPECT_EQ(session.Popups.MenuDesigner(), second);
+}
+
+TEST_F(MenuDesignerInEditorTest, OpensBesideTheHubWithNoButtonFocused) {
+  FrmWizard2* hub = main->ShowHub();
+  ASSERT_TRUE(hub);
+  main->ShowWindow(EditorWindowId::MenuDesigner);
+  QMdiSubWindow* sub = windows.Instance(EditorWindowId::MenuDesigner);
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(sub->x(), TwipsToPixelsX(PixelsToTwipsX(hub->parentWidget()->width()) + 480));
+  EXPECT_GE(sub->y(), 0);
+  EXPECT_EQ(Designer()->focusWidget(), Designer()->pfocus);
 }
 
 TEST_F(MenuDesignerInEditorTest, LoadingAProjectReopensAStandingDesigner) {
