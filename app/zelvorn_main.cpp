@@ -9,6 +9,7 @@
 #include "editor/main_window.h"
 #include "editor/servers_window.h"
 #include "editor/session.h"
+#include "menudesign/menu_designer.h"
 #include "platform/quit_on_signal.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     });
   }
   zel::FrmMain main(session, windows);
+  // The menu designer.
+  zel::RegisterMenuDesigner(windows, main);
   // Without a window manager "maximised" means nothing: start at full size.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     main.setGeometry(screen->availableGeometry());

@@ -1,13 +1,23 @@
 // The popup-menu host: building its nine menus, and popping a designer's
 // menu and the play screen's quick-list menu over a window and closing them.
+// The menu designer: opening it on a full store, and rebuilding its
+// text-menu preview.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMenu>
+#include <QImage>
+#include <QTabWidget>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
+#include "core/files.h"
+#include "editor/session.h"
+#include "menudesign/menu_designer.h"
 #include "menudesign/popup_menus.h"
+#include "platform/messageboxes.h"
 
 namespace {
 
@@ -17,6 +27,7 @@ char name[] = "bench_menudesign";
 char* argv[] = {name, nullptr};
 
 void EnsureApp() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!app) app = std::make_unique<QApplication>(argc, argv);
 }
 
@@ -70,5 +81,87 @@ void BM_PopupMenuShow(benchmark::State& state) {
       2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PopupMenuShow)->Unit(benchmark::kMillisecond);
+
+// An application folder with a background and a logo, and an editor
+// session whose menu screen holds 99 free labels and 99 images.
+struct DesignerProject {
+  std::filesystem::path root;
+  zel::EditorSession session;
+  zel::FixedScreen screen{{15360, 11520}};
+
+  DesignerProject() {
+    namespace fs = std::filesystem;
+    root = fs::temp_directory_path() / ("zel_bench_menudesign_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Res" / "uimages");
+    zel::SetAppFolder(root.string());
+    QImage bg(1024, 768, QImage::Format_RGB32);
+    bg.fill(Qt::darkBlue);
+    bg.save(QString::fromStdString((root / "Res/uimages/bg.png").string()));
+    QImage logo(120, 60, QImage::Format_RGB32);
+    logo.fill(Qt::yellow);
+    logo.save(QString::fromStdString((root / "Res/uimages/logo.png").string()));
+    screen.AddPicture("logo.png", {1800, 900});
+
+    zel::ProjectModel& p = session.Project;
+    zel::SetProjectDefaults(p, {"Bench", "Ann", "", "", ""}, screen);
+    p.MenuBackground = "bg.png";
+    p.MenuWebsite = p.MenuCredits = p.MenuHelp = true;
+    for (int i = 0; i < 99; ++i) {
+      int16_t n = *p.MenuDesigner.NewImage();
+      p.MenuDesigner.Image(n)->Tag = "logo.png";
+      p.MenuDesigner.Image(n)->Left = 100.0f * i;
+      p.MenuDesigner.LoadPicture(n, (root / "Res/uimages/logo.png").string(), screen);
+      p.MenuDesigner.NewLabel(p.MenuLabelTable);
+    }
+    session.EditorLoaded = false;
+  }
+  ~DesignerProject() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+};
+
+void ShowAllPages(zel::MenuDesignerWindow& d) {
+  for (int page = 1; page < d.STab->count(); ++page) d.STab->setCurrentIndex(page);
+  QCoreApplication::processEvents();
+}
+
+void BM_MenuDesignerOpen(benchmark::State& state) {
+  EnsureApp();
+  DesignerProject project;
+  zel::ScriptedMessageBoxes boxes;
+  zel::MenuDesignerSetup setup;
+  setup.Boxes = &boxes;
+  setup.Screen = &project.screen;
+  {
+    zel::MenuDesignerWindow warm(project.session, setup);
+    warm.show();
+    ShowAllPages(warm);
+  }
+  for (auto _ : state) {
+    zel::MenuDesignerWindow d(project.session, setup);
+    d.show();
+    ShowAllPages(d);
+    benchmark::DoNotOptimize(d.l.size());
+  }
+}
+BENCHMARK(BM_MenuDesignerOpen)->Unit(benchmark::kMillisecond);
+
+void BM_MenuDesignerReloadMenu(benchmark::State& state) {
+  EnsureApp();
+  DesignerProject project;
+  zel::ScriptedMessageBoxes boxes;
+  zel::MenuDesignerSetup setup;
+  setup.Boxes = &boxes;
+  setup.Screen = &project.screen;
+  zel::MenuDesignerWindow d(project.session, setup);
+  d.show();
+  d.STab->setCurrentIndex(1);
+  for (auto _ : state) {
+    d.ReloadMenu();
+    benchmark::DoNotOptimize(d.m.size());
+  }
+}
+BENCHMARK(BM_MenuDesignerReloadMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace

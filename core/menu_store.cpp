@@ -111,12 +111,20 @@ std::optional<int16_t> MenuStore::ScaleFrom(int16_t v, int32_t a, int32_t b) {
   return Whole16(v / (static_cast<double>(a) / b));
 }
 
+namespace {
+// One design coordinate in 32 bits: wide design screens give positions past
+// the 16-bit range.
+std::optional<int32_t> DesignCoordinate(float canvas, double canvasSize, std::string_view origin) {
+  int32_t whole = ToInt32(NumberAtStart(origin));
+  if (!std::isfinite(canvas) || whole == 0) return std::nullopt;
+  return FitInt32(RoundHalfEven(static_cast<double>(RoundHalfEven(canvas)) / (canvasSize / whole)));
+}
+}  // namespace
+
 Text MenuStore::DesignDataField(float left, float top, std::string_view originWidth,
                                 std::string_view originHeight) {
-  auto x16 = Whole16(left), y16 = Whole16(top);
-  if (!x16 || !y16) return {};
-  auto x = ScaleFrom(*x16, static_cast<int32_t>(kCanvasWidth), ToInt32(NumberAtStart(originWidth)));
-  auto y = ScaleFrom(*y16, static_cast<int32_t>(kCanvasHeight), ToInt32(NumberAtStart(originHeight)));
+  auto x = DesignCoordinate(left, kCanvasWidth, originWidth);
+  auto y = DesignCoordinate(top, kCanvasHeight, originHeight);
   if (!x || !y) return {};
   return NumberText(static_cast<int64_t>(*x)) + ":" + NumberText(static_cast<int64_t>(*y));
 }

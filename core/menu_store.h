@@ -116,8 +116,8 @@ class MenuStore {
   // v / (a / b), rounded half to even; nullopt where the result cannot be formed.
   static std::optional<int16_t> ScaleFrom(int16_t v, int32_t a, int32_t b);
   // The design position "x:y" of a canvas place on a design screen of
-  // originWidth x originHeight (texts holding numbers); empty when it
-  // cannot be formed.
+  // originWidth x originHeight (texts holding numbers), in 32 bits; empty
+  // when it cannot be formed (an origin of 0 or no number).
   static Text DesignDataField(float left, float top, std::string_view originWidth,
                               std::string_view originHeight);
 

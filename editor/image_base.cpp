@@ -87,10 +87,7 @@ void FrmIBase::FillList() {
 
 void FrmIBase::Add() {
   std::optional<QString> chosen = chooser_(
-      OpenFileFilter{QString::fromLatin1(kImageFilterCaption),
-                     {QString::fromLatin1(kImagePatterns[0]), QString::fromLatin1(kImagePatterns[1]),
-                      QString::fromLatin1(kImagePatterns[2]), QString::fromLatin1(kImagePatterns[3])}},
-      this);
+PictureFileFilter(), this);
   if (!chosen || chosen->trimmed().isEmpty()) return;
   const std::string path = QFile::encodeName(*chosen).toStdString();
   switch (AddImage(session_.Project, path, FromQt(QFileInfo(*chosen).fileName()))) {

@@ -219,6 +219,7 @@ SaveResult FrmMain::Save(std::string_view mode, int16_t flag) {
 
 void FrmMain::ProjectOpened() {
   if (session_.Project.SettingsScrambled) stat->setText(QString::fromLatin1(kScrambledReadOnly));
+  emit ProjectLoaded();
 }
 
 void FrmMain::SaveTick() {

@@ -93,6 +93,10 @@ class FrmMain : public QMainWindow, public SettingsObserver {
   void MainCaption(const Text& caption) override;
   void YieldEvents() override;
 
+ signals:
+  // A project was loaded into the session (the designers show it anew).
+  void ProjectLoaded();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

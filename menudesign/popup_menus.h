@@ -171,6 +171,7 @@ class PopupMenuHost {
   // Owners register themselves and clear their registration (nullptr)
   // before they go. An entry whose owner is not registered does nothing.
   void SetMenuDesigner(MenuDesignerPopupTarget* target) { menuDesigner_ = target; }
+  MenuDesignerPopupTarget* MenuDesigner() const { return menuDesigner_; }
   void SetMainDynamics(MainDynamicsPopupTarget* target) { mainDynamics_ = target; }
   void SetToolDesigner(ToolDesignerPopupTarget* target) { toolDesigner_ = target; }
   void SetQuickList(QuickListPopupTarget* target) { quickList_ = target; }

@@ -218,6 +218,11 @@ ColourChooser QtColourChooser() {
   };
 }
 
+OpenFileFilter PictureFileFilter() {
+  return {QStringLiteral("Image Files (bmp, gif, jpg, png)"),
+          {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jp*"), QStringLiteral("*.png")}};
+}
+
 OpenFileChooser QtOpenFileChooser() {
   return [](const OpenFileFilter& filter, QWidget* parent) -> std::optional<QString> {
     // Patterns in any case: "*.jp*" becomes "*.[jJ][pP]*".

@@ -77,6 +77,8 @@ struct OpenFileFilter {
 };
 using OpenFileChooser = std::function<std::optional<QString>(const OpenFileFilter& filter, QWidget* parent)>;
 OpenFileChooser QtOpenFileChooser();
+// What every picture picker offers: .bmp, .gif, .jp* and .png files.
+OpenFileFilter PictureFileFilter();
 
 // "Select Font": face, size, bold, italic, underline, colours and alignment
 // with a live preview; FontChoice follows the preview from the moment the

@@ -178,11 +178,19 @@ TEST_F(FilesTest, BinaryAndHugeFilesReadWhole) {
   EXPECT_EQ(ReadTextFile((root_ / "big.bin").string()).size(), big.size() - 2);
 }
 
-TEST(PictureFile, OwnExtensionOnlyInAnyCase) {
-  for (const char* yes : {"a.bmp", "A.GIF", "x/y.Jpeg", "p.jpg", "q.JP2", "r.PnG", "dir.png/pic.png"})
-    EXPECT_TRUE(IsPictureFile(yes)) << yes;
-  for (const char* no : {"a.txt", "png", "x.png/readme", "clouds.png.exe", "noext", ""})
-    EXPECT_FALSE(IsPictureFile(no)) << no;
+TEST(PictureFile, AFileIsAPictureByItsOwnExtensionInAnyCase) {
+  struct Case {
+    const char* path;
+    bool picture;
+  } cases[] = {
+      {"a.bmp", true},         {"A.GIF", true},          {"x/y.Jpeg", true},
+      {"q.JP2", true},         {"r.PnG", true},          {"dir.png/pic.png", true},
+      {"/home/a/logo.png", true}, {"C:\\pics\\Logo.BMP", true},
+      {"a.txt", false},        {"png", false},           {"x.png/readme", false},
+      {"clouds.png.exe", false}, {"noext", false},       {"", false},
+      {"/pics/", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsPictureFile(c.path), c.picture) << c.path;
 }
 
 }  // namespace

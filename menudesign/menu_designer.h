@@ -1,0 +1,211 @@
+#pragma once
+// zMenuDesigner: the editor's "Menu Designer", where the author lays out the
+// game's main-menu screen: background, text menu, free labels and images.
+// It is a view of the editor's project: the free images and labels live in
+// ProjectModel::MenuDesigner (filled by the project reader, with or without
+// this window) and MenuLabelTable; the text menu in the settings. Edits
+// change the model in memory; the editor writes the file.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "menudesign/popup_menus.h"
+#include "menudesign/text_menu.h"
+#include "platform/shared_dialogs.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace zel {
+
+class EditorSession;
+class EditorWindows;
+class FrmMain;
+class MenuDesignerWindow;
+class ScreenMetrics;
+struct MenuLabelControl;
+struct ProjectModel;
+
+// The menu-screen dynamics on the designer's canvas; the dynamics editor
+// fills these in. By default there are none.
+class MenuDesignerDynamics {
+ public:
+  virtual ~MenuDesignerDynamics() = default;
+  // Removes every dynamic preview box from the canvas.
+  virtual void UnloadDynamics(MenuDesignerWindow& designer) {}
+  // Shows the menu-screen dynamic of a DynamicTable slot on the canvas.
+  virtual void LoadVDynamic(MenuDesignerWindow& designer, int16_t slot) {}
+  // "New Dynamic".
+  virtual void NewDynamic(MenuDesignerWindow& designer) {}
+  virtual void QuantumLock(MenuDesignerWindow& designer, int16_t slot) {}
+  virtual void DelDynamic(MenuDesignerWindow& designer, int16_t slot) {}
+};
+
+inline constexpr char kReloadCaption[] =
+    "If things don't appear properly or get fracked up, click here to reload.";
+inline constexpr char kImageAdded[] = "Your image has been added to the list.";
+inline constexpr char kBadImageFile[] = "Image not loaded or bad filename.";
+inline constexpr char kTryAnotherFile[] = "Error... try another file.";
+inline constexpr char kNoMoreImages[] = "No more images can be added to the menu screen.";
+inline constexpr char kNoMoreLabels[] = "No more labels can be added to the menu screen.";
+inline constexpr char kRemoveImage[] = "Would you like to remove this image?";
+inline constexpr char kBorderWidthPrompt[] = "Enter Border Width (between about 1 to 10)";
+
+struct MenuDesignerSetup {
+  MessageBoxes* Boxes = nullptr;           // none: real message boxes
+  const ScreenMetrics* Screen = nullptr;   // none: the primary screen
+  ColourChooser Colours;                   // none: the colour dialog
+  OpenFileChooser OpenFile;                // none: the open-file dialog
+  MenuDesignerDynamics* Dynamics = nullptr;  // none: no dynamics
+  std::function<void()> Reopen;            // the reload button; none: nothing
+  // Where the window opens: centred over this widget (the main window's
+  // work area), then beside the hub.
+  QWidget* MainWindow = nullptr;
+  std::function<double()> HubWidth;        // twips; none: 0
+};
+
+class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
+  Q_OBJECT
+ public:
+  MenuDesignerWindow(EditorSession& session, MenuDesignerSetup setup = {}, QWidget* parent = nullptr);
+  ~MenuDesignerWindow() override;
+
+  EditorSession& Session() { return session_; }
+  ProjectModel& Project();
+  MessageBoxes& Boxes() { return *boxes_; }
+  const ColourChooser& Colours() const { return colours_; }
+
+  QTabWidget* STab = nullptr;
+  QWidget* pfocus = nullptr;
+  // "Main Menu"
+  QLabel* Label4 = nullptr;
+  QListWidget* bglist = nullptr;
+  QPushButton* Command4 = nullptr;
+  QLabel* Image1 = nullptr;
+  std::array<QLabel*, 4> ll{};     // new, load, options, exit
+  std::array<QCheckBox*, 4> c{};   // website, high scores, help, credits
+  QRadioButton *o1 = nullptr, *o2 = nullptr;
+  QFrame* Picture2 = nullptr;
+  // "Main Menu Editor"
+  QWidget* imbox = nullptr;
+  QLabel* im = nullptr;
+  QFrame* pbox = nullptr;
+  QLabel* lsel = nullptr;
+  QWidget* menuborder = nullptr;
+  QFrame* p2box = nullptr;
+  std::vector<QLabel*> m;          // m[0] the hidden template
+  std::map<int16_t, QLabel*> l;    // free labels by slot
+  std::map<int16_t, QFrame*> mbox; // their drag handles
+  std::map<int16_t, QLabel*> zim;  // free images by index
+  QPushButton *Command2 = nullptr, *Command5 = nullptr, *Command8 = nullptr;
+  QCheckBox* Check1 = nullptr;
+  QPushButton* Command27 = nullptr;
+  // "Credits"
+  QPushButton* Command6 = nullptr;
+  QTimer* tmrPreview = nullptr;
+  bool DesignerLoading = false;
+
+  // Text menu.
+  void ReloadMenu();
+  void SetSel(int16_t index);
+  void unloadM();
+  void CenterMenu();
+  void UnCenterMenu();
+  void MoveAllLeftSlightly();
+  void SetForeColor();
+  int16_t Highlighted() const { return highlight_.Last(); }
+  // MenuDesignerPopupTarget.
+  void ToggleMenuCenter() override;
+  void ChangeBackColor() override;
+  void ChangeForeColor() override;
+  void ChangeFont() override;
+  void ChangeSELBackColor() override;
+  void ChangeSELForeColor() override;
+  void SetMenuBorderColor() override;
+  void SetMenuBorderWidth() override;
+  void SetMenuBorder() override;
+  void ShowMenuBorderOutline(bool visible) override;
+  void QuantumLock(int16_t slot) override;
+  void DelDynamic(int16_t slot) override;
+
+  void RenameItem(int index);
+  void OptionClicked(int index);
+
+  // Free labels and images.
+  void NewLabel();
+  void NewImage();
+  void OpenLabelEditor(int16_t n);
+  // Shows label n of the store as it stands (creates its widgets).
+  void ShowLabel(int16_t n);
+  void KillLabel(int16_t n);
+  void RemoveImage(int16_t n);
+  // The steps after a drag ended with the widget at its new place.
+  void LabelMoved(int16_t n);
+  void ImageMoved(int16_t n);
+  void MenuBoxMoved();
+
+  // Background.
+  void RefreshBackgrounds();
+  void ChooseBackground(const QString& name);
+  void AddBackgroundFile();
+
+  // The edits' save call: writes nothing (the editor writes the project).
+  void SaveCall();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildMainMenuPage(QWidget* page);
+  void BuildEditorPage(QWidget* page);
+  void Load();
+  void ShowBackground();
+  void ShowImage(int16_t n);
+  QLabel* MakeItem(const QString& caption);
+  void ApplyItemFont(QLabel* item);
+  void PopupMenuAt(const QPoint& global);
+  std::optional<int32_t> ChooseColour(int32_t current);
+  // The copy in Res/uimages of a picked picture; empty (with a message when
+  // `report`) when it cannot be taken.
+  Text TakePicture(const QString& picked, bool report);
+
+  EditorSession& session_;
+  MenuDesignerSetup setup_;
+  std::unique_ptr<MessageBoxes> ownBoxes_;
+  std::unique_ptr<ScreenMetrics> ownScreen_;
+  MessageBoxes* boxes_ = nullptr;
+  const ScreenMetrics* screen_ = nullptr;
+  ColourChooser colours_;
+  OpenFileChooser openFile_;
+  MenuDesignerDynamics noDynamics_;
+  MenuDesignerDynamics* dynamics_ = nullptr;
+  MenuHighlight highlight_;
+  std::array<Text, 4> names_;
+  int previousPage_ = 0;
+  bool activated_ = false;
+  // The drag in progress: the widget and where in it the mouse took it.
+  QWidget* dragging_ = nullptr;
+  QPoint grab_;
+  bool moved_ = false;
+};
+
+// Closes the designer and shows it again from the current settings on its
+// "Main Menu Editor" page; the store stays as it is.
+void ReopenMenuDesigner(FrmMain& main);
+// Registers the designer with the hub and reopens a standing designer
+// whenever the editor loads a project. `setup` gives what tests replace.
+void RegisterMenuDesigner(EditorWindows& windows, FrmMain& main, MenuDesignerSetup setup = {});
+
+}  // namespace zel

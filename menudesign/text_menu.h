@@ -1,0 +1,93 @@
+#pragma once
+// The menu designer's preview of the game's text main menu, as rules on the
+// project settings: no widget here. The window measures captions through a
+// TextMenuMeasurer and places its labels where these rules say. The preview
+// keeps its own rules (widest + 480, exit item unmeasured) apart from the
+// game's main menu.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/settings_keys.h"
+#include "core/text.h"
+
+namespace zel {
+
+// Captions in the menu font the settings name (face, size, bold, italic).
+class TextMenuMeasurer {
+ public:
+  virtual ~TextMenuMeasurer() = default;
+  virtual double CaptionWidth(std::string_view caption) const = 0;  // twips
+  virtual double LineHeight() const = 0;                            // twips
+};
+
+// One preview item (the label m(i)), in twips inside the box.
+struct TextMenuItem {
+  Text Caption;
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+struct TextMenuPreview {
+  std::vector<TextMenuItem> Items;  // m(1) .. m(n)
+  double BoxWidth = 0, BoxHeight = 0;
+};
+
+inline constexpr double kMenuTemplateLeft = 120;
+inline constexpr double kMenuTemplateTop = 120;
+
+// Font size 0 becomes 14 and the font "0" becomes "Verdana"; the corrected
+// values stay in the settings.
+void CorrectMenuFont(ProjectSettings& s);
+// The face the items use: "Verdana" for a blank name.
+Text MenuFace(const ProjectSettings& s);
+
+// The item captions in menu order; never a high-scores item.
+std::vector<Text> TextMenuCaptions(const ProjectSettings& s);
+// Items laid out from the template place, the box sized around them
+// (widest item before the exit item + 480), every item moved to 240, then
+// centred when MenuCenter is on.
+TextMenuPreview LayOutTextMenu(const ProjectSettings& s, const TextMenuMeasurer& measure);
+// Item lefts for the centring operations.
+float CentredLeft(double boxWidth, double itemWidth);
+
+// The outline around a box for a border width w (pixels).
+struct MenuOutline {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+MenuOutline OutlineAround(double boxLeft, double boxTop, double boxWidth, double boxHeight, int w);
+// The widest border whose outline the 16-bit layout can hold.
+inline constexpr int16_t kMaxMenuBorderWidth = 1310;
+// The width the outline is drawn with: a stored 0 becomes 1 in the settings;
+// a negative or too wide stored width draws as 1 or the widest.
+int16_t BorderWidthForOutline(ProjectSettings& s);
+// The answer to "Enter Border Width": trimmed, a number from 1 to the widest,
+// rounded half to even; nothing for blank, cancelled or out-of-range answers.
+std::optional<int16_t> BorderWidthAnswer(std::string_view answer);
+
+// The four fixed item names as the designer shows them: each menu string
+// trimmed, or the default name when it is blank.
+std::array<Text, 4> ItemNames(const ProjectSettings& s);
+// A rename of name `index` (0 new, 1 load, 2 options, 3 exit) with the typed
+// answer: false (nothing changes) when the answer is blank; otherwise the
+// name becomes the trimmed answer and all four menu strings are taken from
+// the names.
+bool RenameItem(ProjectSettings& s, std::array<Text, 4>& names, int index, std::string_view answer);
+
+// The highlighted item (SetSel): 0 none yet, 99 forgets.
+class MenuHighlight {
+ public:
+  // False when the index is the one highlighted last (nothing to redraw).
+  bool Select(int16_t index) {
+    if (index == last_) return false;
+    last_ = index;
+    return true;
+  }
+  int16_t Last() const { return last_; }
+
+ private:
+  int16_t last_ = 0;
+};
+
+}  // namespace zel

@@ -1,0 +1,160 @@
+// The text-menu preview's rules and the design positions of dragged items,
+// without a widget.
+#include <gtest/gtest.h>
+
+#include "core/menu_store.h"
+#include "core/model.h"
+#include "menudesign/text_menu.h"
+
+namespace zel {
+namespace {
+
+// 100 twips a character, lines of 300.
+struct CharMeasurer : TextMenuMeasurer {
+  double CaptionWidth(std::string_view caption) const override { return 100.0 * caption.size(); }
+  double LineHeight() const override { return 300; }
+};
+
+ProjectSettings NewMenu() {
+  ProjectSettings s;
+  s.MenuStringNew = "New Game";
+  s.MenuStringLoad = "Load Game";
+  s.MenuStringOptions = "Options";
+  s.MenuStringExit = "Exit Game";
+  s.MenuCenter = true;
+  return s;
+}
+
+std::vector<Text> Captions(const TextMenuPreview& p) {
+  std::vector<Text> c;
+  for (const TextMenuItem& i : p.Items) c.push_back(i.Caption);
+  return c;
+}
+
+TEST(TextMenuLayout, ItemsTopsAndBoxFollowTheOptionalItems) {
+  struct Case {
+    const char* name;
+    bool website, credits, help, highScores;
+    std::vector<Text> captions;
+  } cases[] = {
+      {"default", false, false, false, false, {"New Game", "Load Game", "Options", "Exit Game"}},
+      {"all options", true, true, true, true,
+       {"New Game", "Load Game", "Options", "Open Website", "Credits", "Help", "Exit Game"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectSettings s = NewMenu();
+    s.MenuWebsite = c.website;
+    s.MenuCredits = c.credits;
+    s.MenuHelp = c.help;
+    s.MenuHighScores = c.highScores;
+    TextMenuPreview p = LayOutTextMenu(s, CharMeasurer());
+    EXPECT_EQ(Captions(p), c.captions);
+    for (size_t i = 0; i < p.Items.size(); ++i) EXPECT_EQ(p.Items[i].Top, 120 + 300.0 * i);
+    EXPECT_EQ(p.BoxHeight, 240 + 300.0 * p.Items.size());
+    // The widest before the exit item ("Open Website" when shown).
+    EXPECT_EQ(p.BoxWidth, (c.website ? 1200 : 900) + 480);
+  }
+}
+
+TEST(TextMenuLayout, ExitCaptionIsNotMeasuredAndLeftsFollowCentring) {
+  ProjectSettings s = NewMenu();
+  s.MenuStringExit = "Leave this game for good";
+  TextMenuPreview p = LayOutTextMenu(s, CharMeasurer());
+  EXPECT_EQ(p.BoxWidth, 900 + 480);
+  // Centred: half the box less half the item.
+  EXPECT_FLOAT_EQ(p.Items[0].Left, 1380 / 2.0 - 800 / 2.0);
+  EXPECT_FLOAT_EQ(p.Items[3].Left, 1380 / 2.0 - 2400 / 2.0);
+
+  s.MenuCenter = false;
+  p = LayOutTextMenu(s, CharMeasurer());
+  for (const TextMenuItem& i : p.Items) EXPECT_EQ(i.Left, 240);
+}
+
+TEST(TextMenuLayout, FontCorrectionsStayInTheSettings) {
+  ProjectSettings s = NewMenu();
+  s.MenuFontSize = 0;
+  s.MenuFontName = "0";
+  CorrectMenuFont(s);
+  EXPECT_EQ(s.MenuFontSize, 14);
+  EXPECT_EQ(s.MenuFontName, "Verdana");
+  s.MenuFontName = "  ";
+  EXPECT_EQ(MenuFace(s), "Verdana");
+}
+
+TEST(TextMenuOutline, StandsOffTheBoxByTheBorderWidth) {
+  MenuOutline o = OutlineAround(3000, 2000, 2000, 1500, 3);
+  EXPECT_EQ(o.Left, 2970);
+  EXPECT_EQ(o.Top, 1970);
+  EXPECT_EQ(o.Width, 2075);
+  EXPECT_EQ(o.Height, 1575);
+}
+
+TEST(TextMenuOutline, StoredWidthsAreDrawable) {
+  struct Case {
+    int16_t stored, drawn, kept;
+  } cases[] = {{0, 1, 1}, {-5, 1, -5}, {3, 3, 3}, {32767, 1310, 32767}};
+  for (const Case& c : cases) {
+    ProjectSettings s;
+    s.MenuBorderWidth = c.stored;
+    EXPECT_EQ(BorderWidthForOutline(s), c.drawn) << c.stored;
+    EXPECT_EQ(s.MenuBorderWidth, c.kept) << c.stored;
+  }
+}
+
+TEST(TextMenuOutline, BorderWidthAnswers) {
+  struct Case {
+    const char* answer;
+    std::optional<int16_t> width;
+  } cases[] = {{"0.4", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+               {"   ", std::nullopt},  {"2.5", 2},           {"3.5", 4},
+               {" 7 ", 7},             {"1310", 1310},       {"1311", std::nullopt},
+               {"40000", std::nullopt}, {"-5", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(BorderWidthAnswer(c.answer), c.width) << c.answer;
+}
+
+TEST(TextMenuNames, BlankNamesShowDefaultsAndRenamesTakeAllFour) {
+  ProjectSettings s;
+  s.MenuStringLoad = "  Resume ";
+  std::array<Text, 4> names = ItemNames(s);
+  EXPECT_EQ(names, (std::array<Text, 4>{"New Game", "Resume", "Options", "Exit Game"}));
+
+  EXPECT_FALSE(RenameItem(s, names, 0, "   "));
+  EXPECT_EQ(s.MenuStringNew, "");
+  EXPECT_TRUE(RenameItem(s, names, 0, "  Play  "));
+  // Every string is taken from the names, the shown defaults included.
+  EXPECT_EQ(s.MenuStringNew, "Play");
+  EXPECT_EQ(s.MenuStringLoad, "Resume");
+  EXPECT_EQ(s.MenuStringExit, "Exit Game");
+}
+
+TEST(TextMenuHighlight, NinetyNineOnlyForgets) {
+  MenuHighlight h;
+  EXPECT_TRUE(h.Select(1));
+  EXPECT_FALSE(h.Select(1));
+  EXPECT_TRUE(h.Select(99));
+  EXPECT_TRUE(h.Select(1));
+}
+
+TEST(DesignPosition, ScalesCanvasPlacesToTheDesignScreenIn32Bits) {
+  struct Case {
+    float left, top;
+    const char* originWidth;
+    const char* originHeight;
+    const char* dataField;
+  } cases[] = {
+      {5107, 3367, "15360", "11520", "7679:5759"},
+      // A 2,560-pixel design screen: positions past 16 bits.
+      {10000, 6000, "38400", "24000", "37592:21381"},
+      {-300, 10, "15360", "11520", "-451:17"},
+      {10, 10, "", "11520", ""},
+      {10, 10, "0", "11520", ""},
+      {10, 10, "wide", "11520", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MenuStore::DesignDataField(c.left, c.top, c.originWidth, c.originHeight), c.dataField)
+        << c.left << "," << c.top << " on " << c.originWidth;
+}
+
+}  // namespace
+}  // namespace zel
