@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -214,6 +215,14 @@ ColourChooser QtColourChooser() {
     QColorDialog dialog(ToQColor(current), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return FromQColor(dialog.selectedColor());
+  };
+}
+
+OpenFileChooser QtOpenFileChooser() {
+  return [](const QString& filter, QWidget* parent) -> std::optional<QString> {
+    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
   };
 }
 

@@ -67,6 +67,11 @@ class ListEditorDialog : public QDialog {
 using ColourChooser = std::function<std::optional<int32_t>(int32_t current, QWidget* parent)>;
 ColourChooser QtColourChooser();
 
+// Chooses an existing file to open, the filter in the "Name (*.x)" form;
+// nothing when cancelled.
+using OpenFileChooser = std::function<std::optional<QString>(const QString& filter, QWidget* parent)>;
+OpenFileChooser QtOpenFileChooser();
+
 // "Select Font": face, size, bold, italic, underline, colours and alignment
 // with a live preview; FontChoice follows the preview from the moment the
 // dialog stands, FontChoiceResult is 1 only after "Save".
