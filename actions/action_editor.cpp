@@ -171,18 +171,6 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
   assign.setBold(true);
   Command3->setFont(assign);
 
-  // Form load, each step on its own.
-  Guarded([&] { lcon->addItem(QStringLiteral("None")); });
-  Guarded([&] { setWindowTitle(ToQt(ActionEditorCaption(call_, host_.Project()))); });
-  Guarded([&] {
-    LineList lines;
-    lines.Items = zel::LoadActions(call_);
-    ShowLines(lines);
-  });
-  Guarded([&] { LoadCommandos(); });
-  Guarded([&] { List1->setCurrentRow(0); });
-  Guarded([&] { LoadList6(); });
-
   auto on = [this](auto work) { return [this, work] { Guarded([this, work] { work(this); }); }; };
   for (QRadioButton* o : {Option1, Option2, Option3})
     connect(o, &QRadioButton::toggled, this, [this](bool checked) {
@@ -215,6 +203,18 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
     connect(slst[i], &QListWidget::currentRowChanged, this,
             [this, i] { Guarded([this, i] { ServerPropertyClick(i); }); });
   }
+
+  // Form load, each step on its own.
+  Guarded([&] { lcon->addItem(QStringLiteral("None")); });
+  Guarded([&] { setWindowTitle(ToQt(ActionEditorCaption(call_, host_.Project()))); });
+  Guarded([&] {
+    LineList lines;
+    lines.Items = zel::LoadActions(call_);
+    ShowLines(lines);
+  });
+  Guarded([&] { LoadCommandos(); });
+  Guarded([&] { List1->setCurrentRow(0); });
+  Guarded([&] { LoadList6(); });
 }
 
 Text ActionEditorWindow::FunctionName() const { return Trim(FromQt(lf->text())); }
@@ -498,9 +498,9 @@ void ActionEditorWindow::SelectFile(int i) {
                          QStringLiteral("Error"), MsgIcon::Information, this);
     return;
   }
-  const Text folder = JoinPath(ResPath(), ResourceFolderFor(FunctionName()));
-  MakeFolder(folder);
-  const QString target = ToQtPath(JoinPath(folder, FromQt(name)));
+  const Text folder = ResourceFolderFor(FunctionName());
+  MakeFolder(JoinPath(ResPath(), folder));
+  const QString target = ToQtPath(ResourceFile(folder, modelName));
   const QFileInfo targetInfo(target);
   const bool same = targetInfo.exists() && targetInfo.canonicalFilePath() == source.canonicalFilePath();
   if (!same) {

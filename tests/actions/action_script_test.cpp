@@ -174,8 +174,9 @@ TEST_F(ActionModel, BoxPlansFollowTheParameterKinds) {
     EXPECT_EQ(plan.Result, c.result);
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(Describe(plan.Boxes[i]), c.boxes[i]) << "box " << i + 1;
-      if (!c.captions[0].empty() || Text(c.signature) == "EXIT_GAME")
+      if (!c.captions[0].empty() || Text(c.signature) == "EXIT_GAME") {
         EXPECT_EQ(plan.Boxes[i].Caption, c.captions[i]) << "box " << i + 1;
+      }
     }
   }
   // An image parameter opens the image base; a later click takes the general picker.
