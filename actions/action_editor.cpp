@@ -40,6 +40,21 @@ QPushButton* Button(QWidget* parent, const QString& name, const char* caption, d
   return b;
 }
 
+// A caption wider than its button wraps onto a second line, as these
+// buttons' captions always did.
+void WrapCaption(QPushButton* b) {
+  const QString caption = b->text();
+  if (b->fontMetrics().horizontalAdvance(caption) + 8 <= b->width()) return;
+  b->setText(QString());
+  b->setAccessibleName(caption);
+  auto* label = new QLabel(caption, b);
+  label->setObjectName(b->objectName() + QStringLiteral("Caption"));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->setGeometry(b->rect().adjusted(2, 1, -2, -1));
+}
+
 QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
                            const char* tip, double left, double top, double width, double height) {
   auto* b = Place(new QPushButton(parent), name, left, top, width, height);
@@ -89,6 +104,19 @@ constexpr BoxPlace kPlaces[kParameterBoxes] = {
 
 const char kTag[] = "Tag";
 
+// Holds a flag up for a scope, whatever way the scope is left.
+class FlagUp {
+ public:
+  explicit FlagUp(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~FlagUp() { flag_ = was_; }
+  FlagUp(const FlagUp&) = delete;
+  FlagUp& operator=(const FlagUp&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace
@@ -116,6 +144,7 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
   Command8 = Button(this, "Command8", "Copy Commands", 1920, 7680, 1335, 495);
   Command10 = Button(this, "Command10", "Paste from Clipboard", 3360, 7680, 1335, 495);
   Command7 = Button(this, "Command7", "View Special Vars", 4800, 7680, 1455, 495);
+  for (QPushButton* b : {Command8, Command10, Command7}) WrapCaption(b);
   Label2 = Place(new QLabel(QStringLiteral("Assigned Actions"), this), "Label2", 120, 7920, 1665, 195);
   List2 = Place(new QListWidget(this), "List2", 120, 8160, 9975, 2220);
   List2->installEventFilter(this);
@@ -204,6 +233,9 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
             [this, i] { Guarded([this, i] { ServerPropertyClick(i); }); });
   }
 
+  // Every list holds one-line texts; equal rows spare measuring thousands of items.
+  for (QListWidget* l : findChildren<QListWidget*>()) l->setUniformItemSizes(true);
+
   // Form load, each step on its own.
   Guarded([&] { lcon->addItem(QStringLiteral("None")); });
   Guarded([&] { setWindowTitle(ToQt(ActionEditorCaption(call_, host_.Project()))); });
@@ -223,10 +255,9 @@ void ActionEditorWindow::LoadCommandos() {
   const CommandFilter filter = Option2->isChecked()   ? CommandFilter::Returns
                                : Option3->isChecked() ? CommandFilter::NonReturns
                                                       : CommandFilter::All;
-  rebuilding_ = true;
+  FlagUp rebuilding(rebuilding_);
   List1->clear();
   Fill(List1, zel::LoadCommandos(filter));
-  rebuilding_ = false;
 }
 
 void ActionEditorWindow::SelectCommand() {
@@ -241,7 +272,20 @@ void ActionEditorWindow::SelectCommand() {
 void ActionEditorWindow::LoadParamBoxes(std::string_view signature) {
   if (Trim(signature).empty()) return;
   const CommandPlan plan = PlanCommand(signature, host_.Project(), call_.ActionEditorTool);
-  rebuilding_ = true;
+  LayOutBoxes(plan);
+  // The owner's tool, preselected, fills the element box after it at once.
+  for (int i = 1; i <= kParameterBoxes; ++i)
+    if (plan.Boxes[i - 1].ToolList && plan.Boxes[i - 1].Selected >= 0) ToolBoxSelection(i);
+  for (int i = 1; i <= kParameterBoxes; ++i)
+    if (plan.Boxes[i - 1].OpenImagePicker) {
+      const Text picked = host_.PickImage(this);
+      if (!Trim(picked).empty()) txt[i]->setText(ToQt(Trim(picked)));
+    }
+  if (!lst[6]->isHidden()) lst[6]->setFocus();
+}
+
+void ActionEditorWindow::LayOutBoxes(const CommandPlan& plan) {
+  FlagUp rebuilding(rebuilding_);
   lcon->setCurrentRow(0);
   const bool result = Contains(LowerTrim(FromQt(lf->text())), "return");
   lst[6]->setEnabled(result);
@@ -253,21 +297,15 @@ void ActionEditorWindow::LoadParamBoxes(std::string_view signature) {
   for (int i = 1; i <= kParameterBoxes; ++i) {
     const ParameterBoxPlan& b = plan.Boxes[i - 1];
     BoxKind[i] = b.Kind;
-    for (QWidget* w : {static_cast<QWidget*>(cwin[i]), static_cast<QWidget*>(ccustom[i]),
-                       static_cast<QWidget*>(slst[i]), static_cast<QWidget*>(lst[i]),
-                       static_cast<QWidget*>(cfile[i]), static_cast<QWidget*>(txt[i]),
-                       static_cast<QWidget*>(ccol[i]), static_cast<QWidget*>(pcol[i]),
-                       static_cast<QWidget*>(lp[i])})
-      w->hide();
     txt[i]->clear();
     lst[i]->clear();
     slst[i]->clear();
     lp[i]->setText(ToQt(b.Caption));
-    lp[i]->setVisible(b.Label);
     Fill(lst[i], b.Items);
     Select(lst[i], b.Selected);
     Fill(slst[i], b.ServerItems);
     cwin[i]->setProperty(kTag, ToQt(b.PickerTag));
+    lp[i]->setVisible(b.Label);
     lst[i]->setVisible(b.List);
     slst[i]->setVisible(b.ServerList);
     txt[i]->setVisible(b.TextBox);
@@ -277,16 +315,6 @@ void ActionEditorWindow::LoadParamBoxes(std::string_view signature) {
     cwin[i]->setVisible(b.Picker);
     ccustom[i]->setVisible(b.Custom);
   }
-  rebuilding_ = false;
-  // The owner's tool, preselected, fills the element box after it at once.
-  for (int i = 1; i <= kParameterBoxes; ++i)
-    if (plan.Boxes[i - 1].ToolList && plan.Boxes[i - 1].Selected >= 0) ToolBoxSelection(i);
-  for (int i = 1; i <= kParameterBoxes; ++i)
-    if (plan.Boxes[i - 1].OpenImagePicker) {
-      const Text picked = host_.PickImage(this);
-      if (!Trim(picked).empty()) txt[i]->setText(ToQt(Trim(picked)));
-    }
-  if (!lst[6]->isHidden()) lst[6]->setFocus();
 }
 
 void ActionEditorWindow::LoadList6() {
@@ -464,13 +492,12 @@ void ActionEditorWindow::ToolBoxSelection(int i) {
   const Text tool = Trim(SelectedText(lst[i]));
   if (tool.empty() || !Contains(BoxKind[i + 1], "element") || BoxKind[i] != "tool") return;
   QListWidget* elements = lst[i + 1];
-  const bool was = rebuilding_;
-  rebuilding_ = true;
-  elements->clear();
-  const ListItems items = LoadELEList(host_.Project(), tool);
-  Fill(elements, items);
-  Select(elements, 0);
-  rebuilding_ = was;
+  {
+    FlagUp rebuilding(rebuilding_);
+    elements->clear();
+    Fill(elements, LoadELEList(host_.Project(), tool));
+    Select(elements, 0);
+  }
   cwin[i + 1]->setProperty(kTag, ToQt(tool));
   cwin[i + 1]->show();
   if (PickerLock != 1) PickerButton(i + 1);

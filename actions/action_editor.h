@@ -116,7 +116,7 @@ class ActionEditorWindow : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void BuildBox(int i);
+  void LayOutBoxes(const CommandPlan& plan);
   LineList CurrentLines() const;
   void ShowLines(const LineList& lines);
   void Note(const char* text);
