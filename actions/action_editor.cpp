@@ -121,6 +121,14 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 
 }  // namespace
 
+std::optional<int32_t> ActionEditorHost::ChooseColour(int32_t current, QWidget* parent) {
+  return QtColourChooser()(current, parent);
+}
+
+std::optional<QString> ActionEditorHost::ChooseFile(const QString& filter, QWidget* parent) {
+  return QtOpenFileChooser()(filter, parent);
+}
+
 void MessageBoxScriptView::ShowInfo(std::string_view title, std::string_view text) {
   boxes_.Inform(ToQt(text), ToQt(title), MsgIcon::Information, parent_);
 }

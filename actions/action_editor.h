@@ -26,8 +26,9 @@ class ActionEditorHost {
   virtual ~ActionEditorHost() = default;
   virtual const ProjectModel& Project() = 0;
   virtual MessageBoxes& Boxes() = 0;
-  virtual std::optional<int32_t> ChooseColour(int32_t current, QWidget* parent) = 0;
-  virtual std::optional<QString> ChooseFile(const QString& filter, QWidget* parent) = 0;
+  // The shared colour and open-file dialogs unless a host has its own.
+  virtual std::optional<int32_t> ChooseColour(int32_t current, QWidget* parent);
+  virtual std::optional<QString> ChooseFile(const QString& filter, QWidget* parent);
   // The tool drawn in the tool designer.
   virtual Text SelectedTool() = 0;
   // The tool designer's variable adder, with its own message when full.

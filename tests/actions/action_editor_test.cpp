@@ -287,7 +287,7 @@ TEST_F(ActionEditor, LineListKeysAndButtons) {
 
   // Double click edits the line as typed; a backquote is refused.
   host.boxes.inputs = {QStringLiteral("  CLOSE  [x]"), QStringLiteral("a`b"), std::nullopt};
-  w.EditLine();
+  emit w.List2->itemDoubleClicked(w.List2->currentItem());
   EXPECT_EQ(host.boxes.prompts.back(), QStringLiteral("Edit value"));
   EXPECT_EQ(Current(w.List2), "  CLOSE  [x]");
   w.EditLine();
@@ -345,6 +345,10 @@ TEST_F(ActionEditor, ValueButtons) {
   ChooseCommand(w, "RETURN_SERVER_PROPERTY");
   Choose(w.slst[2], "owner");
   EXPECT_EQ(w.txt[2]->text(), QStringLiteral("owner"));
+
+  w.Command7->click();
+  EXPECT_EQ(host.boxes.shown.back().title, QStringLiteral("Special Variables"));
+  EXPECT_EQ(host.boxes.shown.back().icon, MsgIcon::Information);
 
   host.image = " logo.png ";
   ChooseCommand(w, "RETURN_IMAGE");
