@@ -378,9 +378,22 @@ LineList ActionEditorWindow::CurrentLines() const {
 }
 
 void ActionEditorWindow::ShowLines(const LineList& lines) {
-  List2->clear();
-  Fill(List2, lines.Items);
-  if (lines.Selected >= 0) List2->setCurrentRow(lines.Selected);
+  // Only the rows that changed are touched, so a long script keeps its place.
+  if (List2->count() != static_cast<int>(lines.Items.size())) {
+    List2->clear();
+    Fill(List2, lines.Items);
+  } else {
+    for (int i = 0; i < List2->count(); ++i) {
+      const QString text = ToQt(lines.Items[i]);
+      if (List2->item(i)->text() != text) List2->item(i)->setText(text);
+    }
+  }
+  if (lines.Selected >= 0) {
+    List2->setCurrentRow(lines.Selected);
+  } else {
+    List2->setCurrentRow(-1);
+    List2->clearSelection();
+  }
 }
 
 ListItems ActionEditorWindow::Lines() const { return ItemsOf(List2); }
@@ -390,7 +403,10 @@ void ActionEditorWindow::DelOne() {
                               MsgIcon::Critical, this))
     return;
   LineList lines = CurrentLines();
+  const int removed = lines.Selected;
   zel::DelOne(lines);
+  if (removed < 0) return;
+  delete List2->takeItem(removed);
   ShowLines(lines);
 }
 

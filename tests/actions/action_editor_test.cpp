@@ -283,6 +283,12 @@ TEST_F(ActionEditor, LineListKeysAndButtons) {
   EXPECT_EQ(ItemsOf(w.List2), (ListItems{"~A", "_GOTO  [A]"}));
   EXPECT_EQ(Current(w.List2), "~A");
   EXPECT_EQ(host.boxes.shown.back().title, QStringLiteral("Remove"));
+  w.List2->setCurrentRow(1);
+  w.cmdDel->click();
+  EXPECT_EQ(ItemsOf(w.List2), ListItems{"~A"});
+  EXPECT_EQ(Current(w.List2), "<none>");
+  w.List2->addItem(QStringLiteral("_GOTO  [A]"));
+  w.List2->setCurrentRow(0);
   EXPECT_EQ(host.boxes.shown.back().icon, MsgIcon::Critical);
 
   // Double click edits the line as typed; a backquote is refused.
