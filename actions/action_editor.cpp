@@ -125,7 +125,7 @@ std::optional<int32_t> ActionEditorHost::ChooseColour(int32_t current, QWidget* 
   return QtColourChooser()(current, parent);
 }
 
-std::optional<QString> ActionEditorHost::ChooseFile(const QString& filter, QWidget* parent) {
+std::optional<QString> ActionEditorHost::ChooseFile(const OpenFileFilter& filter, QWidget* parent) {
   return QtOpenFileChooser()(filter, parent);
 }
 
@@ -537,7 +537,7 @@ void ActionEditorWindow::SelectColour(int i) {
 }
 
 void ActionEditorWindow::SelectFile(int i) {
-  const auto chosen = host_.ChooseFile(QStringLiteral("All Files (*)"), this);
+  const auto chosen = host_.ChooseFile({QStringLiteral("All Files"), {QStringLiteral("*")}}, this);
   if (!chosen) return;
   const QFileInfo source(*chosen);
   const QString name = source.fileName();

@@ -8,6 +8,7 @@
 
 #include "actions/action_script.h"
 #include "platform/messageboxes.h"
+#include "platform/shared_dialogs.h"
 #include "script/view.h"
 
 class QFrame;
@@ -28,7 +29,7 @@ class ActionEditorHost {
   virtual MessageBoxes& Boxes() = 0;
   // The shared colour and open-file dialogs unless a host has its own.
   virtual std::optional<int32_t> ChooseColour(int32_t current, QWidget* parent);
-  virtual std::optional<QString> ChooseFile(const QString& filter, QWidget* parent);
+  virtual std::optional<QString> ChooseFile(const OpenFileFilter& filter, QWidget* parent);
   // The tool drawn in the tool designer.
   virtual Text SelectedTool() = 0;
   // The tool designer's variable adder, with its own message when full.

@@ -219,10 +219,23 @@ ColourChooser QtColourChooser() {
 }
 
 OpenFileChooser QtOpenFileChooser() {
-  return [](const QString& filter, QWidget* parent) -> std::optional<QString> {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+  return [](const OpenFileFilter& filter, QWidget* parent) -> std::optional<QString> {
+    // Patterns in any case: "*.jp*" becomes "*.[jJ][pP]*".
+    QStringList patterns;
+    for (const QString& p : filter.Patterns) {
+      QString any;
+      for (QChar c : p)
+        any += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+      patterns << any;
+    }
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(filter.Caption + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                         QLatin1Char(')'));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
   };
 }
 

@@ -54,7 +54,7 @@ class FakeHost : public ActionEditorHost {
     colours.pop_front();
     return c;
   }
-  std::optional<QString> ChooseFile(const QString&, QWidget*) override { return file; }
+  std::optional<QString> ChooseFile(const OpenFileFilter&, QWidget*) override { return file; }
   Text SelectedTool() override { return selectedTool; }
   void AddXVar(std::string_view name, std::string_view value) override {
     added.emplace_back(name, value);
