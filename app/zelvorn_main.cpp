@@ -4,6 +4,7 @@
 
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
+#include "editor/run_sim_dialog.h"
 #include "editor/session.h"
 #include "platform/quit_on_signal.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   zel::QuitOnTerminationSignals();
   zel::EditorSession session;
   zel::EditorWindows windows;
+  zel::RegisterRunSimulation(windows);
   zel::FrmMain main(session, windows);
   // Without a window manager "maximised" means nothing: start at full size.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
