@@ -35,6 +35,9 @@ ZRunSim::ZRunSim(FrmMain& main, GameRuntimeSetup game)
   SetTwips(Label1, {120, 120, 6240, 255});
   List1 = new QListWidget(this);
   List1->setObjectName(QStringLiteral("List1"));
+  // One line each: measuring every line again on each new one makes the
+  // list the slowest part of the generation.
+  List1->setUniformItemSizes(true);
   SetTwips(List1, {120, 480, 6240, 3120});
   Label2 = new QLabel(QStringLiteral("RESTART COMPLETE APPLICATION IF PROBLEMS EXIST IN SIMULATION"), this);
   Label2->setObjectName(QStringLiteral("Label2"));
