@@ -64,7 +64,6 @@ class GameRuntime {
   // Ends the game from outside: the splash stops, the main menu closes as
   // on the player's Exit (the host is told) and nothing shows afterwards.
   void End();
-  bool Ended() const { return ended_; }
 
   GameSession& Session() { return *session_; }
   Media& Sound() { return *media_; }
