@@ -1,10 +1,14 @@
 // zelvorn: the authoring editor.
 #include <QApplication>
+#include <QMdiArea>
 #include <QScreen>
 
 #include "editor/editor_windows.h"
+#include "editor/image_base.h"
+#include "editor/keywords.h"
 #include "editor/main_window.h"
 #include "editor/run_sim_dialog.h"
+#include "editor/servers_window.h"
 #include "editor/session.h"
 #include "platform/quit_on_signal.h"
 
@@ -14,6 +18,18 @@ int main(int argc, char** argv) {
   zel::QuitOnTerminationSignals();
   zel::EditorSession session;
   zel::EditorWindows windows;
+  {  // servers, image base, keywords
+    using zel::EditorWindowId;
+    windows.Register(EditorWindowId::TargetServers, false, [&session](zel::FrmMain& m) -> QWidget* {
+      return new zel::FrmServers(session, m.Boxes(), &m);
+    });
+    windows.Register(EditorWindowId::ImageBase, true, [&session](zel::FrmMain& m) -> QWidget* {
+      return new zel::FrmIBase(session, m.Boxes(), zel::QtOpenFileChooser(), &m, m.Area->viewport());
+    });
+    windows.Register(EditorWindowId::Keywords, true, [&session](zel::FrmMain& m) -> QWidget* {
+      return new zel::ZKeywords(session, &m, m.Area->viewport());
+    });
+  }
   zel::RegisterRunSimulation(windows);
   zel::FrmMain main(session, windows);
   // Without a window manager "maximised" means nothing: start at full size.

@@ -1,14 +1,24 @@
 // The play screen offscreen on the shipped pictures: its load up to the end
-// of the first activation with a full side menu of 99 tools with icons, and
-// showing a closed tool of 100 elements again.
+// of the first activation with a full side menu of 99 tools with icons,
+// showing a closed tool of 100 elements again, opening a top-menu drop-down
+// of 50 items, and the demo game left idle with five tools ticking.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QMouseEvent>
+#include <ctime>
 #include <memory>
 
 #include "core/files.h"
+#include "core/settings.h"
+#include "platform/qt_screen_metrics.h"
+#include "play/top_menu.h"
 #include "play/zz_main.h"
 #include "script/commands.h"
+#include "script/engine.h"
 
 namespace {
 
@@ -95,5 +105,88 @@ void BM_ReopenTool(benchmark::State& state) {
   delete screen;
 }
 BENCHMARK(BM_ReopenTool)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void PointAt(QWidget* w) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// Pointing at a caption of state.range(0) items until its drop-down is
+// shown and painted; the other caption, pointed at in between, has one.
+void BM_TopMenuOpen(benchmark::State& state) {
+  EnsureApp();
+  zel::ProjectModel p = BenchProject();
+  p.TopMenuOn = true;
+  p.TopMenuDefinition = "Many";
+  for (int i = 1; i <= state.range(0); ++i)
+    p.TopMenuDefinition += "//-Item number " + std::to_string(i) + "=OPEN [Tool number " + std::to_string(i) + "]";
+  p.TopMenuDefinition += "//Other//-One=exit";
+  zel::GameSession session(std::move(p));
+  auto* screen = new zel::ZzMain(session, {});
+  screen->show();
+  while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
+  zel::TopMenu& top = *screen->Top;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PointAt(top.tc[2]);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    PointAt(top.tc[1]);
+    top.topmenulist->repaint();
+  }
+  state.counters["items"] = static_cast<double>(top.tcl.size() - 1);
+  screen->Unload();
+  delete screen;
+}
+BENCHMARK(BM_TopMenuOpen)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The demo game's play screen left alone for 10 s with five tools open, each
+// with a 3-line every1second trigger, the clock, the music check and the
+// pump running: process CPU time over wall time.
+void BM_PlayScreenIdle(benchmark::State& state) {
+  EnsureApp();
+  zel::GameSession session;
+  zel::QtScreenMetrics metrics;
+  zel::LoadProjectSettings(session.Project, "Grey Relay", metrics);
+  zel::ProjectModel& p = session.Project;
+  p.ToolTable[5] = "Bench One";
+  p.ToolTable[6] = "Bench Two";
+  const char* tools[] = {"Relay Monitor", "Signal Log", "Archive", "Bench One", "Bench Two"};
+  int row = p.FreeToolSubSlot();
+  for (int t = 0; t < 5; ++t) {
+    const std::string v = "$tick" + std::to_string(t);
+    for (const char* suffix : {"", "b", "c"})
+      session.Tables.RuntimeVariables[session.Tables.FreeRuntimeVariableSlot()] = {v + suffix, "0"};
+    p.ToolSubTable[row++] = {std::string(tools[t]) + ":every1second",
+                             v + " = RETURN_COMPLEX [" + v + " + 1]`" + v + "b = RETURN [" + v +
+                                 "]`" + v + "c = RETURN [done]`"};
+  }
+  session.PlayerName = "bench";
+  auto* screen = new zel::ZzMain(session, {});
+  screen->show();
+  while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
+  zel::ExecuteActionLine(session, "MENU_LOCK_OFF [Archive]");
+  for (const char* t : tools) zel::OpenT(session, t);
+  screen->Sync();
+  double share = 0;
+  for (auto _ : state) {
+    const std::clock_t cpu = std::clock();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop idle;
+    QTimer::singleShot(10000, &idle, &QEventLoop::quit);
+    idle.exec();
+    share = 100.0 * (static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC) / (wall.elapsed() / 1000.0);
+  }
+  state.counters["cpu_percent"] = share;
+  // The first tool's trigger ran this often, the queue having taken its lines.
+  for (int v = 1; v <= 2000; ++v)
+    if (session.Tables.RuntimeVariables[v][0] == "$tick0")
+      state.counters["ticks"] = std::atof(session.Tables.RuntimeVariables[v][1].c_str());
+  screen->Unload();
+  delete screen;
+}
+BENCHMARK(BM_PlayScreenIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -341,4 +341,12 @@ Text ResourceFile(std::string_view folder, std::string_view name) {
   return NativePath(JoinPath(JoinPath(ResPath(), folder), part));
 }
 
+bool IsPictureFile(std::string_view path) {
+  Text name = FileNameOfPath(path);
+  size_t dot = name.rfind('.');
+  if (dot == Text::npos) return false;
+  Text ext = LowerCase(name.substr(dot + 1));
+  return ext == "bmp" || ext == "gif" || ext == "png" || StartsWith(ext, "jp");
+}
+
 }  // namespace zel

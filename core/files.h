@@ -73,4 +73,8 @@ bool IsSafeFileComponent(std::string_view name);
 // when no usable name is left.
 Text ResourceFile(std::string_view folder, std::string_view name);
 
+// True when a file is a picture by its own extension: .bmp, .gif, .jp*
+// or .png, any case. A folder named "x.png" on the way does not count.
+bool IsPictureFile(std::string_view path);
+
 }  // namespace zel

@@ -77,6 +77,8 @@ struct GameTables {
   Table<Text, 13400> NameList;
   Table<Text, 20000> WordList;
   Table<Text, 89> ActionQueue;
+  // The player whose game queued the lines waiting in ActionQueue.
+  Text ActionQueuePlayer;
   Table<Text, 1499> LoadedElementNames;
   // The profile file that failed to load in this game: saving must not
   // replace it with a profile that never held its contents.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -214,6 +215,27 @@ ColourChooser QtColourChooser() {
     QColorDialog dialog(ToQColor(current), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return FromQColor(dialog.selectedColor());
+  };
+}
+
+OpenFileChooser QtOpenFileChooser() {
+  return [](const OpenFileFilter& filter, QWidget* parent) -> std::optional<QString> {
+    // Patterns in any case: "*.jp*" becomes "*.[jJ][pP]*".
+    QStringList patterns;
+    for (const QString& p : filter.Patterns) {
+      QString any;
+      for (QChar c : p)
+        any += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+      patterns << any;
+    }
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(filter.Caption + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                         QLatin1Char(')'));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
   };
 }
 

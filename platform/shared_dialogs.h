@@ -3,6 +3,7 @@
 // a text editor, a list editor and a font and colour chooser. They talk to
 // their callers through a DialogExchange.
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -66,6 +67,16 @@ class ListEditorDialog : public QDialog {
 // Chooses a colour starting from the given model colour; nothing when cancelled.
 using ColourChooser = std::function<std::optional<int32_t>(int32_t current, QWidget* parent)>;
 ColourChooser QtColourChooser();
+
+// Chooses a file to open: its path, nothing when cancelled. The filter shows
+// its caption and offers the files whose names match one of the patterns,
+// in any case.
+struct OpenFileFilter {
+  QString Caption;       // "Image Files (bmp, gif, jpg, png)"
+  QStringList Patterns;  // "*.bmp", "*.jp*", ...
+};
+using OpenFileChooser = std::function<std::optional<QString>(const OpenFileFilter& filter, QWidget* parent)>;
+OpenFileChooser QtOpenFileChooser();
 
 // "Select Font": face, size, bold, italic, underline, colours and alignment
 // with a live preview; FontChoice follows the preview from the moment the

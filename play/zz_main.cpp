@@ -10,13 +10,20 @@
 
 #include "core/files.h"
 #include "game/question_box.h"
+#include "platform/clipboard.h"
 #include "platform/guarded.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
+#include "play/help_panel.h"
 #include "play/keys.h"
+#include "play/message_box.h"
+#include "play/panels_model.h"
+#include "play/play_timers.h"
+#include "play/top_menu.h"
 #include "script/commands.h"
+#include "script/engine.h"
 #include "script/profiles.h"
 
 namespace zel {
@@ -144,12 +151,28 @@ void BackgroundBox::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------- window
 
+// The play screen builds its own panels.
+class ZzMain::OwnBuilders : public PlayScreenBuilders {
+ public:
+  explicit OwnBuilders(ZzMain& m) : m_(m) {}
+  void LoadTopMenu(GameSession&) override { m_.LoadTopMenu(); }
+  void PlayGameTrack(GameSession&) override {
+    m_.GameTrackIndex = 0;
+    m_.PlayMenuTrack();
+  }
+  void LoadHelper(GameSession&) override { m_.LoadHelper(); }
+
+ private:
+  ZzMain& m_;
+};
+
 ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
                PlayScreenBuilders* builders, MessageBoxes* boxes, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       session_(session),
       backToMenu_(std::move(backToMenu)),
-      builders_(builders ? builders : &ownBuilders_),
+      ownBuilders_(std::make_unique<OwnBuilders>(*this)),
+      builders_(builders ? builders : ownBuilders_.get()),
       boxes_(boxes ? boxes : &DefaultMessageBoxes()) {
   setObjectName(QStringLiteral("zzMain"));
   setFocusPolicy(Qt::StrongFocus);
@@ -187,6 +210,27 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
   tmrAutosave = new QTimer(this);
   tmrAutosave->setInterval(60000);
   connect(tmrAutosave, &QTimer::timeout, this, [this] { Handle([&] { Autosave(); }); });
+  Timers = new PlayTimers(this, session_, [this](const std::function<void()>& tick) {
+    if (!unloaded_) Handle([&] { tick(); });
+  });
+  connect(Timers->Timer1, &QTimer::timeout, this, [this] {
+    if (!unloaded_) Guarded([&] {
+      if (session_.Channels().IsMusicPlaying() == 0) PlayMenuTrack();
+    });
+  });
+  // The bonus label is small and empty, but it can be clicked.
+  ResizeTwips(Label7, 240, 240);
+  Label7->installEventFilter(this);
+  Top = new TopMenu(this);
+  Top->Run = [this](const Text& command) { Handle([&] { ActivateTopMenuCommand(command); }); };
+  Top->Exit = [this] { Guarded([&] { ExitMe(); }); };
+  Clock = new PlayClock(this);
+  mbox = new PlayMessageBox(this);
+  mbox->Closed = [this] { Handle([&] { session_.Screen.mbox.Visible = false; }); };
+  mbox->Moved = [this](int32_t left, int32_t top) {
+    session_.Screen.mbox.Left = left;
+    session_.Screen.mbox.Top = top;
+  };
 
   ElementWidgets.assign(kElementRows + 1, nullptr);
   toolbox.assign(1, nullptr);
@@ -239,10 +283,70 @@ void ZzMain::LoadScreen() {
   m.SideMenu.IconWidth = static_cast<int32_t>(TwipsWide(iconPicture_, 240));
   m.SideMenu.IconHeight = static_cast<int32_t>(TwipsHigh(iconPicture_, 240));
   SetBackColour(tooler, p.ToolsBorderColor);
+  mbox->Style(p);
   LoadPlayScreen(session_, m, *builders_);
   session_.Screen.DebugDepthCaption = "0";
   session_.Screen.DebugQueueCaption = "0";
   tmrAutosave->start();
+  Timers->Start();
+}
+
+void ZzMain::LoadTopMenu() {
+  PlayState& ps = session_.Screen;
+  Top->Load(session_.Project, ps.ScreenWidth);
+  ps.TopMenuVisible = true;
+  if (session_.Project.ClockOn) LoadClock();
+}
+
+void ZzMain::LoadClock() {
+  PlayState& ps = session_.Screen;
+  Clock->Load(session_.Project, ps.ScreenWidth, ps.ScreenHeight);
+  ps.ClockVisible = true;
+  clockShown_ = true;
+}
+
+void ZzMain::LoadHelper() {
+  const ProjectModel& p = session_.Project;
+  PlayState& ps = session_.Screen;
+  if (!p.HelpOn) {
+    ps.HelpVisible = false;
+    return;
+  }
+  if (Top->Loaded()) Top->AddShowHelp();
+  LoadHelpPanel(ps, p);
+  if (!helper) {
+    helper = MakeFrame(0);
+    helper->CloseClicked = [this] {
+      Handle([&] { UnloadBox(session_, session_.Screen.HelpPanel.Slot); });
+    };
+    Helper = new HelpPanel(helper);
+  }
+  Helper->Load(p);
+  helpShown_ = false;
+}
+
+void ZzMain::PlayMenuTrack() { PlayGameTrack(session_, GameTrackIndex); }
+
+void ZzMain::ActivateTopMenuCommand(const Text& command) {
+  PlayState& ps = session_.Screen;
+  switch (ActionOf(command)) {
+    case TopMenuAction::Help:
+      CenterHelpPanel(ps);
+      ps.HelpVisible = true;
+      helpShown_ = false;  // brought to the front at the sync
+      break;
+    case TopMenuAction::Exit: ExitMe(); break;
+    case TopMenuAction::QuickList: ShowQuickList(); break;
+    case TopMenuAction::Cut: CutFocused(); break;
+    case TopMenuAction::Copy: CopyFocused(); break;
+    case TopMenuAction::Paste: PasteFocused(); break;
+    case TopMenuAction::Script: ExecuteActionLine(session_, command); break;
+  }
+}
+
+void ZzMain::ShowQuickList() {
+  // The quick list's panel draws from this flag once it exists.
+  session_.Screen.QuickListVisible = true;
 }
 
 void ZzMain::showEvent(QShowEvent* event) {
@@ -296,6 +400,7 @@ void ZzMain::closeEvent(QCloseEvent* event) {
 
 void ZzMain::mouseMoveEvent(QMouseEvent* event) {
   session_.Screen.ConsoleFocusIndex = 0;
+  if (Top->DropDownOpen()) Guarded([&] { Top->SelMenu(999); });
   QWidget::mouseMoveEvent(event);
 }
 
@@ -333,6 +438,8 @@ void ZzMain::Leave(bool toMenu) {
   if (unloaded_) return;
   unloaded_ = true;
   tmrAutosave->stop();
+  Timers->StopAll();
+  Clock->Stop();
   qApp->removeEventFilter(this);
   session_.Screen.Unload();
   if (session_.View() == this) session_.SetView(nullptr);
@@ -367,6 +474,22 @@ bool ZzMain::eventFilter(QObject* watched, QEvent* event) {
        type == QEvent::MouseButtonRelease) &&
       sidemenu && watched->parent() == sidemenu && watched->property("zelEntry").isValid())
     return SideMenuEvent(static_cast<QLabel*>(watched), event);
+  if (type == QEvent::MouseMove && watched == bgim && Top->DropDownOpen())
+    Guarded([&] { Top->SelMenu(999); });
+  if (type == QEvent::MouseButtonRelease && watched == Label7) {
+    Handle([&] { DebugBonusClick(session_); });
+    return true;
+  }
+  // The help panel is dragged by any button on its surface and its text.
+  if (helper && (watched == helper || (Helper && watched == Helper->hlabel))) {
+    auto* e = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && helper->TitlePressed) helper->TitlePressed(e);
+    if (type == QEvent::MouseMove && helper->TitleMoved) helper->TitleMoved(e);
+    if (type == QEvent::MouseButtonRelease && helper->TitleReleased) helper->TitleReleased(e);
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+        type == QEvent::MouseButtonRelease)
+      return true;
+  }
   if (type != QEvent::KeyPress) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || (w != this && !isAncestorOf(w))) return false;
@@ -478,6 +601,7 @@ FramedBox* ZzMain::MakeFrame(int k) {
 
 ToolWindow* ZzMain::ModelOf(FramedBox* box) {
   if (box == sidemenu) return &session_.Screen.SideMenuPanel;
+  if (box == helper) return &session_.Screen.HelpPanel;
   for (size_t k = 1; k < toolbox.size(); ++k)
     if (toolbox[k] == box) return session_.Screen.Window(static_cast<int64_t>(k));
   return nullptr;
@@ -644,6 +768,7 @@ void ZzMain::Sync() {
     if (ps.LastToolerSel >= 1 && ps.LastToolerSel < static_cast<int>(toolbox.size()))
       tooler->stackUnder(toolbox[ps.LastToolerSel]);
   }
+  SyncPanels();
   Show(Picture2, ps.DebugPanelVisible);
   if (ps.DebugPanelVisible) {
     DebugQueue->setText(ToQt(ps.DebugDepthCaption.empty() ? Text("0") : ps.DebugDepthCaption));
@@ -653,6 +778,27 @@ void ZzMain::Sync() {
     SetTwips(Picture2, {PixelsToTwipsX(width()) - 2400, 120, 2280, 1680});
     Picture2->raise();
   }
+}
+
+void ZzMain::SyncPanels() {
+  PlayState& ps = session_.Screen;
+  if (Top->Loaded()) {
+    Top->SetVisible(ps.TopMenuVisible);
+    if (!ps.TopMenuVisible && Top->DropDownOpen()) Top->SelMenu(999);
+  }
+  if (Clock->Loaded()) {
+    Show(Clock->clock, ps.ClockVisible);
+    if (ps.ClockVisible && !clockShown_) Clock->clock->raise();
+    clockShown_ = ps.ClockVisible;
+  }
+  if (helper) {
+    ps.HelpPanel.Visible = ps.HelpVisible;
+    SyncFrame(helper, ps.HelpPanel);
+    if (ps.HelpVisible && !helpShown_) helper->raise();
+    helpShown_ = ps.HelpVisible;
+  }
+  mbox->SyncFrom(ps.mbox);
+  Timers->Sync();
 }
 
 // ---------------------------------------------------------------- host

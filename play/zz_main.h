@@ -21,6 +21,11 @@
 namespace zel {
 
 class MessageBoxes;
+class TopMenu;
+class HelpPanel;
+class PlayClock;
+class PlayMessageBox;
+class PlayTimers;
 
 // A window's border shape: an outline only, letting the mouse through.
 class BorderShape : public QWidget {
@@ -100,6 +105,17 @@ class ZzMain : public QWidget, public ScriptView {
   // Brings the widgets up to date with the state now.
   void Sync();
 
+  // ---- Panels and services the load builds ----
+  void LoadTopMenu();
+  void LoadClock();
+  void LoadHelper();
+  // PlayMenuTrack: the next game track (Timer1 and the load).
+  void PlayMenuTrack();
+  // What a top-menu item's command does.
+  void ActivateTopMenuCommand(const Text& command);
+  // The quick-list panel shown and brought to the front.
+  void ShowQuickList();
+
   // ---- Controls, named as the form names them ----
   BackgroundBox* bgim = nullptr;
   QWidget* tooler = nullptr;
@@ -111,6 +127,12 @@ class ZzMain : public QWidget, public ScriptView {
   QLabel *DebugQueue = nullptr, *DebugGun = nullptr, *Label7 = nullptr;
   QPushButton* Command1 = nullptr;
   QTimer* tmrAutosave = nullptr;
+  TopMenu* Top = nullptr;
+  FramedBox* helper = nullptr;
+  HelpPanel* Helper = nullptr;
+  PlayClock* Clock = nullptr;
+  PlayMessageBox* mbox = nullptr;
+  PlayTimers* Timers = nullptr;
   // Widgets of elements, by element index, as the element drawing makes them.
   std::vector<QWidget*> ElementWidgets;
 
@@ -141,12 +163,14 @@ class ZzMain : public QWidget, public ScriptView {
   void EndDrag(FramedBox* box);
   ToolWindow* ModelOf(FramedBox* box);
   void ScheduleSync();
+  void SyncPanels();
   // Unloads: the state goes, the window hides and is deleted later.
   void Leave(bool toMenu);
 
   GameSession& session_;
   std::function<void()> backToMenu_;
-  PlayScreenBuilders ownBuilders_;
+  class OwnBuilders;
+  std::unique_ptr<OwnBuilders> ownBuilders_;
   PlayScreenBuilders* builders_;
   MessageBoxes* boxes_;
   QPixmap titlePicture_, stretcherPicture_, lockPicture_, iconPicture_;
@@ -161,6 +185,8 @@ class ZzMain : public QWidget, public ScriptView {
   QEvent* lastKey_ = nullptr;
   QPointer<QWidget> lastKeyReceiver_;
   bool lastKeyConsumed_ = false;
+  int32_t GameTrackIndex = 0;
+  bool helpShown_ = false, clockShown_ = false;
 };
 
 // Keeps the one play screen of a game runtime.

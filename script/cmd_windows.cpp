@@ -148,6 +148,7 @@ void UnloadBox(GameSession& s, int slot) {
   ps.ToolerVisible = false;
   s.View()->DoEvents();
   if (ToolWindow* w = ps.SlotWindow(slot)) w->Visible = false;
+  if (ref.Kind == FramedKind::HelpPanel) ps.HelpVisible = false;
   s.View()->Repaint();
 }
 

@@ -47,6 +47,7 @@ void PlayState::Unload() {
   WindowSlotCount = 0;
   OpenToolsList.clear();
   SideMenuPanel = ToolWindow{};
+  HelpPanel = ToolWindow{};
   SideMenuSelVisible = false;
   SideMenuIcons = false;
   Elements.assign(kElementRows + 1, ElementControl{});
@@ -100,6 +101,7 @@ ToolWindow* PlayState::SlotWindow(int slot) {
   switch (r.Kind) {
     case FramedKind::Tool: return Window(r.Index);
     case FramedKind::SideMenu: return &SideMenuPanel;
+    case FramedKind::HelpPanel: return &HelpPanel;
     default: return nullptr;
   }
 }

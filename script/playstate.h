@@ -136,7 +136,7 @@ struct ScriptTimer {
 
 struct MessageBox {
   bool Visible = false;
-  int32_t Left = 0, Top = 0, Width = 4800, Height = 2400;
+  int32_t Left = 0, Top = 0, Width = 5415, Height = 4335;
   Text Title, Text_;  // mtitle and mlabel captions
 };
 
@@ -190,6 +190,7 @@ class PlayState : public ProfileScreen {
   // ---- Side menu, quick list, locks ----
   std::vector<SideMenuEntry> SideMenu;  // entry i at SideMenu[i - 1]
   ToolWindow SideMenuPanel;             // sidemenu, framed as a window
+  ToolWindow HelpPanel;                 // helper, framed as a window; shown while HelpVisible
   SideMenuMeasures SideMenuSizes;
   bool SideMenuIcons = false;  // mico members loaded
   // sidemenusel, the highlight bar

@@ -178,5 +178,12 @@ TEST_F(FilesTest, BinaryAndHugeFilesReadWhole) {
   EXPECT_EQ(ReadTextFile((root_ / "big.bin").string()).size(), big.size() - 2);
 }
 
+TEST(PictureFile, OwnExtensionOnlyInAnyCase) {
+  for (const char* yes : {"a.bmp", "A.GIF", "x/y.Jpeg", "p.jpg", "q.JP2", "r.PnG", "dir.png/pic.png"})
+    EXPECT_TRUE(IsPictureFile(yes)) << yes;
+  for (const char* no : {"a.txt", "png", "x.png/readme", "clouds.png.exe", "noext", ""})
+    EXPECT_FALSE(IsPictureFile(no)) << no;
+}
+
 }  // namespace
 }  // namespace zel

@@ -20,6 +20,7 @@
 #include "editor/help_window.h"
 #include "editor/hub.h"
 #include "editor/main_window.h"
+#include "editor/servers_window.h"
 #include "editor/wizard.h"
 #include "editor_fixture.h"
 #include "platform/messageboxes.h"
@@ -471,6 +472,28 @@ TEST(EditorAssets, BothDefaultBackgroundsShipAndLoad) {
   QImage gif(QString(ZEL_BIN_DIR) + "/Res/uimages/bg-default.gif");
   ASSERT_FALSE(gif.isNull());
   EXPECT_EQ(gif.size(), bmp.size());
+}
+
+TEST_F(EditorWindowTest, ServersWindowStandsRightOfTheHubAndOkClosesIt) {
+  windows.Register(EditorWindowId::TargetServers, false,
+                   [&](FrmMain& m) -> QWidget* { return new FrmServers(session, m.Boxes(), &m); });
+  CreateProject(QStringLiteral("Night Run"));
+  FrmWizard2* hub = main->Hub();
+  ASSERT_NE(hub, nullptr);
+  hub->Command[3]->click();
+  QMdiSubWindow* sub = windows.Instance(EditorWindowId::TargetServers);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->widget()->windowTitle(), "Servers");
+  EXPECT_NEAR(Twips(sub).Left, Twips(hub->parentWidget()).Width + 480, 2 * TwipsPerPixelX());
+  auto* servers = qobject_cast<FrmServers*>(sub->widget());
+  ASSERT_NE(servers, nullptr);
+  servers->txtName->setText(QStringLiteral("os"));
+  servers->Command1->click();
+  servers->Command3->click();
+  EXPECT_EQ(windows.Instance(EditorWindowId::TargetServers), nullptr);
+  EXPECT_FALSE(fs::exists(Settings("Night Run")));
+  main->SaveTick();
+  EXPECT_NE(Raw(Settings("Night Run")).find("serverfield:OS ()*"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include "modal_driver.h"
@@ -268,6 +271,30 @@ TEST(FontDialog, SwatchesTakeTheChosenColourAndKeepItOnCancel) {
   d.Picture3->click();
   EXPECT_EQ(ex.Font.FontChoiceBackColor, 0x000000);
   EXPECT_EQ(ex.FontChoiceResult, kFontChoiceCancelled);
+}
+
+// ---- open-file chooser
+
+TEST(OpenFileChooser, OffersTheFilterInAnyCaseAndGivesThePathOrNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString picture = dir.filePath(QStringLiteral("Sky.PnG"));
+  QFile(picture).open(QIODevice::WriteOnly);
+  OpenFileChooser choose = QtOpenFileChooser();
+  const OpenFileFilter filter{QStringLiteral("Image Files (bmp, gif, jpg, png)"),
+                              {QStringLiteral("*.jp*"), QStringLiteral("*.png")}};
+  QString offered;
+  WhenModal<QFileDialog>([&](QFileDialog* d) {
+    offered = d->nameFilters().value(0);
+    d->setDirectory(dir.path());
+    d->selectFile(picture);
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  EXPECT_EQ(choose(filter, nullptr), picture);
+  EXPECT_EQ(offered, "Image Files (bmp, gif, jpg, png) (*.[jJ][pP]* *.[pP][nN][gG])");
+
+  WhenModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_EQ(choose(filter, nullptr), std::nullopt);
 }
 
 }  // namespace

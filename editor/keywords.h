@@ -1,0 +1,39 @@
+#pragma once
+// zKeywords: "Set Topical Keywords", one keyword per line. Closing it any way
+// stores the text as the project's topical keywords; there is no cancel.
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace zel {
+
+class EditorSession;
+
+class ZKeywords : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ZKeywords(EditorSession& session, QWidget* parent = nullptr, QWidget* centreOver = nullptr);
+  ~ZKeywords() override;
+
+  QPlainTextEdit* txt = nullptr;
+  QLabel* lc = nullptr;
+  QLabel* Image1 = nullptr;
+
+  void CountLines();
+  void SampleClicked();
+  // Unload: the box's text becomes the keywords.
+  void Store();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  EditorSession& session_;
+  QWidget* centreOver_ = nullptr;
+  bool stored_ = false;
+};
+
+}  // namespace zel

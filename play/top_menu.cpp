@@ -1,0 +1,183 @@
+#include "play/top_menu.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+
+namespace {
+
+constexpr double kBarHeight = 375;
+
+QFont Verdana(double points, bool bold) {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+// A label sized to its caption, its place and size kept in twips.
+void FitLabel(QLabel* l) {
+  l->setTextFormat(Qt::PlainText);
+  l->adjustSize();
+  FitTwipsToPixels(l, l->size());
+}
+
+}  // namespace
+
+TopMenu::TopMenu(QWidget* form) : QObject(form), form_(form) {
+  topmenu = new QWidget(form);
+  topmenu->setObjectName(QStringLiteral("topmenu"));
+  topmenu->setAutoFillBackground(true);
+  topmenu->hide();
+  Label2 = new QLabel(QStringLiteral(">"), topmenu);
+  Label2->setFont(Verdana(14.25, false));
+  Label1 = new QLabel(QStringLiteral("X"), topmenu);
+  Label1->setFont(Verdana(9.75, true));
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->installEventFilter(this);
+  topmenulist = new QWidget(form);
+  topmenulist->setObjectName(QStringLiteral("topmenulist"));
+  topmenulist->setAutoFillBackground(true);
+  topmenulist->hide();
+  tc.assign(1, nullptr);
+  tcl.assign(1, nullptr);
+}
+
+void TopMenu::Colour(QLabel* l, bool selected) {
+  const int32_t c = selected ? foreSel_ : fore_;
+  if (l->property("zelFore").isValid() && l->property("zelFore").toInt() == c) return;
+  SetForeColour(l, c);
+  l->setProperty("zelFore", c);
+}
+
+void TopMenu::Load(const ProjectModel& p, double formWidth) {
+  fore_ = p.TopMenuForeColor;
+  foreSel_ = p.TopMenuForeColorSel;
+  SetBackColour(topmenu, p.TopMenuBackColor);
+  SetBackColour(topmenulist, p.TopMenuBackColor);
+  SetTwips(topmenu, {0, 0, formWidth, kBarHeight});
+  FitLabel(Label1);
+  MoveTwips(Label1, formWidth - Twips(Label1).Width, 60);
+  FitLabel(Label2);
+  MoveTwips(Label2, 120, 0);
+  Colour(Label1, false);
+  Colour(Label2, false);
+  captions_ = ParseTopMenu(p.TopMenuDefinition);
+  const QFont font = Verdana(9.75, true);
+  std::vector<int32_t> widths;
+  for (size_t i = 0; i < captions_.size(); ++i) {
+    auto* l = new QLabel(ToQt(captions_[i].Caption), topmenu);
+    l->setFont(font);
+    l->setMouseTracking(true);
+    l->installEventFilter(this);
+    l->setProperty("zelCaption", static_cast<int>(i + 1));
+    Colour(l, false);
+    FitLabel(l);
+    widths.push_back(static_cast<int32_t>(Twips(l).Width));
+    tc.push_back(l);
+  }
+  const std::vector<int32_t> lefts = CaptionLefts(widths);
+  for (size_t i = 0; i < lefts.size(); ++i) {
+    MoveTwips(tc[i + 1], lefts[i], 60);
+    tc[i + 1]->show();
+  }
+  topmenu->show();
+  topmenu->raise();
+  loaded_ = true;
+}
+
+void TopMenu::SetVisible(bool visible) {
+  if (topmenu->isVisibleTo(form_) == visible) return;
+  topmenu->setVisible(visible);
+  if (visible) topmenu->raise();
+}
+
+void TopMenu::SelMenu(int i) {
+  if (i == LastTopMenuSel) return;
+  LastTopMenuSel = i;
+  if (i == 999) {
+    topmenulist->hide();
+    return;
+  }
+  if (i < 1 || i >= static_cast<int>(tc.size())) return;
+  // UnloadTCL: the items of the drop-down opened before.
+  for (size_t k = 1; k < tcl.size(); ++k) tcl[k]->deleteLater();
+  tcl.assign(1, nullptr);
+  topmenulist->hide();
+  SelSubMenu(999);
+  for (size_t c = 1; c < tc.size(); ++c) Colour(tc[c], static_cast<int>(c) == i);
+
+  Items = DropDownItems(captions_[i - 1].Tag);
+  const QFont font = Verdana(9.75, false);
+  for (size_t k = 0; k < Items.size(); ++k) {
+    auto* l = new QLabel(ToQt(Items[k].Caption), topmenulist);
+    l->setFont(font);
+    l->setMouseTracking(true);
+    l->installEventFilter(this);
+    l->setProperty("zelItem", static_cast<int>(k + 1));
+    Colour(l, false);
+    FitLabel(l);
+    tcl.push_back(l);
+  }
+  const DropDownLayout layout = LayDropDown(Items, [&](const TopMenuItem& item) {
+    const TwipRect r = Twips(tcl[&item - Items.data() + 1]);
+    return ItemSize{static_cast<int32_t>(r.Width), static_cast<int32_t>(r.Height)};
+  });
+  // The whole row answers the mouse; the drop-down clips it.
+  const double rowWidth = std::max<double>(5000, layout.Width);
+  for (size_t k = 0; k < Items.size(); ++k) {
+    QLabel* l = tcl[k + 1];
+    SetTwips(l, {180, static_cast<double>(layout.Tops[k]), rowWidth - 180, Twips(l).Height});
+    l->show();
+  }
+  const TwipRect caption = Twips(tc[i]);
+  SetTwips(topmenulist, {caption.Left - 120, kBarHeight, static_cast<double>(layout.Width),
+                         static_cast<double>(layout.Height)});
+  topmenulist->raise();
+  topmenulist->show();
+}
+
+void TopMenu::SelSubMenu(int i) {
+  if (i == LastTopMenuItemSel) return;
+  LastTopMenuItemSel = i;
+  for (size_t k = 1; k < tcl.size(); ++k) Colour(tcl[k], static_cast<int>(k) == i);
+}
+
+void TopMenu::ActivateTopMenu(int i) {
+  if (i < 1 || i > static_cast<int>(Items.size())) return;
+  const Text command = Items[i - 1].Command;
+  SelMenu(999);
+  if (Run) Run(command);
+}
+
+bool TopMenu::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  auto* label = qobject_cast<QLabel*>(watched);
+  if (!label) return false;
+  auto* e = static_cast<QMouseEvent*>(event);
+  const bool inside = label->rect().contains(e->position().toPoint());
+  if (label == Label1) {
+    if (type == QEvent::MouseButtonRelease && inside && Exit) Exit();
+    return type != QEvent::MouseMove;
+  }
+  if (const QVariant c = label->property("zelCaption"); c.isValid()) {
+    if (type == QEvent::MouseMove) SelMenu(c.toInt());
+    return true;
+  }
+  if (const QVariant k = label->property("zelItem"); k.isValid()) {
+    if (type == QEvent::MouseMove) SelSubMenu(k.toInt());
+    if (type == QEvent::MouseButtonRelease && inside) ActivateTopMenu(k.toInt());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace zel

@@ -1,0 +1,364 @@
+// The play screen's panels offscreen: top menu, help panel, clock, message
+// box, and the timers behind triggers, flashes and countdowns.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+#include "game/harness.h"
+#include "platform/clipboard.h"
+#include "platform/screen.h"
+#include "platform/twip_geometry.h"
+#include "play/help_panel.h"
+#include "play/message_box.h"
+#include "play/panels_model.h"
+#include "play/play_timers.h"
+#include "play/top_menu.h"
+#include "play/zz_main.h"
+#include "play_fixture.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempApp;
+using testing::WaitFor;
+
+class PanelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(app_.Root() / "Saved"); }
+  void TearDown() override {
+    if (main_) {
+      main_->Unload();
+      delete main_.data();
+    }
+  }
+  static ProjectModel Project() {
+    ProjectModel p = PlayProject();
+    p.TopMenuOn = p.HelpOn = p.ClockOn = true;
+    p.TopMenuDefinition = "Game//-Scan=OPEN [Scanner]//-//-Log=$log = RETURN [$log/menu]//-Quit=exit//Edit//-Copy=COPY//-Paste= paste //Empty";
+    p.TopMenuForeColor = 0xC0C0C0;
+    p.TopMenuForeColorSel = 0x00FFFF;
+    p.TopMenuBackColor = 0x202020;
+    p.HelpTable[1] = "Start:Open a tool.//Then type.";
+    p.HelpTable[2] = "About:$projectname";
+    p.QlobTable[1] = "STEP $log = RETURN [$log/s]";
+    p.QlobTable[2] = "DONE $log = RETURN [$log/done]";
+    return p;
+  }
+  ZzMain& Start(ProjectModel p = Project()) {
+    session_ = std::make_unique<GameSession>(std::move(p));
+    session_->PlayerName = "neo";
+    session_->Tables.RuntimeVariables[1] = {"$log", ""};
+    session_->Tables.RuntimeVariables[2] = {"$count", "3"};
+    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_->show();
+    EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
+    TakeLog(*session_);
+    return *main_;
+  }
+  void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button = Qt::NoButton, QPoint local = {2, 2}) {
+    QMouseEvent e(type, local, w->mapToGlobal(local), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  void Click(QWidget* w) {
+    Mouse(w, QEvent::MouseButtonPress, Qt::LeftButton);
+    Mouse(w, QEvent::MouseButtonRelease, Qt::LeftButton);
+  }
+  void Key(int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(main_.data(), &e);
+  }
+  static QStringList Texts(const std::vector<QLabel*>& labels) {
+    QStringList t;
+    for (size_t i = 1; i < labels.size(); ++i) t << labels[i]->text();
+    return t;
+  }
+  static QColor Fore(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+  TempApp app_;
+  ScriptedMessageBoxes boxes_;
+  std::unique_ptr<GameSession> session_;
+  QPointer<ZzMain> main_;
+  int backAtMenu_ = 0;
+};
+
+TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
+  ZzMain& main = Start();
+  TopMenu& top = *main.Top;
+  ASSERT_EQ(Texts(top.tc), (QStringList{"Game", "Edit", "Empty"}));
+  EXPECT_TRUE(top.topmenu->isVisible());
+  EXPECT_EQ(Twips(top.topmenu).Width, session_->Screen.ScreenWidth);
+  EXPECT_EQ(Twips(top.topmenu).Height, 375);
+  EXPECT_EQ(Twips(top.tc[1]).Left, 480);
+  EXPECT_EQ(Twips(top.tc[2]).Left, 480 + Twips(top.tc[1]).Width + 120);
+  EXPECT_EQ(Twips(top.Label1).Left + Twips(top.Label1).Width, Twips(top.topmenu).Width);
+  EXPECT_FALSE(top.topmenulist->isVisible());
+
+  Mouse(top.tc[1], QEvent::MouseMove);
+  ASSERT_TRUE(top.topmenulist->isVisible());
+  // The help panel's item leads caption 1's list.
+  EXPECT_EQ(Texts(top.tcl), (QStringList{"Show Help", "", "Scan", "", "Log", "Quit"}));
+  EXPECT_EQ(Twips(top.topmenulist).Left, 360);
+  EXPECT_EQ(Twips(top.topmenulist).Top, 375);
+  EXPECT_EQ(Twips(top.tcl[1]).Top, 120);
+  EXPECT_EQ(Twips(top.tcl[2]).Top, 120 + Twips(top.tcl[1]).Height + 60 - 120) << "a separator";
+  EXPECT_GE(Twips(top.topmenulist).Width, 480);
+  EXPECT_EQ(Fore(top.tc[1]), ToQColor(0x00FFFF));
+  Mouse(top.tcl[3], QEvent::MouseMove);
+  EXPECT_EQ(Fore(top.tcl[3]), ToQColor(0x00FFFF));
+  EXPECT_EQ(Fore(top.tcl[5]), ToQColor(0xC0C0C0));
+
+  Mouse(top.tc[2], QEvent::MouseMove);
+  EXPECT_EQ(Texts(top.tcl), (QStringList{"Copy", "Paste"}));
+  EXPECT_EQ(Fore(top.tc[1]), ToQColor(0xC0C0C0));
+  Mouse(top.tc[3], QEvent::MouseMove);
+  EXPECT_TRUE(top.topmenulist->isVisible());
+  EXPECT_EQ(top.tcl.size(), 1u);
+  EXPECT_EQ(Twips(top.topmenulist).Width, 480) << "an empty drop-down";
+
+  // Over the background the drop-down closes; the caption keeps its colour.
+  Mouse(main.bgim, QEvent::MouseMove);
+  EXPECT_FALSE(top.topmenulist->isVisible());
+  EXPECT_EQ(Fore(top.tc[3]), ToQColor(0x00FFFF));
+  // F9 hides and shows the bar.
+  Key(Qt::Key_F9);
+  EXPECT_FALSE(top.topmenu->isVisible());
+  Key(Qt::Key_F9);
+  EXPECT_TRUE(top.topmenu->isVisible());
+}
+
+TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
+  ZzMain& main = Start();
+  TopMenu& top = *main.Top;
+  Mouse(top.tc[1], QEvent::MouseMove);
+  Click(top.tcl[3]);  // Scan
+  EXPECT_FALSE(top.topmenulist->isVisible());
+  ASSERT_EQ(main.toolbox.size(), 2u);
+  EXPECT_TRUE(main.toolbox[1]->isVisible());
+  EXPECT_EQ(TakeLog(*session_), "/scanner open/scanner activate");
+  Mouse(top.tc[2], QEvent::MouseMove);
+  Mouse(top.tc[1], QEvent::MouseMove);
+  Click(top.tcl[5]);  // Log, a script line with a blank command word before "="
+  EXPECT_EQ(TakeLog(*session_), "/menu");
+  Mouse(top.tc[2], QEvent::MouseMove);
+  Mouse(top.tc[1], QEvent::MouseMove);
+  Click(top.tcl[2]);  // a separator hands an empty line over: nothing happens
+  EXPECT_EQ(TakeLog(*session_), "");
+
+  // Copy and paste act on the focused control.
+  QLineEdit edit(&main);
+  edit.setText(QStringLiteral("relay"));
+  edit.show();
+  main.activateWindow();
+  edit.setFocus();
+  ASSERT_EQ(FocusedControl(), &edit);
+  edit.selectAll();
+  Mouse(top.tc[2], QEvent::MouseMove);
+  Click(top.tcl[1]);
+  EXPECT_EQ(ClipboardText(), QStringLiteral("relay"));
+  edit.setCursorPosition(5);
+  Mouse(top.tc[1], QEvent::MouseMove);
+  Mouse(top.tc[2], QEvent::MouseMove);
+  Click(top.tcl[2]);
+  EXPECT_EQ(edit.text(), QStringLiteral("relayrelay"));
+
+  // "help" centres the help panel and shows it.
+  Mouse(top.tc[1], QEvent::MouseMove);
+  Click(top.tcl[1]);
+  ASSERT_NE(main.helper, nullptr);
+  EXPECT_TRUE(main.helper->isVisible());
+  EXPECT_EQ(session_->Screen.HelpPanel.Left, session_->Screen.ScreenWidth / 2 - 9015 / 2);
+
+  // The debug panel's hidden bonus.
+  session_->Tables.RuntimeVariables[3] = {"$score", "1"};
+  session_->DebugClickCount = kDebugBonusClicks;
+  Click(main.Label7);
+  EXPECT_EQ(session_->Tables.RuntimeVariables[3][1], "12001");
+
+  // The "X" mark and "exit" leave the game.
+  Click(top.Label1);
+  EXPECT_EQ(backAtMenu_, 1);
+}
+
+TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
+  ZzMain& main = Start();
+  ASSERT_NE(main.Helper, nullptr);
+  HelpPanel& help = *main.Helper;
+  EXPECT_FALSE(main.helper->isVisible());
+  EXPECT_EQ(Twips(main.helper).Width, 9015);
+  EXPECT_EQ(Twips(main.helper).Height, 5655);
+  EXPECT_EQ(main.helper->mimcaption->text(), QStringLiteral("Help"));
+  ASSERT_EQ(help.hlist->count(), 2);
+  EXPECT_EQ(help.hlist->item(0)->text(), QStringLiteral("Start"));
+  EXPECT_EQ(help.hlabel->text(), QStringLiteral("Open a tool.\nThen type."));
+  help.hlist->setCurrentRow(1);
+  EXPECT_EQ(help.hlabel->text(), QStringLiteral("Play"));
+  EXPECT_EQ(Twips(help.hlist).Left, 150) << "inset by 30";
+
+  Key(Qt::Key_F1);
+  EXPECT_TRUE(main.helper->isVisible());
+  // Dragged by any button on its surface.
+  const QPoint at = main.helper->pos();
+  Mouse(main.helper, QEvent::MouseButtonPress, Qt::RightButton, {300, 300});
+  Mouse(main.helper, QEvent::MouseMove, Qt::RightButton, {330, 320});
+  Mouse(main.helper, QEvent::MouseButtonRelease, Qt::RightButton, {330, 320});
+  EXPECT_EQ(main.helper->pos(), at + QPoint(30, 20));
+  // Its close mark hides it; F1 brings it back.
+  Click(main.helper->mimexiter);
+  EXPECT_FALSE(main.helper->isVisible());
+  EXPECT_FALSE(session_->Screen.HelpVisible);
+  Key(Qt::Key_F1);
+  EXPECT_TRUE(main.helper->isVisible());
+}
+
+TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
+  ProjectModel p = Project();
+  p.HelpOn = false;
+  ZzMain& main = Start(std::move(p));
+  QWidget* clock = main.Clock->clock;
+  EXPECT_TRUE(clock->isVisible());
+  EXPECT_EQ(Twips(clock).Left + Twips(clock).Width, session_->Screen.ScreenWidth);
+  EXPECT_EQ(Twips(clock).Top + Twips(clock).Height, session_->Screen.ScreenHeight);
+  EXPECT_TRUE(main.Clock->ltime->text().contains(QRegularExpression("^1?[0-9]:[0-5][0-9] [AP]M$")));
+  EXPECT_TRUE(main.Clock->tmrTime->isActive());
+  Key(Qt::Key_F11);
+  EXPECT_FALSE(clock->isVisible());
+  EXPECT_EQ(main.helper, nullptr);
+  Mouse(main.Top->tc[1], QEvent::MouseMove);
+  EXPECT_EQ(Texts(main.Top->tcl), (QStringList{"Scan", "", "Log", "Quit"}));
+
+  // Without top menu there is no clock.
+  main_->Unload();
+  delete main_.data();
+  p = Project();
+  p.TopMenuOn = false;
+  ZzMain& bare = Start(std::move(p));
+  EXPECT_FALSE(bare.Clock->clock->isVisible());
+  EXPECT_FALSE(bare.Top->topmenu->isVisible());
+}
+
+TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
+  ZzMain& main = Start();
+  ExecuteActionLine(*session_, "MESSAGE [Alert//now] [The relay is down.]");
+  ExecuteActionLine(*session_, "$log = RETURN [$log/after]");
+  main.Sync();  // as the handler that ran the script does
+  PlayMessageBox& box = *main.mbox;
+  ASSERT_TRUE(box.isVisible());
+  EXPECT_EQ(TakeLog(*session_), "/after") << "the script goes on";
+  EXPECT_EQ(box.mtitle->text(), QStringLiteral("Alert\nnow"));
+  EXPECT_EQ(box.mlabel->text(), QStringLiteral("The relay is down."));
+  const TwipRect r = Twips(&box);
+  EXPECT_EQ(r.Width, 5415);
+  EXPECT_EQ(r.Height, 4335);
+  EXPECT_EQ(r.Left, session_->Screen.ScreenWidth / 2 - 5415 / 2);
+  Key(Qt::Key_A);
+  EXPECT_FALSE(box.isVisible());
+
+  ExecuteActionLine(*session_, "MESSAGE [One] [first]");
+  ExecuteActionLine(*session_, "MESSAGE [Two] [second]");
+  main.Sync();  // as the handler that ran the script does
+  EXPECT_EQ(box.mtitle->text(), QStringLiteral("Two"));
+  const QPoint at = box.pos();
+  Mouse(box.mlabel, QEvent::MouseButtonPress, Qt::MiddleButton);
+  Mouse(box.mlabel, QEvent::MouseMove, Qt::MiddleButton, {12, 7});
+  Mouse(box.mlabel, QEvent::MouseButtonRelease, Qt::MiddleButton, {12, 7});
+  EXPECT_EQ(box.pos(), at + QPoint(10, 5));
+  box.ARButton1->click();
+  EXPECT_FALSE(box.isVisible());
+  ExecuteActionLine(*session_, "MESSAGE [Three] [third]");
+  main.Sync();  // as the handler that ran the script does
+  Click(box.mex);
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_FALSE(session_->Screen.mbox.Visible);
+}
+
+TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
+  ZzMain& main = Start();
+  ExecuteActionLine(*session_, "OPEN [scanner]");
+  ExecuteActionLine(*session_, "FLASH_ON [scanner] [textscan] [20]");
+  main.Sync();
+  ASSERT_EQ(main.Timers->tmrMisc.size(), 2u);
+  EXPECT_EQ(main.Timers->tmrMisc[1]->interval(), 20);
+  const ElementControl& c = session_->Screen.Elements[1];
+  EXPECT_TRUE(WaitFor([&] { return !c.Visible; }));
+  EXPECT_TRUE(WaitFor([&] { return c.Visible; }));
+  // It blinks on while its window is closed.
+  ExecuteActionLine(*session_, "CLOSE [scanner]");
+  main.Sync();
+  EXPECT_TRUE(WaitFor([&] { return !c.Visible; }));
+  ExecuteActionLine(*session_, "FLASH_OFF [scanner] [textscan]");
+  main.Sync();
+  EXPECT_TRUE(c.Visible);
+  EXPECT_FALSE(main.Timers->tmrMisc[1]->isActive());
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 80) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(c.Visible);
+}
+
+TEST_F(PanelsTest, CountdownRunsItsStepsThenTheFinale) {
+  ZzMain& main = Start();
+  const struct {
+    const char* start;
+    const char* interval;
+    const char* log;
+  } cases[] = {
+      {"3", "STEP", "/s/s/s/done"},
+      {"0", "STEP", "/s/done"},
+      {"many", "STEP", "/s/done"},  // no number reads as 0
+      {"3", "none", "/done"},
+  };
+  for (const auto& c : cases) {
+    session_->Tables.RuntimeVariables[2][1] = c.start;
+    ExecuteActionLine(*session_, std::string("QLOB_COUNTER [DONE] [") + c.interval + "] [$count] [2]");
+    main.Sync();
+    const int member = session_->QlobCounterCount;
+    ASSERT_GE(static_cast<int>(main.Timers->tmrQlob.size()), member + 1);
+    EXPECT_EQ(main.Timers->tmrQlob[member]->interval(), 20);
+    EXPECT_TRUE(WaitFor([&] { return !session_->Screen.tmrQlob[member].Enabled; }));
+    EXPECT_EQ(TakeLog(*session_), c.log) << c.start << " " << c.interval;
+    EXPECT_FALSE(main.Timers->tmrQlob[member]->isActive());
+  }
+}
+
+TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
+  ProjectModel p = Project();
+  p.TopMenuDefinition = "Big//-" + std::string(10000, 'w') + "=exit";
+  ZzMain& main = Start(std::move(p));
+  for (int slot = 1; slot <= 1000; ++slot) session_->Screen.LoadATimer(slot, "flash", 5);
+  main.Sync();
+  EXPECT_EQ(main.Timers->tmrMisc.size(), 1001u);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopATimer("flash:" + std::to_string(slot));
+  main.Sync();
+  EXPECT_FALSE(main.Timers->tmrMisc[1000]->isActive());
+  Mouse(main.Top->tc[1], QEvent::MouseMove);
+  ASSERT_EQ(main.Top->tcl.size(), 4u);  // Show Help, separator, the item
+  EXPECT_EQ(main.Top->tcl[3]->text().size(), 10000);
+  EXPECT_GT(Twips(main.Top->topmenulist).Width, 10000);
+}
+
+TEST_F(PanelsTest, PeriodicTriggersQueueAndThePumpRunsThem) {
+  ZzMain& main = Start();
+  EXPECT_TRUE(main.Timers->tmr_every1second->isActive());
+  EXPECT_EQ(main.Timers->tmr_every60seconds->interval(), 60000);
+  EXPECT_EQ(main.Timers->tmrGun->interval(), 200);
+  ExecuteActionLine(*session_, "OPEN [scanner]");
+  TakeLog(*session_);
+  EXPECT_TRUE(WaitFor([&] { return TakeLog(*session_).find("scanner every1second") != std::string::npos; }, 3000));
+  // The unload stops every timer.
+  main.Unload();
+  EXPECT_FALSE(main.Timers->tmr_every1second->isActive() || main.Timers->tmrGun->isActive());
+}
+
+}  // namespace
+}  // namespace zel::test
