@@ -103,7 +103,7 @@ Editor& TheEditor() {
 struct TimedView : RunSimulationView {
   RunSimulationView& inner;
   Clock::time_point start = Clock::now(), last = start;
-  double firstPump = 0, longestGap = 0;
+  double firstPump = 0, longestGap = 0, generationGap = 0, lastGap = 0;
   int pumps = 0;
   explicit TimedView(RunSimulationView& v) : inner(v) {}
   void DisableStart() override { inner.DisableStart(); }
@@ -112,8 +112,13 @@ struct TimedView : RunSimulationView {
     inner.YieldEvents();
     auto now = Clock::now();
     double ms = std::chrono::duration<double, std::milli>(now - last).count();
-    if (++pumps == 1) firstPump = ms;
-    else longestGap = std::max(longestGap, ms);
+    if (++pumps == 1) {
+      firstPump = ms;
+    } else {
+      longestGap = std::max(longestGap, ms);
+      if (pumps <= 256) generationGap = std::max(generationGap, ms);
+    }
+    lastGap = ms;
     last = now;
   }
 };
@@ -124,13 +129,14 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Counters: the longest gap between two pumps (worst and typical run; the
-// last one holds the save, whose flush to disk varies with the disk's load)
-// and the time before the first pump (folders, lists, old files).
+// Counters: the longest gap between two pumps (worst and typical run), the
+// longest between the octets' pumps, the last gap (the save, whose flush to
+// disk varies with the disk's load) and the time before the first pump
+// (folders, lists, old files).
 void BM_RunSimulation_Generate10000(benchmark::State& state) {
   Editor& e = TheEditor();
   e.session->Project.RandomServerCount = "10000";
-  std::vector<double> gaps, firsts;
+  std::vector<double> gaps, firsts, generationGaps, saves;
   for (auto _ : state) {
     ZRunSim dialog(*e.main, e.Game());
     dialog.Timer1->stop();
@@ -141,9 +147,13 @@ void BM_RunSimulation_Generate10000(benchmark::State& state) {
     if (!v.Start || view.pumps != 257) state.SkipWithError("not the expected run");
     gaps.push_back(view.longestGap);
     firsts.push_back(view.firstPump);
+    generationGaps.push_back(view.generationGap);
+    saves.push_back(view.lastGap);
   }
   state.counters["longest_gap_ms"] = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
   state.counters["typical_longest_gap_ms"] = Median(gaps);
+  state.counters["generation_gap_ms"] = Median(generationGaps);
+  state.counters["save_gap_ms"] = Median(saves);
   state.counters["first_pump_ms"] = Median(firsts);
 }
 BENCHMARK(BM_RunSimulation_Generate10000)->UseManualTime()->Unit(benchmark::kMillisecond);
