@@ -7,6 +7,7 @@
 #include "editor/image_base.h"
 #include "editor/keywords.h"
 #include "editor/main_window.h"
+#include "editor/run_sim_dialog.h"
 #include "editor/servers_window.h"
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
       return new zel::ZKeywords(session, &m, m.Area->viewport());
     });
   }
+  zel::RegisterRunSimulation(windows);
   zel::FrmMain main(session, windows);
   // The menu designer.
   zel::RegisterMenuDesigner(windows, main);

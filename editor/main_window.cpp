@@ -104,6 +104,8 @@ void FrmMain::BuildMenus() {
   mnufile->addSeparator();
   mnurunsim = mnufile->addAction(QStringLiteral("Run Simulation..."));
   mnurunsim->setShortcut(Qt::Key_F5);
+  // Keys pressed in a game's windows stay the game's.
+  mnurunsim->setShortcutContext(Qt::WindowShortcut);
   mnufile->addSeparator();
   mnucreatedistro = mnufile->addAction(QStringLiteral("&Create Distribution Files..."));
   mnufile->addSeparator();
@@ -112,6 +114,7 @@ void FrmMain::BuildMenus() {
   mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
   mnucontents = mnuhelp->addAction(QStringLiteral("&Contents"));
   mnucontents->setShortcut(Qt::Key_F1);
+  mnucontents->setShortcutContext(Qt::WindowShortcut);
 
   connect(mnufile, &QMenu::aboutToShow, this, [this] { EnableEntries(); });
   connect(mnushowmenu, &QAction::triggered, this, [this] { Guarded([this] { ShowHub(); }); });
@@ -237,6 +240,8 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   SaveResult saved = SaveResult::Skipped;
+  // A game running in this process goes first, as if it had been left.
+  Guarded([&] { session_.EndGame(); });
   Guarded([&] {
     session_.EditorLoaded = false;
     session_.Sound().StopChannelA();
@@ -267,6 +272,7 @@ void FrmMain::FinishWithoutClosing() {
   if (unloaded_) return;
   unloaded_ = true;
   Guarded([this] {
+    session_.EndGame();
     session_.EditorLoaded = false;
     session_.Sound().StopChannelA();
     Save("", 1);

@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "editor/run_simulation.h"
+#include "game/game_app.h"
 #include "platform/sdl_media.h"
+#include "play/game_screens.h"
 
 namespace zel {
 
@@ -48,7 +51,53 @@ EditorSession::EditorSession(MediaCommandSink* sound) {
   Popups.SetProject(&Project);
 }
 
-EditorSession::~EditorSession() = default;
+EditorSession::~EditorSession() {
+  // The runtimes play on this session's sound device.
+  for (QPointer<GameRun>& run : runs_) delete run.data();
+}
+
+GameRuntime* EditorSession::Game() const { return run_ ? run_->Runtime.get() : nullptr; }
+
+GameRuntime& EditorSession::StartGame(GameRuntimeSetup setup, std::function<void()> ended) {
+  EndGame();
+  // The editor's own previews stop before the game takes the device.
+  media_->StopChannelA();
+  media_->StopChannelB();
+  media_->StopChannelC();
+  runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](const QPointer<GameRun>& r) { return !r; }),
+              runs_.end());
+  auto* run = new GameRun;
+  // Only the standing run may bring the editor back, never an older one.
+  run->Host.Ended = [this, run, ended = std::move(ended)] {
+    const bool current = run == run_;
+    Release(run);
+    if (current && ended) ended();
+  };
+  setup.Sound = sound_;
+  setup.ProjectName = Project.ProjectName;
+  run->Runtime = std::make_unique<GameRuntime>(run->Host, std::move(setup));
+  AttachGameScreens(*run->Runtime);
+  run_ = run;
+  runs_.push_back(run);
+  run->Runtime->Start();
+  return *run->Runtime;
+}
+
+void EditorSession::EndGame() {
+  GameRun* run = run_;
+  run_ = nullptr;
+  if (!run) return;
+  run->Runtime->End();
+  // A game that ended before its menu stood has told no host.
+  Release(run);
+}
+
+void EditorSession::Release(GameRun* run) {
+  if (run == run_) run_ = nullptr;
+  if (run->Released) return;
+  run->Released = true;
+  run->deleteLater();
+}
 
 SaveResult EditorSession::Save(std::string_view mode, int16_t flag) {
   if (flag != 1 || Project.SettingsScrambled || Project.SettingsLoadFailed ||

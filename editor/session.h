@@ -3,6 +3,8 @@
 // exchange values of its dialogs and the one sound device of the process.
 // Windows reach the project only through it, so the rules below run and are
 // tested without a widget.
+#include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,10 @@
 #include "menudesign/popup_menus.h"
 
 namespace zel {
+
+class GameRun;
+class GameRuntime;
+struct GameRuntimeSetup;
 
 // What a save that was asked for did.
 enum class SaveResult {
@@ -53,11 +59,27 @@ class EditorSession {
   // True while a project is open (its name not empty after trimming).
   bool ProjectOpen() const { return !LowerTrim(Project.ProjectName).empty(); }
 
+  // The game running inside the editor (Run Simulation); none between runs.
+  GameRuntime* Game() const;
+  // Ends the standing run, then starts a game of the open project as read
+  // from disk, on this process's sound device, with the play screen
+  // attached. `ended` is called when that game ends by itself.
+  GameRuntime& StartGame(GameRuntimeSetup setup, std::function<void()> ended);
+  // Ends the standing run: its main menu closes (sound stopped, play screen
+  // unloaded, nothing saved). The runtime goes once the handlers on the
+  // stack have returned.
+  void EndGame();
+
  private:
+  void Release(GameRun* run);
+
   std::unique_ptr<MediaCommandSink> ownSound_;
   MediaCommandSink* sound_ = nullptr;
   std::unique_ptr<Media> media_;
   SettingsObserver* observer_ = nullptr;
+  QPointer<GameRun> run_;
+  // Runs ended but not yet deleted; the session outlives none of them.
+  std::vector<QPointer<GameRun>> runs_;
 };
 
 // The five boxes of the wizard's project panel, as model texts; the

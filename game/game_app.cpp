@@ -69,6 +69,7 @@ void GameRuntime::Start() {
 }
 
 bool GameRuntime::ShowMenu() {
+  if (ended_) return false;
   if (menu_) return true;
   MenuEnvironment env;
   env.Session = session_.get();
@@ -79,6 +80,7 @@ bool GameRuntime::ShowMenu() {
   env.Dynamics = dynamics_;
   env.CanSwitchDisplay = setup_.CanSwitchDisplay;
   env.OpenPage = setup_.OpenPage;
+  env.ProjectName = setup_.ProjectName;
   env.UnloadPlayScreen = [this] {
     if (UnloadPlayScreen) UnloadPlayScreen();
   };
@@ -88,12 +90,32 @@ bool GameRuntime::ShowMenu() {
     UnloadSplash();
     return false;
   }
+  if (ended_) {
+    // Ended while the load let events run: the closing has stopped the
+    // sound before the load started the menu track.
+    Media& m = session_->Channels();
+    m.StopChannelA();
+    m.StopChannelB();
+    m.StopChannelC();
+    return false;
+  }
   if (setup_.FullScreen) menu_->showFullScreen();
   else menu_->show();
   menu_->activateWindow();
   menu_->setFocus();
   menu_->LoadFile(session_->Project.ProjectName);
   return true;
+}
+
+void GameRuntime::End() {
+  if (ended_) return;
+  ended_ = true;
+  if (splash_) {
+    splash_->tmrLoad()->stop();
+    splash_->hide();
+  }
+  if (menu_) menu_->close();
+  else host_.EndProgram();
 }
 
 void GameRuntime::UnloadSplash() {

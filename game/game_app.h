@@ -1,10 +1,11 @@
 #pragma once
 // Everything one running game needs, in one object: its session (project,
 // tables, state), its sound device, the player's options, its host and its
-// windows. The trevix program makes one; the editor's Run Simulation will
-// make one per run with a host of its own.
+// windows. The trevix program makes one; the editor's Run Simulation makes
+// one per run with a host of its own.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/media.h"
 #include "core/menu_store.h"
@@ -34,6 +35,8 @@ struct GameRuntimeSetup {
   bool CanSwitchDisplay = false;
   // Opens the game's web page; false when it could not. None: the browser.
   std::function<bool(std::string_view)> OpenPage;
+  // The project to play; none: the one Data/pname.dat names.
+  std::optional<Text> ProjectName;
 };
 
 class GameRuntime {
@@ -58,6 +61,9 @@ class GameRuntime {
   // What the splash timer does: loads and shows the main menu, then reads
   // its settings a second time. False when the player chose to leave.
   bool ShowMenu();
+  // Ends the game from outside: the splash stops, the main menu closes as
+  // on the player's Exit (the host is told) and nothing shows afterwards.
+  void End();
 
   GameSession& Session() { return *session_; }
   Media& Sound() { return *media_; }
@@ -87,6 +93,7 @@ class GameRuntime {
   MenuDynamics* dynamics_ = nullptr;
   std::unique_ptr<ZzSplash> splash_;
   std::unique_ptr<ZzMenu> menu_;
+  bool ended_ = false;
 };
 
 }  // namespace zel

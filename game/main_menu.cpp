@@ -301,11 +301,15 @@ bool Blank(const Text& bytes) { return bytes.find_first_not_of(" \t\r\n") == Tex
 }  // namespace
 
 std::optional<QString> ZzMenu::LoadProject(Text& name) {
-  const Text pnameFile = JoinPath(DataPath(), "pname.dat");
-  Text raw;
-  FileRead pname = ReadFileBytes(pnameFile, raw);
-  // A file written on this system may end its line with LF alone.
-  name = Trim(ReplaceAll(ReplaceAll(ReplaceAll(raw, "\r\n", ""), "\n", ""), "\r", ""));
+  FileRead pname = FileRead::Done;
+  if (env_.ProjectName) {
+    name = Trim(*env_.ProjectName);
+  } else {
+    Text raw;
+    pname = ReadFileBytes(JoinPath(DataPath(), "pname.dat"), raw);
+    // A file written on this system may end its line with LF alone.
+    name = Trim(ReplaceAll(ReplaceAll(ReplaceAll(raw, "\r\n", ""), "\n", ""), "\r", ""));
+  }
 
   Text settings;
   Text file = SettingsFileOf(name);

@@ -34,6 +34,8 @@ struct MenuEnvironment {
   bool CanSwitchDisplay = false;
   // Opens the game's web page, false when it could not; OpenUrl when empty.
   std::function<bool(std::string_view)> OpenPage;
+  // The project to load; none: the one Data/pname.dat names.
+  std::optional<Text> ProjectName;
   // Unloads the play screen when it is loaded; nothing when empty.
   std::function<void()> UnloadPlayScreen;
   // Called at each activation (the runtime unloads the splash there).
@@ -117,8 +119,8 @@ class ZzMenu : public QWidget {
  private:
   void CheckFontsInstalled();
   bool CheckScreen();
-  // Reads the project named by Data/pname.dat into the session; the reason,
-  // for the player, when there is none to play.
+  // Reads the project given, or else the one Data/pname.dat names, into the
+  // session; the reason, for the player, when there is none to play.
   std::optional<QString> LoadProject(Text& name);
   void Activate();
   void ReadMenuLine(std::string_view line, QLabel*& current);

@@ -169,10 +169,14 @@ int16_t ServersPerOctet(std::string_view randomServerCount) {
 void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameTables& tables,
                    std::string_view randomServerCount,
                    const std::function<void(int octet)>& onOctet) {
+  GenerateWorld(baseFolder, model, tables, ServersPerOctet(randomServerCount), onOctet);
+}
+
+void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameTables& tables,
+                   int16_t perOctet, const std::function<void(int octet)>& onOctet) {
   EnsureProjectFolders(baseFolder, model.ProjectName);
   FolderListing folder(JoinPath(baseFolder, "Data/S"));
   folder.Remove("dns.dat");
-  int16_t perOctet = ServersPerOctet(randomServerCount);
   if (perOctet <= 0) return;
 
   LoadWords(tables);

@@ -49,6 +49,9 @@ int16_t ServersPerOctet(std::string_view randomServerCount);
 void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameTables& tables,
                    std::string_view randomServerCount,
                    const std::function<void(int octet)>& onOctet = {});
+// The same for a count of servers per octet already worked out.
+void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameTables& tables,
+                   int16_t perOctet, const std::function<void(int octet)>& onOctet = {});
 
 // ---- Lookups on the player's world ----
 // Both empty their table first. A missing dns.dat leaves the DNS list empty.

@@ -1,0 +1,47 @@
+#pragma once
+// zRunSim: the Run Simulation dialog, without a caption. It starts itself
+// 5 ms after it opens, shows the generation's progress, saves the project
+// and closes before the game's first window appears.
+#include <QDialog>
+
+#include "editor/run_simulation.h"
+#include "game/game_app.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace zel {
+
+class EditorWindows;
+class FrmMain;
+
+class ZRunSim : public QDialog, public RunSimulationView {
+  Q_OBJECT
+ public:
+  // `game` is how each run's runtime is set up; the session's sound device
+  // replaces its sound.
+  ZRunSim(FrmMain& main, GameRuntimeSetup game);
+
+  QLabel *Label1 = nullptr, *Label2 = nullptr;
+  QListWidget* List1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  void StartSimulation();
+
+  // RunSimulationView.
+  void DisableStart() override;
+  void lSay(const Text& text) override;
+  void YieldEvents() override;
+
+ private:
+  FrmMain& main_;
+  GameRuntimeSetup game_;
+};
+
+// Registers the dialog as the main window's Run Simulation.
+void RegisterRunSimulation(EditorWindows& windows, GameRuntimeSetup game = {});
+
+}  // namespace zel
