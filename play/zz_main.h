@@ -26,6 +26,7 @@ class HelpPanel;
 class PlayClock;
 class PlayMessageBox;
 class PlayTimers;
+class ScreenDynamics;
 
 // A window's border shape: an outline only, letting the mouse through.
 class BorderShape : public QWidget {
@@ -135,6 +136,10 @@ class ZzMain : public QWidget, public ScriptView {
   PlayTimers* Timers = nullptr;
   // Widgets of elements, by element index, as the element drawing makes them.
   std::vector<QWidget*> ElementWidgets;
+  // The play screen's dynamics, made at the first load.
+  ScreenDynamics* Dynamics = nullptr;
+  void LoadDynamics(int slot);
+  void ApplyQuantumLocks(int slot);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
