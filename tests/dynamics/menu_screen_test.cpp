@@ -45,8 +45,9 @@ class MenuScreenTest : public ::testing::Test {
 TEST_F(MenuScreenTest, PaintsBoxesPictureAndFlowAndKeepsThemMoving) {
   Start({"menudynamic:boxes:3000:600:1500:1500:5:100:255",
          "menudynamic:image:1500:750:0:0:pic.bmp",
-         "menudynamic:textflow:0:0:1500:4500:16777215:255:FLOW:DejaVu Sans:24:True:False:False:False:100:0"});
-  EXPECT_EQ(game_.Menu().MenuDynamicCount, 3);
+         "menudynamic:textflow:0:0:1500:4500:16777215:255:FLOW:DejaVu Sans:24:True:False:False:False:100:0",
+         "menudynamic:shape:600:300:9000:9000:100000:0:65535"});
+  EXPECT_EQ(game_.Menu().MenuDynamicCount, 4);
   QImage shot = Shot();
   // The first box in its base colour, the second 20 redder than 255 (red 19, green 1).
   EXPECT_EQ(shot.pixelColor(Px(1500 + 200), Px(1500 + 300)), QColor(255, 0, 0));
@@ -61,6 +62,7 @@ TEST_F(MenuScreenTest, PaintsBoxesPictureAndFlowAndKeepsThemMoving) {
     for (int x = glyph.left(); x <= glyph.right(); ++x)
       if (shot.pixelColor(x, y) != QColor(Qt::black)) ++lit;
   EXPECT_GT(lit, 10);
+  EXPECT_EQ(shot.pixelColor(Px(9300), Px(9150)), QColor(Qt::yellow));
 
   // Timers step the row; behind a hidden menu they go on.
   game_.Menu().hide();
