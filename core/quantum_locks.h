@@ -19,4 +19,18 @@ inline constexpr std::string_view kQuantumLockSeparator = "/.\\./.\\";
 // Entries without the separator hold no position and are passed over.
 std::vector<Text> QuantumLockSpecs(const Table<Text, 99>& locks, std::string_view record);
 
+// The same matching over a table read once: a screen's build pass asks for
+// every one of its records.
+class QuantumLockIndex {
+ public:
+  explicit QuantumLockIndex(const Table<Text, 99>& locks);
+  std::vector<Text> Specs(std::string_view record) const;
+
+ private:
+  struct Entry {
+    Text Whole, RecordKey, Spec;
+  };
+  std::vector<Entry> entries_;
+};
+
 }  // namespace zel

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "core/files.h"
-#include "core/quantum_locks.h"
 #include "core/scaling.h"
 
 namespace zel {
@@ -80,11 +79,12 @@ void DynamicScene::Reset() {
 
 void DynamicScene::BuildPass(sv tag) {
   Reset();
+  const QuantumLockIndex locks(project_.QuantumLockTable);
   for (int slot = 1; slot <= 99; ++slot) {
     const Text& record = project_.DynamicTable[slot];
     if (Trim(record).empty() || ColonField(record, 1) != tag) continue;
     LoadDynamics(slot);
-    ApplyQuantumLocks(slot);
+    ApplyQuantumLocks(slot, locks);
   }
 }
 
@@ -418,10 +418,13 @@ void DynamicScene::ClearTFlows() {
 // ---- Quantum locks --------------------------------------------------------
 
 void DynamicScene::ApplyQuantumLocks(int slot) {
+  ApplyQuantumLocks(slot, QuantumLockIndex(project_.QuantumLockTable));
+}
+
+void DynamicScene::ApplyQuantumLocks(int slot, const QuantumLockIndex& locks) {
   if (!Table<Text, 99>::Valid(slot)) return;
   const Text& record = project_.DynamicTable[slot];
-  for (const Text& spec : QuantumLockSpecs(project_.QuantumLockTable, record))
-    lockPosition(spec, slot, ColonField(record, 2));
+  for (const Text& spec : locks.Specs(record)) lockPosition(spec, slot, ColonField(record, 2));
 }
 
 void DynamicScene::lockPosition(sv specText, int slot, sv kindText) {

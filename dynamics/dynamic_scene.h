@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/quantum_locks.h"
 #include "core/text.h"
 
 namespace zel {
@@ -107,6 +108,7 @@ class DynamicScene {
   void LoadDynamics(int slot);
   // Every lock entry of the slot's record, in table order.
   void ApplyQuantumLocks(int slot);
+  void ApplyQuantumLocks(int slot, const QuantumLockIndex& locks);
   void lockPosition(std::string_view spec, int slot, std::string_view kind);
 
   // ---- Steps; each answers the area that changed ----

@@ -37,9 +37,19 @@ QFont DynamicQFont(const DynamicFont& f) {
   return font;
 }
 
+QString FontKey(const DynamicFont& f) {
+  return ToQt(f.Name) + QChar('|') + QString::number(f.Size) + QChar('|') + QChar(f.Bold ? 'b' : '-') +
+         QChar(f.Italic ? 'i' : '-') + QChar(f.Underline ? 'u' : '-');
+}
+
 DynBox QtDynamicsMeasurer::TextSize(const DynamicFont& font, std::string_view text) {
-  QFontMetricsF m(DynamicQFont(font));
-  return {0, 0, m.horizontalAdvance(ToQt(text)) * TwipsPerPixelX(), m.height() * TwipsPerPixelY()};
+  QString key = FontKey(font);
+  if (!metrics_ || key != lastFont_) {
+    metrics_ = std::make_unique<QFontMetricsF>(DynamicQFont(font));
+    lastFont_ = key;
+  }
+  return {0, 0, metrics_->horizontalAdvance(ToQt(text)) * TwipsPerPixelX(),
+          metrics_->height() * TwipsPerPixelY()};
 }
 
 int32_t QtDynamicsMeasurer::ResolveColour(int32_t colour) { return FromQColor(ToQColor(colour)); }
@@ -57,6 +67,26 @@ QRect DynamicsLayer::PixelArea(const DynBox& b) {
   int left = Px(b.Left, x), top = Px(b.Top, y);
   int right = Px(b.Left + b.Width, x), bottom = Px(b.Top + b.Height, y);
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+const QFont& DynamicsLayer::FontOf(const DynamicFont& font) {
+  const QString key = FontKey(font);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) it = fonts_.insert(key, DynamicQFont(font));
+  return *it;
+}
+
+const QStaticText& DynamicsLayer::Glyph(const QString& fontKey, const QFont& font, const Text& character) {
+  // Laid out once; a flow repaints the same characters on every tick.
+  const QString key = fontKey + QChar('\n') + ToQt(character);
+  auto it = glyphs_.find(key);
+  if (it == glyphs_.end()) {
+    QStaticText text(ToQt(character));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), font);
+    it = glyphs_.insert(key, text);
+  }
+  return *it;
 }
 
 void DynamicsLayer::paintEvent(QPaintEvent* event) {
@@ -93,7 +123,7 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
           painter.fillRect(frame, ToQColor(d.BackColour));
           painter.save();
           painter.setClipRect(frame);
-          painter.setFont(DynamicQFont(d.Font));
+          painter.setFont(FontOf(d.Font));
           painter.setPen(ToQColor(d.ForeColour));
           QRect text = PixelArea({d.Box.Left + d.TextLeft, d.Box.Top + d.TextTop, d.TextWidth + 1,
                                   d.TextHeight + 1});
@@ -134,13 +164,14 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
         case DynamicKind::TextFlow: {
           if (d.Slot < 1 || d.Slot >= static_cast<int>(scene.Flows.size())) break;
           const FlowLabels& flow = scene.Flows[static_cast<size_t>(d.Slot)];
-          painter.setFont(DynamicQFont(flow.Font));
-          const int ascent = QFontMetrics(painter.font()).ascent();
+          const QFont& font = FontOf(flow.Font);
+          const QString fontKey = FontKey(flow.Font);
+          painter.setFont(font);
           for (const FlowChar& c : flow.Chars) {
             QRect r = PixelArea(c.Box);
             if (!r.adjusted(-2, -2, 2, 2).intersects(dirty)) continue;
             painter.setPen(ToQColor(c.Colour));
-            painter.drawText(QPoint(r.left(), r.top() + ascent), ToQt(c.Character));
+            painter.drawStaticText(r.topLeft(), Glyph(fontKey, font, c.Character));
           }
           break;
         }
@@ -178,6 +209,7 @@ void ScreenDynamics::Reset() {
   delete shifterTimer_;
   shifterTimer_ = nullptr;
   scene_.Reset();
+  locks_.reset();
   pictures_.clear();
   layer_->update();
 }
@@ -238,7 +270,8 @@ void ScreenDynamics::LoadDynamics(int slot) {
 }
 
 void ScreenDynamics::ApplyQuantumLocks(int slot) {
-  scene_.ApplyQuantumLocks(slot);
+  if (!locks_) locks_.emplace(scene_.Project().QuantumLockTable);
+  scene_.ApplyQuantumLocks(slot, *locks_);
   layer_->update();
 }
 

@@ -3,7 +3,9 @@
 // over the host that paints it in build order, and one timer per animated
 // dynamic, per text flow and for the shifters. A step repaints only the area
 // it changed; no widget is made per item or per character.
+#include <QFontMetricsF>
 #include <QHash>
+#include <QStaticText>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "dynamics/dynamic_scene.h"
 #include "game/menu_hooks.h"
@@ -22,9 +25,15 @@ class QtDynamicsMeasurer : public DynamicsMeasurer {
  public:
   DynBox TextSize(const DynamicFont& font, std::string_view text) override;
   int32_t ResolveColour(int32_t colour) override;
+
+ private:
+  // A flow measures each of its characters in one font.
+  QString lastFont_;
+  std::unique_ptr<QFontMetricsF> metrics_;
 };
 
 QFont DynamicQFont(const DynamicFont& font);
+QString FontKey(const DynamicFont& font);
 
 class ScreenDynamics;
 
@@ -38,7 +47,12 @@ class DynamicsLayer : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const QFont& FontOf(const DynamicFont& font);
+  const QStaticText& Glyph(const QString& fontKey, const QFont& font, const Text& character);
+
   ScreenDynamics& owner_;
+  QHash<QString, QFont> fonts_;
+  QHash<QString, QStaticText> glyphs_;
 };
 
 class ScreenDynamics : public QObject {
@@ -87,6 +101,8 @@ class ScreenDynamics : public QObject {
   std::map<int, QTimer*> flowTimers_;  // by slot
   QTimer* shifterTimer_ = nullptr;
   QHash<QString, QPixmap> pictures_;
+  // The lock table does not change while the screen lives: read once a pass.
+  std::optional<QuantumLockIndex> locks_;
 };
 
 // The menu screen's side of the hand-over: builds ZzMenu's dynamics.

@@ -345,12 +345,13 @@ void ZzMenu::StartMenuDynamics() {
   ProjectModel& p = Session().Project;
   MenuDynamicCount = 0;
   env_.Dynamics->ClearTFlows(*this);
+  const QuantumLockIndex locks(p.QuantumLockTable);
   for (int i = 1; i <= 99; ++i) {
     const Text& record = p.DynamicTable[i];
     if (Trim(record).empty() || ColonField(record, 1) != "menudynamic") continue;
     // One failing dynamic costs only itself; the menu always appears.
     Guarded([&] { env_.Dynamics->LoadDynamics(*this, static_cast<int16_t>(i)); });
-    for (const Text& spec : QuantumLockSpecs(p.QuantumLockTable, record))
+    for (const Text& spec : locks.Specs(record))
       Guarded([&] {
         env_.Dynamics->lockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2));
       });
