@@ -356,7 +356,7 @@ DynBox DynamicScene::FlowStep(int slot, bool menuClosing) {
   for (size_t i = 0; i < n; ++i) changed = changed.United(flow.Chars[i].Box);
   const bool down = LowerTrim(fr.Vertical) == "true";
   const Text shiftText = Trim(fr.Shift);
-  const bool shiftKnown = shiftText.empty() || IsNumeric(shiftText);
+  const bool shiftKnown = IsNumeric(shiftText);
   const double shift = Number(shiftText);
   const int32_t c0 = flow.Chars[0].Colour;
   for (size_t i = 0; i + 1 < n; ++i) {

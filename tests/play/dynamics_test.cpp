@@ -9,6 +9,7 @@
 #include "game/harness.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "play/game_screens.h"
 #include "play/top_menu.h"
 #include "play/zz_main.h"
 #include "play_fixture.h"
@@ -100,6 +101,20 @@ TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
   EXPECT_TRUE(top.DropDownOpen());
   Move(main.Label7, over);
   EXPECT_FALSE(top.DropDownOpen());
+}
+
+TEST(GameScreens, AttachingGivesTheMenuItsDynamics) {
+  TempApp app;
+  app.Project("Moving", {"originwidth:15360", "originheight:11520", "mymenustringnew:New Game",
+                         "[dynamics]", "menudynamic:boxes:3000:600:1500:1500:5:100:255",
+                         "maindynamic:boxes:3000:600:1500:1500:5:100:255",
+                         "menudynamic:shape:600:600:0:0:500:0:255"});
+  testing::TestGame game;
+  AttachGameScreens(game.runtime);
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  EXPECT_EQ(game.Menu().MenuDynamicCount, 2);
+  QImage shot = game.Menu().grab().toImage();
+  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(1700), TwipsToPixelsY(1800)), QColor(255, 0, 0));
 }
 
 }  // namespace
