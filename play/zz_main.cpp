@@ -15,7 +15,10 @@
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
+#include "play/element_model.h"
+#include "play/element_widgets.h"
 #include "play/keys.h"
+#include "play/quick_list.h"
 #include "script/commands.h"
 #include "script/profiles.h"
 
@@ -189,6 +192,12 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
   connect(tmrAutosave, &QTimer::timeout, this, [this] { Handle([&] { Autosave(); }); });
 
   ElementWidgets.assign(kElementRows + 1, nullptr);
+  popups_ = std::make_unique<PopupMenuHost>(*boxes_);
+  popups_->SetQuickList(this);
+  auto run = [this](std::function<void()> work) { Handle(work); };
+  elements_ = std::make_unique<ElementViews>(session_, this, *popups_, ElementWidgets, run);
+  quicklist = new QuickListPanel(
+      session_, this, [this](const QString& text) { elements_->PasteIntoLastText(text); }, run);
   toolbox.assign(1, nullptr);
   sidemenul.assign(1, nullptr);
   imlock.assign(1, nullptr);
@@ -201,6 +210,7 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
 
 ZzMain::~ZzMain() {
   qApp->removeEventFilter(this);
+  popups_->SetQuickList(nullptr);
   if (session_.View() == this) session_.SetView(nullptr);
 }
 
@@ -401,6 +411,8 @@ void ZzMain::DoEvents() {
 
 void ZzMain::SetFocus(Family family, int index) {
   if (index < 1 || index >= static_cast<int>(ElementWidgets.size())) return;
+  // The element may have been built by the same handler: drawn first.
+  if (!ElementWidgets[index]) Guarded([&] { Sync(); });
   if (QWidget* w = ElementWidgets[index]) w->setFocus();
 }
 
@@ -410,6 +422,16 @@ void ZzMain::BringToolToFront(int windowIndex) {
 }
 
 void ZzMain::Repaint() { ScheduleSync(); }
+
+void ZzMain::ConsolePrint(int qonsoleIndex, int slot) { elements_->ConsolePrint(qonsoleIndex); }
+
+void ZzMain::AddQuickListServer() {
+  Handle([&] { zel::AddQuickListServer(session_, popups_->PopupText); });
+}
+
+void ZzMain::AddQuickListText() {
+  Handle([&] { zel::AddQuickListText(session_.Screen, popups_->PopupText); });
+}
 
 void ZzMain::ScheduleSync() {
   if (syncPending_ || unloaded_) return;
@@ -634,6 +656,8 @@ void ZzMain::Sync() {
     if (k < ps.toolbox.size()) SyncFrame(toolbox[k], ps.toolbox[k]);
     else Show(toolbox[k], false);
   }
+  elements_->Sync(std::vector<QWidget*>(toolbox.begin(), toolbox.end()));
+  quicklist->Sync();
   SyncSideMenu();
   for (int k : raiseOrder_)
     if (k >= 1 && k < static_cast<int>(toolbox.size())) toolbox[k]->raise();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/menu_hooks.h"
+#include "menudesign/popup_menus.h"
 #include "play/play_model.h"
 #include "script/session.h"
 #include "script/view.h"
@@ -21,6 +22,8 @@
 namespace zel {
 
 class MessageBoxes;
+class ElementViews;
+class QuickListPanel;
 
 // A window's border shape: an outline only, letting the mouse through.
 class BorderShape : public QWidget {
@@ -66,7 +69,7 @@ class BackgroundBox : public QWidget {
   qint64 stretchedFrom_ = 0;
 };
 
-class ZzMain : public QWidget, public ScriptView {
+class ZzMain : public QWidget, public ScriptView, public QuickListPopupTarget {
   Q_OBJECT
  public:
   // backToMenu shows the main menu again and starts its music.
@@ -96,6 +99,14 @@ class ZzMain : public QWidget, public ScriptView {
   void Sleep(int64_t milliseconds) override;
   void ShowDebugPanel(bool visible) override;
   void UnloadPlayScreen() override;
+  void ConsolePrint(int qonsoleIndex, int slot) override;
+
+  // ---- QuickListPopupTarget: the entries of mnuquicklist ----
+  void AddQuickListServer() override;
+  void AddQuickListText() override;
+  // The play screen's own popup-menu host.
+  PopupMenuHost& Popups() { return *popups_; }
+  ElementViews& Elements() { return *elements_; }
 
   // Brings the widgets up to date with the state now.
   void Sync();
@@ -113,6 +124,7 @@ class ZzMain : public QWidget, public ScriptView {
   QTimer* tmrAutosave = nullptr;
   // Widgets of elements, by element index, as the element drawing makes them.
   std::vector<QWidget*> ElementWidgets;
+  QuickListPanel* quicklist = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -158,6 +170,8 @@ class ZzMain : public QWidget, public ScriptView {
   std::vector<int> raiseOrder_;    // tool windows to bring to the front, in order
   QPoint dragOffset_;
   bool dragging_ = false;
+  std::unique_ptr<PopupMenuHost> popups_;
+  std::unique_ptr<ElementViews> elements_;
   QEvent* lastKey_ = nullptr;
   QPointer<QWidget> lastKeyReceiver_;
   bool lastKeyConsumed_ = false;
