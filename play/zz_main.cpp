@@ -135,14 +135,17 @@ void FramedBox::mouseMoveEvent(QMouseEvent*) {
   if (Moved) Moved();
 }
 
-void BackgroundBox::paintEvent(QPaintEvent*) {
-  if (Picture.isNull()) return;
+void BackgroundBox::paintEvent(QPaintEvent* event) {
+  if (Picture.isNull()) {
+    QPainter(this).fillRect(event->rect(), Qt::black);  // the screen's own colour
+    return;
+  }
   if (stretched_.size() != size() || stretchedFrom_ != Picture.cacheKey()) {
     stretched_ = Picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     stretchedFrom_ = Picture.cacheKey();
   }
   QPainter painter(this);
-  painter.drawPixmap(0, 0, stretched_);
+  painter.drawPixmap(event->rect(), stretched_, event->rect());
 }
 
 // ---------------------------------------------------------------- window

@@ -57,7 +57,10 @@ class FramedBox : public QWidget {
 // The stretched background picture (bgim, painted from picHidden).
 class BackgroundBox : public QWidget {
  public:
-  explicit BackgroundBox(QWidget* parent) : QWidget(parent) {}
+  // It covers the screen: what lies under it is never painted.
+  explicit BackgroundBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   QPixmap Picture;
 
  protected:
