@@ -12,8 +12,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <set>
 
+#include "core/settings.h"
 #include "game/harness.h"
+#include "platform/qt_screen_metrics.h"
 #include "platform/element_button.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
@@ -326,6 +329,44 @@ TEST_F(ElementWidgetsTest, BadDesignsShowWithoutCrashing) {
   EXPECT_EQ(W(1), nullptr);
   EXPECT_NE(W(2), nullptr);
   EXPECT_EQ(qobject_cast<QListWidget*>(W(5))->count(), 100);
+}
+
+// The shipped demo's Relay Monitor holds an element of every kind; Enter in
+// its text presses Connect, which prints in red to its qonsole.
+TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
+  const Text previous = AppFolder();
+  SetAppFolder(ZEL_BIN_DIR);
+  GameSession session;
+  LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
+  session.PlayerName = "demo";
+  ScriptedMessageBoxes boxes;
+  auto* main = new ZzMain(session, [] {}, nullptr, &boxes);
+  main->show();
+  ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
+  QApplication::processEvents();
+  const PlayState& ps = session.Screen;
+  ASSERT_EQ(ps.toolbox.size(), 2u) << "the start-up script opens the Relay Monitor";
+  std::set<Family> kinds;
+  for (int index : ps.LoadedElementControls) {
+    kinds.insert(ps.Elements[index].family);
+    EXPECT_TRUE(main->ElementWidgets[index] && main->ElementWidgets[index]->isVisible()) << index;
+  }
+  EXPECT_EQ(kinds, (std::set<Family>{Family::Label, Family::List, Family::Text, Family::Button,
+                                     Family::Image, Family::Qonsole}));
+  auto* text = qobject_cast<QPlainTextEdit*>(main->ElementWidgets[3]);
+  ASSERT_TRUE(text);
+  text->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(text, &enter);
+  QApplication::processEvents();
+  const int slot = ps.ConsoleHistoryIndex(10);
+  ASSERT_GT(slot, 0);
+  EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~255     Connecting to relay-02");
+  EXPECT_EQ(ps.Elements[1].Caption, "Relay status: connecting to relay-02");
+  EXPECT_TRUE(main->quicklist->isVisible());
+  main->Unload();
+  delete main;
+  SetAppFolder(previous);
 }
 
 }  // namespace
