@@ -472,7 +472,7 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
       case Family::Label:
         if (type == QEvent::MouseMove) ps.ConsoleFocusIndex = 0;
         if (type == QEvent::MouseButtonDblClick)
-          Guarded([&] { SetClipboardText(Shown(ps.Elements[index].Caption)); });
+          Guarded([&] { SetClipboardText(ToQt(ps.Elements[index].Caption)); });
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
           run_([&] { RightClick(index, mouse->globalPosition().toPoint()); });
         break;

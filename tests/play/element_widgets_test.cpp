@@ -234,6 +234,34 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
   menu->hide();
 }
 
+TEST_F(ElementWidgetsTest, LabelsCopyOnDoubleClickAndTakeTheKeysFromQonsoles) {
+  Start();
+  session_->Screen.ConsoleFocusIndex = 6;
+  Mouse(W(1), QEvent::MouseMove, Qt::NoButton);
+  EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 0);
+  Mouse(W(1), QEvent::MouseButtonDblClick, Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline "));
+}
+
+TEST_F(ElementWidgetsTest, AToolOfAllRowsIsBuilt) {
+  ProjectModel p;
+  p.ProjectName = "Full";
+  p.SideMenuOn = true;
+  p.ToolTable[1] = "full";
+  const char* kinds[] = {"label", "text", "list", "button", "image", "qonsole"};
+  for (int r = 1; r <= kElementRows; ++r)
+    AddElement(p, r, std::string(kinds[r % 6]) + "n" + std::to_string(r), "full", kinds[r % 6],
+               {"left:" + std::to_string((r % 40) * 300), "top:" + std::to_string((r / 40) * 300),
+                "width:280", "height:280"});
+  Start(std::move(p));
+  ExecuteActionLine(*session_, "OPEN [full]");
+  main_->Sync();
+  main_->repaint();
+  EXPECT_NE(W(1), nullptr);
+  EXPECT_NE(W(kElementRows), nullptr);
+  EXPECT_EQ(session_->Screen.ConsoleHistoryIndex(kElementRows), 0) << "past the 99 buffers";
+}
+
 TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColour) {
   Start();
   ExecuteActionLine(*session_, "CONSOLE_PRINT [qonsolemain] [Intrusion detected] [255]");
