@@ -4,6 +4,8 @@
 // text-menu preview.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_app.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QImage>
@@ -21,14 +23,8 @@
 
 namespace {
 
-std::unique_ptr<QApplication> app;
-int argc = 1;
-char name[] = "bench_menudesign";
-char* argv[] = {name, nullptr};
-
 void EnsureApp() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!app) app = std::make_unique<QApplication>(argc, argv);
+  zel::bench::BenchApp();
 }
 
 void BuildAll(zel::PopupMenuHost& host) {

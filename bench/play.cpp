@@ -6,6 +6,8 @@
 // with five tools ticking.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_app.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -28,15 +30,8 @@
 
 namespace {
 
-std::unique_ptr<QApplication> app;
-int argc = 1;
-char name[] = "bench_play";
-char* argv[] = {name, nullptr};
-
 void EnsureApp() {
-  if (app) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
+  zel::bench::BenchApp();
   zel::SetAppFolder(ZEL_BIN_DIR);
 }
 
