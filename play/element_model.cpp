@@ -154,7 +154,9 @@ void DeleteQuickListRow(PlayState& ps, int row) {
 Text QuickListPasteText(const GameSession& s, std::string_view caption) {
   const size_t dash = caption.find(" - ");
   if (dash == std::string_view::npos) return Text(caption);
-  const Text host = Trim(ReplaceAll(caption.substr(0, dash), "-", ""));
+  // The host is everything before the separator; a hyphen inside a host
+  // name ("relay-02.net") is part of the name.
+  const Text host = Trim(caption.substr(0, dash));
   return ServerExists(s.Tables, host) ? host : Text(caption);
 }
 

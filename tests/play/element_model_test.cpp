@@ -247,6 +247,7 @@ class QuickListTest : public ::testing::Test {
     LoadQuickList(s);
     s.Tables.DnsTable[1] = {"10.4.0.1", "relay01.net"};
     s.Tables.DnsTable[2] = {"10.4.0.2", "relay02.net"};
+    s.Tables.DnsTable[3] = {"10.4.0.3", "relay-03.net"};
   }
   std::vector<Text> Rows() const { return {s.Screen.q.begin() + 1, s.Screen.q.end()}; }
   GameSession s;
@@ -278,6 +279,9 @@ TEST_F(QuickListTest, ServersAreAddedAsHostAndAddressAndPasteTheirHost) {
   AddQuickListServer(s, "nothing here");
   EXPECT_EQ(QuickListPasteText(s, "relay02.net - 10.4.0.2"), "relay02.net");
   EXPECT_EQ(QuickListPasteText(s, "to do - later"), "to do - later");
+  AddQuickListServer(s, "relay-03.net");
+  EXPECT_EQ(Rows()[0], "relay-03.net - 10.4.0.3");
+  EXPECT_EQ(QuickListPasteText(s, Rows()[0]), "relay-03.net") << "a hyphen belongs to the host name";
   EXPECT_EQ(QuickListPasteText(s, "plain"), "plain");
   std::string words;
   for (int i = 0; i < 10000; ++i) words += "w" + std::to_string(i) + " ";
