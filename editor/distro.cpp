@@ -27,7 +27,7 @@ constexpr char kGameProgram[] = "trevix";
 // would only clash with the system's drivers and servers.
 constexpr std::string_view kSystemLibraries[] = {
     "linux-vdso", "ld-linux", "libc.so", "libm.so", "libdl.so", "libpthread.so", "librt.so",
-    "libstdc++", "libgcc_s", "libasound", "libpulse", "libX", "libxcb", "libxkbcommon", "libwayland",
+    "libstdc++", "libgcc_s", "libasound", "libpulse", "libX", "libxcb", "libSM.so", "libICE.so", "libxkbcommon", "libwayland",
     "libdecor", "libdrm", "libgbm", "libEGL", "libGL", "libOpenGL", "libfontconfig", "libfreetype",
     "libz.so", "libglib-", "libgobject-", "libgmodule-", "libgthread-", "libgio-", "libdbus-1",
     "libsystemd", "libexpat", "libffi", "libpng16", "libharfbuzz", "libgraphite2", "libbrotli",

@@ -133,24 +133,24 @@ ZDistro::ZDistro(EditorSession& session, MessageBoxes& boxes, DesktopOpener& ope
   Caption(PadPanel,
           "Descriptions are important and NOT optional. They are used on download websites to show "
           "information about the product, so write them well!",
-          {120, 900, 6240, 480}, true);
-  Caption(PadPanel, "Short Description (Up to 45 characters)", {120, 1440, 6240, 255});
+          {120, 870, 6240, 600}, true);
+  Caption(PadPanel, "Short Description (Up to 45 characters)", {120, 1500, 6240, 255});
   txtD45 = new QLineEdit(PadPanel);
   txtD45->setObjectName(QStringLiteral("txtD45"));
-  SetTwips(txtD45, {120, 1700, 6240, 315});
-  Caption(PadPanel, "Medium Description (Up to 250 characters)", {120, 2100, 6240, 255});
+  SetTwips(txtD45, {120, 1760, 6240, 315});
+  Caption(PadPanel, "Medium Description (Up to 250 characters)", {120, 2140, 6240, 255});
   txtD250 = new QPlainTextEdit(PadPanel);
   txtD250->setObjectName(QStringLiteral("txtD250"));
-  SetTwips(txtD250, {120, 2360, 6240, 720});
-  Caption(PadPanel, "Long Description (Up to 2000 characters)", {120, 3160, 6240, 255});
+  SetTwips(txtD250, {120, 2400, 6240, 700});
+  Caption(PadPanel, "Long Description (Up to 2000 characters)", {120, 3180, 6240, 255});
   txtD2000 = new QPlainTextEdit(PadPanel);
   txtD2000->setObjectName(QStringLiteral("txtD2000"));
-  SetTwips(txtD2000, {120, 3420, 6240, 1140});
+  SetTwips(txtD2000, {120, 3440, 6240, 1120});
   for (QPlainTextEdit* box : {txtD250, txtD2000}) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  Caption(PadPanel, "These will auto save so you only have to type them once!", {120, 4680, 6240, 255});
+  Caption(PadPanel, "These will auto save so you only have to type them once!", {120, 4660, 6240, 255});
 
   LimitTyping(txtD45, 45);
   LimitTyping(txtD250, 250);
