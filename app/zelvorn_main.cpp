@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QScreen>
 
+#include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
 #include "editor/image_base.h"
 #include "editor/keywords.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     });
   }
   zel::RegisterRunSimulation(windows);
+  zel::RegisterDistribution(windows);
   zel::FrmMain main(session, windows);
   // The menu designer.
   zel::RegisterMenuDesigner(windows, main);
