@@ -259,11 +259,11 @@ void MusicDialog::showEvent(QShowEvent* event) {
   });
 }
 
-void RegisterMusicDialog(EditorWindows& windows) {
-  windows.Register(EditorWindowId::Audio, false, [](FrmMain& main) -> QWidget* {
-    MusicDialogSetup setup;
-    setup.Boxes = &main.Boxes();
-    setup.MainWindow = main.Area->viewport();
+void RegisterMusicDialog(EditorWindows& windows, MusicDialogSetup given) {
+  windows.Register(EditorWindowId::Audio, false, [given](FrmMain& main) -> QWidget* {
+    MusicDialogSetup setup = given;
+    if (!setup.Boxes) setup.Boxes = &main.Boxes();
+    if (!setup.MainWindow) setup.MainWindow = main.Area->viewport();
     return new MusicDialog(main.Session(), setup);
   });
 }

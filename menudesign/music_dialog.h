@@ -80,7 +80,8 @@ class MusicDialog : public QWidget {
   bool placed_ = false;
 };
 
-// Registers the dialog as the hub's "Audio" window.
-void RegisterMusicDialog(EditorWindows& windows);
+// Registers the dialog as the hub's "Audio" window; `setup` gives what
+// tests replace.
+void RegisterMusicDialog(EditorWindows& windows, MusicDialogSetup setup = {});
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -15,7 +16,12 @@
 #include <fstream>
 
 #include "core/settings.h"
+#include "editor/editor_windows.h"
+#include "editor/hub.h"
+#include "editor/main_window.h"
 #include "editor/session.h"
+#include "game/game_app.h"
+#include "platform/desktop_opener.h"
 #include "game/harness.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/music_dialog.h"
@@ -477,6 +483,59 @@ TEST_F(ImageMenuWindowTest, TracksWhoseFilesAreGonePlayNothing) {
   EXPECT_FALSE(Playing());
   QTest::mouseClick(m.Label6, Qt::LeftButton);
   EXPECT_NE(LastOpen().find("broken.mp3"), Text::npos);
+}
+
+TEST_F(ImageMenuWindowTest, AStartingGameStopsThePreview) {
+  MusicDialog& m = OpenMusic();
+  QTest::mouseClick(m.Label6, Qt::LeftButton);
+  ASSERT_TRUE(Playing());
+  fakes::MapOptions options;
+  GameRuntimeSetup game;
+  game.Options = &options;
+  game.Screen = &screen;
+  game.Boxes = &boxes;
+  game.FullScreen = false;
+  game.OpenPage = [](std::string_view) { return true; };
+  session.StartGame(game, {});
+  EXPECT_FALSE(Playing());
+  session.EndGame();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct NoDesktop : DesktopOpener {
+  void OpenFolder(std::string_view) override {}
+  void OpenTextFile(std::string_view) override {}
+};
+
+TEST_F(ImageMenuWindowTest, TheHubsAudioOpensTheDialogOverTheMainWindow) {
+  NoDesktop opener;
+  EditorWindows windows;
+  auto main = std::make_unique<FrmMain>(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  MusicDialogSetup setup;
+  setup.Boxes = &boxes;
+  setup.OpenFile = Chooser();
+  RegisterMusicDialog(windows, setup);
+  main->resize(1024, 740);
+  main->show();
+  FrmWizard2* hub = main->ShowHub();
+  ASSERT_TRUE(hub);
+  QPushButton* audio = nullptr;
+  for (QPushButton* b : hub->findChildren<QPushButton*>())
+    if (b->text() == "Audio") audio = b;
+  ASSERT_TRUE(audio);
+  EXPECT_TRUE(audio->isEnabled());
+  audio->click();
+  QMdiSubWindow* sub = windows.Instance(EditorWindowId::Audio);
+  ASSERT_TRUE(sub);
+  auto* dialog = qobject_cast<MusicDialog*>(sub->widget());
+  ASSERT_TRUE(dialog);
+  QTest::mouseClick(dialog->Label2, Qt::LeftButton);
+  EXPECT_TRUE(Playing());
+  // The close box stops the preview too.
+  sub->close();
+  EXPECT_FALSE(Playing());
+  session.EditorLoaded = false;
+  main.reset();
 }
 
 }  // namespace
