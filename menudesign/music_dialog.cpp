@@ -139,7 +139,8 @@ void MusicDialog::Play(Track which, const Text& title) {
 }
 
 void MusicDialog::Stop() {
-  session_.Sound().StopChannelA();
+  // A game started since owns the channel: its start stopped the preview.
+  if (playing_ != Track::None && !session_.Game()) session_.Sound().StopChannelA();
   playing_ = Track::None;
 }
 

@@ -300,6 +300,15 @@ TEST_F(ImageMenuWindowTest, CreditsPageShowsAndStoresTheCredits) {
   EXPECT_EQ(p.CreditsText, "one//two // three");
 }
 
+TEST_F(ImageMenuWindowTest, CreditsTextIsNotRewrittenWhileThePageFills) {
+  session.Project.CreditsText = "a\r\nb//c";
+  MenuDesignerWindow& d = Open();
+  EXPECT_EQ(session.Project.CreditsText, "a\r\nb//c");
+  d.rtc->insertPlainText("x");
+  EXPECT_EQ(session.Project.CreditsText.front(), 'x');
+  EXPECT_EQ(session.Project.CreditsText.find('\r'), Text::npos);
+}
+
 TEST_F(ImageMenuWindowTest, CreditsFontSizeZeroShowsAndStores28) {
   session.Project.CreditsFontSize = 0;
   session.Project.CreditsFontName = "  ";
@@ -498,6 +507,10 @@ TEST_F(ImageMenuWindowTest, AStartingGameStopsThePreview) {
   game.OpenPage = [](std::string_view) { return true; };
   session.StartGame(game, {});
   EXPECT_FALSE(Playing());
+  // Closing the dialog then leaves the game's channel alone.
+  size_t sent = device.log.size();
+  music.reset();
+  EXPECT_EQ(device.log.size(), sent);
   session.EndGame();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
