@@ -31,6 +31,7 @@
 #include "editor/session.h"
 #include "menudesign/label_editor.h"
 #include "menudesign/menu_font_dialog.h"
+#include "menudesign/resource_files.h"
 #include "platform/guarded.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"
@@ -140,11 +141,10 @@ MenuDesignerWindow::MenuDesignerWindow(EditorSession& session, MenuDesignerSetup
   STab->addTab(page3, QStringLiteral("Additional Options"));
   BuildMainMenuPage(page0);
   BuildEditorPage(page1);
-  Command6 = Button(page2, "Command6", "Save", {8520, 6840, 1455, 375});
-  connect(Command6, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCall(); }); });
+  BuildCreditsPage(page2);
   pfocus = Make<QWidget>(this, "pfocus", {0, 0, 15, 15});
   pfocus->setFocusPolicy(Qt::StrongFocus);
-  setMinimumSize(TwipsToPixelsX(10680), TwipsToPixelsY(8880));
+  setMinimumSize(TwipsToPixelsX(10680), TwipsToPixelsY(10320));
 
   connect(STab, &QTabWidget::currentChanged, this, [this](int page) {
     Guarded([&] {
@@ -202,8 +202,9 @@ void MenuDesignerWindow::BuildMainMenuPage(QWidget* page) {
   o1->setText(QStringLiteral("Use a text main menu"));
   o2 = Make<QRadioButton>(page, "o2", {120, 3960, 4000, 300});
   o2->setText(QStringLiteral("Assign images to menu items"));
-  Picture2 = Make<QFrame>(page, "Picture2", {120, 4440, 9960, 2760});
+  Picture2 = Make<QFrame>(page, "Picture2", {120, 4440, 9960, 5160});
   Picture2->hide();
+  BuildImageMenuPanel();
 }
 
 void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
@@ -214,7 +215,15 @@ void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
   im->setScaledContents(true);
 
   p2box = Make<QFrame>(imbox, "p2box", {0, 0, 3000, 3000});
+  p2box->setFrameShape(QFrame::Box);
+  p2box->setAutoFillBackground(true);
+  p2box->installEventFilter(imageMenuEvents_);
   p2box->hide();
+  Label1 = Make<QLabel>(p2box, "Label1", {0, 0, 3000, 3000});
+  Label1->setText(QStringLiteral("Image menu. (Images not shown in this preview, see other tab)"));
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->installEventFilter(imageMenuEvents_);
   pbox = Make<QFrame>(imbox, "pbox", {3000, 2000, 2000, 1500});
   pbox->setAutoFillBackground(true);
   pbox->setProperty(kRole, kMenuBox);
@@ -277,6 +286,8 @@ void MenuDesignerWindow::Load() {
     o1->setChecked(!s.ImageMenuOn);
     Picture2->setVisible(s.ImageMenuOn);
   });
+  Guarded([&] { SetImageMenu(); });
+  Guarded([&] { LoadCredits(); });
   DesignerLoading = false;
 
   // The store as the reader left it: images first, as they are read.
@@ -341,27 +352,22 @@ void MenuDesignerWindow::ChooseBackground(const QString& name) {
 }
 
 Text MenuDesignerWindow::TakePicture(const QString& picked, bool report) {
-  QString path = picked.trimmed();
-  QString title = QFileInfo(path).fileName();
-  Text modelTitle = FromQt(title);
-  // The title is what the project stores: it must be a plain Windows-1252 name.
-  if (!IsPictureFile(PathBytes(path)) || ToQt(modelTitle) != title ||
-      !IsSafeFileComponent(modelTitle)) {
-    if (report)
-      boxes_->Inform(QString::fromLatin1(kBadImageFile), QStringLiteral("New Image"),
-                     MsgIcon::Information, this);
-    return {};
+  TakenFile taken = TakeResourceFile(picked, "uimages", IsPictureFile,
+                                     [](const QString& path) { return QImageReader(path).canRead(); });
+  switch (taken.Status) {
+    case TakeStatus::Taken:
+      return taken.Title;
+    case TakeStatus::NotAccepted:
+    case TakeStatus::BadTitle:
+      if (report)
+        boxes_->Inform(QString::fromLatin1(kBadImageFile), QStringLiteral("New Image"),
+                       MsgIcon::Information, this);
+      return {};
+    case TakeStatus::Failed:
+      break;
   }
-  Text from = PathBytes(path);
-  Text to = JoinPath(JoinPath(ResPath(), "uimages"), modelTitle);
-  std::error_code ec;
-  bool same = std::filesystem::equivalent(std::filesystem::path(from), std::filesystem::path(to), ec);
-  bool ok = QImageReader(path).canRead() && (same || CopyFileTo(from, to));
-  if (!ok) {
-    boxes_->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
-    return {};
-  }
-  return modelTitle;
+  boxes_->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
+  return {};
 }
 
 void MenuDesignerWindow::AddBackgroundFile() {
@@ -413,9 +419,7 @@ void MenuDesignerWindow::ReloadMenu() {
   });
   if (s.ImageMenuOn) {
     // The image menu stands in its own box.
-    pbox->hide();
-    menuborder->hide();
-    p2box->show();
+    LoadAnImageMenu();
     return;
   }
   p2box->hide();
