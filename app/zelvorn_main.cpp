@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QScreen>
 
+#include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
 #include "editor/image_base.h"
 #include "editor/keywords.h"
@@ -11,6 +12,7 @@
 #include "editor/servers_window.h"
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
+#include "menudesign/music_dialog.h"
 #include "platform/quit_on_signal.h"
 
 int main(int argc, char** argv) {
@@ -32,9 +34,12 @@ int main(int argc, char** argv) {
     });
   }
   zel::RegisterRunSimulation(windows);
+  zel::RegisterDistribution(windows);
   zel::FrmMain main(session, windows);
   // The menu designer.
   zel::RegisterMenuDesigner(windows, main);
+  // The music dialog ("Audio").
+  zel::RegisterMusicDialog(windows);
   // Without a window manager "maximised" means nothing: start at full size.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     main.setGeometry(screen->availableGeometry());

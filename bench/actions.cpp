@@ -3,6 +3,8 @@
 // each catalogue entry in turn, with a host whose pickers answer at once.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_app.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <memory>
@@ -13,15 +15,8 @@
 namespace {
 using namespace zel;
 
-std::unique_ptr<QApplication> app;
-int argc = 1;
-char name[] = "bench_actions";
-char* argv[] = {name, nullptr};
-
 void EnsureApp() {
-  if (app) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
+  zel::bench::BenchApp();
 }
 
 class QuickHost : public ActionEditorHost {

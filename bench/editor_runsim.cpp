@@ -3,6 +3,8 @@
 // project; and a restart with an earlier run's menu up, from "Start
 // Simulation" to the new splash with the old runtime gone.
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_app.h"
 #include <unistd.h>
 
 #include <QApplication>
@@ -41,10 +43,6 @@ struct NoOpener : DesktopOpener {
 // editor with the demo game open.
 struct Editor {
   fs::path root;
-  std::unique_ptr<QApplication> app;
-  int argc = 1;
-  char name[16] = "bench_runsim";
-  char* argv[2] = {name, nullptr};
   NullMediaSink sound;
   ScriptedMessageBoxes boxes;
   NoOpener opener;
@@ -56,8 +54,7 @@ struct Editor {
   std::unique_ptr<FrmMain> main;
 
   Editor() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QApplication>(argc, argv);
+    zel::bench::BenchApp();
     root = fs::temp_directory_path() / ("zel_bench_runsim_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path shipped = fs::path(ZEL_BIN_DIR);
@@ -79,8 +76,10 @@ struct Editor {
   }
   ~Editor() {
     main->FinishWithoutClosing();
-    main.reset();
-    session.reset();
+    // This runs at exit, when Qt's own statics may be gone: the windows are
+    // left to the process's end rather than destroyed.
+    (void)main.release();
+    (void)session.release();
     fs::remove_all(root);
   }
   GameRuntimeSetup Game() {

@@ -2,6 +2,8 @@
 // window on the largest tables it takes, entering its custom server tab with
 // 49 fields, and opening the image base on 250 names with the first preview.
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_app.h"
 #include <unistd.h>
 
 #include <QApplication>
@@ -24,17 +26,12 @@ using namespace zel;
 
 struct Editor {
   fs::path root;
-  std::unique_ptr<QApplication> app;
-  int argc = 1;
-  char name[24] = "bench_editor_servers";
-  char* argv[2] = {name, nullptr};
   NullMediaSink sound;
   ScriptedMessageBoxes boxes;
   std::unique_ptr<EditorSession> session;
 
   Editor() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QApplication>(argc, argv);
+    zel::bench::BenchApp();
     root = fs::temp_directory_path() / ("zel_bench_servers_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Res" / "uimages");

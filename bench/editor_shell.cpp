@@ -2,6 +2,8 @@
 // standing with the project list filled (200 project folders), and the 45-s
 // autosave tick on the largest project the tables allow.
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_app.h"
 #include <unistd.h>
 
 #include <QApplication>
@@ -33,18 +35,13 @@ struct NoOpener : DesktopOpener {
 
 struct Shell {
   fs::path root;
-  std::unique_ptr<QApplication> app;
-  int argc = 1;
-  char name[16] = "bench_editor";
-  char* argv[2] = {name, nullptr};
   NullMediaSink sound;
   ScriptedMessageBoxes boxes;
   NoOpener opener;
   FixedScreen screen;
 
   Shell() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QApplication>(argc, argv);
+    zel::bench::BenchApp();
     root = fs::temp_directory_path() / ("zel_bench_editor_" + std::to_string(::getpid()));
     fs::remove_all(root);
     for (int i = 1; i <= 200; ++i) {

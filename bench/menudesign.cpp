@@ -1,8 +1,11 @@
 // The popup-menu host: building its nine menus, and popping a designer's
 // menu and the play screen's quick-list menu over a window and closing them.
 // The menu designer: opening it on a full store, and rebuilding its
-// text-menu preview.
+// text-menu preview. The image menu: hovering between items and laying the
+// stack out with its pictures cached.
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_app.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -21,14 +24,8 @@
 
 namespace {
 
-std::unique_ptr<QApplication> app;
-int argc = 1;
-char name[] = "bench_menudesign";
-char* argv[] = {name, nullptr};
-
 void EnsureApp() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!app) app = std::make_unique<QApplication>(argc, argv);
+  zel::bench::BenchApp();
 }
 
 void BuildAll(zel::PopupMenuHost& host) {
@@ -163,5 +160,58 @@ void BM_MenuDesignerReloadMenu(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MenuDesignerReloadMenu)->Unit(benchmark::kMillisecond);
+
+// Eight 600 x 150 pixel item pictures and eight hover pictures.
+void ImageMenuPictures(DesignerProject& project) {
+  const auto& items = zel::ImageMenuItems();
+  for (int i = 0; i < zel::kImageMenuItems; ++i) {
+    std::string normal = "im" + std::to_string(i) + ".png", hover = "im" + std::to_string(i) + "s.png";
+    for (const std::string& name : {normal, hover}) {
+      QImage img(600, 150, QImage::Format_RGB32);
+      img.fill(QColor::fromHsv(i * 40, name == hover ? 80 : 220, 220));
+      img.save(QString::fromStdString((project.root / "Res/uimages" / name).string()));
+    }
+    project.session.Project.*(items[i].Normal) = normal;
+    project.session.Project.*(items[i].Hover) = hover;
+  }
+  project.session.Project.ImageMenuOn = true;
+  project.session.Project.ImageMenuSpacing = "30";
+}
+
+void BM_ImageMenuHover(benchmark::State& state) {
+  EnsureApp();
+  DesignerProject project;
+  ImageMenuPictures(project);
+  zel::ScriptedMessageBoxes boxes;
+  zel::MenuDesignerSetup setup;
+  setup.Boxes = &boxes;
+  setup.Screen = &project.screen;
+  zel::MenuDesignerWindow d(project.session, setup);
+  d.show();
+  QCoreApplication::processEvents();
+  int16_t item = 1;
+  for (auto _ : state) {
+    item = static_cast<int16_t>(item % zel::kImageMenuItems + 1);
+    d.setOSSel(item);
+    QCoreApplication::processEvents();
+  }
+  benchmark::DoNotOptimize(d.HoveredItem());
+}
+BENCHMARK(BM_ImageMenuHover)->Unit(benchmark::kMicrosecond);
+
+void BM_SetImageMenu(benchmark::State& state) {
+  EnsureApp();
+  DesignerProject project;
+  ImageMenuPictures(project);
+  zel::ScriptedMessageBoxes boxes;
+  zel::MenuDesignerSetup setup;
+  setup.Boxes = &boxes;
+  setup.Screen = &project.screen;
+  zel::MenuDesignerWindow d(project.session, setup);
+  d.show();
+  for (auto _ : state) d.SetImageMenu();
+  benchmark::DoNotOptimize(project.session.Project.RealMenuHeight);
+}
+BENCHMARK(BM_SetImageMenu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The play screen offscreen on the shipped pictures: its load up to the end
 // of the first activation with a full side menu of 99 tools with icons,
-// showing a closed tool of 100 elements again, opening a top-menu drop-down
-// of 50 items, and the demo game left idle with five tools ticking.
+// showing a closed tool of 100 elements again, opening a tool of every
+// element kind for the first time, one key typed into a full qonsole,
+// opening a top-menu drop-down of 50 items, and the demo game left idle
+// with five tools ticking.
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_app.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,22 +19,19 @@
 #include "core/files.h"
 #include "core/settings.h"
 #include "platform/qt_screen_metrics.h"
+#include "platform/screen.h"
+#include "play/element_widgets.h"
+#include "play/qonsole_screen.h"
 #include "play/top_menu.h"
 #include "play/zz_main.h"
 #include "script/commands.h"
 #include "script/engine.h"
+#include "script/qonsole_keys.h"
 
 namespace {
 
-std::unique_ptr<QApplication> app;
-int argc = 1;
-char name[] = "bench_play";
-char* argv[] = {name, nullptr};
-
 void EnsureApp() {
-  if (app) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
+  zel::bench::BenchApp();
   zel::SetAppFolder(ZEL_BIN_DIR);
 }
 
@@ -188,5 +189,90 @@ void BM_PlayScreenIdle(benchmark::State& state) {
   delete screen;
 }
 BENCHMARK(BM_PlayScreenIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Tool 2 holds `count` elements, the six kinds in turn, in a grid.
+zel::ProjectModel KindsProject(int count) {
+  zel::ProjectModel p = BenchProject();
+  const char* kinds[] = {"label", "text", "list", "button", "image", "qonsole"};
+  for (int r = 101; r < 101 + count; ++r) {
+    auto& row = p.ElementTable[r];
+    const int k = r - 101;
+    const std::string kind = kinds[k % 6];
+    row[0] = kind + "k" + std::to_string(r);
+    row[1] = "atool:Tool number 2";
+    row[2] = kind + ":" + std::to_string(r);
+    row[3] = "left:" + std::to_string(240 + (k % 20) * 700);
+    row[4] = "top:" + std::to_string(720 + (k / 20) * 500);
+    row[5] = "width:660";
+    row[6] = "height:460";
+    row[7] = "caption:Element " + std::to_string(r);
+    row[8] = "listitems:one//two//three";
+    row[9] = "datafield:locked.bmp";
+    row[10] = "commandlist:HELP (help)`SCAN [host] (scan) = QLOB [scan]";
+  }
+  return p;
+}
+
+void BM_OpenTool(benchmark::State& state) {
+  EnsureApp();
+  zel::GameSession session(KindsProject(static_cast<int>(state.range(0))));
+  auto open = [&](bool timed) {
+    if (timed) state.PauseTiming();
+    auto* screen = new zel::ZzMain(session, {});
+    screen->show();
+    while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
+    if (timed) state.ResumeTiming();
+    zel::OpenTool(session, 2);
+    screen->Sync();
+    screen->repaint();
+    if (timed) state.PauseTiming();
+    screen->Unload();
+    delete screen;
+    if (timed) state.ResumeTiming();
+  };
+  open(false);  // warm: fonts, pictures and styles loaded once
+  for (auto _ : state) open(true);
+  state.counters["elements"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OpenTool)->Arg(60)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_QonsoleKey(benchmark::State& state) {
+  EnsureApp();
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setPointSizeF(9);
+  // 30 buffer lines above the input line.
+  const double line = zel::PixelsToTwipsY(QFontMetrics(font).height());
+  zel::ProjectModel p = BenchProject();
+  auto& row = p.ElementTable[101];
+  row[0] = "qonsolebench";
+  row[1] = "atool:Tool number 2";
+  row[2] = "qonsole:101";
+  row[3] = "left:240";
+  row[4] = "top:720";
+  row[5] = "width:9000";
+  row[6] = "height:" + std::to_string(static_cast<int>(32 * line));
+  row[7] = "fontname:DejaVu Sans Mono";
+  row[8] = "fontsize:9";
+  zel::GameSession session(std::move(p));
+  auto* screen = new zel::ZzMain(session, {});
+  screen->show();
+  while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
+  zel::OpenTool(session, 2);
+  screen->Sync();
+  auto* q = dynamic_cast<zel::QonsoleScreen*>(screen->ElementWidgets[101]);
+  for (int i = 0; i < 100; ++i) session.Screen.PrintConsole("~255     line " + std::to_string(i), 101);
+  session.Screen.ConsoleFocusIndex = 101;
+  bool type = true;
+  for (auto _ : state) {
+    zel::ConsoleKeyDown(session, type ? zel::qkey::kLetterA : zel::qkey::kBackspace, 0, 101);
+    q->repaint();
+    type = !type;
+  }
+  state.counters["first_line"] = q->FirstLine();
+  state.counters["shown_height"] = q->visibleRegion().boundingRect().height();
+  screen->Unload();
+  delete screen;
+}
+BENCHMARK(BM_QonsoleKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

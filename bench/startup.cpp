@@ -3,6 +3,8 @@
 // settings, pictures, music) until the menu window is shown.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_app.h"
+
 #include <QApplication>
 #include <chrono>
 #include <memory>
@@ -17,11 +19,6 @@ class NoHost : public zel::GameHost {
  public:
   void EndProgram() override {}
 };
-
-std::unique_ptr<QApplication> app;
-int argc = 1;
-char name[] = "bench_startup";
-char* argv[] = {name, nullptr};
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,8 +40,8 @@ double StartMenu(Clock::time_point t0) {
 void BM_FirstStartInProcess(benchmark::State& state) {
   for (auto _ : state) {
     auto t0 = Clock::now();
-    if (!app) {
-      app = std::make_unique<QApplication>(argc, argv);
+    if (!QCoreApplication::instance()) {
+      zel::bench::BenchApp();
       zel::SetAppFolder(ZEL_BIN_DIR);
     }
     state.SetIterationTime(StartMenu(t0));
@@ -53,8 +50,8 @@ void BM_FirstStartInProcess(benchmark::State& state) {
 BENCHMARK(BM_FirstStartInProcess)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MenuStart(benchmark::State& state) {
-  if (!app) {
-    app = std::make_unique<QApplication>(argc, argv);
+  if (!QCoreApplication::instance()) {
+    zel::bench::BenchApp();
     zel::SetAppFolder(ZEL_BIN_DIR);
   }
   for (auto _ : state) state.SetIterationTime(StartMenu(Clock::now()));

@@ -5,6 +5,8 @@
 // and reads and writes stored lists.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_app.h"
+
 #include <QApplication>
 #include <QPixmap>
 #include <memory>
@@ -80,13 +82,8 @@ BENCHMARK(BM_DesignModel_GroupMove)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // ---- qonsole command list editor
 
-std::unique_ptr<QApplication> app;
-int argc = 1;
-char name[] = "bench_tooldesign";
-char* argv[] = {name, nullptr};
-
 void EnsureApp() {
-  if (!app) app = std::make_unique<QApplication>(argc, argv);
+  zel::bench::BenchApp();
 }
 
 Text StoredCommandList(int64_t commands) {

@@ -9,6 +9,27 @@ namespace zel {
 
 GameRun::~GameRun() = default;
 
+void GenerateServerWorld(std::string_view base, const ProjectModel& project,
+                         const std::function<void(const Text&)>& say,
+                         const std::function<void()>& yield) {
+  int16_t perOctet = ServersPerOctet(project.RandomServerCount);
+  if (perOctet > kMaxServersPerOctet) {
+    say(kServersCapped);
+    perOctet = kMaxServersPerOctet;
+  }
+  // The loaders would leave the lists empty and every server nameless.
+  if (perOctet > 0 && (!FileExists(JoinPath(DataPath(), "names.dat")) ||
+                       !FileExists(JoinPath(DataPath(), "words.dat")))) {
+    say(kWordListsMissing);
+    perOctet = 0;
+  }
+  auto scratch = std::make_unique<GameTables>();
+  GenerateWorld(base, project, *scratch, perOctet, [&](int octet) {
+    say("GENERATING RANDOM SERVERS - " + NumberText(static_cast<int64_t>(octet)) + ".*.*.*");
+    yield();
+  });
+}
+
 SimulationVerdict PrepareSimulation(EditorSession& session, RunSimulationView& view) {
   SimulationVerdict v;
   view.DisableStart();
@@ -16,25 +37,8 @@ SimulationVerdict PrepareSimulation(EditorSession& session, RunSimulationView& v
     v.Message = kNoProjectOpen;
     return v;
   }
-  const ProjectModel& project = session.Project;
-  int16_t perOctet = ServersPerOctet(project.RandomServerCount);
-  if (perOctet > kMaxServersPerOctet) {
-    view.lSay(kServersCapped);
-    perOctet = kMaxServersPerOctet;
-  }
-  // The loaders would leave the lists empty and every server nameless.
-  if (perOctet > 0 && (!FileExists(JoinPath(DataPath(), "names.dat")) ||
-                       !FileExists(JoinPath(DataPath(), "words.dat")))) {
-    view.lSay(kWordListsMissing);
-    perOctet = 0;
-  }
-  {
-    auto scratch = std::make_unique<GameTables>();
-    GenerateWorld(AppFolder(), project, *scratch, perOctet, [&view](int octet) {
-      view.lSay("GENERATING RANDOM SERVERS - " + NumberText(static_cast<int64_t>(octet)) + ".*.*.*");
-      view.YieldEvents();
-    });
-  }
+  GenerateServerWorld(AppFolder(), session.Project, [&view](const Text& line) { view.lSay(line); },
+                      [&view] { view.YieldEvents(); });
   view.YieldEvents();
   SaveResult saved = session.Save("", 1);
   view.YieldEvents();

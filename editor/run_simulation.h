@@ -13,6 +13,7 @@ namespace zel {
 
 class EditorSession;
 class GameRuntime;
+struct ProjectModel;
 
 // What the algorithm asks of its dialog.
 class RunSimulationView {
@@ -42,6 +43,13 @@ struct SimulationVerdict {
   Text Message;
   bool Critical = false;
 };
+
+// The random-server world of a project generated under `base` (its Data/S):
+// the count per octet capped, nothing generated without the word lists, one
+// progress line and one pause for events per octet.
+void GenerateServerWorld(std::string_view base, const ProjectModel& project,
+                         const std::function<void(const Text&)>& say,
+                         const std::function<void()>& yield);
 
 // "Start Simulation" up to the game's start: disables the button,
 // generates the world into the application folder, saves the project.

@@ -20,16 +20,8 @@ namespace zel {
 
 namespace {
 
-template <typename W>
-W* Make(QWidget* parent, const char* name, TwipRect where) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  SetTwips(w, where);
-  return w;
-}
-
 QLabel* Caption(QWidget* parent, const char* name, const char* text, TwipRect where) {
-  auto* l = Make<QLabel>(parent, name, where);
+  auto* l = MakeTwips<QLabel>(parent, name, where);
   l->setText(QString::fromLatin1(text));
   return l;
 }
@@ -76,33 +68,33 @@ LabelEditorDialog::LabelEditorDialog(MenuDesignerWindow& designer, int16_t index
   setFixedSize(TwipsToPixelsX(7680), TwipsToPixelsY(6000));
 
   Caption(this, "Label6", "Text", {120, 120, 3000, 240});
-  Text2 = Make<QLineEdit>(this, "Text2", {120, 360, 7320, 330});
+  Text2 = MakeTwips<QLineEdit>(this, "Text2", {120, 360, 7320, 330});
   Caption(this, "Label4", "Optional Code Tag", {120, 840, 3000, 240});
-  Text1 = Make<QLineEdit>(this, "Text1", {120, 1080, 3480, 330});
+  Text1 = MakeTwips<QLineEdit>(this, "Text1", {120, 1080, 3480, 330});
   Caption(this, "Label7", "Font", {120, 1560, 3000, 240});
-  List1 = Make<QListWidget>(this, "List1", {120, 1800, 3480, 2400});
+  List1 = MakeTwips<QListWidget>(this, "List1", {120, 1800, 3480, 2400});
   Caption(this, "Label3", "Font Size", {3720, 1560, 1200, 240});
-  List2 = Make<QListWidget>(this, "List2", {3720, 1800, 1200, 2400});
-  Check1 = Make<QCheckBox>(this, "Check1", {5160, 1800, 2280, 300});
+  List2 = MakeTwips<QListWidget>(this, "List2", {3720, 1800, 1200, 2400});
+  Check1 = MakeTwips<QCheckBox>(this, "Check1", {5160, 1800, 2280, 300});
   Check1->setText(QStringLiteral("Bold"));
-  Check2 = Make<QCheckBox>(this, "Check2", {5160, 2160, 2280, 300});
+  Check2 = MakeTwips<QCheckBox>(this, "Check2", {5160, 2160, 2280, 300});
   Check2->setText(QStringLiteral("Italic"));
-  Check4 = Make<QCheckBox>(this, "Check4", {5160, 2520, 2280, 300});
+  Check4 = MakeTwips<QCheckBox>(this, "Check4", {5160, 2520, 2280, 300});
   Check4->setText(QStringLiteral("Underline"));
-  Check3 = Make<QCheckBox>(this, "Check3", {5160, 2880, 2280, 300});
+  Check3 = MakeTwips<QCheckBox>(this, "Check3", {5160, 2880, 2280, 300});
   Check3->setText(QStringLiteral("Transparent"));
   Caption(this, "Label1", "Backcolor", {3720, 1080, 1200, 240});
-  Picture1 = Make<QPushButton>(this, "Picture1", {4920, 1080, 480, 330});
+  Picture1 = MakeTwips<QPushButton>(this, "Picture1", {4920, 1080, 480, 330});
   Caption(this, "Label2", "Forecolor", {5520, 1080, 1200, 240});
-  Picture2 = Make<QPushButton>(this, "Picture2", {6720, 1080, 480, 330});
-  Label5 = Make<QLabel>(this, "Label5", {120, 4320, 4800, 1440});
+  Picture2 = MakeTwips<QPushButton>(this, "Picture2", {6720, 1080, 480, 330});
+  Label5 = MakeTwips<QLabel>(this, "Label5", {120, 4320, 4800, 1440});
   Label5->setText(QStringLiteral("font"));
   Label5->setAlignment(Qt::AlignCenter);
-  Command2 = Make<QPushButton>(this, "Command2", {5160, 3480, 2280, 375});
+  Command2 = MakeTwips<QPushButton>(this, "Command2", {5160, 3480, 2280, 375});
   Command2->setText(QStringLiteral("Save"));
-  Command1 = Make<QPushButton>(this, "Command1", {5160, 3960, 2280, 375});
+  Command1 = MakeTwips<QPushButton>(this, "Command1", {5160, 3960, 2280, 375});
   Command1->setText(QStringLiteral("Cancel"));
-  Command3 = Make<QPushButton>(this, "Command3", {5160, 5160, 2280, 375});
+  Command3 = MakeTwips<QPushButton>(this, "Command3", {5160, 5160, 2280, 375});
   Command3->setText(QStringLiteral("Delete"));
 
   QStringList faces = QFontDatabase::families();

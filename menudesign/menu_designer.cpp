@@ -31,6 +31,7 @@
 #include "editor/session.h"
 #include "menudesign/label_editor.h"
 #include "menudesign/menu_font_dialog.h"
+#include "menudesign/resource_files.h"
 #include "platform/guarded.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"
@@ -89,16 +90,8 @@ double DrawableSize(double points) {
   return std::min(points, 1000.0);
 }
 
-template <typename W>
-W* Make(QWidget* parent, const char* name, TwipRect where) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  SetTwips(w, where);
-  return w;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, TwipRect where) {
-  auto* b = Make<QPushButton>(parent, name, where);
+  auto* b = MakeTwips<QPushButton>(parent, name, where);
   b->setText(QString::fromLatin1(caption));
   return b;
 }
@@ -140,11 +133,10 @@ MenuDesignerWindow::MenuDesignerWindow(EditorSession& session, MenuDesignerSetup
   STab->addTab(page3, QStringLiteral("Additional Options"));
   BuildMainMenuPage(page0);
   BuildEditorPage(page1);
-  Command6 = Button(page2, "Command6", "Save", {8520, 6840, 1455, 375});
-  connect(Command6, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCall(); }); });
-  pfocus = Make<QWidget>(this, "pfocus", {0, 0, 15, 15});
+  BuildCreditsPage(page2);
+  pfocus = MakeTwips<QWidget>(this, "pfocus", {0, 0, 15, 15});
   pfocus->setFocusPolicy(Qt::StrongFocus);
-  setMinimumSize(TwipsToPixelsX(10680), TwipsToPixelsY(8880));
+  setMinimumSize(TwipsToPixelsX(10680), TwipsToPixelsY(10320));
 
   connect(STab, &QTabWidget::currentChanged, this, [this](int page) {
     Guarded([&] {
@@ -172,19 +164,19 @@ MenuDesignerWindow::~MenuDesignerWindow() {
 ProjectModel& MenuDesignerWindow::Project() { return session_.Project; }
 
 void MenuDesignerWindow::BuildMainMenuPage(QWidget* page) {
-  Label4 = Make<QLabel>(page, "Label4", {120, 120, 3000, 240});
+  Label4 = MakeTwips<QLabel>(page, "Label4", {120, 120, 3000, 240});
   Label4->setText(QStringLiteral("Available Backgrounds"));
-  bglist = Make<QListWidget>(page, "bglist", {120, 360, 3000, 2415});
+  bglist = MakeTwips<QListWidget>(page, "bglist", {120, 360, 3000, 2415});
   connect(bglist, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Guarded([&] { ChooseBackground(item->text()); }); });
   Command4 = Button(page, "Command4", "Add Background File", {120, 2880, 3000, 375});
   connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { AddBackgroundFile(); }); });
-  Image1 = Make<QLabel>(page, "Image1", {3360, 360, 2775, 1815});
+  Image1 = MakeTwips<QLabel>(page, "Image1", {3360, 360, 2775, 1815});
   Image1->setScaledContents(true);
   Image1->setFrameShape(QFrame::Box);
 
   for (int i = 0; i < 4; ++i) {
-    ll[i] = Make<QLabel>(page, "ll", {6480, 360 + 480.0 * i, 3600, 375});
+    ll[i] = MakeTwips<QLabel>(page, "ll", {6480, 360 + 480.0 * i, 3600, 375});
     ll[i]->setProperty(kIndex, i);
     ll[i]->setFrameShape(QFrame::Panel);
     ll[i]->setTextFormat(Qt::PlainText);
@@ -193,37 +185,46 @@ void MenuDesignerWindow::BuildMainMenuPage(QWidget* page) {
   }
   const char* options[4] = {"Open Website", "High Scores", "Help", "Credits"};
   for (int i = 0; i < 4; ++i) {
-    c[i] = Make<QCheckBox>(page, "c", {6480, 2400 + 360.0 * i, 3600, 300});
+    c[i] = MakeTwips<QCheckBox>(page, "c", {6480, 2400 + 360.0 * i, 3600, 300});
     c[i]->setText(QString::fromLatin1(options[i]));
     connect(c[i], &QCheckBox::toggled, this, [this, i] { Guarded([&] { OptionClicked(i); }); });
   }
   c[1]->setEnabled(false);
-  o1 = Make<QRadioButton>(page, "o1", {120, 3600, 4000, 300});
+  o1 = MakeTwips<QRadioButton>(page, "o1", {120, 3600, 4000, 300});
   o1->setText(QStringLiteral("Use a text main menu"));
-  o2 = Make<QRadioButton>(page, "o2", {120, 3960, 4000, 300});
+  o2 = MakeTwips<QRadioButton>(page, "o2", {120, 3960, 4000, 300});
   o2->setText(QStringLiteral("Assign images to menu items"));
-  Picture2 = Make<QFrame>(page, "Picture2", {120, 4440, 9960, 2760});
+  Picture2 = MakeTwips<QFrame>(page, "Picture2", {120, 4440, 9960, 5160});
   Picture2->hide();
+  BuildImageMenuPanel();
 }
 
 void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
-  imbox = Make<QWidget>(page, "imbox", {120, 480, MenuStore::kCanvasWidth, MenuStore::kCanvasHeight});
+  imbox = MakeTwips<QWidget>(page, "imbox", {120, 480, MenuStore::kCanvasWidth, MenuStore::kCanvasHeight});
   SetBackColour(imbox, 0);
   imbox->setAutoFillBackground(true);
-  im = Make<QLabel>(imbox, "im", {0, 0, 0, 0});
+  im = MakeTwips<QLabel>(imbox, "im", {0, 0, 0, 0});
   im->setScaledContents(true);
 
-  p2box = Make<QFrame>(imbox, "p2box", {0, 0, 3000, 3000});
+  p2box = MakeTwips<QFrame>(imbox, "p2box", {0, 0, 3000, 3000});
+  p2box->setFrameShape(QFrame::Box);
+  p2box->setAutoFillBackground(true);
+  p2box->installEventFilter(imageMenuEvents_);
   p2box->hide();
-  pbox = Make<QFrame>(imbox, "pbox", {3000, 2000, 2000, 1500});
+  Label1 = MakeTwips<QLabel>(p2box, "Label1", {0, 0, 3000, 3000});
+  Label1->setText(QStringLiteral("Image menu. (Images not shown in this preview, see other tab)"));
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->installEventFilter(imageMenuEvents_);
+  pbox = MakeTwips<QFrame>(imbox, "pbox", {3000, 2000, 2000, 1500});
   pbox->setAutoFillBackground(true);
   pbox->setProperty(kRole, kMenuBox);
   pbox->installEventFilter(this);
-  lsel = Make<QLabel>(pbox, "lsel", {0, 0, 0, 0});
+  lsel = MakeTwips<QLabel>(pbox, "lsel", {0, 0, 0, 0});
   lsel->setAutoFillBackground(true);
   lsel->setAttribute(Qt::WA_TransparentForMouseEvents);
   lsel->hide();
-  m.push_back(Make<QLabel>(pbox, "m", {kMenuTemplateLeft, kMenuTemplateTop, 0, 0}));
+  m.push_back(MakeTwips<QLabel>(pbox, "m", {kMenuTemplateLeft, kMenuTemplateTop, 0, 0}));
   m[0]->hide();
   menuborder = new Outline(imbox);
   menuborder->setObjectName(QStringLiteral("menuborder"));
@@ -237,7 +238,7 @@ void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
   connect(Command8, &QPushButton::clicked, this,
           [this] { Guarded([this] { dynamics_->NewDynamic(*this); }); });
 
-  Check1 = Make<QCheckBox>(page, "Check1", {120, 7320, 4800, 300});
+  Check1 = MakeTwips<QCheckBox>(page, "Check1", {120, 7320, 4800, 300});
   Check1->setText(QStringLiteral("Force menu to exact center at run time."));
   connect(Check1, &QCheckBox::toggled, this,
           [this](bool on) { Guarded([&] { Project().ForceCenterMenu = on; }); });
@@ -277,6 +278,8 @@ void MenuDesignerWindow::Load() {
     o1->setChecked(!s.ImageMenuOn);
     Picture2->setVisible(s.ImageMenuOn);
   });
+  Guarded([&] { SetImageMenu(); });
+  Guarded([&] { LoadCredits(); });
   DesignerLoading = false;
 
   // The store as the reader left it: images first, as they are read.
@@ -341,27 +344,22 @@ void MenuDesignerWindow::ChooseBackground(const QString& name) {
 }
 
 Text MenuDesignerWindow::TakePicture(const QString& picked, bool report) {
-  QString path = picked.trimmed();
-  QString title = QFileInfo(path).fileName();
-  Text modelTitle = FromQt(title);
-  // The title is what the project stores: it must be a plain Windows-1252 name.
-  if (!IsPictureFile(PathBytes(path)) || ToQt(modelTitle) != title ||
-      !IsSafeFileComponent(modelTitle)) {
-    if (report)
-      boxes_->Inform(QString::fromLatin1(kBadImageFile), QStringLiteral("New Image"),
-                     MsgIcon::Information, this);
-    return {};
+  TakenFile taken = TakeResourceFile(picked, "uimages", IsPictureFile,
+                                     [](const QString& path) { return QImageReader(path).canRead(); });
+  switch (taken.Status) {
+    case TakeStatus::Taken:
+      return taken.Title;
+    case TakeStatus::NotAccepted:
+    case TakeStatus::BadTitle:
+      if (report)
+        boxes_->Inform(QString::fromLatin1(kBadImageFile), QStringLiteral("New Image"),
+                       MsgIcon::Information, this);
+      return {};
+    case TakeStatus::Failed:
+      break;
   }
-  Text from = PathBytes(path);
-  Text to = JoinPath(JoinPath(ResPath(), "uimages"), modelTitle);
-  std::error_code ec;
-  bool same = std::filesystem::equivalent(std::filesystem::path(from), std::filesystem::path(to), ec);
-  bool ok = QImageReader(path).canRead() && (same || CopyFileTo(from, to));
-  if (!ok) {
-    boxes_->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
-    return {};
-  }
-  return modelTitle;
+  boxes_->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
+  return {};
 }
 
 void MenuDesignerWindow::AddBackgroundFile() {
@@ -413,9 +411,7 @@ void MenuDesignerWindow::ReloadMenu() {
   });
   if (s.ImageMenuOn) {
     // The image menu stands in its own box.
-    pbox->hide();
-    menuborder->hide();
-    p2box->show();
+    LoadAnImageMenu();
     return;
   }
   p2box->hide();

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "menudesign/image_menu.h"
+#include "menudesign/picture_cache.h"
 #include "menudesign/popup_menus.h"
 #include "menudesign/text_menu.h"
 #include "platform/shared_dialogs.h"
@@ -24,6 +26,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTextEdit;
 class QTimer;
 
 namespace zel {
@@ -96,6 +99,13 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   std::array<QCheckBox*, 4> c{};   // website, high scores, help, credits
   QRadioButton *o1 = nullptr, *o2 = nullptr;
   QFrame* Picture2 = nullptr;
+  // The image menu's panel: "<", "Spacing", ">", "Menu BG Color", the
+  // pickers of each item (normal, "(sel)") and the eight images.
+  QPushButton *Command16 = nullptr, *Command23 = nullptr, *Command26 = nullptr;
+  QLabel* Label5 = nullptr;
+  std::array<QPushButton*, kImageMenuItems> picker{};
+  std::array<QPushButton*, kImageMenuItems> hoverPicker{};
+  std::array<QLabel*, kImageMenuItems> images{};
   // "Main Menu Editor"
   QWidget* imbox = nullptr;
   QLabel* im = nullptr;
@@ -103,6 +113,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   QLabel* lsel = nullptr;
   QWidget* menuborder = nullptr;
   QFrame* p2box = nullptr;
+  QLabel* Label1 = nullptr;
   std::vector<QLabel*> m;          // m[0] the hidden template
   std::map<int16_t, QLabel*> l;    // free labels by slot
   std::map<int16_t, QFrame*> mbox; // their drag handles
@@ -111,6 +122,10 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   QCheckBox* Check1 = nullptr;
   QPushButton* Command27 = nullptr;
   // "Credits"
+  QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
+  QTextEdit* rtc = nullptr;
+  QPushButton *Command3 = nullptr, *Command7 = nullptr;
+  QLabel *Label3 = nullptr, *bgc = nullptr, *Label2 = nullptr;
   QPushButton* Command6 = nullptr;
   QTimer* tmrPreview = nullptr;
   bool DesignerLoading = false;
@@ -159,6 +174,25 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void ChooseBackground(const QString& name);
   void AddBackgroundFile();
 
+  // Image menu.
+  void SetImageMenu();
+  void setOSSel(int16_t item);
+  void SetO();
+  void LoadAnImageMenu();
+  // A picker: item 1 to 8, its normal or its hover picture.
+  void PickImageMenuPicture(int item, bool hover);
+  void MoveSpacing(int delta);
+  void ChangeImageMenuColour();
+  void ImageMenuBoxMoved();
+  int16_t HoveredItem() const { return hover_.Hovered(); }
+  TwipSize ImageMenuPreview() const { return preview_; }
+
+  // Credits page.
+  void SetOptio();
+  void SetCreditsFont();
+  void SetCreditsBackground();
+  void CreditsTextChanged();
+
   // The edits' save call: writes nothing (the editor writes the project).
   void SaveCall();
 
@@ -170,6 +204,10 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
  private:
   void BuildMainMenuPage(QWidget* page);
   void BuildEditorPage(QWidget* page);
+  void BuildImageMenuPanel();
+  void BuildCreditsPage(QWidget* page);
+  void LoadCredits();
+  void ApplyCreditsFont();
   void Load();
   void ShowBackground();
   void ShowImage(int16_t n);
@@ -199,6 +237,11 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   QWidget* dragging_ = nullptr;
   QPoint grab_;
   bool moved_ = false;
+  // The image menu.
+  PictureCache pictures_;
+  ImageMenuHover hover_;
+  TwipSize preview_;
+  QObject* imageMenuEvents_ = nullptr;
 };
 
 // Closes the designer and shows it again from the current settings on its

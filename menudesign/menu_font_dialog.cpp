@@ -17,14 +17,6 @@ namespace zel {
 
 namespace {
 
-template <typename W>
-W* Make(QWidget* parent, const char* name, TwipRect where) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  SetTwips(w, where);
-  return w;
-}
-
 QString Selected(const QListWidget* list) {
   QListWidgetItem* item = list->currentItem();
   return item && item->isSelected() ? item->text() : QString();
@@ -45,23 +37,23 @@ MenuFontDialog::MenuFontDialog(MenuDesignerWindow& designer, QWidget* parent)
   setWindowTitle(QStringLiteral("Set Font"));
   setFixedSize(TwipsToPixelsX(6900), TwipsToPixelsY(6240));
 
-  Make<QLabel>(this, "Label1", {120, 120, 3255, 240})->setText(QStringLiteral("Font Face"));
-  Make<QLabel>(this, "Label3", {3480, 120, 1335, 240})->setText(QStringLiteral("Font Size"));
-  List1 = Make<QListWidget>(this, "List1", {120, 360, 3255, 3660});
+  MakeTwips<QLabel>(this, "Label1", {120, 120, 3255, 240})->setText(QStringLiteral("Font Face"));
+  MakeTwips<QLabel>(this, "Label3", {3480, 120, 1335, 240})->setText(QStringLiteral("Font Size"));
+  List1 = MakeTwips<QListWidget>(this, "List1", {120, 360, 3255, 3660});
   List1->setSortingEnabled(true);
-  List2 = Make<QListWidget>(this, "List2", {3480, 360, 1335, 3660});
-  Check1 = Make<QCheckBox>(this, "Check1", {5160, 360, 1455, 300});
+  List2 = MakeTwips<QListWidget>(this, "List2", {3480, 360, 1335, 3660});
+  Check1 = MakeTwips<QCheckBox>(this, "Check1", {5160, 360, 1455, 300});
   Check1->setText(QStringLiteral("Bold"));
-  Check2 = Make<QCheckBox>(this, "Check2", {5160, 720, 1455, 300});
+  Check2 = MakeTwips<QCheckBox>(this, "Check2", {5160, 720, 1455, 300});
   Check2->setText(QStringLiteral("Italic"));
-  l = Make<QLabel>(this, "l", {120, 4200, 5055, 1335});
+  l = MakeTwips<QLabel>(this, "l", {120, 4200, 5055, 1335});
   l->setText(QStringLiteral("Example"));
   l->setAlignment(Qt::AlignCenter);
-  Label2 = Make<QLabel>(this, "Label2", {120, 5760, 6600, 240});
+  Label2 = MakeTwips<QLabel>(this, "Label2", {120, 5760, 6600, 240});
   Label2->setText(QStringLiteral("Note: Font will appear larger in final application."));
-  Command1 = Make<QPushButton>(this, "Command1", {5280, 3240, 1455, 1095});
+  Command1 = MakeTwips<QPushButton>(this, "Command1", {5280, 3240, 1455, 1095});
   Command1->setText(QStringLiteral("Save"));
-  Command2 = Make<QPushButton>(this, "Command2", {5280, 4440, 1455, 1095});
+  Command2 = MakeTwips<QPushButton>(this, "Command2", {5280, 4440, 1455, 1095});
   Command2->setText(QStringLiteral("Cancel"));
 
   const ProjectModel& s = designer_.Project();

@@ -52,4 +52,8 @@ QString ToQtPath(std::string_view path) {
   return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }
 
+QString ToQtLines(std::string_view cp1252) {
+  return ToQt(cp1252).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 }  // namespace zel

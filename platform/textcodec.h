@@ -9,6 +9,8 @@ namespace zel {
 QString ToQt(std::string_view cp1252);
 // Characters Windows-1252 cannot hold become "?".
 std::string FromQt(const QString& text);
+// A model text whose CR LF pairs a widget shows as line breaks.
+QString ToQtLines(std::string_view cp1252);
 
 // A file-system path as Qt takes it. Paths are bytes in the system's own
 // encoding (UTF-8 here), not model texts: "/home/josé" must stay itself.

@@ -20,4 +20,13 @@ void SetTwipTop(QWidget* w, double top);
 // or a picture), keeping its place.
 void FitTwipsToPixels(QWidget* w, QSize pixels);
 
+// A child widget under its form's control name, placed in twips.
+template <typename W>
+W* MakeTwips(QWidget* parent, const char* name, const TwipRect& where) {
+  auto* w = new W(parent);
+  w->setObjectName(QString::fromLatin1(name));
+  SetTwips(w, where);
+  return w;
+}
+
 }  // namespace zel

@@ -2,6 +2,7 @@
 
 #include <QTime>
 
+#include "game/dialog_frame.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -9,20 +10,6 @@
 #include "play/panels_model.h"
 
 namespace zel {
-
-namespace {
-
-QFont Verdana(double points, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-
-// Line breaks of the model as the label shows them.
-QString Lines(const Text& text) { return ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-}  // namespace
 
 HelpPanel::HelpPanel(QWidget* box) : QObject(box), helper(box) {
   helper->setObjectName(QStringLiteral("helper"));
@@ -35,7 +22,7 @@ HelpPanel::HelpPanel(QWidget* box) : QObject(box), helper(box) {
   hlabel = new QLabel(QStringLiteral("help window"), helper);
   hlabel->setObjectName(QStringLiteral("hlabel"));
   hlabel->setTextFormat(Qt::PlainText);
-  hlabel->setFont(Verdana(8.25, true));
+  hlabel->setFont(GameFont(8.25, true));
   hlabel->setWordWrap(true);
   hlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // A topic shows when it is clicked and when the first one is selected.
@@ -70,7 +57,7 @@ void HelpPanel::ShowTopic() {
   if (!row) return;
   const Text item = FromQt(row->data(Qt::UserRole).toString());
   if (Trim(item).empty()) return;
-  hlabel->setText(Lines(HelpTopicText(item, projectName_)));
+  hlabel->setText(ToQtLines(HelpTopicText(item, projectName_)));
 }
 
 PlayClock::PlayClock(QWidget* form) : QObject(form) {
@@ -79,7 +66,7 @@ PlayClock::PlayClock(QWidget* form) : QObject(form) {
   clock->setAutoFillBackground(true);
   clock->hide();
   ltime = new QLabel(clock);
-  ltime->setFont(Verdana(9.75, true));
+  ltime->setFont(GameFont(9.75, true));
   ltime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   tmrTime = new QTimer(this);
   tmrTime->setInterval(5000);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "game/dialog_frame.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -10,29 +11,16 @@
 
 namespace zel {
 
-namespace {
-
-QFont Verdana(double points, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-
-QString Lines(const Text& text) { return ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-}  // namespace
-
 PlayMessageBox::PlayMessageBox(QWidget* form) : QWidget(form) {
   setObjectName(QStringLiteral("mbox"));
   setAutoFillBackground(true);
   mtitle = new QLabel(this);
-  mtitle->setFont(Verdana(18, true));
+  mtitle->setFont(GameFont(18, true));
   mtitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   mtitle->setWordWrap(true);
   SetTwips(mtitle, {120, 120, 5175, 975});
   mlabel = new QLabel(this);
-  mlabel->setFont(Verdana(14.25, false));
+  mlabel->setFont(GameFont(14.25, false));
   mlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   mlabel->setWordWrap(true);
   SetTwips(mlabel, {120, 1200, 5175, 3015});
@@ -41,7 +29,7 @@ PlayMessageBox::PlayMessageBox(QWidget* form) : QWidget(form) {
     l->installEventFilter(this);
   }
   mex = new QLabel(QStringLiteral("X"), this);
-  mex->setFont(Verdana(14.25, true));
+  mex->setFont(GameFont(14.25, true));
   mex->adjustSize();
   MoveTwips(mex, 4920, 60);
   FitTwipsToPixels(mex, mex->size());
@@ -75,7 +63,7 @@ void PlayMessageBox::SyncFrom(const MessageBox& box) {
       SetTwips(this, {double(box.Left), double(box.Top), double(box.Width), double(box.Height)});
       SetTwips(mshape, {0, 0, double(box.Width), double(box.Height)});
     }
-    const QString title = Lines(box.Title), text = Lines(box.Text_);
+    const QString title = ToQtLines(box.Title), text = ToQtLines(box.Text_);
     if (mtitle->text() != title) mtitle->setText(title);
     if (mlabel->text() != text) mlabel->setText(text);
   }

@@ -1,5 +1,6 @@
 #include "play/play_model.h"
 
+#include "play/element_model.h"
 #include "script/commands.h"
 #include "script/engine.h"
 #include "script/operands.h"
@@ -20,6 +21,8 @@ void Skipping(F&& f) {
 }
 
 }  // namespace
+
+void PlayScreenBuilders::LoadQuickList(GameSession& s) { zel::LoadQuickList(s); }
 
 void LoadPlayScreen(GameSession& s, const PlayScreenMeasures& m, PlayScreenBuilders& builders) {
   PlayState& ps = s.Screen;

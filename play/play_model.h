@@ -22,7 +22,8 @@ class PlayScreenBuilders {
   virtual void LoadDynamics(GameSession&, int slot) {}
   virtual void ApplyQuantumLocks(GameSession&, int slot) {}
   virtual void LoadHelper(GameSession&) {}
-  virtual void LoadQuickList(GameSession&) {}
+  // The quick list's rows and place (element_model.h).
+  virtual void LoadQuickList(GameSession& s);
 };
 
 // What the window measured from its pictures and fonts before the load.

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "game/dialog_frame.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -12,13 +13,6 @@ namespace zel {
 namespace {
 
 constexpr double kBarHeight = 375;
-
-QFont Verdana(double points, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
 
 // A label sized to its caption, its place and size kept in twips.
 void FitLabel(QLabel* l) {
@@ -35,9 +29,9 @@ TopMenu::TopMenu(QWidget* form) : QObject(form), form_(form) {
   topmenu->setAutoFillBackground(true);
   topmenu->hide();
   Label2 = new QLabel(QStringLiteral(">"), topmenu);
-  Label2->setFont(Verdana(14.25, false));
+  Label2->setFont(GameFont(14.25, false));
   Label1 = new QLabel(QStringLiteral("X"), topmenu);
-  Label1->setFont(Verdana(9.75, true));
+  Label1->setFont(GameFont(9.75, true));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->installEventFilter(this);
   topmenulist = new QWidget(form);
@@ -68,7 +62,7 @@ void TopMenu::Load(const ProjectModel& p, double formWidth) {
   Colour(Label1, false);
   Colour(Label2, false);
   captions_ = ParseTopMenu(p.TopMenuDefinition);
-  const QFont font = Verdana(9.75, true);
+  const QFont font = GameFont(9.75, true);
   std::vector<int32_t> widths;
   for (size_t i = 0; i < captions_.size(); ++i) {
     auto* l = new QLabel(ToQt(captions_[i].Caption), topmenu);
@@ -113,7 +107,7 @@ void TopMenu::SelMenu(int i) {
   for (size_t c = 1; c < tc.size(); ++c) Colour(tc[c], static_cast<int>(c) == i);
 
   Items = DropDownItems(captions_[i - 1].Tag);
-  const QFont font = Verdana(9.75, false);
+  const QFont font = GameFont(9.75, false);
   for (size_t k = 0; k < Items.size(); ++k) {
     auto* l = new QLabel(ToQt(Items[k].Caption), topmenulist);
     l->setFont(font);

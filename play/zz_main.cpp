@@ -1,5 +1,7 @@
 #include "play/zz_main.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -17,11 +19,14 @@
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
+#include "play/element_model.h"
+#include "play/element_widgets.h"
 #include "play/help_panel.h"
 #include "play/keys.h"
 #include "play/message_box.h"
 #include "play/panels_model.h"
 #include "play/play_timers.h"
+#include "play/quick_list.h"
 #include "play/top_menu.h"
 #include "script/commands.h"
 #include "script/engine.h"
@@ -140,14 +145,17 @@ void FramedBox::mouseMoveEvent(QMouseEvent*) {
   if (Moved) Moved();
 }
 
-void BackgroundBox::paintEvent(QPaintEvent*) {
-  if (Picture.isNull()) return;
+void BackgroundBox::paintEvent(QPaintEvent* event) {
+  if (Picture.isNull()) {
+    QPainter(this).fillRect(event->rect(), Qt::black);  // the screen's own colour
+    return;
+  }
   if (stretched_.size() != size() || stretchedFrom_ != Picture.cacheKey()) {
     stretched_ = Picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     stretchedFrom_ = Picture.cacheKey();
   }
   QPainter painter(this);
-  painter.drawPixmap(0, 0, stretched_);
+  painter.drawPixmap(event->rect(), stretched_, event->rect());
 }
 
 // ---------------------------------------------------------------- window
@@ -236,6 +244,12 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
   };
 
   ElementWidgets.assign(kElementRows + 1, nullptr);
+  popups_ = std::make_unique<PopupMenuHost>(*boxes_);
+  popups_->SetQuickList(this);
+  auto run = [this](std::function<void()> work) { Handle(work); };
+  elements_ = std::make_unique<ElementViews>(session_, this, *popups_, ElementWidgets, run);
+  quicklist = new QuickListPanel(
+      session_, this, [this](const QString& text) { elements_->PasteIntoLastText(text); }, run);
   toolbox.assign(1, nullptr);
   sidemenul.assign(1, nullptr);
   imlock.assign(1, nullptr);
@@ -248,6 +262,7 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
 
 ZzMain::~ZzMain() {
   qApp->removeEventFilter(this);
+  popups_->SetQuickList(nullptr);
   if (session_.View() == this) session_.SetView(nullptr);
 }
 
@@ -366,8 +381,12 @@ void ZzMain::ActivateTopMenuCommand(const Text& command) {
 }
 
 void ZzMain::ShowQuickList() {
-  // The quick list's panel draws from this flag once it exists.
-  session_.Screen.QuickListVisible = true;
+  PlayState& ps = session_.Screen;
+  ps.QuickListVisible = true;
+  // Brought back inside the screen's left and top edges.
+  ps.QuickListLeft = std::max(ps.QuickListLeft, 0);
+  ps.QuickListTop = std::max(ps.QuickListTop, 0);
+  if (quicklist) quicklist->raise();
 }
 
 void ZzMain::showEvent(QShowEvent* event) {
@@ -545,6 +564,8 @@ void ZzMain::DoEvents() {
 
 void ZzMain::SetFocus(Family family, int index) {
   if (index < 1 || index >= static_cast<int>(ElementWidgets.size())) return;
+  // The element may have been built by the same handler: drawn first.
+  if (!ElementWidgets[index]) Guarded([&] { Sync(); });
   if (QWidget* w = ElementWidgets[index]) w->setFocus();
 }
 
@@ -554,6 +575,16 @@ void ZzMain::BringToolToFront(int windowIndex) {
 }
 
 void ZzMain::Repaint() { ScheduleSync(); }
+
+void ZzMain::ConsolePrint(int qonsoleIndex, int slot) { elements_->ConsolePrint(qonsoleIndex); }
+
+void ZzMain::AddQuickListServer() {
+  Handle([&] { zel::AddQuickListServer(session_, popups_->PopupText); });
+}
+
+void ZzMain::AddQuickListText() {
+  Handle([&] { zel::AddQuickListText(session_.Screen, popups_->PopupText); });
+}
 
 void ZzMain::ScheduleSync() {
   if (syncPending_ || unloaded_) return;
@@ -779,6 +810,8 @@ void ZzMain::Sync() {
     if (k < ps.toolbox.size()) SyncFrame(toolbox[k], ps.toolbox[k]);
     else Show(toolbox[k], false);
   }
+  elements_->Sync(std::vector<QWidget*>(toolbox.begin(), toolbox.end()));
+  quicklist->Sync();
   SyncSideMenu();
   for (int k : raiseOrder_)
     if (k >= 1 && k < static_cast<int>(toolbox.size())) toolbox[k]->raise();

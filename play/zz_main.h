@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/menu_hooks.h"
+#include "menudesign/popup_menus.h"
 #include "play/play_model.h"
 #include "script/session.h"
 #include "script/view.h"
@@ -26,6 +27,8 @@ class HelpPanel;
 class PlayClock;
 class PlayMessageBox;
 class PlayTimers;
+class ElementViews;
+class QuickListPanel;
 class ScreenDynamics;
 
 // A window's border shape: an outline only, letting the mouse through.
@@ -60,7 +63,10 @@ class FramedBox : public QWidget {
 // The stretched background picture (bgim, painted from picHidden).
 class BackgroundBox : public QWidget {
  public:
-  explicit BackgroundBox(QWidget* parent) : QWidget(parent) {}
+  // It covers the screen: what lies under it is never painted.
+  explicit BackgroundBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   QPixmap Picture;
 
  protected:
@@ -72,7 +78,7 @@ class BackgroundBox : public QWidget {
   qint64 stretchedFrom_ = 0;
 };
 
-class ZzMain : public QWidget, public ScriptView {
+class ZzMain : public QWidget, public ScriptView, public QuickListPopupTarget {
   Q_OBJECT
  public:
   // backToMenu shows the main menu again and starts its music.
@@ -102,6 +108,14 @@ class ZzMain : public QWidget, public ScriptView {
   void Sleep(int64_t milliseconds) override;
   void ShowDebugPanel(bool visible) override;
   void UnloadPlayScreen() override;
+  void ConsolePrint(int qonsoleIndex, int slot) override;
+
+  // ---- QuickListPopupTarget: the entries of mnuquicklist ----
+  void AddQuickListServer() override;
+  void AddQuickListText() override;
+  // The play screen's own popup-menu host.
+  PopupMenuHost& Popups() { return *popups_; }
+  ElementViews& Elements() { return *elements_; }
 
   // Brings the widgets up to date with the state now.
   void Sync();
@@ -136,6 +150,7 @@ class ZzMain : public QWidget, public ScriptView {
   PlayTimers* Timers = nullptr;
   // Widgets of elements, by element index, as the element drawing makes them.
   std::vector<QWidget*> ElementWidgets;
+  QuickListPanel* quicklist = nullptr;
   // The play screen's dynamics, made at the first load.
   ScreenDynamics* Dynamics = nullptr;
   void LoadDynamics(int slot);
@@ -187,6 +202,8 @@ class ZzMain : public QWidget, public ScriptView {
   std::vector<int> raiseOrder_;    // tool windows to bring to the front, in order
   QPoint dragOffset_;
   bool dragging_ = false;
+  std::unique_ptr<PopupMenuHost> popups_;
+  std::unique_ptr<ElementViews> elements_;
   QEvent* lastKey_ = nullptr;
   QPointer<QWidget> lastKeyReceiver_;
   bool lastKeyConsumed_ = false;

@@ -135,9 +135,10 @@ int PlayState::Impose(const ProjectModel& project, ToolWindow& w, WindowRef ref,
 int PlayState::ElIndex(std::string_view name) const {
   Text key = LowerTrim(name);
   for (size_t n = 0; n < LoadedElementControls.size(); ++n) {
-    int row = LoadedElementControls[n];
-    if (!Elements[row].Loaded()) return 0;  // a slot without a control ends the scan
-    if (LowerTrim(Elements[row].Tag) == key) return static_cast<int>(n + 1);
+    // A slot of an unknown kind holds no control: passed over, so it never
+    // hides the elements loaded after it.
+    const ElementControl& c = Elements[LoadedElementControls[n]];
+    if (c.Loaded() && LowerTrim(c.Tag) == key) return static_cast<int>(n + 1);
   }
   return 0;
 }
@@ -230,6 +231,34 @@ bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view 
   return true;
 }
 
+void ApplyTemplateDesign(ElementControl& c) {
+  c.FontName = "Verdana";
+  c.FontSize = "8.25";
+  switch (c.family) {
+    case Family::Text:
+    case Family::List:
+      c.BackColor = 0xFFFFFF;
+      c.ForeColor = 0;
+      break;
+    case Family::Button:
+      c.BackColor = c.BackColorOnMouse = kSystemColourButtonFace;
+      c.ForeColor = c.ForeColorOnMouse = c.ForeColorOnFocus = kSystemColourButtonText;
+      break;
+    case Family::Label:
+      c.BackColor = kSystemColourButtonFace;
+      c.ForeColor = kSystemColourButtonText;
+      break;
+    case Family::Qonsole:
+      c.BackColor = 0;
+      c.ForeColor = 0xC0C0C0;
+      c.FontName = "Courier New";
+      c.FontSize = "9";
+      break;
+    default:
+      break;
+  }
+}
+
 void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
   const bool creation = when == InsetsFor::Creation;
   switch (c.family) {
@@ -303,9 +332,11 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
   const Text tool = LowerTrim(w->Tag);
   int64_t ext[4] = {99999, 99999, 0, 0};
   const auto& rows = project.ElementTable;
-  for (int i = 1; i <= 1495; ++i) {
-    if (Trim(rows[i][1]).empty() && Trim(rows[i + 1][1]).empty() && Trim(rows[i + 2][1]).empty())
-      break;
+  // The look-ahead past the last row counts as empty, so the last rows are
+  // read like any other.
+  auto ownerless = [&](int r) { return r > kElementRows || Trim(rows[r][1]).empty(); };
+  for (int i = 1; i <= kElementRows; ++i) {
+    if (ownerless(i) && ownerless(i + 1) && ownerless(i + 2)) break;
     // Ownership is the exact tool name: a tool "net" never takes the
     // elements of "network".
     if (!ProjectModel::ElementOwnedBy(rows[i], tool)) continue;
@@ -319,7 +350,9 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     if (!c.Loaded()) {
       c = ElementControl{};
       c.family = f;
+      ApplyTemplateDesign(c);
     }
+    c.Window = windowIndex;
     if (f == Family::Qonsole) {
       ++ConsoleCount;
       if (ConsoleCount <= kConsoleSlots) ConsoleBuffer[ConsoleCount][0] = NumberText(i);

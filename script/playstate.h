@@ -44,6 +44,7 @@ struct ElementControl {
   // The frame drawn around text and list elements (vtextshape, vlistshape).
   bool HasFrame = false, FrameVisible = false;
   int32_t FrameLeft = 0, FrameTop = 0, FrameWidth = 0, FrameHeight = 0;
+  int Window = 0;  // the tool window (toolbox member) it was built into
 
   bool Loaded() const { return family != Family::None; }
   // Text as scripts see it: a list's Text is its selected entry.
@@ -65,6 +66,15 @@ struct ElementControl {
 // caption and alignment. False for any other key, which the caller handles
 // or passes over. A property the control does not have is skipped.
 bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view value);
+
+// The system colours of buttons (the button face and its text).
+constexpr int32_t kSystemColourButtonFace = static_cast<int32_t>(0x8000000F);
+constexpr int32_t kSystemColourButtonText = static_cast<int32_t>(0x80000012);
+
+// The design a new element control starts from before its row's cells
+// apply: a font, and colours by kind, so an element whose row names no
+// colours is still readable.
+void ApplyTemplateDesign(ElementControl& c);
 
 // The margin and inset the play screen gives an element when it creates
 // it: an opaque left-aligned label gets a blank before its caption, a
@@ -201,6 +211,7 @@ class PlayState : public ProfileScreen {
   bool HelpVisible = false, TopMenuVisible = false, QuickListVisible = false,
        ClockVisible = false;
   std::vector<Text> q;                  // quick list captions; q[0] the template
+  int32_t QuickListLeft = 240, QuickListTop = 0;  // the panel, where it was dragged
   Text LockedPositionTools;
 
   // ---- Script timers ----

@@ -1,0 +1,526 @@
+#include "editor/distro.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "core/files.h"
+#include "core/fonts.h"
+#include "core/model.h"
+#include "core/settings.h"
+#include "editor/run_simulation.h"
+#include "editor/session.h"
+#include "platform/system.h"
+
+namespace zel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kGameProgram[] = "trevix";
+
+// Libraries every desktop brings along with its own versions: shipping ours
+// would only clash with the system's drivers and servers.
+constexpr std::string_view kSystemLibraries[] = {
+    "linux-vdso", "ld-linux", "libc.so", "libm.so", "libdl.so", "libpthread.so", "librt.so",
+    "libstdc++", "libgcc_s", "libasound", "libpulse", "libX", "libxcb", "libSM.so", "libICE.so", "libxkbcommon", "libwayland",
+    "libdecor", "libdrm", "libgbm", "libEGL", "libGL", "libOpenGL", "libfontconfig", "libfreetype",
+    "libz.so", "libglib-", "libgobject-", "libgmodule-", "libgthread-", "libgio-", "libdbus-1",
+    "libsystemd", "libexpat", "libffi", "libpng16", "libharfbuzz", "libgraphite2", "libbrotli",
+    "libzstd", "liblzma", "liblz4", "libgcrypt", "libgpg-error", "libcap", "libselinux", "libmount",
+    "libblkid", "libuuid", "libbsd", "libmd.so"};
+
+bool ShippedLibrary(std::string_view name) {
+  for (std::string_view base : kSystemLibraries)
+    if (StartsWith(name, base)) return false;
+  return true;
+}
+
+bool HasReviseLine(std::string_view text) {
+  for (const Text& line : SplitLines(text))
+    if (LowerTrim(line) == "[revise]") return true;
+  return false;
+}
+
+int64_t FileSize(const Text& path) {
+  std::error_code ec;
+  auto n = fs::file_size(path, ec);
+  return ec ? 0 : static_cast<int64_t>(n);
+}
+
+// Pieces of a script, at most `max`, split at "`".
+std::vector<std::string_view> ScriptPieces(std::string_view script, size_t max) {
+  std::vector<std::string_view> out;
+  size_t start = 0;
+  while (out.size() < max) {
+    size_t tick = script.find('`', start);
+    out.push_back(script.substr(start, tick == std::string_view::npos ? Text::npos : tick - start));
+    if (tick == std::string_view::npos) break;
+    start = tick + 1;
+  }
+  return out;
+}
+
+// A command's file: the trimmed line from its first blank on, brackets gone.
+Text ArgumentFile(std::string_view piece) {
+  Text line = Trim(piece);
+  size_t blank = line.find(' ');
+  if (blank == Text::npos) return {};
+  return LowerTrim(StripBrackets(line.substr(blank)));
+}
+
+class Builder {
+ public:
+  Builder(EditorSession& session, const DistroOptions& options, DistroUi& ui)
+      : session_(session), p_(session.Project), options_(options), ui_(ui) {}
+
+  DistroResult Run();
+
+ private:
+  // The file-name part of a setting inside a folder of the distribution;
+  // empty when it names no file.
+  Text Destination(std::string_view sub, std::string_view name) const {
+    Text part = FileNameOfPath(Trim(name));
+    if (!IsSafeFileComponent(part)) return {};
+    return JoinPath(JoinPath(distro_, sub), part);
+  }
+  bool CopyResource(std::string_view folder, std::string_view name, bool addSize) {
+    const Text source = ResourceFile(folder, Trim(name));
+    const Text target = Destination(Text("Res/") + Text(folder), name);
+    if (source.empty() || target.empty() || !CopyFileTo(source, target)) return false;
+    if (addSize) size_ += FileSize(source);
+    return true;
+  }
+  // A copy whose failure ends the build.
+  bool Required(std::string_view folder, std::string_view name, std::string_view line = "Copying file: ",
+                bool addSize = false) {
+    const Text shown = Trim(name);
+    ui_.lSay(Text(line) + shown);
+    if (CopyResource(folder, shown, addSize)) return true;
+    Stop(shown.empty() ? Text("(no file named)") : shown);
+    return false;
+  }
+  void Optional(std::string_view folder, std::string_view name, std::string_view line, bool addSize) {
+    ui_.lSay(Text(line) + Trim(name));
+    CopyResource(folder, name, addSize);
+  }
+  void Stop(const Text& file) {
+    ui_.lSay("STOPPED - could not copy: " + file);
+    ui_.ErrorBox("The file \"" + file + "\" could not be copied, so the distribution is not complete.");
+  }
+  void ScriptFiles(std::string_view script);
+  void Libraries();
+  void Fonts();
+  void Pad();
+  Text Readme() const;
+
+  EditorSession& session_;
+  ProjectModel& p_;
+  const DistroOptions& options_;
+  DistroUi& ui_;
+  Text distro_, folder_;
+  int64_t size_ = kBasePadSize;
+};
+
+void Builder::ScriptFiles(std::string_view script) {
+  const Text lower = LowerCase(script);
+  if (lower.find("play_") == Text::npos && lower.find("set_background_image") == Text::npos &&
+      lower.find("qlob_counter") == Text::npos)
+    return;
+  const auto pieces = ScriptPieces(script, 200);
+  for (std::string_view word : {"play_", "set_background_image", "qlob_counter"}) {
+    if (lower.find(word) == Text::npos) continue;
+    for (std::string_view piece : pieces) {
+      const Text lp = LowerCase(piece);
+      if (lp.find(word) == Text::npos) continue;
+      if (word == "play_") {
+        const Text name = ArgumentFile(piece);
+        if (name.empty()) continue;
+        // The game plays its music tracks from Res/mp3.
+        const char* folder = lp.find("play_music") != Text::npos ? "mp3" : "uimages";
+        Optional(folder, name, "Copying file (sound/music): ", true);
+      } else if (word == "set_background_image") {
+        const Text name = ArgumentFile(piece);
+        if (name.empty()) continue;
+        Optional("uimages", name, "Copying file (background): ", false);
+      } else {
+        const Text name = Trim(StripBrackets(SplitField(piece, 6, "[")));
+        if (name.empty()) continue;
+        Optional("uimages", name, "Copying file (sound/music): ", true);
+      }
+    }
+  }
+}
+
+void Builder::Libraries() {
+  const Text program = JoinPath(AppFolder(), kGameProgram);
+  std::vector<SharedLibrary> libs = ui_.GameLibraries(program);
+  const Text plugin = ui_.PlatformPlugin();
+  if (!plugin.empty()) {
+    const Text name = FileNameOfPath(plugin);
+    ui_.lSay("Copying file: " + name);
+    MakeFolder(JoinPath(distro_, "plugins/platforms"));
+    if (CopyFileTo(plugin, JoinPath(distro_, "plugins/platforms/" + name)))
+      WriteTextFile(JoinPath(distro_, "qt.conf"), "[Paths]\r\nPlugins = plugins");
+    for (SharedLibrary& l : ui_.GameLibraries(plugin)) libs.push_back(std::move(l));
+  }
+  std::vector<Text> done;
+  for (const SharedLibrary& l : libs) {
+    if (l.Path.empty() || !ShippedLibrary(l.Name) || !IsSafeFileComponent(l.Name)) continue;
+    if (std::find(done.begin(), done.end(), l.Name) != done.end()) continue;
+    done.push_back(l.Name);
+    ui_.lSay("Copying file: " + l.Name);
+    MakeFolder(JoinPath(distro_, "lib"));
+    CopyFileTo(l.Path, JoinPath(JoinPath(distro_, "lib"), l.Name));
+  }
+}
+
+void Builder::Fonts() {
+  const Text list = RequiredFontsList(p_.ProjectName);
+  if (Trim(list).empty()) return;
+  ui_.FontsMessage("It has been detected that the following fonts are required by your project:\r\n\r\n" +
+                   list + "\r\nYou will now be prompted to select the associated font .TFF file(s) for each font.");
+  const Text fields = ReplaceAll(ReplaceAll(list, "\r\n", ":"), "\n", ":");
+  std::vector<FontFile> files;
+  bool listed = false;
+  for (int i = 1; i <= 50; ++i) {
+    const Text font = Trim(ColonField(fields, i));
+    if (font.empty()) continue;
+    session_.FontFileChoice = font;
+    ui_.PickFontFile();
+    const Text choice = session_.FontFileChoice;
+    ui_.lSay("Copying file (font): " + choice);
+    const Text target = Destination("Fonts", choice);
+    if (target.empty()) continue;
+    if (!listed) {
+      files = FontFileList();
+      listed = true;
+    }
+    const Text name = FileNameOfPath(Trim(choice));
+    auto it = std::find_if(files.begin(), files.end(), [&](const FontFile& f) { return f.Name == name; });
+    if (it != files.end()) CopyFileTo(it->Path, target);
+  }
+}
+
+void Builder::Pad() {
+  const Text file = PadBaseName(p_.ProjectName) + ".xml";
+  ui_.lSay("Creating PAD file: " + file);
+  if (!IsSafeFileComponent(file)) return;
+  PadFields f{p_.ProjectName, options_.Cost, p_.ProjectKeywords, p_.ProjectDescriptionShort,
+              p_.ProjectDescriptionMedium, p_.ProjectDescriptionLong, size_};
+  const Text text = ReplacePadVars(ReadTextFile(JoinPath(DataPath(), "pad-template.xml")), f, Today());
+  WriteTextFile(JoinPath(ProjectPath(p_.ProjectName), file), text);
+}
+
+Text Builder::Readme() const {
+  const Text site = kWebsiteAddress;
+  return "./\"" + folder_ + "\"\r\n" +
+         "(run this in the game's folder to start the game)\r\n\r\n" +
+         "Thank you for playing!\r\n\r\n" +
+         "-===[ " + p_.ProjectName + " ]==-\r\n\r\n" + site + "\r\n\r\n" +
+         "This game was made with Zelvorn, the system for making and playing hacking-simulation\r\n"
+         "games. Make your own: build tools, write their scripts, invent a world of servers,\r\n"
+         "and share it with your friends.\r\n\r\n" +
+         "Support: " + site + "\r\n\r\n" + "Zelvorn - " + site;
+}
+
+DistroResult Builder::Run() {
+  DistroResult r;
+  ui_.Buttons(false, false);
+  ui_.lSay("Starting...");
+  size_ = kBasePadSize;
+  folder_ = ProjectFolderName(p_.ProjectName);
+  auto finish = [&](bool completed) {
+    r.Completed = completed;
+    r.PadSizeBytes = size_;
+    ui_.Buttons(false, true);
+    return r;
+  };
+  if (folder_.empty()) {
+    ui_.ErrorBox(kNoProjectOpen);
+    return finish(false);
+  }
+  distro_ = DistroFolder(p_.ProjectName);
+  EnsureProjectFolders(distro_, p_.ProjectName);
+  // The package ships what the editor shows, not an older save.
+  if (session_.Save("", 1) == SaveResult::Failed) {
+    ui_.lSay("STOPPED - could not save: settings.dat");
+    ui_.ErrorBox(kPadNotSaved);
+    return finish(false);
+  }
+
+  ui_.lSay("Copying (and encrypting) file: settings.dat");
+  {
+    const Text source = JoinPath(ProjectPath(p_.ProjectName), "settings.dat");
+    const Text target = JoinPath(JoinPath(JoinPath(distro_, "Data"), folder_), "settings.dat");
+    Text text;
+    bool ok = ReadTextFile(source, text);
+    // A file that is scrambled already ships as it stands.
+    if (ok) ok = HasReviseLine(text) ? CopyFileTo(source, target) : EncryptCopy(source, target);
+    if (!ok) {
+      Stop("settings.dat");
+      return finish(false);
+    }
+  }
+
+  if (!Required("uimages", p_.MenuBackground) || !Required("uimages", p_.GameBackground)) return finish(false);
+  if (!Trim(p_.CreditsBackground).empty() && !Required("uimages", p_.CreditsBackground)) return finish(false);
+
+  MenuStore& menu = p_.MenuDesigner;
+  if (menu.HasImages()) {
+    for (int16_t i = 1; i <= 99; ++i) {
+      const MenuImage* img = menu.Image(i);
+      if (!img || Trim(img->Tag).empty()) continue;
+      if (!Required("uimages", img->Tag)) return finish(false);
+    }
+  }
+
+  if (!Required("uimages", p_.ToolsLockFile)) return finish(false);
+  if (!Trim(p_.ToolsIconFile).empty() && !Required("uimages", p_.ToolsIconFile)) return finish(false);
+
+  ui_.lSay("Copying file: " + folder_);
+  {
+    const Text program = JoinPath(AppFolder(), kGameProgram);
+    if (!FileExists(program) || !CopyFileTo(program, JoinPath(distro_, folder_))) {
+      Stop(kGameProgram);
+      return finish(false);
+    }
+  }
+
+  ui_.lSay("Creating file: pname.dat");
+  WriteTextFile(JoinPath(distro_, "Data/pname.dat"), folder_);
+  // The play screen's names of people, with the licence they come under.
+  for (const char* file : {"names.dat", "LICENSE-names.txt"}) {
+    ui_.lSay(Text("Copying file: ") + file);
+    CopyAFile(JoinPath(DataPath(), file), JoinPath(JoinPath(distro_, "Data"), file));
+  }
+
+  ui_.lSay("GENERATING RANDOM SERVERS");
+  GenerateServerWorld(distro_, p_, [this](const Text& line) { ui_.lSay(line); }, [this] { ui_.YieldEvents(); });
+
+  for (const Text* track : {&p_.CreditsMusicTrack, &p_.MenuMusicTrack}) {
+    if (Trim(*track).empty()) continue;
+    if (!Required("mp3", *track, "Copying file: ", true)) return finish(false);
+  }
+  for (int i = 1; i <= 25; ++i) {
+    const Text track = SplitField(p_.GameMusicTracks, i, "`");
+    if (Trim(track).empty()) continue;
+    if (!Required("mp3", track, "Copying file: ", true)) return finish(false);
+  }
+
+  for (int row = 1; row <= kElementRows; ++row) {
+    const ElementRow& el = p_.ElementTable[row];
+    if (LowerCase(el[0]).find("image") == Text::npos) continue;
+    Text picture;
+    for (const Text& cell : el)
+      if (ElementCellKey(cell) == "datafield") {
+        picture = LowerTrim(ElementCellValue(cell));
+        break;
+      }
+    if (picture.empty()) continue;
+    if (!Required("uimages", picture, "Copying image file: ")) return finish(false);
+  }
+
+  if (!Required("toolstyle", p_.ToolsImageBg) || !Required("toolstyle", p_.ToolsImageStretcher))
+    return finish(false);
+
+  if (p_.ImageMenuOn) {
+    ui_.lSay("Copying menu image files: (unspecified)");
+    for (const Text* f : {&p_.ImageMenuNewGame, &p_.ImageMenuLoadGame, &p_.ImageMenuOptions,
+                          &p_.ImageMenuHighScores, &p_.ImageMenuOpenWebsite, &p_.ImageMenuCredits,
+                          &p_.ImageMenuHelp, &p_.ImageMenuExitGame, &p_.ImageMenuNewGameSel,
+                          &p_.ImageMenuLoadGameSel, &p_.ImageMenuOptionsSel, &p_.ImageMenuHighScoresSel,
+                          &p_.ImageMenuOpenWebsiteSel, &p_.ImageMenuCreditsSel, &p_.ImageMenuHelpSel,
+                          &p_.ImageMenuExitGameSel})
+      CopyResource("uimages", *f, false);
+  }
+
+  for (int i = 1; i <= 99; ++i) {
+    const Text& record = p_.DynamicTable[i];
+    if (LowerCase(record).find("image") == Text::npos) continue;
+    Optional("uimages", ColonField(record, 7), "Copying file: ", false);
+  }
+
+  for (int row = 1; row <= kElementRows; ++row) ScriptFiles(p_.ElementTable[row][20]);
+  // Triggers, Qlobs and the start-up script play and show files too.
+  for (int i = 1; i <= 299; ++i) ScriptFiles(p_.ToolSubTable[i][1]);
+  for (int i = 1; i <= 199; ++i) {
+    const Text& entry = p_.QlobTable[i];
+    size_t blank = entry.find(' ');
+    if (blank != Text::npos) ScriptFiles(std::string_view(entry).substr(blank + 1));
+  }
+  ScriptFiles(p_.MainLoadScript);
+
+  Libraries();
+
+  for (int i = 1; i <= 250; ++i) {
+    const Text name = SplitField(p_.ImageBaseList, i, "`");
+    if (Trim(name).empty()) continue;
+    Optional("uimages", name, "Copying file (from Imagebase): ", false);
+  }
+
+  ui_.lSay("Writing file: readme.txt");
+  WriteTextFile(JoinPath(distro_, "readme.txt"), Readme());
+
+  Fonts();
+  if (options_.Pad) Pad();
+
+  ui_.lSay("Done!");
+  ui_.OpenFolder(distro_);
+  return finish(true);
+}
+
+}  // namespace
+
+Text DistroFolder(std::string_view projectName) { return JoinPath(ProjectPath(projectName), "Distro"); }
+
+DistroResult StartThis(EditorSession& session, const DistroOptions& options, DistroUi& ui) {
+  return Builder(session, options, ui).Run();
+}
+
+bool CopyAFile(std::string_view source, std::string_view destination) {
+  const Text from = Trim(source), to = Trim(destination);
+  if (from.empty() || to.empty()) return false;
+  return CopyFileTo(from, to);
+}
+
+// ---- PAD ----
+
+PadDate Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return {t.tm_mday, t.tm_mon + 1, t.tm_year + 1900};
+}
+
+Text PadBaseName(std::string_view projectName) {
+  return LowerTrim(ReplaceAll(StripPunctuation(projectName), " ", "_"));
+}
+
+namespace {
+
+Text XmlEscaped(std::string_view s) {
+  Text out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+Text Digits(int64_t v, int width) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*lld", width, static_cast<long long>(v));
+  return buf;
+}
+
+}  // namespace
+
+Text ReplacePadVars(std::string_view templateText, const PadFields& f, const PadDate& date) {
+  const Text base = PadBaseName(f.ProjectName);
+  char mb[32];
+  std::snprintf(mb, sizeof mb, "%.2f", static_cast<double>(f.SizeBytes) / 1024.0 / 1024.0);
+  // In this order: "$pad-description450" before the "$pad-description45" it begins with.
+  const std::pair<std::string_view, Text> vars[] = {
+      {"$pad-projectname", Trim(f.ProjectName)},
+      {"$pad-releaseday", Digits(date.Day, 2)},
+      {"$pad-releasemonth", Digits(date.Month, 2)},
+      {"$pad-releaseyear", Digits(date.Year, 4)},
+      {"$pad-cost", Trim(ReplaceAll(f.Cost, "$", ""))},
+      {"$pad-sizebytes", NumberText(f.SizeBytes)},
+      {"$pad-sizekilobytes", Digits(std::llround(static_cast<double>(f.SizeBytes) / 1024.0), 3)},
+      {"$pad-sizemegabytes", mb},
+      {"$pad-padfilename", base + ".xml"},
+      {"$pad-installerexe", base + "_d.msi"},
+      {"$pad-keywords", f.Keywords},
+      {"$pad-description450", f.D250},
+      {"$pad-description45", f.D45},
+      {"$pad-description80", f.D45},
+      {"$pad-description250", f.D250},
+      {"$pad-description2000", f.D2000},
+  };
+  Text escaped[std::size(vars)];
+  for (size_t i = 0; i < std::size(vars); ++i) escaped[i] = XmlEscaped(vars[i].second);
+
+  // One pass: a value goes in once and is never scanned for variables again.
+  Text out;
+  out.reserve(templateText.size() + templateText.size() / 4);
+  size_t pos = 0;
+  while (pos < templateText.size()) {
+    size_t hit = templateText.find("$pad-", pos);
+    if (hit == std::string_view::npos) break;
+    out.append(templateText, pos, hit - pos);
+    std::string_view rest = templateText.substr(hit);
+    size_t matched = 0;
+    for (size_t i = 0; i < std::size(vars); ++i)
+      if (StartsWith(rest, vars[i].first)) {
+        out += escaped[i];
+        matched = vars[i].first.size();
+        break;
+      }
+    if (matched == 0) {
+      out += "$pad-";
+      matched = 5;
+    }
+    pos = hit + matched;
+  }
+  out.append(templateText.substr(std::min(pos, templateText.size())));
+  return out;
+}
+
+void PadDefaults(ProjectModel& p) {
+  for (Text* d : {&p.ProjectDescriptionShort, &p.ProjectDescriptionMedium, &p.ProjectDescriptionLong})
+    if (Trim(*d).empty()) *d = p.ProjectDescription;
+  if (Trim(p.ProjectKeywords).empty()) p.ProjectKeywords = "hacking, hackers";
+}
+
+// ---- Font files ----
+
+std::vector<FontFile> FontFileList() {
+  std::vector<Text> folders = {FontsPath(), "/usr/share/fonts", "/usr/local/share/fonts"};
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    folders.push_back(JoinPath(home, ".local/share/fonts"));
+    folders.push_back(JoinPath(home, ".fonts"));
+  }
+  std::vector<FontFile> out;
+  for (const Text& folder : folders) {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(NativePath(folder), fs::directory_options::skip_permission_denied, ec);
+    for (fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+      std::error_code fe;
+      if (!it->is_regular_file(fe)) continue;
+      Text name = it->path().filename().string();
+      if (LowerCase(Right(name, 4)) != ".ttf") continue;
+      out.push_back({name, it->path().string()});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const FontFile& a, const FontFile& b) { return LowerCase(a.Name) < LowerCase(b.Name); });
+  return out;
+}
+
+int AutoSelectFont(const std::vector<Text>& names, std::string_view fontName) {
+  if (names.empty()) return -1;
+  const Text font = LowerTrim(fontName);
+  std::vector<Text> lowered;
+  lowered.reserve(names.size());
+  for (const Text& n : names) lowered.push_back(LowerTrim(n));
+  for (size_t n = 7; n >= 3; --n) {
+    const Text want = font.substr(0, n);
+    for (size_t i = 0; i < lowered.size(); ++i)
+      if (lowered[i].substr(0, n) == want) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace zel

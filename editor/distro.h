@@ -1,0 +1,94 @@
+#pragma once
+// The distribution builder without its window: the open project turned into
+// a folder ready to ship (the game program under the project's name, the
+// scrambled settings, a fresh server world, the resources the project uses,
+// its fonts and the libraries the game needs), and the PAD file beside it.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/text.h"
+#include "platform/shared_libraries.h"
+
+namespace zel {
+
+class EditorSession;
+struct ProjectModel;
+
+// What the build asks of its dialog.
+class DistroUi {
+ public:
+  virtual ~DistroUi() = default;
+  // "Create..." and "Close" enabled or not.
+  virtual void Buttons(bool createEnabled, bool closeEnabled) = 0;
+  // Adds a progress line as the list's last, selected entry.
+  virtual void lSay(const Text& text) = 0;
+  virtual void YieldEvents() = 0;
+  // The information box titled "Fonts".
+  virtual void FontsMessage(const Text& text) = 0;
+  // Shows the font-file picker modally on the session's FontFileChoice.
+  virtual void PickFontFile() = 0;
+  // The critical box titled "Error" that ends a build.
+  virtual void ErrorBox(const Text& text) = 0;
+  virtual void OpenFolder(const Text& path) = 0;
+  // The libraries the game program loads and Qt's xcb plugin; the real ones
+  // unless a test says otherwise.
+  virtual std::vector<SharedLibrary> GameLibraries(const Text& program) { return ProgramLibraries(program); }
+  virtual Text PlatformPlugin() { return XcbPlatformPlugin(); }
+};
+
+// What the dialog holds beside the project: the PAD check box and the price.
+struct DistroOptions {
+  bool Pad = false;
+  Text Cost = "14.95";
+};
+
+inline constexpr int64_t kBasePadSize = 2000000;
+inline constexpr char kPadNotSaved[] = "The project could not be saved, so no distribution was made.";
+inline constexpr char kFontsTitle[] = "Fonts";
+
+// DataPath/<project folder>/Distro.
+Text DistroFolder(std::string_view projectName);
+
+// StartThis: the whole build, in its steps. Returns the package size summed
+// for the PAD file; the build ends early (error box, "Close" enabled) when a
+// required file is missing or cannot be written.
+struct DistroResult {
+  bool Completed = false;
+  int64_t PadSizeBytes = kBasePadSize;
+};
+DistroResult StartThis(EditorSession& session, const DistroOptions& options, DistroUi& ui);
+
+// Copies one file, overwriting; false on any failure. Both paths trimmed.
+bool CopyAFile(std::string_view source, std::string_view destination);
+
+// ---- PAD file ----
+struct PadDate {
+  int Day = 1, Month = 1, Year = 2000;
+};
+PadDate Today();
+struct PadFields {
+  Text ProjectName, Cost, Keywords, D45, D250, D2000;
+  int64_t SizeBytes = kBasePadSize;
+};
+// "my_game" for "My Game!".
+Text PadBaseName(std::string_view projectName);
+// The sixteen "$pad-" variables replaced, each value once and XML-escaped.
+Text ReplacePadVars(std::string_view templateText, const PadFields& fields, const PadDate& date);
+// The dialog's opening: empty descriptions take the project's description,
+// empty keywords "hacking, hackers".
+void PadDefaults(ProjectModel& project);
+
+// ---- Font files ----
+struct FontFile {
+  Text Name;  // file name with its extension
+  Text Path;
+};
+// The *.ttf files (any case) of the application's Fonts folder and of the
+// system's font folders, searched recursively, sorted by name without case.
+std::vector<FontFile> FontFileList();
+// The picker's preselection: prefixes of 7 down to 3 characters, the first
+// listed name wins; 0 when nothing matches; -1 for an empty list.
+int AutoSelectFont(const std::vector<Text>& names, std::string_view fontName);
+
+}  // namespace zel

@@ -1,0 +1,92 @@
+#pragma once
+// zDistro ("Distribute"): the distribution builder's dialog, one build per
+// opening, with the PAD panel beside its progress list while "Also create a
+// PAD file" is ticked. zGetFontFile ("Select Font"): the font-file picker
+// the build opens once per font the project needs.
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "editor/distro.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zel {
+
+class DesktopOpener;
+class EditorSession;
+class EditorWindows;
+class MessageBoxes;
+
+inline constexpr int kDistroNarrowTwips = 6465;
+inline constexpr int kDistroWideTwips = 13185;
+inline constexpr char kSelectAFile[] = "Please select a file";
+
+class ZGetFontFile : public QDialog {
+  Q_OBJECT
+ public:
+  // `names`: the font files to list, in their order.
+  ZGetFontFile(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
+               const std::vector<Text>& names, QWidget* parent = nullptr);
+
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+  QListWidget* File1 = nullptr;
+  QPushButton *Command1 = nullptr, *Command3 = nullptr;
+
+  void CheckFonts();
+  void Ok();
+
+ private:
+  EditorSession& session_;
+  MessageBoxes& boxes_;
+  DesktopOpener& opener_;
+};
+
+class ZDistro : public QDialog, public DistroUi {
+  Q_OBJECT
+ public:
+  ZDistro(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener, QWidget* parent = nullptr);
+
+  QListWidget* List1 = nullptr;
+  QPushButton *Command1 = nullptr, *Command2 = nullptr;
+  QCheckBox* cpad = nullptr;
+  QFrame* PadPanel = nullptr;
+  QLineEdit *txtCost = nullptr, *txtKeywords = nullptr, *txtD45 = nullptr;
+  QPlainTextEdit *txtD250 = nullptr, *txtD2000 = nullptr;
+
+  // Replaces the picker (tests); none: zGetFontFile on the listed fonts.
+  std::function<void()> FontPicker;
+
+  void Create();
+  void SetPad();
+
+  // DistroUi.
+  void Buttons(bool createEnabled, bool closeEnabled) override;
+  void lSay(const Text& text) override;
+  void YieldEvents() override;
+  void FontsMessage(const Text& text) override;
+  void PickFontFile() override;
+  void ErrorBox(const Text& text) override;
+  void OpenFolder(const Text& path) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void done(int result) override;
+
+ private:
+  EditorSession& session_;
+  MessageBoxes& boxes_;
+  DesktopOpener& opener_;
+  double openingWidth_ = kDistroNarrowTwips;
+};
+
+// Registers the dialog as the main window's "&Create Distribution Files...".
+void RegisterDistribution(EditorWindows& windows);
+
+}  // namespace zel

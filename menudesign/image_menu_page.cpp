@@ -1,0 +1,217 @@
+// The menu designer's image menu: the panel on "Main Menu" and the box on
+// the canvas of "Main Menu Editor".
+#include <QEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/files.h"
+#include "core/model.h"
+#include "editor/session.h"
+#include "menudesign/menu_designer.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+
+namespace {
+
+const char* const kItem = "zelImageMenuItem";
+
+constexpr double kPickerLeft = 7080;
+constexpr double kPickerWidth = 2760;
+constexpr double kPickerHeight = 300;
+constexpr double kPickerTop = 120;
+
+Text PicturePath(const Text& title) { return ResourceFile("uimages", title); }
+
+// Mouse moves over the panel's images and the drag of the canvas box.
+class ImageMenuEvents : public QObject {
+ public:
+  explicit ImageMenuEvents(MenuDesignerWindow& designer) : QObject(&designer), d_(designer) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseMove)
+      return false;
+    auto* me = static_cast<QMouseEvent*>(event);
+    bool handled = false;
+    Guarded([&] {
+      QVariant item = watched->property(kItem);
+      if (item.isValid()) {
+        if (type == QEvent::MouseMove) d_.setOSSel(static_cast<int16_t>(item.toInt()));
+        return;
+      }
+      // The canvas box or its caption: any button moves the box.
+      QWidget* box = d_.p2box;
+      const QPoint global = me->globalPosition().toPoint();
+      handled = true;
+      if (type == QEvent::MouseButtonPress) {
+        if (dragging_) return;
+        dragging_ = true;
+        grab_ = box->mapFromGlobal(global);
+      } else if (type == QEvent::MouseMove) {
+        if (dragging_) box->move(d_.imbox->mapFromGlobal(global) - grab_);
+      } else if (dragging_ && me->buttons() == Qt::NoButton) {
+        dragging_ = false;
+        MoveTwips(box, PixelsToTwipsX(box->x()), PixelsToTwipsY(box->y()));
+        d_.ImageMenuBoxMoved();
+      }
+    });
+    return handled;
+  }
+
+ private:
+  MenuDesignerWindow& d_;
+  bool dragging_ = false;
+  QPoint grab_;
+};
+
+}  // namespace
+
+void MenuDesignerWindow::BuildImageMenuPanel() {
+  imageMenuEvents_ = new ImageMenuEvents(*this);
+  Picture2->setAutoFillBackground(true);
+  Picture2->setFrameShape(QFrame::Box);
+  auto button = [this](const char* name, const char* caption, TwipRect where) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), Picture2);
+    b->setObjectName(QString::fromLatin1(name));
+    SetTwips(b, where);
+    return b;
+  };
+  Command16 = button("Command16", "<", {120, 120, 375, 315});
+  Label5 = new QLabel(QStringLiteral("Spacing"), Picture2);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  Label5->setAlignment(Qt::AlignCenter);
+  SetTwips(Label5, {495, 150, 900, 255});
+  Command23 = button("Command23", ">", {1395, 120, 375, 315});
+  Command26 = button("Command26", "Menu BG Color", {1920, 120, 1695, 315});
+  connect(Command16, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(-30); }); });
+  connect(Command23, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(30); }); });
+  connect(Command26, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeImageMenuColour(); }); });
+
+  const auto& items = ImageMenuItems();
+  for (int i = 0; i < kImageMenuItems; ++i) {
+    const ImageMenuItem& item = items[i];
+    double top = kPickerTop + kPickerHeight * 2 * i;
+    picker[i] = button(item.Button, item.Caption, {kPickerLeft, top, kPickerWidth, kPickerHeight});
+    hoverPicker[i] = button(item.HoverButton, "(sel)", {kPickerLeft, top + kPickerHeight, kPickerWidth, kPickerHeight});
+    connect(picker[i], &QPushButton::clicked, this,
+            [this, i] { Guarded([&] { PickImageMenuPicture(i + 1, false); }); });
+    connect(hoverPicker[i], &QPushButton::clicked, this,
+            [this, i] { Guarded([&] { PickImageMenuPicture(i + 1, true); }); });
+
+    auto* image = new QLabel(Picture2);
+    image->setObjectName(QString::fromLatin1(item.Control));
+    image->setProperty(kItem, i + 1);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setMouseTracking(true);
+    image->installEventFilter(imageMenuEvents_);
+    SetTwips(image, {0, kImageMenuFirstTop, kImagePlaceholderWidth, kImagePlaceholderHeight});
+    images[i] = image;
+  }
+  // The stack lies under the pickers' column where it is wide.
+  for (int i = 0; i < kImageMenuItems; ++i) {
+    picker[i]->raise();
+    hoverPicker[i]->raise();
+  }
+  connect(o1, &QRadioButton::clicked, this, [this] { Guarded([this] { SetO(); }); });
+  connect(o2, &QRadioButton::clicked, this, [this] { Guarded([this] { SetO(); }); });
+}
+
+void MenuDesignerWindow::SetImageMenu() {
+  ProjectModel& s = Project();
+  ImageMenuSizes sizes;
+  const auto& items = ImageMenuItems();
+  for (int i = 0; i < kImageMenuItems; ++i) {
+    QLabel* image = images[i];
+    // A picture that cannot be loaded leaves the image as it was.
+    QPixmap pm = pictures_.Get(PicturePath(s.*(items[i].Normal)));
+    if (!pm.isNull()) {
+      image->setPixmap(pm);
+      FitTwipsToPixels(image, pm.size());
+    }
+    TwipRect r = Twips(image);
+    sizes[i] = {r.Width, r.Height};
+  }
+  ImageMenuLayout layout = StackImageMenu(sizes, s.ImageMenuSpacing, Twips(images[0]).Top);
+  for (int i = 0; i < kImageMenuItems; ++i) MoveTwips(images[i], 0, layout.Top[i]);
+  StoreImageMenuSize(s, layout);
+  preview_ = ImageMenuPreviewSize(layout.RealMenuWidth, layout.RealMenuHeight,
+                                  {MenuStore::kCanvasWidth, MenuStore::kCanvasHeight},
+                                  screen_->ScreenTwips());
+  SaveCall();
+}
+
+void MenuDesignerWindow::setOSSel(int16_t item) {
+  if (!hover_.Hover(item)) return;
+  SetImageMenu();
+  if (item < 1 || item > kImageMenuItems) return;
+  const ImageMenuItem& entry = ImageMenuItems()[item - 1];
+  // The hover picture takes the normal picture's place, whatever its size.
+  QPixmap pm = pictures_.Get(PicturePath(Project().*(entry.Hover)));
+  if (!pm.isNull()) images[item - 1]->setPixmap(pm);
+}
+
+void MenuDesignerWindow::SetO() {
+  ProjectModel& s = Project();
+  if (o1->isChecked()) {
+    s.ImageMenuOn = false;
+    Picture2->hide();
+  } else if (o2->isChecked()) {
+    s.ImageMenuOn = true;
+    Picture2->show();
+  }
+  SaveCall();
+}
+
+void MenuDesignerWindow::LoadAnImageMenu() {
+  pbox->hide();
+  menuborder->hide();
+  p2box->show();
+  ResizeTwips(p2box, preview_.Width, preview_.Height);
+  SetTwips(Label1, {0, 0, preview_.Width, preview_.Height});
+  p2box->raise();
+}
+
+void MenuDesignerWindow::PickImageMenuPicture(int item, bool hover) {
+  if (item < 1 || item > kImageMenuItems) return;
+  std::optional<QString> picked = openFile_(PictureFileFilter(), this);
+  if (!picked) return;
+  Text title = TakePicture(*picked, false);
+  if (title.empty()) return;
+  const ImageMenuItem& entry = ImageMenuItems()[item - 1];
+  Project().*(hover ? entry.Hover : entry.Normal) = title;
+  SetImageMenu();
+}
+
+void MenuDesignerWindow::MoveSpacing(int delta) {
+  ProjectModel& s = Project();
+  s.ImageMenuSpacing = SpacingAfter(s.ImageMenuSpacing, delta);
+  SetImageMenu();
+}
+
+void MenuDesignerWindow::ChangeImageMenuColour() {
+  ProjectModel& s = Project();
+  if (std::optional<int32_t> c = ChooseColour(s.ImageMenuBackColor)) {
+    s.ImageMenuBackColor = *c;
+    SetBackColour(Picture2, *c);
+  }
+  SaveCall();
+}
+
+void MenuDesignerWindow::ImageMenuBoxMoved() {
+  ProjectModel& s = Project();
+  TwipRect r = Twips(p2box);
+  s.ImageMenuLeft = NumberText(RoundHalfEven(r.Left));
+  s.ImageMenuTop = NumberText(RoundHalfEven(r.Top));
+  SaveCall();
+}
+
+}  // namespace zel

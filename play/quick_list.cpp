@@ -1,0 +1,164 @@
+#include "play/quick_list.h"
+
+#include <QMouseEvent>
+
+#include "platform/clipboard.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+#include "play/element_model.h"
+#include "play/zz_main.h"
+
+namespace zel {
+
+namespace {
+constexpr int32_t kWidth = 4935, kHeight = 1695;
+constexpr int32_t kRowHeight = 240, kRowWidth = 4470, kRowLeft = 60;
+constexpr int32_t kDeleteWidth = 360, kDeleteHeight = 195, kDeleteLeft = 4440;
+constexpr int32_t kRed = 0x0000FF;
+}  // namespace
+
+QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
+                               std::function<void(const QString&)> paste,
+                               std::function<void(std::function<void()>)> run)
+    : QWidget(parent), session_(session), paste_(std::move(paste)), run_(std::move(run)) {
+  setObjectName(QStringLiteral("quicklist"));
+  const ProjectModel& p = session.Project;
+  setAutoFillBackground(true);
+  SetBackColour(this, p.QuickListBackColor);
+  SetTwips(this, {240, 0, kWidth, kHeight});
+  Picture1 = new QWidget(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setAutoFillBackground(true);
+  SetBackColour(Picture1, p.QuickListBackColor);
+  SetTwips(Picture1, {120, 120, 4755, 1455});
+  Picture1->installEventFilter(this);
+  quicklistborder = new BorderShape(this);
+  quicklistborder->Colour = p.QuickListBorderColor;
+  quicklistborder->LineWidth = 15;
+  SetTwips(quicklistborder, {0, 0, kWidth - 15, kHeight - 15});
+  qsel = new QLabel(Picture1);
+  qsel->setAutoFillBackground(true);
+  SetBackColour(qsel, p.QuickListSelColor);
+  qsel->hide();
+  QFont rowFont(QStringLiteral("Verdana"));
+  rowFont.setPointSizeF(8);
+  rowFont.setBold(true);
+  q.assign(1, nullptr);
+  qdel.assign(1, nullptr);
+  for (int i = 1; i <= kQuickListRows; ++i) {
+    auto* row = new QLabel(Picture1);
+    row->setFont(rowFont);
+    row->setTextFormat(Qt::PlainText);
+    SetForeColour(row, p.QuickListForeColor);
+    row->setMouseTracking(true);
+    row->setProperty("zelRow", i);
+    const int32_t top = (i - 1) * kRowHeight;
+    SetTwips(row, {kRowLeft, static_cast<double>(top), kRowWidth, kRowHeight});
+    row->installEventFilter(this);
+    q.push_back(row);
+    auto* del = new QLabel(QStringLiteral("X"), Picture1);
+    del->setAlignment(Qt::AlignCenter);
+    del->setFont(rowFont);
+    SetForeColour(del, kRed);
+    del->setProperty("zelDelete", i);
+    SetTwips(del, {kDeleteLeft, top + kRowHeight / 2.0 - kDeleteHeight / 2.0, kDeleteWidth,
+                   kDeleteHeight});
+    del->installEventFilter(this);
+    qdel.push_back(del);
+  }
+  hide();
+}
+
+void QuickListPanel::Sync() {
+  const PlayState& ps = session_.Screen;
+  for (int i = 1; i <= kQuickListRows; ++i) {
+    const QString caption = ToQt(ps.QuickListCaption(i));
+    if (q[i]->text() != caption) q[i]->setText(caption);
+  }
+  const TwipRect r = Twips(this);
+  if (r.Left != ps.QuickListLeft || r.Top != ps.QuickListTop)
+    MoveTwips(this, ps.QuickListLeft, ps.QuickListTop);
+  // Shown only where the project has a quick list.
+  const bool visible = ps.QuickListVisible && session_.Project.QuickListOn;
+  if (visible && !isVisible()) {
+    show();
+    raise();
+  } else if (!visible && isVisible()) {
+    hide();
+  }
+}
+
+void QuickListPanel::SetQSel(int index) {
+  if (index == lastSel_ || index < 1 || index > kQuickListRows) return;
+  lastSel_ = index;
+  const TwipRect row = Twips(q[index]);
+  SetTwips(qsel, {0, row.Top - 20, row.Width, row.Height + 40});
+  if (!qsel->isVisible()) qsel->show();
+  qsel->lower();
+}
+
+void QuickListPanel::RowClicked(int index) {
+  if (index < 1 || index > kQuickListRows) return;
+  SetClipboardText(ToQt(session_.Screen.QuickListCaption(index)));
+  const Text text = QuickListPasteText(session_, FromQt(ClipboardText()));
+  if (paste_) paste_(ToQt(text));
+}
+
+bool QuickListPanel::Drag(QEvent* event) {
+  auto* e = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      dragging_ = true;
+      dragOffset_ = e->globalPosition().toPoint() - pos();
+      raise();
+      return true;
+    case QEvent::MouseMove:
+      if (!dragging_) return false;
+      Guarded([&] {
+        const QPoint to = e->globalPosition().toPoint() - dragOffset_;
+        PlayState& ps = session_.Screen;
+        ps.QuickListLeft = static_cast<int32_t>(PixelsToTwipsX(to.x()));
+        ps.QuickListTop = static_cast<int32_t>(PixelsToTwipsY(to.y()));
+        MoveTwips(this, ps.QuickListLeft, ps.QuickListTop);
+      });
+      return true;
+    case QEvent::MouseButtonRelease:
+      dragging_ = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool QuickListPanel::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+      type != QEvent::MouseMove)
+    return false;
+  if (watched == Picture1) return Drag(event);
+  auto* e = static_cast<QMouseEvent*>(event);
+  const QVariant row = watched->property("zelRow");
+  if (row.isValid()) {
+    if (type == QEvent::MouseMove) Guarded([&] { SetQSel(row.toInt()); });
+    if (type == QEvent::MouseButtonRelease &&
+        static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint()))
+      run_([&] { RowClicked(row.toInt()); });
+    return type != QEvent::MouseMove;
+  }
+  const QVariant del = watched->property("zelDelete");
+  if (del.isValid()) {
+    if (type == QEvent::MouseButtonRelease &&
+        static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint()))
+      run_([&] { DeleteQuickListRow(session_.Screen, del.toInt()); });
+    return true;
+  }
+  return false;
+}
+
+void QuickListPanel::mousePressEvent(QMouseEvent* event) { Drag(event); }
+void QuickListPanel::mouseMoveEvent(QMouseEvent* event) { Drag(event); }
+void QuickListPanel::mouseReleaseEvent(QMouseEvent* event) { Drag(event); }
+
+}  // namespace zel

@@ -1,0 +1,82 @@
+#pragma once
+// A project ready to ship: the game program, its pictures, music and tool
+// frames in Res, and a dialog side that records what the build tells it.
+#include <filesystem>
+
+#include "editor/distro.h"
+#include "editor/session.h"
+#include "editor_fixture.h"
+
+namespace zel::testing {
+
+struct RecordingDistroUi : DistroUi {
+  EditorSession* session = nullptr;
+  std::vector<Text> lines, errors, fontMessages, pickedFor, folders;
+  bool create = true, close = true;
+  // What each picker hands back, in turn; none left: closed by its box.
+  std::vector<Text> choices;
+  std::vector<SharedLibrary> libraries;
+  Text plugin;
+
+  void Buttons(bool c, bool cl) override {
+    create = c;
+    close = cl;
+  }
+  void lSay(const Text& t) override { lines.push_back(t); }
+  void YieldEvents() override {}
+  void FontsMessage(const Text& t) override { fontMessages.push_back(t); }
+  void PickFontFile() override {
+    pickedFor.push_back(session->FontFileChoice);
+    if (!choices.empty()) {
+      session->FontFileChoice = choices.front();
+      choices.erase(choices.begin());
+    }
+  }
+  void ErrorBox(const Text& t) override { errors.push_back(t); }
+  void OpenFolder(const Text& p) override { folders.push_back(p); }
+  std::vector<SharedLibrary> GameLibraries(const Text& program) override {
+    return FileNameOfPath(program) == "trevix" ? libraries : std::vector<SharedLibrary>{};
+  }
+  Text PlatformPlugin() override { return plugin; }
+  bool Said(std::string_view line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+};
+
+class DistroTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    app.Write("Data/names.dat", "Ann Lee\r\nBo Chen\r\n");
+    app.Write("Data/LICENSE-names.txt", "names licence\r\n");
+    app.Write("Data/words.dat", "relay\r\nnorthwind\r\n");
+    app.Write("trevix", "#!/bin/sh\necho game\n");
+    fs::permissions(app.Root() / "trevix", fs::perms(0755));
+    for (const char* f : {"menu.bmp", "game.bmp", "locked.bmp"}) app.Write(fs::path("Res/uimages") / f, f);
+    app.Write("Res/toolstyle/bar.bmp", "bar");
+    app.Write("Res/toolstyle/stretch.bmp", "stretch");
+    app.Write("Res/mp3/menu.mp3", Text(1000, 'm'));
+    ApplyContinue(session.Project, {"My Game!", "Ann", "", "", ""}, screen);
+    ProjectModel& p = session.Project;
+    p.MenuBackground = "menu.bmp";
+    p.GameBackground = "game.bmp";
+    p.CreditsBackground = "";
+    p.ToolsLockFile = "locked.bmp";
+    p.ToolsIconFile = "";
+    p.ToolsImageBg = "bar.bmp";
+    p.ToolsImageStretcher = "stretch.bmp";
+    p.MenuMusicTrack = "menu.mp3";
+    p.CreditsMusicTrack = "";
+    p.GameMusicTracks = "";
+    p.RandomServerCount = "254";
+    ui.session = &session;
+  }
+  fs::path Distro() const { return app.Root() / "Data" / "My Game" / "Distro"; }
+  DistroResult Build(bool pad = false) {
+    DistroOptions o;
+    o.Pad = pad;
+    return StartThis(session, o, ui);
+  }
+  RecordingDistroUi ui;
+};
+
+}  // namespace zel::testing

@@ -1,0 +1,347 @@
+// The distribution builder without its window: the folder a build leaves,
+// the scrambled settings it ships, where it stops, what it never reaches,
+// the PAD file's variables and the font-file picker's preselection.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/scrambler.h"
+#include "distro_fixture.h"
+
+namespace zel {
+namespace {
+
+using namespace zel::testing;
+
+std::set<std::string> Tree(const fs::path& root, const fs::path& skip = {}) {
+  std::set<std::string> out;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (!skip.empty() && it->path() == skip) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    out.insert(fs::relative(it->path(), root).string());
+  }
+  return out;
+}
+
+TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
+  ProjectModel& p = session.Project;
+  for (const char* f : {"pic.png", "beep.wav", "tick.wav", "trig.jpg", "alarm.wav", "start.wav", "ib.png",
+                        "dyn.gif", "free.png", "credits.bmp"})
+    app.Write(fs::path("Res/uimages") / f, Text(100, 'x'));
+  app.Write("Res/mp3/song.mp3", Text(700, 's'));
+  app.Write("Res/mp3/game1.mp3", Text(300, 'g'));
+  p.CreditsBackground = "credits.bmp";
+  p.GameMusicTracks = "game1.mp3`";
+  p.ElementTable[1] = {"imagelogo", "atool:mail", "image:1", "left:120", "datafield:Pic.PNG"};
+  p.ElementTable[2] = {"buttongo", "atool:mail", "button:2"};
+  p.ElementTable[2][20] =
+      "action:PLAY_SOUND [beep.wav]`QLOB_COUNTER [fin] [5] [$x] [10]`"
+      "QLOB_COUNTER [fin] [5] [$x] [10] [tick.wav]`SET_BACKGROUND_IMAGE_RESET`"
+      "PLAY_SOUND [missing.wav]`PLAY_MUSIC [song.mp3]`";
+  p.ElementCount = 2;
+  p.ToolTable[1] = "mail";
+  p.ToolSubTable[1] = {"mail:open", "SET_BACKGROUND_IMAGE [trig.jpg]`"};
+  p.QlobTable[1] = "ALARM PLAY_SOUND [alarm.wav]`";
+  p.MainLoadScript = "PLAY_SOUND [start.wav]`";
+  p.DynamicTable[1] = "d1:image:0:0:100:100:dyn.gif";
+  p.ImageBaseList = "ib.png`";
+  auto free = p.MenuDesigner.NewImage();
+  ASSERT_TRUE(free);
+  p.MenuDesigner.Image(*free)->Tag = "free.png";
+  app.Write("qt/libQt6Core.so.6", "qt core");
+  app.Write("qt/libc.so.6", "libc");
+  ui.libraries = {{"libQt6Core.so.6", (app.Root() / "qt/libQt6Core.so.6").string()},
+                  {"libc.so.6", (app.Root() / "qt/libc.so.6").string()},
+                  {"libgone.so.1", ""}};
+  app.Write("qt/libqxcb.so", "plugin");
+  ui.plugin = (app.Root() / "qt/libqxcb.so").string();
+
+  DistroResult r = Build();
+
+  ASSERT_TRUE(r.Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+  const std::set<std::string> expected = {
+      "My Game", "readme.txt", "qt.conf", "Saved", "Fonts", "lib", "lib/libQt6Core.so.6", "plugins",
+      "plugins/platforms", "plugins/platforms/libqxcb.so", "Data", "Data/pname.dat", "Data/names.dat",
+      "Data/LICENSE-names.txt", "Data/My Game", "Data/My Game/settings.dat", "Data/S", "Res", "Res/mp3",
+      "Res/mp3/menu.mp3", "Res/mp3/game1.mp3", "Res/mp3/song.mp3", "Res/toolstyle", "Res/toolstyle/bar.bmp",
+      "Res/toolstyle/stretch.bmp", "Res/uimages", "Res/uimages/menu.bmp", "Res/uimages/game.bmp",
+      "Res/uimages/credits.bmp", "Res/uimages/locked.bmp", "Res/uimages/free.png", "Res/uimages/pic.png",
+      "Res/uimages/beep.wav", "Res/uimages/tick.wav", "Res/uimages/trig.jpg", "Res/uimages/alarm.wav",
+      "Res/uimages/start.wav", "Res/uimages/dyn.gif", "Res/uimages/ib.png"};
+  EXPECT_EQ(Tree(Distro()), expected);
+  EXPECT_NE(fs::status(Distro() / "My Game").permissions() & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_EQ(Raw(Distro() / "My Game"), "#!/bin/sh\necho game\n");
+  EXPECT_EQ(Raw(Distro() / "Data/pname.dat"), "My Game\r\n");
+  EXPECT_EQ(SplitLines(Raw(Distro() / "readme.txt"))[0], "./\"My Game\"");
+  EXPECT_NE(Raw(Distro() / "readme.txt").find("-===[ My Game! ]==-"), Text::npos);
+  EXPECT_EQ(Raw(Distro() / "qt.conf"), "[Paths]\r\nPlugins = plugins\r\n");
+  // Music, the played sounds and the counter's sound count; pictures do not.
+  EXPECT_EQ(r.PadSizeBytes, kBasePadSize + 1000 + 300 + 700 + 100 * 4);
+
+  // The build saved first: the shipped settings read back as the model.
+  const Text shipped = Raw(Distro() / "Data/My Game/settings.dat");
+  EXPECT_EQ(SplitLines(shipped)[0], "[revise]");
+  ProjectModel back, original;
+  ReadProjectSettingsText(back, "My Game!", shipped, screen);
+  LoadProjectSettings(original, "My Game!", screen);
+  EXPECT_TRUE(back.SettingsScrambled);
+  EXPECT_FALSE(original.SettingsScrambled);
+  EXPECT_EQ(back.ElementTable[2][20], p.ElementTable[2][20]);
+  EXPECT_EQ(BuildSettingsText(back), BuildSettingsText(original));
+
+  EXPECT_EQ(ui.lines.front(), "Starting...");
+  EXPECT_EQ(ui.lines.back(), "Done!");
+  for (const char* line : {"Copying (and encrypting) file: settings.dat", "Copying file: My Game",
+                           "Creating file: pname.dat", "GENERATING RANDOM SERVERS",
+                           "Copying image file: pic.png", "Copying file (sound/music): missing.wav",
+                           "Copying file (background): trig.jpg", "Copying file (from Imagebase): ib.png",
+                           "Writing file: readme.txt"})
+    EXPECT_TRUE(ui.Said(line)) << line;
+  EXPECT_FALSE(ui.Said("Copying menu image files: (unspecified)"));
+  EXPECT_TRUE(ui.errors.empty());
+  EXPECT_TRUE(ui.fontMessages.empty());  // Verdana only
+  EXPECT_TRUE(ui.pickedFor.empty());
+  EXPECT_EQ(ui.folders, std::vector<Text>{Distro().string()});
+  EXPECT_FALSE(ui.create);
+  EXPECT_TRUE(ui.close);
+}
+
+TEST_F(DistroTest, ServerCountDecidesTheWorld) {
+  struct Case {
+    const char* count;
+    int perOctet;
+  } cases[] = {{"510", 2}, {"254", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    session.Project.RandomServerCount = c.count;
+    ui = RecordingDistroUi{};
+    ui.session = &session;
+    ASSERT_TRUE(Build().Completed);
+    const fs::path world = Distro() / "Data/S";
+    int octetLines = 0;
+    for (const Text& l : ui.lines) octetLines += StartsWith(l, "GENERATING RANDOM SERVERS - ");
+    if (c.perOctet == 0) {
+      EXPECT_EQ(octetLines, 0);
+      EXPECT_FALSE(fs::exists(world / "dns.dat"));
+      // The first build's world stays.
+      EXPECT_EQ(FilesIn(world), 255);
+      continue;
+    }
+    EXPECT_EQ(octetLines, 255);
+    EXPECT_EQ(FilesIn(world), 256);
+    int servers = 0;
+    for (const Text& l : SplitLines(Raw(world / "_7_.dat"))) servers += StartsWith(l, "ip=7.");
+    EXPECT_EQ(servers, c.perOctet);
+    EXPECT_FALSE(fs::exists(app.Root() / "Data/S/_7_.dat"));
+  }
+}
+
+TEST_F(DistroTest, RequiredMissEndsTheBuildWithCloseEnabled) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempApp&, ProjectModel&)> spoil;
+    const char* file;
+    bool reachesPname;
+  } cases[] = {
+      {"no game program", [](const TempApp& a, ProjectModel&) { fs::remove(a.Root() / "trevix"); }, "trevix", false},
+      {"empty lock file", [](const TempApp&, ProjectModel& p) { p.ToolsLockFile = " "; }, "(no file named)", false},
+      {"missing background", [](const TempApp&, ProjectModel& p) { p.GameBackground = "gone.bmp"; }, "gone.bmp",
+       false},
+      {"missing menu track", [](const TempApp&, ProjectModel& p) { p.MenuMusicTrack = "gone.mp3"; }, "gone.mp3",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Distro());
+    SetUp();
+    ui = RecordingDistroUi{};
+    ui.session = &session;
+    c.spoil(app, session.Project);
+
+    DistroResult r = Build(true);
+
+    EXPECT_FALSE(r.Completed);
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_NE(ui.errors[0].find(c.file), Text::npos) << ui.errors[0];
+    EXPECT_NE(ui.lines.back().find(c.file), Text::npos);
+    EXPECT_FALSE(ui.Said("Done!"));
+    EXPECT_TRUE(ui.folders.empty());
+    EXPECT_FALSE(ui.create);
+    EXPECT_TRUE(ui.close);
+    EXPECT_EQ(fs::exists(Distro() / "Data/pname.dat"), c.reachesPname);
+    EXPECT_FALSE(fs::exists(app.Root() / "Data/My Game/my_game.xml"));
+  }
+}
+
+TEST_F(DistroTest, NamesFromSettingsAndScriptsStayInTheirFolders) {
+  ProjectModel& p = session.Project;
+  app.Write("outside.png", "outside");
+  app.Write("Res/uimages/pic.png", "pic");
+  app.Write("Res/uimages/boom.wav", "boom");
+  app.Write("Fonts/evil.ttf", "font");
+  p.ElementTable[1] = {"imagelogo", "atool:mail", "image:1", "datafield:../../../../../pic.png"};
+  p.ElementTable[1][20] = "action:PLAY_SOUND [../../outside.png]`PLAY_SOUND [../../../../Res/uimages/boom.wav]`";
+  p.ElementCount = 1;
+  p.ImageBaseList = "../../outside.png`/etc/passwd`..`";
+  p.MenuFontName = "Evil";
+  ui.choices = {"../../../evil.ttf"};
+  const std::set<std::string> before = Tree(app.Root());
+
+  ASSERT_TRUE(Build().Completed);
+
+  EXPECT_TRUE(fs::exists(Distro() / "Res/uimages/pic.png"));
+  EXPECT_TRUE(fs::exists(Distro() / "Res/uimages/boom.wav"));
+  EXPECT_TRUE(fs::exists(Distro() / "Fonts/evil.ttf"));
+  EXPECT_FALSE(fs::exists(Distro() / "Res/uimages/outside.png"));
+  EXPECT_FALSE(fs::exists(Distro() / "Res/uimages/passwd"));
+  // Nothing appeared outside the package but the project's own save.
+  std::set<std::string> after = Tree(app.Root(), Distro());
+  after.erase("Data/My Game/Distro");
+  after.erase("Data/My Game/settings.dat");
+  after.erase("Data/My Game");
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(DistroTest, ScrambledProjectShipsItsFileAsItStands) {
+  ASSERT_EQ(session.Save("", 1), SaveResult::Written);
+  const fs::path settings = Settings("My Game");
+  const fs::path plain = app.Root() / "plain.dat";
+  fs::copy_file(settings, plain);
+  ASSERT_TRUE(EncryptCopy(plain.string(), settings.string()));
+  LoadProjectSettings(session.Project, "My Game", screen);
+  ASSERT_TRUE(session.Project.SettingsScrambled);
+
+  ASSERT_TRUE(Build().Completed);
+
+  EXPECT_EQ(Raw(Distro() / "Data/My Game/settings.dat"), Raw(settings));
+  ProjectModel back;
+  LoadProjectSettings(back, "My Game", screen);
+  EXPECT_EQ(back.MenuBackground, "menu.bmp");
+}
+
+TEST_F(DistroTest, FontsMessageThenOnePickerPerFont) {
+  ProjectModel& p = session.Project;
+  p.MenuFontName = "Tahoma";
+  p.ElementTable[1] = {"labeltitle", "atool:mail", "label:1", "fontname:Zed Sans"};
+  p.ElementCount = 1;
+  app.Write("Fonts/tahoma.ttf", "tahoma");
+  // The first picker returns a file; the second is closed by its box.
+  ui.choices = {"tahoma.ttf"};
+
+  ASSERT_TRUE(Build().Completed);
+
+  ASSERT_EQ(ui.fontMessages.size(), 1u);
+  EXPECT_EQ(ui.fontMessages[0],
+            "It has been detected that the following fonts are required by your project:\r\n\r\n"
+            "Tahoma\r\nZed Sans\r\n\r\n"
+            "You will now be prompted to select the associated font .TFF file(s) for each font.");
+  EXPECT_EQ(ui.pickedFor, (std::vector<Text>{"Tahoma", "Zed Sans"}));
+  EXPECT_TRUE(ui.Said("Copying file (font): tahoma.ttf"));
+  EXPECT_TRUE(ui.Said("Copying file (font): Zed Sans"));
+  EXPECT_EQ(Raw(Distro() / "Fonts/tahoma.ttf"), "tahoma");
+  EXPECT_EQ(FilesIn(Distro() / "Fonts"), 1);
+}
+
+TEST_F(DistroTest, PadFileBesideTheFolderOnlyWhenTicked) {
+  ASSERT_TRUE(Build(false).Completed);
+  EXPECT_FALSE(fs::exists(app.Root() / "Data/My Game/my_game.xml"));
+  for (const Text& l : ui.lines) EXPECT_FALSE(StartsWith(l, "Creating PAD file"));
+
+  // No template: a PAD file of an empty text.
+  ASSERT_TRUE(Build(true).Completed);
+  EXPECT_TRUE(ui.Said("Creating PAD file: my_game.xml"));
+  EXPECT_EQ(Raw(app.Root() / "Data/My Game/my_game.xml"), "\r\n");
+
+  app.Write("Data/pad-template.xml", "<size>$pad-sizebytes</size><k>$pad-keywords</k>");
+  app.Write("Res/uimages/beep.wav", Text(48, 'b'));
+  session.Project.ProjectKeywords = "hacking & more";
+  session.Project.ElementTable[1] = {"buttongo", "atool:mail", "button:1"};
+  session.Project.ElementTable[1][20] = "action:PLAY_SOUND [beep.wav]`";
+  session.Project.ElementCount = 1;
+  ASSERT_TRUE(Build(true).Completed);
+  EXPECT_EQ(Raw(app.Root() / "Data/My Game/my_game.xml"),
+            "<size>2001048</size><k>hacking &amp; more</k>\r\n");
+}
+
+TEST(PadVars, EachVariableAsTheTableSays) {
+  PadFields f{"My Game!", "$19.95", "hacking, hackers", "Short one", "Medium one", "Long one", kBasePadSize};
+  const PadDate march5{5, 3, 2026};
+  struct Case {
+    const char* name;
+    std::function<void(PadFields&)> change;
+    const char* templateText;
+    const char* expected;
+  } cases[] = {
+      {"sizes", nullptr, "$pad-sizebytes $pad-sizekilobytes $pad-sizemegabytes", "2000000 1953 1.91"},
+      {"small size", [](PadFields& x) { x.SizeBytes = 10240; }, "$pad-sizekilobytes $pad-sizemegabytes",
+       "010 0.01"},
+      {"beyond 32 bits", [](PadFields& x) { x.SizeBytes = 5000000000LL; }, "$pad-sizebytes",
+       "5000000000"},
+      {"file names", nullptr, "$pad-padfilename $pad-installerexe", "my_game.xml my_game_d.msi"},
+      {"date", nullptr, "$pad-releaseday/$pad-releasemonth/$pad-releaseyear", "05/03/2026"},
+      {"cost", nullptr, "$pad-cost", "19.95"},
+      {"descriptions", nullptr, "$pad-description45|$pad-description450|$pad-description80|"
+                                "$pad-description250|$pad-description2000",
+       "Short one|Medium one|Short one|Medium one|Long one"},
+      {"escaped", [](PadFields& x) { x.Keywords = "a & b <c> \"d\""; }, "<k>$pad-keywords</k>",
+       "<k>a &amp; b &lt;c&gt; &quot;d&quot;</k>"},
+      {"inserted once", [](PadFields& x) { x.ProjectName = "$pad-cost"; }, "$pad-projectname",
+       "$pad-cost"},
+      {"no variable", nullptr, "<pad>$pad-unknown $ pad</pad>", "<pad>$pad-unknown $ pad</pad>"},
+      {"empty", nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PadFields x = f;
+    if (c.change) c.change(x);
+    EXPECT_EQ(ReplacePadVars(c.templateText, x, march5), c.expected);
+  }
+}
+
+TEST(PadVars, DefaultsAndBaseName) {
+  ProjectModel p;
+  p.ProjectDescription = "A game";
+  p.ProjectDescriptionMedium = "Kept";
+  p.ProjectKeywords = "  ";
+  PadDefaults(p);
+  EXPECT_EQ(p.ProjectDescriptionShort, "A game");
+  EXPECT_EQ(p.ProjectDescriptionMedium, "Kept");
+  EXPECT_EQ(p.ProjectDescriptionLong, "A game");
+  EXPECT_EQ(p.ProjectKeywords, "hacking, hackers");
+  EXPECT_EQ(PadBaseName("My Game!"), "my_game");
+  EXPECT_EQ(PadBaseName("Night: Run (II)"), "night_run_ii");
+}
+
+TEST(FontPicker, PreselectsTheLongestPrefixListedFirst) {
+  const std::vector<Text> names = {"arial.ttf", "tahomabd.ttf", "tahoma.ttf", "TIMES.TTF", "verdana.ttf"};
+  struct Case {
+    const char* font;
+    int expected;
+  } cases[] = {
+      {"Tahoma", 1},        // tahomab and tahoma. differ at 7; at 6 the first listed wins
+      {"Times New", 3},     // 5 of "times" in any case
+      {"Ve", 0},            // under three characters never matches
+      {"Zed Sans", 0},      // nothing in common keeps the first
+      {"  ARIAL  ", 0},
+      {"verdanapro", 4},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AutoSelectFont(names, c.font), c.expected) << c.font;
+  EXPECT_EQ(AutoSelectFont({}, "Tahoma"), -1);
+}
+
+TEST_F(DistroTest, FontListTakesTtfFilesOfTheFontsFolderSortedWithoutCase) {
+  app.Write("Fonts/b.TTF", "b");
+  app.Write("Fonts/A-Zel.ttf", "a");
+  app.Write("Fonts/sub/c-zel.Ttf", "c");
+  app.Write("Fonts/d-zel.otf", "d");
+  std::vector<Text> ours;
+  for (const FontFile& f : FontFileList())
+    if (StartsWith(f.Path, app.Root().string())) ours.push_back(f.Name);
+  EXPECT_EQ(ours, (std::vector<Text>{"A-Zel.ttf", "b.TTF", "c-zel.Ttf"}));
+}
+
+}  // namespace
+}  // namespace zel

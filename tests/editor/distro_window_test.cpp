@@ -1,0 +1,145 @@
+// The distribution dialog offscreen: its two widths, no closing while a
+// build runs, one build per opening, the PAD boxes writing into the project,
+// and the font-file picker's choice and refusals.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "distro_fixture.h"
+#include "editor/distro_dialog.h"
+#include "platform/messageboxes.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+namespace {
+
+using namespace zel::testing;
+
+// The dialog without the machine's libraries.
+class TestDistro : public ZDistro {
+ public:
+  using ZDistro::ZDistro;
+  std::vector<SharedLibrary> GameLibraries(const Text&) override { return {}; }
+  Text PlatformPlugin() override { return {}; }
+};
+
+class DistroWindowTest : public DistroTest {
+ protected:
+  ScriptedMessageBoxes boxes;
+  RecordingOpener opener;
+};
+
+TEST_F(DistroWindowTest, PadPanelWidensTheDialogCentred) {
+  TestDistro d(session, boxes, opener);
+  EXPECT_EQ(Twips(&d).Width, kDistroNarrowTwips);
+  EXPECT_FALSE(d.cpad->isChecked());
+  EXPECT_EQ(d.txtCost->text(), QStringLiteral("14.95"));
+
+  d.cpad->setChecked(true);
+  EXPECT_EQ(Twips(&d).Width, kDistroWideTwips);
+  EXPECT_NEAR(Twips(&d).Left, ScreenWidthTwips() / 2 - kDistroWideTwips / 2.0, 15);
+  d.cpad->setChecked(false);
+  EXPECT_EQ(Twips(&d).Width, kDistroNarrowTwips);
+  EXPECT_NEAR(Twips(&d).Left, ScreenWidthTwips() / 2 - kDistroNarrowTwips / 2.0, 15);
+}
+
+TEST_F(DistroWindowTest, BoxesWriteIntoTheProjectAndLongTextsStayWhole) {
+  ProjectModel& p = session.Project;
+  p.ProjectDescription = "Desc";
+  p.ProjectDescriptionShort = Text(60, 's');  // longer than its box takes
+  p.ProjectKeywords = "";
+  TestDistro d(session, boxes, opener);
+  EXPECT_EQ(d.txtD45->text().size(), 60);
+  EXPECT_EQ(p.ProjectDescriptionShort, Text(60, 's'));
+  EXPECT_EQ(d.txtD250->toPlainText(), QStringLiteral("Desc"));
+  EXPECT_EQ(d.txtKeywords->text(), QStringLiteral("hacking, hackers"));
+
+  d.txtKeywords->setText(QStringLiteral("cyber, spies"));
+  d.txtD2000->setPlainText(QStringLiteral("Long\ntext"));
+  EXPECT_EQ(p.ProjectKeywords, "cyber, spies");
+  EXPECT_EQ(p.ProjectDescriptionLong, "Long\ntext");
+  EXPECT_EQ(p.ProjectDescriptionMedium, "Desc");
+}
+
+TEST_F(DistroWindowTest, NoClosingWhileBuildingAndOneBuildPerOpening) {
+  session.Project.MenuFontName = "Tahoma";
+  TestDistro d(session, boxes, opener);
+  d.show();
+  bool visibleDuringBuild = false, closeEnabledDuringBuild = true;
+  d.FontPicker = [&] {
+    d.close();
+    d.reject();
+    visibleDuringBuild = d.isVisible();
+    closeEnabledDuringBuild = d.Command2->isEnabled();
+  };
+
+  d.Command1->click();
+
+  EXPECT_TRUE(visibleDuringBuild);
+  EXPECT_FALSE(closeEnabledDuringBuild);
+  EXPECT_EQ(ToQt("Done!"), d.List1->currentItem()->text());
+  EXPECT_FALSE(d.Command1->isEnabled());
+  EXPECT_TRUE(d.Command2->isEnabled());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Fonts"));
+  EXPECT_EQ(opener.folders, std::vector<Text>{Distro().string()});
+
+  const int lines = d.List1->count();
+  d.Create();
+  EXPECT_EQ(d.List1->count(), lines);
+  d.Command2->click();
+  EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(DistroWindowTest, FailedBuildLeavesTheDialogClosable) {
+  session.Project.GameBackground = "gone.bmp";
+  TestDistro d(session, boxes, opener);
+  d.show();
+  d.Command1->click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Error"));
+  EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
+  EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("gone.bmp")));
+  EXPECT_FALSE(d.Command1->isEnabled());
+  EXPECT_TRUE(d.Command2->isEnabled());
+  d.close();
+  EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(DistroWindowTest, FontPickerPreselectsAndAnswersOk) {
+  session.FontFileChoice = "Tahoma";
+  ZGetFontFile f(session, boxes, opener, {"arial.ttf", "tahoma.ttf"});
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Select Font"));
+  EXPECT_EQ(f.Label2->text(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(f.File1->currentRow(), 1);
+  f.Command1->click();
+  EXPECT_EQ(opener.folders, std::vector<Text>{FontsPath()});
+  f.File1->setCurrentRow(0);
+  f.show();
+  f.Command3->click();
+  EXPECT_EQ(session.FontFileChoice, "arial.ttf");
+  EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(DistroWindowTest, FontPickerWithoutFilesAsksAndItsCloseBoxKeepsTheName) {
+  session.FontFileChoice = "Tahoma";
+  ZGetFontFile f(session, boxes, opener, {});
+  f.show();
+  f.Command3->click();
+  f.Command3->click();
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Please select a file"));
+  EXPECT_EQ(boxes.shown[0].title, QStringLiteral("!!!"));
+  EXPECT_TRUE(f.isVisible());
+  f.close();
+  EXPECT_EQ(session.FontFileChoice, "Tahoma");
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,555 @@
+// The menu designer's image menu panel and canvas box, its credits page and
+// the music dialog, offscreen on the demo project with fixture pictures, a
+// fake open-file chooser and a logging sound device.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <deque>
+#include <fstream>
+
+#include "core/settings.h"
+#include "editor/editor_windows.h"
+#include "editor/hub.h"
+#include "editor/main_window.h"
+#include "editor/session.h"
+#include "game/game_app.h"
+#include "platform/desktop_opener.h"
+#include "game/harness.h"
+#include "menudesign/menu_designer.h"
+#include "menudesign/music_dialog.h"
+#include "menudesign/music_tracks.h"
+#include "platform/modal_driver.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+namespace {
+
+using namespace zel::testing;
+
+class ImageMenuWindowTest : public ::testing::Test {
+ protected:
+  TempApp app;
+  fakes::LogDevice device;
+  EditorSession session{&device};
+  ScriptedMessageBoxes boxes;
+  QtScreenMetrics screen{QSize(1024, 768)};
+  std::deque<std::optional<QString>> picks;
+  std::unique_ptr<MenuDesignerWindow> window;
+  std::unique_ptr<MusicDialog> music;
+
+  void SetUp() override {
+    fs::copy(BinDir() / "Data" / "Grey Relay", app.Root() / "Data" / "Grey Relay",
+             fs::copy_options::recursive);
+    for (const char* folder : {"uimages", "mp3"})
+      fs::copy(BinDir() / "Res" / folder, app.Root() / "Res" / folder,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    LoadProjectSettings(session.Project, "Grey Relay", screen);
+    session.Project.ProjectName = "Grey Relay";
+    session.EditorLoaded = true;
+  }
+  void TearDown() override {
+    session.EditorLoaded = false;
+    window.reset();
+    music.reset();
+  }
+
+  OpenFileChooser Chooser() {
+    return [this](const OpenFileFilter&, QWidget*) -> std::optional<QString> {
+      if (picks.empty()) return std::nullopt;
+      auto p = picks.front();
+      picks.pop_front();
+      return p;
+    };
+  }
+  MenuDesignerWindow& Open() {
+    MenuDesignerSetup s;
+    s.Boxes = &boxes;
+    s.Screen = &screen;
+    s.OpenFile = Chooser();
+    window = std::make_unique<MenuDesignerWindow>(session, s);
+    window->show();
+    return *window;
+  }
+  MusicDialog& OpenMusic() {
+    MusicDialogSetup s;
+    s.Boxes = &boxes;
+    s.OpenFile = Chooser();
+    music = std::make_unique<MusicDialog>(session, s);
+    music->show();
+    return *music;
+  }
+  QString Messages() const {
+    QStringList texts;
+    for (const auto& s : boxes.shown) texts << s.text;
+    return texts.join("|");
+  }
+  // Normal pictures 40 x 20 pixels (600 x 300 twips), hover pictures 50 x 30.
+  void EightPictures() {
+    ProjectModel& p = session.Project;
+    const auto& items = ImageMenuItems();
+    for (int i = 0; i < 8; ++i) {
+      Text normal = "item" + std::to_string(i + 1) + ".png";
+      Text hover = "item" + std::to_string(i + 1) + "s.png";
+      app.Picture(normal, 40, 20, QColor::fromHsv(i * 40, 200, 220));
+      app.Picture(hover, 50, 30, Qt::white);
+      p.*(items[i].Normal) = normal;
+      p.*(items[i].Hover) = hover;
+    }
+    p.ImageMenuOn = true;
+    p.ImageMenuSpacing = "30";
+  }
+  QString Elsewhere(const std::string& name, std::string_view bytes = {}) {
+    fs::path dir = app.Root() / "elsewhere";
+    fs::create_directories(dir);
+    fs::path file = dir / name;
+    if (bytes.empty()) {
+      QImage img(40, 20, QImage::Format_RGB32);
+      img.fill(Qt::blue);
+      img.save(QString::fromStdString(file.string()), "PNG");
+    } else {
+      std::ofstream(file, std::ios::binary) << bytes;
+    }
+    return QString::fromStdString(file.string());
+  }
+  bool Playing() { return device.mode.count("foo") && device.mode["foo"] == "playing"; }
+  Text LastOpen() {
+    for (auto it = device.log.rbegin(); it != device.log.rend(); ++it)
+      if (it->rfind("open ", 0) == 0) return *it;
+    return {};
+  }
+};
+
+TEST_F(ImageMenuWindowTest, OpensWithTheStackLaidOutAndThePanelShown) {
+  EightPictures();
+  MenuDesignerWindow& d = Open();
+  EXPECT_TRUE(d.o2->isChecked());
+  EXPECT_TRUE(d.Picture2->isVisible());
+  EXPECT_EQ(d.picker[0]->text(), "New Game");
+  EXPECT_EQ(d.hoverPicker[7]->text(), "(sel)");
+  EXPECT_EQ(d.images[0]->objectName(), "inewgame");
+  for (int i = 0; i < 8; ++i) {
+    TwipRect r = Twips(d.images[i]);
+    EXPECT_EQ(r.Top, 600 + 330.0 * i) << i;
+    EXPECT_EQ(r.Width, 600);
+  }
+  EXPECT_EQ(session.Project.RealMenuWidth, 600);
+  EXPECT_EQ(session.Project.RealMenuHeight, 330 * 7 + 300);
+
+  // ">" lays out again at once; "<" from an empty spacing stores "-30".
+  d.Command23->click();
+  EXPECT_EQ(session.Project.ImageMenuSpacing, "60");
+  EXPECT_EQ(Twips(d.images[1]).Top, 960);
+  session.Project.ImageMenuSpacing = "";
+  d.Command16->click();
+  EXPECT_EQ(session.Project.ImageMenuSpacing, "-30");
+  EXPECT_EQ(Twips(d.images[1]).Top, 870);
+
+  // Text menu: the panel goes, the setting follows.
+  d.o1->click();
+  EXPECT_FALSE(session.Project.ImageMenuOn);
+  EXPECT_FALSE(d.Picture2->isVisible());
+}
+
+TEST_F(ImageMenuWindowTest, HoverKeepsItsPictureUntilAnotherItemIsHovered) {
+  EightPictures();
+  MenuDesignerWindow& d = Open();
+  const QSize normal(40, 20), hover(50, 30);
+  QTest::mouseMove(d.images[2], QPoint(2, 2));
+  EXPECT_EQ(d.HoveredItem(), 3);
+  EXPECT_EQ(d.images[2]->pixmap().size(), hover);
+  // The hover picture keeps the normal picture's place and size.
+  EXPECT_EQ(Twips(d.images[2]).Width, 600);
+  QTest::mouseMove(d.Picture2, QPoint(5, 5));
+  EXPECT_EQ(d.images[2]->pixmap().size(), hover);
+  QTest::mouseMove(d.images[2], QPoint(3, 3));
+  EXPECT_EQ(d.images[2]->pixmap().size(), hover);
+  QTest::mouseMove(d.images[4], QPoint(2, 2));
+  EXPECT_EQ(d.HoveredItem(), 5);
+  EXPECT_EQ(d.images[2]->pixmap().size(), normal);
+  EXPECT_EQ(d.images[4]->pixmap().size(), hover);
+
+  // Without a normal picture the hover picture stays once shown.
+  session.Project.ImageMenuOptions = "";
+  QTest::mouseMove(d.images[2], QPoint(2, 2));
+  QTest::mouseMove(d.images[0], QPoint(2, 2));
+  EXPECT_EQ(d.images[2]->pixmap().size(), hover);
+}
+
+TEST_F(ImageMenuWindowTest, MissingOrUndecodablePicturesKeepWhatIsShown) {
+  EightPictures();
+  ProjectModel& p = session.Project;
+  p.ImageMenuNewGame = "gone.png";
+  app.Write("Res/uimages/broken.png", "not a picture");
+  p.ImageMenuLoadGame = "broken.png";
+  p.ImageMenuOptionsSel = "../../outside.png";
+  MenuDesignerWindow& d = Open();
+  EXPECT_TRUE(d.images[0]->pixmap().isNull());
+  EXPECT_EQ(Twips(d.images[0]).Width, kImagePlaceholderWidth);
+  EXPECT_EQ(Twips(d.images[1]).Top, 600);  // on the placeholder's place
+  EXPECT_TRUE(d.images[1]->pixmap().isNull());
+  QTest::mouseMove(d.images[2], QPoint(2, 2));
+  EXPECT_EQ(d.images[2]->pixmap().size(), QSize(40, 20));
+}
+
+TEST_F(ImageMenuWindowTest, PickersStoreOnlyWhatTheyCouldTake) {
+  EightPictures();
+  MenuDesignerWindow& d = Open();
+  ProjectModel& p = session.Project;
+  const Text before = p.ImageMenuHelp;
+  fs::path folder = app.Root() / "Res" / "uimages";
+  struct Case {
+    const char* name;
+    std::optional<QString> pick;
+    QString message;
+  } cases[] = {
+      {"cancelled", std::nullopt, ""},
+      {"not a picture", Elsewhere("notes.txt", "text"), ""},
+      {"undecodable", Elsewhere("fake.png", "not a picture"), kTryAnotherFile},
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    picks = {c.pick};
+    d.picker[6]->click();  // "Help", which once stored a failed title
+    EXPECT_EQ(Messages(), c.message) << c.name;
+    EXPECT_EQ(p.ImageMenuHelp, before) << c.name;
+    EXPECT_FALSE(d.images[6]->pixmap().isNull()) << c.name;
+  }
+  // A copy that fails changes nothing either.
+  fs::rename(folder, app.Root() / "Res" / "away");
+  boxes.shown.clear();
+  picks = {Elsewhere("good.png")};
+  d.hoverPicker[0]->click();
+  EXPECT_EQ(Messages(), kTryAnotherFile);
+  EXPECT_EQ(p.ImageMenuNewGameSel, "item1s.png");
+  fs::rename(app.Root() / "Res" / "away", folder);
+
+  // A picture from the image folder itself is used as it stands.
+  app.Picture("wide.png", 80, 20);
+  boxes.shown.clear();
+  picks = {QString::fromStdString((folder / "wide.png").string())};
+  d.picker[0]->click();
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(p.ImageMenuNewGame, "wide.png");
+  EXPECT_EQ(Twips(d.images[0]).Width, 1200);
+  EXPECT_EQ(p.RealMenuWidth, 1200);
+
+  // A picture from elsewhere is copied in.
+  picks = {Elsewhere("other.png")};
+  d.hoverPicker[3]->click();
+  EXPECT_EQ(p.ImageMenuHighScoresSel, "other.png");
+  EXPECT_TRUE(fs::exists(folder / "other.png"));
+}
+
+TEST_F(ImageMenuWindowTest, CanvasBoxTakesThePreviewSizeAndDragsWithAnyButton) {
+  EightPictures();
+  MenuDesignerWindow& d = Open();
+  d.STab->setCurrentIndex(1);
+  EXPECT_TRUE(d.p2box->isVisible());
+  EXPECT_FALSE(d.pbox->isVisible());
+  EXPECT_EQ(d.Label1->text(), "Image menu. (Images not shown in this preview, see other tab)");
+  TwipSize preview = d.ImageMenuPreview();
+  EXPECT_EQ(Twips(d.p2box).Width, preview.Width);
+  EXPECT_EQ(Twips(d.p2box).Height, preview.Height);
+
+  // A new layout leaves the canvas box as it is until the next rebuild.
+  d.Command23->click();
+  EXPECT_NE(d.ImageMenuPreview().Height, preview.Height);
+  EXPECT_EQ(Twips(d.p2box).Height, preview.Height);
+
+  TwipRect before = Twips(d.p2box);
+  QPoint at(3, 3);
+  QTest::mousePress(d.Label1, Qt::RightButton, Qt::NoModifier, at);
+  QTest::mouseMove(d.Label1, at + QPoint(20, 10));
+  QTest::mouseRelease(d.Label1, Qt::RightButton, Qt::NoModifier, at + QPoint(20, 10));
+  TwipRect after = Twips(d.p2box);
+  EXPECT_EQ(after.Left, before.Left + PixelsToTwipsX(20));
+  EXPECT_EQ(after.Top, before.Top + PixelsToTwipsY(10));
+  EXPECT_EQ(session.Project.ImageMenuLeft, NumberText(static_cast<int64_t>(after.Left)));
+  EXPECT_EQ(session.Project.ImageMenuTop, NumberText(static_cast<int64_t>(after.Top)));
+}
+
+TEST_F(ImageMenuWindowTest, CreditsPageShowsAndStoresTheCredits) {
+  ProjectModel& p = session.Project;
+  MenuDesignerWindow& d = Open();
+  EXPECT_EQ(d.rtc->toPlainText().split('\n').first(), "GREY RELAY");
+  EXPECT_EQ(d.rtc->toPlainText().split('\n').size(), 14);
+  EXPECT_TRUE(d.Option2->isChecked());
+  EXPECT_EQ(d.rtc->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(d.rtc->font().pointSize(), 18);
+  EXPECT_FALSE(d.bgc->pixmap().isNull());
+  EXPECT_EQ(d.Option3->text(), "Alight Right");
+
+  d.Option3->click();
+  EXPECT_EQ(p.CreditsAlignment, 1);
+  d.Option2->click();
+  EXPECT_EQ(p.CreditsAlignment, 2);
+  d.Option1->click();
+  EXPECT_EQ(p.CreditsAlignment, 0);
+
+  d.rtc->setPlainText("one\ntwo // three");
+  EXPECT_EQ(p.CreditsText, "one//two // three");
+}
+
+TEST_F(ImageMenuWindowTest, CreditsTextIsNotRewrittenWhileThePageFills) {
+  session.Project.CreditsText = "a\r\nb//c";
+  MenuDesignerWindow& d = Open();
+  EXPECT_EQ(session.Project.CreditsText, "a\r\nb//c");
+  d.rtc->insertPlainText("x");
+  EXPECT_EQ(session.Project.CreditsText.front(), 'x');
+  EXPECT_EQ(session.Project.CreditsText.find('\r'), Text::npos);
+}
+
+TEST_F(ImageMenuWindowTest, CreditsFontSizeZeroShowsAndStores28) {
+  session.Project.CreditsFontSize = 0;
+  session.Project.CreditsFontName = "  ";
+  MenuDesignerWindow& d = Open();
+  EXPECT_EQ(session.Project.CreditsFontSize, 28);
+  EXPECT_EQ(session.Project.CreditsFontName, "Verdana");
+  EXPECT_EQ(d.rtc->font().pointSize(), 28);
+}
+
+TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
+  ProjectModel& p = session.Project;
+  MenuDesignerWindow& d = Open();
+  const QFont before = d.rtc->font();
+  WhenModal<FontDialog>([](FontDialog* f) {
+    f->Check1->click();  // bold off
+    f->List2->setCurrentItem(f->List2->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
+    f->Command1->click();
+  });
+  d.Command3->click();
+  EXPECT_EQ(d.rtc->font(), before);
+  EXPECT_EQ(p.CreditsFontSize, 18);
+  EXPECT_TRUE(p.CreditsBold);
+
+  WhenModal<FontDialog>([](FontDialog* f) {
+    f->Check1->click();
+    f->List2->setCurrentItem(f->List2->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
+    f->Command2->click();
+  });
+  d.Command3->click();
+  EXPECT_EQ(p.CreditsFontSize, 24);
+  EXPECT_FALSE(p.CreditsBold);
+  EXPECT_EQ(d.rtc->font().pointSize(), 24);
+  EXPECT_EQ(p.CreditsForeColor, 15129820);
+}
+
+TEST_F(ImageMenuWindowTest, CreditsBackgroundTakesAPictureAndIgnoresTheRest) {
+  ProjectModel& p = session.Project;
+  MenuDesignerWindow& d = Open();
+  picks = {std::nullopt};
+  d.Command7->click();
+  EXPECT_EQ(p.CreditsBackground, "demo-menu-bg.bmp");
+  picks = {Elsewhere("credits.png")};
+  d.Command7->click();
+  EXPECT_EQ(p.CreditsBackground, "credits.png");
+  EXPECT_EQ(d.bgc->pixmap().size(), QSize(40, 20));
+  EXPECT_TRUE(fs::exists(app.Root() / "Res" / "uimages" / "credits.png"));
+}
+
+// ---------------------------------------------------------------- music
+
+TEST_F(ImageMenuWindowTest, MusicDialogShowsTheTracks) {
+  MusicDialog& m = OpenMusic();
+  EXPECT_EQ(m.windowTitle(), "Music and Sounds");
+  EXPECT_EQ(m.SSTab1->tabText(0), "Music");
+  EXPECT_EQ(m.SSTab1->tabText(1), "Sounds");
+  EXPECT_EQ(m.Label2->text(), "demo-menu.mp3");
+  EXPECT_EQ(m.Label6->text(), "demo-credits.mp3");
+  ASSERT_EQ(m.List1->count(), 1);
+  EXPECT_EQ(m.List1->item(0)->text(), "demo-game.mp3");
+  music.reset();
+
+  // Every stored track is shown, however many; Add stops at 22.
+  Text forty;
+  for (int i = 0; i < 40; ++i) forty += "t" + std::to_string(i) + ".mp3`";
+  session.Project.GameMusicTracks = "``" + forty;
+  session.Project.MenuMusicTrack = " ";
+  MusicDialog& full = OpenMusic();
+  EXPECT_EQ(full.Label2->text(), "None Selected");
+  EXPECT_EQ(full.List1->count(), 40);
+  picks = {Elsewhere("x.mp3", "ID3")};
+  full.Command2->click();
+  EXPECT_EQ(Messages(), kNoMoreTracks);
+  EXPECT_EQ(boxes.shown.back().title, kNoMoreTracksTitle);
+  EXPECT_EQ(picks.size(), 1u);  // no file dialog
+  // A removal keeps the tracks after the 25th.
+  full.List1->setCurrentRow(0);
+  QTest::keyClick(full.List1, Qt::Key_Delete);
+  EXPECT_EQ(GameTrackList(session.Project.GameMusicTracks).size(), 39u);
+}
+
+TEST_F(ImageMenuWindowTest, MusicAddDeleteAndRemovePlayOneTrackAtATime) {
+  ProjectModel& p = session.Project;
+  MusicDialog& m = OpenMusic();
+  // An addition stores, copies and plays the track.
+  picks = {Elsewhere("song.mp3", "ID3")};
+  m.Command2->click();
+  EXPECT_EQ(p.GameMusicTracks, "demo-game.mp3`song.mp3");
+  EXPECT_TRUE(fs::exists(app.Root() / "Res" / "mp3" / "song.mp3"));
+  EXPECT_EQ(m.List1->count(), 2);
+  EXPECT_NE(LastOpen().find("song.mp3"), Text::npos);
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(m.Previewing(), MusicDialog::Track::Game);
+
+  // The same file may be added twice.
+  picks = {Elsewhere("song.mp3", "ID3")};
+  m.Command2->click();
+  EXPECT_EQ(p.GameMusicTracks, "demo-game.mp3`song.mp3`song.mp3");
+
+  // The Delete key: nothing without a selection, else removes and stops.
+  m.List1->clearSelection();
+  m.List1->setCurrentItem(nullptr);
+  QTest::keyClick(m.List1, Qt::Key_Delete);
+  EXPECT_EQ(m.List1->count(), 3);
+  m.List1->setCurrentRow(0);
+  QTest::keyClick(m.List1, Qt::Key_Delete);
+  EXPECT_EQ(p.GameMusicTracks, "song.mp3`song.mp3`");
+  EXPECT_FALSE(Playing());
+  m.List1->setCurrentRow(0);
+  QTest::keyClick(m.List1, Qt::Key_Delete);
+  m.List1->setCurrentRow(0);
+  QTest::keyClick(m.List1, Qt::Key_Delete);
+  EXPECT_EQ(p.GameMusicTracks, "");
+  picks = {Elsewhere("song.mp3", "ID3")};
+  m.Command2->click();
+  EXPECT_EQ(p.GameMusicTracks, "song.mp3");
+
+  // Remove while the menu track plays stops it.
+  QTest::mouseClick(m.Label2, Qt::LeftButton);
+  EXPECT_NE(LastOpen().find("demo-menu.mp3"), Text::npos);
+  EXPECT_TRUE(Playing());
+  m.Command4->click();
+  EXPECT_EQ(p.MenuMusicTrack, "");
+  EXPECT_EQ(m.Label2->text(), "None Selected");
+  EXPECT_FALSE(Playing());
+  size_t sent = device.log.size();
+  QTest::mouseClick(m.Label2, Qt::LeftButton);
+  EXPECT_EQ(device.log.size(), sent);
+
+  // Browse plays the new credits track; "Ok" stops it.
+  picks = {Elsewhere("end.wav", "RIFF")};
+  m.Command6->click();
+  EXPECT_EQ(p.CreditsMusicTrack, "end.wav");
+  EXPECT_EQ(m.Label6->text(), "end.wav");
+  EXPECT_TRUE(Playing());
+  m.Command3->click();
+  EXPECT_FALSE(Playing());
+}
+
+TEST_F(ImageMenuWindowTest, MusicPickersStoreNothingTheyCouldNotTake) {
+  ProjectModel& p = session.Project;
+  const Text tracks = p.GameMusicTracks;
+  MusicDialog& m = OpenMusic();
+  struct Case {
+    const char* name;
+    std::optional<QString> pick;
+    QString message;
+  } cases[] = {
+      {"cancelled", std::nullopt, ""},
+      {"not music", Elsewhere("notes.txt", "text"), ""},
+      {"splits the list", Elsewhere("a`b.mp3", "ID3"), kBadTrackTitle},
+      {"no Windows-1252 title", Elsewhere("caf\xc3\xa9\xe4\xb8\xad.mp3", "ID3"), kBadTrackTitle},
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    picks = {c.pick};
+    m.Command2->click();
+    EXPECT_EQ(Messages(), c.message) << c.name;
+    EXPECT_EQ(p.GameMusicTracks, tracks) << c.name;
+    EXPECT_EQ(m.List1->count(), 1) << c.name;
+  }
+  fs::path folder = app.Root() / "Res" / "mp3";
+  fs::rename(folder, app.Root() / "Res" / "away");
+  boxes.shown.clear();
+  picks = {Elsewhere("song.mp3", "ID3"), Elsewhere("menu.mp3", "ID3")};
+  m.Command2->click();
+  m.Command1->click();
+  EXPECT_EQ(Messages(), QString(kTryAnotherFile) + "|" + kTryAnotherFile);
+  EXPECT_EQ(p.GameMusicTracks, tracks);
+  EXPECT_EQ(p.MenuMusicTrack, "demo-menu.mp3");
+  EXPECT_EQ(m.List1->count(), 1);
+}
+
+TEST_F(ImageMenuWindowTest, TracksWhoseFilesAreGonePlayNothing) {
+  session.Project.GameMusicTracks = "gone.mp3`";
+  app.Write("Res/mp3/broken.mp3", "not sound");
+  session.Project.CreditsMusicTrack = "broken.mp3";
+  MusicDialog& m = OpenMusic();
+  m.List1->setCurrentRow(0);
+  QTest::mouseDClick(m.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     m.List1->visualItemRect(m.List1->item(0)).center());
+  EXPECT_FALSE(Playing());
+  QTest::mouseClick(m.Label6, Qt::LeftButton);
+  EXPECT_NE(LastOpen().find("broken.mp3"), Text::npos);
+}
+
+TEST_F(ImageMenuWindowTest, AStartingGameStopsThePreview) {
+  MusicDialog& m = OpenMusic();
+  QTest::mouseClick(m.Label6, Qt::LeftButton);
+  ASSERT_TRUE(Playing());
+  fakes::MapOptions options;
+  GameRuntimeSetup game;
+  game.Options = &options;
+  game.Screen = &screen;
+  game.Boxes = &boxes;
+  game.FullScreen = false;
+  game.OpenPage = [](std::string_view) { return true; };
+  session.StartGame(game, {});
+  EXPECT_FALSE(Playing());
+  // Closing the dialog then leaves the game's channel alone.
+  size_t sent = device.log.size();
+  music.reset();
+  EXPECT_EQ(device.log.size(), sent);
+  session.EndGame();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct NoDesktop : DesktopOpener {
+  void OpenFolder(std::string_view) override {}
+  void OpenTextFile(std::string_view) override {}
+};
+
+TEST_F(ImageMenuWindowTest, TheHubsAudioOpensTheDialogOverTheMainWindow) {
+  NoDesktop opener;
+  EditorWindows windows;
+  auto main = std::make_unique<FrmMain>(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  MusicDialogSetup setup;
+  setup.Boxes = &boxes;
+  setup.OpenFile = Chooser();
+  RegisterMusicDialog(windows, setup);
+  main->resize(1024, 740);
+  main->show();
+  FrmWizard2* hub = main->ShowHub();
+  ASSERT_TRUE(hub);
+  QPushButton* audio = nullptr;
+  for (QPushButton* b : hub->findChildren<QPushButton*>())
+    if (b->text() == "Audio") audio = b;
+  ASSERT_TRUE(audio);
+  EXPECT_TRUE(audio->isEnabled());
+  audio->click();
+  QMdiSubWindow* sub = windows.Instance(EditorWindowId::Audio);
+  ASSERT_TRUE(sub);
+  auto* dialog = qobject_cast<MusicDialog*>(sub->widget());
+  ASSERT_TRUE(dialog);
+  QTest::mouseClick(dialog->Label2, Qt::LeftButton);
+  EXPECT_TRUE(Playing());
+  // The close box stops the preview too.
+  sub->close();
+  EXPECT_FALSE(Playing());
+  session.EditorLoaded = false;
+  main.reset();
+}
+
+}  // namespace
+}  // namespace zel

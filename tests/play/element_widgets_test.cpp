@@ -1,0 +1,401 @@
+// The element widgets of tool windows offscreen: places in twips, Enter,
+// scroll bars, the right-click popup, qonsole painting and the quick list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <set>
+
+#include "core/settings.h"
+#include "game/harness.h"
+#include "platform/qt_screen_metrics.h"
+#include "platform/element_button.h"
+#include "platform/screen.h"
+#include "platform/twip_geometry.h"
+#include "play/element_model.h"
+#include "play/element_widgets.h"
+#include "play/qonsole_screen.h"
+#include "play/quick_list.h"
+#include "play/zz_main.h"
+#include "play_fixture.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempApp;
+using testing::WaitFor;
+
+ProjectModel ElementsProject() {
+  ProjectModel p;
+  p.ProjectName = "Elements";
+  p.SideMenuOn = true;
+  p.ToolTable[1] = "desk";
+  p.QuickListOn = true;
+  p.QuickListForeColor = 0xFFFFFF;
+  AddElement(p, 1, "labelhead", "desk", "label",
+             {"caption:Head`line", "left:240", "top:600", "width:3000", "height:480",
+              "backstyle:1", "backcolor:255", "forecolor:16777215", "alignment:1"});
+  AddElement(p, 2, "textname", "desk", "text",
+             {"left:240", "top:1200", "width:3000", "height:360", "text:neo"});
+  AddElement(p, 3, "buttongo", "desk", "button",
+             {"caption:Go", "left:3360", "top:1200", "width:1200", "height:375", "backcolor:65280"});
+  p.ElementTable[3][20] = "action:$log = RETURN [$log/go textname]`";
+  AddElement(p, 4, "listhosts", "desk", "list",
+             {"left:240", "top:1800", "width:3000", "height:900", "listitems:alpha//beta"});
+  AddElement(p, 5, "imagelogo", "desk", "image",
+             {"left:3360", "top:1800", "width:1200", "height:900", "datafield:logo.bmp"});
+  p.ElementTable[5][20] = "action:$log = RETURN [$log/image]`";
+  AddElement(p, 6, "qonsolemain", "desk", "qonsole",
+             {"left:240", "top:2880", "width:4320", "height:1500", "backcolor:0",
+              "forecolor:12632256", "commandlist:HELP (help)"});
+  AddElement(p, 7, "textnotes", "desk", "text",
+             {"left:240", "top:4500", "width:3000", "height:1200"});
+  return p;
+}
+
+class ElementWidgetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(app_.Root() / "Saved");
+    fs::create_directories(app_.Root() / "Res" / "uimages");
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    logo.save(QString::fromStdString((app_.Root() / "Res/uimages/logo.bmp").string()));
+  }
+  void TearDown() override {
+    if (main_) {
+      main_->Unload();
+      delete main_.data();
+    }
+  }
+  ZzMain& Start(ProjectModel p = ElementsProject()) {
+    session_ = std::make_unique<GameSession>(std::move(p));
+    session_->PlayerName = "neo";
+    session_->Tables.RuntimeVariables[1] = {"$log", ""};
+    main_ = new ZzMain(*session_, [] {}, nullptr, &boxes_);
+    main_->show();
+    EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
+    ExecuteActionLine(*session_, "OPEN [desk]");
+    QApplication::processEvents();
+    return *main_;
+  }
+  QWidget* W(int index) { return main_->ElementWidgets[index]; }
+  void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint local = {3, 3}) {
+    QMouseEvent e(type, local, w->mapToGlobal(local), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+  }
+
+  TempApp app_;
+  ScriptedMessageBoxes boxes_;
+  std::unique_ptr<GameSession> session_;
+  QPointer<ZzMain> main_;
+};
+
+TEST_F(ElementWidgetsTest, EveryKindStandsAtItsTwipsInItsWindow) {
+  ZzMain& main = Start();
+  QWidget* window = main.toolbox[1];
+  const PlayState& ps = session_->Screen;
+  for (int i = 1; i <= 7; ++i) {
+    QWidget* w = W(i);
+    ASSERT_NE(w, nullptr) << i;
+    EXPECT_EQ(w->parentWidget(), window) << i;
+    EXPECT_TRUE(w->isVisible()) << i;
+    const ElementControl& c = ps.Elements[i];
+    const TwipRect r = Twips(w);
+    EXPECT_EQ((std::array{r.Left, r.Top, r.Width, r.Height}),
+              (std::array<double, 4>{double(c.Left), double(c.Top), double(c.Width), double(c.Height)}))
+        << i;
+  }
+  auto* label = qobject_cast<QLabel*>(W(1));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), QStringLiteral("Head\nline "));
+  EXPECT_TRUE(label->autoFillBackground()) << "opaque";
+  EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
+  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("neo"));
+  QWidget* frame = main.Elements().Frame(2);
+  ASSERT_TRUE(frame && frame->isVisible());
+  EXPECT_EQ(Twips(frame).Height, 360);
+  auto* button = qobject_cast<ElementButton*>(W(3));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->text(), QStringLiteral("Go"));
+  EXPECT_EQ(button->Alignment(), 2);
+  EXPECT_EQ(button->PaintedBack(), QColor(0, 255, 0));
+  auto* list = qobject_cast<QListWidget*>(W(4));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->count(), 2);
+  auto* image = qobject_cast<QLabel*>(W(5));
+  ASSERT_TRUE(image && !image->pixmap().isNull());
+  EXPECT_TRUE(dynamic_cast<QonsoleScreen*>(W(6)));
+  // Labels stand in front of the other elements.
+  const QObjectList children = window->children();
+  EXPECT_GT(children.indexOf(W(1)), children.indexOf(W(7)));
+}
+
+TEST_F(ElementWidgetsTest, PlayerInputIsWrittenBackAndScriptsReadIt) {
+  Start();
+  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
+  text->setPlainText(QStringLiteral("trinity"));
+  auto* list = qobject_cast<QListWidget*>(W(4));
+  list->setCurrentRow(1);
+  EXPECT_EQ(session_->Screen.Elements[2].Text_, "trinity");
+  EXPECT_EQ(session_->Screen.Elements[4].GetText(), "beta");
+  ExecuteActionLine(*session_, "textname = RETURN [morpheus]");
+  main_->Sync();  // as the handler that runs a script does
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("morpheus"));
+}
+
+TEST_F(ElementWidgetsTest, EnterInAShortTextPressesTheButtonAndInsertsNothing) {
+  Start();
+  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
+  text->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(main_->Elements().LastFocusedText, 2);
+  Key(text, Qt::Key_Return, QStringLiteral("\r"));
+  QApplication::processEvents();
+  EXPECT_EQ(TakeLog(*session_), "/go neo");
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("neo"));
+  // While a qonsole takes the keys, Enter does nothing.
+  session_->Screen.ConsoleFocusIndex = 6;
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(text, &enter);
+  EXPECT_EQ(TakeLog(*session_), "");
+  session_->Screen.ConsoleFocusIndex = 0;
+  // A pasted line break goes on the next key release.
+  text->setPlainText(QStringLiteral("ab\ncd"));
+  text->moveCursor(QTextCursor::End);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(text, &up);
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("abcd"));
+  EXPECT_EQ(text->textCursor().position(), 4);
+}
+
+TEST_F(ElementWidgetsTest, ATallTextShowsItsBarExactlyWhileItsTextIsTaller) {
+  Start();
+  auto* notes = qobject_cast<QPlainTextEdit*>(W(7));
+  EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  notes->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
+  EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  notes->setPlainText(QStringLiteral("1"));
+  EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  // Each tall text keeps its own state.
+  notes->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
+  auto* name = qobject_cast<QPlainTextEdit*>(W(2));
+  name->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
+  EXPECT_EQ(name->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "short texts get no bar";
+}
+
+TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupText) {
+  ZzMain& main = Start();
+  Mouse(W(1), QEvent::MouseButtonPress, Qt::RightButton);
+  QMenu* menu = main.Popups().Menu(PopupMenuId::mnuquicklist);
+  ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
+  QStringList captions;
+  for (QAction* a : menu->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(captions, (QStringList{"&--> Add to Quicklist [TARGET SERVER]",
+                                   "&--> Add to Quicklist [TEXT]", "-", "&Copy", "&Paste"}));
+  menu->hide();
+  EXPECT_EQ(main.Popups().PopupText, "Head\r\nline");
+  main.Popups().Dispatch(PopupEntry::mnucopy);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline"));
+  main.Popups().Dispatch(PopupEntry::mnuaddtexttoquicklist);
+  QApplication::processEvents();
+  EXPECT_EQ(session_->Screen.q[1], "Head\r\nline");
+  EXPECT_EQ(main.quicklist->q[1]->text(), QStringLiteral("Head\r\nline"));
+
+  // A text offers its selection, else its whole text, and takes the focus.
+  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
+  Mouse(text->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
+  EXPECT_EQ(main.Popups().PopupText, "neo");
+  EXPECT_EQ(main.Elements().LastFocusedText, 2);
+  menu->hide();
+  qobject_cast<QListWidget*>(W(4))->setCurrentRow(0);
+  Mouse(qobject_cast<QListWidget*>(W(4))->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
+  EXPECT_EQ(main.Popups().PopupText, "alpha");
+  menu->hide();
+}
+
+TEST_F(ElementWidgetsTest, LabelsCopyOnDoubleClickAndTakeTheKeysFromQonsoles) {
+  Start();
+  session_->Screen.ConsoleFocusIndex = 6;
+  Mouse(W(1), QEvent::MouseMove, Qt::NoButton);
+  EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 0);
+  Mouse(W(1), QEvent::MouseButtonDblClick, Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline "));
+}
+
+TEST_F(ElementWidgetsTest, AToolOfAllRowsIsBuilt) {
+  ProjectModel p;
+  p.ProjectName = "Full";
+  p.SideMenuOn = true;
+  p.ToolTable[1] = "full";
+  const char* kinds[] = {"label", "text", "list", "button", "image", "qonsole"};
+  for (int r = 1; r <= kElementRows; ++r)
+    AddElement(p, r, std::string(kinds[r % 6]) + "n" + std::to_string(r), "full", kinds[r % 6],
+               {"left:" + std::to_string((r % 40) * 300), "top:" + std::to_string((r / 40) * 300),
+                "width:280", "height:280"});
+  Start(std::move(p));
+  ExecuteActionLine(*session_, "OPEN [full]");
+  main_->Sync();
+  main_->repaint();
+  EXPECT_NE(W(1), nullptr);
+  EXPECT_NE(W(kElementRows), nullptr);
+  EXPECT_EQ(session_->Screen.ConsoleHistoryIndex(kElementRows), 0) << "past the 99 buffers";
+}
+
+TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColour) {
+  Start();
+  ExecuteActionLine(*session_, "CONSOLE_PRINT [qonsolemain] [Intrusion detected] [255]");
+  QApplication::processEvents();
+  auto* q = dynamic_cast<QonsoleScreen*>(W(6));
+  ASSERT_TRUE(q);
+  const int slot = session_->Screen.ConsoleHistoryIndex(6);
+  EXPECT_EQ(session_->Screen.ConsoleBuffer[slot][99], "Welcome to this console");
+  QImage shot = q->grab().toImage();
+  int red = 0, grey = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 80 && c.blue() < 80) ++red;
+      if (c.red() > 120 && c.red() == c.green() && c.green() == c.blue()) ++grey;
+    }
+  EXPECT_GT(red, 10) << "the printed line in red";
+  EXPECT_GT(grey, 10) << "the greeting in the qonsole's own colour";
+  // Moving the mouse over it gives it the keys.
+  Mouse(q, QEvent::MouseMove, Qt::NoButton);
+  EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 6);
+  QKeyEvent h(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
+  QApplication::sendEvent(q, &h);
+  EXPECT_EQ(session_->Screen.ConsoleInputLine[slot], "?:\\> h");
+}
+
+TEST_F(ElementWidgetsTest, ImagesWithAScriptSinkWhilePressedAndRunOnClick) {
+  Start();
+  QWidget* image = W(5);
+  Mouse(image, QEvent::MouseButtonPress, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(Twips(image).Left, 3360 + 20);
+  EXPECT_EQ(Twips(image).Top, 1800 + 20);
+  Mouse(image, QEvent::MouseButtonRelease, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(Twips(image).Left, 3360);
+  EXPECT_EQ(TakeLog(*session_), "/image");
+}
+
+TEST_F(ElementWidgetsTest, QuickListPanelPastesAServersHostIntoTheLastText) {
+  ZzMain& main = Start();
+  session_->Tables.DnsTable[1] = {"10.4.0.1", "relay01.net"};
+  QuickListPanel* panel = main.quicklist;
+  ASSERT_TRUE(panel->isVisible());
+  const TwipRect r = Twips(panel);
+  EXPECT_EQ((std::array{r.Left, r.Width, r.Height}), (std::array{240.0, 4935.0, 1695.0}));
+  EXPECT_EQ(r.Top + r.Height + 120, std::floor(PixelsToTwipsY(main.height())));
+  EXPECT_EQ(panel->q[1]->text(), QStringLiteral("[quicklist]"));
+
+  main.Popups().PopupText = "ping relay01.net now";
+  main.Popups().Dispatch(PopupEntry::mnuaddtoquicklist);
+  QApplication::processEvents();
+  EXPECT_EQ(panel->q[1]->text(), QStringLiteral("relay01.net - 10.4.0.1"));
+
+  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
+  text->setFocus();
+  text->selectAll();
+  QApplication::processEvents();
+  Mouse(panel->q[1], QEvent::MouseButtonPress, Qt::LeftButton);
+  Mouse(panel->q[1], QEvent::MouseButtonRelease, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("relay01.net"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("relay01.net - 10.4.0.1"));
+  Mouse(panel->qdel[1], QEvent::MouseButtonPress, Qt::LeftButton);
+  Mouse(panel->qdel[1], QEvent::MouseButtonRelease, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(panel->q[1]->text(), QStringLiteral("[quicklist]"));
+  // F10 hides it.
+  QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+  QApplication::sendEvent(&main, &f10);
+  QApplication::processEvents();
+  EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(ElementWidgetsTest, BadDesignsShowWithoutCrashing) {
+  ProjectModel p;
+  p.ProjectName = "Bad";
+  p.SideMenuOn = true;
+  p.ToolTable[1] = "bad";
+  AddElement(p, 1, "gizmo", "bad", "gizmo", {"left:100"});
+  AddElement(p, 2, "imagenone", "bad", "image", {"datafield:missing.bmp", "width:-5", "height:99999999999"});
+  AddElement(p, 3, "labelodd", "bad", "label",
+             {"fontsize:huge", "forecolor:-2147483633", "backcolor:red", "left:-99999999999"});
+  AddElement(p, 4, "qonsoleflat", "bad", "qonsole", {"height:0", "width:0"});
+  std::string items;
+  for (int i = 0; i < 500; ++i) items += "item" + std::to_string(i) + "//";
+  AddElement(p, 5, "listbig", "bad", "list", {"listitems:" + items, "fontname:No Such Font"});
+  Start(std::move(p));
+  ExecuteActionLine(*session_, "OPEN [bad]");
+  for (int i = 0; i < 3; ++i) ExecuteActionLine(*session_, "CONSOLE_PRINT [qonsoleflat] [x] [255]");
+  QApplication::processEvents();
+  main_->repaint();
+  EXPECT_EQ(W(1), nullptr);
+  EXPECT_NE(W(2), nullptr);
+  EXPECT_EQ(qobject_cast<QListWidget*>(W(5))->count(), 100);
+}
+
+// The shipped demo's Relay Monitor holds an element of every kind; Enter in
+// its text presses Connect, which prints in red to its qonsole.
+TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
+  const Text previous = AppFolder();
+  SetAppFolder(ZEL_BIN_DIR);
+  GameSession session;
+  LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
+  session.PlayerName = "demo";
+  ScriptedMessageBoxes boxes;
+  auto* main = new ZzMain(session, [] {}, nullptr, &boxes);
+  main->show();
+  ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
+  QApplication::processEvents();
+  const PlayState& ps = session.Screen;
+  ASSERT_EQ(ps.toolbox.size(), 2u) << "the start-up script opens the Relay Monitor";
+  std::set<Family> kinds;
+  for (int index : ps.LoadedElementControls) {
+    kinds.insert(ps.Elements[index].family);
+    EXPECT_TRUE(main->ElementWidgets[index] && main->ElementWidgets[index]->isVisible()) << index;
+  }
+  EXPECT_EQ(kinds, (std::set<Family>{Family::Label, Family::List, Family::Text, Family::Button,
+                                     Family::Image, Family::Qonsole}));
+  auto* text = qobject_cast<QPlainTextEdit*>(main->ElementWidgets[3]);
+  ASSERT_TRUE(text);
+  text->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(text, &enter);
+  QApplication::processEvents();
+  const int slot = ps.ConsoleHistoryIndex(10);
+  ASSERT_GT(slot, 0);
+  EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~255     Connecting to relay-02");
+  EXPECT_EQ(ps.Elements[1].Caption, "Relay status: connecting to relay-02");
+  EXPECT_TRUE(main->quicklist->isVisible());
+  main->Unload();
+  delete main;
+  SetAppFolder(previous);
+}
+
+}  // namespace
+}  // namespace zel::test
