@@ -325,6 +325,8 @@ bool ScreenDynamics::PictureAt(QPoint globalPos) const {
 }
 
 bool ScreenDynamics::eventFilter(QObject* watched, QEvent* event) {
+  // The layer covers its host whatever the window system makes of its size.
+  if (watched == host_ && event->type() == QEvent::Resize) layer_->setGeometry(host_->rect());
   if (event->type() == QEvent::MouseMove && PictureHovered && watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);
     if (w->window() == host_->window()) {

@@ -83,6 +83,8 @@ TEST_F(MenuScreenTest, BrokenRecordsLeaveTheMenuStanding) {
          "menudynamic:shifters:1:1:0:0:0:1:2:3:3:100:100:4:5"});
   EXPECT_TRUE(game_.Menu().isVisible());
   EXPECT_EQ(game_.Menu().MenuDynamicCount, 5);
+  game_.Menu().resize(1100, 900);
+  EXPECT_EQ(dynamics_->Layer()->size(), QSize(1100, 900));
   Shot();
   EXPECT_FALSE(game_.Menu().Entries().empty());
 }
