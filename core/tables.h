@@ -65,7 +65,8 @@ struct FlowRecord {
   Text FontName, FontSize;
   bool FontBold = false, FontItalic = false, FontUnderline = false;
   Text Vertical, Interval, Shift;
-  int16_t OriginTop = 0, OriginLeft = 0;
+  // 32-bit: a screen may be wider or taller than 32,767 twips.
+  int32_t OriginTop = 0, OriginLeft = 0;
 };
 
 constexpr int kElementRows = 1499;

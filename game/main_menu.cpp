@@ -13,6 +13,7 @@
 #include <set>
 
 #include "core/files.h"
+#include "core/quantum_locks.h"
 #include "core/scaling.h"
 #include "core/scrambler.h"
 #include "core/settings.h"
@@ -344,21 +345,16 @@ void ZzMenu::StartMenuDynamics() {
   ProjectModel& p = Session().Project;
   MenuDynamicCount = 0;
   env_.Dynamics->ClearTFlows(*this);
-  static constexpr sv kMarker = "/.\\./.\\";
+  const QuantumLockIndex locks(p.QuantumLockTable);
   for (int i = 1; i <= 99; ++i) {
     const Text& record = p.DynamicTable[i];
     if (Trim(record).empty() || ColonField(record, 1) != "menudynamic") continue;
-    env_.Dynamics->LoadDynamics(*this, static_cast<int16_t>(i));
-    Text key = LowerTrim(DynamicKey(record));
-    for (int j = 1; j <= 99; ++j) {
-      const Text& lock = p.QuantumLockTable[j];
-      if (Trim(lock).empty() || lock.find(key) == Text::npos) continue;
-      size_t at = lock.find(kMarker);
-      if (at == Text::npos) continue;  // no position in it
-      Text spec = ReplaceAll(ReplaceAll(lock.substr(at), "/", ""), "\\", "");
-      spec = ReplaceAll(spec, "...", "");
-      env_.Dynamics->lockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2));
-    }
+    // One failing dynamic costs only itself; the menu always appears.
+    Guarded([&] { env_.Dynamics->LoadDynamics(*this, static_cast<int16_t>(i)); });
+    for (const Text& spec : locks.Specs(record))
+      Guarded([&] {
+        env_.Dynamics->lockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2));
+      });
   }
 }
 

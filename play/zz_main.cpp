@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include "core/files.h"
+#include "dynamics/screen_dynamics.h"
 #include "game/question_box.h"
 #include "platform/clipboard.h"
 #include "platform/guarded.h"
@@ -169,6 +170,8 @@ class ZzMain::OwnBuilders : public PlayScreenBuilders {
     m_.PlayMenuTrack();
   }
   void LoadHelper(GameSession&) override { m_.LoadHelper(); }
+  void LoadDynamics(GameSession&, int slot) override { m_.LoadDynamics(slot); }
+  void ApplyQuantumLocks(GameSession&, int slot) override { m_.ApplyQuantumLocks(slot); }
 
  private:
   ZzMain& m_;
@@ -299,11 +302,29 @@ void ZzMain::LoadScreen() {
   m.SideMenu.IconHeight = static_cast<int32_t>(TwipsHigh(iconPicture_, 240));
   SetBackColour(tooler, p.ToolsBorderColor);
   mbox->Style(p);
+  if (Dynamics) Dynamics->Reset();
   LoadPlayScreen(session_, m, *builders_);
   session_.Screen.DebugDepthCaption = "0";
   session_.Screen.DebugQueueCaption = "0";
   tmrAutosave->start();
   Timers->Start();
+}
+
+void ZzMain::LoadDynamics(int slot) {
+  if (!Dynamics) {
+    Dynamics = new ScreenDynamics(this, session_.Project, false);
+    Dynamics->PictureHovered = [this] {
+      if (Top->DropDownOpen()) Top->SelMenu(999);
+    };
+  }
+  const PlayState& ps = session_.Screen;
+  double topLimit = session_.Project.TopMenuOn && Top->Loaded() ? Twips(Top->topmenu).Height : 0;
+  Dynamics->SetScreen(ps.ScreenWidth, ps.ScreenHeight, topLimit);
+  Guarded([&] { Dynamics->LoadDynamics(slot); });
+}
+
+void ZzMain::ApplyQuantumLocks(int slot) {
+  if (Dynamics) Guarded([&] { Dynamics->ApplyQuantumLocks(slot); });
 }
 
 void ZzMain::LoadTopMenu() {

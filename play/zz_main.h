@@ -29,6 +29,7 @@ class PlayMessageBox;
 class PlayTimers;
 class ElementViews;
 class QuickListPanel;
+class ScreenDynamics;
 
 // A window's border shape: an outline only, letting the mouse through.
 class BorderShape : public QWidget {
@@ -150,6 +151,10 @@ class ZzMain : public QWidget, public ScriptView, public QuickListPopupTarget {
   // Widgets of elements, by element index, as the element drawing makes them.
   std::vector<QWidget*> ElementWidgets;
   QuickListPanel* quicklist = nullptr;
+  // The play screen's dynamics, made at the first load.
+  ScreenDynamics* Dynamics = nullptr;
+  void LoadDynamics(int slot);
+  void ApplyQuantumLocks(int slot);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

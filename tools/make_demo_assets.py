@@ -69,6 +69,16 @@ def logo(x, y):
     return (0, 0, 0)
 
 
+def beacon(x, y):
+    cx, cy = 48, 48
+    d = math.hypot(x - cx, y - cy)
+    if any(abs(d - r) < 1.5 for r in (14, 28, 42)):
+        return (60, 170, 230)
+    if d < 44 and abs((x - cx) - (cy - y)) < 2 and x >= cx:
+        return (230, 240, 250)
+    return (8, 16, 32)
+
+
 def tone_mp3(path, notes, seconds_per_note, volume=0.25):
     rate = 22050
     frames = bytearray()
@@ -105,6 +115,7 @@ def main():
     # The demo game's own pictures and tracks.
     write_bmp(os.path.join(ui, "demo-menu-bg.bmp"), 512, 384, grid_background(512, 384, (60, 10, 40), (130, 30, 90), 16))
     write_bmp(os.path.join(ui, "demo-logo.bmp"), 128, 128, logo)
+    write_bmp(os.path.join(ui, "relay-beacon.bmp"), 96, 96, beacon)
     tone_mp3(os.path.join(mp3, "demo-menu.mp3"), [220, 277, 330, 440, 330, 277] * 4, 0.35)
     tone_mp3(os.path.join(mp3, "demo-credits.mp3"), [262, 330, 392, 523] * 4, 0.4)
     tone_mp3(os.path.join(mp3, "demo-game.mp3"), [196, 247, 294, 247] * 6, 0.5, 0.15)

@@ -1,0 +1,96 @@
+// The dynamics of a full table on a 1920 x 1080 screen: building the scene
+// with its layer and locks, and one step of every timer with one paint.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "core/files.h"
+#include "core/quantum_locks.h"
+#include "dynamics/screen_dynamics.h"
+#include "platform/screen.h"
+
+namespace {
+
+std::unique_ptr<QApplication> app;
+int argc = 1;
+char name[] = "bench_dynamics";
+char* argv[] = {name, nullptr};
+
+void EnsureApp() {
+  if (app) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  app = std::make_unique<QApplication>(argc, argv);
+  zel::SetAppFolder(ZEL_BIN_DIR);
+}
+
+using zel::NumberText;
+using zel::Text;
+
+// 20 flows of 85 characters, 20 texts, 20 rows of 9 boxes, 20 shapes, 18
+// pictures and one 9 x 9 shifters grid, each with a lock entry.
+zel::ProjectModel FullTable() {
+  zel::ProjectModel p;
+  p.OriginWidth = "15360";
+  p.OriginHeight = "11520";
+  auto at = [](int i) { return NumberText((i * 577) % 14000) + ":" + NumberText((i * 331) % 10000); };
+  int slot = 1;
+  for (int i = 0; i < 20; ++i)
+    p.DynamicTable[slot++] = "maindynamic:textflow:5000:300:" + at(slot) + ":" + NumberText(200 + i) +
+                             ":16777215:" + Text(84, 'A' + static_cast<char>(i)) + NumberText(i % 10) +
+                             ":DejaVu Sans Mono:12:True:False:False:False:100:60";
+  for (int i = 0; i < 20; ++i)
+    p.DynamicTable[slot++] = "maindynamic:text:4000:360:" + at(slot) + ":Ticker number " + NumberText(i) +
+                             " runs along:True:65280:0:DejaVu Sans:10:False:False:False";
+  for (int i = 0; i < 20; ++i)
+    p.DynamicTable[slot++] = "maindynamic:boxes:3600:150:" + at(slot) + ":8:150:" + NumberText(7864320 + i);
+  for (int i = 0; i < 20; ++i)
+    p.DynamicTable[slot++] = "maindynamic:shape:600:600:" + at(slot) + ":500:" + NumberText(i % 6) + ":255:" +
+                             NumberText(i);
+  for (int i = 0; i < 18; ++i)
+    p.DynamicTable[slot++] = "maindynamic:image:1920:1920:" + at(slot) + ":demo-logo.bmp:" + NumberText(i);
+  p.DynamicTable[slot] = "maindynamic:shifters:1:1:9000:6000:100:255:65280:9:9:240:240:40:0";
+  const char* positions[] = {"Center, Center and +0, +0", "-480, 600 and -120, +60", "480, -480 and +0, +0"};
+  for (int s = 1; s <= 99; ++s)
+    p.QuantumLockTable[s] = zel::LowerTrim(p.DynamicTable[s]) + Text(zel::kQuantumLockSeparator) +
+                            positions[s % 3];
+  return p;
+}
+
+void BM_DynamicsBuild(benchmark::State& state) {
+  EnsureApp();
+  zel::ProjectModel project = FullTable();
+  QWidget host;
+  host.resize(1920, 1080);
+  for (auto _ : state) {
+    auto dynamics = std::make_unique<zel::ScreenDynamics>(&host, project, false);
+    dynamics->SetScreen(zel::PixelsToTwipsX(1920), zel::PixelsToTwipsY(1080), 375);
+    dynamics->BuildPass("maindynamic");
+    benchmark::DoNotOptimize(dynamics->Scene().DynamicCounter);
+    if (dynamics->Scene().DynamicCounter != state.range(0)) state.SkipWithError("not every record built");
+    dynamics.reset();
+  }
+}
+BENCHMARK(BM_DynamicsBuild)->Arg(99)->Unit(benchmark::kMillisecond);
+
+void BM_DynamicsStep(benchmark::State& state) {
+  EnsureApp();
+  zel::ProjectModel project = FullTable();
+  QWidget host;
+  host.resize(1920, 1080);
+  zel::ScreenDynamics dynamics(&host, project, false);
+  dynamics.SetScreen(zel::PixelsToTwipsX(1920), zel::PixelsToTwipsY(1080), 375);
+  dynamics.BuildPass("maindynamic");
+  QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    dynamics.StepAll();
+    image.fill(Qt::black);
+    dynamics.Layer()->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_DynamicsStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace

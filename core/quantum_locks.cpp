@@ -1,0 +1,28 @@
+#include "core/quantum_locks.h"
+
+namespace zel {
+
+QuantumLockIndex::QuantumLockIndex(const Table<Text, 99>& locks) {
+  for (int j = 1; j <= 99; ++j) {
+    const Text& entry = locks[j];
+    if (Trim(entry).empty()) continue;
+    size_t at = entry.find(kQuantumLockSeparator);
+    if (at == Text::npos) continue;
+    Text spec = ReplaceAll(ReplaceAll(entry.substr(at), "/", ""), "\\", "");
+    entries_.push_back({entry, LowerTrim(DynamicKey(Trim(entry.substr(0, at)))), ReplaceAll(spec, "...", "")});
+  }
+}
+
+std::vector<Text> QuantumLockIndex::Specs(std::string_view record) const {
+  std::vector<Text> specs;
+  const Text key = LowerTrim(DynamicKey(record));
+  for (const Entry& e : entries_)
+    if (e.Whole.find(key) != Text::npos || e.RecordKey == key) specs.push_back(e.Spec);
+  return specs;
+}
+
+std::vector<Text> QuantumLockSpecs(const Table<Text, 99>& locks, std::string_view record) {
+  return QuantumLockIndex(locks).Specs(record);
+}
+
+}  // namespace zel

@@ -1,0 +1,491 @@
+#include "dynamics/dynamic_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/files.h"
+#include "core/scaling.h"
+
+namespace zel {
+
+namespace {
+
+// Hand-edited files can hold anything: a row or grid this large is no design.
+constexpr int32_t kMostBoxes = 999;
+constexpr int32_t kMostGridSide = 99;
+constexpr int32_t kMostPicks = 10000;
+
+using sv = std::string_view;
+
+Text Field(sv record, int n) { return ColonField(record, n); }
+double Number(sv text) {
+  double v = NumberAtStart(text);
+  return std::isfinite(v) ? v : 0;
+}
+int32_t Whole32(sv text) { return ToInt32(Number(text)); }
+// Fields that must be exact: a bad one reads as colour 0, 8 points, False.
+int32_t ExactColour(sv text) { return NumericInt32(text).value_or(0); }
+double ExactSize(sv text) {
+  Text t = Trim(text);
+  if (!IsNumeric(t)) return 8;
+  double v = NumberAtStart(t);
+  return std::isfinite(v) && v > 0 ? v : 8;
+}
+std::optional<bool> BooleanOf(sv text) {
+  Text t = LowerTrim(text);
+  if (t == "true") return true;
+  if (t == "false") return false;
+  if (IsNumeric(t)) return NumberAtStart(t) != 0;
+  return std::nullopt;
+}
+bool ExactBoolean(sv text) { return BooleanOf(text).value_or(false); }
+
+int32_t Clamp255(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, 255)); }
+int32_t Rgb(int64_t r, int64_t g, int64_t b) {
+  return static_cast<int32_t>(Clamp255(r) | (Clamp255(g) << 8) | (Clamp255(b) << 16));
+}
+
+}  // namespace
+
+DynBox DynBox::United(const DynBox& o) const {
+  if (o.Empty()) return *this;
+  if (Empty()) return o;
+  double l = std::min(Left, o.Left), t = std::min(Top, o.Top);
+  double r = std::max(Left + Width, o.Left + o.Width), b = std::max(Top + Height, o.Top + o.Height);
+  return {l, t, r - l, b - t};
+}
+
+DynBox ShifterGrid::Cell(int n) const {
+  if (n < 1 || Rows < 1) return {};
+  int x = (n - 1) / Rows, y = (n - 1) % Rows;
+  return {Box.Left + x * CellWidth, Box.Top + y * CellHeight, CellWidth, CellHeight};
+}
+
+DynamicScene::DynamicScene(ProjectModel& project, DynamicsMeasurer& measure, bool menuScreen)
+    : Flows(100), project_(project), measure_(measure), menu_(menuScreen) {}
+
+void DynamicScene::SetScreen(double width, double height, double topLimit) {
+  width_ = width;
+  height_ = height;
+  topLimit_ = topLimit;
+}
+
+void DynamicScene::Reset() {
+  DynamicCounter = 0;
+  Items.clear();
+  Shifter = ShifterGrid{};
+}
+
+void DynamicScene::BuildPass(sv tag) {
+  Reset();
+  const QuantumLockIndex locks(project_.QuantumLockTable);
+  for (int slot = 1; slot <= 99; ++slot) {
+    const Text& record = project_.DynamicTable[slot];
+    if (Trim(record).empty() || ColonField(record, 1) != tag) continue;
+    LoadDynamics(slot);
+    ApplyQuantumLocks(slot, locks);
+  }
+}
+
+double DynamicScene::ScaledLeft(sv field) const {
+  double v = Number(field);
+  auto s = ScaleToWide(v, width_, Number(project_.OriginWidth));
+  return s ? *s : ToInt32(v);
+}
+
+double DynamicScene::ScaledTop(sv field) const {
+  double v = Number(field);
+  auto s = ScaleToWide(v, height_, Number(project_.OriginHeight));
+  return s ? *s : ToInt32(v);
+}
+
+DynamicItem* DynamicScene::Item(int k) {
+  if (k < 1 || k > static_cast<int>(Items.size())) return nullptr;
+  return &Items[static_cast<size_t>(k - 1)];
+}
+
+DynamicItem* DynamicScene::ItemOfSlot(int slot) {
+  for (auto it = Items.rbegin(); it != Items.rend(); ++it)
+    if (it->Slot == slot) return &*it;
+  return nullptr;
+}
+
+void DynamicScene::LoadDynamics(int slot) {
+  if (!Table<Text, 99>::Valid(slot)) return;
+  const Text r = Trim(project_.DynamicTable[slot]);
+  if (r.empty()) return;
+  ++DynamicCounter;
+  Items.emplace_back();
+  DynamicItem& d = Items.back();
+  d.Slot = slot;
+  const Text type = LowerTrim(Field(r, 2));
+  auto f = [&](int n) { return Field(r, n); };
+
+  if (type == "shifters") {
+    if (Shifter.Built) return;  // one grid per screen: a second one is passed over
+    d.Kind = DynamicKind::Shifters;
+    ShifterGrid& g = Shifter;
+    g.Built = true;
+    g.Box = {ScaledLeft(f(5)), ScaledTop(f(6)), Number(f(3)), Number(f(4))};
+    g.Interval = Whole32(f(7));
+    g.CellWidth = Number(f(12));
+    g.CellHeight = Number(f(13));
+    g.Colour1 = Whole32(f(8));
+    g.Colour2 = Whole32(f(9));
+    g.Degree = Whole32(f(14));
+    g.BoxColour = Whole32(f(15));
+    g.Columns = std::clamp(Whole32(f(10)), 0, kMostGridSide);
+    g.Rows = std::clamp(Whole32(f(11)), 0, kMostGridSide);
+    g.Cells.assign(static_cast<size_t>(g.Columns * g.Rows), kShifterCellGrey);
+    g.Box.Width = g.Columns * g.CellWidth;
+    g.Box.Height = g.Rows * g.CellHeight;
+    return;
+  }
+  if (type == "textflow") {
+    d.Kind = DynamicKind::TextFlow;
+    LoadAFlow(r, slot);
+    return;
+  }
+  if (type == "text") {
+    d.Kind = DynamicKind::Text;
+    d.Box = {ScaledLeft(f(5)), ScaledTop(f(6)), Number(f(3)), Number(f(4))};
+    d.Caption = f(7);
+    d.ForeColour = ExactColour(f(9));
+    d.BackColour = ExactColour(f(10));
+    d.Font = {f(11), ExactSize(f(12)), ExactBoolean(f(13)), ExactBoolean(f(14)), ExactBoolean(f(15))};
+    DynBox size = measure_.TextSize(d.Font, d.Caption);
+    d.TextWidth = size.Width;
+    d.TextHeight = size.Height;
+    d.TextTop = d.Box.Height / 2 - d.TextHeight / 2;
+    if (Trim(f(8)) == "True") {
+      d.TextLeft = d.Box.Width + 360;  // enters from the right
+      d.Interval = 300;
+      d.Tag = "text";
+    } else {
+      d.TextLeft = 0;  // a still text stands at the frame's left edge
+    }
+    return;
+  }
+  if (type == "shape") {
+    d.Kind = DynamicKind::Shape;
+    d.FillColour = Whole32(f(9));
+    d.Figure = Whole32(f(8));
+    d.Interval = std::max(0, Whole32(f(7)));
+    d.Tag = "shape";
+    d.Box = {ScaledLeft(f(5)), ScaledTop(f(6)), Number(f(3)), Number(f(4))};
+    return;
+  }
+  if (type == "image") {
+    d.Kind = DynamicKind::Image;
+    d.Picture = ResourceFile("uimages", f(7));
+    DynBox& b = d.Box;
+    b = {ScaledLeft(f(5)), ScaledTop(f(6)), Number(f(3)), Number(f(4))};
+    if (width_ - b.Width < b.Left) b.Left = width_ - b.Width;
+    if (height_ - b.Height < b.Top) b.Top = height_ - b.Height;
+    if (b.Top < 0) b.Top = menu_ ? 0 : topLimit_;
+    if (b.Left < 0) b.Left = 0;
+    return;
+  }
+  if (type == "boxes") {
+    d.Kind = DynamicKind::Boxes;
+    int32_t n = Whole32(f(7));
+    if (n < 1) return;  // no row, and no division by zero
+    n = std::min(n, kMostBoxes);
+    double width = std::trunc(Number(f(3)) / n), height = Number(f(4));
+    DynBox first{Number(f(5)), Number(f(6)), width, height};
+    d.Box = first;
+    d.Boxes.push_back(first);
+    for (int32_t j = 1; j <= n; ++j) {
+      const DynBox& before = d.Boxes.back();
+      d.Boxes.push_back({before.Left + before.Width - 20, first.Top, width, height});
+    }
+    int32_t base = menu_ ? ExactColour(f(9)) : Whole32(f(9));
+    SetCols(d, base, n);
+    d.Interval = std::max(0, Whole32(f(8)));
+    d.Tag = "boxes:" + Trim(f(7));
+    return;
+  }
+  // Any other word builds nothing; its build number stays used.
+}
+
+void DynamicScene::SetCols(DynamicItem& item, int32_t colour, int32_t count) {
+  // A system colour has no number to add to: its RGB value takes the steps.
+  if (colour < 0) colour = measure_.ResolveColour(colour);
+  item.BoxColours.assign(static_cast<size_t>(count) + 1, colour);
+  for (int32_t j = 1; j <= count; ++j)
+    item.BoxColours[static_cast<size_t>(j)] = Saturate32(static_cast<int64_t>(colour) + 20LL * j);
+}
+
+// ---- Steps ----------------------------------------------------------------
+
+DynBox DynamicScene::Extent(const DynamicItem& d) const {
+  switch (d.Kind) {
+    case DynamicKind::Boxes: {
+      DynBox all;
+      for (const DynBox& b : d.Boxes) all = all.United(b);
+      return all;
+    }
+    case DynamicKind::Shifters: return Shifter.Box;
+    case DynamicKind::TextFlow: {
+      DynBox all;
+      if (d.Slot >= 1 && d.Slot < static_cast<int>(Flows.size()))
+        for (const FlowChar& c : Flows[static_cast<size_t>(d.Slot)].Chars) all = all.United(c.Box);
+      return all;
+    }
+    default: return d.Box;
+  }
+}
+
+DynBox DynamicScene::Tick(int k) {
+  DynamicItem* d = Item(k);
+  if (!d) return {};
+  DynBox changed;
+  if (d->Tag.find("boxes") != Text::npos) changed = MoveCols(k);
+  if (d->Tag.find("text") != Text::npos) {
+    d->TextLeft -= 240;
+    if (d->TextLeft < -d->TextWidth) d->TextLeft = d->Box.Width + 360;
+    changed = changed.United(d->Box);
+  }
+  if (d->Tag.find("shape") != Text::npos) {
+    d->Visible = !d->Visible;
+    changed = changed.United(d->Box);
+  }
+  return changed;
+}
+
+DynBox DynamicScene::MoveCols(int k) {
+  DynamicItem* d = Item(k);
+  if (!d || d->BoxColours.size() < 2) return {};
+  std::vector<int32_t>& c = d->BoxColours;
+  int32_t saved = c.front();
+  std::rotate(c.begin(), c.begin() + 1, c.end());
+  c.back() = saved;
+  return Extent(*d);
+}
+
+DynBox DynamicScene::Triggera() {
+  ShifterGrid& g = Shifter;
+  if (!g.Built || g.Cells.empty()) return {};
+  const int64_t m = static_cast<int64_t>(g.Cells.size());
+  std::set<int64_t> picked;
+  const int32_t picks = std::min(g.Degree, kMostPicks);
+  for (int32_t i = 0; i < picks; ++i) picked.insert(static_cast<int64_t>(Rnd() * m) + 1);
+  for (int64_t j = 1; j <= m; ++j)
+    g.Cells[static_cast<size_t>(j - 1)] = picked.count(j) ? g.Colour1 : g.Colour2;
+  return g.Box;
+}
+
+// ---- Text flows -----------------------------------------------------------
+
+void DynamicScene::LoadAFlow(sv record, int slot) {
+  if (!Table<FlowRecord, 99>::Valid(slot)) return;
+  FlowRecord& fr = project_.FlowTable[slot];
+  FlowLabels& flow = Flows[static_cast<size_t>(slot)];
+  auto f = [&](int n) { return Field(record, n); };
+  fr.OriginLeft = static_cast<int32_t>(ScaledLeft(f(5)));
+  fr.OriginTop = static_cast<int32_t>(ScaledTop(f(6)));
+  fr.ForeColor = Whole32(f(7));
+  fr.FadeColor = Whole32(f(8));
+  fr.Text_ = Trim(f(9));
+  fr.FontName = Trim(f(10));
+  fr.FontSize = Trim(f(11));
+  if (auto b = BooleanOf(f(12))) fr.FontBold = *b;
+  if (auto b = BooleanOf(f(13))) fr.FontItalic = *b;
+  if (auto b = BooleanOf(f(14))) fr.FontUnderline = *b;
+  fr.Vertical = Trim(f(15));
+  fr.Interval = Trim(f(16));
+  fr.Shift = Trim(f(17));
+
+  flowTemplate_.Name = fr.FontName;
+  if (IsNumeric(fr.FontSize) && NumberAtStart(fr.FontSize) > 0) flowTemplate_.Size = NumberAtStart(fr.FontSize);
+  flowTemplate_.Bold = fr.FontBold;
+  flowTemplate_.Italic = fr.FontItalic;
+  flowTemplate_.Underline = fr.FontUnderline;
+  flow.Font = flowTemplate_;
+  flow.Chars.clear();
+
+  const Text& s = fr.Text_;
+  const int64_t n = static_cast<int64_t>(s.size());
+  const bool down = LowerTrim(fr.Vertical) == "true";
+  if (n > 0) {
+    RgbParts a = SplitRGB(fr.ForeColor), z = SplitRGB(fr.FadeColor);
+    auto step = [&](int d) { return d > 0 ? RoundHalfEven(static_cast<double>(d) / n) : 0; };
+    const int64_t sr = step(std::abs(z.SplitRed - a.SplitRed));
+    const int64_t sg = step(std::abs(z.SplitGreen - a.SplitGreen));
+    const int64_t sb = step(std::abs(z.SplitBlue - a.SplitBlue));
+    int64_t r = a.SplitRed, g = a.SplitGreen, b = a.SplitBlue;
+    auto toward = [](int64_t& v, int64_t to, int64_t st) {
+      if (v == to) return;
+      v = std::clamp<int64_t>(v < to ? v + st : v - st, 0, 255);
+    };
+    flow.Chars.reserve(static_cast<size_t>(n));
+    for (int64_t k = 0; k < n; ++k) {
+      toward(r, z.SplitRed, sr);
+      toward(g, z.SplitGreen, sg);
+      toward(b, z.SplitBlue, sb);
+      FlowChar c;
+      c.Character = s.substr(static_cast<size_t>(k), 1);
+      c.Colour = Rgb(r, g, b);
+      DynBox size = measure_.TextSize(flow.Font, c.Character);
+      c.Box = {static_cast<double>(fr.OriginLeft), static_cast<double>(fr.OriginTop), size.Width, size.Height};
+      if (k > 0) {
+        const DynBox& p = flow.Chars.back().Box;
+        if (down) c.Box.Left = p.Left, c.Box.Top = p.Top + p.Height;
+        else c.Box.Left = p.Left + p.Width, c.Box.Top = p.Top;
+      }
+      flow.Chars.push_back(std::move(c));
+    }
+    fr.EndColor = flow.Chars.back().Colour;
+  }
+  flow.Interval = std::max(0, Whole32(fr.Interval));
+  flow.Running = true;
+}
+
+DynBox DynamicScene::FlowStep(int slot, bool menuClosing) {
+  if (slot < 1 || slot >= static_cast<int>(Flows.size())) return {};
+  FlowLabels& flow = Flows[static_cast<size_t>(slot)];
+  if (menuClosing) {
+    flow.Running = false;
+    return {};
+  }
+  const FlowRecord& fr = project_.FlowTable[slot];
+  const size_t n = std::min(Trim(fr.Text_).size(), flow.Chars.size());
+  if (n == 0) return {};
+  DynBox changed;
+  for (size_t i = 0; i < n; ++i) changed = changed.United(flow.Chars[i].Box);
+  const bool down = LowerTrim(fr.Vertical) == "true";
+  const Text shiftText = Trim(fr.Shift);
+  const bool shiftKnown = IsNumeric(shiftText);
+  const double shift = Number(shiftText);
+  const int32_t c0 = flow.Chars[0].Colour;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    FlowChar& c = flow.Chars[i];
+    c.Colour = flow.Chars[i + 1].Colour;
+    const bool raised = c.Colour == fr.EndColor;
+    if (raised && !shiftKnown) continue;  // a shift that is no number leaves it where it was
+    double to = (down ? fr.OriginLeft : fr.OriginTop) + (raised ? shift : 0);
+    (down ? c.Box.Left : c.Box.Top) = to;
+  }
+  flow.Chars[n - 1].Colour = c0;
+  for (size_t i = 0; i < n; ++i) changed = changed.United(flow.Chars[i].Box);
+  return changed;
+}
+
+FlowChar* DynamicScene::Label(int slot, int32_t number) {
+  // A flow beyond 99 characters keeps its own labels: the numbers count on
+  // past the next slot's first number.
+  if (slot < 1 || slot >= static_cast<int>(Flows.size())) return nullptr;
+  auto& chars = Flows[static_cast<size_t>(slot)].Chars;
+  int64_t index = static_cast<int64_t>(number) - static_cast<int64_t>(slot) * 100 - 1;
+  if (index < 0 || index >= static_cast<int64_t>(chars.size())) return nullptr;
+  return &chars[static_cast<size_t>(index)];
+}
+
+int32_t DynamicScene::GetLastTF(int32_t first) const {
+  if (first < 101) return 0;
+  int32_t slot = first / 100;
+  if (slot >= static_cast<int32_t>(Flows.size()) || first % 100 == 0) return 0;
+  int64_t count = static_cast<int64_t>(Flows[static_cast<size_t>(slot)].Chars.size());
+  if (first % 100 > count) return 0;
+  return static_cast<int32_t>(slot * 100 + count);
+}
+
+void DynamicScene::ResetOtherBits(int32_t first, int32_t last) {
+  if (first < 101) return;
+  const int32_t slot = first / 100;
+  if (slot >= static_cast<int32_t>(Flows.size())) return;
+  const bool down = LowerTrim(project_.FlowTable[slot].Vertical) == "true";
+  auto& chars = Flows[static_cast<size_t>(slot)].Chars;
+  const int64_t from = static_cast<int64_t>(first) - slot * 100;  // 1-based
+  for (int64_t k = from + 1; k <= static_cast<int64_t>(last) - slot * 100; ++k) {
+    if (k < 2 || k > static_cast<int64_t>(chars.size())) break;
+    const DynBox& p = chars[static_cast<size_t>(k - 2)].Box;
+    DynBox& b = chars[static_cast<size_t>(k - 1)].Box;
+    if (down) b.Top = p.Top + p.Height, b.Left = p.Left;
+    else b.Left = p.Left + p.Width, b.Top = p.Top;
+  }
+}
+
+void DynamicScene::ClearTFlows() {
+  for (int s = 1; s <= 99; ++s) {
+    project_.FlowTable[s].Text_.clear();
+    project_.FlowTable[s].FontName.clear();
+  }
+  for (FlowLabels& f : Flows) f = FlowLabels{};
+}
+
+// ---- Quantum locks --------------------------------------------------------
+
+void DynamicScene::ApplyQuantumLocks(int slot) {
+  ApplyQuantumLocks(slot, QuantumLockIndex(project_.QuantumLockTable));
+}
+
+void DynamicScene::ApplyQuantumLocks(int slot, const QuantumLockIndex& locks) {
+  if (!Table<Text, 99>::Valid(slot)) return;
+  const Text& record = project_.DynamicTable[slot];
+  for (const Text& spec : locks.Specs(record)) lockPosition(spec, slot, ColonField(record, 2));
+}
+
+void DynamicScene::lockPosition(sv specText, int slot, sv kindText) {
+  const Text kind = LowerTrim(kindText);
+  Text spec = ReplaceAll(ReplaceAll(LowerTrim(specText), ":", ""), "and", ":");
+  const Text p = ColonField(spec, 1), o = ColonField(spec, 2);
+  const Text y = Trim(SplitField(p, 2, ",")), dy = Trim(SplitField(o, 2, ","));
+  const Text x = Trim(SplitField(p, 1, ",")), dx = Trim(SplitField(o, 1, ","));
+
+  DynBox* box = nullptr;
+  double w = 0, h = 0;
+  int32_t first = 0, last = 0;
+  if (kind == "image" || kind == "shape" || kind == "text") {
+    DynamicItem* d = ItemOfSlot(slot);
+    const DynamicKind want = kind == "image" ? DynamicKind::Image
+                             : kind == "shape" ? DynamicKind::Shape
+                                               : DynamicKind::Text;
+    if (!d || d->Kind != want) return;
+    box = &d->Box;
+  } else if (kind == "shifters") {
+    DynamicItem* d = ItemOfSlot(slot);
+    if (!d || d->Kind != DynamicKind::Shifters) return;
+    box = &Shifter.Box;
+  } else if (kind == "textflow") {
+    first = slot * 100 + 1;
+    last = GetLastTF(first);
+    FlowChar* a = Label(slot, first);
+    FlowChar* z = Label(slot, last);
+    if (!a || !z) return;
+    w = z->Box.Left + z->Box.Width - a->Box.Left;
+    h = a->Box.Height + 240;
+    box = &a->Box;
+  } else {
+    return;  // boxes never move
+  }
+  if (kind != "textflow") w = box->Width, h = box->Height;
+
+  auto place = [](const Text& term, double screen, double size) {
+    if (term == "center") return screen / 2 - size / 2;
+    if (term.find('-') == Text::npos) return Number(term);
+    return screen - Number(ReplaceAll(term, "-", "")) - size;
+  };
+  auto nudge = [](double v, const Text& term) {
+    double t = Number(ReplaceAll(ReplaceAll(term, "-", ""), "+", ""));
+    if (term.find('-') != Text::npos) v -= t;
+    if (term.find('+') != Text::npos) v += t;
+    return v;
+  };
+  double left = nudge(place(x, width_, w), dx);
+  double top = nudge(place(y, height_, h), dy);
+  if (!std::isfinite(left) || !std::isfinite(top)) return;
+  // The item keeps single-precision places.
+  box->Left = static_cast<float>(left);
+  box->Top = static_cast<float>(top);
+
+  if (kind == "textflow") {
+    FlowRecord& fr = project_.FlowTable[slot];
+    if (auto t = FitInt32(box->Top)) fr.OriginTop = *t;
+    if (auto l = FitInt32(box->Left)) fr.OriginLeft = *l;
+    ResetOtherBits(first, last);
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,153 @@
+#pragma once
+// The dynamics of one host screen (the menu screen or the play screen) as
+// plain data in twips: what the build pass makes of the screen's records,
+// what each timer step changes and where the quantum locks put things. The
+// painted layer draws a scene; tests read it directly.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/model.h"
+#include "core/quantum_locks.h"
+#include "core/text.h"
+
+namespace zel {
+
+struct DynBox {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Empty() const { return !(Width > 0 && Height > 0); }
+  // The smallest box holding both (an empty box adds nothing).
+  DynBox United(const DynBox& o) const;
+};
+
+struct DynamicFont {
+  Text Name;
+  double Size = 8;  // points
+  bool Bold = false, Italic = false, Underline = false;
+};
+
+// Text sizes in twips, as a label sized to its text shows them, and the RGB
+// value of a system colour. The view measures with font metrics; tests fake it.
+class DynamicsMeasurer {
+ public:
+  virtual ~DynamicsMeasurer() = default;
+  virtual DynBox TextSize(const DynamicFont& font, std::string_view text) = 0;
+  virtual int32_t ResolveColour(int32_t colour) { return colour; }
+};
+
+enum class DynamicKind { None, Boxes, Image, Text, Shape, Shifters, TextFlow };
+
+// One built dynamic, by build number.
+struct DynamicItem {
+  int Slot = 0;
+  DynamicKind Kind = DynamicKind::None;
+  DynBox Box;  // image, shape, text frame; boxes: the first box
+  bool Visible = true;
+  // Its timer: interval in ms (0: none) and the tag that says what it drives.
+  int32_t Interval = 0;
+  Text Tag;
+  // "boxes": every box of the row, the first box at 0, box j at j.
+  std::vector<DynBox> Boxes;
+  std::vector<int32_t> BoxColours;
+  // "text": the caption, placed relative to its frame.
+  Text Caption;
+  DynamicFont Font;
+  int32_t ForeColour = 0, BackColour = 0;
+  double TextLeft = 0, TextTop = 0, TextWidth = 0, TextHeight = 0;
+  // "shape": figure 0 to 5 and its fill colour.
+  int32_t Figure = 0;
+  int32_t FillColour = 0;
+  // "image": the picture file.
+  Text Picture;
+};
+
+// The screen's single shifters grid.
+struct ShifterGrid {
+  bool Built = false;
+  DynBox Box;
+  int32_t Columns = 0, Rows = 0;
+  double CellWidth = 0, CellHeight = 0;
+  int32_t Colour1 = 0, Colour2 = 0, Degree = 0, BoxColour = 0;
+  int32_t Interval = 0;
+  // Cell n at [n - 1], numbered column by column.
+  std::vector<int32_t> Cells;
+  DynBox Cell(int n) const;  // n from 1, inside the screen
+};
+
+struct FlowChar {
+  Text Character;
+  DynBox Box;
+  int32_t Colour = 0;
+};
+
+// The characters of the flow of one slot (label slot x 100 + k is [k - 1]).
+struct FlowLabels {
+  std::vector<FlowChar> Chars;
+  DynamicFont Font;
+  int32_t Interval = 0;
+  bool Running = false;
+};
+
+inline constexpr int32_t kShifterCellGrey = 0xE0E0E0;
+
+class DynamicScene {
+ public:
+  DynamicScene(ProjectModel& project, DynamicsMeasurer& measure, bool menuScreen);
+
+  // The host screen in twips; topLimit is where a picture above the screen
+  // lands (the top menu bar's height on the play screen, else 0).
+  void SetScreen(double width, double height, double topLimit);
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+
+  // A new pass: no items, no shifters, the counter at 0. Flows stay.
+  void Reset();
+  // The whole pass for a tag: every slot of it built, then its locks applied.
+  void BuildPass(std::string_view tag);
+  // Builds the record of one slot (nothing for an empty record).
+  void LoadDynamics(int slot);
+  // Every lock entry of the slot's record, in table order.
+  void ApplyQuantumLocks(int slot);
+  void ApplyQuantumLocks(int slot, const QuantumLockIndex& locks);
+  void lockPosition(std::string_view spec, int slot, std::string_view kind);
+
+  // ---- Steps; each answers the area that changed ----
+  DynBox Tick(int buildNumber);
+  DynBox MoveCols(int buildNumber);
+  DynBox Triggera();
+  // menuClosing stops the flow before it changes anything.
+  DynBox FlowStep(int slot, bool menuClosing);
+
+  // ---- Text flows ----
+  void LoadAFlow(std::string_view record, int slot);
+  int32_t GetLastTF(int32_t first) const;
+  void ResetOtherBits(int32_t first, int32_t last);
+  void ClearTFlows();
+
+  int32_t DynamicCounter = 0;
+  // Item K at [K - 1], in build order (later ones in front).
+  std::vector<DynamicItem> Items;
+  ShifterGrid Shifter;
+  // Flow of slot s at [s]; 0 unused.
+  std::vector<FlowLabels> Flows;
+
+  DynamicItem* Item(int buildNumber);
+  // The area of a built item as painted (the flow's characters, the row).
+  DynBox Extent(const DynamicItem& item) const;
+  const ProjectModel& Project() const { return project_; }
+
+ private:
+  double ScaledLeft(std::string_view field) const;
+  double ScaledTop(std::string_view field) const;
+  DynamicItem* ItemOfSlot(int slot);
+  FlowChar* Label(int slot, int32_t number);
+  void SetCols(DynamicItem& item, int32_t colour, int32_t count);
+
+  ProjectModel& project_;
+  DynamicsMeasurer& measure_;
+  bool menu_;
+  double width_ = 15360, height_ = 11520, topLimit_ = 0;
+  DynamicFont flowTemplate_;  // keeps a size that did not convert
+};
+
+}  // namespace zel

@@ -1,0 +1,93 @@
+// The menu screen's dynamics offscreen: built through the menu's hook,
+// painted on the layer, animated by their timers and stopped by the close.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "dynamics/screen_dynamics.h"
+#include "game/harness.h"
+#include "platform/screen.h"
+
+namespace zel::testing {
+namespace {
+
+std::vector<Text> MenuWith(std::vector<Text> extra) {
+  std::vector<Text> lines = {"originwidth:15360", "originheight:11520", "mymenustringnew:New Game",
+                             "mymenustringexit:Exit Game", "mymenuboxleft:600", "mymenuboxtop:9000"};
+  lines.insert(lines.end(), extra.begin(), extra.end());
+  return lines;
+}
+
+int Px(double twips) { return TwipsToPixelsX(twips); }
+
+class MenuScreenTest : public ::testing::Test {
+ protected:
+  void Start(const std::vector<Text>& dynamics) {
+    app_.Picture("pic.bmp", 100, 50, Qt::green);
+    std::vector<Text> lines = {"[dynamics]"};
+    for (const Text& d : dynamics) lines.push_back(d);
+    lines.push_back("[quantumlocks]");
+    lines.push_back("quantumlock:menudynamic:image:1500:750:0:0:pic.bmp/.\\./.\\Center, 600 and +0, +0");
+    app_.Project("Moving", MenuWith(lines));
+    game_.runtime.SetDynamics(&hook_);
+    ASSERT_TRUE(game_.runtime.ShowMenu());
+    dynamics_ = hook_.Of(game_.Menu());
+    ASSERT_NE(dynamics_, nullptr);
+  }
+  QImage Shot() { return game_.Menu().grab().toImage(); }
+
+  TempApp app_;
+  MenuScreenDynamics hook_;
+  TestGame game_;
+  ScreenDynamics* dynamics_ = nullptr;
+};
+
+TEST_F(MenuScreenTest, PaintsBoxesPictureAndFlowAndKeepsThemMoving) {
+  Start({"menudynamic:boxes:3000:600:1500:1500:5:100:255",
+         "menudynamic:image:1500:750:0:0:pic.bmp",
+         "menudynamic:textflow:0:0:1500:4500:16777215:255:FLOW:DejaVu Sans:24:True:False:False:False:100:0",
+         "menudynamic:shape:600:300:9000:9000:100000:0:65535"});
+  EXPECT_EQ(game_.Menu().MenuDynamicCount, 4);
+  QImage shot = Shot();
+  // The first box in its base colour, the second 20 redder than 255 (red 19, green 1).
+  EXPECT_EQ(shot.pixelColor(Px(1500 + 200), Px(1500 + 300)), QColor(255, 0, 0));
+  EXPECT_EQ(shot.pixelColor(Px(1500 + 600 + 100), Px(1500 + 300)), QColor(19, 1, 0));
+  // The picture placed by its lock: centred, 600 twips from the top.
+  EXPECT_EQ(shot.pixelColor(Px(6930 + 750), Px(600 + 375)), QColor(Qt::green));
+  // The flow's first character is drawn in its first gradient colour.
+  const FlowChar& f = dynamics_->Scene().Flows[3].Chars[0];
+  QRect glyph = DynamicsLayer::PixelArea(f.Box);
+  int lit = 0;
+  for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+    for (int x = glyph.left(); x <= glyph.right(); ++x)
+      if (shot.pixelColor(x, y) != QColor(Qt::black)) ++lit;
+  EXPECT_GT(lit, 10);
+  EXPECT_EQ(shot.pixelColor(Px(9300), Px(9150)), QColor(Qt::yellow));
+
+  // Timers step the row; behind a hidden menu they go on.
+  game_.Menu().hide();
+  const std::vector<int32_t> before = dynamics_->Scene().Items[0].BoxColours;
+  ASSERT_TRUE(WaitFor([&] { return dynamics_->Scene().Items[0].BoxColours != before; }));
+  game_.Menu().show();
+  ASSERT_TRUE(WaitFor([&] { return Shot().pixelColor(Px(1700), Px(1800)) != QColor(255, 0, 0); }));
+
+  // The close stops the flows and empties the table.
+  game_.Menu().close();
+  EXPECT_TRUE(game_.runtime.Session().Project.FlowTable[3].Text_.empty());
+  EXPECT_TRUE(dynamics_->Scene().Flows[3].Chars.empty());
+}
+
+TEST_F(MenuScreenTest, BrokenRecordsLeaveTheMenuStanding) {
+  Start({"menudynamic", "menudynamic:image:1500:750:0:0:missing.bmp",
+         "menudynamic:boxes:1:1:1:1:0:0:0", "menudynamic:text:0:0:0:0::True",
+         "menudynamic:shifters:1:1:0:0:0:1:2:3:3:100:100:4:5"});
+  EXPECT_TRUE(game_.Menu().isVisible());
+  EXPECT_EQ(game_.Menu().MenuDynamicCount, 5);
+  game_.Menu().resize(1100, 900);
+  EXPECT_EQ(dynamics_->Layer()->size(), QSize(1100, 900));
+  Shot();
+  EXPECT_FALSE(game_.Menu().Entries().empty());
+}
+
+}  // namespace
+}  // namespace zel::testing

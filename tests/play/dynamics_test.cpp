@@ -1,0 +1,121 @@
+// The play screen's dynamics offscreen: built at the load, painted over the
+// background and under the top menu's drop-down rules.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "dynamics/screen_dynamics.h"
+#include "game/harness.h"
+#include "platform/screen.h"
+#include "platform/twip_geometry.h"
+#include "play/game_screens.h"
+#include "play/top_menu.h"
+#include "play/zz_main.h"
+#include "play_fixture.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempApp;
+using testing::WaitFor;
+
+class PlayDynamicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(app_.Root() / "Saved");
+    app_.Picture("pic.bmp", 100, 50, Qt::green);
+  }
+  void TearDown() override {
+    if (main_) {
+      main_->Unload();
+      delete main_.data();
+    }
+  }
+  ZzMain& Start() {
+    ProjectModel p = PlayProject();
+    p.OriginWidth = NumberText(PixelsToTwipsX(QGuiApplication::primaryScreen()->geometry().width()));
+    p.OriginHeight = NumberText(PixelsToTwipsY(QGuiApplication::primaryScreen()->geometry().height()));
+    p.TopMenuOn = true;
+    p.TopMenuDefinition = "Game//-Scan=OPEN [Scanner]//Edit";
+    p.DynamicTable[3] = "maindynamic:boxes:3000:600:6000:3000:5:100:255";
+    p.DynamicTable[4] = "menudynamic:shape:600:600:0:0:500:0:255";
+    p.DynamicTable[6] = "maindynamic:image:1500:750:6000:-900:pic.bmp";
+    p.DynamicTable[8] =
+        "maindynamic:textflow:0:0:6000:6000:16777215:255:FLOW:DejaVu Sans:24:True:False:False:False:100:0";
+    session_ = std::make_unique<GameSession>(std::move(p));
+    session_->PlayerName = "neo";
+    main_ = new ZzMain(*session_, [] {}, nullptr, &boxes_);
+    main_->show();
+    EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
+    return *main_;
+  }
+  void Move(QWidget* w, QPoint global) {
+    QMouseEvent e(QEvent::MouseMove, w->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+
+  TempApp app_;
+  ScriptedMessageBoxes boxes_;
+  std::unique_ptr<GameSession> session_;
+  QPointer<ZzMain> main_;
+};
+
+TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
+  ZzMain& main = Start();
+  ASSERT_NE(main.Dynamics, nullptr);
+  DynamicScene& scene = main.Dynamics->Scene();
+  ASSERT_EQ(scene.DynamicCounter, 3);  // the menu screen's shape is not built here
+  // A picture above the screen lands under the top menu bar.
+  EXPECT_EQ(scene.Items[1].Box.Top, Twips(main.Top->topmenu).Height);
+
+  QImage shot = main.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6200), TwipsToPixelsY(3300)), QColor(255, 0, 0));
+  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6750), TwipsToPixelsY(scene.Items[1].Box.Top + 375)),
+            QColor(Qt::green));
+  QRect glyph = DynamicsLayer::PixelArea(scene.Flows[8].Chars[0].Box);
+  int lit = 0;
+  for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+    for (int x = glyph.left(); x <= glyph.right(); ++x)
+      if (shot.pixelColor(x, y) != QColor(Qt::black)) ++lit;
+  EXPECT_GT(lit, 10);
+  // The play screen never clears the table.
+  EXPECT_EQ(session_->Project.FlowTable[8].Text_, "FLOW");
+}
+
+TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
+  ZzMain& main = Start();
+  TopMenu& top = *main.Top;
+  const DynBox picture = main.Dynamics->Scene().Items[1].Box;
+  const QPoint over = main.mapToGlobal(DynamicsLayer::PixelArea(picture).center());
+  const QPoint away = main.mapToGlobal(QPoint(TwipsToPixelsX(300), TwipsToPixelsY(9000)));
+
+  QMouseEvent open(QEvent::MouseMove, QPoint(2, 2), top.tc[1]->mapToGlobal(QPoint(2, 2)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(top.tc[1], &open);
+  ASSERT_TRUE(top.DropDownOpen());
+  // Label7 does nothing with moves of its own: only the picture rule acts.
+  Move(main.Label7, away);
+  EXPECT_TRUE(top.DropDownOpen());
+  Move(main.Label7, over);
+  EXPECT_FALSE(top.DropDownOpen());
+}
+
+TEST(GameScreens, AttachingGivesTheMenuItsDynamics) {
+  TempApp app;
+  app.Project("Moving", {"originwidth:15360", "originheight:11520", "mymenustringnew:New Game",
+                         "[dynamics]", "menudynamic:boxes:3000:600:1500:1500:5:100:255",
+                         "maindynamic:boxes:3000:600:1500:1500:5:100:255",
+                         "menudynamic:shape:600:600:0:0:500:0:255"});
+  testing::TestGame game;
+  AttachGameScreens(game.runtime);
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  EXPECT_EQ(game.Menu().MenuDynamicCount, 2);
+  QImage shot = game.Menu().grab().toImage();
+  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(1700), TwipsToPixelsY(1800)), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace zel::test
