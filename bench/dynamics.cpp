@@ -37,20 +37,20 @@ zel::ProjectModel FullTable() {
   p.OriginHeight = "11520";
   auto at = [](int i) { return NumberText((i * 577) % 14000) + ":" + NumberText((i * 331) % 10000); };
   int slot = 1;
-  for (int i = 0; i < 20; ++i)
-    p.DynamicTable[slot++] = "maindynamic:textflow:5000:300:" + at(slot) + ":" + NumberText(200 + i) +
+  for (int i = 0; i < 20; ++i, ++slot)
+    p.DynamicTable[slot] = "maindynamic:textflow:5000:300:" + at(slot) + ":" + NumberText(200 + i) +
                              ":16777215:" + Text(84, 'A' + static_cast<char>(i)) + NumberText(i % 10) +
                              ":DejaVu Sans Mono:12:True:False:False:False:100:60";
-  for (int i = 0; i < 20; ++i)
-    p.DynamicTable[slot++] = "maindynamic:text:4000:360:" + at(slot) + ":Ticker number " + NumberText(i) +
+  for (int i = 0; i < 20; ++i, ++slot)
+    p.DynamicTable[slot] = "maindynamic:text:4000:360:" + at(slot) + ":Ticker number " + NumberText(i) +
                              " runs along:True:65280:0:DejaVu Sans:10:False:False:False";
-  for (int i = 0; i < 20; ++i)
-    p.DynamicTable[slot++] = "maindynamic:boxes:3600:150:" + at(slot) + ":8:150:" + NumberText(7864320 + i);
-  for (int i = 0; i < 20; ++i)
-    p.DynamicTable[slot++] = "maindynamic:shape:600:600:" + at(slot) + ":500:" + NumberText(i % 6) + ":255:" +
+  for (int i = 0; i < 20; ++i, ++slot)
+    p.DynamicTable[slot] = "maindynamic:boxes:3600:150:" + at(slot) + ":8:150:" + NumberText(7864320 + i);
+  for (int i = 0; i < 20; ++i, ++slot)
+    p.DynamicTable[slot] = "maindynamic:shape:600:600:" + at(slot) + ":500:" + NumberText(i % 6) + ":255:" +
                              NumberText(i);
-  for (int i = 0; i < 18; ++i)
-    p.DynamicTable[slot++] = "maindynamic:image:1920:1920:" + at(slot) + ":demo-logo.bmp:" + NumberText(i);
+  for (int i = 0; i < 18; ++i, ++slot)
+    p.DynamicTable[slot] = "maindynamic:image:1920:1920:" + at(slot) + ":demo-logo.bmp:" + NumberText(i);
   p.DynamicTable[slot] = "maindynamic:shifters:1:1:9000:6000:100:255:65280:9:9:240:240:40:0";
   const char* positions[] = {"Center, Center and +0, +0", "-480, 600 and -120, +60", "480, -480 and +0, +0"};
   for (int s = 1; s <= 99; ++s)
