@@ -215,7 +215,6 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   connect(Command35, &QPushButton::clicked, this, [this] { Edit([&] { designer_.Command35(); }); });
   connect(Option1, &QRadioButton::clicked, this, [this] { Edit([&] { designer_.ShowMovers(); }); });
   connect(Option2, &QRadioButton::clicked, this, [this] { Edit([&] { designer_.HideMovers(); }); });
-  List1->installEventFilter(this);
 }
 
 void ToolDesignerWindow::BuildMenuPage(QWidget* page) {
@@ -293,9 +292,15 @@ void ToolDesignerWindow::Load() {
   ProjectModel& p = session_.Project;
   // The values are set with the boxes' signals blocked; what their events
   // did inside the load is called here in its place.
-  std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-  for (QObject* o : findChildren<QObject*>()) quiet.push_back(std::make_unique<QSignalBlocker>(o));
   Guarded([&] { SSTab1->setCurrentIndex(kToolCreatorTab); });
+  std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+  auto hush = [&] {
+    QObject* boxes[] = {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, chelp, Option1,
+                        Option2, txtn, tname, Text1, Text2, Text3, Text4, Text5, thelp, List2, List3,
+                        List4, qlist, cfunctions};
+    for (QObject* o : boxes) quiet.push_back(std::make_unique<QSignalBlocker>(o));
+  };
+  hush();
   Guarded([&] {
     std::vector<Text> commands;
     FillCommandList(commands, false);
@@ -369,7 +374,7 @@ void ToolDesignerWindow::Load() {
   });
   quiet.clear();  // the tool list's click draws the first tool
   Guarded([&] { ReLoadTools(); });
-  for (QObject* o : findChildren<QObject*>()) quiet.push_back(std::make_unique<QSignalBlocker>(o));
+  hush();
   Guarded([&] {
     Check4->setChecked(p.SideMenuOn);
     Check5->setChecked(p.TopMenuOn);
