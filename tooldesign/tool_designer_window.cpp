@@ -359,7 +359,7 @@ void ToolDesignerWindow::Load() {
   Guarded([&] {
     MoveTwips(pcap, p.ToolsTitleLeft, p.ToolsTitleTop);
     MoveTwips(pdiv, p.ToolsDividerLeft, 0);
-    MoveTwips(px, Twips(Picture1).Width - p.ToolsExitReverseLeft, p.ToolsExitTop);
+    MoveTwips(px, PixelsToTwipsX(Picture1->width()) - p.ToolsExitReverseLeft, p.ToolsExitTop);
   });
   Guarded([&] {
     if (p.ToolsBorder) Check2->setChecked(true);
@@ -458,7 +458,7 @@ void ToolDesignerWindow::SetScheme() {
   ims->setPixmap(Picture2->pixmap());
   imleft->move(0, 0);
   imright->move(t->width() - imright->width(), 0);
-  SetTwips(ims, {720, 0, PixelsToTwipsX(t->width()) - 1440, Twips(imleft).Height});
+  SetTwips(ims, {720, 0, PixelsToTwipsX(t->width()) - 1440, PixelsToTwipsY(imleft->height())});
   ims->show();
   MoveTwips(ltitle, p.ToolsTitleLeft, p.ToolsTitleTop);
   ims->raise();
