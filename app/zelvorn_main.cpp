@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
       DesignerActionHost host(designer);
       zel::RunActionEditor(call, host, &designer);
     };
-    zel::RegisterToolDesigner(windows, tools);
+    zel::RegisterToolDesigner(windows, main, tools);
   }
   // Without a window manager "maximised" means nothing: start at full size.
   if (const QScreen* screen = QGuiApplication::primaryScreen())

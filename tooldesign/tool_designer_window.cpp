@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -682,11 +683,17 @@ bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- hub
 
-void RegisterToolDesigner(EditorWindows& windows, ToolDesignerSetup setup) {
+void RegisterToolDesigner(EditorWindows& windows, FrmMain& main, ToolDesignerSetup setup) {
   windows.Register(EditorWindowId::ToolsAndMenus, false, [setup](FrmMain& main) -> QWidget* {
     ToolDesignerSetup s = setup;
     if (!s.Boxes) s.Boxes = &main.Boxes();
     return new ToolDesignerWindow(main.Session(), s);
+  });
+  // A canvas of the old project would write its rows into the new one.
+  QObject::connect(&main, &FrmMain::ProjectLoaded, &main, [&windows] {
+    Guarded([&] {
+      if (QMdiSubWindow* sub = windows.Instance(EditorWindowId::ToolsAndMenus)) sub->close();
+    });
   });
 }
 

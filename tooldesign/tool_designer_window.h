@@ -32,6 +32,7 @@ namespace zel {
 
 class EditorSession;
 class EditorWindows;
+class FrmMain;
 class ToolDesignerWindow;
 
 inline constexpr char kHintSize[] = "To change element width and height use the arrow keys while mouse is over.";
@@ -192,6 +193,7 @@ class ToolDesignerWindow : public QWidget,
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing
 // it discards it, and the next opening loads again.
-void RegisterToolDesigner(EditorWindows& windows, ToolDesignerSetup setup = {});
+// A project loaded while it stands closes it.
+void RegisterToolDesigner(EditorWindows& windows, FrmMain& main, ToolDesignerSetup setup = {});
 
 }  // namespace zel

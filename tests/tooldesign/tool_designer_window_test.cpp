@@ -16,10 +16,16 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <filesystem>
 
+#include "editor/editor_windows.h"
+#include "editor/main_window.h"
 #include "editor/session.h"
+#include "platform/desktop_opener.h"
+#include "platform/qt_screen_metrics.h"
 #include "fakes.h"
 #include "core/files.h"
 #include "platform/screen.h"
@@ -315,6 +321,38 @@ TEST_F(ToolDesignerWindowTest, BadRowsStillOpen) {
     }
   EXPECT_EQ(Cell(9, 13), "left:1000000000");  // rows untouched
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+struct NoDesktop : DesktopOpener {
+  void OpenFolder(std::string_view) override {}
+  void OpenTextFile(std::string_view) override {}
+};
+
+TEST_F(ToolDesignerWindowTest, TheHubReusesTheWindowUntilItCloses) {
+  NoDesktop opener;
+  QtScreenMetrics screen{QSize(1024, 768)};
+  EditorWindows windows;
+  FrmMain main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  RegisterToolDesigner(windows, main, {&boxes, {}, {}, {}});
+  main.show();
+  main.ShowWindow(EditorWindowId::ToolsAndMenus);
+  QMdiSubWindow* sub = windows.Instance(EditorWindowId::ToolsAndMenus);
+  ASSERT_NE(sub, nullptr);
+  QPointer<ToolDesignerWindow> first = qobject_cast<ToolDesignerWindow*>(sub->widget());
+  ASSERT_TRUE(first);
+  main.ShowWindow(EditorWindowId::ToolsAndMenus);
+  EXPECT_EQ(windows.Instance(EditorWindowId::ToolsAndMenus), sub);
+  session.Project.ToolTable[5] = "Radio";
+  sub->close();
+  QApplication::processEvents();
+  main.ShowWindow(EditorWindowId::ToolsAndMenus);
+  auto* second = qobject_cast<ToolDesignerWindow*>(windows.Instance(EditorWindowId::ToolsAndMenus)->widget());
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->List1->count(), 4);  // loaded again
+  // A project loaded meanwhile closes it.
+  emit main.ProjectLoaded();
+  QApplication::processEvents();
+  EXPECT_EQ(windows.Instance(EditorWindowId::ToolsAndMenus), nullptr);
 }
 
 }  // namespace
