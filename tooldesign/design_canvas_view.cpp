@@ -95,6 +95,14 @@ DesignCanvasView::DesignCanvasView(const DesignCanvas& canvas, DesignCanvasEvent
 
 DesignCanvasView::~DesignCanvasView() = default;
 
+void DesignCanvasView::SetFollowCanvasSize(bool follow) {
+  followSize_ = follow;
+  if (!follow) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
 QWidget* DesignCanvasView::ControlWidget(int index) const {
   auto it = controls_.find(index);
   return it == controls_.end() ? nullptr : it->second.Widget;

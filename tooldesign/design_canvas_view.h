@@ -42,7 +42,7 @@ class DesignCanvasView : public QWidget {
   // restacked once when the drawing order changed.
   void Sync();
   // The view's size follows the canvas (its width and Height) unless off.
-  void SetFollowCanvasSize(bool follow) { followSize_ = follow; }
+  void SetFollowCanvasSize(bool follow);
   // Widgets the owner puts on the surface that stay in front of the drawing.
   void AddOverlay(QWidget* w) { overlays_.push_back(w); }
 

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
@@ -25,6 +26,8 @@
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "platform/desktop_opener.h"
+#include "platform/modal_driver.h"
+#include "tooldesign/model/renderer.h"
 #include "platform/qt_screen_metrics.h"
 #include "fakes.h"
 #include "core/files.h"
@@ -321,6 +324,56 @@ TEST_F(ToolDesignerWindowTest, BadRowsStillOpen) {
     }
   EXPECT_EQ(Cell(9, 13), "left:1000000000");  // rows untouched
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ToolDesignerWindowTest, PopupEditsGoThroughTheSharedDialogs) {
+  ToolDesignerWindow& w = Open();
+  ASSERT_EQ(w.Designer().ElementRightPress(1), Family::Label);
+  testing::WhenModal<TextEditorDialog>([](TextEditorDialog* d) {
+    d->rt->setPlainText(QStringLiteral("Host:port"));
+    d->Accept();
+  });
+  w.SetTextLabel();
+  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), "Host:port");
+  EXPECT_EQ(Cell(1, 11), "caption:Host:port");
+
+  // A cancelled font dialog leaves the element as it was.
+  const ElementRow before = session.Project.ElementTable[1];
+  testing::WhenModal<FontDialog>([](FontDialog* d) {
+    d->Check1->setChecked(!d->Check1->isChecked());
+    d->Command1->click();
+  });
+  w.SetFontLabel();
+  EXPECT_EQ(session.Project.ElementTable[1], before);
+}
+
+TEST_F(ToolDesignerWindowTest, TheMenuFlagsFollowTheBoxesAfterTheLoad) {
+  session.Project.SideMenuOn = true;
+  session.Project.TopMenuOn = false;
+  ToolDesignerWindow& w = Open();
+  EXPECT_TRUE(w.Check4->isChecked());
+  EXPECT_FALSE(w.i2->isHidden());
+  EXPECT_TRUE(w.i3->isHidden());
+  EXPECT_TRUE(session.Project.SideMenuOn);
+  EXPECT_FALSE(session.Project.TopMenuOn);
+}
+
+// The picker and the Qombo dialog draw with the same view, their labels
+// fitting their captions.
+TEST_F(ToolDesignerWindowTest, TheViewDrawsAPickersCanvas) {
+  DesignCanvas canvas;
+  DrawToolRows(session.Project, "scanner", RenderRules::Picker(), canvas);
+  DesignCanvasView view(canvas);
+  view.SetFollowCanvasSize(false);
+  view.resize(600, 400);
+  view.Sync();
+  view.show();
+  auto* label = qobject_cast<QLabel*>(view.ControlWidget(1));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->size(), label->sizeHint());
+  EXPECT_EQ(view.MoverWidget(1), nullptr);
+  EXPECT_NE(view.ControlWidget(6), nullptr);
+  EXPECT_EQ(view.size(), QSize(600, 400));
 }
 
 struct NoDesktop : DesktopOpener {
