@@ -249,6 +249,7 @@ void DesignCanvasView::Sync() {
       if (fresh) {
         QWidget* w = MakeControl(c->Kind);
         if (w) {
+          created_ = true;
           w->setObjectName(ToQt("v" + Text(KindWord(c->Kind)) + NumberText(i)));
           it = controls_.emplace(i, Shown{w, c->Kind, {}}).first;
         }
@@ -278,6 +279,7 @@ void DesignCanvasView::Sync() {
       f.setPointSizeF(5);
       l->setFont(f);
       mt = movers_.emplace(i, ShownMover{l, {}}).first;
+      created_ = true;
     }
     if (fresh || !(mt->second.Applied == *m)) {
       // Mid-drag the widget is where the mouse holds it.
@@ -305,9 +307,11 @@ void DesignCanvasView::Restack() {
                                                         : dele_;
     if (w) order.push_back(w);
   }
-  if (order != order_) {
+  // A new widget lies on top until raised in its place.
+  if (created_ || order != order_) {
     for (QWidget* w : order) w->raise();
     order_ = std::move(order);
+    created_ = false;
   }
   dragon_->raise();
   for (QWidget* w : overlays_)

@@ -89,6 +89,7 @@ class DesignCanvasView : public QWidget {
   std::vector<QWidget*> overlays_;
   std::vector<QWidget*> order_;
   bool followSize_ = true;
+  bool created_ = false;
   // The mover being dragged and where in it the mouse took it.
   int dragging_ = 0;
   QPoint grab_;
