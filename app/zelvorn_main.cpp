@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QScreen>
 
+#include "actions/action_editor.h"
 #include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
 #include "editor/image_base.h"
@@ -14,6 +15,28 @@
 #include "menudesign/menu_designer.h"
 #include "menudesign/music_dialog.h"
 #include "platform/quit_on_signal.h"
+#include "tooldesign/tool_designer_window.h"
+
+namespace {
+
+// The action script editor as the tool designer opens it: the designer's
+// project and tool, the image base's picker.
+class DesignerActionHost : public zel::ActionEditorHost {
+ public:
+  explicit DesignerActionHost(zel::ToolDesignerWindow& designer) : designer_(designer) {}
+  const zel::ProjectModel& Project() override { return designer_.Session().Project; }
+  zel::MessageBoxes& Boxes() override { return designer_.Boxes(); }
+  zel::Text SelectedTool() override { return designer_.Designer().SelectedTool; }
+  void AddXVar(std::string_view, std::string_view) override {}
+  zel::Text PickImage(QWidget* parent) override {
+    return zel::PickImage(designer_.Session(), parent, designer_.Boxes());
+  }
+
+ private:
+  zel::ToolDesignerWindow& designer_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -40,6 +63,14 @@ int main(int argc, char** argv) {
   zel::RegisterMenuDesigner(windows, main);
   // The music dialog ("Audio").
   zel::RegisterMusicDialog(windows);
+  {  // the tool designer, with the action script editor behind its elements
+    zel::ToolDesignerSetup tools;
+    tools.EditAction = [](zel::ActionEditorCall& call, zel::ToolDesignerWindow& designer) {
+      DesignerActionHost host(designer);
+      zel::RunActionEditor(call, host, &designer);
+    };
+    zel::RegisterToolDesigner(windows, main, tools);
+  }
   // Without a window manager "maximised" means nothing: start at full size.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     main.setGeometry(screen->availableGeometry());

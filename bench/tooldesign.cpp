@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "core/model.h"
+#include "editor/session.h"
 #include "platform/messageboxes.h"
 #include "tooldesign/model/designer.h"
 #include "tooldesign/model/qonsole_commands.h"
 #include "tooldesign/qonsole_commands_dialog.h"
+#include "tooldesign/tool_designer_window.h"
 
 namespace {
 using namespace zel;
@@ -80,11 +82,69 @@ void BM_DesignModel_GroupMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignModel_GroupMove)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// ---- qonsole command list editor
-
 void EnsureApp() {
   zel::bench::BenchApp();
 }
+
+// ---- the designer window: widgets made, moved, restacked and painted
+
+struct DesignerWindowBench {
+  ScriptedMessageBoxes boxes;
+  EditorSession session;
+  std::unique_ptr<ToolDesignerWindow> window;
+  explicit DesignerWindowBench(int elements) {
+    EnsureApp();
+    FillTable(session.Project, elements);
+    ToolDesignerSetup setup;
+    setup.Boxes = &boxes;
+    window = std::make_unique<ToolDesignerWindow>(session, setup);
+    window->show();
+    QApplication::processEvents();
+  }
+  void Draw(const char* tool) {
+    window->Designer().LoadControl(tool);
+    window->SyncCanvas();
+  }
+};
+
+// The first paint of a tool just drawn; the previous drawing is taken off
+// the canvas outside the timing.
+void BM_DesignerWindow_DrawTool(benchmark::State& state) {
+  DesignerWindowBench b(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.Draw("nothing here");
+    state.ResumeTiming();
+    b.Draw("big");
+    benchmark::DoNotOptimize(b.window->Canvas()->grab());
+  }
+  state.counters["elements"] = b.window->Designer().Canvas().ControlCount();
+}
+BENCHMARK(BM_DesignerWindow_DrawTool)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One arrow of a group move with every element inside the rectangle.
+void BM_DesignerWindow_GroupMove(benchmark::State& state) {
+  DesignerWindowBench b(static_cast<int>(state.range(0)));
+  b.Draw("big");
+  ToolDesigner& d = b.window->Designer();
+  d.CanvasMouseDown(0, 0);
+  d.CanvasDoubleClick();
+  d.CanvasMouseMove(7900, 6300);
+  d.CanvasMouseDown(0, 0);
+  int inside = 0;
+  for (int i = 1; i <= kElementRows; ++i) inside += d.Selected(i);
+  bool right = true;
+  for (auto _ : state) {
+    d.KeyDown(right ? kKeyRight : kKeyLeft, 0, kToolCreatorTab);
+    b.window->SyncCanvas();
+    benchmark::DoNotOptimize(b.window->Canvas()->grab());
+    right = !right;
+  }
+  state.counters["inside"] = inside;
+}
+BENCHMARK(BM_DesignerWindow_GroupMove)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// ---- qonsole command list editor
 
 Text StoredCommandList(int64_t commands) {
   Text cell = "commandlist:";

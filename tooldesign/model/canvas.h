@@ -46,6 +46,7 @@ struct DesignControl {
   bool AutoSize = false;  // labels of the picker and the Qombo dialog
   bool Visible = false;
   uint64_t Z = 0;         // stacking stamp: higher lies in front
+  bool operator==(const DesignControl&) const = default;
 };
 
 // The drag handle on an element's top-left corner; its tag is the kind word.
@@ -56,6 +57,7 @@ struct Mover {
   Text Tag;
   bool Visible = false;
   uint64_t Z = 0;
+  bool operator==(const Mover&) const = default;
 };
 
 // "Del", shown above the mover of the element last under the pointer.

@@ -5,8 +5,11 @@
 // and the delete button. It works on the editor's open project in memory and
 // writes no file; the editor's saves carry the rows into settings.dat.
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "core/dialogs.h"
 #include "core/model.h"
 #include "tooldesign/model/canvas.h"
 #include "tooldesign/model/renderer.h"
@@ -25,7 +28,39 @@ class DesignerHost {
   virtual bool AskYesNo(std::string_view title, std::string_view text, Icon icon) { return false; }
   // The canvas takes the keyboard focus, so the nudge keys reach the window.
   virtual void FocusCanvas() {}
+  // An OK box with the information icon.
+  virtual void Inform(std::string_view title, std::string_view text) {}
+  // The shared dialogs, modal. The font dialog on `choice`: kFontChoiceOk or
+  // kFontChoiceCancelled (choice may then hold what was tried).
+  virtual int16_t PickFont(FontChoice& choice) { return kFontChoiceCancelled; }
+  virtual Text EditText(std::string_view text) { return Text(text); }
+  virtual ListItems EditList(const ListItems& items) { return items; }
+  // The qonsole command list editor on a stored cell; empty: keep the list.
+  virtual Text EditQonsoleCommands(std::string_view cell) { return {}; }
+  // The action script editor; the result is left in ActionEditorText.
+  virtual void EditAction(ActionEditorCall& call) { call.ActionEditorText = kActionEditorCancelled; }
 };
+
+// The eleven properties Copy Properties keeps. A property never copied is
+// not pasted.
+struct CopiedProperties {
+  std::optional<int16_t> BackStyle;
+  std::optional<int32_t> ForeColor, BackColor;
+  std::optional<Text> FontName, FontSize, Alignment;
+  std::optional<int16_t> Width, Height;
+  std::optional<bool> FontBold, FontItalic, FontUnderline;
+};
+
+// A row of the tool list and the ToolTable slot it shows.
+struct ToolListRow {
+  Text Name;
+  int Slot = 0;
+};
+
+inline constexpr char kDeleteToolQuestion[] = "Are you sure you want to delete this tool?";
+inline constexpr char kRestartAfterRemovingTools[] =
+    "It is recommended to restart Zelvorn after removing tools! (especially if you are planning to add "
+    "new tools directly after).";
 
 // Key codes and modifier bits of the key handler.
 inline constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyDelete = 46;
@@ -97,6 +132,43 @@ class ToolDesigner {
   // Empties the row and removes the element's preview and mover.
   void DeleteElement(int64_t index);
 
+  // ---- Element events ----
+  // A left click on a button or image: its action in the action script
+  // editor, the result stored unless cancelled or blank.
+  void ElementClick(int index);
+  // A right press: remembers the element and gives the kind whose menu to
+  // open; None (no menu) for an image or an empty index.
+  Family ElementRightPress(int index);
+
+  // ---- Property edits of the popup menus ----
+  void SetFontLabel();
+  void SetFontText();
+  void SetFontList();
+  void SetFontqonsole();
+  void SetFontButton();
+  void SetFontLabelTransparency();
+  void SetTextLabel();
+  void SetTextText();
+  void SetTextButton();
+  void SetListItems();
+  void SetQonsoleCommands();
+  void CopyProperties();
+  void PasteProperties();
+  // The column of the row's "commandlist:" cell among 4 to 20; 0 for none.
+  int getCommListIndex(int64_t index) const;
+  const CopiedProperties& Copied() const { return copied_; }
+
+  // ---- Tool list and variables ----
+  // ReLoadTools: every ToolTable slot not blank, trimmed, in slot order.
+  std::vector<ToolListRow> ToolListRows() const;
+  // The Delete key on a tool row: asks, empties that row's slot only and
+  // tells the author to restart. True when the row leaves the list.
+  bool DeleteTool(const ToolListRow& row);
+  // ReLoadVars: name=value of every ProjectVariables row with a name.
+  ListItems VariableLines() const;
+  // A variable line split at its first "=": nothing for a line without one.
+  static std::optional<std::pair<Text, Text>> SplitVariableLine(std::string_view line);
+
   DesignCanvas& Canvas() { return canvas_; }
   const DesignCanvas& Canvas() const { return canvas_; }
   ProjectModel& Project() { return project_; }
@@ -105,6 +177,8 @@ class ToolDesigner {
   Text SelectedTool;
   int16_t CurrentElement = 0;
   int16_t DeleteButtonElement = 0;
+  int16_t PopupElement = 0;  // PopupElementControl is its control on the canvas
+  bool ToolListMoving = false;
   int16_t QomboLeft = 0, QomboTop = 0;
   Text Title;    // ltitle: the drawn tool's name
   Text ename;    // the current element's name
@@ -118,6 +192,13 @@ class ToolDesigner {
   void Nudge(Prop prop, float step);
   void MultiMove(Prop prop, float step);
   void PlaceDeleteButton(int index);
+  void FontEdit(Family kind, bool alignment);
+  void TextEdit(Family kind);
+  // The control the popup was opened on, when it is of the kind.
+  DesignControl* PopupControl(Family kind);
+  Text MoverKind(int64_t index) const;
+
+  CopiedProperties copied_;
 
   ProjectModel& project_;
   DesignerHost& host_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,45 @@ class FakeHost : public DesignerHost {
     questions.push_back(Text(title) + "|" + Text(text) + (icon == Icon::Critical ? "|critical" : "|info"));
     return answer;
   }
+  void Inform(std::string_view title, std::string_view text) override {
+    notes.push_back(Text(title) + "|" + Text(text));
+  }
+  // The dialogs: each records what it was given and answers from a field.
+  int16_t PickFont(FontChoice& choice) override {
+    fontGiven = choice;
+    if (fontResult == kFontChoiceOk) choice = fontReply;
+    return fontResult;
+  }
+  Text EditText(std::string_view text) override {
+    textsGiven.push_back(Text(text));
+    return textReply ? *textReply : Text(text);
+  }
+  ListItems EditList(const ListItems& items) override {
+    listGiven = items;
+    return listReply ? *listReply : items;
+  }
+  Text EditQonsoleCommands(std::string_view cell) override {
+    qonsoleGiven.push_back(Text(cell));
+    return qonsoleReply;
+  }
+  void EditAction(ActionEditorCall& call) override {
+    calls.push_back(call);
+    call.ActionEditorText = actionReply;
+  }
   int yields = 0;
   bool answer = true;
-  std::vector<Text> questions;
+  std::vector<Text> questions, notes;
   std::function<void()> onYield;
+  int16_t fontResult = kFontChoiceCancelled;
+  FontChoice fontGiven, fontReply;
+  std::vector<Text> textsGiven;
+  std::optional<Text> textReply;
+  ListItems listGiven;
+  std::optional<ListItems> listReply;
+  std::vector<Text> qonsoleGiven;
+  Text qonsoleReply;
+  std::vector<ActionEditorCall> calls;
+  Text actionReply = "cancel";
 };
 
 // Writes an element row as the designer lays it out; the bounds cells sit in

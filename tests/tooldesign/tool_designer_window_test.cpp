@@ -1,0 +1,412 @@
+// The tool designer window offscreen on three tools, the first holding one
+// element of each kind: the load, the canvas, its mouse and keys, the popup
+// menus and the action edit.
+#include "tooldesign/tool_designer_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QCheckBox>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <filesystem>
+
+#include "editor/editor_windows.h"
+#include "editor/main_window.h"
+#include "editor/session.h"
+#include "platform/desktop_opener.h"
+#include "platform/modal_driver.h"
+#include "tooldesign/model/renderer.h"
+#include "platform/qt_screen_metrics.h"
+#include "fakes.h"
+#include "core/files.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch application folder with its Res folders.
+class TempApp {
+ public:
+  TempApp() {
+    root_ = fs::temp_directory_path() / ("zel_tools_" + std::to_string(QCoreApplication::applicationPid()));
+    fs::remove_all(root_);
+    for (const char* d : {"Data", "Res/uimages", "Res/toolstyle"}) fs::create_directories(root_ / d);
+    previous_ = AppFolder();
+    SetAppFolder(root_.string());
+  }
+  ~TempApp() {
+    SetAppFolder(previous_);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  const fs::path& Root() const { return root_; }
+
+ private:
+  fs::path root_;
+  Text previous_;
+};
+
+void Put(ProjectModel& p, int row, const char* tool, const char* kind, std::vector<Text> cells) {
+  ElementRow& r = p.ElementTable[row];
+  r[0] = Text(kind) + "e" + std::to_string(row);
+  r[1] = Text("atool:") + tool;
+  r[2] = Text(kind) + ":" + std::to_string(row);
+  for (size_t i = 0; i < cells.size(); ++i) r[4 + i] = cells[i];
+}
+
+// Bounds cells of the label layout: columns 13 to 16.
+std::vector<Text> At(int left, int top, int width, int height, std::vector<Text> before = {}) {
+  before.resize(9);
+  before.push_back("left:" + std::to_string(left));
+  before.push_back("top:" + std::to_string(top));
+  before.push_back("width:" + std::to_string(width));
+  before.push_back("height:" + std::to_string(height));
+  return before;
+}
+
+class ToolDesignerWindowTest : public ::testing::Test {
+ protected:
+  TempApp app;
+  fakes::LogDevice device;
+  EditorSession session{&device};
+  ScriptedMessageBoxes boxes;
+  std::vector<ActionEditorCall> calls;
+  Text actionReply = "cancel";
+  std::unique_ptr<ToolDesignerWindow> window;
+
+  void SetUp() override {
+    QImage frame(194, 33, QImage::Format_RGB32);
+    frame.fill(QColor(40, 60, 120));
+    frame.save(QString::fromStdString((app.Root() / "Res" / "toolstyle" / "bar.png").string()));
+    QImage stretch(8, 33, QImage::Format_RGB32);
+    stretch.fill(QColor(60, 80, 140));
+    stretch.save(QString::fromStdString((app.Root() / "Res" / "toolstyle" / "mid.png").string()));
+    QImage pic(40, 30, QImage::Format_RGB32);
+    pic.fill(Qt::darkGreen);
+    pic.save(QString::fromStdString((app.Root() / "Res" / "uimages" / "globe.png").string()));
+
+    ProjectModel& p = session.Project;
+    p.ProjectName = "Test";
+    p.ToolTable[1] = "Scanner";
+    p.ToolTable[3] = "Mail";
+    p.ToolTable[4] = "Bank";
+    p.ToolsImageBg = "bar.png";
+    p.ToolsImageStretcher = "mid.png";
+    p.ToolsTitleLeft = 240;
+    p.ToolsTitleTop = 100;
+    p.ToolsBackColor = 0xE0E0E0;
+    p.TopMenuDefinition = "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste";
+    p.SideMenuCaption = "  Tools  ";
+    p.ProjectVariables[1] = {"$score", "10"};
+    Put(p, 1, "Scanner", "label",
+        At(600, 760, 1500, 255, {"fontname:Verdana", "fontsize:9", "forecolor:0", "backstyle:1", "", "", "",
+                                 "caption:Target host:"}));
+    Put(p, 2, "Scanner", "text", At(2280, 700, 2400, 315, {"", "", "", "", "", "", "", "text:10.0.0.1"}));
+    Put(p, 3, "Scanner", "list", At(600, 1300, 2535, 990, {"", "", "", "", "", "", "", "listitems:ftp//ssh//web//"}));
+    Put(p, 4, "Scanner", "button",
+        At(3480, 1300, 1455, 495, {"", "", "forecolor:16777215", "backcolor:8404992", "", "", "",
+                                   "caption:Scan"}));
+    p.ElementTable[4][20] = "action:PRINT [scan]`";
+    Put(p, 5, "Scanner", "image", At(5400, 1300, 600, 450));
+    p.ElementTable[5][17] = "datafield:globe.png";
+    Put(p, 6, "Scanner", "qonsole", {"", "", "forecolor:65280", "backcolor:0", "", "", "", "left:600",
+                                     "top:2640", "width:5400", "height:1800", "commandlist:"});
+    Put(p, 7, "Mail", "label", At(600, 760, 1500, 255, {"", "", "", "", "", "", "", "caption:Inbox"}));
+    Put(p, 8, "Bank", "button", At(600, 760, 1455, 495, {"", "", "", "", "", "", "", "caption:Pay"}));
+  }
+  void TearDown() override { window.reset(); }
+
+  ToolDesignerWindow& Open() {
+    ToolDesignerSetup s;
+    s.Boxes = &boxes;
+    s.EditAction = [this](ActionEditorCall& call, ToolDesignerWindow&) {
+      calls.push_back(call);
+      call.ActionEditorText = actionReply;
+    };
+    window = std::make_unique<ToolDesignerWindow>(session, s);
+    window->show();
+    QApplication::processEvents();
+    return *window;
+  }
+  QPoint Centre(int index) { return window->Canvas()->ControlWidget(index)->geometry().center(); }
+  const Text& Cell(int row, int col) { return session.Project.ElementTable[row][col]; }
+};
+
+TEST_F(ToolDesignerWindowTest, OpensOnTheToolCreatorWithTheFirstToolDrawn) {
+  ToolDesignerWindow& w = Open();
+  EXPECT_EQ(w.windowTitle(), "Tools");
+  ASSERT_EQ(w.SSTab1->count(), 8);
+  EXPECT_EQ(w.SSTab1->tabText(3), " Custom Variables");
+  EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+  ASSERT_EQ(w.List1->count(), 3);
+  EXPECT_EQ(w.List1->item(2)->text(), "Bank");
+  EXPECT_EQ(w.ToolRows[2].Slot, 4);
+  EXPECT_EQ(w.Designer().SelectedTool, "Scanner");
+  EXPECT_EQ(w.ltitle->text(), "Scanner");
+  for (int i = 1; i <= 6; ++i) {
+    ASSERT_NE(w.Canvas()->ControlWidget(i), nullptr) << i;
+    EXPECT_TRUE(w.Canvas()->ControlWidget(i)->isVisible()) << i;
+    ASSERT_NE(w.Canvas()->MoverWidget(i), nullptr) << i;
+    EXPECT_FALSE(w.Canvas()->MoverWidget(i)->isVisible()) << i;
+  }
+  EXPECT_EQ(w.Canvas()->ControlWidget(7), nullptr);
+  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), "Target host:");
+  EXPECT_EQ(qobject_cast<QListWidget*>(w.Canvas()->ControlWidget(3))->count(), 3);
+  EXPECT_FALSE(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(5))->pixmap().isNull());
+  EXPECT_EQ(w.Canvas()->ControlWidget(2)->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(w.List2->count(), 6);
+  EXPECT_EQ(w.List4->item(6)->text(), "every60seconds");
+  EXPECT_EQ(w.Text3->toPlainText().split('\n').size(), 6);
+  EXPECT_EQ(w.List3->item(0)->text(), "$score=10");
+  EXPECT_FALSE(w.imleft->pixmap().isNull());
+  // The caption box stores back what it shows, trimmed.
+  EXPECT_EQ(session.Project.SideMenuCaption, "Tools");
+
+  // Another tool: the canvas shows only its element.
+  w.List1->setCurrentRow(1);
+  EXPECT_EQ(w.Designer().SelectedTool, "Mail");
+  EXPECT_EQ(w.Canvas()->ControlWidget(1), nullptr);
+  ASSERT_NE(w.Canvas()->ControlWidget(7), nullptr);
+}
+
+TEST_F(ToolDesignerWindowTest, ALabelsRightPressOpensItsMenu) {
+  ToolDesignerWindow& w = Open();
+  QStringList entries;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* a : menu->actions()) entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+      menu->close();
+    }
+  });
+  QTest::mousePress(w.Canvas(), Qt::RightButton, {}, Centre(1));
+  QApplication::processEvents();
+  EXPECT_EQ(entries, (QStringList{"&Edit Text", "-", "&Set Font...", "&Toggle Transparency", "-",
+                                  "&Copy Properties", "&Paste Properties"}));
+  EXPECT_EQ(w.Designer().PopupElement, 1);
+
+  // The entry calls back into the designer: the label turns transparent.
+  session.Popups.Dispatch(PopupEntry::mnutogglelbltrans);
+  EXPECT_EQ(Cell(1, 7), "backstyle:0");
+  EXPECT_FALSE(w.Canvas()->ControlWidget(1)->autoFillBackground());
+}
+
+TEST_F(ToolDesignerWindowTest, MoverDropsSnapToTheGrid) {
+  ToolDesignerWindow& w = Open();
+  w.MoverDropped(1, 1119, 250);
+  EXPECT_EQ(Cell(1, 13), "left:1000");
+  EXPECT_EQ(Cell(1, 14), "top:160");
+  EXPECT_EQ(w.Canvas()->MoverWidget(1)->geometry().topLeft(), TwipsToPixelRect(1000, 160, 1, 1).topLeft());
+  EXPECT_EQ(w.Canvas()->ControlWidget(1)->pos(), TwipsToPixelRect(1000, 160, 1, 1).topLeft());
+  EXPECT_TRUE(w.Canvas()->DeleteButtonWidget()->isVisible());
+
+  // Dragged with the mouse: shown movers follow it and snap on release.
+  w.Option1->click();
+  QWidget* mover = w.Canvas()->MoverWidget(2);
+  ASSERT_TRUE(mover->isVisible());
+  const QPoint grab = mover->geometry().center();
+  QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, grab);
+  QTest::mouseMove(w.Canvas(), grab + QPoint(40, 20));
+  QTest::mouseRelease(w.Canvas(), Qt::LeftButton, {}, grab + QPoint(40, 20));
+  const double left = std::stod(ElementCellValue(Cell(2, 13)).data());
+  const double top = std::stod(ElementCellValue(Cell(2, 14)).data());
+  EXPECT_GT(left, 2280);
+  EXPECT_EQ(static_cast<int>(left - 40) % 120, 0);
+  EXPECT_EQ(static_cast<int>(top - 40) % 120, 0);
+}
+
+TEST_F(ToolDesignerWindowTest, RubberBandAndArrowsMoveTheGroup) {
+  ToolDesignerWindow& w = Open();
+  const QPoint from = TwipsToPixelRect(300, 500, 1, 1).topLeft();
+  const QPoint to = TwipsToPixelRect(5000, 2400, 1, 1).topLeft();
+  QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, from);
+  QTest::mouseRelease(w.Canvas(), Qt::LeftButton, {}, from);
+  QTest::mouseDClick(w.Canvas(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(w.Canvas(), to);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.Canvas()->RectangleWidget()->isVisible());
+  QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, to);  // locks it
+  EXPECT_EQ(w.Designer().Canvas().Dragon.Tag, "lock");
+  const QPoint labelAt = w.Canvas()->ControlWidget(1)->pos();
+
+  w.Canvas()->setFocus();
+  QTest::keyClick(w.Canvas(), Qt::Key_Right);
+  // Label, text, list and button lie inside; image and qonsole do not.
+  EXPECT_EQ(Cell(1, 13), "left:720");
+  EXPECT_EQ(Cell(2, 13), "left:2400");
+  EXPECT_EQ(Cell(4, 13), "left:3600");
+  EXPECT_EQ(Cell(5, 13), "left:5400");
+  EXPECT_EQ(w.Canvas()->ControlWidget(1)->pos(), labelAt + QPoint(TwipsToPixelsX(120), 0));
+  EXPECT_FALSE(w.Label17->isVisible());
+  // On another page the keys do nothing.
+  w.SSTab1->setCurrentIndex(3);
+  QTest::keyClick(w.List3, Qt::Key_Right);
+  EXPECT_EQ(Cell(1, 13), "left:720");
+}
+
+TEST_F(ToolDesignerWindowTest, ButtonClickEditsItsAction) {
+  ToolDesignerWindow& w = Open();
+  actionReply = "PRINT [done]`";
+  QTest::mouseClick(w.Canvas(), Qt::LeftButton, {}, Centre(4));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].ActionEditorText, "action:PRINT [scan]`");
+  EXPECT_EQ(calls[0].ActionEditorMode, "4");
+  EXPECT_EQ(Cell(4, 20), "PRINT [done]`");
+  // Moving over it shows its name and action.
+  QTest::mouseMove(w.Canvas(), Centre(4));
+  EXPECT_EQ(w.ename->text(), "buttone4");
+  EXPECT_EQ(w.lactions->text(), "PRINT [done]\n");
+  QTest::mouseClick(w.Canvas(), Qt::LeftButton, {}, Centre(1));  // a label: nothing
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(ToolDesignerWindowTest, DeleteKeyOnTheToolListRemovesTheRow) {
+  ToolDesignerWindow& w = Open();
+  w.List1->setCurrentRow(1);
+  boxes.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+  w.List1->setFocus();
+  QTest::keyClick(w.List1, Qt::Key_Delete);
+  EXPECT_EQ(w.List1->count(), 2);
+  EXPECT_EQ(session.Project.ToolTable[3], "");
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].title, "Note");
+  EXPECT_EQ(Cell(7, 1), "atool:Mail");
+}
+
+TEST_F(ToolDesignerWindowTest, VariablesPageRefillsAndSplitsTheClickedLine) {
+  ToolDesignerWindow& w = Open();
+  session.Project.ProjectVariables[2] = {"$url", "a=b"};
+  w.SSTab1->setCurrentIndex(3);
+  ASSERT_EQ(w.List3->count(), 2);
+  QListWidgetItem* url = w.List3->findItems("$url=a=b", Qt::MatchExactly).value(0);
+  ASSERT_NE(url, nullptr);
+  w.List3->setCurrentItem(url);
+  w.VariableListClick();
+  EXPECT_EQ(w.Text1->text(), "$url");
+  EXPECT_EQ(w.Text2->text(), "a=b");
+}
+
+TEST_F(ToolDesignerWindowTest, BadRowsStillOpen) {
+  ProjectModel& p = session.Project;
+  for (int i = 1; i <= 99; ++i) p.ToolTable[i] = i % 7 == 0 ? "" : "tool" + std::to_string(i);
+  p.ToolTable[1] = "Scanner";
+  for (int r = 9; r <= 509; ++r) {
+    const char* kinds[] = {"label", "text", "list", "button", "image", "qonsole", "gizmo", ""};
+    Put(p, r, "Scanner", kinds[r % 8],
+        At(r % 3 == 0 ? 1000000000 : -5000, r % 5 == 0 ? -1000000000 : 300, 1 << 30, 400,
+           {"fontname:NoSuchFont", "fontsize:1e9", "forecolor:99999999999", "backcolor:-7", "", "", "",
+            "caption:x"}));
+    if (r % 4 == 0) p.ElementTable[r][17] = "datafield:../../etc/passwd.png";
+  }
+  p.ElementTable[400][0].clear();
+  p.ElementTable[401][2].clear();
+  ToolDesignerWindow& w = Open();
+  EXPECT_EQ(w.Designer().SelectedTool, "Scanner");
+  EXPECT_GT(w.Designer().Canvas().ControlCount(), 300);
+  for (int i = 1; i <= kElementRows; ++i)
+    if (QWidget* c = w.Canvas()->ControlWidget(i)) {
+      EXPECT_LE(std::abs(c->x()), 200000) << i;
+      EXPECT_LE(c->width(), 200000) << i;
+    }
+  EXPECT_EQ(Cell(9, 13), "left:1000000000");  // rows untouched
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ToolDesignerWindowTest, PopupEditsGoThroughTheSharedDialogs) {
+  ToolDesignerWindow& w = Open();
+  ASSERT_EQ(w.Designer().ElementRightPress(1), Family::Label);
+  testing::WhenModal<TextEditorDialog>([](TextEditorDialog* d) {
+    d->rt->setPlainText(QStringLiteral("Host:port"));
+    d->Accept();
+  });
+  w.SetTextLabel();
+  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), "Host:port");
+  EXPECT_EQ(Cell(1, 11), "caption:Host:port");
+
+  // A cancelled font dialog leaves the element as it was.
+  const ElementRow before = session.Project.ElementTable[1];
+  testing::WhenModal<FontDialog>([](FontDialog* d) {
+    d->Check1->setChecked(!d->Check1->isChecked());
+    d->Command1->click();
+  });
+  w.SetFontLabel();
+  EXPECT_EQ(session.Project.ElementTable[1], before);
+}
+
+TEST_F(ToolDesignerWindowTest, TheMenuFlagsFollowTheBoxesAfterTheLoad) {
+  session.Project.SideMenuOn = true;
+  session.Project.TopMenuOn = false;
+  ToolDesignerWindow& w = Open();
+  EXPECT_TRUE(w.Check4->isChecked());
+  EXPECT_FALSE(w.i2->isHidden());
+  EXPECT_TRUE(w.i3->isHidden());
+  EXPECT_TRUE(session.Project.SideMenuOn);
+  EXPECT_FALSE(session.Project.TopMenuOn);
+}
+
+// The picker and the Qombo dialog draw with the same view, their labels
+// fitting their captions.
+TEST_F(ToolDesignerWindowTest, TheViewDrawsAPickersCanvas) {
+  DesignCanvas canvas;
+  DrawToolRows(session.Project, "scanner", RenderRules::Picker(), canvas);
+  DesignCanvasView view(canvas);
+  view.SetFollowCanvasSize(false);
+  view.resize(600, 400);
+  view.Sync();
+  view.show();
+  auto* label = qobject_cast<QLabel*>(view.ControlWidget(1));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->size(), label->sizeHint());
+  EXPECT_EQ(view.MoverWidget(1), nullptr);
+  EXPECT_NE(view.ControlWidget(6), nullptr);
+  EXPECT_EQ(view.size(), QSize(600, 400));
+}
+
+struct NoDesktop : DesktopOpener {
+  void OpenFolder(std::string_view) override {}
+  void OpenTextFile(std::string_view) override {}
+};
+
+TEST_F(ToolDesignerWindowTest, TheHubReusesTheWindowUntilItCloses) {
+  NoDesktop opener;
+  QtScreenMetrics screen{QSize(1024, 768)};
+  EditorWindows windows;
+  FrmMain main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  RegisterToolDesigner(windows, main, {&boxes, {}, {}, {}});
+  main.show();
+  main.ShowWindow(EditorWindowId::ToolsAndMenus);
+  QMdiSubWindow* sub = windows.Instance(EditorWindowId::ToolsAndMenus);
+  ASSERT_NE(sub, nullptr);
+  QPointer<ToolDesignerWindow> first = qobject_cast<ToolDesignerWindow*>(sub->widget());
+  ASSERT_TRUE(first);
+  main.ShowWindow(EditorWindowId::ToolsAndMenus);
+  EXPECT_EQ(windows.Instance(EditorWindowId::ToolsAndMenus), sub);
+  session.Project.ToolTable[5] = "Radio";
+  sub->close();
+  QApplication::processEvents();
+  main.ShowWindow(EditorWindowId::ToolsAndMenus);
+  auto* second = qobject_cast<ToolDesignerWindow*>(windows.Instance(EditorWindowId::ToolsAndMenus)->widget());
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->List1->count(), 4);  // loaded again
+  // A project loaded meanwhile closes it.
+  emit main.ProjectLoaded();
+  QApplication::processEvents();
+  EXPECT_EQ(windows.Instance(EditorWindowId::ToolsAndMenus), nullptr);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,421 @@
+#include "tooldesign/design_canvas_view.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/element_button.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "script/element_lookup.h"
+
+namespace zel {
+
+namespace {
+
+// Twips beyond this stand for "far off": a row may hold 1e9, a widget may not.
+constexpr double kFar = 1.5e6;
+
+double Clamp(double v, double low, double high) {
+  if (!std::isfinite(v)) return 0;
+  return std::clamp(v, low, high);
+}
+
+QRect PixelRect(double left, double top, double width, double height) {
+  QRect r = TwipsToPixelRect(Clamp(left, -kFar, kFar), Clamp(top, -kFar, kFar), Clamp(width, 0, kFar),
+                             Clamp(height, 0, kFar));
+  return r;
+}
+
+QString ShownText(const Text& t) { return ToQt(ReplaceAll(t, "\r\n", "\n")); }
+
+Qt::Alignment HAlign(int32_t a) {
+  return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QFont FontOf(const DesignControl& c, const QFont& base) {
+  QFont f = base;
+  if (!Trim(c.FontName).empty()) f.setFamily(ToQt(c.FontName));
+  if (std::isfinite(c.FontSize) && c.FontSize > 0) f.setPointSizeF(std::min<double>(c.FontSize, 500));
+  f.setBold(c.Bold);
+  f.setItalic(c.Italic);
+  f.setUnderline(c.Underline);
+  return f;
+}
+
+void Colours(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRole,
+             QPalette::ColorRole foreRole) {
+  QPalette p = w->palette();
+  p.setColor(backRole, ToQColor(back));
+  p.setColor(foreRole, ToQColor(fore));
+  w->setPalette(p);
+}
+
+// The rubber band: an outline only.
+class Outline : public QWidget {
+ public:
+  explicit Outline(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+}  // namespace
+
+DesignCanvasView::DesignCanvasView(const DesignCanvas& canvas, DesignCanvasEvents* events, QWidget* parent)
+    : QWidget(parent), canvas_(canvas), events_(events) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  setAutoFillBackground(true);
+  dele_ = new QPushButton(QStringLiteral("Del"), this);
+  dele_->setObjectName(QStringLiteral("dele"));
+  dele_->setFocusPolicy(Qt::NoFocus);
+  dele_->hide();
+  connect(dele_, &QPushButton::clicked, this, [this] {
+    Guarded([&] {
+      if (events_) events_->DeleteButtonClicked();
+    });
+  });
+  dragon_ = new Outline(this);
+  dragon_->setObjectName(QStringLiteral("dragon"));
+  dragon_->hide();
+  Sync();
+}
+
+DesignCanvasView::~DesignCanvasView() = default;
+
+void DesignCanvasView::SetFollowCanvasSize(bool follow) {
+  followSize_ = follow;
+  if (!follow) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+QWidget* DesignCanvasView::ControlWidget(int index) const {
+  auto it = controls_.find(index);
+  return it == controls_.end() ? nullptr : it->second.Widget;
+}
+
+QWidget* DesignCanvasView::MoverWidget(int index) const {
+  auto it = movers_.find(index);
+  return it == movers_.end() ? nullptr : it->second.Widget;
+}
+
+QWidget* DesignCanvasView::MakeControl(Family kind) {
+  QWidget* w = nullptr;
+  switch (kind) {
+    case Family::Label: {
+      auto* l = new QLabel(this);
+      w = l;
+      break;
+    }
+    case Family::Text: {
+      auto* t = new QLineEdit(this);
+      t->setReadOnly(true);
+      w = t;
+      break;
+    }
+    case Family::List: {
+      auto* l = new QListWidget(this);
+      l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      w = l;
+      break;
+    }
+    case Family::Button: w = new ElementButton(this); break;
+    case Family::Image: w = new QLabel(this); break;
+    case Family::Qonsole: {
+      auto* f = new QLabel(this);
+      f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      f->setAutoFillBackground(true);
+      w = f;
+      break;
+    }
+    default: return nullptr;
+  }
+  w->setFocusPolicy(Qt::NoFocus);
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  w->setContextMenuPolicy(Qt::NoContextMenu);
+  return w;
+}
+
+void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
+  QWidget* w = s.Widget;
+  const DesignControl& was = s.Applied;
+  const bool fontChanged = fresh || c.FontName != was.FontName || c.FontSize != was.FontSize ||
+                           c.Bold != was.Bold || c.Italic != was.Italic || c.Underline != was.Underline;
+  if (fontChanged && c.Kind != Family::Image) w->setFont(FontOf(c, font()));
+  switch (c.Kind) {
+    case Family::Label: {
+      auto* l = static_cast<QLabel*>(w);
+      l->setText(ShownText(c.Caption));
+      l->setAlignment(HAlign(c.Alignment) | Qt::AlignTop);
+      l->setWordWrap(!c.AutoSize);
+      l->setAutoFillBackground(c.BackStyle == 1);
+      Colours(l, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText);
+      break;
+    }
+    case Family::Text: {
+      auto* t = static_cast<QLineEdit*>(w);
+      t->setText(ShownText(c.Text_));
+      t->setAlignment(HAlign(c.Alignment) | Qt::AlignVCenter);
+      Colours(t, c.BackColor, c.ForeColor, QPalette::Base, QPalette::Text);
+      break;
+    }
+    case Family::List: {
+      auto* l = static_cast<QListWidget*>(w);
+      if (fresh || c.Items != was.Items) {
+        l->clear();
+        for (const Text& item : c.Items) l->addItem(ToQt(item));
+      }
+      Colours(l, c.BackColor, c.ForeColor, QPalette::Base, QPalette::Text);
+      break;
+    }
+    case Family::Button: {
+      auto* b = static_cast<ElementButton*>(w);
+      b->SetCaption(ShownText(c.Caption));
+      b->SetAlignment(c.Alignment);
+      b->SetBackColor(c.BackColor);
+      b->SetForeColor(c.ForeColor);
+      b->SetBackColorOnMouse(c.BackColorOnMouse);
+      b->SetForeColorOnMouse(c.ForeColorOnMouse);
+      b->SetForeColorOnFocus(c.ForeColorOnFocus);
+      b->update();
+      break;
+    }
+    case Family::Image: {
+      auto* l = static_cast<QLabel*>(w);
+      if (fresh || c.Picture != was.Picture) {
+        QPixmap pic;
+        if (!c.Picture.empty()) pic.load(ToQtPath(c.Picture));
+        l->setPixmap(pic);
+      }
+      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      break;
+    }
+    case Family::Qonsole:
+      Colours(w, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText);
+      break;
+    default: break;
+  }
+  QRect r = PixelRect(c.Left, c.Top, c.Width, c.Height);
+  if (c.AutoSize && c.Kind == Family::Label) {
+    w->adjustSize();
+    r.setSize(w->sizeHint());
+  }
+  w->setGeometry(r);
+  w->setVisible(c.Visible);
+}
+
+void DesignCanvasView::ApplyMover(ShownMover& s, const Mover& m, bool fresh) {
+  QLabel* l = s.Widget;
+  if (fresh || m.Tag != s.Applied.Tag) l->setText(ToQt(m.Tag));
+  if (fresh || m.BackColor != s.Applied.BackColor) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, ToQColor(m.BackColor));
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+  }
+  l->setGeometry(PixelRect(m.Left, m.Top, m.Width, m.Height));
+  l->setVisible(m.Visible);
+}
+
+void DesignCanvasView::Sync() {
+  if (followSize_) {
+    const QRect r = PixelRect(0, 0, kCanvasWidth, canvas_.Height);
+    if (size() != r.size()) setFixedSize(r.size());
+  }
+  for (int i = 1; i <= DesignCanvas::kMembers; ++i) {
+    const DesignControl* c = canvas_.Control(i);
+    auto it = controls_.find(i);
+    if (it != controls_.end() && (!c || it->second.Kind != c->Kind)) {
+      delete it->second.Widget;
+      controls_.erase(it);
+      it = controls_.end();
+    }
+    if (c) {
+      bool fresh = it == controls_.end();
+      if (fresh) {
+        QWidget* w = MakeControl(c->Kind);
+        if (w) {
+          created_ = true;
+          w->setObjectName(ToQt("v" + Text(KindWord(c->Kind)) + NumberText(i)));
+          it = controls_.emplace(i, Shown{w, c->Kind, {}}).first;
+        }
+      }
+      if (it != controls_.end() && (fresh || !(it->second.Applied == *c))) {
+        Apply(it->second, *c, fresh);
+        it->second.Applied = *c;
+      }
+    }
+    const Mover* m = canvas_.MoverAt(i);
+    auto mt = movers_.find(i);
+    if (!m) {
+      if (mt != movers_.end()) {
+        delete mt->second.Widget;
+        movers_.erase(mt);
+      }
+      continue;
+    }
+    bool fresh = mt == movers_.end();
+    if (fresh) {
+      auto* l = new QLabel(this);
+      l->setObjectName(QStringLiteral("m%1").arg(i));
+      l->setAttribute(Qt::WA_TransparentForMouseEvents);
+      l->setAutoFillBackground(true);
+      l->setAlignment(Qt::AlignCenter);
+      QFont f = font();
+      f.setPointSizeF(5);
+      l->setFont(f);
+      mt = movers_.emplace(i, ShownMover{l, {}}).first;
+      created_ = true;
+    }
+    if (fresh || !(mt->second.Applied == *m)) {
+      // Mid-drag the widget is where the mouse holds it.
+      if (dragging_ != i) ApplyMover(mt->second, *m, fresh);
+      mt->second.Applied = *m;
+    }
+  }
+  const DeleteButton& d = canvas_.Dele;
+  dele_->setGeometry(PixelRect(d.Left, d.Top, d.Width, d.Height));
+  dele_->setVisible(d.Visible);
+  const SelectionRectangle& r = canvas_.Dragon;
+  QRect band = PixelRect(r.Left, r.Top, r.Width, r.Height);
+  band.setWidth(std::max(band.width(), 1));
+  band.setHeight(std::max(band.height(), 1));
+  dragon_->setGeometry(band);
+  dragon_->setVisible(r.Visible);
+  Restack();
+}
+
+void DesignCanvasView::Restack() {
+  std::vector<QWidget*> order;
+  for (const CanvasItem& item : canvas_.DrawingOrder()) {
+    QWidget* w = item.What == CanvasItem::Type::Control ? ControlWidget(item.Index)
+                 : item.What == CanvasItem::Type::Mover ? MoverWidget(item.Index)
+                                                        : dele_;
+    if (w) order.push_back(w);
+  }
+  // A new widget lies on top until raised in its place.
+  if (created_ || order != order_) {
+    for (QWidget* w : order) w->raise();
+    order_ = std::move(order);
+    created_ = false;
+  }
+  dragon_->raise();
+  for (QWidget* w : overlays_)
+    if (w) w->raise();
+}
+
+QPointF DesignCanvasView::ToTwips(const QPoint& pos) {
+  return QPointF(PixelsToTwipsX(pos.x()), PixelsToTwipsY(pos.y()));
+}
+
+DesignCanvasView::Hit DesignCanvasView::HitAt(const QPoint& pos) const {
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    QWidget* w = *it;
+    if (w == dele_ || !w->isVisibleTo(this) || !w->geometry().contains(pos)) continue;
+    for (const auto& [i, s] : movers_)
+      if (s.Widget == w) return {i, true};
+    for (const auto& [i, s] : controls_)
+      if (s.Widget == w) return {i, false};
+  }
+  return {};
+}
+
+void DesignCanvasView::mousePressEvent(QMouseEvent* event) {
+  Guarded([&] {
+    const QPoint pos = event->position().toPoint();
+    Hit hit = HitAt(pos);
+    pressed_ = 0;
+    if (hit.Index && hit.Mover) {
+      dragging_ = hit.Index;
+      grab_ = pos - MoverWidget(hit.Index)->pos();
+      return;
+    }
+    if (hit.Index) {
+      if (event->button() == Qt::RightButton) {
+        if (events_) events_->ElementRightPress(hit.Index, event->globalPosition().toPoint());
+      } else if (event->button() == Qt::LeftButton) {
+        pressed_ = hit.Index;
+      }
+      return;
+    }
+    QPointF t = ToTwips(pos);
+    if (events_) events_->CanvasMouseDown(static_cast<float>(t.x()), static_cast<float>(t.y()));
+  });
+}
+
+void DesignCanvasView::mouseMoveEvent(QMouseEvent* event) {
+  Guarded([&] {
+    const QPoint pos = event->position().toPoint();
+    if (dragging_) {
+      if (QWidget* m = MoverWidget(dragging_)) {
+        // The mover stays inside the canvas.
+        QPoint to = pos - grab_;
+        to.setX(std::clamp(to.x(), 0, std::max(0, width() - m->width())));
+        to.setY(std::clamp(to.y(), 0, std::max(0, height() - m->height())));
+        m->move(to);
+      }
+      return;
+    }
+    Hit hit = HitAt(pos);
+    if (hit.Index) {
+      if (!events_) return;
+      if (hit.Mover)
+        events_->MoverMouseMove(hit.Index);
+      else
+        events_->ElementMouseMove(hit.Index);
+      return;
+    }
+    QPointF t = ToTwips(pos);
+    if (events_) events_->CanvasMouseMove(static_cast<float>(t.x()), static_cast<float>(t.y()));
+  });
+}
+
+void DesignCanvasView::mouseReleaseEvent(QMouseEvent* event) {
+  Guarded([&] {
+    const QPoint pos = event->position().toPoint();
+    if (dragging_) {
+      const int index = dragging_;
+      dragging_ = 0;
+      QWidget* m = MoverWidget(index);
+      if (m && events_) {
+        QPointF t = ToTwips(m->pos());
+        events_->MoverDropped(index, static_cast<float>(t.x()), static_cast<float>(t.y()));
+      }
+      return;
+    }
+    const int pressed = pressed_;
+    pressed_ = 0;
+    if (pressed && event->button() == Qt::LeftButton) {
+      Hit hit = HitAt(pos);
+      if (hit.Index == pressed && !hit.Mover && events_) events_->ElementClick(pressed);
+    }
+  });
+}
+
+void DesignCanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+  Guarded([&] {
+    Hit hit = HitAt(event->position().toPoint());
+    if (hit.Index) {
+      // A second press on a mover or an element acts as a press.
+      mousePressEvent(event);
+      return;
+    }
+    if (events_) events_->CanvasDoubleClick();
+  });
+}
+
+}  // namespace zel

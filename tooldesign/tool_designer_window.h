@@ -1,0 +1,199 @@
+#pragma once
+// frmTools, "Tools": the editor's workbench for the play screen's tools. An
+// eight-page tab control around the design canvas, where the tool picked in
+// the tool list is drawn with its elements; they are moved, resized and
+// edited there. The window is a view of ToolDesigner, which keeps the
+// canvas as data and writes the element rows; every edit stays in memory
+// until the editor saves the project.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "menudesign/popup_menus.h"
+#include "platform/shared_dialogs.h"
+#include "tooldesign/design_canvas_view.h"
+#include "tooldesign/model/designer.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+
+namespace zel {
+
+class EditorSession;
+class EditorWindows;
+class FrmMain;
+class ToolDesignerWindow;
+
+inline constexpr char kHintSize[] = "To change element width and height use the arrow keys while mouse is over.";
+inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)";
+
+struct ToolDesignerSetup {
+  MessageBoxes* Boxes = nullptr;  // none: real message boxes
+  ColourChooser Colours;          // none: the colour dialog
+  // The action script editor on a call; the program connects it. None: every
+  // edit is cancelled.
+  std::function<void(ActionEditorCall& call, ToolDesignerWindow& designer)> EditAction;
+  // The qonsole command list editor; none: its dialog.
+  std::function<Text(std::string_view cell, QWidget* parent)> EditQonsoleCommands;
+};
+
+class ToolDesignerWindow : public QWidget,
+                           public DesignerHost,
+                           public DesignCanvasEvents,
+                           public ToolDesignerPopupTarget {
+  Q_OBJECT
+ public:
+  ToolDesignerWindow(EditorSession& session, ToolDesignerSetup setup = {}, QWidget* parent = nullptr);
+  ~ToolDesignerWindow() override;
+
+  ToolDesigner& Designer() { return designer_; }
+  EditorSession& Session() { return session_; }
+  MessageBoxes& Boxes() { return *boxes_; }
+  DesignCanvasView* Canvas() const { return t; }
+
+  QTabWidget* SSTab1 = nullptr;
+  // 0 "Tool Style"
+  QLabel *Picture1 = nullptr, *Picture2 = nullptr;
+  QLabel *pcap = nullptr, *pdiv = nullptr, *px = nullptr;
+  QFrame* Shape1 = nullptr;
+  QCheckBox *Check1 = nullptr, *Check2 = nullptr;
+  QFrame* Picture4 = nullptr;
+  // 1 "Tool Creator"
+  QListWidget *List1 = nullptr, *List2 = nullptr, *List4 = nullptr;
+  QLineEdit* txtn = nullptr;
+  QLabel *ename = nullptr, *lactions = nullptr, *ico = nullptr;
+  QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+  QCheckBox* Check8 = nullptr;
+  QPushButton *Command7 = nullptr, *Command22 = nullptr, *Command35 = nullptr;
+  QScrollArea* scroller = nullptr;
+  DesignCanvasView* t = nullptr;
+  QLabel *Label17 = nullptr, *ltitle = nullptr, *imleft = nullptr, *imright = nullptr, *ims = nullptr;
+  QLabel *hint1 = nullptr, *hint2 = nullptr;
+  // 2 "Menu Config"
+  QCheckBox *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr, *Check6 = nullptr;
+  QLineEdit* tname = nullptr;
+  QLabel* Label7 = nullptr;
+  QPlainTextEdit* Text3 = nullptr;
+  QLabel *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
+  QLabel *i1 = nullptr, *i2 = nullptr, *i3 = nullptr;
+  // 3 " Custom Variables"
+  QListWidget* List3 = nullptr;
+  QLineEdit *Text1 = nullptr, *Text2 = nullptr;
+  // 4 "Qlob Functions"
+  QListWidget* qlist = nullptr;
+  QPlainTextEdit* Text5 = nullptr;
+  QComboBox* cfunctions = nullptr;
+  QPushButton *Command34 = nullptr, *Command31 = nullptr, *Command32 = nullptr;
+  QLabel* elq = nullptr;
+  // 5 "Quicklist"
+  QCheckBox* Check7 = nullptr;
+  QFrame *ql = nullptr, *qlb = nullptr, *qsel = nullptr;
+  QLabel* qlcap = nullptr;
+  // 6 "Additional Options"
+  QPlainTextEdit* Text4 = nullptr;
+  QLabel* lico = nullptr;
+  // 7 "Help"
+  QCheckBox* chelp = nullptr;
+  QPlainTextEdit* thelp = nullptr;
+
+  bool FormLoading = false;
+  // The tool list's rows and the ToolTable slot each shows.
+  std::vector<ToolListRow> ToolRows;
+
+  // Tab loading.
+  void LoadHelp();
+  void LoadQlobz();
+  void ReLoadVars();
+  void ReLoadTools();
+  void SetScheme();
+  void SetVis();
+  void SetOpt();
+  // The tool list: a click draws the tool; Delete removes the selected one.
+  void ToolListClick();
+  void DeleteSelectedTool();
+  void VariableListClick();
+  void PageChanged(int page);
+  // The canvas mirrors the designer; call after every model operation.
+  void SyncCanvas();
+  // Shows the popup menu of the kind at the screen position.
+  void ShowElementPopup(Family kind, const QPoint& globalPos);
+
+  // DesignerHost.
+  void DoEvents() override;
+  bool AskYesNo(std::string_view title, std::string_view text, Icon icon) override;
+  void FocusCanvas() override;
+  void Inform(std::string_view title, std::string_view text) override;
+  int16_t PickFont(FontChoice& choice) override;
+  Text EditText(std::string_view text) override;
+  ListItems EditList(const ListItems& items) override;
+  Text EditQonsoleCommands(std::string_view cell) override;
+  void EditAction(ActionEditorCall& call) override;
+
+  // DesignCanvasEvents.
+  void ElementMouseMove(int index) override;
+  void ElementRightPress(int index, const QPoint& globalPos) override;
+  void ElementClick(int index) override;
+  void MoverMouseMove(int index) override;
+  void MoverDropped(int index, float left, float top) override;
+  void CanvasDoubleClick() override;
+  void CanvasMouseDown(float x, float y) override;
+  void CanvasMouseMove(float x, float y) override;
+  void DeleteButtonClicked() override;
+
+  // ToolDesignerPopupTarget: the edits of the five element menus.
+  void SetTextLabel() override;
+  void SetFontLabel() override;
+  void SetFontLabelTransparency() override;
+  void CopyProperties() override;
+  void PasteProperties() override;
+  void SetQonsoleCommands() override;
+  void SetFontqonsole() override;
+  void SetListItems() override;
+  void SetFontList() override;
+  void SetTextText() override;
+  void SetFontText() override;
+  void SetTextButton() override;
+  void SetFontButton() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildStylePage(QWidget* page);
+  void BuildCreatorPage(QWidget* page);
+  void BuildMenuPage(QWidget* page);
+  void BuildVariablesPage(QWidget* page);
+  void BuildQlobPage(QWidget* page);
+  void BuildQuickListPage(QWidget* page);
+  void BuildOptionsPage(QWidget* page);
+  void BuildHelpPage(QWidget* page);
+  void Load();
+  // Runs a model operation and shows its result on the canvas.
+  template <typename F>
+  void Edit(F&& operation);
+  void ShowStat();
+
+  EditorSession& session_;
+  ToolDesignerSetup setup_;
+  std::unique_ptr<MessageBoxes> ownBoxes_;
+  MessageBoxes* boxes_ = nullptr;
+  ToolDesigner designer_;
+};
+
+// "Tools and Menus" of the hub: one window, reused while it stands; closing
+// it discards it, and the next opening loads again.
+// A project loaded while it stands closes it.
+void RegisterToolDesigner(EditorWindows& windows, FrmMain& main, ToolDesignerSetup setup = {});
+
+}  // namespace zel
