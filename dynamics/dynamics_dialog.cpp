@@ -406,6 +406,11 @@ void DynamicsDialog::Cancel() {
   reject();
 }
 
+void DynamicsDialog::done(int r) {
+  for (QTimer* t : {Timer1, Timer3, zct, tmrFlow}) t->stop();
+  QDialog::done(r);
+}
+
 void DynamicsDialog::TabSelected(int index) {
   if (index != static_cast<int>(DynamicsTab::Textflow)) return;
   model_.TextflowSelected();

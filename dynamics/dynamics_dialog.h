@@ -75,6 +75,9 @@ class DynamicsDialog : public QDialog {
   QTimer *Timer1 = nullptr, *Timer3 = nullptr, *zct = nullptr, *tmrFlow = nullptr;
   std::map<DynamicsTab, QPushButton*> AddButtons;
 
+  // Leaving ends the previews at once.
+  void done(int result) override;
+
  private:
   QWidget* Page(const char* name, const char* caption);
   QPushButton* Swatch(QWidget* page, const char* name, const TwipRect& where);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 
 #include "core/files.h"
 #include "dynamics/dynamics_dialog.h"
@@ -220,6 +221,17 @@ TEST_F(DynamicsDialogTest, BadPicturesAreRefused) {
   EXPECT_EQ(dialog->Model().ChosenImageName, "");
 }
 
+TEST_F(DynamicsDialogTest, FailedCopyKeepsTheEarlierPicture) {
+  picks = {Picture(QStringLiteral("first.png")), Picture(QStringLiteral("second.png"))};
+  dialog->SelectImage();
+  ASSERT_EQ(dialog->Model().ChosenImageName, "first.png");
+  ASSERT_TRUE(QDir(dir_.filePath(QStringLiteral("Res/uimages"))).removeRecursively());
+  dialog->SelectImage();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error... try another file."));
+  EXPECT_EQ(dialog->Model().ChosenImageName, "first.png");
+}
+
 TEST_F(DynamicsDialogTest, FontIsTakenOnlyWhenTheDialogSaid) {
   std::vector<int32_t> alignments;
   int16_t answer = kFontChoiceCancelled;
@@ -268,6 +280,26 @@ TEST_F(DynamicsDialogTest, CancelAndCloseAnswerNothing) {
     });
     RunModal(fresh);
     EXPECT_EQ(fresh.Result(), "") << close;
+    EXPECT_FALSE(fresh.Timer1->isActive());
+    EXPECT_FALSE(fresh.zct->isActive());
+  }
+}
+
+TEST_F(DynamicsDialogTest, GrabOfEveryTabShowsItsPreview) {
+  dialog->show();
+  const auto dir = std::filesystem::path(ZEL_BUILD_DIR) / "screenshots";
+  std::filesystem::create_directories(dir);
+  const char* names[] = {"boxes", "image", "text", "flashing", "shifters", "textflow"};
+  for (int i = 0; i < 6; ++i) {
+    dialog->SSTab1->setCurrentIndex(i);
+    QImage shot = dialog->grab().toImage();
+    const auto file = dir / ("dynamics_dialog_" + std::string(names[i]) + ".png");
+    EXPECT_TRUE(shot.save(QString::fromStdString(file.string())));
+    if (i == 0) {
+      // The first box of the row in its opening blue.
+      QPoint inBox = dialog->SSTab1->widget(0)->mapTo(dialog.get(), DynamicPixelArea({360, 780, 735, 255}).center());
+      EXPECT_EQ(shot.pixelColor(inBox), QColor(0, 0, 255));
+    }
   }
 }
 
