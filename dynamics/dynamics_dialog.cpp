@@ -1,6 +1,5 @@
 #include "dynamics/dynamics_dialog.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>

@@ -14,7 +14,6 @@
 #include "platform/shared_dialogs.h"
 #include "platform/twip_geometry.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
