@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTabWidget>
 #include <QWidget>
 #include <memory>
 
 #include "core/files.h"
 #include "core/quantum_locks.h"
+#include "core/dialogs.h"
+#include "dynamics/dynamics_dialog.h"
 #include "dynamics/screen_dynamics.h"
 #include "platform/screen.h"
 
@@ -92,5 +95,42 @@ void BM_DynamicsStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DynamicsStep)->Unit(benchmark::kMillisecond);
+
+// The dynamics dialog opened, its opening previews built and its first tab painted.
+void BM_DynamicsDialogOpen(benchmark::State& state) {
+  EnsureApp();
+  zel::DialogExchange exchange;
+  zel::ScriptedMessageBoxes boxes;
+  auto open = [&] {
+    zel::DynamicsDialog dialog(exchange, boxes, 0x404040);
+    dialog.show();
+    QImage image(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+    dialog.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  };
+  open();  // warm: fonts and styles loaded once
+  for (auto _ : state) open();
+}
+BENCHMARK(BM_DynamicsDialogOpen)->Unit(benchmark::kMillisecond);
+
+// The text-flow preview rebuilt for a text of state.range(0) characters and painted.
+void BM_FlowPreviewBuild(benchmark::State& state) {
+  EnsureApp();
+  zel::DialogExchange exchange;
+  zel::ScriptedMessageBoxes boxes;
+  zel::DynamicsDialog dialog(exchange, boxes, 0);
+  dialog.show();
+  dialog.SSTab1->setCurrentIndex(5);
+  QWidget* page = dialog.SSTab1->widget(5);
+  dialog.Model().FlowText = Text(static_cast<size_t>(state.range(0)), 'W');
+  QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    dialog.Model().LoadDynamicDemo();
+    page->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  if (dialog.Model().FlowChars.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("no flow");
+}
+BENCHMARK(BM_FlowPreviewBuild)->Arg(85)->Unit(benchmark::kMillisecond);
 
 }  // namespace

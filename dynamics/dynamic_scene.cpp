@@ -48,6 +48,66 @@ int32_t Rgb(int64_t r, int64_t g, int64_t b) {
 
 }  // namespace
 
+std::vector<int32_t> BoxRowColours(int32_t colour, int32_t count) {
+  std::vector<int32_t> colours(static_cast<size_t>(std::max(count, 0)) + 1, colour);
+  for (size_t j = 1; j < colours.size(); ++j)
+    colours[j] = Saturate32(static_cast<int64_t>(colour) + 20LL * static_cast<int64_t>(j));
+  return colours;
+}
+
+void RotateColours(std::vector<int32_t>& c) {
+  if (c.size() < 2) return;
+  std::rotate(c.begin(), c.begin() + 1, c.end());
+}
+
+void PickShifterCells(std::vector<int32_t>& cells, int32_t degree, int32_t colour1, int32_t colour2) {
+  const int64_t m = static_cast<int64_t>(cells.size());
+  std::set<int64_t> picked;
+  const int32_t picks = std::min(degree, kMostPicks);
+  for (int32_t i = 0; i < picks; ++i) picked.insert(static_cast<int64_t>(Rnd() * m) + 1);
+  for (int64_t j = 1; j <= m; ++j) cells[static_cast<size_t>(j - 1)] = picked.count(j) ? colour1 : colour2;
+}
+
+std::vector<int32_t> FlowGradient(int32_t start, int32_t target, size_t length) {
+  std::vector<int32_t> fade;
+  if (length == 0) return fade;
+  RgbParts a = SplitRGB(start), z = SplitRGB(target);
+  const double n = static_cast<double>(length);
+  auto step = [&](int d) { return d > 0 ? RoundHalfEven(static_cast<double>(d) / n) : 0; };
+  const int64_t sr = step(std::abs(z.SplitRed - a.SplitRed));
+  const int64_t sg = step(std::abs(z.SplitGreen - a.SplitGreen));
+  const int64_t sb = step(std::abs(z.SplitBlue - a.SplitBlue));
+  int64_t r = a.SplitRed, g = a.SplitGreen, b = a.SplitBlue;
+  auto toward = [](int64_t& v, int64_t to, int64_t st) {
+    if (v == to) return;
+    v = std::clamp<int64_t>(v < to ? v + st : v - st, 0, 255);
+  };
+  fade.reserve(length);
+  for (size_t k = 0; k < length; ++k) {
+    toward(r, z.SplitRed, sr);
+    toward(g, z.SplitGreen, sg);
+    toward(b, z.SplitBlue, sb);
+    fade.push_back(Rgb(r, g, b));
+  }
+  return fade;
+}
+
+void StepFlowChars(std::vector<FlowChar>& chars, size_t n, int32_t endColour, bool down, double originLeft,
+                   double originTop, std::optional<double> shift) {
+  n = std::min(n, chars.size());
+  if (n == 0) return;
+  const int32_t c0 = chars[0].Colour;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    FlowChar& c = chars[i];
+    c.Colour = chars[i + 1].Colour;
+    const bool raised = c.Colour == endColour;
+    if (raised && !shift) continue;
+    double to = (down ? originLeft : originTop) + (raised ? *shift : 0);
+    (down ? c.Box.Left : c.Box.Top) = to;
+  }
+  chars[n - 1].Colour = c0;
+}
+
 DynBox DynBox::United(const DynBox& o) const {
   if (o.Empty()) return *this;
   if (Empty()) return o;
@@ -212,9 +272,7 @@ void DynamicScene::LoadDynamics(int slot) {
 void DynamicScene::SetCols(DynamicItem& item, int32_t colour, int32_t count) {
   // A system colour has no number to add to: its RGB value takes the steps.
   if (colour < 0) colour = measure_.ResolveColour(colour);
-  item.BoxColours.assign(static_cast<size_t>(count) + 1, colour);
-  for (int32_t j = 1; j <= count; ++j)
-    item.BoxColours[static_cast<size_t>(j)] = Saturate32(static_cast<int64_t>(colour) + 20LL * j);
+  item.BoxColours = BoxRowColours(colour, count);
 }
 
 // ---- Steps ----------------------------------------------------------------
@@ -257,22 +315,14 @@ DynBox DynamicScene::Tick(int k) {
 DynBox DynamicScene::MoveCols(int k) {
   DynamicItem* d = Item(k);
   if (!d || d->BoxColours.size() < 2) return {};
-  std::vector<int32_t>& c = d->BoxColours;
-  int32_t saved = c.front();
-  std::rotate(c.begin(), c.begin() + 1, c.end());
-  c.back() = saved;
+  RotateColours(d->BoxColours);
   return Extent(*d);
 }
 
 DynBox DynamicScene::Triggera() {
   ShifterGrid& g = Shifter;
   if (!g.Built || g.Cells.empty()) return {};
-  const int64_t m = static_cast<int64_t>(g.Cells.size());
-  std::set<int64_t> picked;
-  const int32_t picks = std::min(g.Degree, kMostPicks);
-  for (int32_t i = 0; i < picks; ++i) picked.insert(static_cast<int64_t>(Rnd() * m) + 1);
-  for (int64_t j = 1; j <= m; ++j)
-    g.Cells[static_cast<size_t>(j - 1)] = picked.count(j) ? g.Colour1 : g.Colour2;
+  PickShifterCells(g.Cells, g.Degree, g.Colour1, g.Colour2);
   return g.Box;
 }
 
@@ -309,24 +359,12 @@ void DynamicScene::LoadAFlow(sv record, int slot) {
   const int64_t n = static_cast<int64_t>(s.size());
   const bool down = LowerTrim(fr.Vertical) == "true";
   if (n > 0) {
-    RgbParts a = SplitRGB(fr.ForeColor), z = SplitRGB(fr.FadeColor);
-    auto step = [&](int d) { return d > 0 ? RoundHalfEven(static_cast<double>(d) / n) : 0; };
-    const int64_t sr = step(std::abs(z.SplitRed - a.SplitRed));
-    const int64_t sg = step(std::abs(z.SplitGreen - a.SplitGreen));
-    const int64_t sb = step(std::abs(z.SplitBlue - a.SplitBlue));
-    int64_t r = a.SplitRed, g = a.SplitGreen, b = a.SplitBlue;
-    auto toward = [](int64_t& v, int64_t to, int64_t st) {
-      if (v == to) return;
-      v = std::clamp<int64_t>(v < to ? v + st : v - st, 0, 255);
-    };
+    const std::vector<int32_t> fade = FlowGradient(fr.ForeColor, fr.FadeColor, static_cast<size_t>(n));
     flow.Chars.reserve(static_cast<size_t>(n));
     for (int64_t k = 0; k < n; ++k) {
-      toward(r, z.SplitRed, sr);
-      toward(g, z.SplitGreen, sg);
-      toward(b, z.SplitBlue, sb);
       FlowChar c;
       c.Character = s.substr(static_cast<size_t>(k), 1);
-      c.Colour = Rgb(r, g, b);
+      c.Colour = fade[static_cast<size_t>(k)];
       DynBox size = measure_.TextSize(flow.Font, c.Character);
       c.Box = {static_cast<double>(fr.OriginLeft), static_cast<double>(fr.OriginTop), size.Width, size.Height};
       if (k > 0) {
@@ -354,20 +392,12 @@ DynBox DynamicScene::FlowStep(int slot, bool menuClosing) {
   if (n == 0) return {};
   DynBox changed;
   for (size_t i = 0; i < n; ++i) changed = changed.United(flow.Chars[i].Box);
-  const bool down = LowerTrim(fr.Vertical) == "true";
   const Text shiftText = Trim(fr.Shift);
-  const bool shiftKnown = IsNumeric(shiftText);
-  const double shift = Number(shiftText);
-  const int32_t c0 = flow.Chars[0].Colour;
-  for (size_t i = 0; i + 1 < n; ++i) {
-    FlowChar& c = flow.Chars[i];
-    c.Colour = flow.Chars[i + 1].Colour;
-    const bool raised = c.Colour == fr.EndColor;
-    if (raised && !shiftKnown) continue;  // a shift that is no number leaves it where it was
-    double to = (down ? fr.OriginLeft : fr.OriginTop) + (raised ? shift : 0);
-    (down ? c.Box.Left : c.Box.Top) = to;
-  }
-  flow.Chars[n - 1].Colour = c0;
+  // A shift that is no number leaves a raised character where it was.
+  std::optional<double> shift;
+  if (IsNumeric(shiftText)) shift = Number(shiftText);
+  StepFlowChars(flow.Chars, n, fr.EndColor, LowerTrim(fr.Vertical) == "true", fr.OriginLeft, fr.OriginTop,
+                shift);
   for (size_t i = 0; i < n; ++i) changed = changed.United(flow.Chars[i].Box);
   return changed;
 }

@@ -4,6 +4,7 @@
 // what each timer step changes and where the quantum locks put things. The
 // painted layer draws a scene; tests read it directly.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,24 @@ struct FlowLabels {
 };
 
 inline constexpr int32_t kShifterCellGrey = 0xE0E0E0;
+
+// The steps shared by the screens and the dynamics dialog's previews.
+// A row's colours: colour + 20 x j for j from 0 to count, as 32-bit sums.
+std::vector<int32_t> BoxRowColours(int32_t colour, int32_t count);
+// Every colour moves one place to the front; the first goes to the end.
+void RotateColours(std::vector<int32_t>& colours);
+// degree random picks of cells 1..n (repeats allowed) show colour1, the rest colour2.
+void PickShifterCells(std::vector<int32_t>& cells, int32_t degree, int32_t colour1, int32_t colour2);
+// The fade of a flow of length characters: each channel steps by
+// |target - start| / length (rounded) towards the target, swinging around it,
+// the first character already one step on.
+std::vector<int32_t> FlowGradient(int32_t start, int32_t target, size_t length);
+// One flow tick: colours move one character to the front (the first wraps to
+// the last); a character that now carries endColour stands out of the line
+// by shift from the origin, the others go back onto it. The last character
+// keeps its place. No shift: a raised character keeps its place.
+void StepFlowChars(std::vector<FlowChar>& chars, size_t count, int32_t endColour, bool vertical,
+                   double originLeft, double originTop, std::optional<double> shift);
 
 class DynamicScene {
  public:

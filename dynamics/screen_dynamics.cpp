@@ -62,21 +62,56 @@ DynamicsLayer::DynamicsLayer(QWidget* host, ScreenDynamics& owner) : QWidget(hos
   setGeometry(host->rect());
 }
 
-QRect DynamicsLayer::PixelArea(const DynBox& b) {
+QRect DynamicPixelArea(const DynBox& b) {
   const double x = TwipsPerPixelX(), y = TwipsPerPixelY();
   int left = Px(b.Left, x), top = Px(b.Top, y);
   int right = Px(b.Left + b.Width, x), bottom = Px(b.Top + b.Height, y);
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-const QFont& DynamicsLayer::FontOf(const DynamicFont& font) {
+void PaintBoxRow(QPainter& painter, const std::vector<DynBox>& boxes, const std::vector<int32_t>& colours) {
+  painter.setPen(QPen(Qt::black, 1));
+  for (size_t j = 0; j < boxes.size() && j < colours.size(); ++j) {
+    painter.setBrush(ToQColor(colours[j]));
+    painter.drawRect(DynamicPixelArea(boxes[j]).adjusted(0, 0, -1, -1));
+  }
+}
+
+void PaintShape(QPainter& painter, const DynBox& box, int32_t figure, int32_t colour) {
+  QRect r = DynamicPixelArea(box);
+  if (figure == 1 || figure == 3 || figure == 5) {
+    int side = std::min(r.width(), r.height());
+    r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, figure >= 2);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ToQColor(colour));
+  const int round = std::max(1, std::min(r.width(), r.height()) / 6);
+  switch (figure) {
+    case 2:
+    case 3: painter.drawEllipse(r); break;
+    case 4:
+    case 5: painter.drawRoundedRect(r, round, round); break;
+    default: painter.drawRect(r); break;
+  }
+  painter.restore();
+}
+
+void PaintShifterGrid(QPainter& painter, const ShifterGrid& g) {
+  painter.fillRect(DynamicPixelArea(g.Box), ToQColor(g.BoxColour));
+  for (size_t n = 0; n < g.Cells.size(); ++n)
+    painter.fillRect(DynamicPixelArea(g.Cell(static_cast<int>(n) + 1)), ToQColor(g.Cells[n]));
+}
+
+const QFont& FlowPainter::FontOf(const DynamicFont& font) {
   const QString key = FontKey(font);
   auto it = fonts_.find(key);
   if (it == fonts_.end()) it = fonts_.insert(key, DynamicQFont(font));
   return *it;
 }
 
-const QStaticText& DynamicsLayer::Glyph(const QString& fontKey, const QFont& font, const Text& character) {
+const QStaticText& FlowPainter::Glyph(const QString& fontKey, const QFont& font, const Text& character) {
   // Laid out once; a flow repaints the same characters on every tick.
   const QString key = fontKey + QChar('\n') + ToQt(character);
   auto it = glyphs_.find(key);
@@ -87,6 +122,19 @@ const QStaticText& DynamicsLayer::Glyph(const QString& fontKey, const QFont& fon
     it = glyphs_.insert(key, text);
   }
   return *it;
+}
+
+void FlowPainter::Paint(QPainter& painter, const DynamicFont& flowFont, const std::vector<FlowChar>& chars,
+                        const QRect& dirty) {
+  const QFont& font = FontOf(flowFont);
+  const QString fontKey = FontKey(flowFont);
+  painter.setFont(font);
+  for (const FlowChar& c : chars) {
+    QRect r = DynamicPixelArea(c.Box);
+    if (!r.adjusted(-2, -2, 2, 2).intersects(dirty)) continue;
+    painter.setPen(ToQColor(c.Colour));
+    painter.drawStaticText(r.topLeft(), Glyph(fontKey, font, c.Character));
+  }
 }
 
 void DynamicsLayer::paintEvent(QPaintEvent* event) {
@@ -101,13 +149,7 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
     for (const DynamicItem& d : scene.Items) {
       if (!visible(scene.Extent(d))) continue;
       switch (d.Kind) {
-        case DynamicKind::Boxes:
-          painter.setPen(QPen(Qt::black, 1));
-          for (size_t j = 0; j < d.Boxes.size(); ++j) {
-            painter.setBrush(ToQColor(d.BoxColours[j]));
-            painter.drawRect(PixelArea(d.Boxes[j]).adjusted(0, 0, -1, -1));
-          }
-          break;
+        case DynamicKind::Boxes: PaintBoxRow(painter, d.Boxes, d.BoxColours); break;
         case DynamicKind::Image: {
           const QPixmap& picture = owner_.PictureOf(d.Picture);
           if (picture.isNull()) break;  // a missing picture leaves an empty area
@@ -123,7 +165,7 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
           painter.fillRect(frame, ToQColor(d.BackColour));
           painter.save();
           painter.setClipRect(frame);
-          painter.setFont(FontOf(d.Font));
+          painter.setFont(flows_.FontOf(d.Font));
           painter.setPen(ToQColor(d.ForeColour));
           QRect text = PixelArea({d.Box.Left + d.TextLeft, d.Box.Top + d.TextTop, d.TextWidth + 1,
                                   d.TextHeight + 1});
@@ -132,47 +174,14 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
           painter.restore();
           break;
         }
-        case DynamicKind::Shape: {
-          if (!d.Visible) break;
-          QRect r = PixelArea(d.Box);
-          if (d.Figure == 1 || d.Figure == 3 || d.Figure == 5) {
-            int side = std::min(r.width(), r.height());
-            r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-          }
-          painter.save();
-          painter.setRenderHint(QPainter::Antialiasing, d.Figure >= 2);
-          painter.setPen(Qt::NoPen);
-          painter.setBrush(ToQColor(d.FillColour));
-          const int round = std::max(1, std::min(r.width(), r.height()) / 6);
-          switch (d.Figure) {
-            case 2:
-            case 3: painter.drawEllipse(r); break;
-            case 4:
-            case 5: painter.drawRoundedRect(r, round, round); break;
-            default: painter.drawRect(r); break;
-          }
-          painter.restore();
+        case DynamicKind::Shape:
+          if (d.Visible) PaintShape(painter, d.Box, d.Figure, d.FillColour);
           break;
-        }
-        case DynamicKind::Shifters: {
-          const ShifterGrid& g = scene.Shifter;
-          painter.fillRect(PixelArea(g.Box), ToQColor(g.BoxColour));
-          for (size_t n = 0; n < g.Cells.size(); ++n)
-            painter.fillRect(PixelArea(g.Cell(static_cast<int>(n) + 1)), ToQColor(g.Cells[n]));
-          break;
-        }
+        case DynamicKind::Shifters: PaintShifterGrid(painter, scene.Shifter); break;
         case DynamicKind::TextFlow: {
           if (d.Slot < 1 || d.Slot >= static_cast<int>(scene.Flows.size())) break;
           const FlowLabels& flow = scene.Flows[static_cast<size_t>(d.Slot)];
-          const QFont& font = FontOf(flow.Font);
-          const QString fontKey = FontKey(flow.Font);
-          painter.setFont(font);
-          for (const FlowChar& c : flow.Chars) {
-            QRect r = PixelArea(c.Box);
-            if (!r.adjusted(-2, -2, 2, 2).intersects(dirty)) continue;
-            painter.setPen(ToQColor(c.Colour));
-            painter.drawStaticText(r.topLeft(), Glyph(fontKey, font, c.Character));
-          }
+          flows_.Paint(painter, flow.Font, flow.Chars, dirty);
           break;
         }
         case DynamicKind::None: break;

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStaticText>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -37,22 +38,38 @@ QString FontKey(const DynamicFont& font);
 
 class ScreenDynamics;
 
+// The drawing of each kind of dynamic, twips taken from the painted widget's
+// top left corner. The screens and the dynamics dialog's previews share it.
+QRect DynamicPixelArea(const DynBox& box);
+void PaintBoxRow(QPainter& painter, const std::vector<DynBox>& boxes, const std::vector<int32_t>& colours);
+void PaintShape(QPainter& painter, const DynBox& box, int32_t figure, int32_t colour);
+void PaintShifterGrid(QPainter& painter, const ShifterGrid& grid);
+
+// Fonts and laid-out characters of the flows, kept across paints.
+class FlowPainter {
+ public:
+  const QFont& FontOf(const DynamicFont& font);
+  // The characters that touch the dirty area.
+  void Paint(QPainter& painter, const DynamicFont& font, const std::vector<FlowChar>& chars, const QRect& dirty);
+
+ private:
+  const QStaticText& Glyph(const QString& fontKey, const QFont& font, const Text& character);
+  QHash<QString, QFont> fonts_;
+  QHash<QString, QStaticText> glyphs_;
+};
+
 class DynamicsLayer : public QWidget {
  public:
   DynamicsLayer(QWidget* host, ScreenDynamics& owner);
   // The twip area as pixels of the layer, clamped so that any value paints.
-  static QRect PixelArea(const DynBox& box);
+  static QRect PixelArea(const DynBox& box) { return DynamicPixelArea(box); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const QFont& FontOf(const DynamicFont& font);
-  const QStaticText& Glyph(const QString& fontKey, const QFont& font, const Text& character);
-
   ScreenDynamics& owner_;
-  QHash<QString, QFont> fonts_;
-  QHash<QString, QStaticText> glyphs_;
+  FlowPainter flows_;
 };
 
 class ScreenDynamics : public QObject {

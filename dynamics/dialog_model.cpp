@@ -1,0 +1,257 @@
+#include "dynamics/dialog_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zel {
+
+namespace {
+
+constexpr int32_t kFewestBoxes = 5;
+constexpr size_t kMostBoxes = 9;
+
+double Number(std::string_view text) {
+  double v = NumberAtStart(text);
+  return std::isfinite(v) ? v : 0;
+}
+int32_t Whole(std::string_view text) { return ToInt32(Number(text)); }
+
+Text Bool(bool v) { return v ? "True" : "False"; }
+Text Num(double v) { return NumberText(v); }
+Text Num(int32_t v) { return NumberText(static_cast<int64_t>(v)); }
+// A font name never splits the record's fields.
+Text FontName(const DynamicFont& f) { return ReplaceAll(f.Name, ":", "-"); }
+
+Text Join(const std::vector<Text>& fields) {
+  Text r;
+  for (const Text& f : fields) {
+    if (!r.empty()) r += ':';
+    r += f;
+  }
+  return r;
+}
+
+}  // namespace
+
+DynamicsDialogModel::DynamicsDialogModel(DynamicsMeasurer& measure) : measure_(measure) {
+  for (int i = 0; i < kFewestBoxes; ++i) Boxes.push_back({360, 780, 735, 255});
+  LayBoxes();
+  Template.Height = measure_.TextSize(FlowFont, "").Height;
+}
+
+void DynamicsDialogModel::Open() {
+  SetCols(16711680);
+  UpD();
+}
+
+void DynamicsDialogModel::LayBoxes() {
+  for (size_t i = 1; i < Boxes.size(); ++i) Boxes[i].Left = Boxes[i - 1].Left + Boxes[i - 1].Width - 20;
+}
+
+void DynamicsDialogModel::SetCols(int32_t colour) {
+  // A system colour has no number to add to: its RGB value takes the steps.
+  if (colour < 0) colour = measure_.ResolveColour(colour);
+  BoxColours = BoxRowColours(colour, static_cast<int32_t>(Boxes.size()) - 1);
+}
+
+void DynamicsDialogModel::MoveCols() { RotateColours(BoxColours); }
+
+void DynamicsDialogModel::UpD() {
+  auto side = [](std::string_view item) {
+    int32_t n = Whole(item);
+    return n < 1 ? 4 : std::min(n, 99);
+  };
+  ShifterGrid& g = Grid;
+  g.Built = true;
+  g.Columns = side(W1);
+  g.Rows = side(W2);
+  g.CellWidth = CellWidth;
+  g.CellHeight = CellHeight;
+  g.Cells.assign(static_cast<size_t>(g.Columns * g.Rows), kShifterCellGrey);
+  g.Box = {3720, 600, g.Columns * CellWidth, g.Rows * CellHeight};
+  g.BoxColour = Colour3;
+  g.Colour1 = Colour1;
+  g.Colour2 = Colour2;
+  g.Interval = ShifterInterval;
+  ShifterRunning = true;
+  ShifterDegree = Num(static_cast<int32_t>(g.Cells.size() / 2));
+}
+
+void DynamicsDialogModel::Triggera() {
+  PickShifterCells(Grid.Cells, Whole(ShifterDegree), Colour1, Colour2);
+}
+
+void DynamicsDialogModel::LoadDynamicDemo() {
+  FlowPreviewBuilding = true;
+  UnloadTFs();
+  const Text& s = FlowText;
+  if (s.empty()) {
+    FlowPreviewBuilding = false;
+    return;
+  }
+  Template.Width = measure_.TextSize(FlowFont, "").Width;
+  Template.Height = measure_.TextSize(FlowFont, "").Height;
+  const std::vector<int32_t> fade = FlowGradient(FlowFore, FadeColour, s.size());
+  FlowChars.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    FlowChar c;
+    c.Character = s.substr(i, 1);
+    c.Colour = fade[i];
+    DynBox size = measure_.TextSize(FlowFont, c.Character);
+    const DynBox& p = i == 0 ? Template : FlowChars.back().Box;
+    if (Vertical) c.Box = {p.Left, p.Top + p.Height, size.Width, size.Height};
+    else c.Box = {p.Left + p.Width, p.Top, size.Width, size.Height};
+    FlowChars.push_back(std::move(c));
+  }
+  FlowPreviewEndColor = FlowChars.back().Colour;
+  FlowPreviewBuilding = false;
+  const DynBox& first = FlowChars.front().Box;
+  const DynBox& last = FlowChars.back().Box;
+  if (Vertical) {
+    Extent.Width = first.Width + 360;
+    Extent.Height = last.Top + last.Height - first.Top;
+  } else {
+    Extent.Width = last.Left + last.Width - first.Left;
+    Extent.Height = first.Height + 360;
+  }
+}
+
+void DynamicsDialogModel::FlowStep() {
+  if (FlowPreviewBuilding || FlowChars.empty()) return;
+  StepFlowChars(FlowChars, FlowChars.size(), FlowPreviewEndColor, Vertical, Template.Left, Template.Top,
+                Number(FlowShift));
+}
+
+bool DynamicsDialogModel::Step(DialogStep step, bool right) {
+  // Each guard tests the value before the step.
+  auto interval = [&](int32_t& v, int32_t by, int32_t slowerWhileAtMost, int32_t fasterWhileAtLeast) {
+    if (!right && v <= slowerWhileAtMost) return v += by, true;
+    if (right && v >= fasterWhileAtLeast) return v -= by, true;
+    return false;
+  };
+  auto size = [&](double& v, double smallerWhileAtLeast, double largerWhileAtMost) {
+    if (!right && v >= smallerWhileAtLeast) return v -= 120, true;
+    if (right && v <= largerWhileAtMost) return v += 120, true;
+    return false;
+  };
+  constexpr double kNoLimit = INFINITY;
+  switch (step) {
+    case DialogStep::BoxesSpeed: return interval(BoxInterval, 200, 10000, 300);
+    case DialogStep::BoxesWidth:
+    case DialogStep::BoxesHeight: {
+      // A box refuses a negative size; the others still change.
+      for (DynBox& b : Boxes) {
+        double& v = step == DialogStep::BoxesWidth ? b.Width : b.Height;
+        double to = v + (right ? 120 : -120);
+        if (to >= 0) v = to;
+      }
+      if (step == DialogStep::BoxesWidth) LayBoxes();
+      return true;
+    }
+    case DialogStep::TextWidth: return size(TextWidth, 480, kNoLimit);
+    case DialogStep::TextHeight: return size(TextHeight, 150, 900);
+    case DialogStep::ShapeKind:
+      if (!right && ShapeKind > 0) return --ShapeKind, true;
+      if (right && ShapeKind < 5) return ++ShapeKind, true;
+      return false;
+    case DialogStep::ShapeSpeed: return interval(ShapeInterval, 200, 20000, 300);
+    case DialogStep::ShapeSize:
+      if (!size(Shape.Height, 150, 1000)) return false;
+      Shape.Width = Shape.Height;
+      return true;
+    case DialogStep::ShifterSpeed:
+      if (!interval(ShifterInterval, 100, 10000, 140)) return false;
+      break;
+    case DialogStep::ShifterDegree: {
+      const int32_t d = Whole(ShifterDegree);
+      const int64_t shapes = static_cast<int64_t>(Grid.Cells.size()) + 1;  // the template counts
+      if (!right && d >= 1) ShifterDegree = Num(d - 1);
+      else if (right && d <= shapes + 1) ShifterDegree = Num(d + 1);
+      else return false;
+      break;
+    }
+    case DialogStep::ShifterWidth:
+      if (!size(CellWidth, 160, 1000)) return false;
+      break;
+    case DialogStep::ShifterHeight:
+      if (!size(CellHeight, 130, 1000)) return false;
+      break;
+    case DialogStep::FlowSpeed: return interval(FlowInterval, 1000, 30000, 1500);
+    case DialogStep::FlowShift:
+      FlowShift = NumberText(Number(FlowShift) + (right ? 60 : -60));
+      return true;
+  }
+  UpD();
+  return true;
+}
+
+BoxCountStep DynamicsDialogModel::AddBox() {
+  BoxTimerOn = false;
+  if (Boxes.size() >= kMostBoxes) return BoxCountStep::Full;
+  const DynBox& last = Boxes.back();
+  DynBox b = Boxes.front();
+  b.Left = last.Left + last.Width - 20;
+  Boxes.push_back(b);
+  BoxColours.push_back(BoxColours.empty() ? 0 : BoxColours.front());
+  BoxTimerOn = true;
+  return BoxCountStep::Changed;
+}
+
+BoxCountStep DynamicsDialogModel::RemoveBox() {
+  BoxTimerOn = false;
+  if (Boxes.size() <= static_cast<size_t>(kFewestBoxes)) return BoxCountStep::AtLimit;
+  Boxes.pop_back();
+  if (BoxColours.size() > Boxes.size()) BoxColours.resize(Boxes.size());
+  BoxTimerOn = true;
+  return BoxCountStep::Changed;
+}
+
+void DynamicsDialogModel::SetEnableMovements(bool on) {
+  EnableMovements = on;
+  if (on) {
+    FlowInterval = std::max(0, Whole(SavedFlowInterval));
+  } else {
+    SavedFlowInterval = Num(FlowInterval);
+    FlowInterval = 0;
+  }
+  LoadDynamicDemo();
+}
+
+void DynamicsDialogModel::TextflowSelected() {
+  LoadDynamicDemo();
+  FlowTimerEnabled = true;
+}
+
+Text DynamicsDialogModel::Compose(DynamicsTab tab) {
+  switch (tab) {
+    case DynamicsTab::Boxes: {
+      const int64_t count = static_cast<int64_t>(Boxes.size());
+      const double width = Boxes.empty() ? 0 : Boxes.front().Width;
+      const double height = Boxes.empty() ? 0 : Boxes.front().Height;
+      return Join({"dynamic", "boxes", NumberText(RoundHalfEven(static_cast<double>(count) * width)), Num(height),
+                   "0", "0", NumberText(count), Num(BoxInterval), Num(BoxColour)});
+    }
+    case DynamicsTab::Image:
+      return Join({"dynamic", "image", Num(ImageWidth), Num(ImageHeight), "0", "0", ChosenImageName});
+    case DynamicsTab::Text:
+      TextValue = ReplaceAll(TextValue, ":", "-");
+      return Join({"dynamic", "text", Num(TextWidth), Num(TextHeight), "0", "0", Trim(TextValue),
+                   Bool(Moving == TextMoving::Moving), Num(TextFore), Num(TextBack), FontName(TextFont),
+                   Num(TextFont.Size), Bool(TextFont.Bold), Bool(TextFont.Italic), Bool(TextFont.Underline)});
+    case DynamicsTab::Flashing:
+      return Join({"dynamic", "shape", Num(Shape.Width), Num(Shape.Height), "0", "0", Num(ShapeInterval),
+                   Num(ShapeKind), Num(ShapeColour)});
+    case DynamicsTab::Shifters:
+      return Join({"dynamic", "shifters", Num(Grid.Box.Width), Num(Grid.Box.Height), "0", "0",
+                   Num(ShifterInterval), Num(Colour1), Num(Colour2), W1, W2, Num(CellWidth), Num(CellHeight),
+                   ShifterDegree, Num(Colour3)});
+    case DynamicsTab::Textflow:
+      return Join({"dynamic", "textflow", Num(Extent.Width), Num(Extent.Height), "0", "0", Num(FlowFore),
+                   Num(FadeColour), ReplaceAll(FlowText, ":", "-"), FontName(FlowFont), Num(FlowFont.Size),
+                   Bool(FlowFont.Bold), Bool(FlowFont.Italic), Bool(FlowFont.Underline), Bool(Vertical),
+                   Num(FlowInterval), FlowShift});
+  }
+  return {};
+}
+
+}  // namespace zel

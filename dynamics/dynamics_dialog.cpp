@@ -1,0 +1,464 @@
+#include "dynamics/dynamics_dialog.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/files.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+
+namespace {
+
+// A transparent layer over a tab page that draws its preview.
+class PreviewLayer : public QWidget {
+ public:
+  PreviewLayer(QWidget* page, std::function<void(QPainter&, const QRect&)> paint)
+      : QWidget(page), paint_(std::move(paint)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    Guarded([&] {
+      QPainter painter(this);
+      if (paint_) paint_(painter, event->rect());
+    });
+  }
+
+ private:
+  std::function<void(QPainter&, const QRect&)> paint_;
+};
+
+void PaintSwatch(QPushButton* swatch, int32_t colour) {
+  swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
+                            .arg(ToQColor(colour).name()));
+}
+
+QLabel* Caption(QWidget* page, const char* name, const TwipRect& where, const char* text) {
+  auto* l = MakeTwips<QLabel>(page, name, where);
+  l->setText(QString::fromLatin1(text));
+  return l;
+}
+
+QPushButton* Button(QWidget* page, const char* name, const TwipRect& where, const char* text) {
+  auto* b = MakeTwips<QPushButton>(page, name, where);
+  b->setText(QString::fromLatin1(text));
+  return b;
+}
+
+void ApplyFont(QWidget* w, const DynamicFont& font, int32_t fore, int32_t back) {
+  w->setFont(DynamicQFont(font));
+  // The font dialog reads these back as the control's colours.
+  w->setProperty("ForeColor", fore);
+  w->setProperty("BackColor", back);
+}
+
+constexpr TwipRect kAddButton{7560, 5400, 1575, 495};
+
+}  // namespace
+
+DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, int32_t toolsBackColor,
+                               QWidget* parent)
+    : QDialog(parent), exchange_(exchange), boxes_(boxes), model_(measure_) {
+  setObjectName(QStringLiteral("zDynamics"));
+  setWindowTitle(QStringLiteral("Dynamics"));
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(9.75);
+  setFont(font);
+  setFixedSize(TwipsToPixelsX(9660), TwipsToPixelsY(7245));
+  Fonts = [this](DialogExchange& ex, QWidget* control) { return PickFont(ex, control, true, Colours, this); };
+
+  SSTab1 = MakeTwips<QTabWidget>(this, "SSTab1", {120, 120, 9420, 6360});
+  BuildBoxes();
+  BuildImage();
+  BuildText();
+  BuildFlashing();
+  BuildShifters();
+  BuildTextflow();
+  CancelButton = Button(this, "Cancel", {8040, 6600, 1455, 495}, "Cancel");
+  connect(CancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { Cancel(); }); });
+
+  Timer1 = new QTimer(this);
+  Timer3 = new QTimer(this);
+  zct = new QTimer(this);
+  tmrFlow = new QTimer(this);
+  connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { model_.MoveCols(); Repaint(0); }); });
+  connect(Timer3, &QTimer::timeout, this, [this] { Guarded([this] { model_.BlinkShape(); Repaint(3); }); });
+  connect(zct, &QTimer::timeout, this, [this] { Guarded([this] { model_.Triggera(); Repaint(4); }); });
+  connect(tmrFlow, &QTimer::timeout, this, [this] { Guarded([this] { model_.FlowStep(); Repaint(5); }); });
+
+  Picture1->setStyleSheet(QStringLiteral("QFrame#Picture1 { background-color: %1; }")
+                              .arg(ToQColor(toolsBackColor).name()));
+  model_.Open();
+  Guarded([this] { SSTab1->setCurrentIndex(0); });
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) { Guarded([this, i] { TabSelected(i); }); });
+  Sync();
+  CentreOnScreen(this);
+}
+
+QWidget* DynamicsDialog::Page(const char* name, const char* caption) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  SSTab1->addTab(page, QString::fromLatin1(caption));
+  const int index = SSTab1->count() - 1;
+  // The preview lies under the page's controls.
+  auto* layer = new PreviewLayer(page, [this, index](QPainter& p, const QRect& dirty) {
+    switch (index) {
+      case 0: PaintBoxRow(p, model_.Boxes, model_.BoxColours); break;
+      case 3:
+        if (model_.ShapeVisible) PaintShape(p, model_.Shape, model_.ShapeKind, model_.ShapeColour);
+        break;
+      case 4: PaintShifterGrid(p, model_.Grid); break;
+      case 5: flowPainter_.Paint(p, model_.FlowFont, model_.FlowChars, dirty); break;
+      default: break;
+    }
+  });
+  layer->setGeometry(0, 0, TwipsToPixelsX(9420), TwipsToPixelsY(6360));
+  previews_.push_back(layer);
+  return page;
+}
+
+QPushButton* DynamicsDialog::Swatch(QWidget* page, const char* name, const TwipRect& where) {
+  auto* s = MakeTwips<QPushButton>(page, name, where);
+  s->setFlat(true);
+  s->setAutoFillBackground(true);
+  connect(s, &QPushButton::clicked, this, [this, s] { Guarded([this, s] { SwatchClicked(s); }); });
+  return s;
+}
+
+void DynamicsDialog::StepRow(QWidget* page, const char* caption, double left, double top, DialogStep step) {
+  Caption(page, "", {left, top + 60, 1095, 255}, caption);
+  for (bool right : {false, true}) {
+    auto* b = Button(page, "", {left + 1140 + (right ? 420 : 0), top, 375, 375}, right ? ">" : "<");
+    b->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(caption)).arg(right ? ">" : "<"));
+    connect(b, &QPushButton::clicked, this,
+            [this, step, right] { Guarded([this, step, right] { StepClicked(step, right); }); });
+    steps_[{step, right}] = b;
+  }
+}
+
+void DynamicsDialog::BuildBoxes() {
+  QWidget* page = Page("Boxes", "Boxes");
+  Caption(page, "Label1", {360, 1860, 1095, 255}, "Boxes");
+  BoxesLess = Button(page, "BoxesLess", {1500, 1800, 375, 375}, "<");
+  BoxesMore = Button(page, "BoxesMore", {1920, 1800, 375, 375}, ">");
+  connect(BoxesLess, &QPushButton::clicked, this, [this] { Guarded([this] { BoxCountClicked(false); }); });
+  connect(BoxesMore, &QPushButton::clicked, this, [this] { Guarded([this] { BoxCountClicked(true); }); });
+  StepRow(page, "Speed", 360, 2280, DialogStep::BoxesSpeed);
+  StepRow(page, "Width", 360, 2760, DialogStep::BoxesWidth);
+  StepRow(page, "Height", 360, 3240, DialogStep::BoxesHeight);
+  Caption(page, "Label5", {4200, 1860, 1935, 255}, "Set Primary Color");
+  b = Swatch(page, "b", {6240, 1800, 495, 375});
+  AddButtons[DynamicsTab::Boxes] = Button(page, "AddBoxes", kAddButton, "Add Dynamic");
+}
+
+void DynamicsDialog::BuildImage() {
+  QWidget* page = Page("Image", "Image");
+  Picture1 = MakeTwips<QFrame>(page, "Picture1", {360, 480, 6600, 4680});
+  Picture1->setFrameShape(QFrame::Box);
+  im = MakeTwips<QLabel>(Picture1, "im", {0, 0, 375, 495});
+  auto* select = Button(page, "SelectImage", {7200, 480, 1935, 495}, "Select Image...");
+  connect(select, &QPushButton::clicked, this, [this] { Guarded([this] { SelectImage(); }); });
+  AddButtons[DynamicsTab::Image] = Button(page, "AddImage", kAddButton, "Add Dynamic");
+}
+
+void DynamicsDialog::BuildText() {
+  QWidget* page = Page("Text", "Text");
+  Text1 = MakeTwips<QLineEdit>(page, "Text1", {360, 480, 7095, 975});
+  Text1->setText(ToQt(model_.TextValue));
+  connect(Text1, &QLineEdit::textChanged, this,
+          [this](const QString& t) { Guarded([this, &t] { model_.TextValue = FromQt(t); }); });
+  auto* setFont = Button(page, "SetFont", {360, 1800, 1575, 495}, "Set Font");
+  connect(setFont, &QPushButton::clicked, this, [this] { Guarded([this] { SetFont(); }); });
+  NotMoving = MakeTwips<QRadioButton>(page, "NotMoving", {2400, 1860, 1575, 300});
+  NotMoving->setText(QStringLiteral("Not Moving"));
+  MovingOption = MakeTwips<QRadioButton>(page, "Moving", {4080, 1860, 1575, 300});
+  MovingOption->setText(QStringLiteral("Moving"));
+  connect(NotMoving, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) model_.Moving = TextMoving::NotMoving;
+  });
+  connect(MovingOption, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) model_.Moving = TextMoving::Moving;
+  });
+  StepRow(page, "Width", 360, 2520, DialogStep::TextWidth);
+  StepRow(page, "Height", 360, 3000, DialogStep::TextHeight);
+  AddButtons[DynamicsTab::Text] = Button(page, "AddText", kAddButton, "Add Dynamic");
+}
+
+void DynamicsDialog::BuildFlashing() {
+  QWidget* page = Page("Flashing", "Flashing");
+  StepRow(page, "Shape", 360, 2520, DialogStep::ShapeKind);
+  StepRow(page, "Speed", 360, 3000, DialogStep::ShapeSpeed);
+  StepRow(page, "Size", 360, 3480, DialogStep::ShapeSize);
+  Picture2 = Button(page, "Picture2", {4200, 2520, 1935, 495}, "Set Primary Color");
+  connect(Picture2, &QPushButton::clicked, this, [this] { Guarded([this] { SwatchClicked(Picture2); }); });
+  AddButtons[DynamicsTab::Flashing] = Button(page, "AddShape", kAddButton, "Add Dynamic");
+}
+
+void DynamicsDialog::BuildShifters() {
+  QWidget* page = Page("Shifters", "Shifters");
+  Caption(page, "Label10", {360, 360, 735, 255}, "Width");
+  Caption(page, "Label11", {1320, 360, 735, 255}, "Height");
+  w1 = MakeTwips<QListWidget>(page, "w1", {360, 600, 735, 2415});
+  w2 = MakeTwips<QListWidget>(page, "w2", {1320, 600, 735, 2415});
+  for (QListWidget* list : {w1, w2}) {
+    for (int i = 1; i <= 9; ++i) list->addItem(QString::number(i));
+    list->setCurrentRow(3);
+    connect(list, &QListWidget::itemClicked, this, [this] {
+      Guarded([this] {
+        model_.W1 = w1->currentItem() ? FromQt(w1->currentItem()->text()) : Text();
+        model_.W2 = w2->currentItem() ? FromQt(w2->currentItem()->text()) : Text();
+        model_.UpD();
+        Sync();
+      });
+    });
+  }
+  Caption(page, "Label12", {360, 3300, 1095, 255}, "Color 1");
+  zc1 = Swatch(page, "zc1", {1440, 3240, 495, 375});
+  Caption(page, "Label13", {360, 3780, 1095, 255}, "Color 2");
+  zc2 = Swatch(page, "zc2", {1440, 3720, 495, 375});
+  Caption(page, "Label14", {360, 4260, 1095, 255}, "Border");
+  zc3 = Swatch(page, "zc3", {1440, 4200, 495, 375});
+  StepRow(page, "Speed", 2280, 3240, DialogStep::ShifterSpeed);
+  StepRow(page, "Degree", 2280, 3720, DialogStep::ShifterDegree);
+  StepRow(page, "Width", 2280, 4200, DialogStep::ShifterWidth);
+  StepRow(page, "Height", 2280, 4680, DialogStep::ShifterHeight);
+  auto* warning = Caption(page, "Label15", {360, 5280, 7095, 255},
+                          "WARNING: YOU CAN ONLY USE 1 SHIFTER DYNAMIC ON EACH FORM.");
+  warning->setWordWrap(true);
+  AddButtons[DynamicsTab::Shifters] = Button(page, "AddShifters", kAddButton, "Add Dynamic");
+}
+
+void DynamicsDialog::BuildTextflow() {
+  QWidget* page = Page("Textflow", "Textflow");
+  Caption(page, "Label20", {360, 420, 615, 255}, "Text");
+  Text2 = MakeTwips<QLineEdit>(page, "Text2", {1080, 360, 5295, 375});
+  Text2->setMaxLength(85);
+  Text2->setText(ToQt(model_.FlowText));
+  connect(Text2, &QLineEdit::textChanged, this,
+          [this](const QString& t) { Guarded([this, &t] { model_.FlowText = FromQt(t); }); });
+  auto* set = Button(page, "Set", {6480, 360, 735, 375}, "Set");
+  connect(set, &QPushButton::clicked, this, [this] { Guarded([this] { RebuildFlow(); }); });
+  Caption(page, "Label21", {360, 900, 1095, 255}, "Fadecolor");
+  fc = Swatch(page, "fc", {1440, 840, 495, 375});
+  auto* font = Button(page, "ChangeFont", {2280, 840, 3855, 375}, "Change Font and Base Forecolor");
+  connect(font, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeFlowFont(); }); });
+  StepRow(page, "Speed", 360, 1440, DialogStep::FlowSpeed);
+  StepRow(page, "Shift", 360, 1920, DialogStep::FlowShift);
+  Horizontal = MakeTwips<QRadioButton>(page, "Horizontal", {2640, 1500, 1575, 300});
+  Horizontal->setText(QStringLiteral("Horizontal"));
+  VerticalOption = MakeTwips<QRadioButton>(page, "Vertical", {2640, 1980, 1575, 300});
+  VerticalOption->setText(QStringLiteral("Vertical"));
+  Horizontal->setChecked(true);
+  for (QRadioButton* option : {Horizontal, VerticalOption})
+    connect(option, &QRadioButton::clicked, this, [this] {
+      Guarded([this] {
+        model_.Vertical = VerticalOption->isChecked();
+        RebuildFlow();
+      });
+    });
+  EnableMovements = MakeTwips<QCheckBox>(page, "EnableMovements", {4440, 1500, 2535, 300});
+  EnableMovements->setText(QStringLiteral("Enable Movements"));
+  connect(EnableMovements, &QCheckBox::clicked, this, [this](bool on) {
+    Guarded([this, on] {
+      model_.SetEnableMovements(on);
+      Sync();
+    });
+  });
+  tf0 = MakeTwips<QLabel>(page, "tf0", {480, 2880, 0, 0});
+  tf0->hide();
+  cc = MakeTwips<QFrame>(page, "cc", {480, 2700, 7095, 735});
+  cc->setFrameShape(QFrame::Box);
+  auto* warning = Caption(page, "Label22", {360, 4800, 7095, 495},
+                          "Warning: Enabling movements can be a problem if the speed is to fast, "
+                          "movements are best made slow.");
+  warning->setWordWrap(true);
+  AddButtons[DynamicsTab::Textflow] = Button(page, "AddTextflow", kAddButton, "Add Dynamic");
+
+  for (auto [tab, button] : AddButtons) {
+    const DynamicsTab which = tab;
+    connect(button, &QPushButton::clicked, this, [this, which] { Guarded([this, which] { AddDynamic(which); }); });
+  }
+}
+
+QPushButton* DynamicsDialog::StepButton(DialogStep step, bool right) const {
+  auto it = steps_.find({step, right});
+  return it == steps_.end() ? nullptr : it->second;
+}
+
+void DynamicsDialog::StepClicked(DialogStep step, bool right) {
+  if (model_.Step(step, right)) Sync();
+}
+
+void DynamicsDialog::BoxCountClicked(bool right) {
+  BoxCountStep r = right ? model_.AddBox() : model_.RemoveBox();
+  Sync();
+  if (r == BoxCountStep::Full)
+    boxes_.Inform(QStringLiteral("Max 9 boxes reached."), QString(), MsgIcon::Information, this);
+}
+
+void DynamicsDialog::SwatchClicked(QWidget* swatch) {
+  int32_t* colour = swatch == b            ? &model_.BoxColour
+                    : swatch == Picture2   ? &model_.ShapeColour
+                    : swatch == zc1        ? &model_.Colour1
+                    : swatch == zc2        ? &model_.Colour2
+                    : swatch == zc3        ? &model_.Colour3
+                    : swatch == fc         ? &model_.FadeColour
+                                           : nullptr;
+  if (!colour) return;
+  // A dialog left without a choice gives back its preset.
+  std::optional<int32_t> chosen = Colours ? Colours(*colour, this) : std::nullopt;
+  *colour = chosen.value_or(*colour);
+  if (swatch == b) model_.SetCols(*colour);
+  else if (swatch == fc) model_.LoadDynamicDemo();
+  else if (swatch != Picture2) model_.UpD();
+  Sync();
+}
+
+void DynamicsDialog::SelectImage() {
+  std::optional<QString> picked = Files ? Files(PictureFileFilter(), this) : std::nullopt;
+  if (!picked || picked->trimmed().isEmpty()) return;  // cancelled
+  const QString path = picked->trimmed();
+  const Text from = QFile::encodeName(path).toStdString();
+  if (!IsPictureFile(from)) {
+    boxes_.Inform(QStringLiteral("Image not loaded or bad filename."), QStringLiteral("New Image"),
+                  MsgIcon::Information, this);
+    return;
+  }
+  const QString title = QFileInfo(path).fileName();
+  const Text name = FromQt(title);
+  // The record keeps a plain Windows-1252 name of a file in Res/uimages.
+  const Text to = ToQt(name) == title ? ResourceFile("uimages", name) : Text();
+  bool ok = !to.empty();
+  if (ok) {
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(std::filesystem::path(from), std::filesystem::path(to), ec);
+    ok = same || CopyFileTo(from, to);
+  }
+  QPixmap picture;
+  if (ok) ok = picture.load(ToQtPath(to)) && !picture.isNull();
+  if (!ok) {
+    boxes_.Inform(QStringLiteral("Error... try another file."), QStringLiteral("Error"), MsgIcon::Critical, this);
+    return;
+  }
+  im->setPixmap(picture);
+  model_.ImageWidth = picture.width() * TwipsPerPixelX();
+  model_.ImageHeight = picture.height() * TwipsPerPixelY();
+  model_.ChosenImageName = name;
+  Sync();
+}
+
+void DynamicsDialog::SetFont() {
+  exchange_.Font.FontChoiceAlignment = model_.TextAlignment;
+  if (Fonts(exchange_, Text1) != kFontChoiceOk) return;
+  const FontChoice& f = exchange_.Font;
+  model_.TextBack = f.FontChoiceBackColor;
+  model_.TextFore = f.FontChoiceForeColor;
+  if (!Trim(f.FontChoiceName).empty()) model_.TextFont.Name = f.FontChoiceName;
+  if (f.FontChoiceSize > 0 && f.FontChoiceSize < 1000) model_.TextFont.Size = f.FontChoiceSize;
+  model_.TextFont.Bold = f.FontChoiceBold;
+  model_.TextFont.Italic = f.FontChoiceItalic;
+  model_.TextFont.Underline = f.FontChoiceUnderline;
+  Sync();
+}
+
+void DynamicsDialog::ChangeFlowFont() {
+  exchange_.Font.FontChoiceAlignment = model_.FlowAlignment;
+  if (Fonts(exchange_, tf0) == kFontChoiceOk) {
+    const FontChoice& f = exchange_.Font;
+    model_.FlowBack = f.FontChoiceBackColor;
+    model_.FlowFore = f.FontChoiceForeColor;
+    if (!Trim(f.FontChoiceName).empty()) model_.FlowFont.Name = f.FontChoiceName;
+    if (f.FontChoiceSize > 0 && f.FontChoiceSize < 1000) model_.FlowFont.Size = f.FontChoiceSize;
+    model_.FlowFont.Bold = f.FontChoiceBold;
+    model_.FlowFont.Italic = f.FontChoiceItalic;
+    model_.FlowFont.Underline = f.FontChoiceUnderline;
+    model_.FlowAlignment = f.FontChoiceAlignment;
+  }
+  RebuildFlow();
+}
+
+void DynamicsDialog::AddDynamic(DynamicsTab tab) {
+  result_ = model_.Compose(tab);
+  if (tab == DynamicsTab::Text) Text1->setText(ToQt(model_.TextValue));
+  accept();
+}
+
+void DynamicsDialog::Cancel() {
+  result_.clear();
+  reject();
+}
+
+void DynamicsDialog::done(int r) {
+  for (QTimer* t : {Timer1, Timer3, zct, tmrFlow}) t->stop();
+  QDialog::done(r);
+}
+
+void DynamicsDialog::TabSelected(int index) {
+  if (index != static_cast<int>(DynamicsTab::Textflow)) return;
+  model_.TextflowSelected();
+  Sync();
+}
+
+void DynamicsDialog::RebuildFlow() {
+  model_.LoadDynamicDemo();
+  Sync();
+}
+
+void DynamicsDialog::RunTimer(QTimer* timer, int32_t interval, bool on) {
+  if (!on || interval <= 0) {
+    timer->stop();
+    return;
+  }
+  if (timer->interval() != interval) timer->setInterval(interval);
+  if (!timer->isActive()) timer->start();
+}
+
+void DynamicsDialog::Repaint(int page) {
+  if (page >= 0 && page < static_cast<int>(previews_.size())) previews_[static_cast<size_t>(page)]->update();
+}
+
+void DynamicsDialog::Sync() {
+  const DynamicsDialogModel& m = model_;
+  PaintSwatch(b, m.BoxColour);
+  for (auto [swatch, colour] : {std::pair{zc1, m.Colour1}, {zc2, m.Colour2}, {zc3, m.Colour3}, {fc, m.FadeColour}})
+    PaintSwatch(swatch, colour);
+  ResizeTwips(im, m.ImageWidth, m.ImageHeight);
+  ResizeTwips(Text1, m.TextWidth, m.TextHeight);
+  ApplyFont(Text1, m.TextFont, m.TextFore, m.TextBack);
+  QPalette palette = Text1->palette();
+  palette.setColor(QPalette::Text, ToQColor(m.TextFore));
+  palette.setColor(QPalette::Base, ToQColor(m.TextBack));
+  Text1->setPalette(palette);
+  ApplyFont(tf0, m.FlowFont, m.FlowFore, m.FlowBack);
+  SetTwips(cc, {m.Extent.Left, m.Extent.Top, m.Extent.Width, m.Extent.Height});
+  RunTimer(Timer1, m.BoxInterval, m.BoxTimerOn);
+  RunTimer(Timer3, m.ShapeInterval, true);
+  RunTimer(zct, m.ShifterInterval, m.ShifterRunning);
+  RunTimer(tmrFlow, m.FlowInterval, m.FlowTimerRuns());
+  for (QWidget* layer : previews_) layer->update();
+}
+
+Text RunDynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, int32_t toolsBackColor, QWidget* parent) {
+  DynamicsDialog dialog(exchange, boxes, toolsBackColor, parent);
+  RunModal(dialog);
+  return dialog.Result();
+}
+
+}  // namespace zel
