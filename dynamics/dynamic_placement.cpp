@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <algorithm>
 
@@ -22,6 +22,23 @@ constexpr char kBoxNumber[] = "BoxNumber";
 // A box of no size still shows something to take hold of.
 constexpr int kGripPixels = 6;
 
+// A dynamic's box, with its small picture painted in the corner.
+class DynamicBox : public QFrame {
+ public:
+  DynamicBox(QWidget* parent, const QPixmap* picture) : QFrame(parent), picture_(picture) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    if (!picture_ || picture_->isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(1, 1, *picture_);
+  }
+
+ private:
+  const QPixmap* picture_;
+};
+
 }  // namespace
 
 DynamicPlacement::DynamicPlacement(DynamicPlacementSetup setup)
@@ -37,6 +54,7 @@ DynamicPlacement::DynamicPlacement(DynamicPlacementSetup setup)
   template_->setAutoFillBackground(true);
   SetBackColour(template_, setup_.BoxColour);
   template_->hide();
+  if (setup_.BoxPicture) picture_ = mockup_->style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(12, 12);
 }
 
 DynamicPlacement::~DynamicPlacement() = default;
@@ -85,7 +103,7 @@ void DynamicPlacement::LoadDynamic(int16_t slot) {
   if (record.empty()) return;
   int16_t n = 1;
   while (Box(n)) ++n;
-  auto* box = new QFrame(mockup_);
+  auto* box = new DynamicBox(mockup_, setup_.BoxPicture ? &picture_ : nullptr);
   box->setObjectName(QStringLiteral("d"));
   box->setAutoFillBackground(true);
   box->setFrameShape(QFrame::Box);
@@ -94,12 +112,6 @@ void DynamicPlacement::LoadDynamic(int16_t slot) {
   box->setProperty(kBoxNumber, static_cast<int>(n));
   box->setMinimumSize(kGripPixels, kGripPixels);
   box->setCursor(Qt::SizeAllCursor);
-  if (setup_.BoxPicture) {
-    auto* picture = new QLabel(box);
-    picture->setPixmap(box->style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(12, 12));
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picture->move(1, 1);
-  }
   PlacementBox b = BoxOnMockup(record, MockWidth(), MockHeight(), setup_.ScreenWidth, setup_.ScreenHeight);
   SetTwips(box, {double(b.Left), double(b.Top), double(std::max(b.Width, 0)), double(std::max(b.Height, 0))});
   box->installEventFilter(this);

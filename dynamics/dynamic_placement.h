@@ -4,6 +4,7 @@
 // designer's canvas. Boxes are made, dragged, locked and deleted here; every
 // change goes to the project's tables at once and then to the save call.
 #include <QObject>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
@@ -73,6 +74,7 @@ class DynamicPlacement : public QObject {
   DynamicPlacementSetup setup_;
   QPointer<QWidget> mockup_;
   QPointer<QFrame> template_;
+  QPixmap picture_;
   std::map<int16_t, QPointer<QFrame>> d_;
   // The drag in progress.
   int16_t dragging_ = 0;

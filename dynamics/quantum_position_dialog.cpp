@@ -124,7 +124,10 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
   auto* notice = Caption(this, "Label2", 120, 9060,
                          QStringLiteral("THE QUANTUM LOCK SYSTEM WILL WORK FOR ALL DYNAMICS EXCEPT THE 'BOXES'."));
   SetForeColour(notice, 0x0000FF);
-  notice->raise();
+  // The strip lies under the notice and the lower part of "Cancel".
+  strip->lower();
+  Command1->raise();
+  Command2->raise();
 }
 
 void QuantumPositionDialog::PositionClicked(int index) {
