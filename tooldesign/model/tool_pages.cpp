@@ -299,14 +299,14 @@ Text ToolPages::QlobData(std::string_view entry) {
   return view;
 }
 
-void ToolPages::QlobDoubleClick(int row) {
+bool ToolPages::QlobDoubleClick(int row) {
   try {
-    if (row < 0 || row >= static_cast<int>(qlist.size())) return;
+    if (row < 0 || row >= static_cast<int>(qlist.size())) return false;
     const Text s = Trim(qlist[row]);
-    if (s.empty()) return;
+    if (s.empty()) return false;
     const Text name = Trim(s.substr(0, s.find(' ')));
     const int idx = project_.FindQlob(name);
-    if (idx == 0) return;
+    if (idx == 0) return false;
     elq.clear();
     Text5.clear();
     Command34Enabled = false;
@@ -320,14 +320,16 @@ void ToolPages::QlobDoubleClick(int row) {
     call.ActionEditorTool = "Qlob";
     host_.EditAction(call);
     const Text r = Trim(call.ActionEditorText);
-    if (r.empty() || r == kActionEditorCancelled) return;
+    if (r.empty() || r == kActionEditorCancelled) return true;
     const Text script = Trim(ReplaceAll(call.ActionEditorText, "action:", ""));
     const int target = project_.FindQlob(name);
-    if (target == 0) return;
+    if (target == 0) return true;
     project_.QlobTable[target] = UpperCase(name) + " " + script;
     LoadQlobz();
+    return true;
   } catch (...) {
     host_.Message("1912", kStrangeError, ToolPagesHost::Icon::Critical);
+    return true;
   }
 }
 

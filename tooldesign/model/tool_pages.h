@@ -95,7 +95,8 @@ class ToolPages {
   void LoadQlobz();
   // Selecting a row: its code view; Save Manual Edits disabled.
   void QlobClick(int row);
-  void QlobDoubleClick(int row);
+  // True when the Qlob was found and the editor opened on it.
+  bool QlobDoubleClick(int row);
   // The code view of an entry; elq takes its name.
   Text QlobData(std::string_view entry);
   void NewQlob();
