@@ -75,10 +75,9 @@ void ToolPagesView::BuildCreator() {
   Command8 = PictureButton(page, "Command8", QStyle::SP_ArrowUp, "Move selected item up", {1380, 30, 285, 255});
   Command21 =
       PictureButton(page, "Command21", QStyle::SP_ArrowDown, "Move selected item down", {1710, 30, 285, 255});
-  Command20 =
-      PictureButton(page, "Command20", QStyle::SP_MediaSkipBackward, "Move selected item to top", {2040, 30, 285, 255});
-  Command20->setIcon(QIcon());
-  Command20->setText(QStringLiteral("\u2912"));
+  Command20 = Button(page, "Command20", "", {2040, 30, 285, 255});
+  Command20->setText(QStringLiteral("\u2912"));  // an arrow up to a bar
+  Command20->setToolTip(QStringLiteral("Move selected item to top"));
   Command16 = Button(page, "Command16", "Assign", {1560, 3420, 760, 285});
 
   connect(w_.txtn, &QLineEdit::returnPressed, this, [this] { Guarded([&] { AddTool(); }); });

@@ -67,7 +67,6 @@ class ToolPagesView : public QObject, public ToolPagesHost {
 
   ToolDesignerWindow& w_;
   ToolPages pages_;
-  bool settingCode_ = false;  // the page itself fills the code box
 };
 
 }  // namespace zel
