@@ -16,6 +16,7 @@
 #include "menudesign/music_dialog.h"
 #include "platform/quit_on_signal.h"
 #include "tooldesign/tool_designer_window.h"
+#include "tooldesign/tool_pages_view.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ class DesignerActionHost : public zel::ActionEditorHost {
   const zel::ProjectModel& Project() override { return designer_.Session().Project; }
   zel::MessageBoxes& Boxes() override { return designer_.Boxes(); }
   zel::Text SelectedTool() override { return designer_.Designer().SelectedTool; }
-  void AddXVar(std::string_view, std::string_view) override {}
+  void AddXVar(std::string_view name, std::string_view value) override {
+    designer_.Pages().AddXVar(name, value);
+  }
   zel::Text PickImage(QWidget* parent) override {
     return zel::PickImage(designer_.Session(), parent, designer_.Boxes());
   }

@@ -8,6 +8,10 @@
 #include "bench/bench_app.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QPixmap>
 #include <memory>
 
@@ -18,6 +22,7 @@
 #include "tooldesign/model/qonsole_commands.h"
 #include "tooldesign/qonsole_commands_dialog.h"
 #include "tooldesign/tool_designer_window.h"
+#include "tooldesign/tool_pages_view.h"
 
 namespace {
 using namespace zel;
@@ -178,5 +183,63 @@ void BM_QonsoleEditor_ParseJoin(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QonsoleEditor_ParseJoin)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// ---- the list pages: variables
+
+struct VariablesBench {
+  ScriptedMessageBoxes boxes;
+  EditorSession session;
+  std::unique_ptr<ToolDesignerWindow> window;
+  VariablesBench() {
+    EnsureApp();
+    ToolDesignerSetup setup;
+    setup.Boxes = &boxes;
+    window = std::make_unique<ToolDesignerWindow>(session, setup);
+    window->show();
+    QApplication::processEvents();
+  }
+  void Fill(int from, int to) {
+    for (int r = from; r <= to; ++r)
+      session.Project.ProjectVariables[r] = {"$v" + std::to_string(r * 7919 % 10007), std::to_string(r)};
+  }
+};
+
+// Switching to " Custom Variables": the list refilled, sorted and painted.
+void BM_ToolPages_ReLoadVars(benchmark::State& state) {
+  VariablesBench b;
+  b.Fill(1, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.window->SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    b.window->SSTab1->setCurrentIndex(3);
+    benchmark::DoNotOptimize(b.window->List3->grab());
+  }
+  state.counters["rows"] = b.window->List3->count();
+}
+BENCHMARK(BM_ToolPages_ReLoadVars)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// "Add New Variable" with an array into a table whose first 1,000 rows are
+// in use: the free rows, the table and the list.
+void BM_ToolPages_AddArray(benchmark::State& state) {
+  VariablesBench b;
+  const int size = static_cast<int>(state.range(0));
+  b.Fill(1, 1000);
+  ToolPagesView& pages = b.window->Pages();
+  const QString name = QStringLiteral("$arr(%1)").arg(size - 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int r = 1001; r <= 2000; ++r) b.session.Project.ProjectVariables[r] = {};
+    pages.Model().List3.clear();
+    b.window->List3->clear();
+    b.window->Text1->setText(name);
+    b.window->Text2->setText(QStringLiteral("0"));
+    state.ResumeTiming();
+    pages.Command13->click();
+  }
+  state.counters["rows"] = b.window->List3->count();
+}
+BENCHMARK(BM_ToolPages_AddArray)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

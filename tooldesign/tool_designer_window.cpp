@@ -26,6 +26,7 @@
 #include "platform/twip_geometry.h"
 #include "script/catalogue.h"
 #include "tooldesign/qonsole_commands_dialog.h"
+#include "tooldesign/tool_pages_view.h"
 
 namespace zel {
 
@@ -129,6 +130,7 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
   BuildQuickListPage(pages[5]);
   BuildOptionsPage(pages[6]);
   BuildHelpPage(pages[7]);
+  pages_ = new ToolPagesView(*this);
   session_.Popups.SetToolDesigner(this);
   Load();
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { Guarded([&] { PageChanged(page); }); });
@@ -423,30 +425,11 @@ void ToolDesignerWindow::LoadHelp() {
   thelp->setPlainText(text);
 }
 
-void ToolDesignerWindow::LoadQlobz() {
-  qlist->clear();
-  for (int i = 1; i <= session_.Project.QlobTable.Size; ++i) {
-    const Text& entry = session_.Project.QlobTable[i];
-    if (!Trim(entry).empty()) qlist->addItem(ToQt(entry));
-  }
-}
+void ToolDesignerWindow::LoadQlobz() { pages_->LoadQlobz(); }
 
-void ToolDesignerWindow::ReLoadVars() {
-  List3->clear();
-  for (const Text& line : designer_.VariableLines()) List3->addItem(ToQt(line));
-}
+void ToolDesignerWindow::ReLoadVars() { pages_->ReLoadVars(); }
 
-void ToolDesignerWindow::ReLoadTools() {
-  {
-    QSignalBlocker quiet(List1);
-    List1->clear();
-    ToolRows = designer_.ToolListRows();
-    for (const ToolListRow& row : ToolRows) List1->addItem(ToQt(row.Name));
-    if (ToolRows.empty()) return;
-    List1->setCurrentRow(0);
-  }
-  ToolListClick();
-}
+void ToolDesignerWindow::ReLoadTools() { pages_->ReLoadTools(); }
 
 void ToolDesignerWindow::SetScheme() {
   const ProjectModel& p = session_.Project;

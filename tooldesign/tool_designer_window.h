@@ -34,6 +34,7 @@ class EditorSession;
 class EditorWindows;
 class FrmMain;
 class ToolDesignerWindow;
+class ToolPagesView;
 
 inline constexpr char kHintSize[] = "To change element width and height use the arrow keys while mouse is over.";
 inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)";
@@ -61,6 +62,8 @@ class ToolDesignerWindow : public QWidget,
   EditorSession& Session() { return session_; }
   MessageBoxes& Boxes() { return *boxes_; }
   DesignCanvasView* Canvas() const { return t; }
+  // The tool list, variables and Qlob pages.
+  ToolPagesView& Pages() { return *pages_; }
 
   QTabWidget* SSTab1 = nullptr;
   // 0 "Tool Style"
@@ -189,6 +192,7 @@ class ToolDesignerWindow : public QWidget,
   std::unique_ptr<MessageBoxes> ownBoxes_;
   MessageBoxes* boxes_ = nullptr;
   ToolDesigner designer_;
+  ToolPagesView* pages_ = nullptr;  // a child of the window
 };
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing
