@@ -65,7 +65,7 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   setObjectName(QStringLiteral("zQombo1"));
   setWindowTitle(QStringLiteral("Qombo!"));
   setModal(true);
-  setFixedSize(TwipsToPixelsX(13800), TwipsToPixelsY(8160));
+  setFixedSize(TwipsToPixelsX(13800), TwipsToPixelsY(8280));
 
   Caption(this, "Label2", "Drag the orange box to position your new super Qombo!", {kDrawLeft, 120, 7935, 285});
   Picture1 = MakeTwips<QFrame>(this, "Picture1", {kDrawLeft, kDrawTop, kCanvasWidth, kCanvasDesignHeight});
@@ -105,7 +105,7 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   SampleButton(this, x + 3015, row(0) + 120);
   SampleLabel(this, "This is a label", x, row(1));
   Text2 = SampleText(this, "Text2", x, row(1) + 270, 4455);
-  SampleButton(this, x + 1800, row(1) - 300);
+  SampleButton(this, x + 4455 - 900, row(1) - 30);
   SampleLabel(this, "Label", x, row(2), true);
   SampleLabel(this, "Label", x, row(2) + 300);
   SampleLabel(this, "Label", x, row(3), true);
@@ -118,9 +118,10 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   SampleButton(this, x + 960 + 3615 - 900, row(5) + 280);
   for (int b = 0; b < 3; ++b) SampleButton(this, x + b * 1020, row(6));
 
-  Command4 = MakeTwips<QPushButton>(this, "Command4", {kOptionsLeft, y0 - 60, 2400, 435});
+  const double yButtons = kDrawTop + 7 * kBlock + 120;
+  Command4 = MakeTwips<QPushButton>(this, "Command4", {kOptionsLeft, yButtons, 2400, 435});
   Command4->setText(QStringLiteral("Add Qombo!"));
-  Command2 = MakeTwips<QPushButton>(this, "Command2", {kOptionsLeft + 2640, y0 - 60, 1800, 435});
+  Command2 = MakeTwips<QPushButton>(this, "Command2", {kOptionsLeft + 2640, yButtons, 1800, 435});
   Command2->setText(QStringLiteral("Cancel"));
   connect(Command4, &QPushButton::clicked, this, [this] { Guarded([&] { Command4Click(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
