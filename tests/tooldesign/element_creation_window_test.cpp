@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "core/files.h"
 #include "editor/session.h"
 #include "fakes.h"
+#include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "tooldesign/qombo_dialog.h"
 #include "tooldesign/tool_designer_window.h"
@@ -184,6 +187,25 @@ TEST_F(ElementCreationWindow, TheQomboDialogDrawsTheToolWithoutItsQonsole) {
     EXPECT_EQ(d.Text3->text(), shown) << at;
     EXPECT_EQ(d.Text4->text(), "280");
   }
+}
+
+TEST_F(ElementCreationWindow, TheBoxFollowsTheMouseAndRestsOnTheGrid) {
+  Open();
+  QomboDialog d(window->Designer());
+  d.show();
+  QApplication::processEvents();
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent e(type, at, d.p->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(d.p, &e);
+  };
+  const QPoint grab(3, 3);
+  const int right = TwipsToPixelsX(270);  // the corner lands near 510 twips
+  send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+  send(QEvent::MouseMove, grab + QPoint(right, TwipsToPixelsY(600)), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, grab + QPoint(right, TwipsToPixelsY(600)), Qt::NoButton);
+  EXPECT_EQ(d.Text3->text(), "400");
+  EXPECT_EQ(d.Text4->text(), "640");
+  EXPECT_EQ(d.BoxLeft(), 400);
 }
 
 TEST_F(ElementCreationWindow, AddQomboPlacesTheGroupFromTheTypedPosition) {
