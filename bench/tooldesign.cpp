@@ -149,6 +149,43 @@ void BM_DesignerWindow_GroupMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignerWindow_GroupMove)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// ---- element creation
+
+// A label added to a drawn tool: row written, preview and mover made, the
+// placement pass, movers shown, painted. The element is taken off again
+// outside the timing, so the table never fills.
+void BM_ElementCreation_AddEl(benchmark::State& state) {
+  DesignerWindowBench b(static_cast<int>(state.range(0)));
+  ProjectModel& p = b.session.Project;
+  p.ElementTable[kElementRows] = {};
+  p.ElementCount = kElementRows - 1;
+  b.Draw("big");
+  ToolDesigner& d = b.window->Designer();
+  d.ToolListEntry = "big";
+  for (auto _ : state) {
+    state.PauseTiming();
+    d.DeleteElement(kElementRows);
+    p.ElementCount = kElementRows - 1;
+    b.window->SyncCanvas();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(d.AddEl("label", ""));
+    b.window->SyncCanvas();
+    benchmark::DoNotOptimize(b.window->Canvas()->grab());
+  }
+  state.counters["elements"] = d.Canvas().ControlCount();
+}
+BENCHMARK(BM_ElementCreation_AddEl)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The name test on a full table that holds no such name.
+void BM_ElementCreation_NameExists(benchmark::State& state) {
+  ProjectModel p;
+  FillTable(p, 200);
+  QuietHost host;
+  ToolDesigner d(p, host);
+  for (auto _ : state) benchmark::DoNotOptimize(d.ElementNameExists("scanner2"));
+}
+BENCHMARK(BM_ElementCreation_NameExists)->Unit(benchmark::kMicrosecond);
+
 // ---- qonsole command list editor
 
 Text StoredCommandList(int64_t commands) {

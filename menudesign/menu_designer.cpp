@@ -31,7 +31,7 @@
 #include "editor/session.h"
 #include "menudesign/label_editor.h"
 #include "menudesign/menu_font_dialog.h"
-#include "menudesign/resource_files.h"
+#include "platform/resource_files.h"
 #include "platform/guarded.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"

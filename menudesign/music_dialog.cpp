@@ -17,7 +17,7 @@
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/music_tracks.h"
-#include "menudesign/resource_files.h"
+#include "platform/resource_files.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"

@@ -133,6 +133,7 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
   pages_ = new ToolPagesView(*this);
   session_.Popups.SetToolDesigner(this);
   Load();
+  ConnectElementCreation();
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { Guarded([&] { PageChanged(page); }); });
   // Key preview: every key of the window reaches KeyDown first.
   qApp->installEventFilter(this);
@@ -172,8 +173,8 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   txtn->setPlaceholderText(QStringLiteral("New tool name + Enter"));
   Caption(page, "Label2", "Elements:", {2460, 60, 2000, 255});
   List2 = Make<QListWidget>(page, "List2", {2460, 300, 2000, 1500});
-  Command7 = Boxed<QPushButton>(page, "Command7", "Add Element", {2460, 1860, 2000, 375});
-  Command22 = Boxed<QPushButton>(page, "Command22", "Qombo!", {2460, 2280, 2000, 375});
+  Command7 = Make<QPushButton>(page, "Command7", {2460, 1860, 2000, 375});
+  Command22 = Make<QPushButton>(page, "Command22", {2460, 2280, 2000, 375});
   Check8 = Boxed<QCheckBox>(page, "Check8", "Lazy Array", {2460, 2700, 2000, 285});
   ico = Make<QLabel>(page, "ico", {2460, 3060, 480, 480});
   Caption(page, "Label5", "Tool triggers:", {120, 3480, 2200, 255});

@@ -17,6 +17,7 @@
 #include "tooldesign/model/designer.h"
 
 class QCheckBox;
+class QDialog;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -47,6 +48,10 @@ struct ToolDesignerSetup {
   std::function<void(ActionEditorCall& call, ToolDesignerWindow& designer)> EditAction;
   // The qonsole command list editor; none: its dialog.
   std::function<Text(std::string_view cell, QWidget* parent)> EditQonsoleCommands;
+  // The open-file dialog of new image elements; none: its dialog.
+  OpenFileChooser OpenFile;
+  // Runs the Qombo dialog; none: modally.
+  std::function<void(QDialog& dialog)> RunQombo;
 };
 
 class ToolDesignerWindow : public QWidget,
@@ -142,6 +147,13 @@ class ToolDesignerWindow : public QWidget,
   ListItems EditList(const ListItems& items) override;
   Text EditQonsoleCommands(std::string_view cell) override;
   void EditAction(ActionEditorCall& call) override;
+  void Message(std::string_view title, std::string_view text, Icon icon) override;
+  Text InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+  PictureTake TakeElementPicture() override;
+
+  // Element creation: the add button and the Qombo dialog.
+  void Command7Click();
+  void Command22Click();
 
   // DesignCanvasEvents.
   void ElementMouseMove(int index) override;
@@ -181,6 +193,7 @@ class ToolDesignerWindow : public QWidget,
   void BuildQuickListPage(QWidget* page);
   void BuildOptionsPage(QWidget* page);
   void BuildHelpPage(QWidget* page);
+  void ConnectElementCreation();
   void Load();
   // Runs a model operation and shows its result on the canvas.
   template <typename F>

@@ -1,4 +1,4 @@
-#include "menudesign/resource_files.h"
+#include "platform/resource_files.h"
 
 #include <QFile>
 #include <QFileInfo>
