@@ -34,6 +34,7 @@ class EditorSession;
 class EditorWindows;
 class FrmMain;
 class ToolDesignerWindow;
+class ToolSettingsPages;
 
 inline constexpr char kHintSize[] = "To change element width and height use the arrow keys while mouse is over.";
 inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)";
@@ -41,6 +42,7 @@ inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)
 struct ToolDesignerSetup {
   MessageBoxes* Boxes = nullptr;  // none: real message boxes
   ColourChooser Colours;          // none: the colour dialog
+  OpenFileChooser OpenFile;       // none: the open-file dialog
   // The action script editor on a call; the program connects it. None: every
   // edit is cancelled.
   std::function<void(ActionEditorCall& call, ToolDesignerWindow& designer)> EditAction;
@@ -61,6 +63,9 @@ class ToolDesignerWindow : public QWidget,
   EditorSession& Session() { return session_; }
   MessageBoxes& Boxes() { return *boxes_; }
   DesignCanvasView* Canvas() const { return t; }
+  const ToolDesignerSetup& Setup() const { return setup_; }
+  // The handlers of the settings pages and the buttons they add.
+  ToolSettingsPages& SettingsPages() { return *settingsPages_; }
 
   QTabWidget* SSTab1 = nullptr;
   // 0 "Tool Style"
@@ -189,6 +194,7 @@ class ToolDesignerWindow : public QWidget,
   std::unique_ptr<MessageBoxes> ownBoxes_;
   MessageBoxes* boxes_ = nullptr;
   ToolDesigner designer_;
+  std::unique_ptr<ToolSettingsPages> settingsPages_;
 };
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing
