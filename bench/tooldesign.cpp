@@ -8,6 +8,7 @@
 #include "bench/bench_app.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPixmap>
 #include <memory>
 
@@ -18,6 +19,8 @@
 #include "tooldesign/model/qonsole_commands.h"
 #include "tooldesign/qonsole_commands_dialog.h"
 #include "tooldesign/tool_designer_window.h"
+#include "tooldesign/default_styles_dialog.h"
+#include "tooldesign/model/tool_pages.h"
 
 namespace {
 using namespace zel;
@@ -178,5 +181,40 @@ void BM_QonsoleEditor_ParseJoin(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QonsoleEditor_ParseJoin)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// The help box stores its entries on every keystroke.
+void BM_ToolPages_HelpKeystroke(benchmark::State& state) {
+  ProjectModel p;
+  ToolPagesHost host;
+  ToolPages pages(p, host);
+  Text box;
+  for (int64_t i = 1; i <= state.range(0); ++i)
+    box += "Help topic " + NumberText(i) + ": type SCAN followed by the host's address to list its ports//\n";
+  for (auto _ : state) {
+    pages.SaveNewHelp(box, false);
+    benchmark::DoNotOptimize(p.HelpTable[1]);
+  }
+}
+BENCHMARK(BM_ToolPages_HelpKeystroke)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+void OpenDefaultStyles(ProjectSettings& settings, ToolPagesHost& host) {
+  DefaultStylesDialog dialog(settings, host);
+  dialog.show();
+  for (QFrame* panel : dialog.Picture1) benchmark::DoNotOptimize(panel->grab());
+  dialog.close();
+}
+
+// Built, the five samples styled and painted offscreen; warm.
+void BM_DefaultStyles_Open(benchmark::State& state) {
+  EnsureApp();
+  ProjectModel p;
+  p.DefStyleLabelFontName = "Verdana";
+  p.DefStyleButtonFontName = "Arial";
+  p.DefStyleButtonAlignment = 2;
+  ToolPagesHost host;
+  OpenDefaultStyles(p, host);
+  for (auto _ : state) OpenDefaultStyles(p, host);
+}
+BENCHMARK(BM_DefaultStyles_Open)->Unit(benchmark::kMillisecond);
 
 }  // namespace
