@@ -478,7 +478,9 @@ void ToolDesignerWindow::SetScheme() {
       settingsPages_->Pages().SetScheme(static_cast<float>(PixelsToTwipsX(t->width())), static_cast<float>(width));
   SetTwips(imleft, {s.LeftX, 0, width, height});
   SetTwips(imright, {s.RightX, 0, width, height});
-  SetTwips(ims, {s.BandLeft, 0, s.BandWidth, height});
+  // The band keeps the stretch picture's own height, stretched only across.
+  const QPixmap band = Picture2->pixmap();
+  SetTwips(ims, {s.BandLeft, 0, s.BandWidth, band.isNull() ? 0 : PixelsToTwipsY(band.height())});
   ims->show();
   MoveTwips(ltitle, s.TitleLeft, s.TitleTop);
   ims->raise();
