@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,6 +128,23 @@ TEST_F(ToolSettingsPagesTest, TheTopMenuEnableBoxHidesAndShowsItsSketch) {
   QTest::mouseClick(w.Check5, Qt::LeftButton, {}, QPoint(6, w.Check5->height() / 2));
   EXPECT_TRUE(w.i3->isVisible());
   EXPECT_TRUE(session.Project.TopMenuOn);
+}
+
+TEST_F(ToolSettingsPagesTest, TheBoxesOfThePagesStoreAsTheyChange) {
+  ToolDesignerWindow& w = Open();
+  w.tname->setText(QStringLiteral("  Apps  "));
+  EXPECT_EQ(session.Project.SideMenuCaption, "Apps");
+  w.Text4->setPlainText(QStringLiteral(" :Mail: "));
+  EXPECT_EQ(session.Project.HiddenTools, " :Mail: ");
+  w.thelp->setPlainText(QStringLiteral("first\n\n  second  \n"));
+  EXPECT_EQ(session.Project.HelpTable[1], "first");
+  EXPECT_EQ(session.Project.HelpTable[2], "second");
+  EXPECT_EQ(session.Project.HelpTable[3], "");
+  // The menu structure is stored by its "Save" only.
+  w.Text3->setPlainText(QStringLiteral("File\n-Exit=exit\nEdit"));
+  EXPECT_NE(session.Project.TopMenuDefinition, "File//-Exit=exit//Edit");
+  w.SettingsPages().Command9->click();
+  EXPECT_EQ(session.Project.TopMenuDefinition, "File//-Exit=exit//Edit");
 }
 
 TEST_F(ToolSettingsPagesTest, ColourButtonsOpenOnTheirSettingAndCancelRepaintsNothingElse) {
