@@ -105,7 +105,7 @@ void ToolSettingsPages::BuildButtons() {
   Command26 = Button(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
   Command27 = Button(quick, "Command27", "Change Border Color", {3360, 1080, 3000, 375});
   Command29 = Button(quick, "Command29", "Change Sel Back Color", {3360, 1560, 3000, 375});
-  Command28 = Button(quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4200, 375});
+  Command28 = Button(quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4800, 375});
 
   QWidget* options = Page(w_, 6);
   Command19 = Button(options, "Command19", "Assign Startup Commands and Properties", {120, 1800, 4200, 375});
