@@ -20,7 +20,7 @@
 #include "tooldesign/qonsole_commands_dialog.h"
 #include "tooldesign/tool_designer_window.h"
 #include "tooldesign/default_styles_dialog.h"
-#include "tooldesign/model/tool_pages.h"
+#include "tooldesign/model/tool_settings.h"
 
 namespace {
 using namespace zel;
@@ -183,10 +183,10 @@ void BM_QonsoleEditor_ParseJoin(benchmark::State& state) {
 BENCHMARK(BM_QonsoleEditor_ParseJoin)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 // The help box stores its entries on every keystroke.
-void BM_ToolPages_HelpKeystroke(benchmark::State& state) {
+void BM_ToolSettings_HelpKeystroke(benchmark::State& state) {
   ProjectModel p;
-  ToolPagesHost host;
-  ToolPages pages(p, host);
+  ToolSettingsHost host;
+  ToolSettings pages(p, host);
   Text box;
   for (int64_t i = 1; i <= state.range(0); ++i)
     box += "Help topic " + NumberText(i) + ": type SCAN followed by the host's address to list its ports//\n";
@@ -195,9 +195,9 @@ void BM_ToolPages_HelpKeystroke(benchmark::State& state) {
     benchmark::DoNotOptimize(p.HelpTable[1]);
   }
 }
-BENCHMARK(BM_ToolPages_HelpKeystroke)->Arg(99)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolSettings_HelpKeystroke)->Arg(99)->Unit(benchmark::kMicrosecond);
 
-void OpenDefaultStyles(ProjectSettings& settings, ToolPagesHost& host) {
+void OpenDefaultStyles(ProjectSettings& settings, ToolSettingsHost& host) {
   DefaultStylesDialog dialog(settings, host);
   dialog.show();
   for (QFrame* panel : dialog.Picture1) benchmark::DoNotOptimize(panel->grab());
@@ -211,7 +211,7 @@ void BM_DefaultStyles_Open(benchmark::State& state) {
   p.DefStyleLabelFontName = "Verdana";
   p.DefStyleButtonFontName = "Arial";
   p.DefStyleButtonAlignment = 2;
-  ToolPagesHost host;
+  ToolSettingsHost host;
   OpenDefaultStyles(p, host);
   for (auto _ : state) OpenDefaultStyles(p, host);
 }

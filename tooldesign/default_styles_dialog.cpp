@@ -47,7 +47,7 @@ void ApplyFont(QWidget* w, const FontLook& look) {
 
 }  // namespace
 
-DefaultStylesDialog::DefaultStylesDialog(ProjectSettings& settings, ToolPagesHost& host, QWidget* parent)
+DefaultStylesDialog::DefaultStylesDialog(ProjectSettings& settings, ToolSettingsHost& host, QWidget* parent)
     : QDialog(parent), settings_(settings), host_(host) {
   setObjectName(QStringLiteral("frmStyles"));
   setWindowTitle(QStringLiteral("Default Styles"));

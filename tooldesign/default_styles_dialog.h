@@ -22,7 +22,7 @@ class ElementButton;
 class DefaultStylesDialog : public QDialog {
   Q_OBJECT
  public:
-  DefaultStylesDialog(ProjectSettings& settings, ToolPagesHost& host, QWidget* parent = nullptr);
+  DefaultStylesDialog(ProjectSettings& settings, ToolSettingsHost& host, QWidget* parent = nullptr);
 
   QTabWidget* SSTab1 = nullptr;
   std::array<QFrame*, 5> Picture1{};  // the sample panels, in page order
@@ -50,7 +50,7 @@ class DefaultStylesDialog : public QDialog {
   void ShowSample(StyleKind kind);
 
   ProjectSettings& settings_;
-  ToolPagesHost& host_;
+  ToolSettingsHost& host_;
   std::array<StyleSample, 5> samples_{};
 };
 

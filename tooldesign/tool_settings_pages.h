@@ -3,11 +3,11 @@
 // draggable handles), "Menu Config", "Quicklist", "Additional Options",
 // "Help" and the icon and styles buttons of "Tool Creator". The window
 // builds the pages' first controls; this adds the buttons and handlers and
-// keeps the previews in step with ToolPages, which holds the logic.
+// keeps the previews in step with ToolSettings, which holds the logic.
 #include <QObject>
 #include <QPoint>
 
-#include "tooldesign/model/tool_pages.h"
+#include "tooldesign/model/tool_settings.h"
 
 class QCheckBox;
 class QFrame;
@@ -19,14 +19,14 @@ namespace zel {
 
 class ToolDesignerWindow;
 
-class ToolSettingsPages : public QObject, public ToolPagesHost {
+class ToolSettingsPages : public QObject, public ToolSettingsHost {
   Q_OBJECT
  public:
   explicit ToolSettingsPages(ToolDesignerWindow& window);
 
   // After the window's load: the previews from the stored settings.
   void Loaded();
-  ToolPages& Pages() { return pages_; }
+  ToolSettings& Pages() { return pages_; }
 
   // "Tool Style"
   QPushButton *Command1 = nullptr, *Command5 = nullptr;  // "Update": template, stretch picture
@@ -62,7 +62,7 @@ class ToolSettingsPages : public QObject, public ToolPagesHost {
   // Shows the frame preview as the model holds it.
   void ShowFrame();
 
-  // ToolPagesHost.
+  // ToolSettingsHost.
   std::optional<int32_t> PickColour(int32_t current) override;
   int16_t PickFont(FontChoice& choice) override;
   Text PickPictureFile() override;
@@ -82,7 +82,7 @@ class ToolSettingsPages : public QObject, public ToolPagesHost {
   void HandleDropped(QLabel* handle);
 
   ToolDesignerWindow& w_;
-  ToolPages pages_;
+  ToolSettings pages_;
   QLabel* dragging_ = nullptr;
   QPoint grab_;
 };

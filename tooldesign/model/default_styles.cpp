@@ -89,7 +89,7 @@ void StoreStyle(ProjectSettings& p, StyleKind kind, const StyleSample& s) {
   if (r.Alignment) *r.Alignment = ToInt16(s.Alignment);
 }
 
-bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, ToolPagesHost& host) {
+bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, ToolSettingsHost& host) {
   FontChoice choice = ChoiceFrom(sample);
   if (!StyleHasAlignment(kind)) choice.FontChoiceAlignment = 0;
   if (host.PickFont(choice) == kFontChoiceCancelled) return false;
@@ -100,7 +100,7 @@ bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, Too
   return true;
 }
 
-bool PickButtonBackColor2(ProjectSettings& p, StyleSample& button, ToolPagesHost& host) {
+bool PickButtonBackColor2(ProjectSettings& p, StyleSample& button, ToolSettingsHost& host) {
   auto colour = host.PickColour(p.DefStyleButtonBackColor2);
   if (!colour) return false;
   p.DefStyleButtonBackColor2 = *colour;

@@ -2,7 +2,7 @@
 // The default element styles (frmStyles) without widgets: the sample of each
 // kind as the styles give it, "Configure..." through the font dialog and the
 // button's mouse-over colour. Only the project's DefStyle settings change.
-#include "tooldesign/model/tool_pages.h"
+#include "tooldesign/model/tool_settings.h"
 
 namespace zel {
 
@@ -26,8 +26,8 @@ void StoreStyle(ProjectSettings& p, StyleKind kind, const StyleSample& sample);
 // "Configure...": the font dialog on the sample (its alignment preset from
 // the sample, never left from an earlier dialog); Cancel changes neither
 // sample nor style. True when applied.
-bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, ToolPagesHost& host);
+bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, ToolSettingsHost& host);
 // The "Additional Option" swatch: the colour dialog on DefStyleButtonBackColor2.
-bool PickButtonBackColor2(ProjectSettings& p, StyleSample& button, ToolPagesHost& host);
+bool PickButtonBackColor2(ProjectSettings& p, StyleSample& button, ToolSettingsHost& host);
 
 }  // namespace zel

@@ -1,4 +1,4 @@
-#include "tooldesign/model/tool_pages.h"
+#include "tooldesign/model/tool_settings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -60,7 +60,7 @@ FontLook QuickListLook(const ProjectSettings& p) {
   return look;
 }
 
-void ToolPages::LoadFrame(float templateWidth, float templateHeight) {
+void ToolSettings::LoadFrame(float templateWidth, float templateHeight) {
   const ProjectModel& p = project_;
   Frame.Width = templateWidth;
   Frame.Height = templateHeight;
@@ -80,31 +80,31 @@ void ToolPages::LoadFrame(float templateWidth, float templateHeight) {
 
 // ---------------------------------------------------------------- Tool Style
 
-void ToolPages::SetVis(bool actualPosition, bool border) {
+void ToolSettings::SetVis(bool actualPosition, bool border) {
   Frame.HandlesVisible = actualPosition;
   Frame.BorderVisible = border;
   project_.ToolsBorder = border;
   host_.DoEvents();
 }
 
-void ToolPages::LessWidth() {
+void ToolSettings::LessWidth() {
   if (Frame.BorderWidth <= 1) return;
   --Frame.BorderWidth;
   project_.ToolsBorderWidth = Frame.BorderWidth;
 }
 
-void ToolPages::MoreWidth() {
+void ToolSettings::MoreWidth() {
   if (Frame.BorderWidth >= kMaxBorderWidth) return;
   ++Frame.BorderWidth;
   project_.ToolsBorderWidth = Frame.BorderWidth;
 }
 
-void ToolPages::SetBorderColor() {
+void ToolSettings::SetBorderColor() {
   if (auto colour = host_.PickColour(Frame.BorderColor)) Frame.BorderColor = *colour;
   project_.ToolsBorderColor = Frame.BorderColor;
 }
 
-bool ToolPages::PickPictureFile(PicturePick which) {
+bool ToolSettings::PickPictureFile(PicturePick which) {
   namespace fs = std::filesystem;
   const Text chosen = host_.PickPictureFile();
   if (Trim(chosen).empty()) return false;
@@ -150,7 +150,7 @@ bool ToolPages::PickPictureFile(PicturePick which) {
   return true;
 }
 
-void ToolPages::SavePosi() {
+void ToolSettings::SavePosi() {
   if (Frame.Width - Frame.XWidth < Frame.XLeft) Frame.XLeft = Frame.Width - Frame.XWidth;
   if (-(Frame.XHeight / 2) > Frame.XTop) Frame.XTop = -(Frame.XHeight / 2);
   host_.DoEvents();
@@ -161,11 +161,11 @@ void ToolPages::SavePosi() {
   project_.ToolsExitTop = ToInt16(Frame.XTop);
 }
 
-void ToolPages::BackColourClick() {
+void ToolSettings::BackColourClick() {
   if (auto colour = host_.PickColour(project_.ToolsBackColor)) project_.ToolsBackColor = *colour;
 }
 
-SchemeLayout ToolPages::SetScheme(float canvasWidth, float templateWidth) const {
+SchemeLayout ToolSettings::SetScheme(float canvasWidth, float templateWidth) const {
   SchemeLayout s;
   s.LeftX = 0;
   s.RightX = canvasWidth - templateWidth;
@@ -178,7 +178,7 @@ SchemeLayout ToolPages::SetScheme(float canvasWidth, float templateWidth) const 
 
 // ---------------------------------------------------------------- Menu Config
 
-void ToolPages::SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading) {
+void ToolSettings::SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading) {
   if (loading) return;
   project_.TopMenuOn = topMenu;
   project_.SideMenuOn = sideMenu;
@@ -186,13 +186,13 @@ void ToolPages::SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loadin
   host_.DoEvents();
 }
 
-void ToolPages::SetCaption(std::string_view text) { project_.SideMenuCaption = Trim(text); }
+void ToolSettings::SetCaption(std::string_view text) { project_.SideMenuCaption = Trim(text); }
 
-void ToolPages::SaveTopMenu(std::string_view box) {
+void ToolSettings::SaveTopMenu(std::string_view box) {
   project_.TopMenuDefinition = ReplaceAll(ReplaceAll(box, "\r\n", "//"), "\n", "//");
 }
 
-bool ToolPages::SideMenuFont() {
+bool ToolSettings::SideMenuFont() {
   FontChoice choice = ChoiceFrom(Label7);
   if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
   Label7 = LookFrom(choice);
@@ -208,7 +208,7 @@ bool ToolPages::SideMenuFont() {
   return true;
 }
 
-int32_t& ToolPages::ColourOf(ColourButton which) {
+int32_t& ToolSettings::ColourOf(ColourButton which) {
   ProjectModel& p = project_;
   switch (which) {
     case ColourButton::TopFore: return p.TopMenuForeColor;
@@ -222,7 +222,7 @@ int32_t& ToolPages::ColourOf(ColourButton which) {
   return p.QuickListSelColor;
 }
 
-bool ToolPages::PickDialogColour(ColourButton which) {
+bool ToolSettings::PickDialogColour(ColourButton which) {
   int32_t& setting = ColourOf(which);
   auto colour = host_.PickColour(setting);
   if (!colour) return false;
@@ -232,7 +232,7 @@ bool ToolPages::PickDialogColour(ColourButton which) {
 
 // ---------------------------------------------------------------- Quicklist
 
-bool ToolPages::QuickListFont() {
+bool ToolSettings::QuickListFont() {
   FontChoice choice = ChoiceFrom(Qlcap);
   if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
   Qlcap.ForeColor = choice.FontChoiceForeColor;
@@ -242,12 +242,12 @@ bool ToolPages::QuickListFont() {
 
 // ---------------------------------------------------------------- Additional Options
 
-void ToolPages::SetHiddenTools(std::string_view text, bool loading) {
+void ToolSettings::SetHiddenTools(std::string_view text, bool loading) {
   if (loading) return;
   project_.HiddenTools = Text(text);
 }
 
-void ToolPages::AssignStartup() {
+void ToolSettings::AssignStartup() {
   ActionEditorCall call;
   call.ActionEditorText = project_.MainLoadScript;
   call.ActionEditorTool = kMainLoadTool;
@@ -260,11 +260,11 @@ void ToolPages::AssignStartup() {
 
 // ---------------------------------------------------------------- Help
 
-void ToolPages::ClearHelp() {
+void ToolSettings::ClearHelp() {
   for (int i = 1; i <= project_.HelpTable.Size; ++i) project_.HelpTable[i].clear();
 }
 
-void ToolPages::SaveNewHelp(std::string_view box, bool loading) {
+void ToolSettings::SaveNewHelp(std::string_view box, bool loading) {
   if (loading) return;
   ClearHelp();
   // One pass over the first 99 fields: the box is rebuilt on every
@@ -283,7 +283,7 @@ void ToolPages::SaveNewHelp(std::string_view box, bool loading) {
 
 // ---------------------------------------------------------------- Tool Creator
 
-void ToolPages::RemoveIcon() {
+void ToolSettings::RemoveIcon() {
   project_.ToolsIconOn = false;
   project_.ToolsIconFile.clear();
 }

@@ -1,6 +1,6 @@
 // The settings pages and the default styles without widgets: a scripted
 // host stands in for the colour, font, file and action dialogs.
-#include "tooldesign/model/tool_pages.h"
+#include "tooldesign/model/tool_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptedHost : public ToolPagesHost {
+class ScriptedHost : public ToolSettingsHost {
  public:
   std::optional<int32_t> PickColour(int32_t current) override {
     coloursGiven.push_back(current);
@@ -81,17 +81,17 @@ class TempRes {
   Text previous_;
 };
 
-class ToolPagesTest : public ::testing::Test {
+class ToolSettingsTest : public ::testing::Test {
  protected:
   TempRes res;
   ProjectModel p;
   ScriptedHost host;
-  ToolPages pages{p, host};
+  ToolSettings pages{p, host};
 };
 
 // ---------------------------------------------------------------- Tool Style
 
-TEST_F(ToolPagesTest, APictureIsCopiedIntoItsFolderBeforeItsNameIsStored) {
+TEST_F(ToolSettingsTest, APictureIsCopiedIntoItsFolderBeforeItsNameIsStored) {
   struct Case {
     PicturePick which;
     const char* folder;
@@ -114,7 +114,7 @@ TEST_F(ToolPagesTest, APictureIsCopiedIntoItsFolderBeforeItsNameIsStored) {
   EXPECT_TRUE(host.notes.empty());
 }
 
-TEST_F(ToolPagesTest, TheTemplateFitsTheBorderLessItsWidth) {
+TEST_F(ToolSettingsTest, TheTemplateFitsTheBorderLessItsWidth) {
   pages.Frame.BorderWidth = 3;
   host.picked = res.File("pick/bar.gif");
   host.size = {3000, 600};
@@ -124,14 +124,14 @@ TEST_F(ToolPagesTest, TheTemplateFitsTheBorderLessItsWidth) {
   EXPECT_EQ(pages.Frame.BorderH, 597);
 }
 
-TEST_F(ToolPagesTest, AFileAlreadyInTheFolderIsKept) {
+TEST_F(ToolSettingsTest, AFileAlreadyInTheFolderIsKept) {
   host.picked = res.File("Res/toolstyle/own.png", "PNGDATA");
   ASSERT_TRUE(pages.PickPictureFile(PicturePick::Stretcher));
   EXPECT_EQ(p.ToolsImageStretcher, "own.png");
   EXPECT_EQ(ReadTextFile((res.Root() / "Res/toolstyle/own.png").string()), "PNGDATA");
 }
 
-TEST_F(ToolPagesTest, PicturesThatCannotBeTakenChangeNothing) {
+TEST_F(ToolSettingsTest, PicturesThatCannotBeTakenChangeNothing) {
   p.ToolsImageBg = "old.gif";
   struct Case {
     const char* name;
@@ -154,7 +154,7 @@ TEST_F(ToolPagesTest, PicturesThatCannotBeTakenChangeNothing) {
   }
 }
 
-TEST_F(ToolPagesTest, BorderWidthStepsAndStops) {
+TEST_F(ToolSettingsTest, BorderWidthStepsAndStops) {
   struct Case {
     int16_t from;
     bool more;
@@ -175,7 +175,7 @@ TEST_F(ToolPagesTest, BorderWidthStepsAndStops) {
   }
 }
 
-TEST_F(ToolPagesTest, SetVisShowsTheCaptionAndCloseHandlesAndStoresTheBorder) {
+TEST_F(ToolSettingsTest, SetVisShowsTheCaptionAndCloseHandlesAndStoresTheBorder) {
   pages.SetVis(true, false);
   EXPECT_TRUE(pages.Frame.HandlesVisible);
   EXPECT_FALSE(pages.Frame.BorderVisible);
@@ -186,7 +186,7 @@ TEST_F(ToolPagesTest, SetVisShowsTheCaptionAndCloseHandlesAndStoresTheBorder) {
   EXPECT_TRUE(p.ToolsBorder);
 }
 
-TEST_F(ToolPagesTest, TheBorderAndBackColourDialogsOpenOnTheirColourAndCancelKeepsIt) {
+TEST_F(ToolSettingsTest, TheBorderAndBackColourDialogsOpenOnTheirColourAndCancelKeepsIt) {
   pages.Frame.BorderColor = 0x123456;
   p.ToolsBorderColor = 0x123456;
   host.colours = {std::nullopt, 0x0000FF};
@@ -203,7 +203,7 @@ TEST_F(ToolPagesTest, TheBorderAndBackColourDialogsOpenOnTheirColourAndCancelKee
   EXPECT_EQ(host.coloursGiven.back(), 0xABCDEF);
 }
 
-TEST_F(ToolPagesTest, SavePosiKeepsTheCloseHandleWithinItsLimits) {
+TEST_F(ToolSettingsTest, SavePosiKeepsTheCloseHandleWithinItsLimits) {
   struct Case {
     float xLeft, xTop;
     float keptLeft, keptTop;
@@ -227,7 +227,7 @@ TEST_F(ToolPagesTest, SavePosiKeepsTheCloseHandleWithinItsLimits) {
   }
 }
 
-TEST_F(ToolPagesTest, CaptionAndDividerAreStoredAsDropped) {
+TEST_F(ToolSettingsTest, CaptionAndDividerAreStoredAsDropped) {
   pages.Frame.CapLeft = -300;
   pages.Frame.CapTop = 5000;
   pages.Frame.DivLeft = -45;
@@ -237,7 +237,7 @@ TEST_F(ToolPagesTest, CaptionAndDividerAreStoredAsDropped) {
   EXPECT_EQ(p.ToolsDividerLeft, -45);
 }
 
-TEST_F(ToolPagesTest, SetSchemePutsTheTemplateAtBothEndsAndTheBandBetween) {
+TEST_F(ToolSettingsTest, SetSchemePutsTheTemplateAtBothEndsAndTheBandBetween) {
   p.ToolsTitleLeft = 240;
   p.ToolsTitleTop = 60;
   SchemeLayout s = pages.SetScheme(9000, 2910);
@@ -254,7 +254,7 @@ TEST_F(ToolPagesTest, SetSchemePutsTheTemplateAtBothEndsAndTheBandBetween) {
 
 // ---------------------------------------------------------------- Menu Config
 
-TEST_F(ToolPagesTest, SetOptStoresAllThreeFlagsButNotWhileLoading) {
+TEST_F(ToolSettingsTest, SetOptStoresAllThreeFlagsButNotWhileLoading) {
   pages.SetOpt(true, true, true, true);
   EXPECT_FALSE(p.TopMenuOn || p.SideMenuOn || p.ButtonMenuOn);
   pages.SetOpt(true, false, true, false);
@@ -263,7 +263,7 @@ TEST_F(ToolPagesTest, SetOptStoresAllThreeFlagsButNotWhileLoading) {
   EXPECT_TRUE(p.TopMenuOn);
 }
 
-TEST_F(ToolPagesTest, TextsOfThePagesAreStoredAsTheyMustBe) {
+TEST_F(ToolSettingsTest, TextsOfThePagesAreStoredAsTheyMustBe) {
   pages.SetCaption("  My Tools  ");
   EXPECT_EQ(p.SideMenuCaption, "My Tools");
   pages.SetHiddenTools(" :Mail: :Bank: ", false);
@@ -278,7 +278,7 @@ TEST_F(ToolPagesTest, TextsOfThePagesAreStoredAsTheyMustBe) {
   EXPECT_EQ(CountOccurrences(p.TopMenuDefinition, "//"), 1000);
 }
 
-TEST_F(ToolPagesTest, ColourButtonsOpenOnTheirOwnColourAndCancelChangesNothing) {
+TEST_F(ToolSettingsTest, ColourButtonsOpenOnTheirOwnColourAndCancelChangesNothing) {
   for (ColourButton b : {ColourButton::TopFore, ColourButton::TopBack, ColourButton::TopForeSel,
                          ColourButton::TopBackSel, ColourButton::QuickBack, ColourButton::QuickBorder,
                          ColourButton::QuickSel}) {
@@ -297,7 +297,7 @@ TEST_F(ToolPagesTest, ColourButtonsOpenOnTheirOwnColourAndCancelChangesNothing) 
   EXPECT_NE(&pages.ColourOf(ColourButton::QuickSel), &pages.ColourOf(ColourButton::QuickBack));
 }
 
-TEST_F(ToolPagesTest, TheSideMenuFontIsTakenOnlyOnSave) {
+TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   p.SideMenuFontName = "Arial";
   p.SideMenuFontSize = 9;
   p.SideMenuAlign = "2";
@@ -321,7 +321,7 @@ TEST_F(ToolPagesTest, TheSideMenuFontIsTakenOnlyOnSave) {
   EXPECT_EQ(pages.Label7.Alignment, 1);
 }
 
-TEST_F(ToolPagesTest, TheQuickListFontTakesOnlyTheForeColour) {
+TEST_F(ToolSettingsTest, TheQuickListFontTakesOnlyTheForeColour) {
   p.QuickListForeColor = 0x00FF00;
   p.QuickListFontName = "Verdana";
   pages.LoadFrame(2910, 1725);
@@ -337,7 +337,7 @@ TEST_F(ToolPagesTest, TheQuickListFontTakesOnlyTheForeColour) {
 
 // ---------------------------------------------------------------- Options, Help, icon
 
-TEST_F(ToolPagesTest, TheStartupScriptGoesThroughTheEditorAndCannotBeEmptied) {
+TEST_F(ToolSettingsTest, TheStartupScriptGoesThroughTheEditorAndCannotBeEmptied) {
   p.MainLoadScript = "PRINT [hi]`";
   struct Case {
     const char* reply;
@@ -359,7 +359,7 @@ TEST_F(ToolPagesTest, TheStartupScriptGoesThroughTheEditorAndCannotBeEmptied) {
   EXPECT_EQ(host.calls[0].ActionEditorText, "PRINT [hi]`");
 }
 
-TEST_F(ToolPagesTest, HelpEntriesArePackedFromTheFirstSlot) {
+TEST_F(ToolSettingsTest, HelpEntriesArePackedFromTheFirstSlot) {
   struct Case {
     const char* name;
     Text box;
@@ -379,7 +379,7 @@ TEST_F(ToolPagesTest, HelpEntriesArePackedFromTheFirstSlot) {
   }
 }
 
-TEST_F(ToolPagesTest, AHelpBoxOfFiveHundredLinesKeepsTheFirstNinetyNine) {
+TEST_F(ToolSettingsTest, AHelpBoxOfFiveHundredLinesKeepsTheFirstNinetyNine) {
   Text box;
   for (int i = 1; i <= 500; ++i) box += "topic " + std::to_string(i) + "\n";
   pages.SaveNewHelp(box, false);
@@ -395,7 +395,7 @@ TEST_F(ToolPagesTest, AHelpBoxOfFiveHundredLinesKeepsTheFirstNinetyNine) {
   EXPECT_EQ(p.HelpTable[1], "x");
 }
 
-TEST_F(ToolPagesTest, RemoveIconKeepsTheFile) {
+TEST_F(ToolSettingsTest, RemoveIconKeepsTheFile) {
   host.picked = res.File("pick/icon.png");
   ASSERT_TRUE(pages.PickPictureFile(PicturePick::Icon));
   EXPECT_TRUE(p.ToolsIconOn);
@@ -407,7 +407,7 @@ TEST_F(ToolPagesTest, RemoveIconKeepsTheFile) {
 
 // ---------------------------------------------------------------- Default styles
 
-TEST_F(ToolPagesTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKindHasOne) {
+TEST_F(ToolSettingsTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKindHasOne) {
   p.DefStyleButtonAlignment = 2;
   p.DefStyleTextAlignment = 0;
   p.DefStyleButtonFontName = "Arial";
@@ -434,7 +434,7 @@ TEST_F(ToolPagesTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKindHas
   EXPECT_EQ(host.fontGiven.FontChoiceAlignment, 0);
 }
 
-TEST_F(ToolPagesTest, TheQonsoleBackColourGoesToTheBox) {
+TEST_F(ToolSettingsTest, TheQonsoleBackColourGoesToTheBox) {
   p.DefStyleQonsoleBackColor = 0x000000;
   p.DefStyleQonsoleForeColor = 0x00FF00;
   StyleSample q = SampleOf(p, StyleKind::Qonsole);
@@ -447,7 +447,7 @@ TEST_F(ToolPagesTest, TheQonsoleBackColourGoesToTheBox) {
   EXPECT_EQ(p.DefStyleQonsoleForeColor, 0x00FF00);
 }
 
-TEST_F(ToolPagesTest, EachKindReadsAndStoresItsOwnSettings) {
+TEST_F(ToolSettingsTest, EachKindReadsAndStoresItsOwnSettings) {
   const StyleKind kinds[] = {StyleKind::List, StyleKind::Button, StyleKind::Label, StyleKind::Text,
                              StyleKind::Qonsole};
   int n = 1;
@@ -474,7 +474,7 @@ TEST_F(ToolPagesTest, EachKindReadsAndStoresItsOwnSettings) {
   EXPECT_EQ(p.DefStyleLabelFontName, "Font3");
 }
 
-TEST_F(ToolPagesTest, TheMouseOverSwatchStartsFromItsSettingAndCancelKeepsIt) {
+TEST_F(ToolSettingsTest, TheMouseOverSwatchStartsFromItsSettingAndCancelKeepsIt) {
   p.DefStyleButtonBackColor2 = 0x445566;
   StyleSample b = SampleOf(p, StyleKind::Button);
   EXPECT_EQ(b.BackColorOnMouse, 0x445566);

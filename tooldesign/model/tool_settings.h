@@ -14,9 +14,9 @@
 namespace zel {
 
 // The dialogs the pages open, modal. The window implements it; tests script it.
-class ToolPagesHost {
+class ToolSettingsHost {
  public:
-  virtual ~ToolPagesHost() = default;
+  virtual ~ToolSettingsHost() = default;
   // The colour dialog opened on `current`; nothing when cancelled.
   virtual std::optional<int32_t> PickColour(int32_t current) { return std::nullopt; }
   // The font dialog on `choice`: kFontChoiceOk or kFontChoiceCancelled.
@@ -84,9 +84,9 @@ inline constexpr char kMainLoadTool[] = "main-load";
 inline constexpr int16_t kMaxBorderWidth = 32767;
 inline constexpr int kHelpEntries = 99;
 
-class ToolPages {
+class ToolSettings {
  public:
-  ToolPages(ProjectModel& project, ToolPagesHost& host) : project_(project), host_(host) {}
+  ToolSettings(ProjectModel& project, ToolSettingsHost& host) : project_(project), host_(host) {}
 
   // The preview as the window's load leaves it: handles from the settings.
   void LoadFrame(float templateWidth, float templateHeight);
@@ -143,7 +143,7 @@ class ToolPages {
 
  private:
   ProjectModel& project_;
-  ToolPagesHost& host_;
+  ToolSettingsHost& host_;
 };
 
 // The side-menu example's look from the settings (the window's load).
