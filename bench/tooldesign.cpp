@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFrame>
 #include <QPixmap>
 #include <memory>
 
@@ -23,6 +24,8 @@
 #include "tooldesign/qonsole_commands_dialog.h"
 #include "tooldesign/tool_designer_window.h"
 #include "tooldesign/tool_pages_view.h"
+#include "tooldesign/default_styles_dialog.h"
+#include "tooldesign/model/tool_settings.h"
 
 namespace {
 using namespace zel;
@@ -278,5 +281,39 @@ void BM_ToolPages_AddArray(benchmark::State& state) {
   state.counters["rows"] = b.window->List3->count();
 }
 BENCHMARK(BM_ToolPages_AddArray)->Arg(1000)->Unit(benchmark::kMillisecond);
+// The help box stores its entries on every keystroke.
+void BM_ToolSettings_HelpKeystroke(benchmark::State& state) {
+  ProjectModel p;
+  ToolSettingsHost host;
+  ToolSettings pages(p, host);
+  Text box;
+  for (int64_t i = 1; i <= state.range(0); ++i)
+    box += "Help topic " + NumberText(i) + ": type SCAN followed by the host's address to list its ports//\n";
+  for (auto _ : state) {
+    pages.SaveNewHelp(box, false);
+    benchmark::DoNotOptimize(p.HelpTable[1]);
+  }
+}
+BENCHMARK(BM_ToolSettings_HelpKeystroke)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+void OpenDefaultStyles(ProjectSettings& settings, ToolSettingsHost& host) {
+  DefaultStylesDialog dialog(settings, host);
+  dialog.show();
+  for (QFrame* panel : dialog.Picture1) benchmark::DoNotOptimize(panel->grab());
+  dialog.close();
+}
+
+// Built, the five samples styled and painted offscreen; warm.
+void BM_DefaultStyles_Open(benchmark::State& state) {
+  EnsureApp();
+  ProjectModel p;
+  p.DefStyleLabelFontName = "Verdana";
+  p.DefStyleButtonFontName = "Arial";
+  p.DefStyleButtonAlignment = 2;
+  ToolSettingsHost host;
+  OpenDefaultStyles(p, host);
+  for (auto _ : state) OpenDefaultStyles(p, host);
+}
+BENCHMARK(BM_DefaultStyles_Open)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,6 +36,7 @@ class EditorWindows;
 class FrmMain;
 class ToolDesignerWindow;
 class ToolPagesView;
+class ToolSettingsPages;
 
 inline constexpr char kHintSize[] = "To change element width and height use the arrow keys while mouse is over.";
 inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)";
@@ -43,13 +44,12 @@ inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)
 struct ToolDesignerSetup {
   MessageBoxes* Boxes = nullptr;  // none: real message boxes
   ColourChooser Colours;          // none: the colour dialog
+  OpenFileChooser OpenFile;       // none: the open-file dialog (pictures of pages and new images)
   // The action script editor on a call; the program connects it. None: every
   // edit is cancelled.
   std::function<void(ActionEditorCall& call, ToolDesignerWindow& designer)> EditAction;
   // The qonsole command list editor; none: its dialog.
   std::function<Text(std::string_view cell, QWidget* parent)> EditQonsoleCommands;
-  // The open-file dialog of new image elements; none: its dialog.
-  OpenFileChooser OpenFile;
   // Runs the Qombo dialog; none: modally.
   std::function<void(QDialog& dialog)> RunQombo;
 };
@@ -69,6 +69,9 @@ class ToolDesignerWindow : public QWidget,
   DesignCanvasView* Canvas() const { return t; }
   // The tool list, variables and Qlob pages.
   ToolPagesView& Pages() { return *pages_; }
+  const ToolDesignerSetup& Setup() const { return setup_; }
+  // The handlers of the settings pages and the buttons they add.
+  ToolSettingsPages& SettingsPages() { return *settingsPages_; }
 
   QTabWidget* SSTab1 = nullptr;
   // 0 "Tool Style"
@@ -206,6 +209,7 @@ class ToolDesignerWindow : public QWidget,
   MessageBoxes* boxes_ = nullptr;
   ToolDesigner designer_;
   ToolPagesView* pages_ = nullptr;  // a child of the window
+  std::unique_ptr<ToolSettingsPages> settingsPages_;
 };
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing
