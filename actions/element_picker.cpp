@@ -75,12 +75,13 @@ ElementPicker::ElementPicker(PickerExchange exchange, ActionEditorHost& host, QW
 }
 
 void ElementPicker::Open() {
-  const PickerOpening o = OpenPicker(LoadToolList(host_.Project()), exchange_.PickerValue, exchange_.PickerCaption);
+  const ListItems tools = LoadToolList(host_.Project());
+  const PickerOpening o = OpenPicker(tools, exchange_.PickerValue, exchange_.PickerCaption);
   Label2->setText(ToQt(o.FunctionLabel));
   {
     // The first drawing is made once, below, not by the selection too.
     opening_ = true;
-    c1->addItems(ToQtList(LoadToolList(host_.Project())));
+    c1->addItems(ToQtList(tools));
     if (o.ToolRow >= 0) c1->setCurrentRow(o.ToolRow);
     opening_ = false;
   }
