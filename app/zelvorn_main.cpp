@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "actions/action_editor.h"
+#include "app/picker_drawing.h"
 #include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
 #include "editor/image_base.h"
@@ -33,6 +34,10 @@ class DesignerActionHost : public zel::ActionEditorHost {
   }
   zel::Text PickImage(QWidget* parent) override {
     return zel::PickImage(designer_.Session(), parent, designer_.Boxes());
+  }
+  std::vector<zel::DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
+                                          const zel::ToolDrawOptions& options) override {
+    return zel::DrawToolForPicker(surface, designer_.Session().Project, tool, options);
   }
 
  private:
