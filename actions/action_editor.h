@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "actions/action_script.h"
 #include "platform/messageboxes.h"
 #include "platform/shared_dialogs.h"
+#include "script/playstate.h"
 #include "script/view.h"
 
 class QFrame;
@@ -19,6 +21,24 @@ class QPushButton;
 class QRadioButton;
 
 namespace zel {
+
+// How the picker wants a tool drawn: lists without their items, labels with
+// their template's back style and sized to their caption, no movers.
+struct ToolDrawOptions {
+  bool ListItems = false;
+  bool BackStyle = false;
+  bool CommandList = false;
+  bool Movers = false;
+  bool Qonsoles = true;
+  bool AutoSizeLabels = true;
+};
+
+// A control drawn for an element, with the element's row.
+struct DrawnElement {
+  QWidget* Control = nullptr;
+  int Row = 0;
+  Family Kind = Family::None;
+};
 
 // What the editor needs of the window that opens it. The tool designer
 // fills it in; tests fake it.
@@ -39,10 +59,17 @@ class ActionEditorHost {
   // The element and variable picker: starts on pickerValue's tool with
   // pickerCaption as its title; gives back the pick (empty when cancelled)
   // and the tool it drew last.
-  virtual void PickElement(Text& pickerValue, Text& pickerCaption, QWidget* parent) { pickerValue.clear(); }
+  virtual void PickElement(Text& pickerValue, Text& pickerCaption, QWidget* parent);
   // The condition dialog: its condition, empty when cancelled. Loop
   // conditions it makes are appended to `conditions`.
-  virtual Text AddCondition(ListItems& conditions, QWidget* parent) { return {}; }
+  virtual Text AddCondition(ListItems& conditions, QWidget* parent);
+  // Draws a tool on the picker's surface, the previous drawing removed
+  // first, and returns the drawn controls. The tool designer's renderer
+  // lives above this library, so the host reaches it; none draws nothing.
+  virtual std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
+                                             const ToolDrawOptions& options) {
+    return {};
+  }
 };
 
 // Shows the script engine's information boxes as message boxes.

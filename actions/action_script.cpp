@@ -303,7 +303,7 @@ void PasteLines(LineList& list, std::string_view text) {
 
 Text GetCaption(const ElementRow& row) {
   for (int c = 4; c <= 20; ++c)
-    if (Contains(row[c], "caption:")) return ColonField(row[c], 2);
+    if (ElementCellKey(row[c]) == "caption") return Text(ElementCellValue(row[c]));
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "actions/action_editor.h"
+#include "app/picker_drawing.h"
 #include "dynamics/main_screen_settings.h"
 #include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
@@ -19,6 +20,7 @@
 #include "menudesign/music_dialog.h"
 #include "platform/quit_on_signal.h"
 #include "tooldesign/tool_designer_window.h"
+#include "tooldesign/tool_pages_view.h"
 
 namespace {
 
@@ -30,9 +32,15 @@ class DesignerActionHost : public zel::ActionEditorHost {
   const zel::ProjectModel& Project() override { return designer_.Session().Project; }
   zel::MessageBoxes& Boxes() override { return designer_.Boxes(); }
   zel::Text SelectedTool() override { return designer_.Designer().SelectedTool; }
-  void AddXVar(std::string_view, std::string_view) override {}
+  void AddXVar(std::string_view name, std::string_view value) override {
+    designer_.Pages().AddXVar(name, value);
+  }
   zel::Text PickImage(QWidget* parent) override {
     return zel::PickImage(designer_.Session(), parent, designer_.Boxes());
+  }
+  std::vector<zel::DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
+                                          const zel::ToolDrawOptions& options) override {
+    return zel::DrawToolForPicker(surface, designer_.Session().Project, tool, options);
   }
 
  private:

@@ -10,6 +10,9 @@
 #include <memory>
 
 #include "actions/action_editor.h"
+#include "actions/condition_dialog.h"
+#include "actions/element_picker.h"
+#include "app/picker_drawing.h"
 #include "maximal_project.h"
 
 namespace {
@@ -77,5 +80,68 @@ void BM_ActionEditorSelectCommand(benchmark::State& state) {
   state.counters["commands"] = count;
 }
 BENCHMARK(BM_ActionEditorSelectCommand)->Unit(benchmark::kMillisecond);
+
+// The largest project with "Tool 1" made of 50 elements of all six kinds
+// spread over the whole element table; the host draws with the design canvas.
+class DrawingHost : public QuickHost {
+ public:
+  DrawingHost() {
+    const char* kinds[] = {"button", "label", "text", "list", "image", "qonsole"};
+    for (int r = 1; r <= kElementRows; ++r)
+      if (project.ElementTable[r][1] == "atool:Tool 1") project.ElementTable[r][1] = "atool:Tool 2";
+    for (int k = 0; k < 50; ++k) {
+      const int r = 1 + k * 29;
+      ElementRow& row = project.ElementTable[r];
+      row[1] = "atool:Tool 1";
+      row[2] = Text(kinds[k % 6]) + ":" + std::to_string(r);
+      row[3] = "left:" + std::to_string(120 + (k % 5) * 1500);
+      row[4] = "top:" + std::to_string(120 + (k / 5) * 600);
+      row[5] = "width:1400";
+      row[6] = "height:500";
+      row[7] = "caption:Element " + std::to_string(k);
+      row[8] = "listitems:one//two//three//";
+      row[9] = "datafield:picture1.png";
+    }
+  }
+  void PickElement(Text& value, Text& caption, QWidget* parent) override {
+    ActionEditorHost::PickElement(value, caption, parent);
+  }
+  std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool, const ToolDrawOptions& o) override {
+    return DrawToolForPicker(surface, project, tool, o);
+  }
+};
+
+size_t PickerOnce(DrawingHost& host) {
+  Text value = "Tool 1", caption = "MESSAGE";
+  ElementPicker picker({value, caption}, host);
+  picker.show();
+  benchmark::DoNotOptimize(picker.grab());
+  picker.close();
+  return picker.Drawn().size();
+}
+
+void BM_ElementPickerOpen(benchmark::State& state) {
+  EnsureApp();
+  DrawingHost host;
+  state.counters["drawn"] = static_cast<double>(PickerOnce(host));
+  for (auto _ : state) PickerOnce(host);
+}
+BENCHMARK(BM_ElementPickerOpen)->Unit(benchmark::kMillisecond);
+
+void BM_ConditionDialogOpen(benchmark::State& state) {
+  EnsureApp();
+  QuickHost host;
+  auto once = [&host] {
+    Text result;
+    ListItems conditions;
+    ConditionDialog d(result, conditions, host.project, host.boxes);
+    d.show();
+    benchmark::DoNotOptimize(d.grab());
+    d.close();
+  };
+  once();
+  for (auto _ : state) once();
+}
+BENCHMARK(BM_ConditionDialogOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

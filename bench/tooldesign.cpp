@@ -8,6 +8,11 @@
 #include "bench/bench_app.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QFrame>
 #include <QPixmap>
 #include <memory>
 
@@ -18,6 +23,9 @@
 #include "tooldesign/model/qonsole_commands.h"
 #include "tooldesign/qonsole_commands_dialog.h"
 #include "tooldesign/tool_designer_window.h"
+#include "tooldesign/tool_pages_view.h"
+#include "tooldesign/default_styles_dialog.h"
+#include "tooldesign/model/tool_settings.h"
 
 namespace {
 using namespace zel;
@@ -144,6 +152,43 @@ void BM_DesignerWindow_GroupMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignerWindow_GroupMove)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// ---- element creation
+
+// A label added to a drawn tool: row written, preview and mover made, the
+// placement pass, movers shown, painted. The element is taken off again
+// outside the timing, so the table never fills.
+void BM_ElementCreation_AddEl(benchmark::State& state) {
+  DesignerWindowBench b(static_cast<int>(state.range(0)));
+  ProjectModel& p = b.session.Project;
+  p.ElementTable[kElementRows] = {};
+  p.ElementCount = kElementRows - 1;
+  b.Draw("big");
+  ToolDesigner& d = b.window->Designer();
+  d.ToolListEntry = "big";
+  for (auto _ : state) {
+    state.PauseTiming();
+    d.DeleteElement(kElementRows);
+    p.ElementCount = kElementRows - 1;
+    b.window->SyncCanvas();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(d.AddEl("label", ""));
+    b.window->SyncCanvas();
+    benchmark::DoNotOptimize(b.window->Canvas()->grab());
+  }
+  state.counters["elements"] = d.Canvas().ControlCount();
+}
+BENCHMARK(BM_ElementCreation_AddEl)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The name test on a full table that holds no such name.
+void BM_ElementCreation_NameExists(benchmark::State& state) {
+  ProjectModel p;
+  FillTable(p, 200);
+  QuietHost host;
+  ToolDesigner d(p, host);
+  for (auto _ : state) benchmark::DoNotOptimize(d.ElementNameExists("scanner2"));
+}
+BENCHMARK(BM_ElementCreation_NameExists)->Unit(benchmark::kMicrosecond);
+
 // ---- qonsole command list editor
 
 Text StoredCommandList(int64_t commands) {
@@ -178,5 +223,97 @@ void BM_QonsoleEditor_ParseJoin(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QonsoleEditor_ParseJoin)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// ---- the list pages: variables
+
+struct VariablesBench {
+  ScriptedMessageBoxes boxes;
+  EditorSession session;
+  std::unique_ptr<ToolDesignerWindow> window;
+  VariablesBench() {
+    EnsureApp();
+    ToolDesignerSetup setup;
+    setup.Boxes = &boxes;
+    window = std::make_unique<ToolDesignerWindow>(session, setup);
+    window->show();
+    QApplication::processEvents();
+  }
+  void Fill(int from, int to) {
+    for (int r = from; r <= to; ++r)
+      session.Project.ProjectVariables[r] = {"$v" + std::to_string(r * 7919 % 10007), std::to_string(r)};
+  }
+};
+
+// Switching to " Custom Variables": the list refilled, sorted and painted.
+void BM_ToolPages_ReLoadVars(benchmark::State& state) {
+  VariablesBench b;
+  b.Fill(1, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.window->SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    b.window->SSTab1->setCurrentIndex(3);
+    benchmark::DoNotOptimize(b.window->List3->grab());
+  }
+  state.counters["rows"] = b.window->List3->count();
+}
+BENCHMARK(BM_ToolPages_ReLoadVars)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// "Add New Variable" with an array into a table whose first 1,000 rows are
+// in use: the free rows, the table and the list.
+void BM_ToolPages_AddArray(benchmark::State& state) {
+  VariablesBench b;
+  const int size = static_cast<int>(state.range(0));
+  b.Fill(1, 1000);
+  ToolPagesView& pages = b.window->Pages();
+  const QString name = QStringLiteral("$arr(%1)").arg(size - 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int r = 1001; r <= 2000; ++r) b.session.Project.ProjectVariables[r] = {};
+    pages.Model().List3.clear();
+    b.window->List3->clear();
+    b.window->Text1->setText(name);
+    b.window->Text2->setText(QStringLiteral("0"));
+    state.ResumeTiming();
+    pages.Command13->click();
+  }
+  state.counters["rows"] = b.window->List3->count();
+}
+BENCHMARK(BM_ToolPages_AddArray)->Arg(1000)->Unit(benchmark::kMillisecond);
+// The help box stores its entries on every keystroke.
+void BM_ToolSettings_HelpKeystroke(benchmark::State& state) {
+  ProjectModel p;
+  ToolSettingsHost host;
+  ToolSettings pages(p, host);
+  Text box;
+  for (int64_t i = 1; i <= state.range(0); ++i)
+    box += "Help topic " + NumberText(i) + ": type SCAN followed by the host's address to list its ports//\n";
+  for (auto _ : state) {
+    pages.SaveNewHelp(box, false);
+    benchmark::DoNotOptimize(p.HelpTable[1]);
+  }
+}
+BENCHMARK(BM_ToolSettings_HelpKeystroke)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+void OpenDefaultStyles(ProjectSettings& settings, ToolSettingsHost& host) {
+  DefaultStylesDialog dialog(settings, host);
+  dialog.show();
+  for (QFrame* panel : dialog.Picture1) benchmark::DoNotOptimize(panel->grab());
+  dialog.close();
+}
+
+// Built, the five samples styled and painted offscreen; warm.
+void BM_DefaultStyles_Open(benchmark::State& state) {
+  EnsureApp();
+  ProjectModel p;
+  p.DefStyleLabelFontName = "Verdana";
+  p.DefStyleButtonFontName = "Arial";
+  p.DefStyleButtonAlignment = 2;
+  ToolSettingsHost host;
+  OpenDefaultStyles(p, host);
+  for (auto _ : state) OpenDefaultStyles(p, host);
+}
+BENCHMARK(BM_DefaultStyles_Open)->Unit(benchmark::kMillisecond);
 
 }  // namespace

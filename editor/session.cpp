@@ -271,7 +271,9 @@ void SetProjectDefaults(ProjectModel& p, const ProjectFields& f, const ScreenMet
 WizardVerdict CheckContinue(const ProjectModel& open, const ProjectFields& boxes) {
   WizardVerdict v;
   const bool projectOpen = !Trim(open.ProjectName).empty();
-  if (!projectOpen && !NamesNoFolder(boxes.Name) && ProjectExists(boxes.Name)) {
+  // Data/S holds the generated server world: no project may live there.
+  const bool worldFolder = LowerCase(ProjectFolderName(boxes.Name)) == "s";
+  if (!projectOpen && !NamesNoFolder(boxes.Name) && (ProjectExists(boxes.Name) || worldFolder)) {
     v.Message = kProjectNameTaken;
     return v;
   }

@@ -26,6 +26,8 @@
 #include "platform/twip_geometry.h"
 #include "script/catalogue.h"
 #include "tooldesign/qonsole_commands_dialog.h"
+#include "tooldesign/tool_pages_view.h"
+#include "tooldesign/tool_settings_pages.h"
 
 namespace zel {
 
@@ -129,8 +131,12 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
   BuildQuickListPage(pages[5]);
   BuildOptionsPage(pages[6]);
   BuildHelpPage(pages[7]);
+  pages_ = new ToolPagesView(*this);
   session_.Popups.SetToolDesigner(this);
+  settingsPages_ = std::make_unique<ToolSettingsPages>(*this);
   Load();
+  ConnectElementCreation();
+  Guarded([&] { settingsPages_->Loaded(); });
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { Guarded([&] { PageChanged(page); }); });
   // Key preview: every key of the window reaches KeyDown first.
   qApp->installEventFilter(this);
@@ -144,22 +150,25 @@ ToolDesignerWindow::~ToolDesignerWindow() {
 // ---------------------------------------------------------------- pages
 
 void ToolDesignerWindow::BuildStylePage(QWidget* page) {
-  Picture1 = Make<QLabel>(page, "Picture1", {240, 360, 4500, 495});
-  Picture1->setFrameStyle(QFrame::Box);
+  Caption(page, "Label1", "Tool window template (drag the handles in Actual Position Mode):", {240, 120, 6000, 255});
+  Picture1 = Make<QLabel>(page, "Picture1", {240, 360, 2910, 1725});
   Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  pcap = Boxed<QLabel>(Picture1, "pcap", "Title", {0, 0, 495, 255});
-  pdiv = Boxed<QLabel>(Picture1, "pdiv", "|", {0, 0, 135, 255});
-  px = Boxed<QLabel>(Picture1, "px", "X", {0, 0, 255, 255});
-  for (QLabel* h : {pcap, pdiv, px}) Fill(h, 0x00FFFF);
-  Shape1 = Make<QFrame>(Picture1, "Shape1", {0, 0, 4500, 495});
-  Shape1->setFrameStyle(QFrame::Box);
+  pcap = Boxed<QLabel>(Picture1, "pcap", "Tool Title", {0, 0, 1455, 255});
+  pdiv = Make<QLabel>(Picture1, "pdiv", {0, 0, 135, 1095});
+  px = Boxed<QLabel>(Picture1, "px", "X", {0, 0, 375, 375});
+  px->setAlignment(Qt::AlignCenter);
+  for (QLabel* h : {pcap, pdiv, px}) {
+    Fill(h, 0x00FFFF);
+    h->setFrameStyle(QFrame::Box);
+  }
+  Shape1 = Make<QFrame>(Picture1, "Shape1", {0, 0, 2910, 1725});
   Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Picture2 = Make<QLabel>(page, "Picture2", {240, 1080, 4500, 495});
-  Picture2->setScaledContents(true);
-  Check1 = Boxed<QCheckBox>(page, "Check1", "Actual Position Mode", {240, 1800, 3600, 285});
-  Check2 = Boxed<QCheckBox>(page, "Check2", "Add a border around all tools", {240, 2160, 3600, 285});
-  Caption(page, "Label3", "Tool back colour:", {240, 2640, 1800, 285});
-  Picture4 = Make<QFrame>(page, "Picture4", {2160, 2600, 735, 375});
+  Caption(page, "Label4", "Stretch picture:", {240, 2400, 3000, 255});
+  Picture2 = Make<QLabel>(page, "Picture2", {240, 2640, 2910, 495});
+  Check1 = Boxed<QCheckBox>(page, "Check1", "Actual Position Mode", {5040, 360, 3600, 285});
+  Check2 = Boxed<QCheckBox>(page, "Check2", "Add a border around all tools", {5040, 3600, 3600, 285});
+  Caption(page, "Label6", "Background Color", {5040, 1080, 1800, 285});
+  Picture4 = Make<QFrame>(page, "Picture4", {5040, 1380, 735, 375});
   Picture4->setFrameStyle(QFrame::Box);
 }
 
@@ -170,8 +179,8 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   txtn->setPlaceholderText(QStringLiteral("New tool name + Enter"));
   Caption(page, "Label2", "Elements:", {2460, 60, 2000, 255});
   List2 = Make<QListWidget>(page, "List2", {2460, 300, 2000, 1500});
-  Command7 = Boxed<QPushButton>(page, "Command7", "Add Element", {2460, 1860, 2000, 375});
-  Command22 = Boxed<QPushButton>(page, "Command22", "Qombo!", {2460, 2280, 2000, 375});
+  Command7 = Make<QPushButton>(page, "Command7", {2460, 1860, 2000, 375});
+  Command22 = Make<QPushButton>(page, "Command22", {2460, 2280, 2000, 375});
   Check8 = Boxed<QCheckBox>(page, "Check8", "Lazy Array", {2460, 2700, 2000, 285});
   ico = Make<QLabel>(page, "ico", {2460, 3060, 480, 480});
   Caption(page, "Label5", "Tool triggers:", {120, 3480, 2200, 255});
@@ -219,30 +228,31 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
 }
 
 void ToolDesignerWindow::BuildMenuPage(QWidget* page) {
-  auto* side = Make<QFrame>(page, "Frame1", {120, 120, 4200, 2400});
+  auto* side = Make<QFrame>(page, "Frame1", {120, 120, 4200, 2880});
   side->setFrameStyle(QFrame::Box);
-  Caption(side, "Label8", "Side Menu", {120, 60, 2000, 255});
+  Caption(side, "Label14", "Side Menu", {120, 60, 2000, 255});
   Check4 = Boxed<QCheckBox>(side, "Check4", "Enable", {120, 360, 2000, 285});
   tname = Make<QLineEdit>(side, "tname", {120, 720, 3900, 315});
-  Label7 = Boxed<QLabel>(side, "Label7", "Example Tool", {120, 1200, 3900, 495});
+  Label7 = Boxed<QLabel>(side, "Label7", "Example", {120, 1740, 3660, 495});
   Label7->setAutoFillBackground(true);
-  auto* top = Make<QFrame>(page, "Frame2", {4440, 120, 4500, 4800});
+  auto* top = Make<QFrame>(page, "Frame2", {4440, 120, 4560, 5040});
   top->setFrameStyle(QFrame::Box);
   Caption(top, "Label9", "Top Screen Menu", {120, 60, 2400, 255});
   Check5 = Boxed<QCheckBox>(top, "Check5", "Enable", {120, 360, 2000, 285});
-  Text3 = Make<QPlainTextEdit>(top, "Text3", {120, 720, 4200, 2400});
-  Label19 = Boxed<QLabel>(top, "Label19", "Back", {120, 3240, 960, 315});
-  Label18 = Boxed<QLabel>(top, "Label18", "Fore", {1200, 3240, 960, 315});
-  Label21 = Boxed<QLabel>(top, "Label21", "Sel back", {2280, 3240, 960, 315});
-  Label20 = Boxed<QLabel>(top, "Label20", "Sel fore", {3360, 3240, 960, 315});
-  Check6 = Boxed<QCheckBox>(top, "Check6", "Include Clock", {120, 3720, 2400, 285});
-  auto* start = Make<QFrame>(page, "Frame3", {120, 2640, 4200, 1200});
+  Caption(top, "Label15", "It's a good idea to click save when done -->", {120, 720, 4200, 255});
+  Text3 = Make<QPlainTextEdit>(top, "Text3", {120, 1020, 3000, 2040});
+  Label19 = Make<QLabel>(top, "Label19", {120, 3180, 1080, 375});
+  Label18 = Boxed<QLabel>(Label19, "Label18", "File", {120, 60, 840, 255});
+  Label21 = Make<QLabel>(top, "Label21", {1320, 3180, 1080, 375});
+  Label20 = Boxed<QLabel>(Label21, "Label20", "File", {120, 60, 840, 255});
+  Check6 = Boxed<QCheckBox>(top, "Check6", "Include Clock", {120, 4620, 2400, 285});
+  auto* start = Make<QFrame>(page, "Frame3", {120, 3120, 4200, 960});
   start->setFrameStyle(QFrame::Box);
   Caption(start, "Label10", "Start Button Menu", {120, 60, 2400, 255});
   Check3 = Boxed<QCheckBox>(start, "Check3", "Enable", {120, 360, 2000, 285});
-  i1 = Boxed<QLabel>(page, "i1", "[start button menu]", {9120, 240, 3600, 600});
-  i2 = Boxed<QLabel>(page, "i2", "[side menu]", {9120, 960, 3600, 600});
-  i3 = Boxed<QLabel>(page, "i3", "[top menu]", {9120, 1680, 3600, 600});
+  i1 = Boxed<QLabel>(page, "i1", "Start", {9240, 240, 960, 300});
+  i2 = Boxed<QLabel>(page, "i2", "Tools", {9240, 600, 960, 1800});
+  i3 = Boxed<QLabel>(page, "i3", "File  Edit", {9240, 2520, 3600, 300});
   for (QLabel* i : {i1, i2, i3}) i->setFrameStyle(QFrame::Box);
 }
 
@@ -273,18 +283,29 @@ void ToolDesignerWindow::BuildQuickListPage(QWidget* page) {
   qlb = Make<QFrame>(ql, "qlb", {0, 0, 3000, 3000});
   qlb->setAttribute(Qt::WA_TransparentForMouseEvents);
   qsel = Make<QFrame>(ql, "qsel", {60, 360, 2880, 255});
-  qlcap = Boxed<QLabel>(ql, "qlcap", "Quick List", {60, 60, 2880, 255});
+  qlcap = Boxed<QLabel>(ql, "qlcap", "example: 11.22.44.77", {120, 360, 2760, 255});
 }
 
 void ToolDesignerWindow::BuildOptionsPage(QWidget* page) {
-  Caption(page, "Label13", "Hidden tools:", {120, 120, 4800, 255});
-  Text4 = Make<QPlainTextEdit>(page, "Text4", {120, 420, 6000, 1200});
-  lico = Make<QLabel>(page, "lico", {120, 1800, 480, 480});
+  auto* hint = Caption(page, "Label13",
+                       "Enter the tool names all in this box that you want hidden. and sorround them with :, for "
+                       "example    :tool1: :tool2: etc.",
+                       {120, 120, 9000, 480});
+  hint->setWordWrap(true);
+  Caption(page, "Label16", "(invisible tools should not be at the very top)", {120, 600, 9000, 255});
+  Text4 = Make<QPlainTextEdit>(page, "Text4", {120, 900, 9000, 375});
+  Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lico = Make<QLabel>(page, "lico", {2640, 2640, 480, 480});
 }
 
 void ToolDesignerWindow::BuildHelpPage(QWidget* page) {
   chelp = Boxed<QCheckBox>(page, "chelp", "Enable in game help", {120, 120, 4800, 285});
-  thelp = Make<QPlainTextEdit>(page, "thelp", {120, 480, 12600, 7600});
+  Caption(page, "Label22",
+          "Each line is one help entry. Use the characters // for an extra line break which will only be shown "
+          "in the game.",
+          {120, 420, 12600, 255});
+  thelp = Make<QPlainTextEdit>(page, "thelp", {120, 720, 12600, 7320});
 }
 
 // ---------------------------------------------------------------- load
@@ -423,45 +444,29 @@ void ToolDesignerWindow::LoadHelp() {
   thelp->setPlainText(text);
 }
 
-void ToolDesignerWindow::LoadQlobz() {
-  qlist->clear();
-  for (int i = 1; i <= session_.Project.QlobTable.Size; ++i) {
-    const Text& entry = session_.Project.QlobTable[i];
-    if (!Trim(entry).empty()) qlist->addItem(ToQt(entry));
-  }
-}
+void ToolDesignerWindow::LoadQlobz() { pages_->LoadQlobz(); }
 
-void ToolDesignerWindow::ReLoadVars() {
-  List3->clear();
-  for (const Text& line : designer_.VariableLines()) List3->addItem(ToQt(line));
-}
+void ToolDesignerWindow::ReLoadVars() { pages_->ReLoadVars(); }
 
-void ToolDesignerWindow::ReLoadTools() {
-  {
-    QSignalBlocker quiet(List1);
-    List1->clear();
-    ToolRows = designer_.ToolListRows();
-    for (const ToolListRow& row : ToolRows) List1->addItem(ToQt(row.Name));
-    if (ToolRows.empty()) return;
-    List1->setCurrentRow(0);
-  }
-  ToolListClick();
-}
+void ToolDesignerWindow::ReLoadTools() { pages_->ReLoadTools(); }
 
 void ToolDesignerWindow::SetScheme() {
-  const ProjectModel& p = session_.Project;
   ims->hide();
   const QPixmap left = Picture1->pixmap();
   imleft->setPixmap(left);
   imright->setPixmap(left);
-  imleft->resize(left.size());
-  imright->resize(left.size());
   ims->setPixmap(Picture2->pixmap());
-  imleft->move(0, 0);
-  imright->move(t->width() - imright->width(), 0);
-  SetTwips(ims, {720, 0, PixelsToTwipsX(t->width()) - 1440, PixelsToTwipsY(imleft->height())});
+  const double width = left.isNull() ? 0 : PixelsToTwipsX(left.width());
+  const double height = left.isNull() ? 0 : PixelsToTwipsY(left.height());
+  const SchemeLayout s =
+      settingsPages_->Pages().SetScheme(static_cast<float>(PixelsToTwipsX(t->width())), static_cast<float>(width));
+  SetTwips(imleft, {s.LeftX, 0, width, height});
+  SetTwips(imright, {s.RightX, 0, width, height});
+  // The band keeps the stretch picture's own height, stretched only across.
+  const QPixmap band = Picture2->pixmap();
+  SetTwips(ims, {s.BandLeft, 0, s.BandWidth, band.isNull() ? 0 : PixelsToTwipsY(band.height())});
   ims->show();
-  MoveTwips(ltitle, p.ToolsTitleLeft, p.ToolsTitleTop);
+  MoveTwips(ltitle, s.TitleLeft, s.TitleTop);
   ims->raise();
   ltitle->raise();
 }
@@ -477,14 +482,10 @@ void ToolDesignerWindow::SetVis() {
 
 void ToolDesignerWindow::SetOpt() {
   if (FormLoading) return;
-  ProjectModel& p = session_.Project;
-  p.SideMenuOn = Check4->isChecked();
-  i2->setVisible(p.SideMenuOn);
-  p.TopMenuOn = Check5->isChecked();
-  i3->setVisible(p.TopMenuOn);
-  p.ButtonMenuOn = Check3->isChecked();
-  i1->setVisible(p.ButtonMenuOn);
-  DoEvents();
+  i3->setVisible(Check5->isChecked());
+  i2->setVisible(Check4->isChecked());
+  i1->setVisible(Check3->isChecked());
+  settingsPages_->Pages().SetOpt(Check3->isChecked(), Check4->isChecked(), Check5->isChecked(), FormLoading);
 }
 
 // ---------------------------------------------------------------- lists

@@ -17,6 +17,7 @@
 #include "tooldesign/model/designer.h"
 
 class QCheckBox;
+class QDialog;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -34,6 +35,8 @@ class EditorSession;
 class EditorWindows;
 class FrmMain;
 class ToolDesignerWindow;
+class ToolPagesView;
+class ToolSettingsPages;
 
 inline constexpr char kHintSize[] = "To change element width and height use the arrow keys while mouse is over.";
 inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)";
@@ -41,11 +44,14 @@ inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)
 struct ToolDesignerSetup {
   MessageBoxes* Boxes = nullptr;  // none: real message boxes
   ColourChooser Colours;          // none: the colour dialog
+  OpenFileChooser OpenFile;       // none: the open-file dialog (pictures of pages and new images)
   // The action script editor on a call; the program connects it. None: every
   // edit is cancelled.
   std::function<void(ActionEditorCall& call, ToolDesignerWindow& designer)> EditAction;
   // The qonsole command list editor; none: its dialog.
   std::function<Text(std::string_view cell, QWidget* parent)> EditQonsoleCommands;
+  // Runs the Qombo dialog; none: modally.
+  std::function<void(QDialog& dialog)> RunQombo;
 };
 
 class ToolDesignerWindow : public QWidget,
@@ -61,6 +67,11 @@ class ToolDesignerWindow : public QWidget,
   EditorSession& Session() { return session_; }
   MessageBoxes& Boxes() { return *boxes_; }
   DesignCanvasView* Canvas() const { return t; }
+  // The tool list, variables and Qlob pages.
+  ToolPagesView& Pages() { return *pages_; }
+  const ToolDesignerSetup& Setup() const { return setup_; }
+  // The handlers of the settings pages and the buttons they add.
+  ToolSettingsPages& SettingsPages() { return *settingsPages_; }
 
   QTabWidget* SSTab1 = nullptr;
   // 0 "Tool Style"
@@ -139,6 +150,13 @@ class ToolDesignerWindow : public QWidget,
   ListItems EditList(const ListItems& items) override;
   Text EditQonsoleCommands(std::string_view cell) override;
   void EditAction(ActionEditorCall& call) override;
+  void Message(std::string_view title, std::string_view text, Icon icon) override;
+  Text InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+  PictureTake TakeElementPicture() override;
+
+  // Element creation: the add button and the Qombo dialog.
+  void Command7Click();
+  void Command22Click();
 
   // DesignCanvasEvents.
   void ElementMouseMove(int index) override;
@@ -178,6 +196,7 @@ class ToolDesignerWindow : public QWidget,
   void BuildQuickListPage(QWidget* page);
   void BuildOptionsPage(QWidget* page);
   void BuildHelpPage(QWidget* page);
+  void ConnectElementCreation();
   void Load();
   // Runs a model operation and shows its result on the canvas.
   template <typename F>
@@ -189,6 +208,8 @@ class ToolDesignerWindow : public QWidget,
   std::unique_ptr<MessageBoxes> ownBoxes_;
   MessageBoxes* boxes_ = nullptr;
   ToolDesigner designer_;
+  ToolPagesView* pages_ = nullptr;  // a child of the window
+  std::unique_ptr<ToolSettingsPages> settingsPages_;
 };
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing

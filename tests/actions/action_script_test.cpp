@@ -342,6 +342,8 @@ TEST_F(ActionModel, ListFillers) {
   // A row with missing cells reads as no caption and no owner.
   p.ElementTable[9][0] = "stray";
   EXPECT_EQ(GetCaption(p.ElementTable[9]), "");
+  p.ElementTable[9][7] = "caption:Status: ready";
+  EXPECT_EQ(GetCaption(p.ElementTable[9]), "Status: ready") << "a caption holding \":\" is shown whole";
   EXPECT_EQ(LoadAllELE(p).size(), 5u);
 }
 

@@ -188,7 +188,8 @@ TEST_F(EditorTest, ContinueRules) {
       {"", {"!!!", "Ann"}, kNameAndAuthorNeeded, WizardFocus::ProjectName},
       {"", {"..", "Ann"}, kNameAndAuthorNeeded, WizardFocus::ProjectName},
       {"", {"Day Run", "Ann"}, "", WizardFocus::None},
-      {"", {"S", "Ann"}, "", WizardFocus::None},  // a folder, but no project
+      {"", {" s ", "Ann"}, kProjectNameTaken, WizardFocus::None},  // the server world's folder
+      {"", {"Sa", "Ann"}, "", WizardFocus::None},
       {"Night Run", {"night run", "Bob"}, "", WizardFocus::None},
       {"Night Run", {"Night Run", ""}, kNameAndAuthorNeeded, WizardFocus::Author},
   };

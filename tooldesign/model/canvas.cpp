@@ -15,6 +15,8 @@ DesignControl MakeTemplate(Family kind, float width, float height, int32_t fore,
   c.FontSize = 8;
   c.ForeColor = fore;
   c.BackColor = back;
+  c.Left = kTemplateLeft;
+  c.Top = kTemplateTop;
   c.Width = width;
   c.Height = height;
   return c;
@@ -39,6 +41,8 @@ DesignCanvas::DesignCanvas() : controls_(kMembers + 1), movers_(kMembers + 1) {
   templates_[static_cast<int>(Family::Image)] = MakeTemplate(Family::Image, 495, 255, 0, 0);
   templates_[static_cast<int>(Family::Qonsole)] =
       MakeTemplate(Family::Qonsole, 1215, 615, kColourWindowText, kColourWindow);
+  moverTemplate_.Left = kTemplateLeft;
+  moverTemplate_.Top = kTemplateTop;
 }
 
 DesignControl& DesignCanvas::Template(Family kind) { return templates_[static_cast<int>(kind)]; }

@@ -23,6 +23,9 @@ inline constexpr int32_t kColourYellow = 0x00FFFF;
 inline constexpr float kCanvasWidth = 7935;
 inline constexpr float kCanvasDesignHeight = 6375;
 inline constexpr float kMoverSize = 255;
+// Where the templates lie, so a new element and its mover appear there: one
+// grid place below the title band.
+inline constexpr float kTemplateLeft = 160, kTemplateTop = 520;
 // The step of the nudge keys and the pitch of the movers' grid.
 inline constexpr float kGridStep = 120;
 

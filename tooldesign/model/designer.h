@@ -16,11 +16,23 @@
 
 namespace zel {
 
+// A picture chosen for a new image element.
+struct PictureTake {
+  enum class Status {
+    Cancelled,    // no file chosen
+    NotAccepted,  // not a picture by its own extension
+    BadName,      // a file name the project cannot store
+    Failed,       // unreadable, or the copy into Res/uimages failed
+    Taken,        // the file stands in Res/uimages under Title
+  } Result = Status::Cancelled;
+  Text Title;
+};
+
 // What the designer needs of its window that is view work only. The window
 // implements it; tests use a double.
 class DesignerHost {
  public:
-  enum class Icon { Information, Critical };
+  enum class Icon { Information, Critical, Question };
   virtual ~DesignerHost() = default;
   // Lets pending events run.
   virtual void DoEvents() {}
@@ -39,6 +51,19 @@ class DesignerHost {
   virtual Text EditQonsoleCommands(std::string_view cell) { return {}; }
   // The action script editor; the result is left in ActionEditorText.
   virtual void EditAction(ActionEditorCall& call) { call.ActionEditorText = kActionEditorCancelled; }
+  // An OK box; an empty title is the application's own.
+  virtual void Message(std::string_view title, std::string_view text, Icon icon) {}
+  // The one-line input box; Cancel gives the empty text.
+  virtual Text InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+    return {};
+  }
+  // The open-file dialog for a picture, then its copy into Res/uimages.
+  virtual PictureTake TakeElementPicture() { return {}; }
+};
+
+// The sample text boxes of the Qombo dialog whose widths the groups' inputs take.
+struct QomboWidths {
+  float Text1 = 2895, Text2 = 4455, Text5 = 3615;
 };
 
 // The eleven properties Copy Properties keeps. A property never copied is
@@ -67,6 +92,30 @@ inline constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, 
 inline constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
 // The tab of the canvas.
 inline constexpr int kToolCreatorTab = 1;
+inline constexpr char kNameInvalid[] = "That element name is invalid or too short.";
+inline constexpr char kNameTaken[] = "That element name already exists in this project.";
+inline constexpr char kNamePrompt[] = "Enter a name for this control";
+inline constexpr char kNoToolSelected[] =
+    "You must first select a tool to add an element to. The tool menu is on the right left. If there are no "
+    "available tools, add one.";
+inline constexpr char kNoKindSelected[] =
+    "You must chose which type of element you want to add from the list on the left.";
+inline constexpr char kNoFreeElementRow[] =
+    "This project has no free element row left. Save, then reopen the project to reuse the rows of deleted "
+    "elements.";
+inline constexpr char kPictureNotTaken[] =
+    "That picture could not be copied into the image folder, or its file name cannot be used. Please choose "
+    "another file.";
+inline constexpr char kArrayPrompt[] = "How many items in the array? (too many might annoy you)";
+inline constexpr char kArrayTooMany[] =
+    "That's too many, max is 12, sorry!!!!!!!!!!!!!!!!!! Trust me it for your own good lol!";
+inline constexpr char kArrayWarning[] =
+    "fine, if you want an array, you can have it. all the array objects will appear on top of each other so "
+    "you will ahve to move them all seperately, hahaha.";
+inline constexpr char kDefaultQonsoleCommands[] =
+    "DATE (Show the current date.)`HELP (Show available commands.)`NOW (Show the current time and "
+    "date.)`TIME (Show the current time.)";
+
 inline constexpr std::string_view kLabel17Caption = " Adjusting mass positions, please wait... ";
 
 class ToolDesigner {
@@ -86,6 +135,19 @@ class ToolDesigner {
   // Rewrites row `index` from its preview control of that kind. A kind other
   // than the six words (after trimming, any case) writes nothing.
   void SaveProperties(int64_t index, std::string_view kind);
+
+  // ---- Element creation ----
+  // A new element of the tool picked in the tool list: with a kind, a
+  // generated name; without one, the kind picked in the kind list and
+  // `name` as given, or (no name either) a name the author types. The new
+  // index, 0 when nothing was made.
+  int16_t AddEl(std::string_view kind, std::string_view name);
+  // Whether a stored element name, of any kind and tool, ends with `name`.
+  bool ElementNameExists(std::string_view name) const;
+  // The add button: one element, or with "Lazy Array" a numbered series.
+  void Command7Click();
+  // A prebuilt group at (QomboLeft, QomboTop); types 1-4, 6 and 7.
+  void AddQombo(int16_t type, const QomboWidths& widths = {});
 
   // ---- Nudges, movers, canvas height ----
   void MoreLeft();
@@ -186,6 +248,9 @@ class ToolDesigner {
   bool Label17Visible = false;  // " Adjusting mass positions, please wait... "
   bool Command7Enabled = true;  // the add-element button
   bool List1Enabled = true;     // the tool list
+  Text ToolListEntry;           // List1's selected entry; empty: none
+  Text KindListEntry;           // List2's selected entry; empty: none
+  bool Check8 = false;          // "Lazy Array"
 
  private:
   enum class Prop { Left, Top, Width, Height };
@@ -197,6 +262,11 @@ class ToolDesigner {
   // The control the popup was opened on, when it is of the kind.
   DesignControl* PopupControl(Family kind);
   Text MoverKind(int64_t index) const;
+  // A generated bare name no stored name ends with.
+  Text FreshNumberName() const;
+  Text AskElementName();
+  int CreateElement(std::string_view word, const Text& tool, const Text& bare);
+  void ApplyDefaultStyle(DesignControl& c, const Text& picture);
 
   CopiedProperties copied_;
 

@@ -1,0 +1,124 @@
+#include "actions/condition_dialog.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "actions/picker_rules.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+
+namespace {
+
+constexpr double kClientWidth = 9030, kClientHeight = 5790;
+
+template <typename W>
+W* Place(W* w, const char* name, double left, double top, double width, double height) {
+  w->setObjectName(QLatin1String(name));
+  PlaceTwips(w, left, top, width, height);
+  return w;
+}
+
+QString SelectedOf(const QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  return item && item->isSelected() ? item->text() : QString();
+}
+
+}  // namespace
+
+Text ActionEditorHost::AddCondition(ListItems& conditions, QWidget* parent) {
+  return RunConditionDialog(conditions, Project(), Boxes(), parent);
+}
+
+ConditionDialog::ConditionDialog(Text& result, ListItems& conditions, const ProjectModel& project,
+                                 MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), result_(result), conditions_(conditions), boxes_(boxes) {
+  setModal(true);
+  setWindowTitle(QLatin1String(kConditionTitle));
+  setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
+  Label1 = Place(new QLabel(QStringLiteral("IF"), this), "Label1", 240, 600, 735, 495);
+  QFont big = Label1->font();
+  big.setPointSize(18);
+  big.setBold(true);
+  Label1->setFont(big);
+  Text1 = Place(new QLineEdit(this), "Text1", 1080, 720, 3255, 315);
+  lb = Place(new QListWidget(this), "lb", 4560, 480, 735, 735);
+  Text2 = Place(new QLineEdit(this), "Text2", 5400, 720, 3255, 315);
+  List1 = Place(new QListWidget(this), "List1", 1080, 1200, 3255, 3180);
+  List2 = Place(new QListWidget(this), "List2", 5400, 1200, 3255, 3180);
+  Check1 = Place(new QCheckBox(QStringLiteral("Loop to"), this), "Check1", 6840, 0, 1215, 315);
+  Text3 = Place(new QLineEdit(QStringLiteral("10"), this), "Text3", 8160, 0, 735, 315);
+  Command1 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command1", 5880, 4560, 1455, 495);
+  Command2 = Place(new QPushButton(QStringLiteral("Add"), this), "Command2", 7440, 4560, 1455, 495);
+  for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(false);
+
+  Guarded([&] {
+    lb->addItems({QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")});
+    lb->setCurrentRow(0);
+    // Sorted once and added in one call: a sorting list would place every item.
+    QStringList picks;
+    const ListItems items = ConditionPickList(project);
+    picks.reserve(static_cast<qsizetype>(items.size()));
+    for (const Text& t : items) picks << ToQt(t);
+    for (QListWidget* l : {List1, List2}) {
+      l->setUniformItemSizes(true);
+      l->addItems(picks);
+    }
+  });
+
+  auto operandFrom = [this](QListWidget* list, QLineEdit* box) {
+    auto put = [list, box] {
+      Guarded([&] {
+        const QString picked = SelectedOf(list);
+        if (!picked.isEmpty()) box->setText(ToQt(OperandOfPick(FromQt(picked))));
+      });
+    };
+    connect(list, &QListWidget::itemClicked, this, put);
+    connect(list, &QListWidget::currentRowChanged, this, put);
+  };
+  operandFrom(List1, Text1);
+  operandFrom(List2, Text2);
+  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([&] { Cancel(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([&] { Add(); }); });
+  CentreOnScreen(this);
+}
+
+void ConditionDialog::Add() {
+  ConditionRequest r;
+  r.Left = FromQt(Text1->text());
+  r.Right = FromQt(Text2->text());
+  r.Operator = FromQt(SelectedOf(lb));
+  r.Loop = Check1->isChecked();
+  r.LoopEnd = FromQt(Text3->text());
+  ConditionOutcome out = BuildCondition(r);
+  if (!out.Error.empty()) {
+    boxes_.Inform(ToQt(out.Error), QLatin1String(kConditionErrorTitle), MsgIcon::Information, this);
+    return;
+  }
+  result_ = out.Result;
+  conditions_.insert(conditions_.end(), std::make_move_iterator(out.Run.begin()),
+                     std::make_move_iterator(out.Run.end()));
+  accept();
+}
+
+void ConditionDialog::Cancel() {
+  result_.clear();
+  reject();
+}
+
+Text RunConditionDialog(ListItems& conditions, const ProjectModel& project, MessageBoxes& boxes, QWidget* parent) {
+  Text result;
+  Guarded([&] {
+    ConditionDialog dialog(result, conditions, project, boxes, parent);
+    dialog.exec();
+  });
+  return result;
+}
+
+}  // namespace zel

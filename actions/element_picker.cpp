@@ -1,0 +1,208 @@
+#include "actions/element_picker.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+
+#include "actions/action_script.h"
+#include "actions/picker_rules.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+
+namespace {
+
+constexpr double kClientWidth = 11175, kClientHeight = 7695;
+
+template <typename W>
+W* Place(W* w, const char* name, double left, double top, double width, double height) {
+  w->setObjectName(QLatin1String(name));
+  PlaceTwips(w, left, top, width, height);
+  return w;
+}
+
+QStringList ToQtList(const ListItems& items) {
+  QStringList out;
+  out.reserve(static_cast<qsizetype>(items.size()));
+  for (const Text& t : items) out << ToQt(t);
+  return out;
+}
+
+}  // namespace
+
+void ActionEditorHost::PickElement(Text& pickerValue, Text& pickerCaption, QWidget* parent) {
+  RunElementPicker({pickerValue, pickerCaption}, *this, parent);
+}
+
+ElementPicker::ElementPicker(PickerExchange exchange, ActionEditorHost& host, QWidget* parent)
+    : QDialog(parent), exchange_(exchange), host_(host) {
+  setModal(true);
+  setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
+  Label1 = Place(new QLabel(QStringLiteral("Click on the element to be used in the function"), this), "Label1",
+                 120, 120, 7935, 255);
+  Label2 = Place(new QLabel(QStringLiteral("FUNCTION_NAME"), this), "Label2", 120, 390, 7935, 300);
+  QFont bold = Label2->font();
+  bold.setBold(true);
+  Label2->setFont(bold);
+  Picture1 = Place(new QFrame(this), "Picture1", 120, 720, 7935, 6375);
+  Picture1->setAutoFillBackground(true);
+  c1 = Place(new QListWidget(this), "c1", 8280, 720, 2775, 2895);
+  Label3 = Place(new QLabel(QStringLiteral("Double click to use a variable instead."), this), "Label3", 8280,
+                 3690, 2775, 495);
+  Label3->setWordWrap(true);
+  tvar = Place(new QListWidget(this), "tvar", 8280, 4260, 2775, 2835);
+  for (QListWidget* l : {c1, tvar}) l->setUniformItemSizes(true);
+  ll = Place(new QLabel(QStringLiteral("hi"), this), "ll", 120, 7245, 5295, 255);
+  Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 9840, 7200, 1215, 375);
+  Command2->setAutoDefault(false);
+
+  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([&] { reject(); }); });
+  connect(c1, &QListWidget::currentRowChanged, this, [this](int row) {
+    Guarded([&] {
+      if (opening_ || row < 0) return;
+      LoadControl(FromQt(c1->item(row)->text()));
+    });
+  });
+  connect(tvar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { Guarded([&] { PickVariable(); }); });
+  Guarded([&] { Open(); });
+}
+
+void ElementPicker::Open() {
+  const ListItems tools = LoadToolList(host_.Project());
+  const PickerOpening o = OpenPicker(tools, exchange_.PickerValue, exchange_.PickerCaption);
+  Label2->setText(ToQt(o.FunctionLabel));
+  {
+    // The first drawing is made once, below, not by the selection too.
+    opening_ = true;
+    c1->addItems(ToQtList(tools));
+    if (o.ToolRow >= 0) c1->setCurrentRow(o.ToolRow);
+    opening_ = false;
+  }
+  setWindowTitle(ToQt(o.Title));
+  SetBackColour(Picture1, host_.Project().ToolsBackColor);
+  LoadControl(o.Tool);
+  exchange_.PickerCaption = o.Tool;
+  ReLoadVars();
+}
+
+void ElementPicker::LoadControl(std::string_view tool) {
+  const Text name = Trim(tool);
+  exchange_.PickerCaption = name;
+  pressed_ = 0;
+  drawn_.clear();
+  byControl_.clear();
+  drawn_ = host_.DrawTool(Picture1, name, ToolDrawOptions{});
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    QWidget* w = drawn_[i].Control;
+    if (!w) continue;
+    byControl_[w] = i;
+    // Drawn controls take no mouse: the widget that holds them does.
+    QObject* holder = w->parentWidget();
+    if (holder && std::find(watched_.begin(), watched_.end(), holder) == watched_.end()) {
+      holder->installEventFilter(this);
+      watched_.push_back(holder);
+    }
+  }
+}
+
+void ElementPicker::ReLoadVars() {
+  tvar->clear();
+  tvar->addItems(ToQtList(zel::ReLoadVars(host_.Project())));
+}
+
+QWidget* ElementPicker::DrawnControl(int row) const {
+  for (const DrawnElement& d : drawn_)
+    if (d.Row == row) return d.Control;
+  return nullptr;
+}
+
+void ElementPicker::PickElement(int row) {
+  if (done_ || row < 1 || row > kElementRows) return;
+  done_ = true;
+  exchange_.PickerValue = PickedName(host_.Project().ElementTable[row][0]);
+  accept();
+}
+
+void ElementPicker::PickVariable() {
+  const QListWidgetItem* item = tvar->currentItem();
+  if (done_ || !item) return;
+  done_ = true;
+  exchange_.PickerValue = PickedName(FromQt(item->text()));
+  accept();
+}
+
+void ElementPicker::Hover(int row) {
+  if (row < 1 || row > kElementRows) return;
+  ll->setText(ToQt(host_.Project().ElementTable[row][0]));
+}
+
+void ElementPicker::reject() {
+  if (!done_) exchange_.PickerValue.clear();
+  done_ = true;
+  QDialog::reject();
+}
+
+const DrawnElement* ElementPicker::ElementAt(QWidget* holder, const QPoint& pos) const {
+  // Children stand in stacking order, the front one last.
+  const QObjectList& children = holder->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* w = qobject_cast<QWidget*>(*it);
+    if (!w || !w->isVisibleTo(holder) || !w->geometry().contains(pos)) continue;
+    auto found = byControl_.find(w);
+    if (found != byControl_.end()) return &drawn_[found->second];
+  }
+  return nullptr;
+}
+
+bool ElementPicker::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+    return QDialog::eventFilter(watched, event);
+  auto* holder = qobject_cast<QWidget*>(watched);
+  if (!holder) return false;
+  bool taken = false;
+  Guarded([&] {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const DrawnElement* hit = ElementAt(holder, mouse->position().toPoint());
+    if (type == QEvent::MouseMove) {
+      if (hit && hit->Kind != Family::Qonsole) Hover(hit->Row);
+      return;
+    }
+    taken = true;
+    if (type == QEvent::MouseButtonRelease) {
+      const int pressed = pressed_;
+      pressed_ = 0;
+      if (hit && mouse->button() == Qt::LeftButton && hit->Row == pressed) PickElement(pressed);
+      return;
+    }
+    pressed_ = 0;
+    if (!hit) return;
+    // A list is picked by any button going down; the others by a click.
+    if (hit->Kind == Family::List)
+      PickElement(hit->Row);
+    else if (mouse->button() == Qt::LeftButton)
+      pressed_ = hit->Row;
+  });
+  return taken;
+}
+
+void RunElementPicker(PickerExchange exchange, ActionEditorHost& host, QWidget* parent) {
+  bool shown = false;
+  Guarded([&] {
+    ElementPicker picker(exchange, host, parent);
+    picker.exec();
+    shown = true;
+  });
+  // A picker that failed picked nothing: the tool name it was given is no pick.
+  if (!shown) exchange.PickerValue.clear();
+}
+
+}  // namespace zel

@@ -1,0 +1,68 @@
+#pragma once
+// The element and variable picker (the form frmAction2): draws a tool so
+// that the author can click the element a command is to act on, switch to
+// any other tool, or double-click a project variable instead.
+#include <QDialog>
+#include <map>
+#include <vector>
+
+#include "actions/action_editor.h"
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zel {
+
+// The action editor's exchange texts. In: the tool to draw first and the
+// command's name. Out: the pick (empty when cancelled) and the tool drawn last.
+struct PickerExchange {
+  Text& PickerValue;
+  Text& PickerCaption;
+};
+
+class ElementPicker : public QDialog {
+  Q_OBJECT
+ public:
+  ElementPicker(PickerExchange exchange, ActionEditorHost& host, QWidget* parent = nullptr);
+
+  QFrame* Picture1 = nullptr;  // the drawing surface
+  QListWidget* c1 = nullptr;   // tools
+  QListWidget* tvar = nullptr; // variables
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *ll = nullptr;
+  QPushButton* Command2 = nullptr;  // "Cancel"
+
+  // Draws a tool, the previous drawing removed first.
+  void LoadControl(std::string_view tool);
+  void ReLoadVars();
+  void PickElement(int row);
+  void PickVariable();
+  void Hover(int row);
+  // "Cancel", Esc and the close box alike: nothing picked.
+  void reject() override;
+
+  const std::vector<DrawnElement>& Drawn() const { return drawn_; }
+  QWidget* DrawnControl(int row) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The drawn element under a point of the surface that holds the drawing.
+  const DrawnElement* ElementAt(QWidget* holder, const QPoint& pos) const;
+  void Open();
+  PickerExchange exchange_;
+  ActionEditorHost& host_;
+  std::vector<DrawnElement> drawn_;
+  std::map<const QWidget*, size_t> byControl_;
+  std::vector<QObject*> watched_;
+  int pressed_ = 0;
+  bool opening_ = false;
+  bool done_ = false;
+};
+
+// Shows the picker modally on the exchange texts.
+void RunElementPicker(PickerExchange exchange, ActionEditorHost& host, QWidget* parent = nullptr);
+
+}  // namespace zel

@@ -1,0 +1,310 @@
+#include "actions/element_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "actions/action_script.h"
+#include "actions/condition_dialog.h"
+#include "app/picker_drawing.h"
+#include "platform/modal_driver.h"
+#include "platform/textcodec.h"
+
+namespace zel {
+namespace {
+
+using ::zel::testing::WhenModal;
+
+// Draws with the design canvas, as the editor's host does.
+class DrawingHost : public ActionEditorHost {
+ public:
+  ProjectModel project;
+  ScriptedMessageBoxes boxes;
+  const ProjectModel& Project() override { return project; }
+  MessageBoxes& Boxes() override { return boxes; }
+  Text SelectedTool() override { return "Mail"; }
+  void AddXVar(std::string_view, std::string_view) override {}
+  std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool, const ToolDrawOptions& o) override {
+    return DrawToolForPicker(surface, project, tool, o);
+  }
+};
+
+void Put(ProjectModel& p, int row, const char* name, const char* tool, const char* kind, int left, int top,
+         const char* caption = nullptr) {
+  ElementRow& r = p.ElementTable[row];
+  r[0] = name;
+  r[1] = Text("atool:") + tool;
+  r[2] = Text(kind) + ":" + std::to_string(row);
+  r[4] = "left:" + std::to_string(left);
+  r[5] = "top:" + std::to_string(top);
+  r[6] = "width:1200";
+  r[7] = "height:600";
+  if (caption) r[8] = Text("caption:") + caption;
+  if (row > p.ElementCount) p.ElementCount = row;
+}
+
+void Mouse(QWidget* control, QEvent::Type type, Qt::MouseButton button) {
+  QWidget* holder = control->parentWidget();
+  const QPointF at = control->geometry().center();
+  QMouseEvent e(type, at, holder->mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                Qt::NoModifier);
+  QApplication::sendEvent(holder, &e);
+}
+
+void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
+  Mouse(control, QEvent::MouseButtonPress, button);
+  Mouse(control, QEvent::MouseButtonRelease, button);
+}
+
+class Picker : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProjectModel& p = host.project;
+    p.ToolTable[1] = "Mail";
+    p.ToolTable[2] = "-";
+    p.ToolTable[3] = "Mailbox";
+    Put(p, 1, " Foo ", "Mail", "button", 240, 240, "Send");
+    Put(p, 2, "Status", "mail", "label", 240, 1200, "Ready");
+    Put(p, 3, "con", "MAIL", "qonsole", 2400, 240);
+    Put(p, 4, "Inbox", "Mail", "list", 2400, 1200);
+    Put(p, 6, "BoxButton", "Mailbox", "button", 240, 240, "Open");
+    Put(p, 7, "odd", "Mail", "gauge", 0, 0);  // a kind no window draws
+    Put(p, 8, "pic", "Mail", "image", 4000, 240);
+    p.ElementTable[8][9] = "datafield:no-such-picture.png";
+    p.ProjectVariables[1] = {"$Money", "1"};
+    p.ProjectVariables[2] = {"$Arr(1)", "a"};
+    p.ProjectVariables[3] = {"$Arr(2)", "b"};
+  }
+  // Opens the picker on a tool, runs a step in it and returns the exchange.
+  std::pair<Text, Text> Run(const char* tool, std::function<void(ElementPicker*)> step) {
+    Text value = tool, caption = "message";
+    // A step that stopped early still closes the picker.
+    WhenModal<ElementPicker>([step](ElementPicker* d) {
+      step(d);
+      if (d->isVisible()) d->reject();
+    });
+    host.PickElement(value, caption, nullptr);
+    return {value, caption};
+  }
+  DrawingHost host;
+};
+
+TEST_F(Picker, ClickingAnElementGivesItsNameTrimmedInLowerCase) {
+  auto [value, caption] = Run("MAIL", [](ElementPicker* d) {
+    EXPECT_EQ(d->windowTitle(), "Function on mail");
+    EXPECT_EQ(d->Label2->text(), "MESSAGE");
+    EXPECT_EQ(d->c1->currentItem()->text(), "Mail");
+    ASSERT_NE(d->DrawnControl(1), nullptr);
+    EXPECT_EQ(d->DrawnControl(6), nullptr);  // another tool's element
+    // Hover shows the stored name; a qonsole shows none and the last stays.
+    Mouse(d->DrawnControl(2), QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(d->ll->text(), "Status");
+    Mouse(d->DrawnControl(3), QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(d->ll->text(), "Status");
+    Click(d->DrawnControl(1));
+  });
+  EXPECT_EQ(value, "foo");
+  EXPECT_EQ(caption, "mail");
+}
+
+TEST_F(Picker, EveryKindPicksTheWayItShould) {
+  struct Case {
+    int row;
+    Qt::MouseButton button;
+    const char* picked;
+  } cases[] = {
+      {2, Qt::LeftButton, "status"},
+      {3, Qt::LeftButton, "con"},  // a qonsole is pickable
+      {4, Qt::RightButton, "inbox"},  // a list by any button going down
+      {8, Qt::LeftButton, "pic"},     // an image without its picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picked);
+    auto [value, caption] = Run("Mail", [&](ElementPicker* d) {
+      QWidget* w = d->DrawnControl(c.row);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isVisible());
+      Click(w, c.button);
+    });
+    EXPECT_EQ(value, c.picked);
+  }
+  // A right click on a button picks nothing; the picker stays open.
+  auto [value, caption] = Run("Mail", [](ElementPicker* d) {
+    Click(d->DrawnControl(1), Qt::RightButton);
+    EXPECT_TRUE(d->isVisible());
+    d->Command2->click();
+  });
+  EXPECT_EQ(value, "");
+}
+
+TEST_F(Picker, SwitchingToolsRedrawsAndReportsTheToolAsListed) {
+  auto [value, caption] = Run("mail", [](ElementPicker* d) {
+    d->c1->setCurrentRow(1);  // "Mailbox"
+    EXPECT_EQ(d->DrawnControl(1), nullptr);
+    ASSERT_NE(d->DrawnControl(6), nullptr);
+    Click(d->DrawnControl(6));
+  });
+  EXPECT_EQ(value, "boxbutton");
+  EXPECT_EQ(caption, "Mailbox");
+}
+
+TEST_F(Picker, DoubleClickPicksAVariable) {
+  auto [value, caption] = Run("Mail", [](ElementPicker* d) {
+    ASSERT_EQ(d->tvar->count(), 2);
+    EXPECT_EQ(d->tvar->item(1)->text(), "$Arr(?)");
+    d->tvar->setCurrentRow(1);
+    emit d->tvar->itemDoubleClicked(d->tvar->item(1));
+  });
+  EXPECT_EQ(value, "$arr(?)");
+  EXPECT_EQ(caption, "mail");
+}
+
+TEST_F(Picker, CancelAndTheCloseBoxPickNothing) {
+  auto cancelled = Run("Mail", [](ElementPicker* d) {
+    d->c1->setCurrentRow(1);
+    d->Command2->click();
+  });
+  EXPECT_EQ(cancelled.first, "");
+  EXPECT_EQ(cancelled.second, "Mailbox");
+  auto closed = Run("Mail", [](ElementPicker* d) { d->close(); });
+  EXPECT_EQ(closed.first, "");
+  EXPECT_EQ(closed.second, "mail");
+}
+
+TEST_F(Picker, ElementsBeyondFreeRowsAreDrawn) {
+  ProjectModel& p = host.project;
+  p.ElementTable = {};
+  Put(p, 3, "first", "Mail", "label", 240, 240, "one");
+  Put(p, 9, "later", "Mail", "button", 240, 1200, "two");
+  auto [value, caption] = Run("Mail", [](ElementPicker* d) {
+    EXPECT_NE(d->DrawnControl(3), nullptr);
+    ASSERT_NE(d->DrawnControl(9), nullptr);
+    Click(d->DrawnControl(9));
+  });
+  EXPECT_EQ(value, "later");
+}
+
+TEST_F(Picker, AToolOfNoNameStillOffersVariables) {
+  host.project.ToolTable = {};
+  auto [value, caption] = Run("nothing here", [](ElementPicker* d) {
+    EXPECT_EQ(d->c1->count(), 0);
+    EXPECT_EQ(d->c1->currentRow(), -1);
+    EXPECT_TRUE(d->Drawn().empty());
+    d->tvar->setCurrentRow(0);
+    emit d->tvar->itemDoubleClicked(d->tvar->item(0));
+  });
+  EXPECT_EQ(value, "$money");
+  EXPECT_EQ(caption, "nothing here");
+}
+
+class Condition : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.project.ProjectVariables[1] = {"$Money", "1"};
+    Put(host.project, 1, "scanbutton", "Mail", "button", 0, 0, "Scan");
+  }
+  DrawingHost host;
+};
+
+TEST_F(Condition, PickedEntriesFillTheOperands) {
+  ListItems conditions = {"None"};
+  WhenModal<ConditionDialog>([](ConditionDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "Add Condition");
+    EXPECT_EQ(d->lb->currentItem()->text(), "=");
+    EXPECT_FALSE(d->Check1->isChecked());
+    EXPECT_EQ(d->Text3->text(), "10");
+    ASSERT_EQ(d->List1->count(), 2);
+    d->List1->setCurrentRow(1);  // "scanbutton (Scan)"
+    EXPECT_EQ(d->Text1->text(), "scanbutton");
+    d->List2->setCurrentRow(0);  // "_$Money"
+    EXPECT_EQ(d->Text2->text(), "_$Money");
+    d->lb->setCurrentRow(2);
+    d->Command2->click();
+  });
+  EXPECT_EQ(host.AddCondition(conditions, nullptr), "scanbutton > _$Money");
+  EXPECT_EQ(conditions, ListItems{"None"});
+}
+
+TEST_F(Condition, RefusalsKeepTheDialogOpen) {
+  ListItems conditions = {"None", "x = 1"};
+  WhenModal<ConditionDialog>([this](ConditionDialog* d) {
+    d->Text1->setText("x");
+    d->Text2->setText("   ");
+    d->Command2->click();
+    ASSERT_EQ(host.boxes.shown.size(), 1u);
+    EXPECT_EQ(host.boxes.shown[0].text, "All fields must be complete.");
+    EXPECT_EQ(host.boxes.shown[0].title, "Error");
+    EXPECT_EQ(host.boxes.shown[0].icon, MsgIcon::Information);
+    d->Text2->setText("1");
+    d->Check1->setChecked(true);
+    d->Text3->setText("1e30");
+    d->Command2->click();
+    ASSERT_EQ(host.boxes.shown.size(), 2u);
+    EXPECT_EQ(host.boxes.shown[1].text, "The loop can add at most 1000 conditions.");
+    EXPECT_TRUE(d->isVisible());
+    d->Text3->setText("3");
+    d->Command2->click();
+  });
+  EXPECT_EQ(host.AddCondition(conditions, nullptr), "x = 1");
+  EXPECT_EQ(conditions, (ListItems{"None", "x = 1", "x = 2", "x = 3"}));
+}
+
+TEST_F(Condition, CancelAndCloseLeaveTheListAsItWas) {
+  ListItems conditions = {"None"};
+  WhenModal<ConditionDialog>([](ConditionDialog* d) {
+    d->Text1->setText("x");
+    d->Text2->setText("1");
+    d->Check1->setChecked(true);
+    d->Command1->click();
+  });
+  EXPECT_EQ(host.AddCondition(conditions, nullptr), "");
+  WhenModal<ConditionDialog>([](ConditionDialog* d) { d->close(); });
+  EXPECT_EQ(host.AddCondition(conditions, nullptr), "");
+  EXPECT_EQ(conditions, ListItems{"None"});
+}
+
+// The editor's own buttons open the real dialogs through the host.
+TEST_F(Condition, TheEditorUsesBothDialogs) {
+  host.project.ToolTable[1] = "Mail";
+  ActionEditorCall call{"action:", "Mail", "1", ""};
+  ActionEditorWindow w(call, host);
+  auto lconItems = [&w] {
+    ListItems out;
+    for (int i = 0; i < w.lcon->count(); ++i) out.push_back(FromQt(w.lcon->item(i)->text()));
+    return out;
+  };
+  WhenModal<ConditionDialog>([](ConditionDialog* d) {
+    d->Text1->setText("x");
+    d->Command1->click();
+  });
+  w.Command6->click();
+  EXPECT_EQ(lconItems(), ListItems{"None"});
+  WhenModal<ConditionDialog>([](ConditionDialog* d) {
+    d->Text1->setText("x");
+    d->Text2->setText("1");
+    d->Check1->setChecked(true);
+    d->Text3->setText("3");
+    d->Command2->click();
+  });
+  w.Command6->click();
+  EXPECT_EQ(lconItems(), (ListItems{"None", "x = 1", "x = 2", "x = 3"}));
+
+  for (int i = 0; i < w.List1->count(); ++i)
+    if (FunctionNameOf(FromQt(w.List1->item(i)->text())) == "RETURN_LENGTH") w.List1->setCurrentRow(i);
+  WhenModal<ElementPicker>([](ElementPicker* d) {
+    ASSERT_NE(d->DrawnControl(1), nullptr);
+    Click(d->DrawnControl(1));
+  });
+  w.cauto->click();
+  ASSERT_NE(w.lst[6]->currentItem(), nullptr);
+  EXPECT_EQ(w.lst[6]->currentItem()->text(), "scanbutton (Scan)");
+}
+
+}  // namespace
+}  // namespace zel

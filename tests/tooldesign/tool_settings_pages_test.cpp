@@ -1,0 +1,214 @@
+// The designer's settings pages and the Default Styles dialog offscreen:
+// the handle drag, the menu switches, a picture taken through the open-file
+// chooser and a cancelled "Configure...".
+#include "tooldesign/tool_settings_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "core/files.h"
+#include "editor/session.h"
+#include "fakes.h"
+#include "platform/element_button.h"
+#include "platform/modal_driver.h"
+#include "platform/screen.h"
+#include "platform/shared_dialogs.h"
+#include "platform/twip_geometry.h"
+#include "tooldesign/default_styles_dialog.h"
+#include "tooldesign/tool_designer_window.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::WhenModal;
+
+class ToolSettingsPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("zel_settings_pages_" + std::to_string(QCoreApplication::applicationPid()));
+    fs::remove_all(root_);
+    for (const char* d : {"Data", "Res/uimages", "Res/toolstyle", "pick"}) fs::create_directories(root_ / d);
+    previous_ = AppFolder();
+    SetAppFolder(root_.string());
+    ProjectModel& p = session.Project;
+    p.ProjectName = "Test";
+    p.ToolTable[1] = "Scanner";
+    p.ToolsBackColor = 0x404040;
+    p.ToolsExitReverseLeft = 500;
+    p.TopMenuOn = true;
+    p.DefStyleLabelForeColor = 0x00FFFF;
+    p.DefStyleLabelFontSize = 10;
+  }
+  void TearDown() override {
+    window.reset();
+    SetAppFolder(previous_);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  ToolDesignerWindow& Open() {
+    ToolDesignerSetup s;
+    s.Boxes = &boxes;
+    s.Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
+      coloursGiven.push_back(current);
+      return colourReply;
+    };
+    s.OpenFile = [this](const OpenFileFilter&, QWidget*) -> std::optional<QString> { return picked; };
+    window = std::make_unique<ToolDesignerWindow>(session, s);
+    window->show();
+    QApplication::processEvents();
+    return *window;
+  }
+
+  void Mouse(QWidget* w, QEvent::Type type, QPoint local) {
+    const QPointF global = w->mapToGlobal(QPointF(local));
+    QMouseEvent ev(type, QPointF(local), global, Qt::LeftButton,
+                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+  }
+
+  fakes::LogDevice device;
+  EditorSession session{&device};
+  ScriptedMessageBoxes boxes;
+  std::unique_ptr<ToolDesignerWindow> window;
+  std::vector<int32_t> coloursGiven;
+  std::optional<int32_t> colourReply;
+  std::optional<QString> picked;
+  fs::path root_;
+  Text previous_;
+};
+
+TEST_F(ToolSettingsPagesTest, ACloseHandleDraggedPastTheRightEdgeSnapsBack) {
+  ToolDesignerWindow& w = Open();
+  w.SSTab1->setCurrentIndex(0);
+  QTest::mouseClick(w.Check1, Qt::LeftButton);
+  ASSERT_TRUE(w.px->isVisible());
+  const double width = Twips(w.Picture1).Width;
+  ASSERT_EQ(width, 2910);
+  EXPECT_EQ(Twips(w.px).Left, width - 500);  // placed from the stored setting
+
+  Mouse(w.px, QEvent::MouseButtonPress, {5, 5});
+  Mouse(w.px, QEvent::MouseMove, {5 + TwipsToPixelsX(2000), 5});
+  EXPECT_GT(Twips(w.px).Left, width - 375);  // it follows the mouse while dragged
+  Mouse(w.px, QEvent::MouseButtonRelease, {5 + TwipsToPixelsX(2000), 5});
+  EXPECT_NEAR(Twips(w.px).Left, width - 375, 1);
+  EXPECT_EQ(session.Project.ToolsExitReverseLeft, 375);
+
+  // The divider keeps top 0 wherever it is dropped; only its left is stored.
+  Mouse(w.pdiv, QEvent::MouseButtonPress, {2, 2});
+  Mouse(w.pdiv, QEvent::MouseMove, {2 + TwipsToPixelsX(600), 2 + TwipsToPixelsY(600)});
+  Mouse(w.pdiv, QEvent::MouseButtonRelease, {2 + TwipsToPixelsX(600), 2 + TwipsToPixelsY(600)});
+  EXPECT_EQ(Twips(w.pdiv).Top, 0);
+  EXPECT_NEAR(session.Project.ToolsDividerLeft, 600, 20);
+}
+
+TEST_F(ToolSettingsPagesTest, TheTopMenuEnableBoxHidesAndShowsItsSketch) {
+  ToolDesignerWindow& w = Open();
+  w.SSTab1->setCurrentIndex(2);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.Check5->isChecked());
+  EXPECT_TRUE(w.i3->isVisible());
+  QTest::mouseClick(w.Check5, Qt::LeftButton, {}, QPoint(6, w.Check5->height() / 2));
+  EXPECT_FALSE(w.i3->isVisible());
+  EXPECT_FALSE(session.Project.TopMenuOn);
+  QTest::mouseClick(w.Check5, Qt::LeftButton, {}, QPoint(6, w.Check5->height() / 2));
+  EXPECT_TRUE(w.i3->isVisible());
+  EXPECT_TRUE(session.Project.TopMenuOn);
+}
+
+TEST_F(ToolSettingsPagesTest, TheBoxesOfThePagesStoreAsTheyChange) {
+  ToolDesignerWindow& w = Open();
+  w.tname->setText(QStringLiteral("  Apps  "));
+  EXPECT_EQ(session.Project.SideMenuCaption, "Apps");
+  w.Text4->setPlainText(QStringLiteral(" :Mail: "));
+  EXPECT_EQ(session.Project.HiddenTools, " :Mail: ");
+  w.thelp->setPlainText(QStringLiteral("first\n\n  second  \n"));
+  EXPECT_EQ(session.Project.HelpTable[1], "first");
+  EXPECT_EQ(session.Project.HelpTable[2], "second");
+  EXPECT_EQ(session.Project.HelpTable[3], "");
+  // The menu structure is stored by its "Save" only.
+  w.Text3->setPlainText(QStringLiteral("File\n-Exit=exit\nEdit"));
+  EXPECT_NE(session.Project.TopMenuDefinition, "File//-Exit=exit//Edit");
+  w.SettingsPages().Command9->click();
+  EXPECT_EQ(session.Project.TopMenuDefinition, "File//-Exit=exit//Edit");
+}
+
+TEST_F(ToolSettingsPagesTest, ColourButtonsOpenOnTheirSettingAndCancelRepaintsNothingElse) {
+  ToolDesignerWindow& w = Open();
+  session.Project.TopMenuForeColor = 0x00FF00;
+  colourReply = 0x0000FF;
+  w.SettingsPages().Command23->click();
+  EXPECT_EQ(session.Project.TopMenuForeColor, 0x0000FF);
+  colourReply.reset();
+  w.SettingsPages().Command24->click();
+  EXPECT_EQ(session.Project.TopMenuBackColor, 0);  // not the red chosen before
+  ASSERT_EQ(coloursGiven.size(), 2u);
+  EXPECT_EQ(coloursGiven[0], 0x00FF00);
+  EXPECT_EQ(coloursGiven[1], 0);
+}
+
+TEST_F(ToolSettingsPagesTest, UpdateTakesTheTemplateAndFitsTheBorder) {
+  QImage frame(150, 40, QImage::Format_RGB32);
+  frame.fill(Qt::blue);
+  const QString path = QString::fromStdString((root_ / "pick" / "bar.png").string());
+  ASSERT_TRUE(frame.save(path));
+  ToolDesignerWindow& w = Open();
+  picked = path;
+  w.SettingsPages().Command1->click();
+  EXPECT_EQ(session.Project.ToolsImageBg, "bar.png");
+  EXPECT_TRUE(fs::exists(root_ / "Res" / "toolstyle" / "bar.png"));
+  EXPECT_EQ(w.Picture1->size(), QSize(150, 40));
+  EXPECT_NEAR(Twips(w.Shape1).Width, PixelsToTwipsX(150) - 1, 0.5);
+  // A cancelled chooser changes nothing.
+  picked.reset();
+  w.SettingsPages().Command5->click();
+  EXPECT_EQ(session.Project.ToolsImageStretcher, "");
+}
+
+TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
+  ToolDesignerWindow& w = Open();
+  DefaultStylesDialog dialog(session.Project, w.SettingsPages(), &w);
+  dialog.show();
+  dialog.SSTab1->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.windowTitle(), "Default Styles");
+  EXPECT_EQ(dialog.SSTab1->tabText(4), "Qonsole");
+  const QImage before = dialog.Picture1[2]->grab().toImage();
+  WhenModal<FontDialog>([](FontDialog* d) {
+    d->Check1->click();  // bold, shown in the dialog's preview
+    d->Option3->click();
+    d->Command1->click();  // Cancel
+  });
+  dialog.Command3->click();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.Picture1[2]->grab().toImage(), before);
+  EXPECT_FALSE(session.Project.DefStyleLabelBold);
+  EXPECT_EQ(session.Project.DefStyleLabelForeColor, 0x00FFFF);
+
+  // Save takes it: the button page right-aligned, the text page untouched.
+  WhenModal<FontDialog>([](FontDialog* d) {
+    d->Option3->click();  // Align Right
+    d->Command2->click();
+  });
+  dialog.Command5->click();
+  EXPECT_EQ(session.Project.DefStyleButtonAlignment, 1);
+  EXPECT_EQ(dialog.btn->Alignment(), 1);
+  EXPECT_EQ(session.Project.DefStyleTextAlignment, 0);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,334 @@
+// New elements on the design canvas: one at a time under a name the author
+// types, a "Lazy Array" series, and the prebuilt Qombo groups.
+#include <cmath>
+
+#include "core/files.h"
+#include "script/element_lookup.h"
+#include "tooldesign/model/designer.h"
+
+namespace zel {
+
+namespace {
+
+using sv = std::string_view;
+using Icon = DesignerHost::Icon;
+
+// Kind words in the order a kind text is tested; "text input" holds one.
+constexpr sv kCreationOrder[] = {"label", "qonsole", "list", "button", "text", "image"};
+// Words taken out of a typed name, in this order.
+constexpr sv kNameWords[] = {"button", "label", "image", "list", "text"};
+
+Text DrawNumber(double range, int64_t base) {
+  return NumberText(static_cast<int64_t>(std::floor(range * Rnd())) + base);
+}
+
+// Case-blind "contains" of a lower-case key in the lower-cased, trimmed
+// stored name followed by ":", without building the lowered copy.
+bool EndsInName(sv stored, sv key) {
+  size_t b = 0, e = stored.size();
+  while (b < e && (stored[b] == ' ' || stored[b] == '\t')) ++b;
+  while (e > b && (stored[e - 1] == ' ' || stored[e - 1] == '\t')) --e;
+  const size_t n = e - b + 1;  // with the ":" after it
+  if (key.size() > n) return false;
+  auto at = [&](size_t i) { return i + b < e ? LowerChar(stored[i + b]) : ':'; };
+  for (size_t start = 0; start + key.size() <= n; ++start) {
+    size_t k = 0;
+    while (k < key.size() && at(start + k) == key[k]) ++k;
+    if (k == key.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ToolDesigner::ElementNameExists(sv name) const {
+  const Text key = LowerTrim(name) + ":";
+  for (int64_t row = 1; row <= kElementRows; ++row) {
+    const Text& stored = project_.ElementTable[row][0];
+    if (!stored.empty() && EndsInName(stored, key)) return true;
+  }
+  return false;
+}
+
+Text ToolDesigner::FreshNumberName() const {
+  // At most 1,499 names can bar a few of the 32,000 numbers each.
+  Text name;
+  do name = DrawNumber(32000, 5);
+  while (ElementNameExists(name));
+  return name;
+}
+
+Text ToolDesigner::AskElementName() {
+  for (;;) {
+    Text answer = LowerTrim(host_.InputBox(kNamePrompt, kNamePrompt, DrawNumber(32000, 5)));
+    if (answer.empty()) return {};
+    for (sv word : kNameWords) answer = ReplaceAll(answer, word, "");
+    answer = Trim(StripPunctuation(answer));
+    if (answer.size() < 3) {
+      host_.Message("Error", kNameInvalid, Icon::Critical);
+    } else if (ElementNameExists(answer)) {
+      host_.Message("Error", kNameTaken, Icon::Critical);
+    } else {
+      return answer;
+    }
+  }
+}
+
+int16_t ToolDesigner::AddEl(sv kind, sv name) {
+  Text kindText, bare;
+  if (!Trim(kind).empty()) {
+    kindText = LowerTrim(kind);
+    bare = FreshNumberName();
+  } else {
+    kindText = Trim(KindListEntry);
+    if (!Trim(name).empty()) {
+      bare = Text(name);
+    } else {
+      bare = AskElementName();
+      if (bare.empty()) return 0;
+    }
+  }
+  const Text tool = LowerTrim(ToolListEntry);
+  if (tool.empty()) {
+    host_.Message("About", kNoToolSelected, Icon::Information);
+    return 0;
+  }
+  if (kindText.empty()) {
+    host_.Message("About", kNoKindSelected, Icon::Information);
+    return 0;
+  }
+  const Text kindKey = LowerCase(kindText);
+  int16_t result = 0;
+  for (sv word : kCreationOrder) {
+    if (kindKey.find(word) == Text::npos) continue;
+    // A further row would not exist and the element be lost on saving.
+    if (project_.ElementCount >= kElementRows) {
+      host_.Message("Error", kNoFreeElementRow, Icon::Critical);
+      return result;
+    }
+    Text picture;
+    if (word == "image") {
+      PictureTake take = host_.TakeElementPicture();
+      if (take.Result == PictureTake::Status::Cancelled || take.Result == PictureTake::Status::NotAccepted)
+        return result;
+      if (take.Result != PictureTake::Status::Taken) {
+        host_.Message("Error", kPictureNotTaken, Icon::Critical);
+        return result;
+      }
+      picture = take.Title;
+    }
+    result = static_cast<int16_t>(CreateElement(word, tool, bare));
+    if (DesignControl* c = canvas_.Control(result)) ApplyDefaultStyle(*c, picture);
+    project_.ElementTable[result][0] = Text(word) + bare;
+    AlignSomething(result);
+    SaveProperties(result, word);
+    if (word != "image") {
+      SetMPos(result);
+      ShowMovers();
+    }
+  }
+  return result;
+}
+
+int ToolDesigner::CreateElement(sv word, const Text& tool, const Text& bare) {
+  const int index = ++project_.ElementCount;
+  DesignControl* c = canvas_.LoadControl(index, FamilyOfKind(word));
+  Mover* m = canvas_.LoadMover(index);
+  m->Tag = Text(word);
+  c->Tag = tool;
+  c->Visible = true;
+  m->Visible = true;
+  canvas_.BringToFront(*c);
+  if (word == "qonsole") canvas_.BringToFront(*m);
+  return index;
+}
+
+void ToolDesigner::ApplyDefaultStyle(DesignControl& c, const Text& picture) {
+  ProjectModel& p = project_;
+  switch (c.Kind) {
+    case Family::Label:
+      c.FontName = p.DefStyleLabelFontName;
+      c.FontSize = p.DefStyleLabelFontSize;
+      c.ForeColor = p.DefStyleLabelForeColor;
+      c.BackColor = p.DefStyleLabelBackColor;
+      c.Bold = p.DefStyleLabelBold;
+      c.Italic = p.DefStyleLabelItalic;
+      c.Underline = p.DefStyleLabelUnderline;
+      c.Alignment = p.DefStyleLabelAlignment;
+      break;
+    case Family::Text:
+      c.FontName = p.DefStyleTextFontName;
+      c.FontSize = p.DefStyleTextFontSize;
+      c.ForeColor = p.DefStyleTextForeColor;
+      c.BackColor = p.DefStyleTextBackColor;
+      c.Bold = p.DefStyleTextBold;
+      c.Italic = p.DefStyleTextItalic;
+      c.Underline = p.DefStyleTextUnderline;
+      c.Alignment = p.DefStyleTextAlignment;
+      break;
+    case Family::List:
+      c.FontName = p.DefStyleListFontName;
+      c.FontSize = p.DefStyleListFontSize;
+      c.ForeColor = p.DefStyleListForeColor;
+      c.BackColor = p.DefStyleListBackColor;
+      c.Bold = p.DefStyleListBold;
+      c.Italic = p.DefStyleListItalic;
+      c.Underline = p.DefStyleListUnderline;
+      break;
+    case Family::Button:
+      c.FontName = p.DefStyleButtonFontName;
+      c.FontSize = ButtonFontSize(p.DefStyleButtonFontSize);
+      c.Bold = p.DefStyleButtonBold;
+      c.Italic = p.DefStyleButtonItalic;
+      c.Underline = p.DefStyleButtonUnderline;
+      c.BackColor = p.DefStyleButtonBackColor;
+      c.ForeColor = c.ForeColorOnFocus = c.ForeColorOnMouse = p.DefStyleButtonForeColor;
+      c.BackColorOnMouse = p.DefStyleButtonBackColor2;
+      c.Alignment = 2;
+      break;
+    case Family::Qonsole:
+      // The fallbacks stay in the style itself.
+      if (Trim(p.DefStyleQonsoleFontName).empty()) p.DefStyleQonsoleFontName = "Verdana";
+      if (p.DefStyleQonsoleFontSize == 0) p.DefStyleQonsoleFontSize = 10;
+      if (p.DefStyleQonsoleForeColor == 0) p.DefStyleQonsoleForeColor = 0xFFFFFF;
+      c.BackColor = p.DefStyleQonsoleBackColor;
+      c.FontName = p.DefStyleQonsoleFontName;
+      c.FontSize = p.DefStyleQonsoleFontSize;
+      c.ForeColor = p.DefStyleQonsoleForeColor;
+      c.Bold = p.DefStyleQonsoleBold;
+      c.Italic = p.DefStyleQonsoleItalic;
+      c.Underline = p.DefStyleQonsoleUnderline;
+      c.DataField = kDefaultQonsoleCommands;
+      break;
+    case Family::Image: {
+      c.DataField = picture;
+      Text path = ResourceFile("uimages", picture);
+      c.Picture = !path.empty() && FileExists(path) ? path : Text();
+      break;
+    }
+    default: break;
+  }
+}
+
+void ToolDesigner::Command7Click() {
+  if (!Check8) {
+    AddEl("", "");
+    Check8 = false;
+    return;
+  }
+  const double asked = NumberAtStart(host_.InputBox(kArrayPrompt, "Create array", ""));
+  if (!std::isfinite(asked) ? asked > 0 : asked > 12.5) {
+    host_.Message("NO!!!!!!!", kArrayTooMany, Icon::Critical);
+    return;
+  }
+  const int64_t count = std::isfinite(asked) ? RoundHalfEven(asked) : -1;
+  if (count == 0) return;
+  host_.Message("", kArrayWarning, Icon::Question);
+  // Every name of the series is new, so scripts reach each copy.
+  Text base;
+  bool taken = count > 0;
+  while (taken) {
+    base = DrawNumber(8000, 1000);
+    taken = false;
+    for (int64_t i = 1; i <= count && !taken; ++i)
+      taken = ElementNameExists(base + "(" + NumberText(i) + ")");
+  }
+  for (int64_t i = 1; i <= count; ++i) AddEl("", base + "(" + NumberText(i) + ")");
+  Check8 = false;
+}
+
+// ---- Qombos ----
+
+void ToolDesigner::AddQombo(int16_t type, const QomboWidths& widths) {
+  struct Spot {
+    float Left, Top;
+  };
+  bool stopped = false;
+  // Adds one element, lets `setFirst` style it and `place` give its corner
+  // from the group's earlier (already snapped) elements; mover offset for
+  // the right-hand pair of type 4.
+  auto add = [&](sv kind, auto&& setFirst, auto&& place, float moverShift = 0) -> DesignControl* {
+    if (stopped) return nullptr;
+    const int index = AddEl(kind, "");
+    DesignControl* c = index ? canvas_.Control(index) : nullptr;
+    if (!c) {
+      stopped = true;
+      return nullptr;
+    }
+    setFirst(*c);
+    const Spot at = place(*c);
+    c->Left = at.Left;
+    c->Top = at.Top;
+    if (Mover* m = canvas_.MoverAt(index)) {
+      m->Left = c->Left + moverShift;
+      m->Top = c->Top;
+    }
+    AlignSomething(index);
+    return c;
+  };
+  auto nothing = [](DesignControl&) {};
+  auto width = [](float w) { return [w](DesignControl& c) { c.Width = w; }; };
+  auto boldAligned = [](bool bold, int32_t alignment) {
+    return [bold, alignment](DesignControl& c) {
+      c.Bold = bold;
+      c.Alignment = alignment;
+    };
+  };
+  auto bold = [](bool b) { return [b](DesignControl& c) { c.Bold = b; }; };
+  const float ql = QomboLeft, qt = QomboTop;
+  auto first = [&](DesignControl&) { return Spot{ql, qt}; };
+
+  switch (type) {
+    case 1: {
+      DesignControl* e1 = add("label", nothing, first);
+      DesignControl* e2 = add("text", width(widths.Text1),
+                              [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
+      add("button", nothing, [&](DesignControl&) { return Spot{e2->Left + e2->Width + 120, e2->Top - 120}; });
+      break;
+    }
+    case 2: {
+      DesignControl* e1 = add("label", nothing, first);
+      DesignControl* e2 = add("text", width(widths.Text2),
+                              [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
+      add("button", nothing, [&](DesignControl& e3) {
+        return Spot{e2->Left + e2->Width - e3.Width, e2->Top + e2->Height + 120};
+      });
+      break;
+    }
+    case 3: {
+      DesignControl* e1 = add("label", bold(true), first);
+      add("label", bold(false), [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
+      break;
+    }
+    case 4: {
+      DesignControl* e1 = add("label", boldAligned(true, 0), first);
+      add("label", boldAligned(true, 0), [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
+      DesignControl* e3 = add("label", boldAligned(false, 1), first, 2640);
+      add("label", boldAligned(false, 1), [&](DesignControl&) { return Spot{e3->Left, e1->Top + e1->Height}; });
+      break;
+    }
+    case 6: {
+      DesignControl* e1 = add("label", nothing, first);
+      DesignControl* e2 = add("text", width(widths.Text5),
+                              [&](DesignControl&) { return Spot{e1->Left + e1->Width + 240, e1->Top - 60}; });
+      DesignControl* e3 =
+          add("label", nothing, [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height + 240}; });
+      DesignControl* e4 = add("text", width(widths.Text5),
+                              [&](DesignControl&) { return Spot{e3->Left + e3->Width + 240, e3->Top - 60}; });
+      add("button", nothing, [&](DesignControl& e5) {
+        return Spot{e2->Left + e4->Width - e5.Width, e4->Top + e4->Height + 120};
+      });
+      break;
+    }
+    case 7: {
+      DesignControl* e1 = add("button", nothing, first);
+      DesignControl* e2 =
+          add("button", nothing, [&](DesignControl&) { return Spot{e1->Left + e1->Width + 120, e1->Top}; });
+      add("button", nothing, [&](DesignControl&) { return Spot{e2->Left + e2->Width + 120, e2->Top}; });
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,291 @@
+#include "tooldesign/model/tool_settings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/files.h"
+
+namespace zel {
+
+FontChoice ChoiceFrom(const FontLook& look) {
+  FontChoice c;
+  c.FontChoiceName = look.FontName;
+  c.FontChoiceSize = look.FontSize;
+  c.FontChoiceBold = look.Bold;
+  c.FontChoiceItalic = look.Italic;
+  c.FontChoiceUnderline = look.Underline;
+  c.FontChoiceForeColor = look.ForeColor;
+  c.FontChoiceBackColor = look.BackColor;
+  c.FontChoiceAlignment = look.Alignment;
+  return c;
+}
+
+FontLook LookFrom(const FontChoice& c) {
+  FontLook look;
+  look.FontName = c.FontChoiceName;
+  look.FontSize = c.FontChoiceSize;
+  look.Bold = c.FontChoiceBold;
+  look.Italic = c.FontChoiceItalic;
+  look.Underline = c.FontChoiceUnderline;
+  look.ForeColor = c.FontChoiceForeColor;
+  look.BackColor = c.FontChoiceBackColor;
+  look.Alignment = c.FontChoiceAlignment;
+  return look;
+}
+
+FontLook SideMenuLook(const ProjectSettings& p) {
+  FontLook look;
+  look.FontName = p.SideMenuFontName;
+  look.FontSize = p.SideMenuFontSize;
+  look.Bold = p.SideMenuBold;
+  look.Italic = p.SideMenuItalic;
+  look.Underline = p.SideMenuUnderline;
+  look.ForeColor = p.SideMenuForeColor;
+  // The example stands on the tools' back colour until the next opening.
+  look.BackColor = p.ToolsBackColor;
+  int64_t align = WholeOf(p.SideMenuAlign);
+  look.Alignment = align >= 0 && align <= 2 ? static_cast<int32_t>(align) : 0;
+  return look;
+}
+
+FontLook QuickListLook(const ProjectSettings& p) {
+  FontLook look;
+  look.FontName = p.QuickListFontName;
+  look.FontSize = p.QuickListFontSize;
+  look.Bold = p.QuickListBold;
+  look.Italic = p.QuickListItalic;
+  look.Underline = p.QuickListUnderline;
+  look.ForeColor = p.QuickListForeColor;
+  look.BackColor = p.QuickListBackColor;
+  return look;
+}
+
+void ToolSettings::LoadFrame(float templateWidth, float templateHeight) {
+  const ProjectModel& p = project_;
+  Frame.Width = templateWidth;
+  Frame.Height = templateHeight;
+  Frame.CapLeft = p.ToolsTitleLeft;
+  Frame.CapTop = p.ToolsTitleTop;
+  Frame.DivLeft = p.ToolsDividerLeft;
+  Frame.XLeft = templateWidth - p.ToolsExitReverseLeft;
+  Frame.XTop = p.ToolsExitTop;
+  Frame.BorderVisible = p.ToolsBorder;
+  Frame.BorderWidth = p.ToolsBorderWidth > 0 ? p.ToolsBorderWidth : 1;
+  Frame.BorderColor = p.ToolsBorderColor;
+  Frame.BorderW = templateWidth - Frame.BorderWidth;
+  Frame.BorderH = templateHeight - Frame.BorderWidth;
+  Label7 = SideMenuLook(p);
+  Qlcap = QuickListLook(p);
+}
+
+// ---------------------------------------------------------------- Tool Style
+
+void ToolSettings::SetVis(bool actualPosition, bool border) {
+  Frame.HandlesVisible = actualPosition;
+  Frame.BorderVisible = border;
+  project_.ToolsBorder = border;
+  host_.DoEvents();
+}
+
+void ToolSettings::LessWidth() {
+  if (Frame.BorderWidth <= 1) return;
+  --Frame.BorderWidth;
+  project_.ToolsBorderWidth = Frame.BorderWidth;
+}
+
+void ToolSettings::MoreWidth() {
+  if (Frame.BorderWidth >= kMaxBorderWidth) return;
+  ++Frame.BorderWidth;
+  project_.ToolsBorderWidth = Frame.BorderWidth;
+}
+
+void ToolSettings::SetBorderColor() {
+  if (auto colour = host_.PickColour(Frame.BorderColor)) Frame.BorderColor = *colour;
+  project_.ToolsBorderColor = Frame.BorderColor;
+}
+
+bool ToolSettings::PickPictureFile(PicturePick which) {
+  namespace fs = std::filesystem;
+  const Text chosen = host_.PickPictureFile();
+  if (Trim(chosen).empty()) return false;
+  const Text title = FileNameOfPath(chosen);
+  if (!IsPictureFile(title)) return false;
+  const bool frame = which == PicturePick::Template || which == PicturePick::Stretcher;
+  const char* folder = frame ? "toolstyle" : "uimages";
+  // The title goes into a settings line and names a file of the folder.
+  Text target = ResourceFile(folder, title);
+  if (!IsSafeFileComponent(title) || title != Trim(title) || target.empty() ||
+      FileNameOfPath(target) != title) {
+    host_.Inform("Error", kPictureNameUnusable);
+    return false;
+  }
+  MakeFolder(NativePath(JoinPath(ResPath(), folder)));
+  target = ResourceFile(folder, title);
+  std::error_code ec;
+  const bool same = fs::equivalent(fs::path(chosen), fs::path(target), ec) && !ec;
+  // Stored only once the file stands in the folder: a name the game never
+  // finds is worse than the old picture.
+  if (!same && !CopyFileTo(chosen, target)) {
+    host_.Inform("Error", kPictureCopyFailed);
+    return false;
+  }
+  switch (which) {
+    case PicturePick::Template: {
+      project_.ToolsImageBg = title;
+      if (auto size = host_.PictureSize(target)) {
+        Frame.Width = static_cast<float>(size->first);
+        Frame.Height = static_cast<float>(size->second);
+      }
+      Frame.BorderW = Frame.Width - Frame.BorderWidth;
+      Frame.BorderH = Frame.Height - Frame.BorderWidth;
+      break;
+    }
+    case PicturePick::Stretcher: project_.ToolsImageStretcher = title; break;
+    case PicturePick::Icon:
+      project_.ToolsIconOn = true;
+      project_.ToolsIconFile = title;
+      break;
+    case PicturePick::Lock: project_.ToolsLockFile = title; break;
+  }
+  return true;
+}
+
+void ToolSettings::SavePosi() {
+  if (Frame.Width - Frame.XWidth < Frame.XLeft) Frame.XLeft = Frame.Width - Frame.XWidth;
+  if (-(Frame.XHeight / 2) > Frame.XTop) Frame.XTop = -(Frame.XHeight / 2);
+  host_.DoEvents();
+  project_.ToolsTitleLeft = ToInt16(Frame.CapLeft);
+  project_.ToolsTitleTop = ToInt16(Frame.CapTop);
+  project_.ToolsDividerLeft = ToInt16(Frame.DivLeft);
+  project_.ToolsExitReverseLeft = ToInt16(Frame.Width - Frame.XLeft);
+  project_.ToolsExitTop = ToInt16(Frame.XTop);
+}
+
+void ToolSettings::BackColourClick() {
+  if (auto colour = host_.PickColour(project_.ToolsBackColor)) project_.ToolsBackColor = *colour;
+}
+
+SchemeLayout ToolSettings::SetScheme(float canvasWidth, float templateWidth) const {
+  SchemeLayout s;
+  s.LeftX = 0;
+  s.RightX = canvasWidth - templateWidth;
+  s.BandLeft = 720;
+  s.BandWidth = std::max(0.0f, canvasWidth - 1440);
+  s.TitleLeft = project_.ToolsTitleLeft;
+  s.TitleTop = project_.ToolsTitleTop;
+  return s;
+}
+
+// ---------------------------------------------------------------- Menu Config
+
+void ToolSettings::SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading) {
+  if (loading) return;
+  project_.TopMenuOn = topMenu;
+  project_.SideMenuOn = sideMenu;
+  project_.ButtonMenuOn = buttonMenu;
+  host_.DoEvents();
+}
+
+void ToolSettings::SetCaption(std::string_view text) { project_.SideMenuCaption = Trim(text); }
+
+void ToolSettings::SaveTopMenu(std::string_view box) {
+  project_.TopMenuDefinition = ReplaceAll(ReplaceAll(box, "\r\n", "//"), "\n", "//");
+}
+
+bool ToolSettings::SideMenuFont() {
+  FontChoice choice = ChoiceFrom(Label7);
+  if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
+  Label7 = LookFrom(choice);
+  ProjectModel& p = project_;
+  p.SideMenuFontName = Label7.FontName;
+  p.SideMenuFontSize = ToInt16(Label7.FontSize);
+  p.SideMenuForeColor = Label7.ForeColor;
+  p.SideMenuBackColor = Label7.BackColor;
+  p.SideMenuBold = Label7.Bold;
+  p.SideMenuItalic = Label7.Italic;
+  p.SideMenuUnderline = Label7.Underline;
+  p.SideMenuAlign = NumberText(static_cast<int64_t>(Label7.Alignment));
+  return true;
+}
+
+int32_t& ToolSettings::ColourOf(ColourButton which) {
+  ProjectModel& p = project_;
+  switch (which) {
+    case ColourButton::TopFore: return p.TopMenuForeColor;
+    case ColourButton::TopBack: return p.TopMenuBackColor;
+    case ColourButton::TopForeSel: return p.TopMenuForeColorSel;
+    case ColourButton::TopBackSel: return p.TopMenuBackColorSel;
+    case ColourButton::QuickBack: return p.QuickListBackColor;
+    case ColourButton::QuickBorder: return p.QuickListBorderColor;
+    case ColourButton::QuickSel: break;
+  }
+  return p.QuickListSelColor;
+}
+
+bool ToolSettings::PickDialogColour(ColourButton which) {
+  int32_t& setting = ColourOf(which);
+  auto colour = host_.PickColour(setting);
+  if (!colour) return false;
+  setting = *colour;
+  return true;
+}
+
+// ---------------------------------------------------------------- Quicklist
+
+bool ToolSettings::QuickListFont() {
+  FontChoice choice = ChoiceFrom(Qlcap);
+  if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
+  Qlcap.ForeColor = choice.FontChoiceForeColor;
+  project_.QuickListForeColor = Qlcap.ForeColor;
+  return true;
+}
+
+// ---------------------------------------------------------------- Additional Options
+
+void ToolSettings::SetHiddenTools(std::string_view text, bool loading) {
+  if (loading) return;
+  project_.HiddenTools = Text(text);
+}
+
+void ToolSettings::AssignStartup() {
+  ActionEditorCall call;
+  call.ActionEditorText = project_.MainLoadScript;
+  call.ActionEditorTool = kMainLoadTool;
+  call.ActionEditorMode = kActionEditorStartupMode;
+  host_.EditAction(call);
+  const Text result = ReplaceAll(call.ActionEditorText, "action:", "");
+  if (LowerTrim(result) == kActionEditorCancelled) return;
+  if (!Trim(result).empty()) project_.MainLoadScript = Trim(result);
+}
+
+// ---------------------------------------------------------------- Help
+
+void ToolSettings::ClearHelp() {
+  for (int i = 1; i <= project_.HelpTable.Size; ++i) project_.HelpTable[i].clear();
+}
+
+void ToolSettings::SaveNewHelp(std::string_view box, bool loading) {
+  if (loading) return;
+  ClearHelp();
+  // One pass over the first 99 fields: the box is rebuilt on every
+  // keystroke. A "`" ends an entry as a line break does.
+  size_t pos = 0;
+  int slot = 1;
+  for (int n = 1; n <= kHelpEntries && pos <= box.size(); ++n) {
+    size_t end = box.find_first_of("\r\n`", pos);
+    std::string_view line = box.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    Text entry = Trim(line);
+    if (!entry.empty() && slot <= project_.HelpTable.Size) project_.HelpTable[slot++] = std::move(entry);
+    if (end == std::string_view::npos) break;
+    pos = end + (box.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+// ---------------------------------------------------------------- Tool Creator
+
+void ToolSettings::RemoveIcon() {
+  project_.ToolsIconOn = false;
+  project_.ToolsIconFile.clear();
+}
+
+}  // namespace zel

@@ -1,0 +1,153 @@
+#pragma once
+// The settings pages of the tool designer without widgets: the tool window
+// style with its frame preview, the menu configuration, the quick list, the
+// additional options, the help topics and the tool icon. Every handler
+// changes the open project in memory and the preview values the page shows;
+// nothing here writes a file except the copy of a chosen picture into Res.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/dialogs.h"
+#include "core/model.h"
+
+namespace zel {
+
+// The dialogs the pages open, modal. The window implements it; tests script it.
+class ToolSettingsHost {
+ public:
+  virtual ~ToolSettingsHost() = default;
+  // The colour dialog opened on `current`; nothing when cancelled.
+  virtual std::optional<int32_t> PickColour(int32_t current) { return std::nullopt; }
+  // The font dialog on `choice`: kFontChoiceOk or kFontChoiceCancelled.
+  virtual int16_t PickFont(FontChoice& choice) { return kFontChoiceCancelled; }
+  // The open-file dialog for pictures: the chosen path, empty when cancelled.
+  virtual Text PickPictureFile() { return {}; }
+  // A picture's size in twips; nothing when it cannot be read.
+  virtual std::optional<std::pair<int32_t, int32_t>> PictureSize(std::string_view path) { return std::nullopt; }
+  // An OK box with the information icon.
+  virtual void Inform(std::string_view title, std::string_view text) {}
+  // The action script editor; the result is left in ActionEditorText.
+  virtual void EditAction(ActionEditorCall& call) { call.ActionEditorText = kActionEditorCancelled; }
+  virtual void DoEvents() {}
+};
+
+// A preview control's font and colours, as the font dialog exchanges them.
+struct FontLook {
+  Text FontName;
+  int32_t FontSize = 0;
+  bool Bold = false, Italic = false, Underline = false;
+  int32_t ForeColor = 0, BackColor = 0;
+  int32_t Alignment = 0;  // 0 left, 1 right, 2 centre
+};
+FontChoice ChoiceFrom(const FontLook& look);
+FontLook LookFrom(const FontChoice& choice);
+
+// The template picture with its three handles and the border (twips,
+// relative to the template).
+struct FramePreview {
+  float Width = 2910, Height = 1725;  // Picture1
+  float CapLeft = 0, CapTop = 0;      // pcap, 1,455 x 255
+  float DivLeft = 0;                  // pdiv, 135 x 1,095, always at top 0
+  float XLeft = 0, XTop = 0;          // px
+  float XWidth = 375, XHeight = 375;
+  bool HandlesVisible = false;  // pcap and px
+  bool BorderVisible = false;   // Shape1
+  int16_t BorderWidth = 1;
+  int32_t BorderColor = 0;
+  float BorderW = 2910, BorderH = 1725;  // Shape1's size, at 0, 0
+};
+
+// Where SetScheme puts the frame on the Tool Creator canvas (twips).
+struct SchemeLayout {
+  float LeftX = 0, RightX = 0;           // imleft, imright, both at top 0
+  float BandLeft = 720, BandWidth = 0;   // ims
+  float TitleLeft = 0, TitleTop = 0;     // ltitle
+};
+
+enum class PicturePick { Template, Stretcher, Icon, Lock };
+enum class ColourButton {
+  TopFore,      // Command23 "Forecolor": Label18
+  TopBack,      // Command24 "Backcolor": Label19
+  TopForeSel,   // Command25 "Forecolor Sel": Label20
+  TopBackSel,   // Command12 "Backcolor Sel": Label21
+  QuickBack,    // Command26 "Change Back Color": ql
+  QuickBorder,  // Command27 "Change Border Color": qlb
+  QuickSel,     // Command29 "Change Sel Back Color": qsel
+};
+
+inline constexpr char kPictureCopyFailed[] =
+    "The picture could not be copied into the Res folder. Nothing was changed.";
+inline constexpr char kPictureNameUnusable[] = "That picture's file name cannot be used. Nothing was changed.";
+inline constexpr char kMainLoadTool[] = "main-load";
+// "Width >" stops here: the setting is a 16-bit number.
+inline constexpr int16_t kMaxBorderWidth = 32767;
+inline constexpr int kHelpEntries = 99;
+
+class ToolSettings {
+ public:
+  ToolSettings(ProjectModel& project, ToolSettingsHost& host) : project_(project), host_(host) {}
+
+  // The preview as the window's load leaves it: handles from the settings.
+  void LoadFrame(float templateWidth, float templateHeight);
+
+  // ---- Tool Style ----
+  void SetVis(bool actualPosition, bool border);
+  void LessWidth();
+  void MoreWidth();
+  void SetBorderColor();
+  // The four picture buttons. True when a picture was taken (its title is
+  // stored and the preview shows it); false when cancelled, not a picture,
+  // or refused with a message.
+  bool PickPictureFile(PicturePick which);
+  // Keeps the close handle within its limits and stores the three handles.
+  void SavePosi();
+  // The back-colour swatch: opens on ToolsBackColor; Cancel keeps it.
+  void BackColourClick();
+  SchemeLayout SetScheme(float canvasWidth, float templateWidth) const;
+
+  // ---- Menu Config ----
+  // Stores all three flags (Check3, Check4, Check5); nothing while loading.
+  void SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading);
+  void SetCaption(std::string_view text);  // tname
+  void SetClock(bool on) { project_.ClockOn = on; }
+  void SaveTopMenu(std::string_view box);  // "Save" of the menu structure
+  // "Set Font..." of the side menu on Label7's look. True when applied.
+  bool SideMenuFont();
+  // Colour buttons of the top menu and the quick list: open on the
+  // setting's own colour; Cancel changes nothing. True when changed.
+  bool PickDialogColour(ColourButton which);
+  int32_t& ColourOf(ColourButton which);
+
+  // ---- Quicklist ----
+  void SetQuickList(bool on) { project_.QuickListOn = on; }
+  // Only the fore colour is taken; a cancelled dialog changes nothing.
+  bool QuickListFont();
+
+  // ---- Additional Options ----
+  void SetHiddenTools(std::string_view text, bool loading);
+  // The start-up script in the action script editor; it cannot be emptied.
+  void AssignStartup();
+
+  // ---- Help ----
+  void SetHelpOn(bool on) { project_.HelpOn = on; }
+  void SaveNewHelp(std::string_view box, bool loading);
+  void ClearHelp();
+
+  // ---- Tool Creator ----
+  void RemoveIcon();
+
+  FramePreview Frame;
+  FontLook Label7;  // the side-menu example
+  FontLook Qlcap;   // the quick-list sample entry
+
+ private:
+  ProjectModel& project_;
+  ToolSettingsHost& host_;
+};
+
+// The side-menu example's look from the settings (the window's load).
+FontLook SideMenuLook(const ProjectSettings& p);
+FontLook QuickListLook(const ProjectSettings& p);
+
+}  // namespace zel

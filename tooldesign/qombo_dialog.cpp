@@ -1,0 +1,201 @@
+#include "tooldesign/qombo_dialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+#include "tooldesign/model/renderer.h"
+
+namespace zel {
+
+namespace {
+
+void Fill(QWidget* w, const QColor& colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text, TwipRect where) {
+  auto* l = MakeTwips<QLabel>(parent, name, where);
+  l->setText(QString::fromLatin1(text));
+  return l;
+}
+
+// The little pictures beside the options: sample labels, boxes and buttons.
+QLabel* SampleLabel(QWidget* parent, const char* text, double left, double top, bool bold = false,
+                    bool right = false) {
+  auto* l = Caption(parent, "SampleLabel", text, {left, top, 1300, 240});
+  QFont f = l->font();
+  f.setBold(bold);
+  l->setFont(f);
+  if (right) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+QLineEdit* SampleText(QWidget* parent, const char* name, double left, double top, double width) {
+  auto* t = MakeTwips<QLineEdit>(parent, name, {left, top, width, 285});
+  t->setText(QStringLiteral("Text"));
+  t->setReadOnly(true);
+  t->setFocusPolicy(Qt::NoFocus);
+  return t;
+}
+
+void SampleButton(QWidget* parent, double left, double top) {
+  auto* b = MakeTwips<QPushButton>(parent, "SampleButton", {left, top, 900, 285});
+  b->setText(QStringLiteral("Button"));
+  b->setFocusPolicy(Qt::NoFocus);
+}
+
+constexpr double kDrawLeft = 120, kDrawTop = 480;
+constexpr double kOptionsLeft = 8280, kBlock = 1000;
+
+}  // namespace
+
+QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
+    : QDialog(parent), designer_(designer), add_(std::move(add)) {
+  setObjectName(QStringLiteral("zQombo1"));
+  setWindowTitle(QStringLiteral("Qombo!"));
+  setModal(true);
+  setFixedSize(TwipsToPixelsX(13800), TwipsToPixelsY(8280));
+
+  Caption(this, "Label2", "Drag the orange box to position your new super Qombo!", {kDrawLeft, 120, 7935, 285});
+  Picture1 = MakeTwips<QFrame>(this, "Picture1", {kDrawLeft, kDrawTop, kCanvasWidth, kCanvasDesignHeight});
+  Fill(Picture1, ToQColor(designer_.Project().ToolsBackColor));
+  drawing = new DesignCanvasView(canvas_, nullptr, Picture1);
+  drawing->setObjectName(QStringLiteral("drawing"));
+  drawing->setPalette(Picture1->palette());
+  drawing->SetFollowCanvasSize(false);
+  SetTwips(drawing, {0, 0, kCanvasWidth, kCanvasDesignHeight});
+  p = MakeTwips<QLabel>(Picture1, "p", {0, 0, 1215, 615});
+  Fill(p, QColor(255, 128, 0));
+  p->setFrameStyle(QFrame::Box);
+  p->setCursor(Qt::SizeAllCursor);
+  p->installEventFilter(this);
+
+  const double y0 = kDrawTop + kCanvasDesignHeight + 120;
+  Caption(this, "Label3", "Qombo Left", {kDrawLeft, y0 + 30, 1080, 285});
+  Text3 = MakeTwips<QLineEdit>(this, "Text3", {kDrawLeft + 1080, y0, 1080, 315});
+  Caption(this, "Label4", "Qombo Top", {kDrawLeft + 2400, y0 + 30, 1080, 285});
+  Text4 = MakeTwips<QLineEdit>(this, "Text4", {kDrawLeft + 3480, y0, 1080, 315});
+  Text3->setText(QStringLiteral("240"));
+  Text4->setText(QStringLiteral("120"));
+
+  Caption(this, "Label1", "What type of Qombo would you like?", {kOptionsLeft, 120, 5400, 285});
+  for (int i = 0; i < 7; ++i) {
+    const double top = kDrawTop + i * kBlock;
+    Option[i] = MakeTwips<QRadioButton>(this, "Option", {kOptionsLeft, top, 1800, 285});
+    Option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    Option[i]->setText(QStringLiteral("Qombo Type %1").arg(i + 1));
+  }
+  Option[0]->setChecked(true);
+  // Samples: each group as AddQombo lays it out, in small.
+  const double x = kOptionsLeft + 240;
+  auto row = [&](int i) { return kDrawTop + i * kBlock + 300; };
+  SampleLabel(this, "This is a label", x, row(0));
+  Text1 = SampleText(this, "Text1", x, row(0) + 270, 2895);
+  SampleButton(this, x + 3015, row(0) + 120);
+  SampleLabel(this, "This is a label", x, row(1));
+  Text2 = SampleText(this, "Text2", x, row(1) + 270, 4455);
+  SampleButton(this, x + 4455 - 900, row(1) - 30);
+  SampleLabel(this, "Label", x, row(2), true);
+  SampleLabel(this, "Label", x, row(2) + 300);
+  SampleLabel(this, "Label", x, row(3), true);
+  SampleLabel(this, "Label", x, row(3) + 300, true);
+  SampleLabel(this, "Label", x + 2640, row(3), false, true);
+  SampleLabel(this, "Label", x + 2640, row(3) + 300, false, true);
+  Caption(this, "Label5", "QOMBO TYPE 5 COMING SOON!", {x, row(4), 4000, 285});
+  SampleLabel(this, "Label", x, row(5));
+  Text5 = SampleText(this, "Text5", x + 960, row(5) - 30, 3615);
+  SampleButton(this, x + 960 + 3615 - 900, row(5) + 280);
+  for (int b = 0; b < 3; ++b) SampleButton(this, x + b * 1020, row(6));
+
+  const double yButtons = kDrawTop + 7 * kBlock + 120;
+  Command4 = MakeTwips<QPushButton>(this, "Command4", {kOptionsLeft, yButtons, 2400, 435});
+  Command4->setText(QStringLiteral("Add Qombo!"));
+  Command2 = MakeTwips<QPushButton>(this, "Command2", {kOptionsLeft + 2640, yButtons, 1800, 435});
+  Command2->setText(QStringLiteral("Cancel"));
+  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([&] { Command4Click(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
+
+  Guarded([&] { LoadControl(); });
+}
+
+void QomboDialog::LoadControl() {
+  canvas_.UnloadAll();
+  DrawToolRows(designer_.Project(), designer_.SelectedTool, RenderRules::Qombo(), canvas_);
+  drawing->Sync();
+  PlaceBox(left_, top_);
+  p->raise();
+}
+
+void QomboDialog::PlaceBox(float left, float top) {
+  left_ = left;
+  top_ = top;
+  MoveTwips(p, left, top);
+  ShowBoxPlace();
+}
+
+void QomboDialog::ShowBoxPlace() {
+  Text3->setText(ToQt(NumberText(static_cast<double>(left_))));
+  Text4->setText(ToQt(NumberText(static_cast<double>(top_))));
+}
+
+void QomboDialog::BoxDropped(float left, float top) { PlaceBox(SnapToGrid(left, false), SnapToGrid(top, false)); }
+
+QomboWidths QomboDialog::SampleWidths() const {
+  return {static_cast<float>(Twips(Text1).Width), static_cast<float>(Twips(Text2).Width),
+          static_cast<float>(Twips(Text5).Width)};
+}
+
+void QomboDialog::Command4Click() {
+  Command4->setEnabled(false);
+  Command2->setEnabled(false);
+  Command4->setText(QStringLiteral("Creating..."));
+  DoEvents();
+  // 16-bit places: a typed value beyond them is held at the nearest end.
+  designer_.QomboLeft = ToInt16(NumberAtStart(FromQt(Text3->text())));
+  designer_.QomboTop = ToInt16(NumberAtStart(FromQt(Text4->text())));
+  for (int i = 0; i < 7; ++i) {
+    if (!Option[i]->isChecked()) continue;
+    const int16_t type = static_cast<int16_t>(i + 1);
+    if (add_)
+      add_(type, SampleWidths());
+    else
+      designer_.AddQombo(type, SampleWidths());
+    break;
+  }
+  accept();
+}
+
+bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != p) return QDialog::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      dragging_ = true;
+      grab_ = mouse->position().toPoint();
+      return true;
+    case QEvent::MouseMove:
+      if (dragging_) p->move(p->mapToParent(mouse->position().toPoint()) - grab_);
+      return dragging_;
+    case QEvent::MouseButtonRelease:
+      if (!dragging_) return false;
+      dragging_ = false;
+      Guarded([&] {
+        BoxDropped(static_cast<float>(PixelsToTwipsX(p->x())), static_cast<float>(PixelsToTwipsY(p->y())));
+      });
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,62 @@
+#pragma once
+// zQombo1, "Qombo!": the tool being designed, drawn without its qonsoles,
+// under an orange box the author drags to where a prebuilt group of elements
+// should go; seven group types to choose from, with small samples. "Add
+// Qombo!" has the tool designer build the chosen group at the box's place.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "tooldesign/design_canvas_view.h"
+#include "tooldesign/model/designer.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zel {
+
+class QomboDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // `add` builds the group (the designer window shows it at once); none:
+  // the designer's AddQombo alone.
+  using AddGroup = std::function<void(int16_t type, const QomboWidths& widths)>;
+  QomboDialog(ToolDesigner& designer, AddGroup add = {}, QWidget* parent = nullptr);
+
+  QFrame* Picture1 = nullptr;
+  DesignCanvasView* drawing = nullptr;
+  QLabel* p = nullptr;
+  QLineEdit *Text3 = nullptr, *Text4 = nullptr;
+  QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr;  // samples of types 1, 2 and 6
+  std::array<QRadioButton*, 7> Option{};
+  QPushButton *Command4 = nullptr, *Command2 = nullptr;
+
+  // The box was let go with its corner there (twips of the drawing): it
+  // comes to rest on the grid, negative places kept.
+  void BoxDropped(float left, float top);
+  float BoxLeft() const { return left_; }
+  float BoxTop() const { return top_; }
+  void Command4Click();  // "Add Qombo!"
+  QomboWidths SampleWidths() const;
+  const DesignCanvas& Drawing() const { return canvas_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void LoadControl();
+  void PlaceBox(float left, float top);
+  void ShowBoxPlace();
+
+  ToolDesigner& designer_;
+  AddGroup add_;
+  DesignCanvas canvas_;
+  float left_ = 240, top_ = 120;
+  bool dragging_ = false;
+  QPoint grab_;
+};
+
+}  // namespace zel

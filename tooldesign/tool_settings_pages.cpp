@@ -1,0 +1,381 @@
+#include "tooldesign/tool_settings_pages.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/files.h"
+#include "editor/session.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+#include "tooldesign/default_styles_dialog.h"
+#include "tooldesign/tool_designer_window.h"
+
+namespace zel {
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const TwipRect& where) {
+  auto* b = MakeTwips<QPushButton>(parent, name, where);
+  b->setText(QString::fromLatin1(caption));
+  return b;
+}
+
+void Paint(QWidget* w, QPalette::ColorRole role, int32_t colour) {
+  QPalette p = w->palette();
+  p.setColor(role, ToQColor(colour));
+  w->setPalette(p);
+  if (role == QPalette::Window) w->setAutoFillBackground(true);
+}
+
+// A frame's box border in the model colour, `width` pixels wide.
+void Outline(QFrame* f, int width, int32_t colour) {
+  f->setStyleSheet(QStringLiteral("QFrame#%1 { border: %2px solid %3; }")
+                       .arg(f->objectName())
+                       .arg(width)
+                       .arg(ToQColor(colour).name()));
+}
+
+QPixmap ResPicture(std::string_view folder, std::string_view name) {
+  Text path = ResourceFile(folder, name);
+  if (path.empty() || !FileExists(path)) return {};
+  return QPixmap(ToQtPath(path));
+}
+
+Qt::Alignment AlignmentOf(int32_t code) {
+  switch (code) {
+    case 1: return Qt::AlignRight | Qt::AlignVCenter;
+    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+QWidget* Page(ToolDesignerWindow& w, int index) { return w.SSTab1->widget(index); }
+
+}  // namespace
+
+ToolSettingsPages::ToolSettingsPages(ToolDesignerWindow& window)
+    : w_(window), pages_(window.Session().Project, *this) {
+  BuildButtons();
+  Connect();
+}
+
+void ToolSettingsPages::BuildButtons() {
+  QWidget* style = Page(w_, 0);
+  Command1 = Button(style, "Command1", "Update", {3360, 360, 1200, 375});
+  Command5 = Button(style, "Command5", "Update", {3360, 2640, 1200, 375});
+  Command2 = Button(style, "Command2", "< Width", {5040, 3960, 1200, 375});
+  Command3 = Button(style, "Command3", "Width >", {6360, 3960, 1200, 375});
+  Command4 = Button(style, "Command4", "Set Border Color", {7680, 3960, 1800, 375});
+
+  QWidget* menu = Page(w_, 2);
+  auto* side = menu->findChild<QFrame*>(QStringLiteral("Frame1"));
+  auto* top = menu->findChild<QFrame*>(QStringLiteral("Frame2"));
+  Command11 = Button(side, "Command11", "Set Font...", {120, 1140, 1500, 375});
+  Label8 = MakeTwips<QLabel>(side, "Label8", {120, 1620, 3900, 1080});
+  w_.Label7->setParent(Label8);
+  SetTwips(w_.Label7, {120, 120, 3660, 495});
+  w_.Label7->setText(QStringLiteral("Example"));
+  Command9 = Button(top, "Command9", "Save", {3240, 1020, 1080, 375});
+  Command23 = Button(top, "Command23", "Forecolor", {120, 3720, 2040, 375});
+  Command24 = Button(top, "Command24", "Backcolor", {2280, 3720, 2040, 375});
+  Command25 = Button(top, "Command25", "Forecolor Sel", {120, 4140, 2040, 375});
+  Command12 = Button(top, "Command12", "Backcolor Sel", {2280, 4140, 2040, 375});
+  Picture5 = MakeTwips<QFrame>(menu, "Picture5", {9240, 360, 3840, 2880});
+  Picture5->setFrameStyle(QFrame::Box);
+  Paint(Picture5, QPalette::Window, 0x804000);
+  w_.i3->setParent(Picture5);
+  SetTwips(w_.i3, {0, 0, 3840, 300});
+  w_.i2->setParent(Picture5);
+  SetTwips(w_.i2, {0, 300, 960, 2280});
+  w_.i1->setParent(Picture5);
+  SetTwips(w_.i1, {0, 2580, 960, 300});
+  for (QLabel* i : {w_.i1, w_.i2, w_.i3}) Paint(i, QPalette::Window, 0xC0C0C0);
+
+  QWidget* quick = Page(w_, 5);
+  Command26 = Button(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
+  Command27 = Button(quick, "Command27", "Change Border Color", {3360, 1080, 3000, 375});
+  Command29 = Button(quick, "Command29", "Change Sel Back Color", {3360, 1560, 3000, 375});
+  Command28 = Button(quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4800, 375});
+
+  QWidget* options = Page(w_, 6);
+  Command19 = Button(options, "Command19", "Assign Startup Commands and Properties", {120, 1800, 4200, 375});
+  Command18 = Button(options, "Command18", "Set Tool Locked Image", {120, 2640, 2400, 375});
+
+  Command30 = Button(Page(w_, 7), "Command30", "Save", {120, 8160, 1200, 375});
+
+  QWidget* creator = Page(w_, 1);
+  Command15 = Button(creator, "Command15", "Set Icon", {3000, 3060, 1460, 255});
+  Command17 = Button(creator, "Command17", "Remove Icon", {3000, 3330, 1460, 255});
+  Command10 = Button(creator, "Command10", "Styles", {2460, 4380, 2000, 375});
+  Command10->setToolTip(QString());
+
+  for (QLabel* h : {w_.pcap, w_.pdiv, w_.px}) {
+    h->installEventFilter(this);
+    h->setCursor(Qt::SizeAllCursor);
+  }
+  w_.Picture4->installEventFilter(this);
+}
+
+void ToolSettingsPages::Connect() {
+  auto on = [this](QPushButton* b, auto handler) {
+    connect(b, &QPushButton::clicked, this, [handler] { Guarded(handler); });
+  };
+  on(Command1, [this] { UpdatePicture(PicturePick::Template); });
+  on(Command5, [this] { UpdatePicture(PicturePick::Stretcher); });
+  on(Command2, [this] { BorderWidthStep(false); });
+  on(Command3, [this] { BorderWidthStep(true); });
+  on(Command4, [this] { SetBorderColor(); });
+  on(Command11, [this] { SideMenuFont(); });
+  on(Command9, [this] { SaveTopMenu(); });
+  on(Command23, [this] { ColourClick(ColourButton::TopFore); });
+  on(Command24, [this] { ColourClick(ColourButton::TopBack); });
+  on(Command25, [this] { ColourClick(ColourButton::TopForeSel); });
+  on(Command12, [this] { ColourClick(ColourButton::TopBackSel); });
+  on(Command26, [this] { ColourClick(ColourButton::QuickBack); });
+  on(Command27, [this] { ColourClick(ColourButton::QuickBorder); });
+  on(Command29, [this] { ColourClick(ColourButton::QuickSel); });
+  on(Command28, [this] { QuickListFont(); });
+  on(Command19, [this] { AssignStartup(); });
+  on(Command18, [this] { UpdatePicture(PicturePick::Lock); });
+  on(Command30, [] {});  // the help table is stored as the box changes
+  on(Command15, [this] { UpdatePicture(PicturePick::Icon); });
+  on(Command17, [this] { RemoveIcon(); });
+  on(Command10, [this] { OpenStyles(); });
+
+  for (QCheckBox* c : {w_.Check1, w_.Check2})
+    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { SetVis(); }); });
+  for (QCheckBox* c : {w_.Check3, w_.Check4, w_.Check5})
+    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { SetOpt(); }); });
+  connect(w_.Check6, &QCheckBox::clicked, this, [this](bool on) { pages_.SetClock(on); });
+  connect(w_.Check7, &QCheckBox::clicked, this, [this](bool on) { pages_.SetQuickList(on); });
+  connect(w_.chelp, &QCheckBox::clicked, this, [this](bool on) { pages_.SetHelpOn(on); });
+  connect(w_.tname, &QLineEdit::textChanged, this,
+          [this](const QString& text) { Guarded([&] { pages_.SetCaption(FromQt(text)); }); });
+  connect(w_.Text4, &QPlainTextEdit::textChanged, this, [this] {
+    Guarded([&] { pages_.SetHiddenTools(FromQt(w_.Text4->toPlainText()), w_.FormLoading); });
+  });
+  connect(w_.thelp, &QPlainTextEdit::textChanged, this, [this] {
+    Guarded([&] { pages_.SaveNewHelp(FromQt(w_.thelp->toPlainText()), w_.FormLoading); });
+  });
+}
+
+void ToolSettingsPages::Loaded() {
+  pages_.LoadFrame(static_cast<float>(PixelsToTwipsX(w_.Picture1->width())),
+                   static_cast<float>(PixelsToTwipsY(w_.Picture1->height())));
+  pages_.Frame.HandlesVisible = w_.Check1->isChecked();
+  FitTwipsToPixels(w_.Picture1, w_.Picture1->size());
+  ShowFrame();
+  ShowColours();
+  ShowLabel7();
+  Paint(Label8, QPalette::Window, w_.Session().Project.ToolsBackColor);
+}
+
+// ---------------------------------------------------------------- Tool Style
+
+void ToolSettingsPages::ShowFrame() {
+  const FramePreview& f = pages_.Frame;
+  MoveTwips(w_.pcap, f.CapLeft, f.CapTop);
+  MoveTwips(w_.pdiv, f.DivLeft, 0);
+  MoveTwips(w_.px, f.XLeft, f.XTop);
+  w_.pcap->setVisible(f.HandlesVisible);
+  w_.px->setVisible(f.HandlesVisible);
+  const int border = std::clamp<int>(f.BorderWidth, 1, 50);  // pixels the preview can show
+  Outline(w_.Shape1, border, f.BorderColor);
+  SetTwips(w_.Shape1, {0, 0, f.BorderW, f.BorderH});
+  w_.Shape1->setVisible(f.BorderVisible);
+  w_.Shape1->raise();
+  for (QLabel* h : {w_.pcap, w_.pdiv, w_.px}) h->raise();
+}
+
+void ToolSettingsPages::SetVis() {
+  pages_.SetVis(w_.Check1->isChecked(), w_.Check2->isChecked());
+  ShowFrame();
+}
+
+void ToolSettingsPages::UpdatePicture(PicturePick which) {
+  if (!pages_.PickPictureFile(which)) return;
+  const ProjectModel& p = w_.Session().Project;
+  switch (which) {
+    case PicturePick::Template: {
+      QPixmap pic = ResPicture("toolstyle", p.ToolsImageBg);
+      w_.Picture1->setPixmap(pic);
+      if (!pic.isNull()) {
+        w_.Picture1->resize(pic.size());
+        FitTwipsToPixels(w_.Picture1, pic.size());
+      }
+      ShowFrame();
+      break;
+    }
+    case PicturePick::Stretcher: w_.Picture2->setPixmap(ResPicture("toolstyle", p.ToolsImageStretcher)); break;
+    case PicturePick::Icon: w_.ico->setPixmap(ResPicture("uimages", p.ToolsIconFile)); break;
+    case PicturePick::Lock: w_.lico->setPixmap(ResPicture("uimages", p.ToolsLockFile)); break;
+  }
+}
+
+void ToolSettingsPages::BorderWidthStep(bool more) {
+  more ? pages_.MoreWidth() : pages_.LessWidth();
+  ShowFrame();
+}
+
+void ToolSettingsPages::SetBorderColor() {
+  pages_.SetBorderColor();
+  ShowFrame();
+}
+
+void ToolSettingsPages::BackColourClick() {
+  pages_.BackColourClick();
+  // Swatch, the side-menu example's background and the canvas repaint even
+  // after Cancel; Label7 itself keeps its colour until the next opening.
+  const int32_t colour = w_.Session().Project.ToolsBackColor;
+  Paint(w_.Picture4, QPalette::Window, colour);
+  Paint(Label8, QPalette::Window, colour);
+  Paint(w_.t, QPalette::Window, colour);
+}
+
+void ToolSettingsPages::HandleDropped(QLabel* handle) {
+  FramePreview& f = pages_.Frame;
+  const TwipRect r = Twips(handle);
+  if (handle == w_.pcap) {
+    f.CapLeft = static_cast<float>(r.Left);
+    f.CapTop = static_cast<float>(r.Top);
+  } else if (handle == w_.pdiv) {
+    f.DivLeft = static_cast<float>(r.Left);
+  } else {
+    f.XLeft = static_cast<float>(r.Left);
+    f.XTop = static_cast<float>(r.Top);
+  }
+  pages_.SavePosi();
+  ShowFrame();
+}
+
+bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == w_.Picture4) {
+    if (event->type() == QEvent::MouseButtonRelease) Guarded([&] { BackColourClick(); });
+    return false;
+  }
+  auto* handle = qobject_cast<QLabel*>(watched);
+  if (!handle || (handle != w_.pcap && handle != w_.pdiv && handle != w_.px)) return false;
+  auto* mouse = dynamic_cast<QMouseEvent*>(event);
+  if (!mouse) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (mouse->button() != Qt::LeftButton) return false;
+      dragging_ = handle;
+      grab_ = mouse->position().toPoint();
+      return true;
+    case QEvent::MouseMove: {
+      if (dragging_ != handle) return false;
+      QPoint at = handle->mapToParent(mouse->position().toPoint()) - grab_;
+      double top = handle == w_.pdiv ? 0 : PixelsToTwipsY(at.y());
+      MoveTwips(handle, PixelsToTwipsX(at.x()), top);
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      if (dragging_ != handle) return false;
+      dragging_ = nullptr;
+      Guarded([&] { HandleDropped(handle); });
+      return true;
+    default: return false;
+  }
+}
+
+// ---------------------------------------------------------------- Menu Config, Quicklist
+
+void ToolSettingsPages::SetOpt() {
+  w_.SetOpt();
+}
+
+void ToolSettingsPages::ShowColours() {
+  const ProjectModel& p = w_.Session().Project;
+  Paint(w_.Label18, QPalette::WindowText, p.TopMenuForeColor);
+  Paint(w_.Label19, QPalette::Window, p.TopMenuBackColor);
+  Paint(w_.Label20, QPalette::WindowText, p.TopMenuForeColorSel);
+  Paint(w_.Label21, QPalette::Window, p.TopMenuBackColorSel);
+  Paint(w_.ql, QPalette::Window, p.QuickListBackColor);
+  Outline(w_.qlb, 1, p.QuickListBorderColor);
+  Paint(w_.qsel, QPalette::Window, p.QuickListSelColor);
+  Paint(w_.qlcap, QPalette::WindowText, pages_.Qlcap.ForeColor);
+}
+
+void ToolSettingsPages::ShowLabel7() {
+  const FontLook& look = pages_.Label7;
+  QFont f = w_.Label7->font();
+  if (!Trim(look.FontName).empty()) f.setFamily(ToQt(look.FontName));
+  if (look.FontSize > 0 && look.FontSize < 500) f.setPointSize(look.FontSize);
+  f.setBold(look.Bold);
+  f.setItalic(look.Italic);
+  f.setUnderline(look.Underline);
+  w_.Label7->setFont(f);
+  Paint(w_.Label7, QPalette::WindowText, look.ForeColor);
+  Paint(w_.Label7, QPalette::Window, look.BackColor);
+  w_.Label7->setAlignment(AlignmentOf(look.Alignment));
+}
+
+void ToolSettingsPages::ColourClick(ColourButton which) {
+  if (pages_.PickDialogColour(which)) ShowColours();
+}
+
+void ToolSettingsPages::SideMenuFont() {
+  if (pages_.SideMenuFont()) ShowLabel7();
+}
+
+void ToolSettingsPages::QuickListFont() {
+  if (pages_.QuickListFont()) ShowColours();
+}
+
+void ToolSettingsPages::SaveTopMenu() { pages_.SaveTopMenu(FromQt(w_.Text3->toPlainText())); }
+
+// ---------------------------------------------------------------- Options, icon, styles
+
+void ToolSettingsPages::AssignStartup() { pages_.AssignStartup(); }
+
+void ToolSettingsPages::RemoveIcon() {
+  pages_.RemoveIcon();
+  w_.ico->clear();
+}
+
+void ToolSettingsPages::OpenStyles() {
+  DefaultStylesDialog dialog(w_.Session().Project, *this, &w_);
+  RunModal(dialog);
+}
+
+// ---------------------------------------------------------------- host
+
+std::optional<int32_t> ToolSettingsPages::PickColour(int32_t current) {
+  return w_.Setup().Colours(current, &w_);
+}
+
+int16_t ToolSettingsPages::PickFont(FontChoice& choice) { return w_.PickFont(choice); }
+
+Text ToolSettingsPages::PickPictureFile() {
+  OpenFileChooser chooser = w_.Setup().OpenFile ? w_.Setup().OpenFile : QtOpenFileChooser();
+  std::optional<QString> path = chooser(PictureFileFilter(), &w_);
+  if (!path) return {};
+  return QFile::encodeName(*path).toStdString();
+}
+
+std::optional<std::pair<int32_t, int32_t>> ToolSettingsPages::PictureSize(std::string_view path) {
+  QImageReader reader(ToQtPath(path));
+  const QSize size = reader.size();
+  if (!size.isValid()) return std::nullopt;
+  return std::pair<int32_t, int32_t>(static_cast<int32_t>(PixelsToTwipsX(size.width())),
+                                     static_cast<int32_t>(PixelsToTwipsY(size.height())));
+}
+
+void ToolSettingsPages::Inform(std::string_view title, std::string_view text) { w_.Inform(title, text); }
+
+void ToolSettingsPages::EditAction(ActionEditorCall& call) { w_.EditAction(call); }
+
+void ToolSettingsPages::DoEvents() { zel::DoEvents(); }
+
+}  // namespace zel
