@@ -1,10 +1,12 @@
 // zelvorn: the authoring editor.
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 
 #include "actions/action_editor.h"
 #include "app/picker_drawing.h"
+#include "dynamics/main_screen_settings.h"
 #include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
 #include "editor/image_base.h"
@@ -14,6 +16,7 @@
 #include "editor/servers_window.h"
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
+#include "menudesign/menu_dynamics.h"
 #include "menudesign/music_dialog.h"
 #include "platform/quit_on_signal.h"
 #include "tooldesign/tool_designer_window.h"
@@ -67,8 +70,29 @@ int main(int argc, char** argv) {
   zel::RegisterRunSimulation(windows);
   zel::RegisterDistribution(windows);
   zel::FrmMain main(session, windows);
-  // The menu designer.
-  zel::RegisterMenuDesigner(windows, main);
+  // The menu designer, with the menu screen's dynamics on its canvas.
+  zel::MenuDesignerPlacement menuDynamics;
+  {
+    zel::MenuDesignerSetup menu;
+    menu.Dynamics = &menuDynamics;
+    zel::RegisterMenuDesigner(windows, main, menu);
+  }
+  // "Game Screen": the play screen's background and dynamics.
+  windows.Register(zel::EditorWindowId::GameScreen, false, [&session](zel::FrmMain& m) -> QWidget* {
+    zel::MainScreenSettingsSetup set;
+    set.Project = &session.Project;
+    set.Exchange = &session.Exchange;
+    set.Boxes = &m.Boxes();
+    set.Popups = &session.Popups;
+    set.Save = [&session] { session.Save("", 0); };
+    set.Screen = &m.Screen();
+    set.MainWindow = m.Area->viewport();
+    return new zel::MainScreenSettings(set);
+  });
+  // Boxes left standing would act on the slots of the project loaded next.
+  QObject::connect(&main, &zel::FrmMain::ProjectLoaded, &main, [&windows] {
+    if (QMdiSubWindow* sub = windows.Instance(zel::EditorWindowId::GameScreen)) sub->close();
+  });
   // The music dialog ("Audio").
   zel::RegisterMusicDialog(windows);
   {  // the tool designer, with the action script editor behind its elements

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 #include <QWidget>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "core/quantum_locks.h"
 #include "core/dialogs.h"
 #include "dynamics/dynamics_dialog.h"
+#include "dynamics/main_screen_settings.h"
 #include "dynamics/screen_dynamics.h"
 #include "platform/screen.h"
 
@@ -132,5 +134,30 @@ void BM_FlowPreviewBuild(benchmark::State& state) {
   if (dialog.Model().FlowChars.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("no flow");
 }
 BENCHMARK(BM_FlowPreviewBuild)->Arg(85)->Unit(benchmark::kMillisecond);
+
+// frmSet opened on a table of state.range(0) play-screen dynamics: boxes
+// built and shown, the default background's preview loaded.
+void BM_MainScreenSettingsOpen(benchmark::State& state) {
+  EnsureApp();
+  zel::ProjectModel project = FullTable();
+  zel::DialogExchange exchange;
+  zel::ScriptedMessageBoxes boxes;
+  zel::FixedScreen screen({15360, 11520});
+  zel::MainScreenSettingsSetup setup;
+  setup.Project = &project;
+  setup.Exchange = &exchange;
+  setup.Boxes = &boxes;
+  setup.Screen = &screen;
+  auto open = [&] {
+    zel::MainScreenSettings form(setup);
+    form.show();
+    benchmark::DoNotOptimize(form.im->pixmap().cacheKey());
+    if (static_cast<int64_t>(form.Placement().Boxes().size()) != state.range(0) || form.im->pixmap().isNull())
+      state.SkipWithError("boxes or background missing");
+  };
+  open();  // warm
+  for (auto _ : state) open();
+}
+BENCHMARK(BM_MainScreenSettingsOpen)->Arg(99)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,6 +21,14 @@ std::vector<Text> QuantumLockIndex::Specs(std::string_view record) const {
   return specs;
 }
 
+bool QuantumLockBelongs(std::string_view entry, std::string_view record) {
+  size_t at = entry.find(kQuantumLockSeparator);
+  if (Trim(entry).empty() || at == std::string_view::npos) return false;
+  const Text key = LowerTrim(DynamicKey(record));
+  return entry.find(key) != std::string_view::npos ||
+         LowerTrim(DynamicKey(Trim(entry.substr(0, at)))) == key;
+}
+
 std::vector<Text> QuantumLockSpecs(const Table<Text, 99>& locks, std::string_view record) {
   return QuantumLockIndex(locks).Specs(record);
 }

@@ -18,6 +18,8 @@ inline constexpr std::string_view kQuantumLockSeparator = "/.\\./.\\";
 // the second rule lets locks on short image and shape records match.
 // Entries without the separator hold no position and are passed over.
 std::vector<Text> QuantumLockSpecs(const Table<Text, 99>& locks, std::string_view record);
+// Whether one entry belongs to `record` by the rule above.
+bool QuantumLockBelongs(std::string_view entry, std::string_view record);
 
 // The same matching over a table read once: a screen's build pass asks for
 // every one of its records.

@@ -87,6 +87,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   ProjectModel& Project();
   MessageBoxes& Boxes() { return *boxes_; }
   const ColourChooser& Colours() const { return colours_; }
+  const ScreenMetrics& Screen() const { return *screen_; }
 
   QTabWidget* STab = nullptr;
   QWidget* pfocus = nullptr;

@@ -1,0 +1,150 @@
+#include "dynamics/main_screen_settings.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+
+#include "core/files.h"
+#include "platform/guarded.h"
+#include "platform/qt_screen_metrics.h"
+#include "platform/resource_files.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+
+namespace {
+
+constexpr char kDefaultBackground[] = "vqx-def.bmp";
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const TwipRect& where) {
+  auto* b = MakeTwips<QPushButton>(parent, name, where);
+  b->setText(QString::fromLatin1(caption));
+  return b;
+}
+
+}  // namespace
+
+MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* parent)
+    : QWidget(parent), setup_(std::move(setup)) {
+  setObjectName(QStringLiteral("frmSet"));
+  setWindowTitle(QStringLiteral("The Main Screen Settings"));
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(8.25);
+  setFont(font);
+  setFixedSize(TwipsToPixelsX(8475), TwipsToPixelsY(5535));
+  if (!setup_.Screen) ownScreen_ = std::make_unique<QtScreenMetrics>();
+  const ScreenMetrics& screen = setup_.Screen ? *setup_.Screen : *ownScreen_;
+  if (!setup_.OpenFile) setup_.OpenFile = QtOpenFileChooser();
+
+  Label1 = MakeTwips<QLabel>(this, "Label1", {120, 120, 3135, 255});
+  Label1->setText(QStringLiteral("Main Game Background"));
+  Picture1 = MakeTwips<QFrame>(this, "Picture1", {120, 360, 6135, 4455});
+  Picture1->setAutoFillBackground(true);
+  SetBackColour(Picture1, 0xFFFFFF);
+  im = MakeTwips<QLabel>(Picture1, "im", {0, 0, 6015, 4335});
+  im->setScaledContents(true);
+  im->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  Command8 = Button(this, "Command8", "New Dynamic", {120, 4920, 1815, 495});
+  SetBackColour(Command8, 0x80C0FF, QPalette::Button);
+  Command8->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(0x80C0FF).name()));
+  Command4 = Button(this, "Command4", "Select background...", {2040, 4920, 2895, 495});
+  Command3 = Button(this, "Command3", "Ok", {6840, 4320, 1455, 1095});
+  Command3->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  Command2 = Button(this, "Command2", "Configure...", {6480, 1080, 1815, 495});
+  Command2->setEnabled(false);
+  Check1 = MakeTwips<QCheckBox>(this, "Check1", {6480, 360, 1695, 615});
+  Check1->setText(QStringLiteral("Intermediate Screen"));
+  Check1->setEnabled(false);
+
+  DynamicPlacementSetup p;
+  p.Mockup = Picture1;
+  p.Prefix = "main";
+  TwipSize size = screen.ScreenTwips();
+  p.ScreenWidth = size.Width;
+  p.ScreenHeight = size.Height;
+  p.Project = setup_.Project;
+  p.Exchange = setup_.Exchange;
+  p.Boxes = setup_.Boxes;
+  p.Popups = setup_.Popups;
+  p.Save = setup_.Save;
+  p.BoxColour = 0xFFFF00;
+  p.BoxPicture = true;
+  p.DynamicsDialog = setup_.DynamicsDialog;
+  p.PositionDialog = setup_.PositionDialog;
+  placement_ = std::make_unique<DynamicPlacement>(std::move(p));
+
+  connect(Command8, &QPushButton::clicked, this, [this] { Guarded([this] { placement_->NewDynamic(); }); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { SelectBackground(); }); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
+  if (setup_.Popups) setup_.Popups->SetMainDynamics(this);
+
+  // The form's load.
+  Guarded([this] {
+    Text title = Trim(setup_.Project->GameBackground);
+    ShowBackground(title.empty() ? Text(kDefaultBackground) : title);
+  });
+  Guarded([this] {
+    for (int16_t slot = 1; slot <= 99; ++slot) {
+      const Text& record = setup_.Project->DynamicTable[slot];
+      if (!Trim(record).empty() && ColonField(record, 1) == "maindynamic") LoadCDynamic(slot);
+    }
+  });
+}
+
+MainScreenSettings::~MainScreenSettings() {
+  if (setup_.Popups) setup_.Popups->SetMainDynamics(nullptr);
+}
+
+void MainScreenSettings::QuantumLockMain(int16_t box) { placement_->QuantumLock(box); }
+void MainScreenSettings::DelMainDynamic(int16_t box) { placement_->DelDynamic(box); }
+
+bool MainScreenSettings::ShowBackground(std::string_view title) {
+  QPixmap picture(ToQtPath(JoinPath(JoinPath(ResPath(), "uimages"), title)));
+  if (picture.isNull()) return false;
+  im->setPixmap(picture);
+  return true;
+}
+
+void MainScreenSettings::SelectBackground() {
+  std::optional<QString> picked = setup_.OpenFile(PictureFileFilter(), this);
+  if (!picked) return;
+  TakenFile taken = TakeResourceFile(*picked, "uimages", [](std::string_view path) { return IsPictureFile(path); });
+  if (taken.Status == TakeStatus::NotAccepted) return;
+  if (taken.Status != TakeStatus::Taken) {
+    setup_.Boxes->Inform(QString::fromLatin1(kBackgroundCopyFailed), QStringLiteral("Error"), MsgIcon::Critical,
+                         this);
+    return;
+  }
+  setup_.Project->GameBackground = taken.Title;
+  DoEvents();
+  ShowBackground(taken.Title);
+  DoEvents();
+  if (setup_.Save) setup_.Save();
+}
+
+void MainScreenSettings::Ok() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+  else close();
+}
+
+void MainScreenSettings::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  Guarded([this] {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !setup_.MainWindow) return;
+    CenterInMainWindow(sub, setup_.MainWindow);
+    // Its title bar stays inside the work area.
+    sub->move(std::max(0, sub->x()), std::max(0, sub->y()));
+  });
+}
+
+}  // namespace zel

@@ -1,0 +1,160 @@
+#include "dynamics/quantum_position_dialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/shared_dialogs.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+
+namespace {
+
+struct PositionButton {
+  const char* Caption;
+  TwipRect Where;
+};
+
+constexpr PositionButton kPositions[9] = {
+    {"480, 480", {120, 120, 1335, 1215}},       {"Center, 600", {2640, 360, 2655, 615}},
+    {"-480, 480", {6480, 120, 1335, 1215}},     {"480, Center", {120, 2160, 1815, 855}},
+    {"Center, Center", {2640, 2280, 2655, 615}}, {"-480, Center", {6000, 2160, 1815, 855}},
+    {"480, -480", {120, 3840, 1335, 1215}},     {"Center, -600", {2640, 4200, 2655, 615}},
+    {"-480, -480", {6480, 3840, 1335, 1215}},
+};
+
+QFont Verdana(double points, bool bold) {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, double left, double top, const QString& text) {
+  auto* l = MakeTwips<QLabel>(parent, name, {left, top, 0, 0});
+  l->setText(text);
+  l->adjustSize();
+  return l;
+}
+
+// The banner: a purple fade, no behaviour of its own.
+class Banner : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QLinearGradient g(0, 0, width(), height());
+    g.setColorAt(0, ToQColor(0x400040));
+    g.setColorAt(1, ToQColor(0xC080C0));
+    p.fillRect(rect(), g);
+  }
+};
+
+void Paint(QPushButton* b, int32_t colour) {
+  b->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(colour).name()));
+}
+
+}  // namespace
+
+QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("zQuantumLock"));
+  setWindowTitle(QStringLiteral("Quantum Lock - Position Override"));
+  setFont(Verdana(9.75, false));
+  setFixedSize(TwipsToPixelsX(8235), TwipsToPixelsY(9660));
+
+  auto* banner = MakeTwips<Banner>(this, "Image1", {120, 120, 5145, 1185});
+  banner->setFrameShape(QFrame::NoFrame);
+  auto* said = MakeTwips<QLabel>(this, "Label3", {5400, 360, 2715, 1000});
+  said->setWordWrap(true);
+  said->setText(QStringLiteral(
+      "\"this never fails! - it sets the position of dynamics just the way you want!\" - Satisfied Customer"));
+  Caption(this, "Label1", 120, 1440,
+          QStringLiteral("Lock in your super-position by clicking the desired button below."));
+
+  Picture1 = MakeTwips<QFrame>(this, "Picture1", {120, 1800, 7935, 5175});
+  Picture1->setAutoFillBackground(true);
+  SetBackColour(Picture1, 0x400040);
+  for (int i = 0; i < 9; ++i) {
+    auto* b = MakeTwips<QPushButton>(Picture1, "c", kPositions[i].Where);
+    b->setProperty("Index", i);
+    b->setText(QString::fromLatin1(kPositions[i].Caption));
+    b->setFont(Verdana(9.75, true));
+    Paint(b, i == 1 ? kChosenPositionColour : kOtherPositionColour);
+    connect(b, &QPushButton::clicked, this, [this, i] { Guarded([this, i] { PositionClicked(i); }); });
+    c[static_cast<size_t>(i)] = b;
+  }
+
+  Caption(this, "Label4", 360, 7440, QStringLiteral("Require an Optional Quantum Touch?"));
+  auto* oqt = Caption(this, "Label5", 840, 8040, QStringLiteral("OQT"));
+  oqt->setFont(Verdana(27.75, true));
+  oqt->adjustSize();
+  Caption(this, "Label6", 2640, 8040, QStringLiteral("Left = Left"));
+  Text1 = MakeTwips<QLineEdit>(this, "Text1", {3840, 7920, 1335, 360});
+  Text1->setText(QStringLiteral("+0"));
+  Caption(this, "Label7", 2640, 8520, QStringLiteral("Top = Top"));
+  Text2 = MakeTwips<QLineEdit>(this, "Text2", {3840, 8400, 1335, 360});
+  Text2->setText(QStringLiteral("+0"));
+
+  Command2 = MakeTwips<QPushButton>(this, "Command2", {6600, 7200, 1455, 1095});
+  Command2->setText(QStringLiteral("Save"));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  Command1 = MakeTwips<QPushButton>(this, "Command1", {6600, 8400, 1455, 1095});
+  Command1->setText(QStringLiteral("Cancel"));
+  Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  for (QPushButton* b : {Command2, Command1}) {
+    b->setAutoDefault(false);
+    Paint(b, 0xFFFFFF);
+  }
+  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { Save(); }); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { Cancel(); }); });
+
+  auto* strip = MakeTwips<QFrame>(this, "Picture2", {0, 9000, 8235, 660});
+  strip->setAutoFillBackground(true);
+  SetBackColour(strip, 0x000040);
+  auto* notice = Caption(this, "Label2", 120, 9060,
+                         QStringLiteral("THE QUANTUM LOCK SYSTEM WILL WORK FOR ALL DYNAMICS EXCEPT THE 'BOXES'."));
+  SetForeColour(notice, 0x0000FF);
+  // The strip lies under the notice and the lower part of "Cancel".
+  strip->lower();
+  Command1->raise();
+  Command2->raise();
+}
+
+void QuantumPositionDialog::PositionClicked(int index) {
+  if (index < 0 || index > 8) return;
+  SelectedPosition = static_cast<int16_t>(index);
+  for (int k = 0; k < 9; ++k)
+    Paint(c[static_cast<size_t>(k)], k == index ? kChosenPositionColour : kOtherPositionColour);
+}
+
+void QuantumPositionDialog::Save() {
+  result_ = Trim(FromQt(c[static_cast<size_t>(SelectedPosition)]->text())) + " and " +
+            Trim(FromQt(Text1->text())) + ", " + Trim(FromQt(Text2->text()));
+  QDialog::accept();
+}
+
+void QuantumPositionDialog::Cancel() {
+  result_.clear();
+  QDialog::reject();
+}
+
+// The close box and Esc count as Cancel.
+void QuantumPositionDialog::reject() { Cancel(); }
+
+Text RunQuantumPositionDialog(QWidget* parent) {
+  QuantumPositionDialog dialog(parent);
+  RunModal(dialog);
+  return dialog.Result();
+}
+
+}  // namespace zel

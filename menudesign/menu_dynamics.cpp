@@ -1,0 +1,42 @@
+#include "menudesign/menu_dynamics.h"
+
+#include "editor/session.h"
+#include "platform/qt_screen_metrics.h"
+
+namespace zel {
+
+DynamicPlacement& MenuDesignerPlacement::On(MenuDesignerWindow& designer) {
+  if (!placement_ || !canvas_ || canvas_ != designer.imbox) {
+    canvas_ = designer.imbox;
+    DynamicPlacementSetup p;
+    p.Mockup = designer.imbox;
+    p.Prefix = "menu";
+    TwipSize screen = designer.Screen().ScreenTwips();
+    p.ScreenWidth = screen.Width;
+    p.ScreenHeight = screen.Height;
+    p.Project = &designer.Project();
+    p.Exchange = &designer.Session().Exchange;
+    p.Boxes = &designer.Boxes();
+    p.Popups = &designer.Session().Popups;
+    p.Save = [&designer] { designer.SaveCall(); };
+    p.BoxColour = 0xFFFF80;
+    p.DynamicsDialog = setup_.DynamicsDialog;
+    p.PositionDialog = setup_.PositionDialog;
+    placement_ = std::make_unique<DynamicPlacement>(std::move(p));
+  }
+  return *placement_;
+}
+
+void MenuDesignerPlacement::UnloadDynamics(MenuDesignerWindow& designer) { On(designer).UnloadDynamics(); }
+void MenuDesignerPlacement::LoadVDynamic(MenuDesignerWindow& designer, int16_t slot) {
+  On(designer).LoadDynamic(slot);
+}
+void MenuDesignerPlacement::NewDynamic(MenuDesignerWindow& designer) { On(designer).NewDynamic(); }
+void MenuDesignerPlacement::QuantumLock(MenuDesignerWindow& designer, int16_t slot) {
+  On(designer).QuantumLock(slot);
+}
+void MenuDesignerPlacement::DelDynamic(MenuDesignerWindow& designer, int16_t slot) {
+  On(designer).DelDynamic(slot);
+}
+
+}  // namespace zel

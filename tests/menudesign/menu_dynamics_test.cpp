@@ -1,0 +1,99 @@
+// The menu screen's dynamics on the menu designer's canvas: boxes from the
+// preview's reload, "New Dynamic" on the canvas, the popup's two entries.
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTabWidget>
+#include <deque>
+
+#include "editor/session.h"
+#include "game/harness.h"
+#include "menudesign/menu_dynamics.h"
+#include "platform/qt_screen_metrics.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+namespace {
+
+using namespace zel::testing;
+
+class MenuDynamicsTest : public ::testing::Test {
+ protected:
+  TempApp app;
+  fakes::LogDevice device;
+  EditorSession session{&device};
+  ScriptedMessageBoxes boxes;
+  QtScreenMetrics screen{QSize(1024, 768)};
+  std::deque<Text> records, positions;
+  MenuDesignerPlacement placement{MenuDynamicsSetup{
+      [this](QWidget*) { return Next(records); }, [this](QWidget*) { return Next(positions); }}};
+  std::unique_ptr<MenuDesignerWindow> window;
+
+  static Text Next(std::deque<Text>& q) {
+    if (q.empty()) return {};
+    Text t = q.front();
+    q.pop_front();
+    return t;
+  }
+  void SetUp() override {
+    session.Project.ProjectName = "Menus";
+    session.Project.OriginWidth = "15360";
+    session.Project.OriginHeight = "11520";
+    session.Project.DynamicTable[2] = "maindynamic:image:1500:750:0:0:a.bmp";
+    session.Project.DynamicTable[5] = "menudynamic:image:1500:750:15360:0:b.bmp";
+    session.Project.DynamicTable[9] = "menudynamic:shape:600:300:0:0:100:0:65535";
+  }
+  void TearDown() override { window.reset(); }
+  MenuDesignerWindow& Open() {
+    MenuDesignerSetup s;
+    s.Boxes = &boxes;
+    s.Screen = &screen;
+    s.Dynamics = &placement;
+    window = std::make_unique<MenuDesignerWindow>(session, s);
+    window->show();
+    window->STab->setCurrentIndex(1);
+    window->ReloadMenu();
+    return *window;
+  }
+};
+
+TEST_F(MenuDynamicsTest, ReloadShowsMenuDynamicsOnTheCanvas) {
+  MenuDesignerWindow& w = Open();
+  DynamicPlacement& p = placement.On(w);
+  ASSERT_EQ(p.Boxes().size(), 2u);
+  EXPECT_EQ(p.Mockup(), w.imbox);
+  EXPECT_EQ(p.Box(1)->property("Tag").toString(), QStringLiteral("5"));
+  EXPECT_EQ(p.Box(2)->property("Tag").toString(), QStringLiteral("9"));
+  EXPECT_EQ(p.Box(1)->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0xFF));
+  // Field 5 at the screen's right edge lands at the canvas's right edge.
+  EXPECT_NEAR(Twips(p.Box(1)).Left, Twips(w.imbox).Width, 1);
+  // Reloading again builds the boxes anew, numbered from 1.
+  w.ReloadMenu();
+  EXPECT_EQ(p.Boxes().size(), 2u);
+  EXPECT_EQ(p.Box(1)->property("Tag").toString(), QStringLiteral("5"));
+}
+
+TEST_F(MenuDynamicsTest, NewDynamicAndThePopupEntries) {
+  MenuDesignerWindow& w = Open();
+  records = {"dynamic:text:1200:300:0:0"};
+  w.Command8->click();
+  EXPECT_EQ(session.Project.DynamicTable[1], "menudynamic:text:1200:300:0:0");
+  DynamicPlacement& p = placement.On(w);
+  ASSERT_NE(p.Box(3), nullptr);
+  EXPECT_EQ(p.Box(3)->property("Tag").toString(), QStringLiteral("1"));
+
+  session.Popups.PopupMenuDynamicSlot = 2;
+  positions = {"Center, Center and +0, +0"};
+  session.Popups.Dispatch(PopupEntry::mnuquantumlock);
+  EXPECT_EQ(session.Project.QuantumLockTable[1],
+            "menudynamic:shape:600:300:0:0:100:0:65535/.\\./.\\Center, Center and +0, +0");
+  session.Popups.Dispatch(PopupEntry::mnudeletedyanmic);  // Yes
+  EXPECT_TRUE(session.Project.DynamicTable[9].empty());
+  EXPECT_TRUE(session.Project.QuantumLockTable[1].empty());
+  EXPECT_EQ(p.Box(2), nullptr);
+  EXPECT_EQ(boxes.shown.back().title, QStringLiteral("Delete?"));
+}
+
+}  // namespace
+}  // namespace zel
