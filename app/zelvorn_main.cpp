@@ -1,7 +1,6 @@
 // zelvorn: the authoring editor.
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 
 #include "actions/action_editor.h"
@@ -88,10 +87,6 @@ int main(int argc, char** argv) {
     set.Screen = &m.Screen();
     set.MainWindow = m.Area->viewport();
     return new zel::MainScreenSettings(set);
-  });
-  // Boxes left standing would act on the slots of the project loaded next.
-  QObject::connect(&main, &zel::FrmMain::ProjectLoaded, &main, [&windows] {
-    if (QMdiSubWindow* sub = windows.Instance(zel::EditorWindowId::GameScreen)) sub->close();
   });
   // The music dialog ("Audio").
   zel::RegisterMusicDialog(windows);

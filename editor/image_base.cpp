@@ -90,7 +90,8 @@ void FrmIBase::Add() {
 PictureFileFilter(), this);
   if (!chosen || chosen->trimmed().isEmpty()) return;
   const std::string path = QFile::encodeName(*chosen).toStdString();
-  switch (AddImage(session_.Project, path, FromQt(QFileInfo(*chosen).fileName()))) {
+  const Text name = FromQt(QFileInfo(*chosen).fileName());
+  switch (AddImage(session_.Project, path, name)) {
     case ImageAdd::NotPicture: return;
     case ImageAdd::NameHoldsBacktick:
       boxes_.Inform(QString::fromLatin1(kImageNameBacktick), QString::fromLatin1(kErrorTitle),
@@ -98,7 +99,7 @@ PictureFileFilter(), this);
       return;
     case ImageAdd::CopyFailed:
       boxes_.Inform(QString::fromLatin1(kImageCopyFailed) + QStringLiteral("\r\n\r\n") +
-                        ToQtPath(JoinPath(ImageFolder(), FileNameOfPath(path))),
+                        ToQtPath(JoinPath(ImageFolder(), Trim(name))),
                     QString::fromLatin1(kErrorTitle), MsgIcon::Critical, this);
       return;
     case ImageAdd::Added: break;

@@ -222,6 +222,12 @@ SaveResult FrmMain::Save(std::string_view mode, int16_t flag) {
 
 void FrmMain::ProjectOpened() {
   if (session_.Project.SettingsScrambled) stat->setText(QString::fromLatin1(kScrambledReadOnly));
+  // These windows read the project once when built: left standing, their
+  // lists would be written over the project opened now.
+  for (EditorWindowId id : {EditorWindowId::GameScreen, EditorWindowId::TargetServers, EditorWindowId::Audio})
+    Guarded([&] {
+      if (QMdiSubWindow* sub = windows_.Instance(id)) sub->close();
+    });
   emit ProjectLoaded();
 }
 

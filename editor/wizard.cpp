@@ -228,8 +228,11 @@ void FrmWizard::Continue() {
     return;
   }
   FrmMain& main = main_;
+  const bool created = !main.Session().ProjectOpen();
   Guarded([&] { ApplyContinue(main.Session().Project, f, main.Screen()); });
   Guarded([&] { main.ShowHub(); });
+  // Designers opened before there was a project show none.
+  if (created) Guarded([&] { main.ProjectOpened(); });
   main.UnloadWizard();
 }
 

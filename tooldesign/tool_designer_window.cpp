@@ -115,6 +115,9 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
   }
   if (!setup_.Colours) setup_.Colours = QtColourChooser();
   resize(TwipsToPixelsX(13260), TwipsToPixelsY(9000));
+  // Its pages are placed by hand: a sub-window fitted to a size hint would
+  // shrink it to its title bar.
+  setMinimumSize(size());
   SSTab1 = Make<QTabWidget>(this, "SSTab1", {0, 0, 13260, 9000});
   const char* captions[] = {"Tool Style", "Tool Creator", "Menu Config", " Custom Variables",
                             "Qlob Functions", "Quicklist", "Additional Options", "Help"};

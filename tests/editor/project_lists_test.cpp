@@ -187,6 +187,18 @@ TEST_F(ImageBaseTest, RefusedAddsLeaveTheListUnchanged) {
   EXPECT_EQ(p.ImageBaseList, "`A.PNG`");
 }
 
+// The copy is named as the model names the picture, so the stored name finds
+// it, also when the chosen file's own name is spelt in other bytes.
+TEST_F(ImageBaseTest, TheCopyCarriesTheNameTheListStores) {
+  fs::path chosen = Outside("caf\xC3\xA9.png");  // the system's UTF-8 spelling
+  ASSERT_EQ(AddImage(p, chosen.string(), "caf\xE9.png"), ImageAdd::Added);
+  ListItems items = ImageBaseItems(p.ImageBaseList);
+  ASSERT_EQ(items.size(), 1u);
+  Text file = ImageFile(items[0]);
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(Raw(file), "picture");
+}
+
 TEST(ImageBase, ListFormsAfterRemoveAndOk) {
   // Doubled and leading "`" carry nothing.
   ListItems items = ImageBaseItems("``B.PNG```A.GIF` ` C.JPG `");

@@ -496,5 +496,31 @@ TEST_F(EditorWindowTest, ServersWindowStandsRightOfTheHubAndOkClosesIt) {
   EXPECT_NE(Raw(Settings("Night Run")).find("serverfield:OS ()*"), std::string::npos);
 }
 
+// A window built before a project stood lists nothing; left open, its next
+// edit would write that list over the project loaded or created since.
+TEST_F(EditorWindowTest, ServersWindowFromBeforeAProjectClosesWhenOneOpens) {
+  windows.Register(EditorWindowId::TargetServers, false,
+                   [&](FrmMain& m) -> QWidget* { return new FrmServers(session, m.Boxes(), &m); });
+  SavedProject("Night Run");
+  for (bool load : {true, false}) {
+    SCOPED_TRACE(load ? "loaded" : "created");
+    Restart();
+    session.Project = ProjectModel{};
+    main->ShowHub()->Command[3]->click();
+    ASSERT_NE(windows.Instance(EditorWindowId::TargetServers), nullptr);
+    if (load) OpenProject("Night Run");
+    else CreateProject(QStringLiteral("Day Run"));
+    ASSERT_NE(main->Hub(), nullptr);
+    EXPECT_EQ(windows.Instance(EditorWindowId::TargetServers), nullptr);
+    main->Hub()->Command[3]->click();
+    auto* servers = qobject_cast<FrmServers*>(windows.Instance(EditorWindowId::TargetServers)->widget());
+    ASSERT_NE(servers, nullptr);
+    EXPECT_EQ(servers->List1->count(), 3);
+    servers->txtName->setText(QStringLiteral("os"));
+    servers->Command1->click();
+    EXPECT_EQ(ServerFieldList(session.Project).size(), 4u);
+  }
+}
+
 }  // namespace
 }  // namespace zel

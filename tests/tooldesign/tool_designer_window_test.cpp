@@ -408,5 +408,20 @@ TEST_F(ToolDesignerWindowTest, TheHubReusesTheWindowUntilItCloses) {
   EXPECT_EQ(windows.Instance(EditorWindowId::ToolsAndMenus), nullptr);
 }
 
+TEST_F(ToolDesignerWindowTest, TheHubShowsTheWholeWindow) {
+  NoDesktop opener;
+  QtScreenMetrics screen{QSize(1024, 768)};
+  EditorWindows windows;
+  FrmMain main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  RegisterToolDesigner(windows, main, {&boxes, {}, {}, {}});
+  main.resize(1024, 740);
+  main.show();
+  main.ShowWindow(EditorWindowId::ToolsAndMenus);
+  QMdiSubWindow* sub = windows.Instance(EditorWindowId::ToolsAndMenus);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_GE(sub->widget()->width(), TwipsToPixelsX(13260) - 1);
+  EXPECT_GE(sub->widget()->height(), TwipsToPixelsY(9000) - 1);
+}
+
 }  // namespace
 }  // namespace zel
