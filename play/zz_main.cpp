@@ -480,6 +480,7 @@ void ZzMain::Leave(bool toMenu) {
   tmrAutosave->stop();
   Timers->StopAll();
   Clock->Stop();
+  if (Dynamics) Dynamics->Stop();
   qApp->removeEventFilter(this);
   session_.Screen.Unload();
   if (session_.View() == this) session_.SetView(nullptr);
