@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/zz_main.h"
+#include "script/profiles.h"
 #include "play_fixture.h"
 
 namespace zel::test {
@@ -242,6 +243,25 @@ TEST_F(PlayScreenTest, AProfileThatCannotBeSavedIsToldAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(app_.Root() / "neo.vqx"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(PlayScreenTest, EscBeforeTheProfileIsReadLeavesTheSavedProfileAlone) {
+  const fs::path profile = app_.Root() / "Saved" / "neo.vqx";
+  GameTables saved;
+  saved.RuntimeVariables[1] = {"$gold", "500"};
+  ASSERT_TRUE(SaveProfile(profile.string(), "neo", saved, nullptr));
+  const Text before = ReadTextFile(profile.string());
+  // Load Game: the session holds nothing of the player until the first
+  // activation has read the file.
+  session_ = std::make_unique<GameSession>(Project());
+  session_->PlayerName = "neo";
+  session_->ProfileFileToLoad = profile.string();
+  main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+  main_->show();
+  ASSERT_FALSE(session_->Screen.FirstActivationDone);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(backAtMenu_, 1);
+  EXPECT_EQ(ReadTextFile(profile.string()), before);
 }
 
 TEST_F(PlayScreenTest, AutosaveWritesQuietlyAndWindowCloseLeavesAsEsc) {
