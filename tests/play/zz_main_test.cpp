@@ -6,11 +6,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include "core/files.h"
 #include "game/harness.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "play/top_menu.h"
 #include "play/zz_main.h"
 #include "script/profiles.h"
 #include "play_fixture.h"
@@ -262,6 +265,29 @@ TEST_F(PlayScreenTest, EscBeforeTheProfileIsReadLeavesTheSavedProfileAlone) {
   Key(Qt::Key_Escape);
   EXPECT_EQ(backAtMenu_, 1);
   EXPECT_EQ(ReadTextFile(profile.string()), before);
+}
+
+TEST_F(PlayScreenTest, AGameEndedWhileAScriptAsksWaitsForTheAnswer) {
+  ZzMain& main = Start(Project());
+  const QPointer<ZzMain> screen(&main);
+  // A timer's script ends the game while the question box is open.
+  QTimer::singleShot(20, [this] { ExecuteActionLine(*session_, "EXIT_GAME"); });
+  bool asked = false;
+  QTimer::singleShot(200, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != QStringLiteral("zzAsker") || !w->isVisible()) continue;
+      asked = true;
+      if (auto* b1 = w->findChild<QPushButton*>()) b1->click();
+    }
+  });
+  // The question comes from a top-menu item's script.
+  main.Top->Run("$log = RETURN_ASK [Go on?] [Yes] [No] [disabled]");
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(session_->Tables.RuntimeVariables[1][1], "Yes");
+  EXPECT_FALSE(screen.isNull()) << "the screen goes only once the question has returned";
+  EXPECT_EQ(backAtMenu_, 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(screen.isNull());
 }
 
 TEST_F(PlayScreenTest, AutosaveWritesQuietlyAndWindowCloseLeavesAsEsc) {
