@@ -296,6 +296,10 @@ void ScreenDynamics::ClearTFlows() {
   layer_->update();
 }
 
+void ScreenDynamics::Stop() {
+  for (QTimer* t : findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) t->stop();
+}
+
 void ScreenDynamics::BuildPass(std::string_view tag) {
   Reset();
   for (int slot = 1; slot <= 99; ++slot) {

@@ -87,6 +87,8 @@ class ScreenDynamics : public QObject {
   void ApplyQuantumLocks(int slot);
   void lockPosition(std::string_view spec, int slot, std::string_view kind);
   void ClearTFlows();
+  // Every timer of this screen stops; the scene stays as it is.
+  void Stop();
   // The whole pass of a tag (the play screen's "maindynamic").
   void BuildPass(std::string_view tag);
 

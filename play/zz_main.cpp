@@ -234,7 +234,7 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
   Label7->installEventFilter(this);
   Top = new TopMenu(this);
   Top->Run = [this](const Text& command) { Handle([&] { ActivateTopMenuCommand(command); }); };
-  Top->Exit = [this] { Guarded([&] { ExitMe(); }); };
+  Top->Exit = [this] { Handle([&] { ExitMe(); }); };
   Clock = new PlayClock(this);
   mbox = new PlayMessageBox(this);
   mbox->Closed = [this] { Handle([&] { session_.Screen.mbox.Visible = false; }); };
@@ -268,8 +268,17 @@ ZzMain::~ZzMain() {
 
 template <typename F>
 void ZzMain::Handle(F&& work) {
+  ++handling_;
   Guarded(std::forward<F>(work));
   if (!unloaded_) Guarded([&] { Sync(); });
+  --handling_;
+  if (unloaded_) DeleteWhenIdle();
+}
+
+void ZzMain::DeleteWhenIdle() {
+  if (handling_ > 0 || deleteScheduled_) return;
+  deleteScheduled_ = true;
+  deleteLater();
 }
 
 void ZzMain::LoadPictures() {
@@ -432,7 +441,7 @@ void ZzMain::ResetPic() {
 
 void ZzMain::closeEvent(QCloseEvent* event) {
   // Closed by the window system: leave as Esc does, so nothing is lost.
-  Guarded([&] {
+  Handle([&] {
     if (!unloaded_) ExitMe();
   });
   event->accept();
@@ -480,13 +489,14 @@ void ZzMain::Leave(bool toMenu) {
   tmrAutosave->stop();
   Timers->StopAll();
   Clock->Stop();
+  if (Dynamics) Dynamics->Stop();
   qApp->removeEventFilter(this);
   session_.Screen.Unload();
   if (session_.View() == this) session_.SetView(nullptr);
   // The menu shows before this window goes, so the game always has a window.
   if (toMenu && backToMenu_) Guarded([&] { backToMenu_(); });
   hide();
-  deleteLater();
+  DeleteWhenIdle();
 }
 
 // ---------------------------------------------------------------- keys

@@ -196,8 +196,14 @@ class ZzMain : public QWidget, public ScriptView, public QuickListPopupTarget {
   QPixmap titlePicture_, stretcherPicture_, lockPicture_, iconPicture_;
   bool backgroundLoaded_ = false;  // picHidden.Tag "loaded"
   bool unloaded_ = false;
-  // False when the chosen profile could not be read: it is never saved over.
-  bool profileLoaded_ = true;
+  // Handlers of this window on the stack: a question box or message box they
+  // opened is its child, so the window goes only once the last has returned.
+  int handling_ = 0;
+  bool deleteScheduled_ = false;
+  void DeleteWhenIdle();
+  // False until the chosen profile has been read, and when it could not be:
+  // the saved one is never overwritten by a session that lacks it.
+  bool profileLoaded_ = false;
   bool syncPending_ = false;
   std::vector<int> raiseOrder_;    // tool windows to bring to the front, in order
   QPoint dragOffset_;

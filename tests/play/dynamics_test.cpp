@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "dynamics/screen_dynamics.h"
 #include "game/harness.h"
@@ -101,6 +102,20 @@ TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
   EXPECT_TRUE(top.DropDownOpen());
   Move(main.Label7, over);
   EXPECT_FALSE(top.DropDownOpen());
+}
+
+TEST_F(PlayDynamicsTest, UnloadStopsTheDynamicsTimers) {
+  ZzMain& main = Start();
+  ASSERT_NE(main.Dynamics, nullptr);
+  auto running = [&] {
+    int n = 0;
+    for (QTimer* t : main.Dynamics->findChildren<QTimer*>()) n += t->isActive();
+    return n;
+  };
+  ASSERT_GT(running(), 0);  // the boxes and the flow animate
+  main.Unload();
+  // The window is only deleted later: until then nothing of it may tick.
+  EXPECT_EQ(running(), 0);
 }
 
 TEST(GameScreens, AttachingGivesTheMenuItsDynamics) {

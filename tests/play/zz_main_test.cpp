@@ -6,12 +6,16 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include "core/files.h"
 #include "game/harness.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "play/top_menu.h"
 #include "play/zz_main.h"
+#include "script/profiles.h"
 #include "play_fixture.h"
 
 namespace zel::test {
@@ -242,6 +246,48 @@ TEST_F(PlayScreenTest, AProfileThatCannotBeSavedIsToldAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(app_.Root() / "neo.vqx"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(PlayScreenTest, EscBeforeTheProfileIsReadLeavesTheSavedProfileAlone) {
+  const fs::path profile = app_.Root() / "Saved" / "neo.vqx";
+  GameTables saved;
+  saved.RuntimeVariables[1] = {"$gold", "500"};
+  ASSERT_TRUE(SaveProfile(profile.string(), "neo", saved, nullptr));
+  const Text before = ReadTextFile(profile.string());
+  // Load Game: the session holds nothing of the player until the first
+  // activation has read the file.
+  session_ = std::make_unique<GameSession>(Project());
+  session_->PlayerName = "neo";
+  session_->ProfileFileToLoad = profile.string();
+  main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+  main_->show();
+  ASSERT_FALSE(session_->Screen.FirstActivationDone);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(backAtMenu_, 1);
+  EXPECT_EQ(ReadTextFile(profile.string()), before);
+}
+
+TEST_F(PlayScreenTest, AGameEndedWhileAScriptAsksWaitsForTheAnswer) {
+  ZzMain& main = Start(Project());
+  const QPointer<ZzMain> screen(&main);
+  // A timer's script ends the game while the question box is open.
+  QTimer::singleShot(20, [this] { ExecuteActionLine(*session_, "EXIT_GAME"); });
+  bool asked = false;
+  QTimer::singleShot(200, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != QStringLiteral("zzAsker") || !w->isVisible()) continue;
+      asked = true;
+      if (auto* b1 = w->findChild<QPushButton*>()) b1->click();
+    }
+  });
+  // The question comes from a top-menu item's script.
+  main.Top->Run("$log = RETURN_ASK [Go on?] [Yes] [No] [disabled]");
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(session_->Tables.RuntimeVariables[1][1], "Yes");
+  EXPECT_FALSE(screen.isNull()) << "the screen goes only once the question has returned";
+  EXPECT_EQ(backAtMenu_, 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(screen.isNull());
 }
 
 TEST_F(PlayScreenTest, AutosaveWritesQuietlyAndWindowCloseLeavesAsEsc) {
