@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "core/files.h"
+#include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
@@ -76,11 +77,7 @@ void FrameShape::paintEvent(QPaintEvent*) {
   painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
-QPixmap ToolStylePicture(const Text& name) {
-  Text path = ResourceFile("toolstyle", name);
-  if (path.empty() || !FileExists(path)) return {};
-  return QPixmap(ToQtPath(path));
-}
+QPixmap ToolStylePicture(const Text& name) { return ResourcePicture("toolstyle", name); }
 
 GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips, double heightTwips,
                                  bool menuDialog, QWidget* parent)

@@ -26,4 +26,10 @@ TakenFile TakeResourceFile(const QString& picked, std::string_view folder,
   return {TakeStatus::Taken, modelTitle};
 }
 
+QPixmap ResourcePicture(std::string_view folder, std::string_view name) {
+  const Text path = ResourceFile(folder, name);
+  if (path.empty() || !FileExists(path)) return {};
+  return QPixmap(ToQtPath(path));
+}
+
 }  // namespace zel

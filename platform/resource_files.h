@@ -2,6 +2,7 @@
 // Taking a picked file into the application's resource folders (Res/uimages,
 // Res/mp3) under its own title: what every picker of the designers does
 // before it stores the title.
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <string_view>
@@ -28,5 +29,9 @@ struct TakenFile {
 TakenFile TakeResourceFile(const QString& picked, std::string_view folder,
                            const std::function<bool(std::string_view path)>& accept,
                            const std::function<bool(const QString& path)>& usable = {});
+
+// The picture of Res/<folder> that a project names; empty when the name
+// leaves no file there or the file is no picture.
+QPixmap ResourcePicture(std::string_view folder, std::string_view name);
 
 }  // namespace zel

@@ -21,6 +21,7 @@
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "platform/guarded.h"
+#include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -69,12 +70,6 @@ void Ink(QWidget* w, int32_t colour) {
 
 // A picture of a Res folder by its stored name; a missing or unsafe name
 // gives no picture.
-QPixmap ResPicture(std::string_view folder, std::string_view name) {
-  Text path = ResourceFile(folder, name);
-  if (path.empty() || !FileExists(path)) return {};
-  return QPixmap(ToQtPath(path));
-}
-
 void ShowPicture(QLabel* l, const QPixmap& pic, bool fitWidget) {
   l->setPixmap(pic);
   if (fitWidget && !pic.isNull()) l->resize(pic.size());
@@ -378,8 +373,8 @@ void ToolDesignerWindow::Load() {
   });
   Guarded([&] { Check6->setChecked(p.ClockOn); });
   Guarded([&] {
-    ShowPicture(Picture1, ResPicture("toolstyle", p.ToolsImageBg), true);
-    ShowPicture(Picture2, ResPicture("toolstyle", p.ToolsImageStretcher), false);
+    ShowPicture(Picture1, ResourcePicture("toolstyle", p.ToolsImageBg), true);
+    ShowPicture(Picture2, ResourcePicture("toolstyle", p.ToolsImageStretcher), false);
   });
   Guarded([&] {
     MoveTwips(pcap, p.ToolsTitleLeft, p.ToolsTitleTop);
@@ -418,10 +413,10 @@ void ToolDesignerWindow::Load() {
   });
   Guarded([&] {
     if (p.ToolsIconOn && !Trim(p.ToolsIconFile).empty())
-      ShowPicture(ico, ResPicture("uimages", LowerTrim(p.ToolsIconFile)), false);
+      ShowPicture(ico, ResourcePicture("uimages", LowerTrim(p.ToolsIconFile)), false);
   });
   Guarded([&] {
-    if (!Trim(p.ToolsLockFile).empty()) ShowPicture(lico, ResPicture("uimages", LowerTrim(p.ToolsLockFile)), false);
+    if (!Trim(p.ToolsLockFile).empty()) ShowPicture(lico, ResourcePicture("uimages", LowerTrim(p.ToolsLockFile)), false);
   });
   Guarded([&] {
     QFont f = Label7->font();

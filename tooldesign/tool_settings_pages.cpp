@@ -14,6 +14,7 @@
 #include "core/files.h"
 #include "editor/session.h"
 #include "platform/guarded.h"
+#include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -43,12 +44,6 @@ void Outline(QFrame* f, int width, int32_t colour) {
                        .arg(f->objectName())
                        .arg(width)
                        .arg(ToQColor(colour).name()));
-}
-
-QPixmap ResPicture(std::string_view folder, std::string_view name) {
-  Text path = ResourceFile(folder, name);
-  if (path.empty() || !FileExists(path)) return {};
-  return QPixmap(ToQtPath(path));
 }
 
 Qt::Alignment AlignmentOf(int32_t code) {
@@ -207,7 +202,7 @@ void ToolSettingsPages::UpdatePicture(PicturePick which) {
   const ProjectModel& p = w_.Session().Project;
   switch (which) {
     case PicturePick::Template: {
-      QPixmap pic = ResPicture("toolstyle", p.ToolsImageBg);
+      QPixmap pic = ResourcePicture("toolstyle", p.ToolsImageBg);
       w_.Picture1->setPixmap(pic);
       if (!pic.isNull()) {
         w_.Picture1->resize(pic.size());
@@ -216,9 +211,9 @@ void ToolSettingsPages::UpdatePicture(PicturePick which) {
       ShowFrame();
       break;
     }
-    case PicturePick::Stretcher: w_.Picture2->setPixmap(ResPicture("toolstyle", p.ToolsImageStretcher)); break;
-    case PicturePick::Icon: w_.ico->setPixmap(ResPicture("uimages", p.ToolsIconFile)); break;
-    case PicturePick::Lock: w_.lico->setPixmap(ResPicture("uimages", p.ToolsLockFile)); break;
+    case PicturePick::Stretcher: w_.Picture2->setPixmap(ResourcePicture("toolstyle", p.ToolsImageStretcher)); break;
+    case PicturePick::Icon: w_.ico->setPixmap(ResourcePicture("uimages", p.ToolsIconFile)); break;
+    case PicturePick::Lock: w_.lico->setPixmap(ResourcePicture("uimages", p.ToolsLockFile)); break;
   }
 }
 
