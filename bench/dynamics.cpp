@@ -2,6 +2,8 @@
 // with its layer and locks, and one step of every timer with one paint.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_app.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -19,15 +21,8 @@
 
 namespace {
 
-std::unique_ptr<QApplication> app;
-int argc = 1;
-char name[] = "bench_dynamics";
-char* argv[] = {name, nullptr};
-
 void EnsureApp() {
-  if (app) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
+  zel::bench::BenchApp();
   zel::SetAppFolder(ZEL_BIN_DIR);
 }
 
