@@ -43,22 +43,6 @@ Text CustomServerOctet(std::string_view record) {
   return std::to_string(value);
 }
 
-// Every line break of a value as "//": CR LF, a lone CR and a lone LF alike,
-// so a value can never end its record and start one of its own.
-Text BreaksAsSlashes(std::string_view value) {
-  Text out;
-  out.reserve(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\r' || value[i] == '\n') {
-      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      out += "//";
-    } else {
-      out += value[i];
-    }
-  }
-  return out;
-}
-
 struct ProfileContents {
   std::vector<std::pair<Text, Text>> variables;
   std::vector<Text> quickList;
