@@ -63,9 +63,12 @@ bool ParseProfile(const Text& data, ProfileContents& out) {
       continue;
     }
     if (key == "user-variable") {
-      Text body = ReplaceAll(line, "user-variable:", "");
-      out.variables.emplace_back(Trim(SplitField(body, 1, "=")),
-                                 ReplaceAll(Trim(SplitField(body, 2, "=")), "//", "\r\n"));
+      // The name ends at the first "="; the value is all that follows, so a
+      // value holding "=" or "user-variable:" comes back whole.
+      std::string_view body = std::string_view(line).substr(line.find(':') + 1);
+      size_t eq = body.find('=');
+      std::string_view value = eq == std::string_view::npos ? std::string_view() : body.substr(eq + 1);
+      out.variables.emplace_back(Trim(body.substr(0, eq)), ReplaceAll(Trim(value), "//", "\r\n"));
     } else if (key == "quicklist") {
       out.quickList.push_back(Trim(ColonField(line, 2)));
     } else if (key == "locked" || key == "unlocked") {

@@ -125,8 +125,9 @@ TEST_F(ProfileTest, NewGameReplacesASurvivingWorldWhole) {
 TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
   tables_.RuntimeVariables[1] = {" $note ", "  line one\r\nline two  "};
   tables_.RuntimeVariables[2] = {"", "lost with its empty name"};
-  tables_.RuntimeVariables[3] = {"$eq", "a=b"};
+  tables_.RuntimeVariables[3] = {"$eq", "a=b = c"};
   tables_.RuntimeVariables[4] = {"$path", "c://x"};
+  tables_.RuntimeVariables[5] = {"$said", "user-variable:$x=1"};
   FakeScreen saved({"alpha", "", "gamma"}, {true, false, true});
   Text path = ProfileFilePath("Bob");
   ASSERT_TRUE(SaveProfile(path, "Bob", tables_, &saved));
@@ -136,9 +137,10 @@ TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
   FakeScreen screen({"x", "y", "z"}, {false, true, false});
   ASSERT_TRUE(LoadProfile(path, loaded, &screen));
   EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{"$note", "line one\r\nline two"}));
-  EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{"$eq", "a"}));
+  EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{"$eq", "a=b = c"}));
   EXPECT_EQ(loaded.RuntimeVariables[3], (Row2{"$path", "c:\r\nx"}));
-  EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{}));
+  EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{"$said", "user-variable:$x=1"}));
+  EXPECT_EQ(loaded.RuntimeVariables[5], (Row2{}));
   EXPECT_EQ(loaded.RuntimeVariables[7], (Row2{}));
   EXPECT_EQ(screen.captions_, (std::vector<Text>{"alpha", "", "gamma"}));
   EXPECT_EQ(screen.locks_, (std::vector<bool>{true, false, true}));
