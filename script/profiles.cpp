@@ -70,7 +70,8 @@ bool ParseProfile(const Text& data, ProfileContents& out) {
       std::string_view value = eq == std::string_view::npos ? std::string_view() : body.substr(eq + 1);
       out.variables.emplace_back(Trim(body.substr(0, eq)), ReplaceAll(Trim(value), "//", "\r\n"));
     } else if (key == "quicklist") {
-      out.quickList.push_back(Trim(ColonField(line, 2)));
+      // The caption is all after the key: "host:port" stays whole.
+      out.quickList.push_back(Trim(std::string_view(line).substr(line.find(':') + 1)));
     } else if (key == "locked" || key == "unlocked") {
       out.locks.emplace_back(WholeOf(ColonField(line, 2)), key == "locked");
     }
@@ -181,7 +182,7 @@ Text ProfileText(std::string_view playerName, const GameTables& tables,
   line("");
   if (screen)
     for (int i = 1; i <= screen->QuickListCount(); ++i)
-      line("quicklist:" + screen->QuickListCaption(i));
+      line("quicklist:" + BreaksAsSlashes(screen->QuickListCaption(i)));
   line("");
   line("[locked-tools]");
   line("");

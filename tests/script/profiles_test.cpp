@@ -176,6 +176,25 @@ TEST_F(ProfileTest, LoneLineBreaksInAValueMakeNoNewRecord) {
   EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{}));
 }
 
+// Quick-list captions are texts the player picked: a ":" in one comes back
+// whole, and a line break in one never makes a record of its own.
+TEST_F(ProfileTest, QuickListCaptionsWithColonsAndBreaksComeBackInOneRecord) {
+  FakeScreen saved({"10.0.0.1:8080", "http://a.b/c", "one\r\nuser-variable:$gold=9", "x\ny"}, {});
+  Text path = ProfileFilePath("Bob");
+  ASSERT_TRUE(SaveProfile(path, "Bob", tables_, &saved));
+  int records = 0;
+  for (const Text& line : PlainLines(Raw(app_ / "Saved" / "Bob.vqx")))
+    records += StartsWith(line, "quicklist:");
+  EXPECT_EQ(records, 4);
+
+  GameTables loaded;
+  FakeScreen screen({"", "", "", ""}, {});
+  ASSERT_TRUE(LoadProfile(path, loaded, &screen));
+  EXPECT_EQ(screen.captions_,
+            (std::vector<Text>{"10.0.0.1:8080", "http://a.b/c", "one//user-variable:$gold=9", "x//y"}));
+  EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{}));
+}
+
 TEST_F(ProfileTest, ProfilesAreFoundWhateverTheCaseOfTheirName) {
   tables_.RuntimeVariables[1] = {"$x", "1"};
   ASSERT_TRUE(SaveProfile(JoinPath(SavedPath(), "Bob.vqx"), "Bob", tables_, nullptr));
