@@ -379,6 +379,20 @@ TEST_F(SettingsTest, FreeTextLineBreaksOfEveryFormSurviveSaveAndReload) {
   }
 }
 
+// The hidden-tools box takes one name a line: every name must come back.
+TEST_F(SettingsTest, HiddenToolsTypedOnePerLineAllComeBack) {
+  for (const char* brk : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(brk)));
+    ProjectModel m;
+    m.ProjectName = "Hidden";
+    m.HiddenTools = std::string(":Mail:") + brk + ":net:";
+    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    ProjectModel r;
+    LoadProjectSettings(r, "Hidden", screen_);
+    EXPECT_EQ(ReplaceAll(r.HiddenTools, " ", ""), ":mail::net:");
+  }
+}
+
 TEST_F(SettingsTest, BackupGoesToTheTimestampedName) {
   std::regex form(".*/_autobackup/my game_\\d{8} \\d{6}_\\.dat");
   EXPECT_TRUE(std::regex_match(AutoBackupFile(" My Game! ", 1700000000), form));
