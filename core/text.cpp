@@ -398,6 +398,20 @@ bool NextLine(std::string_view s, size_t& pos, std::string_view& line) {
   return true;
 }
 
+Text BreaksAsSlashes(std::string_view value) {
+  Text out;
+  out.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r' || value[i] == '\n') {
+      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      out += "//";
+    } else {
+      out += value[i];
+    }
+  }
+  return out;
+}
+
 std::vector<Text> SplitLines(std::string_view s) {
   std::vector<Text> out;
   size_t pos = 0;

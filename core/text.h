@@ -114,5 +114,8 @@ std::vector<Text> SplitAll(std::string_view s, std::string_view sep);
 bool NextLine(std::string_view s, size_t& pos, std::string_view& line);
 // Every line by NextLine; a final line end gives no empty last line.
 std::vector<Text> SplitLines(std::string_view s);
+// Every line break of a value as "//": CR LF, a lone CR and a lone LF alike,
+// so a value written on one line can never end it and start one of its own.
+Text BreaksAsSlashes(std::string_view value);
 
 }  // namespace zel

@@ -67,7 +67,8 @@ void CutFocused() {
   if (!text) return;
   SetClipboardText(*text);
   if (auto* e = qobject_cast<QLineEdit*>(control)) {
-    e->del();
+    // del() without a selection would take the character after the cursor.
+    if (e->hasSelectedText()) e->del();
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(control)) {
     e->textCursor().removeSelectedText();
   } else if (auto* e = qobject_cast<QTextEdit*>(control)) {

@@ -43,22 +43,6 @@ Text CustomServerOctet(std::string_view record) {
   return std::to_string(value);
 }
 
-// Every line break of a value as "//": CR LF, a lone CR and a lone LF alike,
-// so a value can never end its record and start one of its own.
-Text BreaksAsSlashes(std::string_view value) {
-  Text out;
-  out.reserve(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\r' || value[i] == '\n') {
-      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      out += "//";
-    } else {
-      out += value[i];
-    }
-  }
-  return out;
-}
-
 struct ProfileContents {
   std::vector<std::pair<Text, Text>> variables;
   std::vector<Text> quickList;
@@ -79,11 +63,15 @@ bool ParseProfile(const Text& data, ProfileContents& out) {
       continue;
     }
     if (key == "user-variable") {
-      Text body = ReplaceAll(line, "user-variable:", "");
-      out.variables.emplace_back(Trim(SplitField(body, 1, "=")),
-                                 ReplaceAll(Trim(SplitField(body, 2, "=")), "//", "\r\n"));
+      // The name ends at the first "="; the value is all that follows, so a
+      // value holding "=" or "user-variable:" comes back whole.
+      std::string_view body = std::string_view(line).substr(line.find(':') + 1);
+      size_t eq = body.find('=');
+      std::string_view value = eq == std::string_view::npos ? std::string_view() : body.substr(eq + 1);
+      out.variables.emplace_back(Trim(body.substr(0, eq)), ReplaceAll(Trim(value), "//", "\r\n"));
     } else if (key == "quicklist") {
-      out.quickList.push_back(Trim(ColonField(line, 2)));
+      // The caption is all after the key: "host:port" stays whole.
+      out.quickList.push_back(Trim(std::string_view(line).substr(line.find(':') + 1)));
     } else if (key == "locked" || key == "unlocked") {
       out.locks.emplace_back(WholeOf(ColonField(line, 2)), key == "locked");
     }
@@ -194,7 +182,7 @@ Text ProfileText(std::string_view playerName, const GameTables& tables,
   line("");
   if (screen)
     for (int i = 1; i <= screen->QuickListCount(); ++i)
-      line("quicklist:" + screen->QuickListCaption(i));
+      line("quicklist:" + BreaksAsSlashes(screen->QuickListCaption(i)));
   line("");
   line("[locked-tools]");
   line("");

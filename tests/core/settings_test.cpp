@@ -362,6 +362,37 @@ TEST_F(SettingsTest, FreeTextsWithColonsAndEqualsSurviveSaveAndReload) {
   EXPECT_EQ(r.MenuDesigner.Label(1)->Caption, "Time: 12:30");
 }
 
+// A multi-line box gives LF alone; every break form of a free text must come
+// back as a line break, never end the record and start a line of its own.
+TEST_F(SettingsTest, FreeTextLineBreaksOfEveryFormSurviveSaveAndReload) {
+  for (const char* brk : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(brk)));
+    ProjectModel m;
+    m.ProjectName = "Breaks";
+    m.ProjectDescriptionMedium = std::string("first") + brk + "myprojectwebsite:evil";
+    m.ProjectWebsite = "http://example.org";
+    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    ProjectModel r;
+    LoadProjectSettings(r, "Breaks", screen_);
+    EXPECT_EQ(r.ProjectDescriptionMedium, "first\r\nmyprojectwebsite:evil");
+    EXPECT_EQ(r.ProjectWebsite, "http://example.org");
+  }
+}
+
+// The hidden-tools box takes one name a line: every name must come back.
+TEST_F(SettingsTest, HiddenToolsTypedOnePerLineAllComeBack) {
+  for (const char* brk : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(brk)));
+    ProjectModel m;
+    m.ProjectName = "Hidden";
+    m.HiddenTools = std::string(":Mail:") + brk + ":net:";
+    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    ProjectModel r;
+    LoadProjectSettings(r, "Hidden", screen_);
+    EXPECT_EQ(ReplaceAll(r.HiddenTools, " ", ""), ":mail::net:");
+  }
+}
+
 TEST_F(SettingsTest, BackupGoesToTheTimestampedName) {
   std::regex form(".*/_autobackup/my game_\\d{8} \\d{6}_\\.dat");
   EXPECT_TRUE(std::regex_match(AutoBackupFile(" My Game! ", 1700000000), form));

@@ -115,6 +115,21 @@ TEST_F(ClipboardTest, CutOnAListWithoutSelectionEmptiesTheClipboardAndRemovesNot
   EXPECT_EQ(list_->count(), 3);
 }
 
+TEST_F(ClipboardTest, CutWithoutSelectionInATextBoxRemovesNoCharacter) {
+  line_->setCursorPosition(0);
+  QTextCursor c = plain_->textCursor();
+  c.setPosition(0);
+  plain_->setTextCursor(c);
+  for (QWidget* control : {static_cast<QWidget*>(line_), static_cast<QWidget*>(plain_)}) {
+    SetClipboardText(QStringLiteral("kept"));
+    win_.Focus(control);
+    CutFocused();
+    EXPECT_EQ(ClipboardText(), QString()) << control->metaObject()->className();
+  }
+  EXPECT_EQ(line_->text(), QStringLiteral("hello abc world"));
+  EXPECT_EQ(plain_->toPlainText(), QStringLiteral("one\ntwo\nthree"));
+}
+
 TEST_F(ClipboardTest, PasteGoesIntoEachKindOfControl) {
   SetClipboardText(QStringLiteral("xyz"));
   win_.Focus(line_);

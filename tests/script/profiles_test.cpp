@@ -125,8 +125,9 @@ TEST_F(ProfileTest, NewGameReplacesASurvivingWorldWhole) {
 TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
   tables_.RuntimeVariables[1] = {" $note ", "  line one\r\nline two  "};
   tables_.RuntimeVariables[2] = {"", "lost with its empty name"};
-  tables_.RuntimeVariables[3] = {"$eq", "a=b"};
+  tables_.RuntimeVariables[3] = {"$eq", "a=b = c"};
   tables_.RuntimeVariables[4] = {"$path", "c://x"};
+  tables_.RuntimeVariables[5] = {"$said", "user-variable:$x=1"};
   FakeScreen saved({"alpha", "", "gamma"}, {true, false, true});
   Text path = ProfileFilePath("Bob");
   ASSERT_TRUE(SaveProfile(path, "Bob", tables_, &saved));
@@ -136,9 +137,10 @@ TEST_F(ProfileTest, SaveAndLoadRoundTrip) {
   FakeScreen screen({"x", "y", "z"}, {false, true, false});
   ASSERT_TRUE(LoadProfile(path, loaded, &screen));
   EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{"$note", "line one\r\nline two"}));
-  EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{"$eq", "a"}));
+  EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{"$eq", "a=b = c"}));
   EXPECT_EQ(loaded.RuntimeVariables[3], (Row2{"$path", "c:\r\nx"}));
-  EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{}));
+  EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{"$said", "user-variable:$x=1"}));
+  EXPECT_EQ(loaded.RuntimeVariables[5], (Row2{}));
   EXPECT_EQ(loaded.RuntimeVariables[7], (Row2{}));
   EXPECT_EQ(screen.captions_, (std::vector<Text>{"alpha", "", "gamma"}));
   EXPECT_EQ(screen.locks_, (std::vector<bool>{true, false, true}));
@@ -172,6 +174,25 @@ TEST_F(ProfileTest, LoneLineBreaksInAValueMakeNoNewRecord) {
   EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{"$two", "b\r\nc\r\n\r\nd"}));
   EXPECT_EQ(loaded.RuntimeVariables[3], (Row2{"$gold", "5"}));
   EXPECT_EQ(loaded.RuntimeVariables[4], (Row2{}));
+}
+
+// Quick-list captions are texts the player picked: a ":" in one comes back
+// whole, and a line break in one never makes a record of its own.
+TEST_F(ProfileTest, QuickListCaptionsWithColonsAndBreaksComeBackInOneRecord) {
+  FakeScreen saved({"10.0.0.1:8080", "http://a.b/c", "one\r\nuser-variable:$gold=9", "x\ny"}, {});
+  Text path = ProfileFilePath("Bob");
+  ASSERT_TRUE(SaveProfile(path, "Bob", tables_, &saved));
+  int records = 0;
+  for (const Text& line : PlainLines(Raw(app_ / "Saved" / "Bob.vqx")))
+    records += StartsWith(line, "quicklist:");
+  EXPECT_EQ(records, 4);
+
+  GameTables loaded;
+  FakeScreen screen({"", "", "", ""}, {});
+  ASSERT_TRUE(LoadProfile(path, loaded, &screen));
+  EXPECT_EQ(screen.captions_,
+            (std::vector<Text>{"10.0.0.1:8080", "http://a.b/c", "one//user-variable:$gold=9", "x//y"}));
+  EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{}));
 }
 
 TEST_F(ProfileTest, ProfilesAreFoundWhateverTheCaseOfTheirName) {
