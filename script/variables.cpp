@@ -114,14 +114,20 @@ Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayTex
   // Element links: the names of loaded elements stand for their values.
   const PlayState& ps = s.Screen;
   auto key = [&](int64_t i) { return i > kElementRows ? Text() : LowerTrim(ps.TLinkTag(i)); };
+  // Looking for a name that is not there is a plain search: it has a bound
+  // of its own, wide enough for every element of a long text, so a tool with
+  // many elements never leaves a later name unreplaced. Replacing is what
+  // the line's substitution work pays for.
+  size_t searched = 0;
   for (int64_t i = 1; i <= kElementRows; ++i) {
     Text k = key(i);
     if (k.empty() && key(i + 1).empty() && key(i + 2).empty()) break;
     if (k.empty()) continue;
+    searched += text.size();
+    if (searched > kMaxElementLinkSearch) break;
+    if (text.find(k) == Text::npos) continue;
     if (!s.Work.StartPass(text.size())) break;
-    if (text.find(k) != Text::npos &&
-        !ReplaceAllWithin(text, k, ps.TLinkString(i, ps.TLinkTag(i)), kMaxSubstitutedText))
-      break;
+    if (!ReplaceAllWithin(text, k, ps.TLinkString(i, ps.TLinkTag(i)), kMaxSubstitutedText)) break;
   }
   return text;
 }

@@ -24,6 +24,9 @@ constexpr size_t kMaxSubstitutedText = size_t{1} << 20;
 // text naming a long chain keeps one line busy for seconds. Scripts with
 // texts of normal length never come near it.
 constexpr size_t kMaxSubstitutionWork = size_t{4} << 20;
+// Characters one line's element-link search may go over looking for names
+// (a search, not a replacement: a few milliseconds at most).
+constexpr size_t kMaxElementLinkSearch = size_t{64} << 20;
 
 class SubstitutionWork {
  public:

@@ -119,6 +119,18 @@ TEST(Variables, ElementLinksReadTheOpenTool) {
   EXPECT_EQ(SubstituteVariables(*s, "labelnet", false), "labelnet");
 }
 
+TEST(Variables, ALongTextReachesTheLastOfManyElements) {
+  ProjectModel p = FixtureProject();
+  for (int row = 10; row < 10 + 600; ++row)
+    AddElement(p, row, "label" + std::to_string(row) + "x", "mail", "label", {"caption:v" + std::to_string(row)});
+  GameSession s(std::move(p));
+  s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
+  // 20 KB naming the last element: 600 misses over it cost more than the
+  // line's substitution work, yet the name is still replaced.
+  const Text text = std::string(20'000, '.') + " label609x";
+  EXPECT_EQ(SubstituteVariables(s, text, false), std::string(20'000, '.') + " v609");
+}
+
 TEST(Variables, SubstitutionStopsBeforeTheTextGrowsWithoutBound) {
   // Each variable names the next one four times: 4^12 copies of the last.
   auto s = FixtureSession();
