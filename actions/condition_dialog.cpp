@@ -9,6 +9,7 @@
 
 #include "actions/picker_rules.h"
 #include "platform/guarded.h"
+#include "platform/list_selection.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
@@ -23,11 +24,6 @@ W* Place(W* w, const char* name, double left, double top, double width, double h
   w->setObjectName(QLatin1String(name));
   PlaceTwips(w, left, top, width, height);
   return w;
-}
-
-QString SelectedOf(const QListWidget* list) {
-  const QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
 }
 
 }  // namespace
@@ -75,7 +71,7 @@ ConditionDialog::ConditionDialog(Text& result, ListItems& conditions, const Proj
   auto operandFrom = [this](QListWidget* list, QLineEdit* box) {
     auto put = [list, box] {
       Guarded([&] {
-        const QString picked = SelectedOf(list);
+        const QString picked = SelectedText(list);
         if (!picked.isEmpty()) box->setText(ToQt(OperandOfPick(FromQt(picked))));
       });
     };
@@ -93,7 +89,7 @@ void ConditionDialog::Add() {
   ConditionRequest r;
   r.Left = FromQt(Text1->text());
   r.Right = FromQt(Text2->text());
-  r.Operator = FromQt(SelectedOf(lb));
+  r.Operator = FromQt(SelectedText(lb));
   r.Loop = Check1->isChecked();
   r.LoopEnd = FromQt(Text3->text());
   ConditionOutcome out = BuildCondition(r);

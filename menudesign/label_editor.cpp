@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "menudesign/menu_designer.h"
 #include "platform/guarded.h"
+#include "platform/list_selection.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -24,11 +25,6 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, TwipRect wh
   auto* l = MakeTwips<QLabel>(parent, name, where);
   l->setText(QString::fromLatin1(text));
   return l;
-}
-
-QString Selected(const QListWidget* list) {
-  QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
 }
 
 // Selects the entry; one the list lacks is put in its place first, so a
@@ -142,9 +138,9 @@ void LabelEditorDialog::LoadLabel() {
 
 void LabelEditorDialog::SetPrev() {
   QFont f = Label5->font();
-  QString face = Selected(List1);
+  QString face = SelectedText(List1);
   if (!face.isEmpty()) f.setFamily(face);
-  double size = Selected(List2).toDouble();
+  double size = SelectedText(List2).toDouble();
   if (size > 0) f.setPointSizeF(size);
   f.setBold(Check1->isChecked());
   f.setItalic(Check2->isChecked());
@@ -179,9 +175,9 @@ void LabelEditorDialog::Save() {
   record.Left = ToInt32(label->Left);
   label->Caption = record.Caption = FromQt(Text2->text());
   label->Tag = record.Tag = FromQt(Text1->text());
-  QString face = Selected(List1);
+  QString face = SelectedText(List1);
   if (!face.isEmpty()) label->FontName = record.FontName = FromQt(face);
-  QString size = Selected(List2);
+  QString size = SelectedText(List2);
   if (!size.isEmpty()) {
     label->FontSize = static_cast<float>(size.toDouble());
     record.FontSize = FromQt(size);

@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "menudesign/menu_designer.h"
 #include "platform/guarded.h"
+#include "platform/list_selection.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -16,11 +17,6 @@
 namespace zel {
 
 namespace {
-
-QString Selected(const QListWidget* list) {
-  QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
-}
 
 void Select(QListWidget* list, const QString& text) {
   const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
@@ -80,9 +76,9 @@ MenuFontDialog::MenuFontDialog(MenuDesignerWindow& designer, QWidget* parent)
 
 void MenuFontDialog::SetStuff() {
   QFont f = l->font();
-  QString face = Selected(List1);
+  QString face = SelectedText(List1);
   if (!face.isEmpty()) f.setFamily(face);
-  double size = Selected(List2).toDouble();
+  double size = SelectedText(List2).toDouble();
   if (size > 0) f.setPointSizeF(size);
   f.setBold(Check1->isChecked());
   f.setItalic(Check2->isChecked());
@@ -91,9 +87,9 @@ void MenuFontDialog::SetStuff() {
 
 void MenuFontDialog::Save() {
   ProjectModel& s = designer_.Project();
-  QString face = Selected(List1);
+  QString face = SelectedText(List1);
   if (!face.trimmed().isEmpty()) s.MenuFontName = FromQt(face);
-  QString size = Selected(List2);
+  QString size = SelectedText(List2);
   if (!size.trimmed().isEmpty()) s.MenuFontSize = size.toInt();
   s.MenuBold = Check1->isChecked();
   s.MenuItalic = Check2->isChecked();
