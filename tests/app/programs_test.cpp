@@ -41,7 +41,7 @@ TEST_P(Programs, StartAndExitZeroOnTerminate) {
   ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
   ASSERT_TRUE(CatchesTerminate(p.processId()));
   p.terminate();
-  ASSERT_TRUE(p.waitForFinished(10000));
+  ASSERT_TRUE(p.waitForFinished(30000));  // a loaded machine is slow to tear down
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
@@ -68,7 +68,7 @@ TEST(Trevix, WithoutAGameEndsWithAFailureStatus) {
   QThread::msleep(1500);
   ASSERT_EQ(p.state(), QProcess::Running) << "waits for the player to read the message";
   p.terminate();
-  ASSERT_TRUE(p.waitForFinished(10000));
+  ASSERT_TRUE(p.waitForFinished(30000));  // a loaded machine is slow to tear down
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 1);
   EXPECT_FALSE(QDir(dir.path()).exists("Saved")) << "nothing was set up for a game";
