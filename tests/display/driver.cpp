@@ -240,6 +240,7 @@ void Display::Probe() {
 }
 
 void Display::Start(const std::string& program, const std::string& workDir) {
+  EndProgram();
   const std::string path = program.rfind('/', 0) == 0 ? program : folder_ + "/" + program;
   const std::string dir = workDir.empty() ? folder_ : workDir;
   const std::string log = shots_ + "/" + Safe(fs::path(program).filename().string()) + ".log";
@@ -259,9 +260,13 @@ bool Display::Running() {
   return true;
 }
 
-void Display::Stop() {
+void Display::EndProgram() {
   EndGroup(programPid_);
   programPid_ = -1;
+}
+
+void Display::Stop() {
+  EndProgram();
   EndGroup(xvfbPid_);
   xvfbPid_ = -1;
   if (!folder_.empty() && !std::getenv("ZEL_DISPLAY_KEEP")) {
@@ -331,23 +336,23 @@ void Display::Move(QPoint p) {
 void Display::Click(QPoint p, int button) {
   Move(p);
   Xdotool({"click", std::to_string(button)});
-  Pause(0.15);
+  Pause(0.05);
 }
 
 void Display::DoubleClick(QPoint p) {
   Move(p);
   Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-  Pause(0.15);
+  Pause(0.05);
 }
 
 void Display::Key(const std::string& keys) {
   Xdotool({"key", "--delay", "40", keys});
-  Pause(0.15);
+  Pause(0.05);
 }
 
 void Display::Type(const std::string& text) {
   Xdotool({"type", "--delay", "40", text});
-  Pause(0.15);
+  Pause(0.05);
 }
 
 // ---------------------------------------------------------------- twips

@@ -39,6 +39,8 @@ class Display {
   // (Folder() when empty) on this display.
   void Start(const std::string& program, const std::string& workDir = {});
   bool Running();
+  // Ends the running program; the X server stays for the next one.
+  void EndProgram();
   // Ends the program and the X server; the destructor calls it too.
   void Stop();
 
