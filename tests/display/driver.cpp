@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include <QBuffer>
 #include <cmath>
 #include <cstdlib>
@@ -267,6 +269,8 @@ void Display::EndProgram() {
 
 void Display::Stop() {
   EndProgram();
+  if (xcb_) xcb_disconnect(static_cast<xcb_connection_t*>(xcb_));
+  xcb_ = nullptr;
   EndGroup(xvfbPid_);
   xvfbPid_ = -1;
   if (!folder_.empty() && !std::getenv("ZEL_DISPLAY_KEEP")) {
@@ -373,18 +377,49 @@ QRect Display::RectAt(QPoint origin, double left, double top, double width, doub
 // ---------------------------------------------------------------- shots
 
 QImage Display::Shot() {
-  int status = -1;
-  const std::string png =
-      Capture({"import", "-display", ":" + std::to_string(displayNumber_), "-window", "root", "png:-"},
-              Env(), &status);
-  QImage img;
-  img.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
-  if (img.isNull()) {
-    ADD_FAILURE() << "no screenshot (import status " << status << ")";
-    img = QImage(width_, height_, QImage::Format_RGB32);
-    img.fill(Qt::black);
+  // Straight from the server: a picture of the root window in one request,
+  // so polling the screen stays cheap on a busy machine.
+  auto* c = static_cast<xcb_connection_t*>(xcb_);
+  if (!c) {
+    const std::string name = ":" + std::to_string(displayNumber_);
+    c = xcb_connect(name.c_str(), nullptr);
+    if (xcb_connection_has_error(c)) {
+      xcb_disconnect(c);
+      c = nullptr;
+    }
+    xcb_ = c;
   }
-  return img.convertToFormat(QImage::Format_RGB32);
+  QImage img(width_, height_, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  if (!c) {
+    ADD_FAILURE() << "no connection to the X server for a screenshot";
+    return img;
+  }
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  xcb_get_image_reply_t* reply = xcb_get_image_reply(
+      c,
+      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, static_cast<uint16_t>(width_),
+                    static_cast<uint16_t>(height_), ~0u),
+      nullptr);
+  if (!reply) {
+    ADD_FAILURE() << "the X server gave no screenshot";
+    return img;
+  }
+  const uint8_t* data = xcb_get_image_data(reply);
+  const int length = xcb_get_image_data_length(reply);
+  // A 24-bit screen keeps each pixel in 32 bits, blue first: QImage's RGB32.
+  if (length >= width_ * height_ * 4) {
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(img.scanLine(y), data + static_cast<size_t>(y) * width_ * 4, static_cast<size_t>(width_) * 4);
+    for (int y = 0; y < height_; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < width_; ++x) line[x] |= 0xFF000000u;
+    }
+  } else {
+    ADD_FAILURE() << "unexpected screenshot format (" << length << " bytes)";
+  }
+  std::free(reply);
+  return img;
 }
 
 QImage Display::SaveShot(const std::string& label) {

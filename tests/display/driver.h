@@ -1,7 +1,7 @@
 #pragma once
 // Runs the real programs on a private X server and drives them as a person
-// does: xdotool moves the mouse, clicks and types, ImageMagick takes the
-// screenshots the checks read. Each Display copies the programs and their
+// does: xdotool moves the mouse, clicks and types; screenshots are read
+// from the server. Each Display copies the programs and their
 // application folder into a temporary folder first, so a run never touches
 // build/bin.
 #include <QImage>
@@ -101,6 +101,7 @@ class Display {
   int xvfbPid_ = -1, programPid_ = -1;
   double twipsPerPixelX_ = 15, twipsPerPixelY_ = 15;
   int shotNumber_ = 0;
+  void* xcb_ = nullptr;  // the screenshot connection
 };
 
 // A step of a scenario: prints "step: <name>" and adds it to every failure

@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kProject = "Grey Relay";
 constexpr const char* kPlayer = "ada";
 
-std::string Settings() { return std::string(ZEL_SOURCE_DIR) + "/assets/Data/Grey Relay/settings.dat"; }
 
 void Sleep(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
 
@@ -45,7 +44,8 @@ std::vector<std::string> ProfileSection(const std::vector<std::string>& lines, c
 class PlayDemo : public ::testing::Test {
  protected:
   PlayDemo()
-      : d_("PlayDemo", 1024, 768), p_(ReadProject(Settings(), kProject)) {
+      : d_("PlayDemo", 1024, 768),
+        p_(ReadProject(d_.Folder() + "/Data/" + kProject + "/settings.dat", kProject)) {
     title_.load(QString::fromStdString(d_.Folder() + "/Res/toolstyle/" + p_.ToolsImageBg));
     lock_.load(QString::fromStdString(d_.Folder() + "/Res/uimages/" + LowerTrim(p_.ToolsLockFile)));
   }
