@@ -11,7 +11,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QBuffer>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -47,12 +46,11 @@ std::vector<char*> CStrings(std::vector<std::string>& v) {
 
 // Spawns argv in its own process group; stdout goes to `outFd` when >= 0.
 int Spawn(std::vector<std::string> argv, std::vector<std::string> env, const std::string& dir,
-          int outFd = -1, int keepFd = -1) {
+          int outFd = -1) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  (void)keepFd;
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   posix_spawnattr_setpgroup(&attr, 0);

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <thread>
 
-#include "core/files.h"
 #include "core/text.h"
 #include "tests/display/driver.h"
 
@@ -132,6 +131,18 @@ class PlayDemo : public ::testing::Test {
     const QRect inner(menu.left() + 2, menu.top() + title_.height() + 2, menu.width() - 4,
                       menu.height() - title_.height() - 4);
     return InkLines(shot, inner, Brighter(150), 3);
+  }
+  bool LockedAtStart(const std::string& tool) const {
+    return LowerCase(p_.MainLoadScript).find("menu_lock_on [" + LowerCase(tool) + "]") != std::string::npos;
+  }
+  // The name of a tool's first element of a kind.
+  std::string FirstElement(const std::string& tool, const std::string& kind) const {
+    for (int r = 1; r <= kElementRows; ++r) {
+      const ElementRow& row = p_.ElementTable[r];
+      if (!row[0].empty() && ProjectModel::ElementOwnedBy(row, tool) && Element(p_, row[0]).Kind == kind)
+        return row[0];
+    }
+    return {};
   }
   std::vector<std::string> SideMenuTools() const {
     std::vector<std::string> tools;
@@ -267,14 +278,13 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     const auto tools = SideMenuTools();
     const auto lines = SideMenuLines(play_, side_);
     ASSERT_EQ(lines.size(), tools.size()) << "side menu entries on screen";
-    // The start script locked this one: it shows the lock and opens nothing.
-    const std::string locked = "Archive";
     for (size_t i = 0; i < tools.size(); ++i) {
       SCOPED_TRACE("tool " + tools[i]);
       const QImage before = d_.Shot();
       const size_t windows = Windows(before).size();
       d_.Click(QPoint(lines[i].left() + 10, lines[i].center().y()));
-      if (tools[i] == locked) {
+      // A tool the start script locked shows the lock and opens nothing.
+      if (LockedAtStart(tools[i])) {
         EXPECT_FALSE(FindPicture(before, lock_, lines[i].adjusted(0, -4, side_.right() - lines[i].right(), 4)).empty())
             << "no lock beside the locked tool";
         Sleep(0.6);
@@ -282,12 +292,14 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
         continue;
       }
       const auto old = Windows(before);
+      const std::string label = FirstElement(tools[i], "label");
+      ASSERT_FALSE(label.empty()) << tools[i] << " has no label to look for";
       // A window that was not there, showing its label where the project puts it.
       auto opened = [&](const QImage& s) {
         for (const QRect& w : Windows(s)) {
           if (std::any_of(old.begin(), old.end(), [&](const QRect& o) { return o.topLeft() == w.topLeft(); }))
             continue;
-          if (!InkLines(s, ElementRect(w.topLeft(), "labellog"), Brighter(120)).empty()) return true;
+          if (!InkLines(s, ElementRect(w.topLeft(), label), Brighter(120)).empty()) return true;
         }
         return false;
       };
