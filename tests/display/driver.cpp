@@ -120,6 +120,18 @@ std::string Capture(std::vector<std::string> argv, std::vector<std::string> env,
   return out;
 }
 
+// Other tests may run the programs in build/bin meanwhile and add or remove
+// files there: a file gone between listing and copying is left out.
+void CopyTree(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::create_directories(to, ec);
+  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code e;
+    if (it->is_directory(e)) CopyTree(it->path(), to / it->path().filename());
+    else fs::copy_file(it->path(), to / it->path().filename(), fs::copy_options::overwrite_existing, e);
+  }
+}
+
 std::string Safe(std::string s) {
   for (char& c : s)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '-';
@@ -164,7 +176,7 @@ Display::Display(std::string test, int width, int height)
     const std::string name = entry.path().filename().string();
     const bool program = name == "trevix" || name == "zelvorn";
     if (entry.is_directory())
-      fs::copy(entry.path(), fs::path(folder_) / name, fs::copy_options::recursive);
+      CopyTree(entry.path(), fs::path(folder_) / name);
     else if (program || (fs::status(entry.path()).permissions() & fs::perms::owner_exec) == fs::perms::none)
       fs::copy(entry.path(), fs::path(folder_) / name);
   }
