@@ -166,7 +166,8 @@ TEST_F(ToolDesignerWindowTest, OpensOnTheToolCreatorWithTheFirstToolDrawn) {
     EXPECT_FALSE(w.Canvas()->MoverWidget(i)->isVisible()) << i;
   }
   EXPECT_EQ(w.Canvas()->ControlWidget(7), nullptr);
-  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), "Target host:");
+  // Shown with the blank a tool window puts before an opaque left-aligned caption.
+  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), " Target host:");
   EXPECT_EQ(qobject_cast<QListWidget*>(w.Canvas()->ControlWidget(3))->count(), 3);
   EXPECT_FALSE(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(5))->pixmap().isNull());
   EXPECT_EQ(w.Canvas()->ControlWidget(2)->focusPolicy(), Qt::NoFocus);
@@ -415,7 +416,7 @@ TEST_F(ToolDesignerWindowTest, PopupEditsGoThroughTheSharedDialogs) {
     d->Accept();
   });
   w.SetTextLabel();
-  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), "Host:port");
+  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), " Host:port");
   EXPECT_EQ(Cell(1, 11), "caption:Host:port");
 
   // A cancelled font dialog leaves the element as it was.
