@@ -368,8 +368,13 @@ bool ZzMenu::event(QEvent* e) {
   return QWidget::event(e);
 }
 
+void ZzMenu::ToFront(QWidget* w) {
+  w->raise();
+  env_.Dynamics->KeepInFront(*this);
+}
+
 void ZzMenu::Activate() {
-  picture1_->raise();
+  ToFront(picture1_);
   setWindowTitle(ToQt(Trim(Session().Project.ProjectName) + " - Menu"));
   if (env_.Activated) env_.Activated();
 }
@@ -400,7 +405,7 @@ void ZzMenu::LoadFile(std::string_view projectName) {
   if (!p.ImageMenuOn) mbox_->show();
   if (p.MenuTransparent) MakeTransparent();
   DoEvents();
-  picture1_->raise();
+  ToFront(picture1_);
 }
 
 void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
@@ -499,7 +504,7 @@ QLabel* ZzMenu::sNewLabel() {
   l->setAutoFillBackground(false);
   SetTwips(l, {kLabelLeft, kLabelTop, 0, 0});
   l->hide();
-  l->raise();
+  ToFront(l);
   labels_.push_back(l);
   return l;
 }
@@ -659,7 +664,7 @@ void ZzMenu::MakeTransparent() {
     e->hide();
     TwipRect r = Twips(e);
     e->setParent(this);
-    e->raise();
+    ToFront(e);
     MoveTwips(e, box.Left + r.Left, box.Top + r.Top);
     e->show();
   }

@@ -178,6 +178,7 @@ void MenuDesignerWindow::LoadAnImageMenu() {
   ResizeTwips(p2box, preview_.Width, preview_.Height);
   SetTwips(Label1, {0, 0, preview_.Width, preview_.Height});
   p2box->raise();
+  DynamicsToFront();
 }
 
 void MenuDesignerWindow::PickImageMenuPicture(int item, bool hover) {

@@ -290,6 +290,11 @@ void MenuDesignerWindow::Load() {
     if (store.Label(n)) Guarded([&] { ShowLabel(n); });
   pbox->raise();
   menuborder->raise();
+  DynamicsToFront();
+}
+
+void MenuDesignerWindow::DynamicsToFront() {
+  dynamics_->KeepInFront(*this);
   Command2->raise();
   Command5->raise();
   Command8->raise();
@@ -525,6 +530,7 @@ void MenuDesignerWindow::SetMenuBorder() {
   MenuOutline o = OutlineAround(box.Left, box.Top, box.Width, box.Height, outline->Width);
   SetTwips(menuborder, {o.Left, o.Top, o.Width, o.Height});
   menuborder->raise();
+  DynamicsToFront();
   menuborder->update();
 }
 
@@ -610,6 +616,7 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
   handle->setVisible(src->Visible);
   label->raise();
   handle->raise();
+  DynamicsToFront();
 }
 
 void MenuDesignerWindow::ShowImage(int16_t n) {
@@ -685,6 +692,7 @@ void MenuDesignerWindow::NewImage() {
   ShowImage(*n);
   pbox->raise();
   menuborder->raise();
+  DynamicsToFront();
   SaveCall();
 }
 
@@ -739,6 +747,7 @@ void MenuDesignerWindow::ImageMoved(int16_t n) {
   img->Top = static_cast<float>(r.Top);
   pbox->raise();
   menuborder->raise();
+  DynamicsToFront();
   SetDesignPosition(img->DataField, p, r.Left, r.Top);
   DoEvents();
   SaveCall();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 #include "dynamics/screen_dynamics.h"
 #include "game/harness.h"
 #include "platform/screen.h"
+#include "platform/twip_geometry.h"
 
 namespace zel::testing {
 namespace {
@@ -87,6 +89,40 @@ TEST_F(MenuScreenTest, BrokenRecordsLeaveTheMenuStanding) {
   EXPECT_EQ(dynamics_->Layer()->size(), QSize(1100, 900));
   Shot();
   EXPECT_FALSE(game_.Menu().Entries().empty());
+}
+
+TEST(MenuScreenStacking, DynamicsLieInFrontOfTheMenusOwnControls) {
+  // An opaque green free label, the text menu and the corner logo, each
+  // covered by a blue shape built after them (the last locked onto the
+  // logo; the intervals tell the shapes' locks apart).
+  TempApp app;
+  app.Project("Stacked",
+              MenuWith({"menulabelcaption:1:WWWWWWWW", "menulabelbackstyle:1:1", "menulabelbackcolor:1:65280",
+                        "menulabeldatafield:1:1000:1000", "mymenufullwidth:15360", "mymenufullheight:11520",
+                        "[dynamics]", "menudynamic:shape:1200:600:1000:1000:100000:0:16711680",
+                        "menudynamic:shape:1200:600:600:9000:100001:0:16711680",
+                        "menudynamic:shape:600:600:0:0:100002:0:16711680", "[quantumlocks]",
+                        "quantumlock:menudynamic:shape:600:600:0:0:100002:0:16711680/.\\./.\\480, -480 and +0, +0"}));
+  MenuScreenDynamics hook;
+  TestGame game;
+  game.runtime.SetDynamics(&hook);
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  ZzMenu& menu = game.Menu();
+  ASSERT_EQ(menu.MenuDynamicCount, 3);
+  // The logo is brought forward again whenever the menu is activated.
+  menu.activateWindow();
+  QCoreApplication::processEvents();
+  const double h = Twips(&menu).Height;
+  ASSERT_TRUE(Twips(menu.Logo()).Left < 780 && Twips(menu.Logo()).Top + Twips(menu.Logo()).Height > h - 780);
+  QImage shot = menu.grab().toImage();
+  const QColor blue(0, 0, 255);
+  EXPECT_EQ(shot.pixelColor(Px(1300), Px(1200)), blue) << "over the free label";
+  EXPECT_EQ(shot.pixelColor(Px(900), Px(9200)), blue) << "over the text menu";
+  EXPECT_EQ(shot.pixelColor(Px(780), Px(h - 780)), blue) << "over the logo";
+  // What lies under the layer still takes the clicks.
+  QTest::mouseClick(menu.Entries()[0], Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return !game.dialogs.shown.empty(); }));
+  EXPECT_EQ(game.dialogs.shown, std::vector<Text>{"new"});
 }
 
 }  // namespace
