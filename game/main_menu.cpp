@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -65,6 +66,22 @@ Text ShownCaption(const Text& setting, const char* standard) {
 }
 
 double Whole(double v) { return std::isfinite(v) ? static_cast<double>(RoundHalfEven(v)) : 0; }
+
+// The box's place is a 16-bit number: one that does not fit is read as the
+// project reader read it, so the game and the editor's Run Simulation (which
+// plays the project as the editor saved it) put the box in the same place.
+double BoxPlace(std::string_view field, int16_t asRead) {
+  double v = Whole(NumberAtStart(Trim(field)));
+  return v >= INT16_MIN && v <= INT16_MAX ? v : asRead;
+}
+
+// Moves a box back inside the window, so that every entry can be reached.
+void KeepInside(QWidget* box, double width, double height) {
+  TwipRect b = Twips(box);
+  double left = std::clamp(b.Left, 0.0, std::max(0.0, width - b.Width));
+  double top = std::clamp(b.Top, 0.0, std::max(0.0, height - b.Height));
+  if (left != b.Left || top != b.Top) MoveTwips(box, left, top);
+}
 
 // Point sizes from a file can be anything; Qt refuses zero and below, and a
 // giant size would make every paint crawl.
@@ -399,6 +416,7 @@ void ZzMenu::LoadFile(std::string_view projectName) {
     TwipRect b = Twips(mbox_);
     MoveTwips(mbox_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
   }
+  KeepInside(p.ImageMenuOn ? m2box_ : mbox_, WindowWidth(), WindowHeight());
   SetAMenuBorder();
   SetSel(999);
   SetSel(1);
@@ -440,10 +458,10 @@ void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
   } else if (key == "mymenuselforecolor") {
     if (auto c = NumericInt32(f2)) SelForeColor = *c;
   } else if (key == "mymenuboxleft") {
-    if (auto v = ScaleToWide(Whole(NumberAtStart(Trim(f2))), WindowWidth(), MenuFullWidth))
+    if (auto v = ScaleToWide(BoxPlace(f2, p.MenuBoxLeft), WindowWidth(), MenuFullWidth))
       SetTwipLeft(mbox_, *v);
   } else if (key == "mymenuboxtop") {
-    if (auto v = ScaleToWide(Whole(NumberAtStart(Trim(f2))), WindowHeight(), MenuFullHeight))
+    if (auto v = ScaleToWide(BoxPlace(f2, p.MenuBoxTop), WindowHeight(), MenuFullHeight))
       SetTwipTop(mbox_, *v);
   } else if (key == "menulabelcaption") {
     current = sNewLabel();
@@ -593,7 +611,6 @@ void ZzMenu::GrowMenu() {
   if (auto size = ScaleToWide(p.MenuFontSize, WindowWidth(), MenuFullWidth)) SetPointSize(entryFont_, *size);
   else SetPointSize(entryFont_, p.MenuFontSize);
   entryFont_.setFamily(ToQt(p.MenuFontName));
-  entryHeight_ = PixelsToTwipsY(QFontMetrics(entryFont_).height());
 
   std::vector<Text> captions = {ShownCaption(p.MenuStringNew, kNewGame),
                                 ShownCaption(p.MenuStringLoad, kLoadGame),
@@ -602,6 +619,20 @@ void ZzMenu::GrowMenu() {
   if (p.MenuCredits) captions.push_back("Credits");
   if (p.MenuHelp) captions.push_back("Help");
   captions.push_back(ShownCaption(p.MenuStringExit, kExitGame));
+
+  // A font too big for the screen is made smaller until the whole box fits.
+  for (int tries = 0; tries < 64; ++tries) {
+    QFontMetrics fm(entryFont_);
+    int widest = 0;
+    for (const Text& c : captions) widest = std::max(widest, fm.horizontalAdvance(ToQt(c)));
+    double boxWidth = PixelsToTwipsX(widest) + 240;
+    double boxHeight = PixelsToTwipsY(fm.height()) * static_cast<double>(captions.size()) + 240;
+    double fit = std::min(WindowWidth() / boxWidth, WindowHeight() / boxHeight);
+    double size = entryFont_.pointSizeF();
+    if (!(fit < 1) || size <= 1) break;
+    entryFont_.setPointSizeF(std::max(1.0, std::min(size - 1, std::floor(size * fit))));
+  }
+  entryHeight_ = PixelsToTwipsY(QFontMetrics(entryFont_).height());
 
   double widest = 0, top = 120;
   for (size_t i = 0; i < captions.size(); ++i) {
@@ -693,6 +724,7 @@ void ZzMenu::LoadAnImageMenuInstead() {
   box.Height = p.RealMenuHeight;
   box.Width = p.RealMenuWidth;
   SetTwips(m2box_, box);
+  KeepInside(m2box_, WindowWidth(), WindowHeight());
   SetBackColour(m2box_, p.ImageMenuBackColor);
   m2box_->show();
 
