@@ -23,6 +23,11 @@
 #include "editor/main_window.h"
 #include "editor/servers_window.h"
 #include "editor/wizard.h"
+#include "caption_fit.h"
+#include "editor/distro_dialog.h"
+#include "editor/image_base.h"
+#include "editor/keywords.h"
+#include "editor/run_sim_dialog.h"
 #include "editor_fixture.h"
 #include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
@@ -488,6 +493,24 @@ TEST_F(EditorWindowTest, WindowsOpenAtTheirOwnSizeAndMaximizeAlone) {
     if (sub != servers) EXPECT_FALSE(sub->isMaximized()) << sub->windowTitle().toStdString();
   // A window of fixed size cannot be maximized at all.
   EXPECT_FALSE(helpSub->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(EditorWindowTest, NoCaptionIsCutInTheEditorsShellWindows) {
+  Wizard().c[0]->click();
+  ExpectCaptionsFit(main.get(), "wizard, new project");
+  Wizard().c[1]->click();
+  ExpectCaptionsFit(main.get(), "wizard, load");
+  CreateProject(QStringLiteral("Captions"));
+  main->mnushowmenu->trigger();
+  main->mnucontents->trigger();
+  ExpectCaptionsFit(main.get(), "hub and help");
+  ExpectCaptionsFit(std::make_unique<ZKeywords>(session).get(), "keywords");
+  ExpectCaptionsFit(std::make_unique<FrmServers>(session, boxes).get(), "servers");
+  ExpectCaptionsFit(std::make_unique<ZDistro>(session, boxes, opener).get(), "distribution");
+  ExpectCaptionsFit(std::make_unique<ZGetFontFile>(session, boxes, opener, std::vector<Text>{"a.ttf"}).get(),
+                    "font file");
+  ExpectCaptionsFit(std::make_unique<FrmIBase>(session, boxes, OpenFileChooser()).get(), "image base");
+  ExpectCaptionsFit(std::make_unique<ZRunSim>(*main, GameRuntimeSetup{}).get(), "run simulation");
 }
 
 TEST_F(EditorWindowTest, WizardStaysInsideALowWorkArea) {
