@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "caption_fit.h"
+#include "tooldesign/qombo_dialog.h"
+#include "tooldesign/qonsole_commands_dialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -177,6 +181,18 @@ TEST_F(ToolSettingsPagesTest, UpdateTakesTheTemplateAndFitsTheBorder) {
   picked.reset();
   w.SettingsPages().Command5->click();
   EXPECT_EQ(session.Project.ToolsImageStretcher, "");
+}
+
+TEST_F(ToolSettingsPagesTest, NoCaptionIsCutInTheToolDesignerAndItsDialogs) {
+  ToolDesignerWindow& w = Open();
+  testing::ExpectCaptionsFit(&w, "tool designer");
+  DefaultStylesDialog styles(session.Project, w.SettingsPages(), &w);
+  testing::ExpectCaptionsFit(&styles, "default styles");
+  QomboDialog qombo(w.Designer());
+  testing::ExpectCaptionsFit(&qombo, "qombo");
+  ScriptedMessageBoxes messages;
+  QonsoleCommandsDialog commands("", messages);
+  testing::ExpectCaptionsFit(&commands, "qonsole commands");
 }
 
 TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
