@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "caption_fit.h"
+
 #include <unistd.h>
 
 #include <QApplication>
