@@ -489,8 +489,11 @@ TEST_F(EditorWindowTest, WindowsOpenAtTheirOwnSizeAndMaximizeAlone) {
   ASSERT_NE(helpSub, nullptr);
   EXPECT_FALSE(helpSub->isMaximized());
   EXPECT_EQ(help->size(), help->minimumSize()) << "the help window at its own size";
-  for (QMdiSubWindow* sub : main->Area->subWindowList())
-    if (sub != servers) EXPECT_FALSE(sub->isMaximized()) << sub->windowTitle().toStdString();
+  for (QMdiSubWindow* sub : main->Area->subWindowList()) {
+    if (sub != servers) {
+      EXPECT_FALSE(sub->isMaximized()) << sub->windowTitle().toStdString();
+    }
+  }
   // A window of fixed size cannot be maximized at all.
   EXPECT_FALSE(helpSub->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
