@@ -19,6 +19,8 @@ int32_t Whole(std::string_view text) { return ToInt32(Number(text)); }
 Text Bool(bool v) { return v ? "True" : "False"; }
 Text Num(double v) { return NumberText(v); }
 Text Num(int32_t v) { return NumberText(static_cast<int64_t>(v)); }
+// Sizes and places are whole twips in every record; a measured size is not.
+Text Twip(double v) { return std::isfinite(v) ? NumberText(RoundHalfEven(v)) : Text("0"); }
 // A font name never splits the record's fields.
 Text FontName(const DynamicFont& f) { return ReplaceAll(f.Name, ":", "-"); }
 
@@ -228,25 +230,25 @@ Text DynamicsDialogModel::Compose(DynamicsTab tab) {
       const int64_t count = static_cast<int64_t>(Boxes.size());
       const double width = Boxes.empty() ? 0 : Boxes.front().Width;
       const double height = Boxes.empty() ? 0 : Boxes.front().Height;
-      return Join({"dynamic", "boxes", NumberText(RoundHalfEven(static_cast<double>(count) * width)), Num(height),
+      return Join({"dynamic", "boxes", NumberText(RoundHalfEven(static_cast<double>(count) * width)), Twip(height),
                    "0", "0", NumberText(count), Num(BoxInterval), Num(BoxColour)});
     }
     case DynamicsTab::Image:
-      return Join({"dynamic", "image", Num(ImageWidth), Num(ImageHeight), "0", "0", ChosenImageName});
+      return Join({"dynamic", "image", Twip(ImageWidth), Twip(ImageHeight), "0", "0", ChosenImageName});
     case DynamicsTab::Text:
       TextValue = ReplaceAll(TextValue, ":", "-");
-      return Join({"dynamic", "text", Num(TextWidth), Num(TextHeight), "0", "0", Trim(TextValue),
+      return Join({"dynamic", "text", Twip(TextWidth), Twip(TextHeight), "0", "0", Trim(TextValue),
                    Bool(Moving == TextMoving::Moving), Num(TextFore), Num(TextBack), FontName(TextFont),
                    Num(TextFont.Size), Bool(TextFont.Bold), Bool(TextFont.Italic), Bool(TextFont.Underline)});
     case DynamicsTab::Flashing:
-      return Join({"dynamic", "shape", Num(Shape.Width), Num(Shape.Height), "0", "0", Num(ShapeInterval),
+      return Join({"dynamic", "shape", Twip(Shape.Width), Twip(Shape.Height), "0", "0", Num(ShapeInterval),
                    Num(ShapeKind), Num(ShapeColour)});
     case DynamicsTab::Shifters:
-      return Join({"dynamic", "shifters", Num(Grid.Box.Width), Num(Grid.Box.Height), "0", "0",
-                   Num(ShifterInterval), Num(Colour1), Num(Colour2), W1, W2, Num(CellWidth), Num(CellHeight),
+      return Join({"dynamic", "shifters", Twip(Grid.Box.Width), Twip(Grid.Box.Height), "0", "0",
+                   Num(ShifterInterval), Num(Colour1), Num(Colour2), W1, W2, Twip(CellWidth), Twip(CellHeight),
                    ShifterDegree, Num(Colour3)});
     case DynamicsTab::Textflow:
-      return Join({"dynamic", "textflow", Num(Extent.Width), Num(Extent.Height), "0", "0", Num(FlowFore),
+      return Join({"dynamic", "textflow", Twip(Extent.Width), Twip(Extent.Height), "0", "0", Num(FlowFore),
                    Num(FadeColour), ReplaceAll(FlowText, ":", "-"), FontName(FlowFont), Num(FlowFont.Size),
                    Bool(FlowFont.Bold), Bool(FlowFont.Italic), Bool(FlowFont.Underline), Bool(Vertical),
                    Num(FlowInterval), FlowShift});

@@ -195,6 +195,11 @@ void DynamicPlacement::UnloadDynamics() {
   d_.clear();
 }
 
+void DynamicPlacement::RaiseBoxes() {
+  for (auto& [n, b] : d_)
+    if (b) b->raise();
+}
+
 bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
   auto* frame = qobject_cast<QFrame*>(watched);
   if (!frame || !frame->property(kBoxNumber).isValid()) return QObject::eventFilter(watched, event);

@@ -54,6 +54,8 @@ class DynamicPlacement : public QObject {
   // RemoveQuantumLock / RemoveQuantumLockMain.
   void RemoveQuantumLock(std::string_view record);
   void UnloadDynamics();
+  // The boxes in front of the rest of the mock-up, in the order they were built.
+  void RaiseBoxes();
 
   // Box n (0: the hidden template); none when it does not stand.
   QFrame* Box(int16_t n) const;

@@ -59,7 +59,8 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   Command3->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   Command2 = Button(this, "Command2", "Configure...", {6480, 1080, 1815, 495});
   Command2->setEnabled(false);
-  Check1 = MakeTwips<QCheckBox>(this, "Check1", {6480, 360, 1695, 615});
+  // As wide as the form allows: the caption takes one line, not two.
+  Check1 = MakeTwips<QCheckBox>(this, "Check1", {6480, 360, 1995, 615});
   Check1->setText(QStringLiteral("Intermediate Screen"));
   Check1->setEnabled(false);
 

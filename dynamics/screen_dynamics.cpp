@@ -381,6 +381,10 @@ void MenuScreenDynamics::lockPosition(ZzMenu& menu, std::string_view spec, int16
   For(menu).lockPosition(spec, index, type);
 }
 
+void MenuScreenDynamics::KeepInFront(ZzMenu& menu) {
+  if (ScreenDynamics* d = Of(menu)) d->Layer()->raise();
+}
+
 void MenuScreenDynamics::ClearTFlows(ZzMenu& menu) {
   if (ScreenDynamics* d = Of(menu)) {
     d->ClearTFlows();

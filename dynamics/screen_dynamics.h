@@ -130,6 +130,7 @@ class MenuScreenDynamics : public MenuDynamics {
   void LoadDynamics(ZzMenu& menu, int16_t index) override;
   void lockPosition(ZzMenu& menu, std::string_view spec, int16_t index, std::string_view type) override;
   void ClearTFlows(ZzMenu& menu) override;
+  void KeepInFront(ZzMenu& menu) override;
   // The dynamics of that menu, none before its first dynamic.
   ScreenDynamics* Of(const ZzMenu& menu) const;
 

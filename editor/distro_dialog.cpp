@@ -133,7 +133,7 @@ ZDistro::ZDistro(EditorSession& session, MessageBoxes& boxes, DesktopOpener& ope
   Caption(PadPanel,
           "Descriptions are important and NOT optional. They are used on download websites to show "
           "information about the product, so write them well!",
-          {120, 870, 6240, 600}, true);
+          {120, 840, 6240, 645}, true);
   Caption(PadPanel, "Short Description (Up to 45 characters)", {120, 1500, 6240, 255});
   txtD45 = new QLineEdit(PadPanel);
   txtD45->setObjectName(QStringLiteral("txtD45"));

@@ -30,7 +30,9 @@ constexpr int32_t kHubColour = 0x2E2421;
 // buttons of the hub.
 class WrappedButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  WrappedButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setProperty("wordWrap", true);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -31,28 +31,30 @@ ZKeywords::ZKeywords(EditorSession& session, QWidget* parent, QWidget* centreOve
       "Lots of words are recommended, however do as many as you want.",
       "These keywords will be used for various topical randomness.",
   };
+  // The first line is long enough to take two lines.
   double top = 660;
   for (const char* line : lines) {
     auto* label = new QLabel(QString::fromLatin1(line), this);
     label->setWordWrap(true);
-    SetTwips(label, {120, top, 6495, 255});
-    top += 255;
+    const double height = line == lines[0] ? 480 : 255;
+    SetTwips(label, {120, top, 6495, height});
+    top += height;
   }
   txt = new QPlainTextEdit(this);
   txt->setObjectName(QStringLiteral("txt"));
   txt->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   txt->setLineWrapMode(QPlainTextEdit::NoWrap);
-  SetTwips(txt, {120, 1560, 4695, 4515});
+  SetTwips(txt, {120, 1740, 4695, 4335});
   txt->setPlainText(ToQt(KeywordsToBox("")));
   lc = new QLabel(this);
   lc->setObjectName(QStringLiteral("lc"));
-  SetTwips(lc, {4935, 1560, 1695, 255});
+  SetTwips(lc, {4935, 1740, 1695, 255});
   Image1 = new QLabel(QStringLiteral("Sample\nkeywords"), this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setFrameShape(QFrame::Box);
   Image1->setCursor(Qt::PointingHandCursor);
-  SetTwips(Image1, {4935, 1920, 1695, 855});
+  SetTwips(Image1, {4935, 2100, 1695, 855});
   Image1->installEventFilter(this);
   connect(txt, &QPlainTextEdit::textChanged, this, [this] { Guarded([this] { CountLines(); }); });
 

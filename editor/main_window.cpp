@@ -68,6 +68,8 @@ FrmMain::FrmMain(EditorSession& session, EditorWindows& windows, EditorSetup set
   Area = new QMdiArea(central);
   Area->setObjectName(QStringLiteral("Area"));
   Area->setBackground(ToQColor(kAreaColour));
+  // Each window keeps its own size: maximizing one leaves the others be.
+  Area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   layout->addWidget(Area, 1);
   setCentralWidget(central);
 
@@ -133,8 +135,13 @@ void FrmMain::EnableEntries() {
 }
 
 QMdiSubWindow* FrmMain::AddSubWindow(QWidget* content, bool frameless) {
-  QMdiSubWindow* sub =
-      Area->addSubWindow(content, frameless ? Qt::FramelessWindowHint : Qt::WindowFlags());
+  Qt::WindowFlags flags;
+  if (frameless) flags = Qt::FramelessWindowHint;
+  else if (content->minimumSize() == content->maximumSize())
+    // A window of fixed size has nothing to show in a bigger frame.
+    flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+            Qt::WindowCloseButtonHint;
+  QMdiSubWindow* sub = Area->addSubWindow(content, flags);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->adjustSize();
   return sub;

@@ -42,7 +42,7 @@ ZRunSim::ZRunSim(FrmMain& main, GameRuntimeSetup game)
   Label2 = new QLabel(QStringLiteral("RESTART COMPLETE APPLICATION IF PROBLEMS EXIST IN SIMULATION"), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setWordWrap(true);
-  SetTwips(Label2, {120, 3720, 6240, 375});
+  SetTwips(Label2, {120, 3720, 6240, 450});
   Command1 = new QPushButton(QStringLiteral("Start Simulation"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   SetTwips(Command1, {4320, 4200, 2040, 435});

@@ -331,7 +331,8 @@ std::vector<Text> ProjectFolderList() {
     std::error_code kind;
     if (!it->is_directory(kind)) continue;
     Text name = Trim(it->path().filename().string());
-    if (!name.empty()) names.push_back(name);
+    // Data/S holds the generated server world, never a project.
+    if (!name.empty() && LowerCase(name) != "s") names.push_back(name);
   }
   std::sort(names.begin(), names.end(), [](const Text& a, const Text& b) {
     Text la = LowerCase(a), lb = LowerCase(b);

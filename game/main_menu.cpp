@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -66,6 +67,22 @@ Text ShownCaption(const Text& setting, const char* standard) {
 }
 
 double Whole(double v) { return std::isfinite(v) ? static_cast<double>(RoundHalfEven(v)) : 0; }
+
+// The box's place is a 16-bit number: one that does not fit is read as the
+// project reader read it, so the game and the editor's Run Simulation (which
+// plays the project as the editor saved it) put the box in the same place.
+double BoxPlace(std::string_view field, int16_t asRead) {
+  double v = Whole(NumberAtStart(Trim(field)));
+  return v >= INT16_MIN && v <= INT16_MAX ? v : asRead;
+}
+
+// Moves a box back inside the window, so that every entry can be reached.
+void KeepInside(QWidget* box, double width, double height) {
+  TwipRect b = Twips(box);
+  double left = std::clamp(b.Left, 0.0, std::max(0.0, width - b.Width));
+  double top = std::clamp(b.Top, 0.0, std::max(0.0, height - b.Height));
+  if (left != b.Left || top != b.Top) MoveTwips(box, left, top);
+}
 
 // Point sizes from a file can be anything; Qt refuses zero and below, and a
 // giant size would make every paint crawl.
@@ -360,8 +377,13 @@ bool ZzMenu::event(QEvent* e) {
   return QWidget::event(e);
 }
 
+void ZzMenu::ToFront(QWidget* w) {
+  w->raise();
+  env_.Dynamics->KeepInFront(*this);
+}
+
 void ZzMenu::Activate() {
-  picture1_->raise();
+  ToFront(picture1_);
   setWindowTitle(ToQt(Trim(Session().Project.ProjectName) + " - Menu"));
   if (env_.Activated) env_.Activated();
 }
@@ -386,13 +408,14 @@ void ZzMenu::LoadFile(std::string_view projectName) {
     TwipRect b = Twips(mbox_);
     MoveTwips(mbox_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
   }
+  KeepInside(p.ImageMenuOn ? m2box_ : mbox_, WindowWidth(), WindowHeight());
   SetAMenuBorder();
   SetSel(999);
   SetSel(1);
   if (!p.ImageMenuOn) mbox_->show();
   if (p.MenuTransparent) MakeTransparent();
   DoEvents();
-  picture1_->raise();
+  ToFront(picture1_);
 }
 
 void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
@@ -427,10 +450,10 @@ void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
   } else if (key == "mymenuselforecolor") {
     if (auto c = NumericInt32(f2)) SelForeColor = *c;
   } else if (key == "mymenuboxleft") {
-    if (auto v = ScaleToWide(Whole(NumberAtStart(Trim(f2))), WindowWidth(), MenuFullWidth))
+    if (auto v = ScaleToWide(BoxPlace(f2, p.MenuBoxLeft), WindowWidth(), MenuFullWidth))
       SetTwipLeft(mbox_, *v);
   } else if (key == "mymenuboxtop") {
-    if (auto v = ScaleToWide(Whole(NumberAtStart(Trim(f2))), WindowHeight(), MenuFullHeight))
+    if (auto v = ScaleToWide(BoxPlace(f2, p.MenuBoxTop), WindowHeight(), MenuFullHeight))
       SetTwipTop(mbox_, *v);
   } else if (key == "menulabelcaption") {
     current = sNewLabel();
@@ -491,7 +514,7 @@ QLabel* ZzMenu::sNewLabel() {
   l->setAutoFillBackground(false);
   SetTwips(l, {kLabelLeft, kLabelTop, 0, 0});
   l->hide();
-  l->raise();
+  ToFront(l);
   labels_.push_back(l);
   return l;
 }
@@ -580,7 +603,6 @@ void ZzMenu::GrowMenu() {
   // The menu designer builds and measures its preview with the same calls.
   entryFont_ = CaptionFont(ToQt(Trim(p.MenuFontName).empty() ? Text("Verdana") : p.MenuFontName), std::min(points, 1000.0), p.MenuBold, p.MenuItalic, false,
                            entryFont_.pointSizeF());
-  entryHeight_ = PixelsToTwipsY(CaptionLineHeight(entryFont_));
 
   std::vector<Text> captions = {ShownCaption(p.MenuStringNew, kNewGame),
                                 ShownCaption(p.MenuStringLoad, kLoadGame),
@@ -592,7 +614,16 @@ void ZzMenu::GrowMenu() {
 
   QStringList shown;
   for (const Text& caption : captions) shown << ToQt(caption);
-  const MenuBoxLayout layout = LayOutMenuEntries(shown, entryFont_, CenterItems);
+  MenuBoxLayout layout = LayOutMenuEntries(shown, entryFont_, CenterItems);
+  // A font too big for the screen is made smaller until the whole box fits.
+  for (int tries = 0; tries < 64; ++tries) {
+    double fit = std::min(WindowWidth() / layout.Width, WindowHeight() / layout.Height);
+    double size = entryFont_.pointSizeF();
+    if (!(fit < 1) || size <= 1) break;
+    entryFont_.setPointSizeF(std::max(1.0, std::min(size - 1, std::floor(size * fit))));
+    layout = LayOutMenuEntries(shown, entryFont_, CenterItems);
+  }
+  entryHeight_ = PixelsToTwipsY(CaptionLineHeight(entryFont_));
   for (size_t i = 0; i < captions.size(); ++i) {
     auto* e = new MenuItemLabel(mbox_);
     e->setTextFormat(Qt::PlainText);
@@ -650,7 +681,7 @@ void ZzMenu::MakeTransparent() {
     e->hide();
     TwipRect r = Twips(e);
     e->setParent(this);
-    e->raise();
+    ToFront(e);
     MoveTwips(e, box.Left + r.Left, box.Top + r.Top);
     e->show();
   }
@@ -679,6 +710,7 @@ void ZzMenu::LoadAnImageMenuInstead() {
   box.Height = p.RealMenuHeight;
   box.Width = p.RealMenuWidth;
   SetTwips(m2box_, box);
+  KeepInside(m2box_, WindowWidth(), WindowHeight());
   SetBackColour(m2box_, p.ImageMenuBackColor);
   m2box_->show();
 

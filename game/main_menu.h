@@ -123,6 +123,8 @@ class ZzMenu : public QWidget {
   // session; the reason, for the player, when there is none to play.
   std::optional<QString> LoadProject(Text& name);
   void Activate();
+  // Raises a control of the menu; the dynamics stay in front of it.
+  void ToFront(QWidget* w);
   void ReadMenuLine(std::string_view line, QLabel*& current);
   QLabel* sNewLabel();
   bool ImExists(int16_t index) const;

@@ -52,6 +52,9 @@ class MenuDynamics {
                             std::string_view type) {}
   // Stops and removes every running text flow; safe at any time.
   virtual void ClearTFlows(ZzMenu& menu) {}
+  // The dynamics are built after the menu's own controls and so lie in
+  // front of them; called whenever the menu has brought a control forward.
+  virtual void KeepInFront(ZzMenu& menu) {}
 };
 
 }  // namespace zel

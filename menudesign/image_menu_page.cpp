@@ -190,6 +190,7 @@ void MenuDesignerWindow::LoadAnImageMenu() {
   SetTwips(Label1, {0, 0, width, height});
   // In front of the dynamics previews and the free items of the canvas.
   p2box->raise();
+  DynamicsToFront();
 }
 
 void MenuDesignerWindow::PickImageMenuPicture(int item, bool hover) {

@@ -277,6 +277,11 @@ void MenuDesignerWindow::Load() {
     if (store.Label(n)) Guarded([&] { ShowLabel(n); });
   pbox->raise();
   menuborder->raise();
+  DynamicsToFront();
+}
+
+void MenuDesignerWindow::DynamicsToFront() {
+  dynamics_->KeepInFront(*this);
   Command2->raise();
   Command5->raise();
   Command8->raise();
@@ -515,6 +520,7 @@ void MenuDesignerWindow::SetMenuBorder() {
   MenuOutline o = OutlineAround(box.Left, box.Top, box.Width, box.Height, outline->Width);
   SetTwips(menuborder, {o.Left, o.Top, o.Width, o.Height});
   menuborder->raise();
+  DynamicsToFront();
   menuborder->update();
 }
 
@@ -600,6 +606,7 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
   handle->setVisible(src->Visible);
   label->raise();
   handle->raise();
+  DynamicsToFront();
 }
 
 void MenuDesignerWindow::ShowImage(int16_t n) {
@@ -675,6 +682,7 @@ void MenuDesignerWindow::NewImage() {
   ShowImage(*n);
   pbox->raise();
   menuborder->raise();
+  DynamicsToFront();
   // The new picture can be chosen as the background at once.
   RefreshBackgrounds();
   SaveCall();
@@ -731,6 +739,7 @@ void MenuDesignerWindow::ImageMoved(int16_t n) {
   img->Top = static_cast<float>(r.Top);
   pbox->raise();
   menuborder->raise();
+  DynamicsToFront();
   SetDesignPosition(img->DataField, p, r.Left, r.Top);
   DoEvents();
   SaveCall();

@@ -38,5 +38,6 @@ void MenuDesignerPlacement::QuantumLock(MenuDesignerWindow& designer, int16_t sl
 void MenuDesignerPlacement::DelDynamic(MenuDesignerWindow& designer, int16_t slot) {
   On(designer).DelDynamic(slot);
 }
+void MenuDesignerPlacement::KeepInFront(MenuDesignerWindow& designer) { On(designer).RaiseBoxes(); }
 
 }  // namespace zel

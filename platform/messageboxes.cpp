@@ -1,7 +1,10 @@
 #include "platform/messageboxes.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QScreen>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace zel {
 
@@ -43,6 +46,13 @@ std::optional<QString> QtMessageBoxes::Input(const QString& prompt, const QStrin
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setTextValue(defaultText);
+  // Wide enough to show the value whole, up to most of the screen.
+  if (auto* edit = box.findChild<QLineEdit*>()) {
+    const int text = edit->fontMetrics().horizontalAdvance(defaultText) + 24;
+    const QRect screen = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int wanted = std::min(box.sizeHint().width() - edit->sizeHint().width() + text, screen.width() * 9 / 10);
+    if (wanted > box.sizeHint().width()) box.resize(wanted, box.sizeHint().height());
+  }
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return box.textValue();
 }

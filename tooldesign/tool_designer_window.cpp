@@ -216,7 +216,10 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   Label17->setFrameStyle(QFrame::Box);
   Fill(Label17, 0xFFFFFF);
   Label17->hide();
-  Command35 = Boxed<QPushButton>(t, "Command35", "Command35", {0, kCanvasDesignHeight - 255, 255, 255});
+  // A caption of its own name cannot show in 255 twips: the button says
+  // what it does in a sign that fits, and in full as its tip.
+  Command35 = Boxed<QPushButton>(t, "Command35", "+", {0, kCanvasDesignHeight - 255, 255, 255});
+  Command35->setToolTip(QStringLiteral("Make the canvas taller"));
   Command35->setFocusPolicy(Qt::NoFocus);
   t->AddOverlay(Label17);
   t->AddOverlay(Command35);

@@ -1,6 +1,9 @@
 #include "actions/action_editor.h"
 
 #include <gtest/gtest.h>
+
+#include "caption_fit.h"
+
 #include <unistd.h>
 
 #include <QApplication>
@@ -122,6 +125,11 @@ class ActionEditor : public ::testing::Test {
   FakeHost host;
   ActionEditorCall call;
 };
+
+TEST_F(ActionEditor, NoCaptionIsCutInTheEditor) {
+  ActionEditorWindow w(call, host);
+  testing::ExpectCaptionsFit(&w, "action editor");
+}
 
 TEST_F(ActionEditor, CaptionFollowsTheCall) {
   struct Case {

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
@@ -284,6 +286,28 @@ TEST_F(DynamicsDialogTest, CancelAndCloseAnswerNothing) {
     EXPECT_EQ(fresh.Result(), "") << close;
     EXPECT_FALSE(fresh.Timer1->isActive());
     EXPECT_FALSE(fresh.zct->isActive());
+  }
+}
+
+TEST_F(DynamicsDialogTest, EveryTabWritesWholeTwips) {
+  // The text flow's extent is measured in the font as drawn; each tab's
+  // sizes are written as whole twips all the same.
+  const std::vector<int> sizeFields[] = {{3, 4}, {3, 4}, {3, 4}, {3, 4}, {3, 4, 12, 13}, {3, 4}};
+  for (int tab = 0; tab < 6; ++tab) {
+    SCOPED_TRACE(tab);
+    DynamicsDialog fresh(exchange, boxes, 0);
+    QTimer::singleShot(0, [&] {
+      QTabBar* bar = fresh.SSTab1->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+      QTest::mouseClick(fresh.AddButtons[static_cast<DynamicsTab>(tab)], Qt::LeftButton);
+    });
+    ASSERT_EQ(RunModal(fresh), QDialog::Accepted);
+    const Text record = fresh.Result();
+    for (int f : sizeFields[tab]) {
+      const Text field = ColonField(record, f);
+      EXPECT_TRUE(!field.empty() && field.find_first_not_of("-0123456789") == Text::npos)
+          << "field " << f << " of " << record;
+    }
   }
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 #include "dynamics/screen_dynamics.h"
 #include "game/harness.h"
 #include "platform/screen.h"
+#include "platform/twip_geometry.h"
 
 namespace zel::testing {
 namespace {
@@ -91,6 +93,98 @@ TEST_F(MenuScreenTest, BrokenRecordsLeaveTheMenuStanding) {
   Shot();
   EXPECT_FALSE(game_.Menu().Entries().empty());
 }
+
+TEST(MenuScreenStacking, DynamicsLieInFrontOfTheMenusOwnControls) {
+  // An opaque green free label, the text menu and the corner logo, each
+  // covered by a blue shape built after them (the last locked onto the
+  // logo; the intervals tell the shapes' locks apart).
+  TempApp app;
+  app.Project("Stacked",
+              MenuWith({"menulabelcaption:1:WWWWWWWW", "menulabelbackstyle:1:1", "menulabelbackcolor:1:65280",
+                        "menulabeldatafield:1:1000:1000", "mymenufullwidth:15360", "mymenufullheight:11520",
+                        "[dynamics]", "menudynamic:shape:1200:600:1000:1000:100000:0:16711680",
+                        "menudynamic:shape:1200:600:600:9000:100001:0:16711680",
+                        "menudynamic:shape:600:600:0:0:100002:0:16711680", "[quantumlocks]",
+                        "quantumlock:menudynamic:shape:600:600:0:0:100002:0:16711680/.\\./.\\480, -480 and +0, +0"}));
+  MenuScreenDynamics hook;
+  TestGame game;
+  game.runtime.SetDynamics(&hook);
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  ZzMenu& menu = game.Menu();
+  ASSERT_EQ(menu.MenuDynamicCount, 3);
+  // The logo is brought forward again whenever the menu is activated.
+  menu.activateWindow();
+  QCoreApplication::processEvents();
+  const double h = Twips(&menu).Height;
+  ASSERT_TRUE(Twips(menu.Logo()).Left < 780 && Twips(menu.Logo()).Top + Twips(menu.Logo()).Height > h - 780);
+  QImage shot = menu.grab().toImage();
+  const QColor blue(0, 0, 255);
+  EXPECT_EQ(shot.pixelColor(Px(1300), Px(1200)), blue) << "over the free label";
+  EXPECT_EQ(shot.pixelColor(Px(900), Px(9200)), blue) << "over the text menu";
+  EXPECT_EQ(shot.pixelColor(Px(780), Px(h - 780)), blue) << "over the logo";
+  // What lies under the layer still takes the clicks.
+  QTest::mouseClick(menu.Entries()[0], Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return !game.dialogs.shown.empty(); }));
+  EXPECT_EQ(game.dialogs.shown, std::vector<Text>{"new"});
+}
+
+// The shipped demo's menu screen on the common screen sizes: every entry,
+// label, picture and dynamic inside the screen, none over another (the
+// design overlaps none of them).
+class DemoMenuScreen : public ::testing::TestWithParam<QSize> {
+ protected:
+  void SetUp() override {
+    previous_ = AppFolder();
+    SetAppFolder(BinDir().string());
+  }
+  void TearDown() override { SetAppFolder(previous_); }
+  Text previous_;
+};
+
+TEST_P(DemoMenuScreen, EverythingOnTheScreenAndNothingOverAnother) {
+  const QSize size = GetParam();
+  MenuScreenDynamics hook;
+  TestGame game(size);
+  game.runtime.SetDynamics(&hook);
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  ZzMenu& menu = game.Menu();
+  ASSERT_EQ(menu.size(), size);
+  ScreenDynamics* dynamics = hook.Of(menu);
+  ASSERT_NE(dynamics, nullptr);
+
+  std::vector<std::pair<QString, QRect>> parts;
+  auto add = [&](const QString& name, QRect r) {
+    for (const auto& [n, other] : parts)
+      if (other == r) return;  // the second start-up read's copy of a label
+    parts.emplace_back(name, r);
+  };
+  auto widget = [&](const QString& name, QWidget* w) {
+    if (w->isVisible()) add(name, QRect(w->mapTo(&menu, QPoint(0, 0)), w->size()));
+  };
+  widget("menu", menu.Border());
+  for (auto* e : menu.Entries()) ASSERT_TRUE(menu.Border()->geometry().contains(QRect(e->mapTo(&menu, QPoint(0, 0)), e->size())));
+  for (QLabel* l : menu.FreeLabels()) widget(l->text(), l);
+  for (QLabel* i : menu.FreeImages()) widget("free image", i);
+  widget("logo", menu.Logo());
+  const DynamicScene& scene = dynamics->Scene();
+  ASSERT_EQ(scene.Items.size(), 4u);
+  for (const DynamicItem& d : scene.Items)
+    add(QString("dynamic %1").arg(d.Slot), DynamicsLayer::PixelArea(scene.Extent(d)));
+
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& [name, r] = parts[i];
+    EXPECT_TRUE(menu.rect().contains(r)) << name.toStdString() << " runs off the screen";
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(r.intersects(parts[j].second))
+          << name.toStdString() << " and " << parts[j].first.toStdString() << " overlap";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, DemoMenuScreen,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                           return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 }  // namespace
 }  // namespace zel::testing

@@ -3,6 +3,9 @@
 // Positions, the background picker and the Quantum Position dialog itself.
 #include <gtest/gtest.h>
 
+#include "caption_fit.h"
+#include "dynamics/dynamics_dialog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -321,6 +324,17 @@ TEST(QuantumPositionDialog, ResultsForEachWayOut) {
     EXPECT_EQ(d.Result(), "");
     EXPECT_EQ(d.result(), QDialog::Rejected);
   }
+}
+
+TEST_F(PlacementTest, NoCaptionIsCutInThePlacementWindows) {
+  Open();
+  ExpectCaptionsFit(form.get(), "main screen settings");
+  QuantumPositionDialog position;
+  ExpectCaptionsFit(&position, "quantum position");
+  DialogExchange exchange;
+  ScriptedMessageBoxes messages;
+  DynamicsDialog dynamics(exchange, messages, 0);
+  ExpectCaptionsFit(&dynamics, "dynamics");
 }
 
 }  // namespace

@@ -255,11 +255,11 @@ TEST_F(EditorTest, LoadOneRules) {
   EXPECT_TRUE(fs::is_symlink(Settings("Locked")));
 }
 
-TEST_F(EditorTest, LoadListShowsEveryFolderOfData) {
+TEST_F(EditorTest, LoadListShowsEveryProjectFolderOfDataButTheServerWorld) {
   SavedProject("night run");
-  for (const char* d : {"S", "Alpha", "zeta"}) fs::create_directories(app.Root() / "Data" / d);
+  for (const char* d : {"S", "Alpha", "zeta", "Sa"}) fs::create_directories(app.Root() / "Data" / d);
   app.Write("Data/names.dat", "x");
-  EXPECT_EQ(ProjectFolderList(), (std::vector<Text>{"Alpha", "night run", "S", "zeta"}));
+  EXPECT_EQ(ProjectFolderList(), (std::vector<Text>{"Alpha", "night run", "Sa", "zeta"}));
   fs::remove_all(app.Root() / "Data");
   EXPECT_TRUE(ProjectFolderList().empty());
 }

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "editor/help_window.h"
@@ -22,6 +23,11 @@
 #include "editor/main_window.h"
 #include "editor/servers_window.h"
 #include "editor/wizard.h"
+#include "caption_fit.h"
+#include "editor/distro_dialog.h"
+#include "editor/image_base.h"
+#include "editor/keywords.h"
+#include "editor/run_sim_dialog.h"
 #include "editor_fixture.h"
 #include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
@@ -283,7 +289,8 @@ TEST_F(EditorWindowTest, TypingStopsAtTheLimitButAStoredTextStaysWhole) {
 
 TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
   SavedProject("Night Run");
-  fs::create_directories(app.Root() / "Data" / "S");
+  fs::create_directories(app.Root() / "Data" / "S");  // the server world: no project
+  fs::create_directories(app.Root() / "Data" / "Empty");
   MakeUnreadable(Settings("Locked"));
   Restart();
 
@@ -292,7 +299,7 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
   EXPECT_TRUE(w.boxload->isVisible());
   std::vector<QString> listed;
   for (int i = 0; i < w.List1->count(); ++i) listed.push_back(w.List1->item(i)->text());
-  EXPECT_EQ(listed, (std::vector<QString>{"Locked", "Night Run", "S"}));
+  EXPECT_EQ(listed, (std::vector<QString>{"Empty", "Locked", "Night Run"}));
 
   w.Command5->click();
   EXPECT_EQ(opener.folders, std::vector<Text>{NativePath(DataPath())});
@@ -300,7 +307,7 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
   EXPECT_TRUE(opener.files.empty());
   EXPECT_TRUE(boxes.shown.empty());
 
-  w.List1->setCurrentRow(2);  // S
+  w.List1->setCurrentRow(0);  // Empty
   w.Command6->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, kSettingsNotFound);
@@ -309,12 +316,12 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text, kInvalidProjectSelected);
 
-  w.List1->setCurrentRow(1);
+  w.List1->setCurrentRow(2);
   w.Command6->click();
   EXPECT_EQ(opener.files, std::vector<Text>{NativePath((app.Root() / "Data/Night Run/settings.dat").string())});
 
   // An unreadable project: the box, and the panel usable again.
-  w.List1->setCurrentRow(0);
+  w.List1->setCurrentRow(1);
   w.Command3->click();
   ASSERT_EQ(boxes.shown.size(), 3u);
   EXPECT_EQ(boxes.shown[2].text, kProjectUnreadable);
@@ -459,6 +466,54 @@ TEST_F(EditorWindowTest, HelpShowsItsOneTopic) {
   EXPECT_EQ(main->ShowHelp(), help);  // one window
   help->Command1->click();
   EXPECT_EQ(main->Help(), nullptr);
+}
+
+TEST_F(EditorWindowTest, WindowsOpenAtTheirOwnSizeAndMaximizeAlone) {
+  windows.Register(EditorWindowId::TargetServers, false, [&](FrmMain&) {
+    auto* w = new QLabel(QStringLiteral("servers"));
+    w->setWindowTitle(QStringLiteral("Target Servers"));
+    return w;
+  });
+  main->mnushowmenu->trigger();
+  main->Hub()->Command[3]->click();
+  QMdiSubWindow* servers = windows.Instance(EditorWindowId::TargetServers);
+  ASSERT_NE(servers, nullptr);
+  // The author maximizes the servers window (its title bar's button).
+  servers->showMaximized();
+  ASSERT_TRUE(servers->isMaximized());
+
+  QTest::keyClick(main.get(), Qt::Key_F1);
+  FrmHelp* help = main->Help();
+  ASSERT_NE(help, nullptr);
+  QMdiSubWindow* helpSub = qobject_cast<QMdiSubWindow*>(help->parentWidget());
+  ASSERT_NE(helpSub, nullptr);
+  EXPECT_FALSE(helpSub->isMaximized());
+  EXPECT_EQ(help->size(), help->minimumSize()) << "the help window at its own size";
+  for (QMdiSubWindow* sub : main->Area->subWindowList()) {
+    if (sub != servers) {
+      EXPECT_FALSE(sub->isMaximized()) << sub->windowTitle().toStdString();
+    }
+  }
+  // A window of fixed size cannot be maximized at all.
+  EXPECT_FALSE(helpSub->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(EditorWindowTest, NoCaptionIsCutInTheEditorsShellWindows) {
+  Wizard().c[0]->click();
+  ExpectCaptionsFit(main.get(), "wizard, new project");
+  Wizard().c[1]->click();
+  ExpectCaptionsFit(main.get(), "wizard, load");
+  CreateProject(QStringLiteral("Captions"));
+  main->mnushowmenu->trigger();
+  main->mnucontents->trigger();
+  ExpectCaptionsFit(main.get(), "hub and help");
+  ExpectCaptionsFit(std::make_unique<ZKeywords>(session).get(), "keywords");
+  ExpectCaptionsFit(std::make_unique<FrmServers>(session, boxes).get(), "servers");
+  ExpectCaptionsFit(std::make_unique<ZDistro>(session, boxes, opener).get(), "distribution");
+  ExpectCaptionsFit(std::make_unique<ZGetFontFile>(session, boxes, opener, std::vector<Text>{"a.ttf"}).get(),
+                    "font file");
+  ExpectCaptionsFit(std::make_unique<FrmIBase>(session, boxes, OpenFileChooser()).get(), "image base");
+  ExpectCaptionsFit(std::make_unique<ZRunSim>(*main, GameRuntimeSetup{}).get(), "run simulation");
 }
 
 TEST_F(EditorWindowTest, WizardStaysInsideALowWorkArea) {

@@ -14,6 +14,9 @@
 #include "game/profile_dialog.h"
 #include "game/question_box.h"
 #include "game/splash.h"
+#include "caption_fit.h"
+#include "game/credits.h"
+#include "game/highscores.h"
 #include "harness.h"
 #include "platform/element_button.h"
 #include "platform/option_store.h"
@@ -122,6 +125,30 @@ TEST_F(DemoGame, EveryDialogReadsWithEnoughContrast) {
   ExpectReadable(&settings);
   QuestionBox question(session.Project, "Connect?", "Yes", "No");
   ExpectReadable(&question);
+}
+
+TEST_F(DemoGame, NoCaptionIsCutInTheGamesWindows) {
+  TestGame game;
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  ExpectCaptionsFit(&game.Menu(), "main menu");
+  GameSession& session = game.runtime.Session();
+  NullOptionStore options;
+  RecordingSink sink;
+  Media media(sink);
+  for (bool load : {false, true}) {
+    ProfileDialog profile(session, load);
+    ExpectCaptionsFit(&profile, load ? "load game" : "new game");
+  }
+  OptionsDialog settings(session.Project, options, media, {});
+  ExpectCaptionsFit(&settings, "options");
+  QuestionBox question(session.Project, "Connect to the relay now?", "Yes", "No");
+  ExpectCaptionsFit(&question, "question");
+  HighScoresWindow scores(session.Project);
+  ExpectCaptionsFit(&scores, "high scores");
+  ZzCredits credits(session, game.screen);
+  ExpectCaptionsFit(&credits, "credits");
+  ZzSplash splash;
+  ExpectCaptionsFit(&splash, "splash");
 }
 
 // The play screen with every tool, panel and menu shown: each text reads

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
+#include "core/settings.h"
 #include "game/credits.h"
 #include "game/splash.h"
 #include "platform/twip_geometry.h"
@@ -340,6 +342,60 @@ TEST(MenuStartUp, BadInputStillBringsUpTheMenu) {
     EXPECT_TRUE(fs::is_directory(app.Root() / "Saved")) << c.what;
     Press(&menu, Qt::Key_Escape);
     EXPECT_EQ(game.host.ended, 1) << c.what;
+  }
+}
+
+// Where the entries stand in the window, and how big their font is.
+struct EntryPlaces {
+  std::vector<QRect> rects;
+  double pointSize = 0;
+};
+
+EntryPlaces Places(ZzMenu& menu) {
+  EntryPlaces p;
+  for (auto* e : menu.Entries()) p.rects.push_back(QRect(e->mapTo(&menu, QPoint(0, 0)), e->size()));
+  if (!menu.Entries().empty()) p.pointSize = menu.Entries().front()->font().pointSizeF();
+  return p;
+}
+
+TEST(MenuStartUp, AbsurdBoxPlacesAndSizesKeepEveryEntryOnTheScreen) {
+  const std::vector<std::vector<Text>> cases = {
+      {"mymenuboxleft:100000", "mymenuboxtop:100000"},
+      {"mymenuboxleft:2147483647", "mymenuboxtop:2147483647"},
+      {"mymenuboxleft:2147483648", "mymenuboxtop:-2147483649"},
+      {"mymenuboxleft:30000", "mymenuboxtop:-30000", "mymenufontsize:2147483647"},
+      {"mymenuboxleft:100000", "mymenuboxtop:100000", "mymenufontsize:400"},
+      {"mymenuboxleft:-100000", "mymenuboxtop:500", "mymenufontsize:2147483647", "mymenutransparent:True"},
+  };
+  for (const std::vector<Text>& lines : cases) {
+    SCOPED_TRACE(lines[0] + " " + lines[1]);
+    // The file as written, played by the game; then as the editor saves it
+    // before its Run Simulation plays it.
+    std::vector<EntryPlaces> shown;
+    for (bool saved : {false, true}) {
+      TempApp app;
+      app.Project("Far", TextMenu(lines));
+      if (saved) {
+        ProjectModel model;
+        QtScreenMetrics screen(QSize(1024, 768));
+        LoadProjectSettings(model, "Far", screen);
+        app.Write("Data/Far/settings.dat", BuildSettingsText(model) + "\r\n");
+      }
+      TestGame game;
+      ASSERT_TRUE(game.runtime.ShowMenu());
+      ZzMenu& menu = game.Menu();
+      shown.push_back(Places(menu));
+      ASSERT_EQ(shown.back().rects.size(), 4u);
+      for (const QRect& r : shown.back().rects) EXPECT_TRUE(menu.rect().contains(r)) << r.x() << "," << r.y();
+      // The last entry takes the player's click.
+      QPoint at = shown.back().rects.back().center();
+      QWidget* under = menu.childAt(at);
+      ASSERT_EQ(under, menu.Entries().back());
+      QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&menu, at));
+      ASSERT_TRUE(WaitFor([&] { return game.host.ended == 1; }));
+    }
+    EXPECT_EQ(shown[0].rects, shown[1].rects) << "the game and Run Simulation draw the same";
+    EXPECT_EQ(shown[0].pointSize, shown[1].pointSize);
   }
 }
 

@@ -3,6 +3,9 @@
 // the menu font dialog, closing and reopening.
 #include <gtest/gtest.h>
 
+#include "caption_fit.h"
+#include "menudesign/music_dialog.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -460,6 +463,17 @@ TEST_F(MenuDesignerTest, ImagesAreDraggedAndRemovedWithTheMouse) {
   picks = {PictureElsewhere("next.png")};
   d.NewImage();
   EXPECT_EQ(session.Project.MenuDesigner.LastImageIndex(), last + 1);
+}
+
+TEST_F(MenuDesignerTest, NoCaptionIsCutInTheDesignerAndItsDialogs) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  ExpectCaptionsFit(&d, "menu designer");
+  LabelEditorDialog label(d, 2);
+  ExpectCaptionsFit(&label, "label editor");
+  MenuFontDialog font(d);
+  ExpectCaptionsFit(&font, "menu font");
+  MusicDialog music(session);
+  ExpectCaptionsFit(&music, "music");
 }
 
 TEST_F(MenuDesignerTest, LabelEditorSavesEveryValueToLabelAndRecord) {

@@ -74,6 +74,23 @@ TEST_F(MenuDynamicsTest, ReloadShowsMenuDynamicsOnTheCanvas) {
   EXPECT_EQ(p.Box(1)->property("Tag").toString(), QStringLiteral("5"));
 }
 
+TEST_F(MenuDynamicsTest, DynamicsLieInFrontOfTheMenuAsOnTheMenuScreen) {
+  // The text menu's red border runs across the shape dynamic's box.
+  session.Project.MenuBorder = true;
+  session.Project.MenuBorderWidth = 3;
+  session.Project.MenuBorderColor = 255;
+  session.Project.MenuBoxLeft = 120;
+  session.Project.MenuBoxTop = 60;
+  MenuDesignerWindow& w = Open();
+  QFrame* shape = placement.On(w).Box(2);
+  ASSERT_NE(shape, nullptr);
+  const QRect border = w.menuborder->geometry();
+  ASSERT_TRUE(w.menuborder->isVisible() && shape->geometry().contains(border.topLeft() + QPoint(1, 1)));
+  const QImage canvas = w.imbox->grab().toImage();
+  EXPECT_EQ(canvas.pixelColor(border.topLeft() + QPoint(1, 1)), QColor(0x80, 0xFF, 0xFF))
+      << "the shape's box, not the border";
+}
+
 TEST_F(MenuDynamicsTest, NewDynamicAndThePopupEntries) {
   MenuDesignerWindow& w = Open();
   records = {"dynamic:text:1200:300:0:0"};

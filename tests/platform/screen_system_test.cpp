@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QInputDialog>
+#include <QLineEdit>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -103,6 +106,21 @@ TEST(MessageBoxes, QtBoxShowsTitleIconAndReportsTheAnswer) {
     EXPECT_EQ(text, QStringLiteral("You must restart.\n\nRestart now?"));
     EXPECT_EQ(icon, QMessageBox::Information);
   }
+}
+
+TEST(MessageBoxes, InputBoxShowsALongValueWhole) {
+  QtMessageBoxes boxes;
+  const QString value = QStringLiteral("MESSAGE [Relay] [") + QString(50, 'x') + QStringLiteral("]");
+  int shown = 0, needed = 0;
+  testing::WhenModal<QInputDialog>([&](QInputDialog* box) {
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    shown = edit->contentsRect().width();
+    needed = edit->fontMetrics().horizontalAdvance(value);
+    box->accept();
+  });
+  EXPECT_EQ(boxes.Input(QStringLiteral("Edit value"), QString(), value), value);
+  EXPECT_GE(shown, needed);
 }
 
 }  // namespace

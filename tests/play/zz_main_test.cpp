@@ -2,6 +2,8 @@
 // leaving, autosave and the side menu's widgets.
 #include <gtest/gtest.h>
 
+#include "caption_fit.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -69,6 +71,13 @@ class PlayScreenTest : public ::testing::Test {
   QPointer<ZzMain> main_;
   int backAtMenu_ = 0;
 };
+
+TEST_F(PlayScreenTest, NoCaptionIsCutOnThePlayScreen) {
+  ZzMain& main = Start(Project());
+  ExecuteActionLine(*session_, "OPEN [network]");
+  QApplication::processEvents();
+  testing::ExpectCaptionsFit(&main, "play screen");
+}
 
 TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
   ZzMain& main = Start(Project());

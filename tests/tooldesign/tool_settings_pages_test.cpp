@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "caption_fit.h"
+#include "tooldesign/qombo_dialog.h"
+#include "tooldesign/qonsole_commands_dialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -190,6 +194,18 @@ TEST_F(ToolSettingsPagesTest, UpdateTakesTheTemplateAndFitsTheBorder) {
   // The two pictures say what they are.
   EXPECT_EQ(w.Picture1->toolTip(), "This is the template graphic for all tools.");
   EXPECT_EQ(w.Picture2->toolTip(), "The small stretch title bar image.");
+}
+
+TEST_F(ToolSettingsPagesTest, NoCaptionIsCutInTheToolDesignerAndItsDialogs) {
+  ToolDesignerWindow& w = Open();
+  testing::ExpectCaptionsFit(&w, "tool designer");
+  DefaultStylesDialog styles(session.Project, w.SettingsPages(), &w);
+  testing::ExpectCaptionsFit(&styles, "default styles");
+  QomboDialog qombo(w.Designer());
+  testing::ExpectCaptionsFit(&qombo, "qombo");
+  ScriptedMessageBoxes messages;
+  QonsoleCommandsDialog commands("", messages);
+  testing::ExpectCaptionsFit(&commands, "qonsole commands");
 }
 
 TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
