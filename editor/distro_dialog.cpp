@@ -191,6 +191,9 @@ void ZDistro::Create() {
 
 void ZDistro::SetPad() {
   TwipRect r = Twips(this);
+  // Where the dialog stands now: it was centred on the editor after its
+  // twips were stored.
+  r.Top = PixelsToTwipsY(geometry().y());
   r.Width = cpad->isChecked() ? kDistroWideTwips : openingWidth_;
   r.Left = ScreenWidthTwips() / 2 - r.Width / 2;
   SetTwips(this, r);
@@ -231,6 +234,10 @@ void ZDistro::ErrorBox(const Text& text) {
 }
 
 void ZDistro::OpenFolder(const Text& path) { opener_.OpenFolder(path); }
+
+void ZDistro::DoneMessage(const Text& text) {
+  boxes_.Inform(ToQt(text), QStringLiteral("Distribute"), MsgIcon::Information, this);
+}
 
 void ZDistro::closeEvent(QCloseEvent* event) {
   if (!Command2->isEnabled()) {
