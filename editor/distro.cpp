@@ -215,8 +215,16 @@ void Builder::Libraries(const Text& program) {
 }
 
 void Builder::Fonts() {
-  const Text list = RequiredFontsList(p_.ProjectName);
-  if (Trim(list).empty()) return;
+  // A font named on several lines is asked for once.
+  Text list;
+  std::vector<Text> seen;
+  for (const Text& line : SplitLines(RequiredFontsList(p_.ProjectName))) {
+    const Text key = LowerTrim(line);
+    if (key.empty() || std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+    seen.push_back(key);
+    list += Trim(line) + "\r\n";
+  }
+  if (list.empty()) return;
   ui_.FontsMessage("It has been detected that the following fonts are required by your project:\r\n\r\n" +
                    list + "\r\nYou will now be prompted to select the associated font .TFF file(s) for each font.");
   const Text fields = ReplaceAll(ReplaceAll(list, "\r\n", ":"), "\n", ":");

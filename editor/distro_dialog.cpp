@@ -1,5 +1,7 @@
 #include "editor/distro_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -195,7 +197,9 @@ void ZDistro::SetPad() {
   // twips were stored.
   r.Top = PixelsToTwipsY(geometry().y());
   r.Width = cpad->isChecked() ? kDistroWideTwips : openingWidth_;
-  r.Left = ScreenWidthTwips() / 2 - r.Width / 2;
+  // Centred, but never past the screen's left edge: on a screen narrower
+  // than the wide dialog the check box and the list stay within reach.
+  r.Left = std::max(0.0, ScreenWidthTwips() / 2 - r.Width / 2);
   SetTwips(this, r);
 }
 

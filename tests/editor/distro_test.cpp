@@ -239,8 +239,11 @@ TEST_F(DistroTest, ScrambledProjectShipsItsFileAsItStands) {
 TEST_F(DistroTest, FontsMessageThenOnePickerPerFont) {
   ProjectModel& p = session.Project;
   p.MenuFontName = "Tahoma";
+  // Named on several lines, a font is still asked for once.
   p.ElementTable[1] = {"labeltitle", "atool:mail", "label:1", "fontname:Zed Sans"};
-  p.ElementCount = 1;
+  p.ElementTable[2] = {"labelsub", "atool:mail", "label:2", "fontname:zed sans"};
+  p.ElementTable[3] = {"labelnote", "atool:mail", "label:3", "fontname:Tahoma"};
+  p.ElementCount = 3;
   app.Write("Fonts/tahoma.ttf", "tahoma");
   // The first picker returns a file; the second is closed by its box.
   ui.choices = {"tahoma.ttf"};

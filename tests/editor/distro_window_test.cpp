@@ -3,6 +3,8 @@
 // and the font-file picker's choice and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,7 +46,7 @@ TEST_F(DistroWindowTest, PadPanelWidensTheDialogCentred) {
 
   d.cpad->setChecked(true);
   EXPECT_EQ(Twips(&d).Width, kDistroWideTwips);
-  EXPECT_NEAR(Twips(&d).Left, ScreenWidthTwips() / 2 - kDistroWideTwips / 2.0, 15);
+  EXPECT_NEAR(Twips(&d).Left, std::max(0.0, ScreenWidthTwips() / 2 - kDistroWideTwips / 2.0), 15);
   d.cpad->setChecked(false);
   EXPECT_EQ(Twips(&d).Width, kDistroNarrowTwips);
   EXPECT_NEAR(Twips(&d).Left, ScreenWidthTwips() / 2 - kDistroNarrowTwips / 2.0, 15);
@@ -66,6 +68,8 @@ TEST_F(DistroWindowTest, PadBoxKeepsTheDialogsVerticalPlace) {
   ASSERT_TRUE(d.cpad->isChecked());
   EXPECT_EQ(d.geometry().y(), top);
   EXPECT_EQ(Twips(&d).Width, kDistroWideTwips);
+  // Wider than a small screen, it still leaves the box on it to untick.
+  EXPECT_GE(d.cpad->mapToGlobal(box).x(), 0);
 
   QTest::mouseClick(d.cpad, Qt::LeftButton, {}, box);
   ASSERT_FALSE(d.cpad->isChecked());
