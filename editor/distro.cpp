@@ -67,12 +67,6 @@ bool HasReviseLine(std::string_view text) {
   return false;
 }
 
-int64_t FileSize(const Text& path) {
-  std::error_code ec;
-  auto n = fs::file_size(path, ec);
-  return ec ? 0 : static_cast<int64_t>(n);
-}
-
 // Pieces of a script, at most `max`, split at "`".
 std::vector<std::string_view> ScriptPieces(std::string_view script, size_t max) {
   std::vector<std::string_view> out;
@@ -109,25 +103,23 @@ class Builder {
     if (!IsSafeFileComponent(part)) return {};
     return JoinPath(JoinPath(distro_, sub), part);
   }
-  bool CopyResource(std::string_view folder, std::string_view name, bool addSize) {
+  bool CopyResource(std::string_view folder, std::string_view name) {
     const Text source = ResourceFile(folder, Trim(name));
     const Text target = Destination(Text("Res/") + Text(folder), name);
     if (source.empty() || target.empty() || !ShipFile(source, target)) return false;
-    if (addSize) size_ += FileSize(source);
     return true;
   }
   // A copy whose failure ends the build.
-  bool Required(std::string_view folder, std::string_view name, std::string_view line = "Copying file: ",
-                bool addSize = false) {
+  bool Required(std::string_view folder, std::string_view name, std::string_view line = "Copying file: ") {
     const Text shown = Trim(name);
     ui_.lSay(Text(line) + shown);
-    if (CopyResource(folder, shown, addSize)) return true;
+    if (CopyResource(folder, shown)) return true;
     Stop(shown.empty() ? Text("(no file named)") : shown);
     return false;
   }
-  void Optional(std::string_view folder, std::string_view name, std::string_view line, bool addSize) {
+  void Optional(std::string_view folder, std::string_view name, std::string_view line) {
     ui_.lSay(Text(line) + Trim(name));
-    CopyResource(folder, name, addSize);
+    CopyResource(folder, name);
   }
   void Stop(const Text& file) {
     ui_.lSay("STOPPED - could not copy: " + file);
@@ -163,15 +155,15 @@ void Builder::ScriptFiles(std::string_view script) {
         if (name.empty()) continue;
         // The game plays its music tracks from Res/mp3.
         const char* folder = lp.find("play_music") != Text::npos ? "mp3" : "uimages";
-        Optional(folder, name, "Copying file (sound/music): ", true);
+        Optional(folder, name, "Copying file (sound/music): ");
       } else if (word == "set_background_image") {
         const Text name = ArgumentFile(piece);
         if (name.empty()) continue;
-        Optional("uimages", name, "Copying file (background): ", false);
+        Optional("uimages", name, "Copying file (background): ");
       } else {
         const Text name = Trim(StripBrackets(SplitField(piece, 6, "[")));
         if (name.empty()) continue;
-        Optional("uimages", name, "Copying file (sound/music): ", true);
+        Optional("uimages", name, "Copying file (sound/music): ");
       }
     }
   }
@@ -364,12 +356,12 @@ DistroResult Builder::Run() {
 
   for (const Text* track : {&p_.CreditsMusicTrack, &p_.MenuMusicTrack}) {
     if (Trim(*track).empty()) continue;
-    if (!Required("mp3", *track, "Copying file: ", true)) return finish(false);
+    if (!Required("mp3", *track, "Copying file: ")) return finish(false);
   }
   for (int i = 1; i <= 25; ++i) {
     const Text track = SplitField(p_.GameMusicTracks, i, "`");
     if (Trim(track).empty()) continue;
-    if (!Required("mp3", track, "Copying file: ", true)) return finish(false);
+    if (!Required("mp3", track, "Copying file: ")) return finish(false);
   }
 
   for (int row = 1; row <= kElementRows; ++row) {
@@ -396,13 +388,13 @@ DistroResult Builder::Run() {
                           &p_.ImageMenuLoadGameSel, &p_.ImageMenuOptionsSel, &p_.ImageMenuHighScoresSel,
                           &p_.ImageMenuOpenWebsiteSel, &p_.ImageMenuCreditsSel, &p_.ImageMenuHelpSel,
                           &p_.ImageMenuExitGameSel})
-      CopyResource("uimages", *f, false);
+      CopyResource("uimages", *f);
   }
 
   for (int i = 1; i <= 99; ++i) {
     const Text& record = p_.DynamicTable[i];
     if (LowerCase(record).find("image") == Text::npos) continue;
-    Optional("uimages", ColonField(record, 7), "Copying file: ", false);
+    Optional("uimages", ColonField(record, 7), "Copying file: ");
   }
 
   for (int row = 1; row <= kElementRows; ++row) ScriptFiles(p_.ElementTable[row][20]);
@@ -420,7 +412,7 @@ DistroResult Builder::Run() {
   for (int i = 1; i <= 250; ++i) {
     const Text name = SplitField(p_.ImageBaseList, i, "`");
     if (Trim(name).empty()) continue;
-    Optional("uimages", name, "Copying file (from Imagebase): ", false);
+    Optional("uimages", name, "Copying file (from Imagebase): ");
   }
 
   ui_.lSay("Writing file: readme.txt");
