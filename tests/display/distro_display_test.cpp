@@ -6,24 +6,26 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QProcess>
-#include <QThread>
+#include <QStandardPaths>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "core/files.h"
 #include "core/settings.h"
-#include "display_driver.h"
+#include "tests/display/driver.h"
 #include "editor/distro.h"
 #include "editor/session.h"
 
 namespace zel {
 namespace {
 
-using namespace zel::testing;
 namespace fs = std::filesystem;
+using display::CountColour;
+using display::Display;
 
 constexpr char kSystemLibs[] = "/usr/lib/x86_64-linux-gnu";
 constexpr char kProject[] = "Grey Relay";
@@ -42,6 +44,12 @@ struct QuietUi : DistroUi {
   void OpenFolder(const Text&) override {}
   void DoneMessage(const Text&) override {}
 };
+
+bool HavePrograms(std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (QStandardPaths::findExecutable(QString::fromLatin1(n)).isEmpty()) return false;
+  return true;
+}
 
 bool RunTool(const QString& program, const QStringList& args) {
   QProcess p;
@@ -77,38 +85,41 @@ void DesktopOnlyLibraries(const fs::path& into) {
   }
 }
 
+// The menu with both pictures: the background over a quarter of the screen
+// at least, the picture whole (120 x 90).
+bool BothPictures(const QImage& shot) {
+  return CountColour(shot, kBackground.rgb(), shot.rect(), 12) > shot.width() * shot.height() / 4 &&
+         CountColour(shot, kPicture.rgb(), shot.rect(), 12) > 8000;
+}
+
 class DistroDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
     if (geteuid() != 0)
       GTEST_SKIP() << "needs root: the game is started in a mount namespace over " << kSystemLibs;
-    if (!HavePrograms({"Xvfb", "import", "convert", "unshare", "mount", "ldd", "strip"}))
-      GTEST_SKIP() << "needs Xvfb, ImageMagick (import, convert), unshare, mount, ldd and strip";
-    ASSERT_TRUE(dir_.isValid());
-    root_ = fs::path(dir_.path().toStdString());
-    const fs::path bin(ZEL_BIN_DIR);
-    fs::copy_file(bin / "trevix", root_ / "trevix");
-    for (const char* d : {"Data", "Res", "Fonts"})
-      fs::copy(bin / d, root_ / d, fs::copy_options::recursive);
-    fs::remove_all(root_ / "Data" / kProject / "Distro");
+    if (!HavePrograms({"convert", "unshare", "mount", "ldd", "strip"}))
+      GTEST_SKIP() << "needs ImageMagick's convert, unshare, mount, ldd and strip";
+    // QProcess (ldd, strip, convert) wants an application object.
+    if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+    screen_ = std::make_unique<Display>("distro", 800, 600);
     previous_ = AppFolder();
-    SetAppFolder(root_.string());
+    SetAppFolder(screen_->Folder());
   }
   void TearDown() override {
-    if (!previous_.empty()) SetAppFolder(previous_);
+    if (screen_) SetAppFolder(previous_);
   }
 
   // The demo with its menu background as a GIF and its menu picture as a
   // JPEG, distributed.
   fs::path BuildDistribution() {
-    const fs::path pictures = root_ / "Res/uimages";
+    const fs::path pictures = fs::path(screen_->Folder()) / "Res/uimages";
     if (!RunTool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("64x48"),
-                                        QStringLiteral("xc:") + kBackground.name(),
-                                        QString::fromStdString((pictures / "zel-bg.gif").string())}) ||
+                                            QStringLiteral("xc:") + kBackground.name(),
+                                            QString::fromStdString((pictures / "zel-bg.gif").string())}) ||
         !RunTool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("120x90"),
-                                        QStringLiteral("xc:") + kPicture.name(), QStringLiteral("-quality"),
-                                        QStringLiteral("95"),
-                                        QString::fromStdString((pictures / "zel-pic.jpg").string())}))
+                                            QStringLiteral("xc:") + kPicture.name(), QStringLiteral("-quality"),
+                                            QStringLiteral("95"),
+                                            QString::fromStdString((pictures / "zel-pic.jpg").string())}))
       return {};
     FixedScreen screen({15360, 11520});
     EditorSession session;
@@ -118,63 +129,15 @@ class DistroDisplay : public ::testing::Test {
     MenuImage* picture = p.MenuDesigner.Image(1);
     if (!picture) return {};
     picture->Tag = "zel-pic.jpg";
-    DistroResult r = StartThis(session, DistroOptions{}, ui_);
-    if (!r.Completed) return {};
+    if (!StartThis(session, DistroOptions{}, ui_).Completed) return {};
     return fs::path(DistroFolder(kProject));
   }
 
-  // Starts the game (through `wrapper` when given) and waits for a menu that
-  // shows both pictures; the last screenshot and what went wrong otherwise.
-  ::testing::AssertionResult MenuShowsBothPictures(const fs::path& distro, const QStringList& wrapper,
-                                                   const char* shot) {
-    XServer x;
-    if (x.Display().isEmpty()) return ::testing::AssertionFailure() << "Xvfb did not start";
-    QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.Display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    for (const char* v : {"LD_LIBRARY_PATH", "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "XAUTHORITY"})
-      env.remove(QString::fromLatin1(v));
-    game.setProcessEnvironment(env);
-    game.setWorkingDirectory(QString::fromStdString(distro.string()));
-    game.setProcessChannelMode(QProcess::MergedChannels);
-    const QString program = QString::fromStdString((distro / kProject).string());
-    if (wrapper.isEmpty())
-      game.start(program, {});
-    else
-      game.start(wrapper.front(), wrapper.mid(1) << program);
-    if (!game.waitForStarted(10000)) return ::testing::AssertionFailure() << "the game did not start";
-
-    QImage last;
-    int background = 0, picture = 0;
-    // Waits for a picture, not for a time: the deadline only ends a game that never shows one.
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && game.state() == QProcess::Running) {
-      last = x.Screenshot();
-      background = CountNear(last, kBackground);
-      picture = CountNear(last, kPicture);
-      if (background > last.width() * last.height() / 4 && picture > 8000) break;
-      QThread::msleep(300);
-    }
-    const bool running = game.state() == QProcess::Running;
-    game.terminate();
-    if (!game.waitForFinished(10000)) game.kill();
-    game.waitForFinished(5000);
-    const QString output = QString::fromLocal8Bit(game.readAll());
-    const std::string kept = x.Keep(last, QString::fromLatin1(shot)).toStdString();
-    if (running && background > last.width() * last.height() / 4 && picture > 8000) {
-      std::cout << "menu shown: " << kept << "\n";
-      return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << (running ? "the menu never showed both pictures" : "the game ended") << " (background pixels "
-           << background << ", picture pixels " << picture << "; screenshot " << kept << ")\n"
-           << output.toStdString();
-  }
-
-  QTemporaryDir dir_;
-  fs::path root_;
+  int argc_ = 1;
+  char name_[16] = "distro_display";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QCoreApplication> app_;
+  std::unique_ptr<Display> screen_;
   Text previous_;
   QuietUi ui_;
 };
@@ -192,18 +155,26 @@ TEST_F(DistroDisplay, MenuShowsItsPicturesWithoutQtOrSdlInstalled) {
   for (const Text& name : DesktopLibraries()) EXPECT_FALSE(fs::exists(distro / "lib" / name)) << name;
   std::cout << "distribution: " << Bytes(distro) << " bytes\n";
 
-  const fs::path desktop = root_ / "desktop-libs";
+  const fs::path desktop = fs::path(screen_->Folder()) / "desktop-libs";
   fs::create_directories(desktop);
   DesktopOnlyLibraries(desktop);
   ASSERT_TRUE(fs::exists(desktop / "libc.so.6"));
   ASSERT_FALSE(fs::exists(desktop / "libQt6Core.so.6"));
   // The X server runs outside; only the game sees the narrowed folder.
-  const QStringList inNamespace = {QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("sh"),
-                                   QStringLiteral("-c"),
-                                   QStringLiteral("mount --bind \"$0\" %1 && exec \"$1\"").arg(kSystemLibs),
-                                   QString::fromStdString(desktop.string())};
-  EXPECT_TRUE(MenuShowsBothPictures(distro, inNamespace, "zel-distro-namespace.png"));
-  EXPECT_TRUE(MenuShowsBothPictures(distro, {}, "zel-distro-system.png"));
+  const fs::path wrapper = fs::path(screen_->Folder()) / "without-qt-and-sdl.sh";
+  std::ofstream(wrapper) << "#!/bin/sh\nexec unshare -m sh -c 'mount --bind \"$0\" " << kSystemLibs
+                         << " && exec \"$1\"' \"" << desktop.string() << "\" \"" << program.string() << "\"\n";
+  fs::permissions(wrapper, fs::perms::owner_all);
+
+  screen_->Start(wrapper.string(), distro.string());
+  EXPECT_TRUE(screen_->WaitFor(BothPictures, 40, "menu-without-qt-and-sdl"))
+      << "the game in the namespace never showed its menu with both pictures (see " << screen_->ShotFolder()
+      << ")";
+  screen_->EndProgram();
+
+  screen_->Start(program.string(), distro.string());
+  EXPECT_TRUE(screen_->WaitFor(BothPictures, 40, "menu-on-this-system"))
+      << "the game never showed its menu with both pictures (see " << screen_->ShotFolder() << ")";
 }
 
 }  // namespace
