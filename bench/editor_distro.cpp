@@ -27,8 +27,9 @@ struct QuietUi : DistroUi {
   void PickFontFile() override {}
   void ErrorBox(const Text&) override {}
   void OpenFolder(const Text&) override {}
+  void DoneMessage(const Text&) override {}
   std::vector<SharedLibrary> GameLibraries(const Text&) override { return {}; }
-  Text PlatformPlugin() override { return {}; }
+  Text QtPlugins() override { return {}; }
 };
 
 void Put(const fs::path& p, std::string_view text) {

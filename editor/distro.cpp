@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "editor/run_simulation.h"
 #include "editor/session.h"
+#include "platform/elf_file.h"
 #include "platform/system.h"
 
 namespace zel {
@@ -23,33 +24,47 @@ namespace {
 
 constexpr char kGameProgram[] = "trevix";
 
-// Libraries every desktop brings along with its own versions: shipping ours
-// would only clash with the system's drivers and servers.
-constexpr std::string_view kSystemLibraries[] = {
-    "linux-vdso", "ld-linux", "libc.so", "libm.so", "libdl.so", "libpthread.so", "librt.so",
-    "libstdc++", "libgcc_s", "libasound", "libpulse", "libX", "libxcb", "libSM.so", "libICE.so", "libxkbcommon", "libwayland",
-    "libdecor", "libdrm", "libgbm", "libEGL", "libGL", "libOpenGL", "libfontconfig", "libfreetype",
-    "libz.so", "libglib-", "libgobject-", "libgmodule-", "libgthread-", "libgio-", "libdbus-1",
-    "libsystemd", "libexpat", "libffi", "libpng16", "libharfbuzz", "libgraphite2", "libbrotli",
-    "libzstd", "liblzma", "liblz4", "libgcrypt", "libgpg-error", "libcap", "libselinux", "libmount",
-    "libblkid", "libuuid", "libbsd", "libmd.so"};
+// Nothing at `path` that the next write would follow: a link planted there
+// goes, so the write lands inside the folder.
+void ClearLink(const Text& path) {
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(NativePath(path), ec))) fs::remove(NativePath(path), ec);
+}
 
-bool ShippedLibrary(std::string_view name) {
-  for (std::string_view base : kSystemLibraries)
-    if (StartsWith(name, base)) return false;
-  return true;
+bool ShipFile(const Text& from, const Text& to) {
+  ClearLink(to);
+  return CopyFileTo(from, to);
+}
+
+void ShipText(const Text& path, std::string_view text) {
+  ClearLink(path);
+  WriteTextFile(path, text);
+}
+
+// The bytes of every file below the folder, links not followed.
+int64_t FolderBytes(const Text& folder) {
+  int64_t total = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(NativePath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fe;
+    if (it->is_regular_file(fe) && !it->is_symlink(fe)) total += static_cast<int64_t>(it->file_size(fe));
+  }
+  return total;
+}
+
+// A copied library or plugin looks for its own dependencies in the game's
+// lib/; one without a run path leaves that to the program's DT_RPATH, which
+// the loader searches for every object that carries no DT_RUNPATH.
+bool PointRunPath(const Text& file, std::string_view path) {
+  const auto current = ReadElfRunPath(NativePath(file));
+  if (!current || current->Path.empty()) return true;
+  return SetElfRunPath(NativePath(file), path);
 }
 
 bool HasReviseLine(std::string_view text) {
   for (const Text& line : SplitLines(text))
     if (LowerTrim(line) == "[revise]") return true;
   return false;
-}
-
-int64_t FileSize(const Text& path) {
-  std::error_code ec;
-  auto n = fs::file_size(path, ec);
-  return ec ? 0 : static_cast<int64_t>(n);
 }
 
 // Pieces of a script, at most `max`, split at "`".
@@ -88,32 +103,30 @@ class Builder {
     if (!IsSafeFileComponent(part)) return {};
     return JoinPath(JoinPath(distro_, sub), part);
   }
-  bool CopyResource(std::string_view folder, std::string_view name, bool addSize) {
+  bool CopyResource(std::string_view folder, std::string_view name) {
     const Text source = ResourceFile(folder, Trim(name));
     const Text target = Destination(Text("Res/") + Text(folder), name);
-    if (source.empty() || target.empty() || !CopyFileTo(source, target)) return false;
-    if (addSize) size_ += FileSize(source);
+    if (source.empty() || target.empty() || !ShipFile(source, target)) return false;
     return true;
   }
   // A copy whose failure ends the build.
-  bool Required(std::string_view folder, std::string_view name, std::string_view line = "Copying file: ",
-                bool addSize = false) {
+  bool Required(std::string_view folder, std::string_view name, std::string_view line = "Copying file: ") {
     const Text shown = Trim(name);
     ui_.lSay(Text(line) + shown);
-    if (CopyResource(folder, shown, addSize)) return true;
+    if (CopyResource(folder, shown)) return true;
     Stop(shown.empty() ? Text("(no file named)") : shown);
     return false;
   }
-  void Optional(std::string_view folder, std::string_view name, std::string_view line, bool addSize) {
+  void Optional(std::string_view folder, std::string_view name, std::string_view line) {
     ui_.lSay(Text(line) + Trim(name));
-    CopyResource(folder, name, addSize);
+    CopyResource(folder, name);
   }
   void Stop(const Text& file) {
     ui_.lSay("STOPPED - could not copy: " + file);
     ui_.ErrorBox("The file \"" + file + "\" could not be copied, so the distribution is not complete.");
   }
   void ScriptFiles(std::string_view script);
-  void Libraries();
+  void Libraries(const Text& program);
   void Fonts();
   void Pad();
   Text Readme() const;
@@ -123,7 +136,7 @@ class Builder {
   const DistroOptions& options_;
   DistroUi& ui_;
   Text distro_, folder_;
-  int64_t size_ = kBasePadSize;
+  int64_t size_ = 0;
 };
 
 void Builder::ScriptFiles(std::string_view script) {
@@ -142,46 +155,68 @@ void Builder::ScriptFiles(std::string_view script) {
         if (name.empty()) continue;
         // The game plays its music tracks from Res/mp3.
         const char* folder = lp.find("play_music") != Text::npos ? "mp3" : "uimages";
-        Optional(folder, name, "Copying file (sound/music): ", true);
+        Optional(folder, name, "Copying file (sound/music): ");
       } else if (word == "set_background_image") {
         const Text name = ArgumentFile(piece);
         if (name.empty()) continue;
-        Optional("uimages", name, "Copying file (background): ", false);
+        Optional("uimages", name, "Copying file (background): ");
       } else {
         const Text name = Trim(StripBrackets(SplitField(piece, 6, "[")));
         if (name.empty()) continue;
-        Optional("uimages", name, "Copying file (sound/music): ", true);
+        Optional("uimages", name, "Copying file (sound/music): ");
       }
     }
   }
 }
 
-void Builder::Libraries() {
-  const Text program = JoinPath(AppFolder(), kGameProgram);
+void Builder::Libraries(const Text& program) {
   std::vector<SharedLibrary> libs = ui_.GameLibraries(program);
-  const Text plugin = ui_.PlatformPlugin();
-  if (!plugin.empty()) {
-    const Text name = FileNameOfPath(plugin);
-    ui_.lSay("Copying file: " + name);
-    MakeFolder(JoinPath(distro_, "plugins/platforms"));
-    if (CopyFileTo(plugin, JoinPath(distro_, "plugins/platforms/" + name)))
-      WriteTextFile(JoinPath(distro_, "qt.conf"), "[Paths]\r\nPlugins = plugins");
-    for (SharedLibrary& l : ui_.GameLibraries(plugin)) libs.push_back(std::move(l));
+  const Text plugins = ui_.QtPlugins();
+  bool shippedPlugin = false;
+  for (std::string_view plugin : kGamePlugins) {
+    if (plugins.empty()) break;
+    const Text source = JoinPath(plugins, plugin);
+    const Text shown = "plugins/" + Text(plugin);
+    if (!FileExists(source)) {
+      ui_.lSay("Not found: " + shown);
+      continue;
+    }
+    ui_.lSay("Copying file: " + shown);
+    const Text target = JoinPath(distro_, shown);
+    MakeFolder(target.substr(0, target.rfind('/')));
+    if (!ShipFile(source, target)) continue;
+    shippedPlugin = true;
+    if (!PointRunPath(target, "$ORIGIN/../../lib")) ui_.lSay("Run path left as it was: " + shown);
+    for (SharedLibrary& l : ui_.GameLibraries(source)) libs.push_back(std::move(l));
   }
+  if (shippedPlugin) ShipText(JoinPath(distro_, "qt.conf"), "[Paths]\r\nPlugins = plugins");
+
+  const std::vector<Text>& desktop = DesktopLibraries();
   std::vector<Text> done;
   for (const SharedLibrary& l : libs) {
-    if (l.Path.empty() || !ShippedLibrary(l.Name) || !IsSafeFileComponent(l.Name)) continue;
+    if (l.Path.empty() || !IsSafeFileComponent(l.Name)) continue;
+    if (std::find(desktop.begin(), desktop.end(), l.Name) != desktop.end()) continue;
     if (std::find(done.begin(), done.end(), l.Name) != done.end()) continue;
     done.push_back(l.Name);
-    ui_.lSay("Copying file: " + l.Name);
+    ui_.lSay("Copying file: lib/" + l.Name);
     MakeFolder(JoinPath(distro_, "lib"));
-    CopyFileTo(l.Path, JoinPath(JoinPath(distro_, "lib"), l.Name));
+    const Text target = JoinPath(JoinPath(distro_, "lib"), l.Name);
+    if (ShipFile(l.Path, target) && !PointRunPath(target, "$ORIGIN"))
+      ui_.lSay("Run path left as it was: lib/" + l.Name);
   }
 }
 
 void Builder::Fonts() {
-  const Text list = RequiredFontsList(p_.ProjectName);
-  if (Trim(list).empty()) return;
+  // A font named on several lines is asked for once.
+  Text list;
+  std::vector<Text> seen;
+  for (const Text& line : SplitLines(RequiredFontsList(p_.ProjectName))) {
+    const Text key = LowerTrim(line);
+    if (key.empty() || std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+    seen.push_back(key);
+    list += Trim(line) + "\r\n";
+  }
+  if (list.empty()) return;
   ui_.FontsMessage("It has been detected that the following fonts are required by your project:\r\n\r\n" +
                    list + "\r\nYou will now be prompted to select the associated font .TFF file(s) for each font.");
   const Text fields = ReplaceAll(ReplaceAll(list, "\r\n", ":"), "\n", ":");
@@ -202,7 +237,7 @@ void Builder::Fonts() {
     }
     const Text name = FileNameOfPath(Trim(choice));
     auto it = std::find_if(files.begin(), files.end(), [&](const FontFile& f) { return f.Name == name; });
-    if (it != files.end()) CopyFileTo(it->Path, target);
+    if (it != files.end()) ShipFile(it->Path, target);
   }
 }
 
@@ -213,7 +248,7 @@ void Builder::Pad() {
   PadFields f{p_.ProjectName, options_.Cost, p_.ProjectKeywords, p_.ProjectDescriptionShort,
               p_.ProjectDescriptionMedium, p_.ProjectDescriptionLong, size_};
   const Text text = ReplacePadVars(ReadTextFile(JoinPath(DataPath(), "pad-template.xml")), f, Today());
-  WriteTextFile(JoinPath(ProjectPath(p_.ProjectName), file), text);
+  ShipText(JoinPath(ProjectPath(p_.ProjectName), file), text);
 }
 
 Text Builder::Readme() const {
@@ -232,7 +267,7 @@ DistroResult Builder::Run() {
   DistroResult r;
   ui_.Buttons(false, false);
   ui_.lSay("Starting...");
-  size_ = kBasePadSize;
+  size_ = 0;
   folder_ = ProjectFolderName(p_.ProjectName);
   auto finish = [&](bool completed) {
     r.Completed = completed;
@@ -245,6 +280,17 @@ DistroResult Builder::Run() {
     return finish(false);
   }
   distro_ = DistroFolder(p_.ProjectName);
+  {
+    // An earlier build's files go first, so the folder ships this build
+    // alone; links are removed as links, nothing they point at is touched.
+    std::error_code ec;
+    fs::remove_all(NativePath(distro_), ec);
+    if (ec) {
+      ui_.lSay("STOPPED - could not empty: " + distro_);
+      ui_.ErrorBox("The folder \"" + distro_ + "\" could not be emptied, so no distribution was made.");
+      return finish(false);
+    }
+  }
   EnsureProjectFolders(distro_, p_.ProjectName);
   // The package ships what the editor shows, not an older save.
   if (session_.Save("", 1) == SaveResult::Failed) {
@@ -260,7 +306,8 @@ DistroResult Builder::Run() {
     Text text;
     bool ok = ReadTextFile(source, text);
     // A file that is scrambled already ships as it stands.
-    if (ok) ok = HasReviseLine(text) ? CopyFileTo(source, target) : EncryptCopy(source, target);
+    ClearLink(target);
+    if (ok) ok = HasReviseLine(text) ? ShipFile(source, target) : EncryptCopy(source, target);
     if (!ok) {
       Stop("settings.dat");
       return finish(false);
@@ -283,16 +330,21 @@ DistroResult Builder::Run() {
   if (!Trim(p_.ToolsIconFile).empty() && !Required("uimages", p_.ToolsIconFile)) return finish(false);
 
   ui_.lSay("Copying file: " + folder_);
+  const Text program = JoinPath(AppFolder(), kGameProgram);
   {
-    const Text program = JoinPath(AppFolder(), kGameProgram);
-    if (!FileExists(program) || !CopyFileTo(program, JoinPath(distro_, folder_))) {
+    // The game ships without its debug information; the editor's own copy
+    // keeps it.
+    const Text target = JoinPath(distro_, folder_);
+    ClearLink(target);
+    if (!FileExists(program) ||
+        !(StripProgram(NativePath(program), NativePath(target)) || CopyFileTo(program, target))) {
       Stop(kGameProgram);
       return finish(false);
     }
   }
 
   ui_.lSay("Creating file: pname.dat");
-  WriteTextFile(JoinPath(distro_, "Data/pname.dat"), folder_);
+  ShipText(JoinPath(distro_, "Data/pname.dat"), folder_);
   // The play screen's names of people, with the licence they come under.
   for (const char* file : {"names.dat", "LICENSE-names.txt"}) {
     ui_.lSay(Text("Copying file: ") + file);
@@ -304,12 +356,12 @@ DistroResult Builder::Run() {
 
   for (const Text* track : {&p_.CreditsMusicTrack, &p_.MenuMusicTrack}) {
     if (Trim(*track).empty()) continue;
-    if (!Required("mp3", *track, "Copying file: ", true)) return finish(false);
+    if (!Required("mp3", *track, "Copying file: ")) return finish(false);
   }
   for (int i = 1; i <= 25; ++i) {
     const Text track = SplitField(p_.GameMusicTracks, i, "`");
     if (Trim(track).empty()) continue;
-    if (!Required("mp3", track, "Copying file: ", true)) return finish(false);
+    if (!Required("mp3", track, "Copying file: ")) return finish(false);
   }
 
   for (int row = 1; row <= kElementRows; ++row) {
@@ -336,13 +388,13 @@ DistroResult Builder::Run() {
                           &p_.ImageMenuLoadGameSel, &p_.ImageMenuOptionsSel, &p_.ImageMenuHighScoresSel,
                           &p_.ImageMenuOpenWebsiteSel, &p_.ImageMenuCreditsSel, &p_.ImageMenuHelpSel,
                           &p_.ImageMenuExitGameSel})
-      CopyResource("uimages", *f, false);
+      CopyResource("uimages", *f);
   }
 
   for (int i = 1; i <= 99; ++i) {
     const Text& record = p_.DynamicTable[i];
     if (LowerCase(record).find("image") == Text::npos) continue;
-    Optional("uimages", ColonField(record, 7), "Copying file: ", false);
+    Optional("uimages", ColonField(record, 7), "Copying file: ");
   }
 
   for (int row = 1; row <= kElementRows; ++row) ScriptFiles(p_.ElementTable[row][20]);
@@ -355,28 +407,51 @@ DistroResult Builder::Run() {
   }
   ScriptFiles(p_.MainLoadScript);
 
-  Libraries();
+  Libraries(program);
 
   for (int i = 1; i <= 250; ++i) {
     const Text name = SplitField(p_.ImageBaseList, i, "`");
     if (Trim(name).empty()) continue;
-    Optional("uimages", name, "Copying file (from Imagebase): ", false);
+    Optional("uimages", name, "Copying file (from Imagebase): ");
   }
 
   ui_.lSay("Writing file: readme.txt");
-  WriteTextFile(JoinPath(distro_, "readme.txt"), Readme());
+  ShipText(JoinPath(distro_, "readme.txt"), Readme());
 
   Fonts();
+  // The package is what the folder holds, every file this build shipped.
+  size_ = FolderBytes(distro_);
   if (options_.Pad) Pad();
 
   ui_.lSay("Done!");
+  const Text where = "The game is in " + JoinPath(JoinPath("Data", folder_), "Distro") +
+                     " (in the editor's folder): start it there with ./\"" + folder_ + "\"";
+  ui_.lSay(where);
   ui_.OpenFolder(distro_);
-  return finish(true);
+  finish(true);
+  ui_.DoneMessage(where);
+  return r;
 }
 
 }  // namespace
 
 Text DistroFolder(std::string_view projectName) { return JoinPath(ProjectPath(projectName), "Distro"); }
+
+const std::vector<Text>& DesktopLibraries() {
+  static const std::vector<Text> names = [] {
+    // AppImageCommunity/pkg2appimage's `excludelist`, kept in excludelist.txt.
+    static constexpr char kList[] =
+#include "excludelist.inc"
+        ;
+    std::vector<Text> out;
+    for (const Text& line : SplitLines(kList)) {
+      const Text name = Trim(line.substr(0, line.find('#')));
+      if (!name.empty()) out.push_back(name);
+    }
+    return out;
+  }();
+  return names;
+}
 
 DistroResult StartThis(EditorSession& session, const DistroOptions& options, DistroUi& ui) {
   return Builder(session, options, ui).Run();
@@ -385,7 +460,7 @@ DistroResult StartThis(EditorSession& session, const DistroOptions& options, Dis
 bool CopyAFile(std::string_view source, std::string_view destination) {
   const Text from = Trim(source), to = Trim(destination);
   if (from.empty() || to.empty()) return false;
-  return CopyFileTo(from, to);
+  return ShipFile(from, to);
 }
 
 // ---- PAD ----

@@ -31,10 +31,12 @@ class DistroUi {
   // The critical box titled "Error" that ends a build.
   virtual void ErrorBox(const Text& text) = 0;
   virtual void OpenFolder(const Text& path) = 0;
-  // The libraries the game program loads and Qt's xcb plugin; the real ones
-  // unless a test says otherwise.
+  // The last word of a finished build: where the game is and how it starts.
+  virtual void DoneMessage(const Text& text) = 0;
+  // The libraries a program or plugin loads and the folder of Qt's plugins;
+  // the real ones unless a test says otherwise (an empty folder: no plugins).
   virtual std::vector<SharedLibrary> GameLibraries(const Text& program) { return ProgramLibraries(program); }
-  virtual Text PlatformPlugin() { return XcbPlatformPlugin(); }
+  virtual Text QtPlugins() { return QtPluginsFolder(); }
 };
 
 // What the dialog holds beside the project: the PAD check box and the price.
@@ -43,23 +45,33 @@ struct DistroOptions {
   Text Cost = "14.95";
 };
 
-inline constexpr int64_t kBasePadSize = 2000000;
 inline constexpr char kPadNotSaved[] = "The project could not be saved, so no distribution was made.";
 inline constexpr char kFontsTitle[] = "Fonts";
 
 // DataPath/<project folder>/Distro.
 Text DistroFolder(std::string_view projectName);
 
-// StartThis: the whole build, in its steps. Returns the package size summed
-// for the PAD file; the build ends early (error box, "Close" enabled) when a
-// required file is missing or cannot be written.
+// The plugins the shipped game opens, below Qt's plugin folder: the xcb
+// window system, the compose input context xcb starts with, and the picture
+// formats beyond the built-in bmp and png that the editor's pickers accept.
+inline constexpr std::string_view kGamePlugins[] = {
+    "platforms/libqxcb.so", "platforminputcontexts/libcomposeplatforminputcontextplugin.so",
+    "imageformats/libqgif.so", "imageformats/libqjpeg.so", "imageformats/libqico.so"};
+
+// The libraries every desktop provides and a distribution must not ship.
+const std::vector<Text>& DesktopLibraries();
+
+// StartThis: the whole build, in its steps. Returns the package size, the
+// bytes the folder holds, for the PAD file; the build ends early (error box,
+// "Close" enabled) when a required file is missing or cannot be written.
 struct DistroResult {
   bool Completed = false;
-  int64_t PadSizeBytes = kBasePadSize;
+  int64_t PadSizeBytes = 0;
 };
 DistroResult StartThis(EditorSession& session, const DistroOptions& options, DistroUi& ui);
 
-// Copies one file, overwriting; false on any failure. Both paths trimmed.
+// Copies one file, replacing a file or link at the destination (a link is
+// never written through); false on any failure. Both paths trimmed.
 bool CopyAFile(std::string_view source, std::string_view destination);
 
 // ---- PAD file ----
@@ -69,7 +81,7 @@ struct PadDate {
 PadDate Today();
 struct PadFields {
   Text ProjectName, Cost, Keywords, D45, D250, D2000;
-  int64_t SizeBytes = kBasePadSize;
+  int64_t SizeBytes = 0;
 };
 // "my_game" for "My Game!".
 Text PadBaseName(std::string_view projectName);

@@ -1,5 +1,7 @@
 #include "editor/distro_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -191,8 +193,13 @@ void ZDistro::Create() {
 
 void ZDistro::SetPad() {
   TwipRect r = Twips(this);
+  // Where the dialog stands now: it was centred on the editor after its
+  // twips were stored.
+  r.Top = PixelsToTwipsY(geometry().y());
   r.Width = cpad->isChecked() ? kDistroWideTwips : openingWidth_;
-  r.Left = ScreenWidthTwips() / 2 - r.Width / 2;
+  // Centred, but never past the screen's left edge: on a screen narrower
+  // than the wide dialog the check box and the list stay within reach.
+  r.Left = std::max(0.0, ScreenWidthTwips() / 2 - r.Width / 2);
   SetTwips(this, r);
 }
 
@@ -231,6 +238,10 @@ void ZDistro::ErrorBox(const Text& text) {
 }
 
 void ZDistro::OpenFolder(const Text& path) { opener_.OpenFolder(path); }
+
+void ZDistro::DoneMessage(const Text& text) {
+  boxes_.Inform(ToQt(text), QStringLiteral("Distribute"), MsgIcon::Information, this);
+}
 
 void ZDistro::closeEvent(QCloseEvent* event) {
   if (!Command2->isEnabled()) {

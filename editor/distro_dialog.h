@@ -74,6 +74,7 @@ class ZDistro : public QDialog, public DistroUi {
   void PickFontFile() override;
   void ErrorBox(const Text& text) override;
   void OpenFolder(const Text& path) override;
+  void DoneMessage(const Text& text) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

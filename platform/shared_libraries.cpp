@@ -7,15 +7,25 @@
 
 namespace zel {
 
+namespace {
+
+// Runs a program with its arguments, each passed as one: no shell sees them.
+bool Run(const QString& program, const QStringList& args, QByteArray* out = nullptr) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+  if (out) *out = p.readAllStandardOutput();
+  return true;
+}
+
+}  // namespace
+
 std::vector<SharedLibrary> ProgramLibraries(const std::string& file) {
   std::vector<SharedLibrary> out;
-  QProcess ldd;
-  // The path goes as one argument: no shell ever sees it.
-  ldd.start(QStringLiteral("ldd"), {QString::fromStdString(file)});
-  if (!ldd.waitForFinished(30000) || ldd.exitStatus() != QProcess::NormalExit || ldd.exitCode() != 0)
-    return out;
+  QByteArray text;
+  if (!Run(QStringLiteral("ldd"), {QString::fromStdString(file)}, &text)) return out;
   static const QRegularExpression line(QStringLiteral(R"(^\s*(\S+)\s*=>\s*(\S*)\s*(\(0x[0-9a-f]+\))?)"));
-  const QStringList lines = QString::fromLocal8Bit(ldd.readAllStandardOutput()).split(QLatin1Char('\n'));
+  const QStringList lines = QString::fromLocal8Bit(text).split(QLatin1Char('\n'));
   for (const QString& l : lines) {
     QRegularExpressionMatch m = line.match(l);
     if (!m.hasMatch()) continue;
@@ -26,9 +36,12 @@ std::vector<SharedLibrary> ProgramLibraries(const std::string& file) {
   return out;
 }
 
-std::string XcbPlatformPlugin() {
-  const QString path = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
-  return QFileInfo::exists(path) ? path.toStdString() : std::string();
+std::string QtPluginsFolder() { return QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString(); }
+
+bool StripProgram(const std::string& from, const std::string& to) {
+  return Run(QStringLiteral("strip"),
+             {QStringLiteral("--strip-all"), QStringLiteral("-o"), QString::fromStdString(to),
+              QString::fromStdString(from)});
 }
 
 }  // namespace zel

@@ -1,7 +1,8 @@
 #pragma once
 // The shared libraries a program loads, as the system's dynamic loader
-// resolves them (ldd), and where Qt keeps its platform plugins. The
-// distribution builder ships the ones a desktop may lack.
+// resolves them (ldd), where Qt keeps its plugins, and a program copied
+// without its debug information. The distribution builder ships the
+// libraries a desktop may lack.
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@ struct SharedLibrary {
 // be run or the file is no program.
 std::vector<SharedLibrary> ProgramLibraries(const std::string& file);
 
-// The xcb platform plugin of the Qt the programs run on; empty when missing.
-std::string XcbPlatformPlugin();
+// The plugin folder of the Qt the programs run on ("platforms/libqxcb.so"
+// and so on below it).
+std::string QtPluginsFolder();
+
+// Writes `to` as `from` without symbols or debug information (binutils'
+// strip); `from` stays as it is. False when strip is missing or fails.
+bool StripProgram(const std::string& from, const std::string& to);
 
 }  // namespace zel

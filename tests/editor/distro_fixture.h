@@ -2,6 +2,7 @@
 // A project ready to ship: the game program, its pictures, music and tool
 // frames in Res, and a dialog side that records what the build tells it.
 #include <filesystem>
+#include <map>
 
 #include "editor/distro.h"
 #include "editor/session.h"
@@ -11,12 +12,13 @@ namespace zel::testing {
 
 struct RecordingDistroUi : DistroUi {
   EditorSession* session = nullptr;
-  std::vector<Text> lines, errors, fontMessages, pickedFor, folders;
+  std::vector<Text> lines, errors, fontMessages, pickedFor, folders, done;
   bool create = true, close = true;
   // What each picker hands back, in turn; none left: closed by its box.
   std::vector<Text> choices;
-  std::vector<SharedLibrary> libraries;
-  Text plugin;
+  // What ldd says of the game and of each plugin file, by file name.
+  std::map<Text, std::vector<SharedLibrary>> libraries;
+  Text plugins;
 
   void Buttons(bool c, bool cl) override {
     create = c;
@@ -34,10 +36,12 @@ struct RecordingDistroUi : DistroUi {
   }
   void ErrorBox(const Text& t) override { errors.push_back(t); }
   void OpenFolder(const Text& p) override { folders.push_back(p); }
+  void DoneMessage(const Text& t) override { done.push_back(t); }
   std::vector<SharedLibrary> GameLibraries(const Text& program) override {
-    return FileNameOfPath(program) == "trevix" ? libraries : std::vector<SharedLibrary>{};
+    auto it = libraries.find(FileNameOfPath(program));
+    return it == libraries.end() ? std::vector<SharedLibrary>{} : it->second;
   }
-  Text PlatformPlugin() override { return plugin; }
+  Text QtPlugins() override { return plugins; }
   bool Said(std::string_view line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }

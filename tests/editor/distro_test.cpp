@@ -51,20 +51,25 @@ TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
   auto free = p.MenuDesigner.NewImage();
   ASSERT_TRUE(free);
   p.MenuDesigner.Image(*free)->Tag = "free.png";
-  app.Write("qt/libQt6Core.so.6", "qt core");
-  app.Write("qt/libc.so.6", "libc");
-  ui.libraries = {{"libQt6Core.so.6", (app.Root() / "qt/libQt6Core.so.6").string()},
-                  {"libc.so.6", (app.Root() / "qt/libc.so.6").string()},
-                  {"libgone.so.1", ""}};
-  app.Write("qt/libqxcb.so", "plugin");
-  ui.plugin = (app.Root() / "qt/libqxcb.so").string();
+  // The game and its plugins need these; the desktop's own stay behind.
+  const fs::path qt = app.Root() / "qt";
+  for (const char* f : {"libQt6Core.so.6", "libc.so.6", "libpulse.so.0", "libxcb.so.1", "libxcb-icccm.so.4",
+                        "libjpeg.so.62", "plugins/platforms/libqxcb.so", "plugins/imageformats/libqjpeg.so",
+                        "plugins/imageformats/libqgif.so"})
+    app.Write(fs::path("qt") / f, f);
+  auto lib = [&](const char* name) { return SharedLibrary{name, (qt / name).string()}; };
+  ui.libraries["trevix"] = {lib("libQt6Core.so.6"), lib("libc.so.6"), lib("libpulse.so.0"), {"libgone.so.1", ""}};
+  ui.libraries["libqxcb.so"] = {lib("libQt6Core.so.6"), lib("libxcb.so.1"), lib("libxcb-icccm.so.4")};
+  ui.libraries["libqjpeg.so"] = {lib("libjpeg.so.62"), lib("libc.so.6")};
+  ui.plugins = (qt / "plugins").string();
 
   DistroResult r = Build();
 
   ASSERT_TRUE(r.Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
   const std::set<std::string> expected = {
-      "My Game", "readme.txt", "qt.conf", "Saved", "Fonts", "lib", "lib/libQt6Core.so.6", "plugins",
-      "plugins/platforms", "plugins/platforms/libqxcb.so", "Data", "Data/pname.dat", "Data/names.dat",
+      "My Game", "readme.txt", "qt.conf", "Saved", "Fonts", "lib", "lib/libQt6Core.so.6", "lib/libpulse.so.0",
+      "lib/libxcb-icccm.so.4", "lib/libjpeg.so.62", "plugins", "plugins/platforms", "plugins/platforms/libqxcb.so",
+      "plugins/imageformats", "plugins/imageformats/libqjpeg.so", "plugins/imageformats/libqgif.so", "Data", "Data/pname.dat", "Data/names.dat",
       "Data/LICENSE-names.txt", "Data/My Game", "Data/My Game/settings.dat", "Data/S", "Res", "Res/mp3",
       "Res/mp3/menu.mp3", "Res/mp3/game1.mp3", "Res/mp3/song.mp3", "Res/toolstyle", "Res/toolstyle/bar.bmp",
       "Res/toolstyle/stretch.bmp", "Res/uimages", "Res/uimages/menu.bmp", "Res/uimages/game.bmp",
@@ -78,8 +83,12 @@ TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
   EXPECT_EQ(SplitLines(Raw(Distro() / "readme.txt"))[0], "./\"My Game\"");
   EXPECT_NE(Raw(Distro() / "readme.txt").find("-===[ My Game! ]==-"), Text::npos);
   EXPECT_EQ(Raw(Distro() / "qt.conf"), "[Paths]\r\nPlugins = plugins\r\n");
-  // Music, the played sounds and the counter's sound count; pictures do not.
-  EXPECT_EQ(r.PadSizeBytes, kBasePadSize + 1000 + 300 + 700 + 100 * 4);
+  // The package size is every byte shipped.
+  int64_t shippedBytes = 0;
+  for (auto& e : fs::recursive_directory_iterator(Distro()))
+    if (e.is_regular_file()) shippedBytes += static_cast<int64_t>(e.file_size());
+  EXPECT_EQ(r.PadSizeBytes, shippedBytes);
+  EXPECT_TRUE(ui.Said("Not found: plugins/platforminputcontexts/libcomposeplatforminputcontextplugin.so"));
 
   // The build saved first: the shipped settings read back as the model.
   const Text shipped = Raw(Distro() / "Data/My Game/settings.dat");
@@ -93,7 +102,12 @@ TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
   EXPECT_EQ(BuildSettingsText(back), BuildSettingsText(original));
 
   EXPECT_EQ(ui.lines.front(), "Starting...");
-  EXPECT_EQ(ui.lines.back(), "Done!");
+  // The last line and the closing message say where the game is and how it starts.
+  const Text where = "The game is in Data/My Game/Distro (in the editor's folder): start it there with ./\"My Game\"";
+  ASSERT_GE(ui.lines.size(), 2u);
+  EXPECT_EQ(ui.lines[ui.lines.size() - 2], "Done!");
+  EXPECT_EQ(ui.lines.back(), where);
+  EXPECT_EQ(ui.done, std::vector<Text>{where});
   for (const char* line : {"Copying (and encrypting) file: settings.dat", "Copying file: My Game",
                            "Creating file: pname.dat", "GENERATING RANDOM SERVERS",
                            "Copying image file: pic.png", "Copying file (sound/music): missing.wav",
@@ -126,8 +140,8 @@ TEST_F(DistroTest, ServerCountDecidesTheWorld) {
     if (c.perOctet == 0) {
       EXPECT_EQ(octetLines, 0);
       EXPECT_FALSE(fs::exists(world / "dns.dat"));
-      // The first build's world stays.
-      EXPECT_EQ(FilesIn(world), 255);
+      // The first build's world went with the rest of its folder.
+      EXPECT_EQ(FilesIn(world), 0);
       continue;
     }
     EXPECT_EQ(octetLines, 255);
@@ -225,8 +239,11 @@ TEST_F(DistroTest, ScrambledProjectShipsItsFileAsItStands) {
 TEST_F(DistroTest, FontsMessageThenOnePickerPerFont) {
   ProjectModel& p = session.Project;
   p.MenuFontName = "Tahoma";
+  // Named on several lines, a font is still asked for once.
   p.ElementTable[1] = {"labeltitle", "atool:mail", "label:1", "fontname:Zed Sans"};
-  p.ElementCount = 1;
+  p.ElementTable[2] = {"labelsub", "atool:mail", "label:2", "fontname:zed sans"};
+  p.ElementTable[3] = {"labelnote", "atool:mail", "label:3", "fontname:Tahoma"};
+  p.ElementCount = 3;
   app.Write("Fonts/tahoma.ttf", "tahoma");
   // The first picker returns a file; the second is closed by its box.
   ui.choices = {"tahoma.ttf"};
@@ -261,13 +278,66 @@ TEST_F(DistroTest, PadFileBesideTheFolderOnlyWhenTicked) {
   session.Project.ElementTable[1] = {"buttongo", "atool:mail", "button:1"};
   session.Project.ElementTable[1][20] = "action:PLAY_SOUND [beep.wav]`";
   session.Project.ElementCount = 1;
-  ASSERT_TRUE(Build(true).Completed);
+  DistroResult r = Build(true);
+  ASSERT_TRUE(r.Completed);
+  int64_t shippedBytes = 0;
+  for (auto& e : fs::recursive_directory_iterator(Distro()))
+    if (e.is_regular_file()) shippedBytes += static_cast<int64_t>(e.file_size());
+  EXPECT_EQ(r.PadSizeBytes, shippedBytes);
   EXPECT_EQ(Raw(app.Root() / "Data/My Game/my_game.xml"),
-            "<size>2001048</size><k>hacking &amp; more</k>\r\n");
+            "<size>" + NumberText(shippedBytes) + "</size><k>hacking &amp; more</k>\r\n");
+}
+
+// Links left in the folder (or planted there) are replaced, never written
+// through, and an earlier build's files are gone.
+TEST_F(DistroTest, PlantedLinksNeverReachOutsideTheFolder) {
+  const fs::path outside = app.Root() / "outside";
+  app.Write("outside/file.txt", "keep me");
+  app.Write("outside/folder/inner.txt", "keep me too");
+  app.Write("Data/My Game/Distro/Res/uimages/old.bmp", "stale");
+  struct Link {
+    const char* at;
+    fs::path to;
+  } links[] = {{"Data/My Game/Distro/Data/names.dat", outside / "file.txt"},
+               {"Data/My Game/Distro/Res/uimages/menu.bmp", outside / "file.txt"},
+               {"Data/My Game/Distro/readme.txt", outside / "file.txt"},
+               {"Data/My Game/Distro/Saved", outside / "folder"},
+               {"Data/My Game/Distro/Fonts", outside / "folder"},
+               {"Data/My Game/my_game.xml", outside / "file.txt"}};
+  for (const Link& l : links) {
+    fs::create_directories((app.Root() / l.at).parent_path());
+    if (fs::is_directory(l.to))
+      fs::create_directory_symlink(l.to, app.Root() / l.at);
+    else
+      fs::create_symlink(l.to, app.Root() / l.at);
+  }
+
+  ASSERT_TRUE(Build(true).Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+
+  EXPECT_EQ(Raw(outside / "file.txt"), "keep me");
+  EXPECT_EQ(Raw(outside / "folder/inner.txt"), "keep me too");
+  EXPECT_EQ(FilesIn(outside), 2);
+  EXPECT_EQ(FilesIn(outside / "folder"), 1);
+  for (const Link& l : links) {
+    SCOPED_TRACE(l.at);
+    EXPECT_FALSE(fs::is_symlink(app.Root() / l.at));
+    EXPECT_TRUE(fs::exists(app.Root() / l.at));
+  }
+  EXPECT_EQ(Raw(Distro() / "Res/uimages/menu.bmp"), "menu.bmp");
+  EXPECT_EQ(Raw(Distro() / "Data/names.dat"), "Ann Lee\r\nBo Chen\r\n");
+  EXPECT_FALSE(fs::exists(Distro() / "Res/uimages/old.bmp"));
+
+  // The whole folder a link: the link goes, the folder it named stays whole.
+  fs::remove_all(Distro());
+  fs::create_directory_symlink(outside / "folder", Distro());
+  ASSERT_TRUE(Build().Completed);
+  EXPECT_FALSE(fs::is_symlink(Distro()));
+  EXPECT_EQ(FilesIn(outside / "folder"), 1);
+  EXPECT_EQ(Raw(outside / "folder/inner.txt"), "keep me too");
 }
 
 TEST(PadVars, EachVariableAsTheTableSays) {
-  PadFields f{"My Game!", "$19.95", "hacking, hackers", "Short one", "Medium one", "Long one", kBasePadSize};
+  PadFields f{"My Game!", "$19.95", "hacking, hackers", "Short one", "Medium one", "Long one", 2000000};
   const PadDate march5{5, 3, 2026};
   struct Case {
     const char* name;

@@ -3,11 +3,14 @@
 // and the font-file picker's choice and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "distro_fixture.h"
 #include "editor/distro_dialog.h"
@@ -26,7 +29,7 @@ class TestDistro : public ZDistro {
  public:
   using ZDistro::ZDistro;
   std::vector<SharedLibrary> GameLibraries(const Text&) override { return {}; }
-  Text PlatformPlugin() override { return {}; }
+  Text QtPlugins() override { return {}; }
 };
 
 class DistroWindowTest : public DistroTest {
@@ -43,10 +46,35 @@ TEST_F(DistroWindowTest, PadPanelWidensTheDialogCentred) {
 
   d.cpad->setChecked(true);
   EXPECT_EQ(Twips(&d).Width, kDistroWideTwips);
-  EXPECT_NEAR(Twips(&d).Left, ScreenWidthTwips() / 2 - kDistroWideTwips / 2.0, 15);
+  EXPECT_NEAR(Twips(&d).Left, std::max(0.0, ScreenWidthTwips() / 2 - kDistroWideTwips / 2.0), 15);
   d.cpad->setChecked(false);
   EXPECT_EQ(Twips(&d).Width, kDistroNarrowTwips);
   EXPECT_NEAR(Twips(&d).Left, ScreenWidthTwips() / 2 - kDistroNarrowTwips / 2.0, 15);
+}
+
+// The dialog stands centred on the editor; ticking and unticking the PAD box
+// with the mouse widen and narrow it in that place, never over the menu bar.
+TEST_F(DistroWindowTest, PadBoxKeepsTheDialogsVerticalPlace) {
+  QWidget editor;
+  editor.resize(1000, 800);
+  editor.show();
+  TestDistro d(session, boxes, opener, &editor);
+  d.show();
+  const int top = d.geometry().y();
+  ASSERT_GT(top, 0);
+  const QPoint box(6, d.cpad->height() / 2);
+
+  QTest::mouseClick(d.cpad, Qt::LeftButton, {}, box);
+  ASSERT_TRUE(d.cpad->isChecked());
+  EXPECT_EQ(d.geometry().y(), top);
+  EXPECT_EQ(Twips(&d).Width, kDistroWideTwips);
+  // Wider than a small screen, it still leaves the box on it to untick.
+  EXPECT_GE(d.cpad->mapToGlobal(box).x(), 0);
+
+  QTest::mouseClick(d.cpad, Qt::LeftButton, {}, box);
+  ASSERT_FALSE(d.cpad->isChecked());
+  EXPECT_EQ(d.geometry().y(), top);
+  EXPECT_EQ(Twips(&d).Width, kDistroNarrowTwips);
 }
 
 TEST_F(DistroWindowTest, BoxesWriteIntoTheProjectAndLongTextsStayWhole) {
@@ -83,11 +111,14 @@ TEST_F(DistroWindowTest, NoClosingWhileBuildingAndOneBuildPerOpening) {
 
   EXPECT_TRUE(visibleDuringBuild);
   EXPECT_FALSE(closeEnabledDuringBuild);
-  EXPECT_EQ(ToQt("Done!"), d.List1->currentItem()->text());
+  EXPECT_TRUE(d.List1->currentItem()->text().startsWith(QStringLiteral("The game is in Data/My Game/Distro")));
   EXPECT_FALSE(d.Command1->isEnabled());
   EXPECT_TRUE(d.Command2->isEnabled());
-  ASSERT_EQ(boxes.shown.size(), 1u);
+  ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Fonts"));
+  // The closing message names the folder and the command.
+  EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Distribute"));
+  EXPECT_EQ(boxes.shown[1].text, d.List1->currentItem()->text());
   EXPECT_EQ(opener.folders, std::vector<Text>{Distro().string()});
 
   const int lines = d.List1->count();
