@@ -10,7 +10,12 @@ namespace {
 
 struct NamedGame {
   explicit NamedGame(std::optional<Text> project) {
-    GameRuntimeSetup setup{&sink, &options, &screen, &boxes, false};
+    GameRuntimeSetup setup;
+    setup.Sound = &sink;
+    setup.Options = &options;
+    setup.Screen = &screen;
+    setup.Boxes = &boxes;
+    setup.FullScreen = false;
     setup.ProjectName = std::move(project);
     runtime = std::make_unique<GameRuntime>(host, std::move(setup));
   }
