@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Set-up, build and every test; widget tests run without a display.
+# Set-up, build and every test. Widget tests run without a display; the
+# display tests (ctest label "display") start their own X servers and give
+# the programs under test the xcb platform themselves.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-bash tools/build.sh
+ZELVORN_WERROR=ON bash tools/build.sh
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -10,12 +10,8 @@ namespace {
 
 struct NamedGame {
   explicit NamedGame(std::optional<Text> project) {
-    GameRuntimeSetup setup;
-    setup.Sound = &sink;
-    setup.Options = &options;
-    setup.Screen = &screen;
-    setup.Boxes = &boxes;
-    setup.FullScreen = false;
+    GameRuntimeSetup setup{.Sound = &sink, .Options = &options, .Screen = &screen, .Boxes = &boxes,
+                           .FullScreen = false};
     setup.ProjectName = std::move(project);
     runtime = std::make_unique<GameRuntime>(host, std::move(setup));
   }
