@@ -140,8 +140,7 @@ struct TestGame {
                                        .OpenPage = [this](std::string_view a) {
                                          pages.emplace_back(a);
                                          return pageOpens;
-                                       },
-                                       std::nullopt}) {
+                                       }}) {
     runtime.SetDialogs(&dialogs);
   }
   RecordingSink sink;
