@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "person_input.h"
+
 namespace zel::testing {
 
 class FocusWindow : public QWidget {
@@ -21,10 +23,7 @@ class FocusWindow : public QWidget {
   }
 
   void Activate() {
-    show();
-    activateWindow();
-    QApplication::setActiveWindow(this);
-    QApplication::processEvents();
+    ShowActive(this);
     ASSERT_EQ(QApplication::activeWindow(), this);
   }
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +20,7 @@
 #include "action_fixture.h"
 #include "core/files.h"
 #include "platform/clipboard.h"
+#include "person_input.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -32,7 +32,7 @@ namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
-using ::zel::testing::WhenModal;
+using namespace ::zel::testing;
 
 // Answers at once from queues and records what the editor asked.
 class FakeHost : public ActionEditorHost {
@@ -288,10 +288,12 @@ TEST_F(ActionEditor, LineListKeysAndButtons) {
 
   // Delete asks first; No keeps the line.
   host.boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
-  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-  QApplication::sendEvent(w.List2, &del);
+  ShowActive(&w);
+  ClickRow(w.List2, 0);
+  ASSERT_EQ(Focused(), w.List2);
+  Key(Qt::Key_Delete);
   EXPECT_EQ(w.List2->count(), 3);
-  QApplication::sendEvent(w.List2, &del);
+  Key(Qt::Key_Delete);
   EXPECT_EQ(ItemsOf(w.List2), (ListItems{"~A", "_GOTO  [A]"}));
   EXPECT_EQ(Current(w.List2), "~A");
   EXPECT_EQ(host.boxes.shown.back().title, QStringLiteral("Remove"));
@@ -305,7 +307,7 @@ TEST_F(ActionEditor, LineListKeysAndButtons) {
 
   // Double click edits the line as typed; a backquote is refused.
   host.boxes.inputs = {QStringLiteral("  CLOSE  [x]"), QStringLiteral("a`b"), std::nullopt};
-  emit w.List2->itemDoubleClicked(w.List2->currentItem());
+  DoubleClick(w.List2->viewport(), w.List2->visualItemRect(w.List2->item(0)).center());
   EXPECT_EQ(host.boxes.prompts.back(), QStringLiteral("Edit value"));
   EXPECT_EQ(Current(w.List2), "  CLOSE  [x]");
   w.EditLine();
@@ -535,10 +537,7 @@ TEST_F(ActionEditor, CancelEscapeAndCloseBoxHandBackCancel) {
   for (auto close : std::vector<std::function<void(ActionEditorWindow*)>>{
            [](ActionEditorWindow* w) { w->Command1->click(); },
            [](ActionEditorWindow* w) { w->close(); },
-           [](ActionEditorWindow* w) {
-             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(w, &esc);
-           }}) {
+           [](ActionEditorWindow*) { Key(Qt::Key_Escape); }}) {
     SCOPED_TRACE(step++);
     call.ActionEditorText = original;
     WhenModal<ActionEditorWindow>(close);

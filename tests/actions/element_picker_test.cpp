@@ -7,20 +7,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
 #include "actions/action_script.h"
 #include "actions/condition_dialog.h"
 #include "app/picker_drawing.h"
+#include "person_input.h"
 #include "platform/modal_driver.h"
 #include "platform/textcodec.h"
 
 namespace zel {
 namespace {
 
-using ::zel::testing::WhenModal;
+using namespace ::zel::testing;
 
 // Draws with the design canvas, as the editor's host does.
 class DrawingHost : public ActionEditorHost {
@@ -48,19 +48,6 @@ void Put(ProjectModel& p, int row, const char* name, const char* tool, const cha
   r[7] = "height:600";
   if (caption) r[8] = Text("caption:") + caption;
   if (row > p.ElementCount) p.ElementCount = row;
-}
-
-void Mouse(QWidget* control, QEvent::Type type, Qt::MouseButton button) {
-  QWidget* holder = control->parentWidget();
-  const QPointF at = control->geometry().center();
-  QMouseEvent e(type, at, holder->mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
-                Qt::NoModifier);
-  QApplication::sendEvent(holder, &e);
-}
-
-void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
-  Mouse(control, QEvent::MouseButtonPress, button);
-  Mouse(control, QEvent::MouseButtonRelease, button);
 }
 
 class Picker : public ::testing::Test {
@@ -104,9 +91,9 @@ TEST_F(Picker, ClickingAnElementGivesItsNameTrimmedInLowerCase) {
     ASSERT_NE(d->DrawnControl(1), nullptr);
     EXPECT_EQ(d->DrawnControl(6), nullptr);  // another tool's element
     // Hover shows the stored name; a qonsole shows none and the last stays.
-    Mouse(d->DrawnControl(2), QEvent::MouseMove, Qt::NoButton);
+    Hover(d->DrawnControl(2));
     EXPECT_EQ(d->ll->text(), "Status");
-    Mouse(d->DrawnControl(3), QEvent::MouseMove, Qt::NoButton);
+    Hover(d->DrawnControl(3));
     EXPECT_EQ(d->ll->text(), "Status");
     Click(d->DrawnControl(1));
   });
@@ -131,13 +118,13 @@ TEST_F(Picker, EveryKindPicksTheWayItShould) {
       QWidget* w = d->DrawnControl(c.row);
       ASSERT_NE(w, nullptr);
       EXPECT_TRUE(w->isVisible());
-      Click(w, c.button);
+      Click(w, {}, c.button);
     });
     EXPECT_EQ(value, c.picked);
   }
   // A right click on a button picks nothing; the picker stays open.
   auto [value, caption] = Run("Mail", [](ElementPicker* d) {
-    Click(d->DrawnControl(1), Qt::RightButton);
+    RightClick(d->DrawnControl(1));
     EXPECT_TRUE(d->isVisible());
     d->Command2->click();
   });
@@ -146,7 +133,7 @@ TEST_F(Picker, EveryKindPicksTheWayItShould) {
 
 TEST_F(Picker, SwitchingToolsRedrawsAndReportsTheToolAsListed) {
   auto [value, caption] = Run("mail", [](ElementPicker* d) {
-    d->c1->setCurrentRow(1);  // "Mailbox"
+    ClickRow(d->c1, 1);  // "Mailbox"
     EXPECT_EQ(d->DrawnControl(1), nullptr);
     ASSERT_NE(d->DrawnControl(6), nullptr);
     Click(d->DrawnControl(6));
@@ -159,8 +146,7 @@ TEST_F(Picker, DoubleClickPicksAVariable) {
   auto [value, caption] = Run("Mail", [](ElementPicker* d) {
     ASSERT_EQ(d->tvar->count(), 2);
     EXPECT_EQ(d->tvar->item(1)->text(), "$Arr(?)");
-    d->tvar->setCurrentRow(1);
-    emit d->tvar->itemDoubleClicked(d->tvar->item(1));
+    DoubleClick(d->tvar->viewport(), d->tvar->visualItemRect(d->tvar->item(1)).center());
   });
   EXPECT_EQ(value, "$arr(?)");
   EXPECT_EQ(caption, "mail");
@@ -197,8 +183,7 @@ TEST_F(Picker, AToolOfNoNameStillOffersVariables) {
     EXPECT_EQ(d->c1->count(), 0);
     EXPECT_EQ(d->c1->currentRow(), -1);
     EXPECT_TRUE(d->Drawn().empty());
-    d->tvar->setCurrentRow(0);
-    emit d->tvar->itemDoubleClicked(d->tvar->item(0));
+    DoubleClick(d->tvar->viewport(), d->tvar->visualItemRect(d->tvar->item(0)).center());
   });
   EXPECT_EQ(value, "$money");
   EXPECT_EQ(caption, "nothing here");

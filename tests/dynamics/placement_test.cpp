@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <deque>
@@ -23,17 +22,12 @@
 #include "dynamics/main_screen_settings.h"
 #include "dynamics/placement_model.h"
 #include "dynamics/quantum_position_dialog.h"
+#include "person_input.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 
 namespace zel::testing {
 namespace {
-
-void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &e);
-}
 
 class PlacementTest : public ::testing::Test {
  protected:
@@ -146,10 +140,8 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
   form->show();
   QFrame* box = Box(1);
   ASSERT_NE(box, nullptr);
-  Mouse(box, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
   QPoint to = form->Picture1->mapFromParent(form->Picture1->pos()) + QPoint(TwipsToPixelsX(1227) + 2, TwipsToPixelsY(891) + 2);
-  Mouse(box, QEvent::MouseMove, box->mapFromParent(to), Qt::LeftButton);
-  Mouse(box, QEvent::MouseButtonRelease, box->mapFromParent(to), Qt::LeftButton);
+  Drag(box, {2, 2}, box->mapFromParent(to));
   TwipRect at = Twips(box);
   EXPECT_NEAR(at.Left, 1227, 20);
   const Text& record = project.DynamicTable[3];
@@ -160,9 +152,7 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
   EXPECT_EQ(ColonField(record, 9), "255");
   EXPECT_EQ(saves, 1);
   // A drag never leaves the mock-up.
-  Mouse(box, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton);
-  Mouse(box, QEvent::MouseMove, {-5000, -5000}, Qt::LeftButton);
-  Mouse(box, QEvent::MouseButtonRelease, {-5000, -5000}, Qt::LeftButton);
+  Drag(box, {1, 1}, {-5000, -5000});
   EXPECT_EQ(ColonField(project.DynamicTable[3], 5), "0");
   EXPECT_EQ(ColonField(project.DynamicTable[3], 6), "0");
 }
@@ -173,7 +163,7 @@ TEST_F(PlacementTest, PopupEntriesActOnTheRightClickedBoxsSlot) {
   project.QuantumLockTable[5] = QuantumLockEntryFor(project.DynamicTable[7], "480, 480 and +0, +0");
   Open();
   form->show();
-  Mouse(Box(2), QEvent::MouseButtonPress, {1, 1}, Qt::RightButton);
+  RightClick(Box(2), {1, 1});
   EXPECT_EQ(popups.PopupMainDynamicSlot, 2);
   if (QMenu* m = popups.Menu(PopupMenuId::mnudynamicsmain)) m->hide();
 

@@ -13,18 +13,12 @@
 #include "editor/run_sim_dialog.h"
 #include "editor_fixture.h"
 #include "game/splash.h"
+#include "person_input.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"
 #include "platform/textcodec.h"
 #include "script/engine.h"
 #include "script/session.h"
-
-// What a key press does first: offers the key to the shortcuts of the
-// active window. True when a shortcut took it.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(),
-                                               bool autorep = false, ushort count = 1);
 
 namespace zel {
 namespace {
@@ -72,27 +66,19 @@ class RunSimWindowTest : public EditorTest {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  void Activate(QWidget* w) {
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QApplication::processEvents();
-  }
-  // F5 as the keyboard delivers it to the active window's focus.
-  bool PressF5(QWidget* target) {
+  // F5 pressed in the active window; the name of the dialog it brought up.
+  QString PressF5() {
     QString dialog;
     QTimer::singleShot(0, [&dialog] {
       if (QWidget* w = QApplication::activeModalWidget()) dialog = w->objectName();
     });
-    bool taken = qt_sendShortcutOverrideEvent(target, 0, Qt::Key_F5, Qt::NoModifier);
-    if (taken) {
-      EXPECT_EQ(dialog, "zRunSim");
-    }
-    return taken;
+    Key(Qt::Key_F5);
+    return dialog;
   }
   // F5 in the editor and the game's menu standing.
   ZzMenu* Run() {
-    Activate(main.get());
-    EXPECT_TRUE(PressF5(main.get()));
+    ShowActive(main.get());
+    EXPECT_EQ(PressF5(), "zRunSim");
     GameRuntime* game = session.Game();
     if (!game) return nullptr;
     EXPECT_TRUE(WaitFor([game] { return game->Menu() && game->Menu()->isVisible(); }));
@@ -120,7 +106,8 @@ TEST_F(RunSimWindowTest, F5RunsTheOpenProjectAndTheGamesExitReturnsToTheEditor) 
   EXPECT_TRUE(gameBoxes.shown.empty());
 
   // The game's Esc ends the game, not the editor.
-  Press(menu, Qt::Key_Escape);
+  ASSERT_TRUE(WaitActive(menu));
+  Key(Qt::Key_Escape);
   EXPECT_EQ(session.Game(), nullptr);
   EXPECT_TRUE(WaitFor([&] { return menu.isNull(); }));
   EXPECT_EQ(ended, 0);
@@ -148,8 +135,8 @@ TEST_F(RunSimWindowTest, ASecondRunLeavesOneMenuAndReleasesTheFirst) {
 }
 
 TEST_F(RunSimWindowTest, F5DuringTheSplashEndsTheFirstRunCleanly) {
-  Activate(main.get());
-  ASSERT_TRUE(PressF5(main.get()));
+  ShowActive(main.get());
+  ASSERT_EQ(PressF5(), "zRunSim");
   GameRuntime* first = session.Game();
   ASSERT_NE(first, nullptr);
   ASSERT_NE(first->Splash(), nullptr);
@@ -169,10 +156,10 @@ TEST_F(RunSimWindowTest, KeysInTheGamesWindowsStayTheGames) {
   QPointer<ZzMenu> menu = Run();
   ASSERT_TRUE(menu);
   GameRuntime* game = session.Game();
-  Activate(menu);
+  ShowActive(menu);
   ASSERT_EQ(QApplication::activeWindow(), menu.data());
-  EXPECT_FALSE(PressF5(menu));
-  EXPECT_FALSE(qt_sendShortcutOverrideEvent(menu, 0, Qt::Key_F1, Qt::NoModifier));
+  EXPECT_EQ(PressF5(), "");
+  Key(Qt::Key_F1);
   EXPECT_EQ(session.Game(), game);
   EXPECT_EQ(main->Help(), nullptr);
 }
@@ -215,8 +202,8 @@ TEST_F(RunSimWindowTest, ClosingTheEditorEndsTheRunFirst) {
 
 TEST_F(RunSimWindowTest, NoProjectOpenStartsNoRun) {
   session.Project = ProjectModel{};
-  Activate(main.get());
-  ASSERT_TRUE(PressF5(main.get()));
+  ShowActive(main.get());
+  EXPECT_EQ(PressF5(), "zRunSim");
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Please create or load a project first.");
   EXPECT_EQ(boxes.shown[0].title, "Error");

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +17,7 @@
 #include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
 #include "platform/textcodec.h"
+#include "person_input.h"
 #include "script/world.h"
 
 namespace zel {
@@ -275,8 +275,10 @@ TEST_F(ImageBaseWindowTest, DeleteKeyAsksTheRemoveQuestionAndOkReturnsTheChoice)
   app.Picture("only.png", 4, 4);
   auto w = Open();
   boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
-  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-  QCoreApplication::sendEvent(w->List1, &del);
+  ShowActive(w.get());
+  ClickRow(w->List1, 0);
+  ASSERT_EQ(Focused(), w->List1);
+  Key(Qt::Key_Delete);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text,
             "Would you like to remove this image?\r\n\r\n(Make sure the image is not being used by the "
@@ -310,10 +312,7 @@ TEST_F(EditorTest, KeywordsDialogStoresWhatItShowsOnAnyClose) {
   {
     ZKeywords d(session);
     EXPECT_EQ(d.lc->text(), "9");
-    WhenModal<ZKeywords>([](ZKeywords* k) {
-      QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QCoreApplication::sendEvent(k, &e);
-    });
+    WhenModal<ZKeywords>([](ZKeywords*) { Key(Qt::Key_Escape); });
     d.exec();
   }
   EXPECT_EQ(session.Project.TopicalKeywords, kKeywordDesignText);

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +28,7 @@
 #include "editor/keywords.h"
 #include "editor/run_sim_dialog.h"
 #include "editor_fixture.h"
+#include "person_input.h"
 #include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
@@ -40,13 +40,6 @@ namespace zel {
 namespace {
 
 using namespace zel::testing;
-
-void Type(QWidget* w, const QString& text) {
-  for (QChar ch : text) {
-    QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QCoreApplication::sendEvent(w, &e);
-  }
-}
 
 class EditorWindowTest : public EditorTest {
  protected:
@@ -271,19 +264,23 @@ TEST_F(EditorWindowTest, ChoiceButtonsAndTheNewPanel) {
 TEST_F(EditorWindowTest, TypingStopsAtTheLimitButAStoredTextStaysWhole) {
   FrmWizard& w = Wizard();
   w.c[0]->click();
-  w.txtProjectName->setFocus();
-  Type(w.txtProjectName, QString(40, QChar('a')));
+  ShowActive(main.get());
+  Click(w.txtProjectName);
+  ASSERT_EQ(Focused(), w.txtProjectName);
+  Type(QString(40, QChar('a')));
   EXPECT_EQ(w.txtProjectName->text().size(), 30);
   PutText(w.txtAuthor, QString(60, QChar('b')));  // as a stored value comes in
   EXPECT_EQ(w.txtAuthor->text().size(), 60);
-  w.txtAuthor->setFocus();
-  w.txtAuthor->end(false);
-  Type(w.txtAuthor, QStringLiteral("c"));
+  Click(w.txtAuthor);
+  ASSERT_EQ(Focused(), w.txtAuthor);
+  Key(Qt::Key_End);
+  Type(QStringLiteral("c"));
   EXPECT_EQ(w.txtAuthor->text().size(), 60);
-  Press(w.txtAuthor, Qt::Key_Backspace);
+  Key(Qt::Key_Backspace);
   EXPECT_EQ(w.txtAuthor->text().size(), 59);
-  w.txtDescription->setFocus();
-  Type(w.txtDescription, QString(1005, QChar('d')));
+  Click(w.txtDescription);
+  ASSERT_EQ(Focused(), w.txtDescription);
+  Type(QString(1005, QChar('d')));
   EXPECT_EQ(w.txtDescription->toPlainText().size(), 1000);
 }
 

@@ -245,26 +245,30 @@ TEST_F(DemoGame, TextMenuEntriesKeysAndExit) {
                                                 "Credits", "Help", "Exit Game"}));
   EXPECT_EQ(menu.SelectedItem, 1);
 
-  Press(&menu, Qt::Key_Down);
-  Press(&menu, Qt::Key_Down);
+  ASSERT_TRUE(WaitActive(&menu));
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
   EXPECT_EQ(menu.SelectedItem, 3);
-  Press(&menu, Qt::Key_Return);
+  Key(Qt::Key_Return);
   EXPECT_EQ(game.dialogs.shown, std::vector<Text>{"options"});
 
   // Up stops at the first entry, Down at the last.
-  for (int i = 0; i < 5; ++i) Press(&menu, Qt::Key_Up);
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Up);
   EXPECT_EQ(menu.SelectedItem, 1);
-  for (int i = 0; i < 10; ++i) Press(&menu, Qt::Key_Down);
+  for (int i = 0; i < 10; ++i) Key(Qt::Key_Down);
   EXPECT_EQ(menu.SelectedItem, 7);
 
   game.sink.commands.clear();
-  Press(&menu, Qt::Key_Escape);
+  QWidget* keyboard = Focused();
+  Key(Qt::Key_Escape);
   EXPECT_EQ(game.host.ended, 1);
   EXPECT_TRUE(menu.MenuClosing);
   EXPECT_FALSE(menu.isVisible());
   for (const char* alias : {"foo", "foob", "fooc"})
     EXPECT_TRUE(game.sink.Sent(Text("status ") + alias + " mode")) << alias << " was stopped";
-  Press(&menu, Qt::Key_Escape);
+  // A second Esc pressed before the first was handled still reaches the
+  // window that had the keyboard, though it has closed since.
+  QTest::keyClick(keyboard, Qt::Key_Escape);
   EXPECT_EQ(game.host.ended, 1) << "the game ends once";
 }
 

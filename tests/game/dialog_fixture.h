@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +15,7 @@
 #include "core/media.h"
 #include "core/model.h"
 #include "fakes.h"
+#include "person_input.h"
 #include "platform/modal_driver.h"
 
 namespace zel::testing {
@@ -73,24 +72,5 @@ class DialogTest : public ::testing::Test {
   LogDevice device_;
   Media media_{device_};
 };
-
-inline void PressKey(QWidget* w, int key, const QString& text = {}) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &press);
-}
-
-// Presses a mouse button on the widget, moves the mouse by `by` and lets go.
-inline void Drag(QWidget* w, Qt::MouseButton button, QPoint by) {
-  QPoint local(2, 2);
-  QPoint global = w->mapToGlobal(local);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent move(QEvent::MouseMove, local + by, global + by, Qt::NoButton, button,
-                   Qt::NoModifier);
-  QApplication::sendEvent(w, &move);
-  QMouseEvent release(QEvent::MouseButtonRelease, local + by, global + by, button, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
 
 }  // namespace zel::testing

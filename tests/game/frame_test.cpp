@@ -17,7 +17,10 @@ namespace {
 
 using testing::DialogTest;
 using testing::Drag;
-using testing::PressKey;
+using testing::Click;
+using testing::ClickBox;
+using testing::Focused;
+using testing::Key;
 using testing::WhenModal;
 
 class FrameTest : public DialogTest {};
@@ -63,17 +66,24 @@ TEST_F(FrameTest, EscClosesEachMenuDialogWhateverHasTheFocus) {
   NullOptionStore options;
   // Esc on the focused name box of the profile dialog, on a check box, on the list.
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    d->Text1->setFocus();
-    PressKey(d->Text1, Qt::Key_Escape);
+    Click(d->Text1);
+    ASSERT_EQ(Focused(), d->Text1);
+    Key(Qt::Key_Escape);
   });
   EXPECT_FALSE(RunProfileDialog(session, false, [] { ADD_FAILURE() << "no game starts"; }));
 
-  WhenModal<OptionsDialog>([](OptionsDialog* d) { PressKey(d->Check2, Qt::Key_Escape); });
+  WhenModal<OptionsDialog>([](OptionsDialog* d) {
+    ClickBox(d->Check2);
+    ASSERT_EQ(Focused(), d->Check2);
+    Key(Qt::Key_Escape);
+  });
   EXPECT_EQ(RunOptionsDialog(project_, options, media_, {}), QDialog::Rejected);
 
   WhenModal<HighScoresWindow>([](HighScoresWindow* d) {
     EXPECT_EQ(d->List1->count(), 0);  // no scores are ever kept
-    PressKey(d->List1, Qt::Key_Escape);
+    Click(d->List1);
+    ASSERT_EQ(Focused(), d->List1);
+    Key(Qt::Key_Escape);
   });
   EXPECT_EQ(RunHighScores(project_), QDialog::Rejected);
 }
@@ -93,11 +103,11 @@ TEST_F(FrameTest, TitleDragsWithAnyButtonOtherControlsDoNot) {
   HighScoresWindow w(project_);
   w.show();
   QPoint start = w.pos();
-  Drag(w.immid, Qt::RightButton, QPoint(30, 20));
+  Drag(w.immid, {2, 2}, {32, 22}, Qt::RightButton);
   EXPECT_EQ(w.pos(), start + QPoint(30, 20));
-  Drag(w.l, Qt::LeftButton, QPoint(-10, 5));
+  Drag(w.l, {2, 2}, {-8, 7});
   EXPECT_EQ(w.pos(), start + QPoint(20, 25));
-  Drag(w.List1, Qt::LeftButton, QPoint(50, 50));
+  Drag(w.List1, {2, 2}, {52, 52});
   EXPECT_EQ(w.pos(), start + QPoint(20, 25));
 }
 
@@ -105,10 +115,10 @@ TEST_F(FrameTest, QuestionBoxDragsByItsBackgroundAndQuestion) {
   QuestionBox box(project_, "Go?", "Yes", "No");
   box.show();
   QPoint start = box.pos();
-  Drag(&box, Qt::LeftButton, QPoint(7, 9));
-  Drag(box.Label1, Qt::LeftButton, QPoint(1, 1));
+  Drag(&box, {2, 2}, {9, 11});
+  Drag(box.Label1, {2, 2}, {3, 3});
   EXPECT_EQ(box.pos(), start + QPoint(8, 10));
-  Drag(box.b1, Qt::LeftButton, QPoint(40, 40));
+  Drag(box.b1, {2, 2}, {42, 42});
   EXPECT_EQ(box.pos(), start + QPoint(8, 10));
   EXPECT_EQ(box.b->BorderColour(), QColor(0, 0xFF, 0));  // the style's border colour
 }

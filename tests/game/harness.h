@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QKeyEvent>
 #include <QString>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "core/media.h"
 #include "core/options.h"
 #include "fakes.h"
+#include "person_input.h"
 #include "game/game_app.h"
 #include "game/game_host.h"
 #include "game/main_menu.h"
@@ -41,11 +41,6 @@ inline bool WaitFor(const std::function<bool()>& done, int limitMs = 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
-}
-
-inline void Press(QWidget* w, int key) {
-  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &e);
 }
 
 class RecordingSink : public MediaCommandSink {

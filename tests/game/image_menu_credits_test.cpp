@@ -1,24 +1,10 @@
 // The image menu on a fixture of small pictures, and the credits scroll.
-#include <QMouseEvent>
-
 #include "game/credits.h"
 #include "platform/twip_geometry.h"
 #include "harness.h"
 
 namespace zel::testing {
 namespace {
-
-void Hover(QWidget* item) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QCoreApplication::sendEvent(item, &move);
-}
-
-void Click(QWidget* item) {
-  QMouseEvent up(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
-                 Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(item, &up);
-}
 
 class ImageMenu : public ::testing::TestWithParam<bool> {};
 
@@ -80,11 +66,12 @@ TEST_P(ImageMenu, ShowsWidePicturesStackedWithHover) {
   EXPECT_DOUBLE_EQ(Twips(menu.ImageItem(1)).Width, 600) << "back to its normal picture";
   EXPECT_DOUBLE_EQ(Twips(menu.ImageItem(8)).Width, 600) << "no hover picture: keeps its own";
   Hover(menu.ImageItem(1));
-  Press(&menu, Qt::Key_Down);
+  ASSERT_TRUE(WaitActive(&menu));
+  Key(Qt::Key_Down);
   EXPECT_EQ(menu.HoveredKey, 9998);
   EXPECT_DOUBLE_EQ(Twips(menu.ImageItem(1)).Width, 600);
 
-  Press(&menu, Qt::Key_Return);  // no text entries: nothing
+  Key(Qt::Key_Return);  // no text entries: nothing
   Click(menu.ImageItem(2));
   ASSERT_TRUE(WaitFor([&] { return !game.dialogs.shown.empty(); }));
   EXPECT_EQ(game.dialogs.shown, std::vector<Text>{"load"});

@@ -14,6 +14,9 @@ namespace zel {
 namespace {
 
 using testing::DialogTest;
+using testing::ClickBox;
+using testing::Focused;
+using testing::Key;
 using testing::WhenModal;
 
 class OptionsDialogTest : public DialogTest {
@@ -77,14 +80,16 @@ TEST_F(OptionsDialogTest, StoredValuesOtherThanZeroShowTicked) {
 
 TEST_F(OptionsDialogTest, EnterPressesOkAndEscCancels) {
   // Enter on a check box, where Space would tick it: Ok, storing the change.
-  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
     QtOptionStore store;
     SetOption(store, "Night Run", kMusicOption, "1");
     int result = -1;
     WhenModal<OptionsDialog>([key](OptionsDialog* d) {
-      d->Check1->setFocus();
-      d->Check1->setChecked(false);
-      testing::PressKey(d->Check1, key);
+      ASSERT_TRUE(d->Check1->isChecked());
+      ClickBox(d->Check1);
+      ASSERT_EQ(Focused(), d->Check1);
+      ASSERT_FALSE(d->Check1->isChecked());
+      Key(key);
       if (d->isVisible()) d->ARButton2->click();
     });
     result = RunOptionsDialog(project_, store, media_, {});

@@ -21,7 +21,7 @@ namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DialogTest;
+using namespace zel::testing;
 
 // A profile screen that keeps whatever quick list and locks it is given.
 class KeptScreen : public ProfileScreen {
@@ -41,7 +41,6 @@ class KeptScreen : public ProfileScreen {
   Text quick_[6];
   bool locks_[6] = {};
 };
-using testing::PressKey;
 using testing::WhenModal;
 
 class ProfileDialogTest : public DialogTest {
@@ -147,18 +146,14 @@ TEST(ProfileName, TypedEndingsGoInTheirThreeSpellingsOnly) {
   for (auto [typed, name] : cases) EXPECT_EQ(ProfileNameFromInput(typed), name) << typed;
 }
 
-void PressShifted(QWidget* w, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
-  QApplication::sendEvent(w, &press);
-}
-
 TEST_F(ProfileDialogTest, NameBoxTakesAtMostFourteenCharacters) {
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    d->Text1->setFocus();
-    for (int i = 0; i < 20; ++i) PressKey(d->Text1, Qt::Key_A, QStringLiteral("a"));
+    Click(d->Text1);
+    ASSERT_EQ(Focused(), d->Text1);
+    Type(QString(20, QChar('a')));
     EXPECT_EQ(d->Text1->text().size(), 14);
-    d->Text1->selectAll();
-    PressKey(d->Text1, Qt::Key_V, QStringLiteral("v"));
+    Key(Qt::Key_A, Qt::ControlModifier);  // select all
+    Type(QStringLiteral("v"));
     EXPECT_EQ(d->Text1->text(), QStringLiteral("v"));
     d->ARButton2->click();
   });
@@ -195,24 +190,25 @@ TEST_F(ProfileDialogTest, TheHintIsNeverEditedIntoAName) {
   const QString hint = QStringLiteral("Enter profile name!");
   // From the hint: End, then keys; what the box holds afterwards.
   struct Case {
-    std::vector<std::pair<int, QString>> keys;  // key and its text
+    std::vector<Qt::Key> keys;
     bool shiftLeftFirst;
     QString box;
   };
   const Case cases[] = {
-      {{{Qt::Key_S, QStringLiteral("s")}}, true, QStringLiteral("s")},
-      {{{Qt::Key_S, QStringLiteral("s")}}, false, QStringLiteral("s")},
-      {{{Qt::Key_Backspace, {}}}, false, QString()},
-      {{{Qt::Key_Left, {}}, {Qt::Key_Home, {}}}, true, hint},  // moving edits nothing
+      {{Qt::Key_S}, true, QStringLiteral("s")},
+      {{Qt::Key_S}, false, QStringLiteral("s")},
+      {{Qt::Key_Backspace}, false, QString()},
+      {{Qt::Key_Left, Qt::Key_Home}, true, hint},  // moving edits nothing
   };
   for (const Case& c : cases) {
     WhenModal<ProfileDialog>([&](ProfileDialog* d) {
       d->Text1->clear();
       d->ARButton1->click();
       ASSERT_EQ(d->Text1->text(), hint);
-      d->Text1->end(false);
-      if (c.shiftLeftFirst) PressShifted(d->Text1, Qt::Key_Left);
-      for (const auto& [key, text] : c.keys) PressKey(d->Text1, key, text);
+      ASSERT_EQ(Focused(), d->Text1);
+      Key(Qt::Key_End);
+      if (c.shiftLeftFirst) Key(Qt::Key_Left, Qt::ShiftModifier);
+      for (Qt::Key key : c.keys) Key(key);
       EXPECT_EQ(d->Text1->text(), c.box);
       d->ARButton1->click();
       if (d->isVisible()) d->ARButton2->click();
@@ -235,46 +231,54 @@ TEST_F(ProfileDialogTest, EnterConfirmsEscCancelsAndMessagesClear) {
   PutRaw(app_ / "Saved" / "bob.vqx", "x");
   // Enter in the name box confirms; the message then goes at the next key.
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    d->Text1->setFocus();
-    d->Text1->setText(QStringLiteral("bob"));
-    PressKey(d->Text1, Qt::Key_Return);
+    Click(d->Text1);
+    ASSERT_EQ(Focused(), d->Text1);
+    Type(QStringLiteral("bob"));
+    Key(Qt::Key_Return);
     EXPECT_TRUE(d->Label1->isVisible());
     EXPECT_EQ(d->Label1->text(), QString::fromLatin1(kProfileNameTaken));
-    PressKey(d->Text1, Qt::Key_Z, QStringLiteral("z"));
+    Type(QStringLiteral("z"));
     EXPECT_FALSE(d->Label1->isVisible()) << "typing clears the message";
-    d->Text1->setText(QStringLiteral("a/b"));
-    PressKey(d->Text1, Qt::Key_Enter);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("a/b"));
+    Key(Qt::Key_Enter);
     EXPECT_TRUE(d->Label1->isVisible());
-    d->Option2->click();
+    ClickBox(d->Option2);
     EXPECT_FALSE(d->Label1->isVisible()) << "switching to load clears it";
-    d->Option1->click();
-    d->Text1->setText(QStringLiteral("bob"));
-    PressKey(d->Text1, Qt::Key_Return);
+    ClickBox(d->Option1);
+    Click(d->Text1);
+    Type(QStringLiteral("bob"));
+    Key(Qt::Key_Return);
     EXPECT_TRUE(d->Label1->isVisible());
-    d->Option2->click();
-    d->Option1->click();
+    ClickBox(d->Option2);
+    ClickBox(d->Option1);
     EXPECT_FALSE(d->Label1->isVisible()) << "and back to new";
-    d->Text1->setText(QStringLiteral("neo"));
-    PressKey(d->Option1, Qt::Key_Return);  // whatever control has the focus
+    Click(d->Text1);
+    Type(QStringLiteral("neo"));
+    d->Option1->setFocus(Qt::TabFocusReason);  // whatever control has the focus
+    ASSERT_EQ(Focused(), d->Option1);
+    Key(Qt::Key_Return);
   });
   EXPECT_TRUE(RunProfileDialog(*session_, false, [] {}));
   EXPECT_EQ(session_->PlayerName, "neo");
 
   // Load mode: Enter in the list loads the selected profile.
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    d->List1->setFocus();
-    d->List1->setCurrentRow(0);
-    PressKey(d->List1, Qt::Key_Return);
+    ClickRow(d->List1, 0);
+    ASSERT_EQ(Focused(), d->List1);
+    Key(Qt::Key_Return);
   });
   EXPECT_TRUE(RunProfileDialog(*session_, true, [] {}));
   EXPECT_EQ(session_->PlayerName, "bob");
 
   // Esc still cancels; Enter on Cancel presses Cancel.
-  for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
     WhenModal<ProfileDialog>([key](ProfileDialog* d) {
-      d->Text1->setText(QStringLiteral("trin"));
-      d->ARButton2->setFocus();
-      PressKey(key == Qt::Key_Escape ? static_cast<QWidget*>(d->Text1) : d->ARButton2, key);
+      Click(d->Text1);
+      Type(QStringLiteral("trin"));
+      if (key == Qt::Key_Return) d->ARButton2->setFocus(Qt::TabFocusReason);
+      ASSERT_EQ(Focused(), key == Qt::Key_Escape ? static_cast<QWidget*>(d->Text1) : d->ARButton2);
+      Key(key);
       EXPECT_FALSE(d->isVisible());
       if (d->isVisible()) d->ARButton2->click();
     });

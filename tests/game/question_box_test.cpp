@@ -14,7 +14,7 @@ namespace zel {
 namespace {
 
 using testing::DialogTest;
-using testing::PressKey;
+using testing::Key;
 using testing::WhenModal;
 
 class QuestionBoxTest : public DialogTest {};
@@ -47,7 +47,7 @@ TEST_F(QuestionBoxTest, AnswersTheClickedCaptionAndHidesAtMostOneButton) {
 
 TEST_F(QuestionBoxTest, OnlyAButtonClosesIt) {
   WhenModal<QuestionBox>([](QuestionBox* box) {
-    PressKey(box, Qt::Key_Escape);
+    Key(Qt::Key_Escape);
     box->close();
     EXPECT_TRUE(box->isVisible());
     box->b2->click();

@@ -23,6 +23,7 @@
 #include "game/game_app.h"
 #include "platform/desktop_opener.h"
 #include "game/harness.h"
+#include "person_input.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/music_dialog.h"
 #include "menudesign/music_tracks.h"
@@ -416,8 +417,9 @@ TEST_F(ImageMenuWindowTest, MusicDialogShowsTheTracks) {
   EXPECT_EQ(boxes.shown.back().title, kNoMoreTracksTitle);
   EXPECT_EQ(picks.size(), 1u);  // no file dialog
   // A removal keeps the tracks after the 25th.
-  full.List1->setCurrentRow(0);
-  QTest::keyClick(full.List1, Qt::Key_Delete);
+  ClickRow(full.List1, 0);
+  ASSERT_EQ(Focused(), full.List1);
+  Key(Qt::Key_Delete);
   EXPECT_EQ(GameTrackList(session.Project.GameMusicTracks).size(), 39u);
 }
 
@@ -442,16 +444,22 @@ TEST_F(ImageMenuWindowTest, MusicAddDeleteAndRemovePlayOneTrackAtATime) {
   // The Delete key: nothing without a selection, else removes and stops.
   m.List1->clearSelection();
   m.List1->setCurrentItem(nullptr);
-  QTest::keyClick(m.List1, Qt::Key_Delete);
+  ShowActive(m.List1->window());
+  m.List1->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(Focused(), m.List1);
+  Key(Qt::Key_Delete);
   EXPECT_EQ(m.List1->count(), 3);
-  m.List1->setCurrentRow(0);
-  QTest::keyClick(m.List1, Qt::Key_Delete);
+  ClickRow(m.List1, 0);
+  ASSERT_EQ(Focused(), m.List1);
+  Key(Qt::Key_Delete);
   EXPECT_EQ(p.GameMusicTracks, "song.mp3`song.mp3`");
   EXPECT_FALSE(Playing());
-  m.List1->setCurrentRow(0);
-  QTest::keyClick(m.List1, Qt::Key_Delete);
-  m.List1->setCurrentRow(0);
-  QTest::keyClick(m.List1, Qt::Key_Delete);
+  ClickRow(m.List1, 0);
+  ASSERT_EQ(Focused(), m.List1);
+  Key(Qt::Key_Delete);
+  ClickRow(m.List1, 0);
+  ASSERT_EQ(Focused(), m.List1);
+  Key(Qt::Key_Delete);
   EXPECT_EQ(p.GameMusicTracks, "");
   picks = {Elsewhere("song.mp3", "ID3")};
   m.Command2->click();

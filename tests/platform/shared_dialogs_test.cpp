@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -16,18 +15,14 @@
 #include <QTextCursor>
 
 #include "modal_driver.h"
+#include "person_input.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
 namespace zel {
 namespace {
 
-using testing::WhenModal;
-
-void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, mods);
-  QApplication::sendEvent(w, &press);
-}
+using namespace zel::testing;
 
 ListItems ItemsOf(const QListWidget& list) {
   ListItems out;
@@ -43,9 +38,10 @@ TEST(TextDialog, OkEnterAndEscKeepTheEditTheCloseBoxDiscardsIt) {
     DialogExchange ex;
     WhenModal<TextEditorDialog>([how](TextEditorDialog* d) {
       d->rt->setPlainText(QStringLiteral("new\nlines"));
+      EXPECT_EQ(Focused(), d->rt);
       if (how == Ok) d->Command1->click();
-      if (how == Enter) Key(d->rt, Qt::Key_Return);
-      if (how == Esc) Key(d, Qt::Key_Escape);
+      if (how == Enter) Key(Qt::Key_Return);
+      if (how == Esc) Key(Qt::Key_Escape);
       if (how == CloseBox) d->close();
     });
     Text got = EditTextDialog(ex, "old\r\ntext");
@@ -58,10 +54,11 @@ TEST(TextDialog, OpensWhollySelectedAndShiftEnterStartsALine) {
   QString selected, title;
   WhenModal<TextEditorDialog>([&](TextEditorDialog* d) {
     title = d->windowTitle();
+    ASSERT_EQ(Focused(), d->rt);
     selected = d->rt->textCursor().selectedText();
-    d->rt->moveCursor(QTextCursor::End);
-    Key(d->rt, Qt::Key_Return, Qt::ShiftModifier);
-    d->rt->insertPlainText(QStringLiteral("c"));
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Key(Qt::Key_Return, Qt::ShiftModifier);
+    Type(QStringLiteral("c"));
     EXPECT_TRUE(d->isVisible());  // Shift+Enter did not close it
     d->Command1->click();
   });

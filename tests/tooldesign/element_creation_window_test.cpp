@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include "core/files.h"
 #include "editor/session.h"
 #include "fakes.h"
+#include "person_input.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -234,15 +234,9 @@ TEST_F(ElementCreationWindow, TheBoxFollowsTheMouseAndRestsOnTheGrid) {
   QomboDialog d(window->Designer());
   d.show();
   QApplication::processEvents();
-  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    QMouseEvent e(type, at, d.p->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(d.p, &e);
-  };
   const QPoint grab(3, 3);
   const int right = TwipsToPixelsX(270);  // the corner lands near 510 twips
-  send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
-  send(QEvent::MouseMove, grab + QPoint(right, TwipsToPixelsY(600)), Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, grab + QPoint(right, TwipsToPixelsY(600)), Qt::NoButton);
+  testing::Drag(d.p, grab, grab + QPoint(right, TwipsToPixelsY(600)));
   EXPECT_EQ(d.Text3->text(), "400");
   EXPECT_EQ(d.Text4->text(), "640");
   EXPECT_EQ(d.BoxLeft(), 400);

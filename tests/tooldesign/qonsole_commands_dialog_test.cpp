@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 #include <QTabWidget>
 
 #include "platform/modal_driver.h"
+#include "person_input.h"
 #include "platform/textcodec.h"
 #include "script/catalogue.h"
 #include "tooldesign/model/qonsole_commands.h"
@@ -18,7 +18,7 @@
 namespace zel {
 namespace {
 
-using testing::WhenModal;
+using namespace zel::testing;
 
 constexpr const char* kBuiltIns =
     "commandlist:DATE (Show the current date.)`HELP (Show available system commands.)`"
@@ -232,9 +232,10 @@ TEST_F(QonsoleDialog, RemoveAndTheDeleteKeyAskFirst) {
   EXPECT_EQ(boxes.shown[1].icon, MsgIcon::Critical);
   EXPECT_EQ(boxes.shown[1].buttons, MsgButtons::YesNo);
 
-  d.List1->setCurrentRow(0);
-  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-  QApplication::sendEvent(d.List1, &del);
+  ShowActive(&d);
+  ClickRow(d.List1, 0);
+  ASSERT_EQ(Focused(), d.List1);
+  Key(Qt::Key_Delete);
   EXPECT_EQ(d.List1->count(), 2);
   EXPECT_EQ(boxes.shown.back().text,
             QStringLiteral("Would you like to remove this item?\n\nDATE (Show the current date.)"));
@@ -272,10 +273,7 @@ TEST_F(QonsoleDialog, EachWayOutHandsItsTextBack) {
       if (how == Save || how == SaveEmptied) d->Command3->click();
       if (how == Cancel) d->Command4->click();
       if (how == CloseBox) d->close();
-      if (how == Escape) {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(d, &esc);
-      }
+      if (how == Escape) Key(Qt::Key_Escape);
     });
     EXPECT_EQ(EditQonsoleCommands(kBuiltIns, boxes), c.result);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

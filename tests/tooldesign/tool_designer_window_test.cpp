@@ -31,6 +31,7 @@
 #include "tooldesign/model/renderer.h"
 #include "platform/qt_screen_metrics.h"
 #include "fakes.h"
+#include "person_input.h"
 #include "core/files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -358,10 +359,10 @@ TEST_F(ToolDesignerWindowTest, ButtonClickEditsItsAction) {
 
 TEST_F(ToolDesignerWindowTest, DeleteKeyOnTheToolListRemovesTheRow) {
   ToolDesignerWindow& w = Open();
-  w.List1->setCurrentRow(1);
   boxes.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-  w.List1->setFocus();
-  QTest::keyClick(w.List1, Qt::Key_Delete);
+  testing::ClickRow(w.List1, 1);
+  ASSERT_EQ(testing::Focused(), w.List1);
+  testing::Key(Qt::Key_Delete);
   EXPECT_EQ(w.List1->count(), 2);
   EXPECT_EQ(session.Project.ToolTable[3], "");
   ASSERT_EQ(boxes.shown.size(), 2u);

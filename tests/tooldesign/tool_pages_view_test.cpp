@@ -16,6 +16,7 @@
 
 #include "editor/session.h"
 #include "fakes.h"
+#include "person_input.h"
 #include "platform/clipboard.h"
 #include "tooldesign/tool_designer_window.h"
 
@@ -136,8 +137,9 @@ TEST_F(ToolPagesViewTest, VariablesAddSortedAndFromTheActionEditor) {
   w.Pages().AddXVar("a_very_long_variable_name_here", "0");
   EXPECT_TRUE(Items(w.List3).contains("$a_very_long_variable_name_here=0"));
 
-  w.List3->setCurrentRow(0);
-  QTest::keyClick(w.List3, Qt::Key_Delete);
+  testing::ClickRow(w.List3, 0);
+  ASSERT_EQ(testing::Focused(), w.List3);
+  testing::Key(Qt::Key_Delete);
   EXPECT_EQ(boxes.shown.back().title, "Remove");
   EXPECT_FALSE(Items(w.List3).contains("$a_very_long_variable_name_here=0"));
   EXPECT_EQ(w.List3->currentRow(), 0);

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -28,6 +27,7 @@
 #include "core/files.h"
 #include "editor/session.h"
 #include "fakes.h"
+#include "person_input.h"
 #include "platform/element_button.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
@@ -80,13 +80,6 @@ class ToolSettingsPagesTest : public ::testing::Test {
     return *window;
   }
 
-  void Mouse(QWidget* w, QEvent::Type type, QPoint local) {
-    const QPointF global = w->mapToGlobal(QPointF(local));
-    QMouseEvent ev(type, QPointF(local), global, Qt::LeftButton,
-                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &ev);
-  }
-
   fakes::LogDevice device;
   EditorSession session{&device};
   ScriptedMessageBoxes boxes;
@@ -107,17 +100,17 @@ TEST_F(ToolSettingsPagesTest, ACloseHandleDraggedPastTheRightEdgeSnapsBack) {
   ASSERT_EQ(width, 2910);
   EXPECT_EQ(Twips(w.px).Left, width - 500);  // placed from the stored setting
 
-  Mouse(w.px, QEvent::MouseButtonPress, {5, 5});
-  Mouse(w.px, QEvent::MouseMove, {5 + TwipsToPixelsX(2000), 5});
+  const QPoint grab(5, 5);
+  const QPoint end = w.px->mapToGlobal(grab + QPoint(TwipsToPixelsX(2000), 0));
+  QTest::mousePress(w.px, Qt::LeftButton, {}, grab);
+  QTest::mouseMove(w.px, w.px->mapFromGlobal(end));
   EXPECT_GT(Twips(w.px).Left, width - 375);  // it follows the mouse while dragged
-  Mouse(w.px, QEvent::MouseButtonRelease, {5 + TwipsToPixelsX(2000), 5});
+  QTest::mouseRelease(w.px, Qt::LeftButton, {}, w.px->mapFromGlobal(end));
   EXPECT_NEAR(Twips(w.px).Left, width - 375, 1);
   EXPECT_EQ(session.Project.ToolsExitReverseLeft, 375);
 
   // The divider keeps top 0 wherever it is dropped; only its left is stored.
-  Mouse(w.pdiv, QEvent::MouseButtonPress, {2, 2});
-  Mouse(w.pdiv, QEvent::MouseMove, {2 + TwipsToPixelsX(600), 2 + TwipsToPixelsY(600)});
-  Mouse(w.pdiv, QEvent::MouseButtonRelease, {2 + TwipsToPixelsX(600), 2 + TwipsToPixelsY(600)});
+  testing::Drag(w.pdiv, {2, 2}, {2 + TwipsToPixelsX(600), 2 + TwipsToPixelsY(600)});
   EXPECT_EQ(Twips(w.pdiv).Top, 0);
   EXPECT_NEAR(session.Project.ToolsDividerLeft, 600, 20);
 }

@@ -1,0 +1,145 @@
+#pragma once
+// Input given the way a person gives it. A click lands on the widget under
+// the pointer, a drag stays with the widget it began on (the mouse grab) and
+// is let go where the pointer is, and keys go to whatever holds the focus.
+// QTest marks these events spontaneous, so the focus follows clicks as it
+// does on a desktop. Events run after each pointer action, as they do
+// between the actions of a person.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace zel::testing {
+
+// Shows a window and makes it the active one, so the focus can move in it.
+inline void ShowActive(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  if (!QTest::qWaitForWindowActive(window)) ADD_FAILURE() << "the window never became active";
+}
+
+// Lets events run until the window is the active one, as a person waits for
+// a window that has just come up; false when it never became active.
+inline bool WaitActive(QWidget* window) { return QTest::qWaitForWindowActive(window); }
+
+// The widget a press at `at` (in w's coordinates) reaches: the front-most
+// visible child there that takes the mouse, else the window itself.
+inline QWidget* UnderPointer(QWidget* w, QPoint at) {
+  QWidget* top = w->window();
+  QWidget* hit = top->childAt(top->mapFromGlobal(w->mapToGlobal(at)));
+  return hit ? hit : top;
+}
+
+namespace input_detail {
+// The window manager makes the window clicked in the active one.
+inline void ActivateOnClick(QWidget* w) {
+  QWidget* top = w->window();
+  if (top->isActiveWindow() || top->windowType() == Qt::Popup) return;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != top) return;  // blocked
+  top->activateWindow();
+  if (!QTest::qWaitForWindowActive(top)) QApplication::setActiveWindow(top);
+}
+// The widget under the pointer, checked to be w, a part of it, or a holder
+// that w leaves the mouse to; anything else covers w.
+inline QWidget* Target(QWidget* w, QPoint at, bool click = true) {
+  if (!w->isVisible()) ADD_FAILURE() << "the pointer on a widget nobody can see";
+  if (click) ActivateOnClick(w);
+  QWidget* hit = UnderPointer(w, at);
+  if (hit != w && !w->isAncestorOf(hit) && !hit->isAncestorOf(w))
+    ADD_FAILURE() << "another widget covers the one clicked: " << hit->metaObject()->className();
+  return hit;
+}
+inline QPoint Local(QWidget* hit, QWidget* w, QPoint at) { return hit->mapFromGlobal(w->mapToGlobal(at)); }
+inline QPoint Centre(QWidget* w, QPoint at) { return at.isNull() ? w->rect().center() : at; }
+}  // namespace input_detail
+
+// A click at `at` in w's coordinates (its middle when none is given).
+inline void Click(QWidget* w, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  at = input_detail::Centre(w, at);
+  QWidget* hit = input_detail::Target(w, at);
+  QTest::mouseClick(hit, button, mods, input_detail::Local(hit, w, at));
+  QApplication::processEvents();
+}
+
+// A click on the box of a check box or radio button, where a person aims
+// (its caption may end well before the widget does).
+inline void ClickBox(QWidget* button) { Click(button, QPoint(6, button->height() / 2)); }
+
+inline void RightClick(QWidget* w, QPoint at = {}) { Click(w, at, Qt::RightButton); }
+
+// A click on a row of a list, scrolled into sight first.
+inline void ClickRow(QAbstractItemView* view, int row, Qt::MouseButton button = Qt::LeftButton) {
+  const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+  view->scrollTo(index);
+  Click(view->viewport(), view->visualRect(index).center(), button);
+}
+
+// Press, let go, then the second press that Qt reports as a double click.
+inline void DoubleClick(QWidget* w, QPoint at = {}) {
+  at = input_detail::Centre(w, at);
+  QWidget* hit = input_detail::Target(w, at);
+  const QPoint local = input_detail::Local(hit, w, at);
+  QTest::mousePress(hit, Qt::LeftButton, {}, local);
+  QTest::mouseRelease(hit, Qt::LeftButton, {}, local);
+  QTest::mouseDClick(hit, Qt::LeftButton, {}, local);
+  QTest::mouseRelease(hit, Qt::LeftButton, {}, local);
+  QApplication::processEvents();
+}
+
+// A press at `from` and a move to `to` (both in w's coordinates when the
+// press begins), let go there. The pressed widget has every event, even
+// when it moves under the pointer.
+inline void Drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+  QWidget* hit = input_detail::Target(w, from);
+  const QPoint end = w->mapToGlobal(to);
+  QTest::mousePress(hit, button, {}, input_detail::Local(hit, w, from));
+  QTest::mouseMove(hit, hit->mapFromGlobal(end));
+  QTest::mouseRelease(hit, button, {}, hit->mapFromGlobal(end));
+  QApplication::processEvents();
+}
+
+// The pointer moved onto `at` in w's coordinates with no button down.
+inline void Hover(QWidget* w, QPoint at = {}) {
+  at = input_detail::Centre(w, at);
+  QWidget* hit = input_detail::Target(w, at, false);
+  QTest::mouseMove(hit, input_detail::Local(hit, w, at));
+}
+
+namespace input_detail {
+// A dialog that has just come up takes the keys once it is active.
+inline void WaitForModal() {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && !modal->isActiveWindow())
+    (void)QTest::qWaitForWindowActive(modal);
+}
+inline bool SomethingHasTheKeyboard() {
+  WaitForModal();
+  if (QGuiApplication::focusWindow() || QApplication::focusWidget() || QApplication::activeWindow()) return true;
+  ADD_FAILURE() << "no window has the keyboard";
+  return false;
+}
+}  // namespace input_detail
+
+// A key pressed and let go where the focus is.
+inline void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  if (input_detail::SomethingHasTheKeyboard()) QTest::keyClick(static_cast<QWidget*>(nullptr), key, mods);
+}
+
+// Text typed where the focus is.
+inline void Type(const QString& text) {
+  if (input_detail::SomethingHasTheKeyboard()) QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+}
+
+// The widget keys go to now.
+inline QWidget* Focused() {
+  input_detail::WaitForModal();
+  return QApplication::focusWidget();
+}
+
+}  // namespace zel::testing
