@@ -71,6 +71,21 @@ Text SelectedText(const QListWidget* list) {
   return item && item->isSelected() ? FromQt(item->text()) : Text();
 }
 
+// Items the author typed ("Custom") or picked are taken whole; the fillers'
+// items stand for a name (see ListItemValue).
+constexpr int kTakenWhole = Qt::UserRole + 1;
+
+void AddWhole(QListWidget* list, const Text& value) {
+  auto* item = new QListWidgetItem(ToQt(value));
+  item->setData(kTakenWhole, true);
+  list->addItem(item);
+}
+
+bool SelectedIsWhole(const QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  return item && item->isSelected() && item->data(kTakenWhole).toBool();
+}
+
 ListItems ItemsOf(const QListWidget* list) {
   ListItems out;
   out.reserve(static_cast<size_t>(list->count()));
@@ -339,10 +354,13 @@ void ActionEditorWindow::AddAccion() {
   r.FunctionName = FromQt(lf->text());
   r.ResultEnabled = lst[6]->isEnabled();
   r.Result = SelectedText(lst[6]);
+  r.ResultTyped = SelectedIsWhole(lst[6]);
   for (int i = 1; i <= kParameterBoxes; ++i) {
     BoxValue& b = r.Boxes[i - 1];
+    b.Kind = BoxKind[i];
     b.ListShown = !lst[i]->isHidden();
     b.ListText = SelectedText(lst[i]);
+    b.ListTyped = SelectedIsWhole(lst[i]);
     b.TextShown = !txt[i]->isHidden();
     b.TextValue = FromQt(txt[i]->text());
   }
@@ -503,7 +521,7 @@ void ActionEditorWindow::CheckForMyAction(QListWidget* list, int box) {
     }
     int found = FindPickedItem(ItemsOf(list), PickerValue);
     if (found < 0) {
-      list->addItem(ToQt(Trim(PickerValue)));
+      AddWhole(list, Trim(PickerValue));
       found = list->count() - 1;
     }
     list->setCurrentRow(found);
@@ -574,11 +592,13 @@ void ActionEditorWindow::CustomValue(int i) {
   if (!answer) return;
   const Text value = FromQt(*answer);
   if (Trim(value).empty()) return;
-  if (Contains(value, "`")) {
-    Note(kNoBackquote);
+  // Whether the line has a result is known only when it is built.
+  const Text refused = ValueRefusal(value, ValueUse::Name, true);
+  if (!refused.empty()) {
+    Note(refused.c_str());
     return;
   }
-  lst[i]->addItem(ToQt(value));
+  AddWhole(lst[i], value);
 }
 
 void ActionEditorWindow::NewVar() {

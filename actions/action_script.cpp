@@ -9,11 +9,28 @@ namespace {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// A list value as it goes into a line: cut before its first "(", trimmed.
 Text CutBeforeParen(std::string_view v) {
   Text t = Trim(v);
   size_t p = t.find('(');
   return p == Text::npos ? t : Trim(t.substr(0, p));
+}
+
+Text CharacterRefusal(char c, std::string_view subject) {
+  const char* why = nullptr;
+  switch (c) {
+    case '[':
+    case ']': why = "the game reads square brackets as the ends of a value, so the value would be cut there"; break;
+    case '`': why = "the game reads it as the end of a script line"; break;
+    case '{':
+    case '}': why = "the game reads braces as the condition of a line"; break;
+    case ':': why = "a script is saved with every : written as ;, so the game would show ; instead"; break;
+    case '=':
+      why = "in a command without a result the game reads the text before the first = as the result, so the "
+            "line would do nothing";
+      break;
+    default: return {};
+  }
+  return Text(subject) + " cannot contain the " + Text(1, c) + " character: " + why + ".";
 }
 
 bool UnindentedWhenLoaded(std::string_view line) {
@@ -201,34 +218,96 @@ Text JumpTag(std::string_view typed) {
   return Trim(StripPunctuation(ReplaceAll(t, ":", ";")));
 }
 
+Text ListItemValue(std::string_view item) {
+  Text t = Trim(item);
+  if (StartsWith(t, "_")) return CutBeforeParen(t);
+  // An element item ends with its caption in parentheses; the name before
+  // it may hold an index of its own, as box(3) does.
+  const size_t p = t.find(" (");
+  if (p != Text::npos && EndsWith(t, ")")) return Trim(t.substr(0, p));
+  return t;
+}
+
+// ---- Typed values ----
+
+ValueUse BoxValueUse(std::string_view functionName, std::string_view kind) {
+  const Text name = LowerTrim(functionName), k = LowerTrim(kind);
+  // These two substitute the whole text, inside and around parentheses.
+  if (name == "return_complex" || name == "return_image") return ValueUse::WholeText;
+  if (k == "file" || k == "audio" || k == "image") return ValueUse::WholeText;
+  return ValueUse::Text;
+}
+
+bool IsArrayReference(std::string_view value) {
+  const Text t = Trim(value);
+  if (t.find_first_of(" \t") != Text::npos) return false;
+  const size_t open = t.find('('), close = t.find(')');
+  return open != Text::npos && open > 0 && close != Text::npos && open < close && close + 1 == t.size();
+}
+
+Text ValueRefusal(std::string_view value, ValueUse use, bool lineHasResult, std::string_view subject) {
+  for (char c : value) {
+    if (c == '=' && lineHasResult) continue;
+    Text why = CharacterRefusal(c, subject);
+    if (!why.empty()) return why;
+  }
+  if (use == ValueUse::Text && IsArrayName(value) && !IsArrayReference(value))
+    return Text(subject) +
+           " cannot hold a ( before a ) in a text: the game reads such a text as an array name, so the variables "
+           "in it would not be replaced. Leave out the parentheses, or type an array name alone.";
+  return {};
+}
+
 BuiltLines AddAccion(const LineRequest& r) {
   BuiltLines out;
   const Text name = Trim(r.FunctionName);
   const Text key = LowerTrim(name);
   const bool jump = Contains(key, "_goto");
+  auto refuse = [&out](Text note) {
+    out = BuiltLines{};
+    out.Note = std::move(note);
+    return out;
+  };
   Text tag;
   if (jump) {
     tag = r.Boxes[0].TextShown ? JumpTag(r.Boxes[0].TextValue) : Text();
-    if (tag.empty()) {
-      out.Note = kTagNeeded;
-      return out;
-    }
+    if (tag.empty()) return refuse(kTagNeeded);
   }
   if (StartsWith(key, "_for")) {
-    out.Lines = {"FOR $v = " + Trim(r.Boxes[0].TextValue) + " TO " + Trim(r.Boxes[1].TextValue), "NEXT $v"};
+    const Text start = Trim(r.Boxes[0].TextValue), stop = Trim(r.Boxes[1].TextValue);
+    // The loop head has no brackets and no result; its bounds are read whole.
+    for (const Text* bound : {&start, &stop}) {
+      Text why = ValueRefusal(*bound, ValueUse::WholeText, true, bound == &start ? "The start value" : "The stop value");
+      if (!why.empty()) return refuse(why);
+    }
+    out.Lines = {"FOR $v = " + start + " TO " + stop, "NEXT $v"};
   } else {
     Text line;
-    if (r.ResultEnabled && !Trim(r.Result).empty()) line = CutBeforeParen(r.Result) + " = ";
+    const bool result = r.ResultEnabled && !Trim(r.Result).empty();
+    if (result) {
+      const Text target = r.ResultTyped ? Trim(r.Result) : ListItemValue(r.Result);
+      Text why = ValueRefusal(target, ValueUse::Name, false, "The result");
+      if (!why.empty()) return refuse(why);
+      line = target + " = ";
+    }
     line += UpperCase(name) + " ";
     for (int i = 0; i < kParameterBoxes; ++i) {
       const BoxValue& b = r.Boxes[i];
+      const Text subject = "The value of box " + NumberText(i + 1);
       Text v;
       if (b.ListShown) {
-        v = CutBeforeParen(b.ListText);
+        v = b.ListTyped ? Trim(b.ListText) : ListItemValue(b.ListText);
         if (Contains(LowerTrim(v), "not used")) break;
+        Text why = ValueRefusal(v, ValueUse::Name, result, subject);
+        if (!why.empty()) return refuse(why);
       } else if (b.TextShown) {
-        v = Trim(ReplaceAll(b.TextValue, ":", ";"));
-        if (jump && i == 0) v = tag;
+        v = Trim(b.TextValue);
+        if (jump && i == 0) {
+          v = tag;
+        } else {
+          Text why = ValueRefusal(v, BoxValueUse(name, b.Kind), result, subject);
+          if (!why.empty()) return refuse(why);
+        }
       } else {
         continue;
       }
@@ -243,13 +322,9 @@ BuiltLines AddAccion(const LineRequest& r) {
       out.ClearTextBoxes = true;
     }
   }
-  for (const Text& l : out.Lines) {
-    if (Contains(l, "`")) {
-      out = BuiltLines{};
-      out.Note = kNoBackquote;
-      return out;
-    }
-  }
+  // A condition or a jump tag still may carry one.
+  for (const Text& l : out.Lines)
+    if (Contains(l, "`")) return refuse(kNoBackquote);
   return out;
 }
 
@@ -391,7 +466,7 @@ int FindPickedItem(const ListItems& items, std::string_view pick) {
   if (!key.empty() && key[0] == '_') key.erase(0, 1);
   if (key.empty()) return -1;
   for (size_t i = 0; i < items.size(); ++i) {
-    Text name = LowerTrim(CutBeforeParen(items[i]));
+    Text name = LowerTrim(ListItemValue(items[i]));
     if (!name.empty() && name[0] == '_') name.erase(0, 1);
     if (name == key) return static_cast<int>(i);
   }

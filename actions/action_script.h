@@ -21,7 +21,8 @@ inline constexpr char kNoteTitle[] = "Note";
 inline constexpr char kTagNeeded[] =
     "You must enter a tag name in the text box. You will be able to move the position of the tag "
     "once the GOTO statement has been added.";
-inline constexpr char kNoBackquote[] = "A value cannot contain the ` character.";
+inline constexpr char kNoBackquote[] =
+    "A value cannot contain the ` character: the game reads it as the end of a script line.";
 
 // ---- Loading and saving ----
 
@@ -79,12 +80,15 @@ struct BoxValue {
   Text ListText;  // the selected item
   bool TextShown = false;
   Text TextValue;
+  Text Kind;               // the box's parameter kind
+  bool ListTyped = false;  // the item is a custom value or a pick, taken whole
 };
 
 struct LineRequest {
   Text FunctionName;
   bool ResultEnabled = false;
   Text Result;
+  bool ResultTyped = false;  // the result item is a pick, taken whole
   std::array<BoxValue, kParameterBoxes> Boxes;
   Text Condition;  // the condition list's selected text
 };
@@ -96,6 +100,27 @@ struct BuiltLines {
 };
 
 BuiltLines AddAccion(const LineRequest& request);
+// What a list item made by the fillers stands for in a line: a variable
+// item ("_" marker) its name before the first "(", an element item
+// "name (caption)" its name; any other item itself. Trimmed.
+Text ListItemValue(std::string_view item);
+
+// ---- Typed values ----
+
+// How the game reads a box's value.
+enum class ValueUse {
+  Text,       // substituted as a text, in which "(" before ")" makes an array name
+  WholeText,  // read whole, parentheses included: arithmetic, images, file names
+  Name,       // a tool, element, variable, Qlob or list word
+};
+ValueUse BoxValueUse(std::string_view functionName, std::string_view kind);
+// A single word such as box(3) or $score($i): a name with an index.
+bool IsArrayReference(std::string_view value);
+// Why the game would not read the value as typed, naming the character;
+// empty when it would. `subject` starts the sentence. A line with a result
+// ("x = ...") may hold "=" in its values; one without may not.
+Text ValueRefusal(std::string_view value, ValueUse use, bool lineHasResult,
+                  std::string_view subject = "A value");
 // A jump's tag as both the jump and its label carry it.
 Text JumpTag(std::string_view typed);
 

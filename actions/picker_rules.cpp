@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "actions/action_script.h"
 
@@ -56,12 +57,34 @@ ListItems ConditionPickList(const ProjectModel& p) {
 
 Text OperandOfPick(std::string_view item) { return Trim(item.substr(0, item.find('('))); }
 
+Text OperandRefusal(std::string_view operand, std::string_view subject) {
+  for (char c : operand) {
+    const char* why = nullptr;
+    switch (c) {
+      case '<':
+      case '>':
+      case '=': why = "the game reads <, > and = as the comparison, so it would compare other texts"; break;
+      case '{':
+      case '}': why = "the game reads braces as the ends of the condition"; break;
+      case '`': why = "the game reads it as the end of a script line"; break;
+      case ':': why = "a script is saved with every : written as ;, so the game would compare ; instead"; break;
+      default: continue;
+    }
+    return Text(subject) + " cannot contain the " + Text(1, c) + " character: " + why + ".";
+  }
+  return {};
+}
+
 ConditionOutcome BuildCondition(const ConditionRequest& request) {
   ConditionOutcome out;
   const Text a = Trim(request.Left), b = Trim(request.Right), op = Trim(request.Operator);
   if (a.empty() || b.empty() || op.empty()) {
     out.Error = kFieldsIncomplete;
     return out;
+  }
+  for (const auto& [operand, subject] : {std::pair{&a, "The left operand"}, std::pair{&b, "The right operand"}}) {
+    out.Error = OperandRefusal(*operand, subject);
+    if (!out.Error.empty()) return out;
   }
   const Text head = a + " " + op + " ";
   if (request.Loop) {

@@ -54,6 +54,10 @@ struct ConditionOutcome {
   Text Error;      // the refusal for an "Error" box; the dialog stays open
 };
 
+// Why the game would not read an operand as typed, naming the character;
+// empty when it would.
+Text OperandRefusal(std::string_view operand, std::string_view subject);
+
 ConditionOutcome BuildCondition(const ConditionRequest& request);
 
 }  // namespace zel

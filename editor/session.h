@@ -85,7 +85,7 @@ class EditorSession {
 // The five boxes of the wizard's project panel, as model texts; the
 // description with its line breaks as typed.
 struct ProjectFields {
-  Text Name, Author, Website, Email, Description;
+  Text Name{}, Author{}, Website{}, Email{}, Description{};
 };
 
 // A description box's text as stored: each line break "/crlf/", trimmed;

@@ -34,9 +34,9 @@ struct GameRuntimeSetup {
   // where a switch is possible.
   bool CanSwitchDisplay = false;
   // Opens the game's web page; false when it could not. None: the browser.
-  std::function<bool(std::string_view)> OpenPage;
+  std::function<bool(std::string_view)> OpenPage{};
   // The project to play; none: the one Data/pname.dat names.
-  std::optional<Text> ProjectName;
+  std::optional<Text> ProjectName{};
 };
 
 class GameRuntime {

@@ -43,15 +43,15 @@ inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)
 
 struct ToolDesignerSetup {
   MessageBoxes* Boxes = nullptr;  // none: real message boxes
-  ColourChooser Colours;          // none: the colour dialog
-  OpenFileChooser OpenFile;       // none: the open-file dialog (pictures of pages and new images)
+  ColourChooser Colours{};        // none: the colour dialog
+  OpenFileChooser OpenFile{};     // none: the open-file dialog (pictures of pages and new images)
   // The action script editor on a call; the program connects it. None: every
   // edit is cancelled.
-  std::function<void(ActionEditorCall& call, ToolDesignerWindow& designer)> EditAction;
+  std::function<void(ActionEditorCall& call, ToolDesignerWindow& designer)> EditAction{};
   // The qonsole command list editor; none: its dialog.
-  std::function<Text(std::string_view cell, QWidget* parent)> EditQonsoleCommands;
+  std::function<Text(std::string_view cell, QWidget* parent)> EditQonsoleCommands{};
   // Runs the Qombo dialog; none: modally.
-  std::function<void(QDialog& dialog)> RunQombo;
+  std::function<void(QDialog& dialog)> RunQombo{};
 };
 
 class ToolDesignerWindow : public QWidget,

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,9 @@
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "script/engine.h"
+#include "script/harness.h"
+#include "script/variables.h"
 
 namespace zel {
 namespace {
@@ -176,17 +180,17 @@ TEST_F(ActionEditor, MoveAssignedAndSaved) {
   EXPECT_TRUE(w.lst[2]->isHidden());
   EXPECT_EQ(ItemsOf(w.lst[4]), (ListItems{"false", "true"}));
   w.txt[2]->setText(QStringLiteral("100"));
-  w.txt[3]->setText(QStringLiteral("12:30"));
+  w.txt[3]->setText(QStringLiteral("200"));
   Choose(w.lst[4], "true");
   Choose(w.lst[5], "false");
   w.Command3->click();
-  EXPECT_EQ(ItemsOf(w.List2).back(), "     MOVE  [Mail] [100] [12;30] [true] [false]");
+  EXPECT_EQ(ItemsOf(w.List2).back(), "     MOVE  [Mail] [100] [200] [true] [false]");
   EXPECT_TRUE(w.txt[2]->text().isEmpty());
   EXPECT_TRUE(host.pickerCalls.empty());  // no element box after the tool
 
   w.Command2->click();
   EXPECT_EQ(call.ActionEditorText,
-            "action:     OPEN  [scanner]`~A`_GOTO  [A]`     MOVE  [Mail] [100] [12;30] [true] [false]`");
+            "action:     OPEN  [scanner]`~A`_GOTO  [A]`     MOVE  [Mail] [100] [200] [true] [false]`");
 }
 
 TEST_F(ActionEditor, PreselectedToolFillsTheElementBoxAndOpensThePicker) {
@@ -333,12 +337,20 @@ TEST_F(ActionEditor, ValueButtons) {
   EXPECT_EQ(host.colourStarts, (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(w.txt[3]->text(), QStringLiteral("255"));
 
-  host.boxes.inputs = {QStringLiteral(" custom one "), QStringLiteral("a`b"), QStringLiteral("  ")};
+  host.boxes.inputs = {QStringLiteral(" custom one "), QStringLiteral("a`b"), QStringLiteral("  "),
+                       QStringLiteral("a[b"), QStringLiteral("relay (old)")};
   w.ccustom[1]->click();
   w.ccustom[1]->click();
-  w.ccustom[1]->click();
-  EXPECT_EQ(ItemsOf(w.lst[1]), (ListItems{"mailqonsole", " custom one "}));
   EXPECT_EQ(host.boxes.shown.back().text, QLatin1String(kNoBackquote));
+  w.ccustom[1]->click();
+  w.ccustom[1]->click();
+  EXPECT_TRUE(host.boxes.shown.back().text.startsWith(QLatin1String("A value cannot contain the [ character")));
+  w.ccustom[1]->click();
+  EXPECT_EQ(ItemsOf(w.lst[1]), (ListItems{"mailqonsole", " custom one ", "relay (old)"}));
+  // A custom value goes into the line whole, parentheses and all.
+  Choose(w.lst[1], "relay (old)");
+  w.Command3->click();
+  EXPECT_EQ(ItemsOf(w.List2).back(), "     CONSOLE_PRINT  [relay (old)] [] [255]");
 
   ChooseCommand(w, "RETURN_LENGTH");
   host.boxes.inputs = {QStringLiteral("cash")};
@@ -360,6 +372,80 @@ TEST_F(ActionEditor, ValueButtons) {
   ChooseCommand(w, "RETURN_IMAGE");
   EXPECT_EQ(host.imagePicks, 1);
   EXPECT_EQ(w.txt[1]->text(), QStringLiteral("logo.png"));
+}
+
+// What the author types into a value box reaches the game as typed, or
+// the line is refused with the character and why.
+TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
+  struct Case {
+    const char* typed;  // into MESSAGE's text box
+    const char* pick;   // then picked with the box's picker, or empty
+    const char* shown;  // what the game's message box shows; empty when refused
+    const char* refusal;
+  } cases[] = {
+      {"Relay [7] says", "", "", "the [ character: the game reads square brackets as the ends of a value"},
+      {"Ends ] here", "", "", "the ] character"},
+      {"a`b", "", "", "the ` character: the game reads it as the end of a script line"},
+      {"Time: now", "", "", "the : character"},
+      {"Score = 5", "", "", "the = character"},
+      {"Score is $gold; great (yes)", "", "",
+       "cannot hold a ( before a ) in a text: the game reads such a text as an array name, so the variables in it "
+       "would not be replaced"},
+      {"Score is $gold; great", "", "Score is 150; great", ""},
+      {"Well done, agent!", "", "Well done, agent!", ""},
+      {"smile (", "", "smile (", ""},
+      // The game resolves the clicked index of a picked array reference.
+      {"", "$arr(?)", "$arr(3)", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Text(c.typed) + c.pick);
+    host.boxes.shown.clear();
+    if (*c.pick) host.picks = {{c.pick, "Mail"}};
+    call.ActionEditorText = "action:";
+    ActionEditorWindow w(call, host);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ChooseCommand(w, "MESSAGE");
+    QTest::mouseClick(w.txt[1], Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "Alert");
+    QTest::mouseClick(w.txt[2], Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w.txt[2]);
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    if (*c.pick) QTest::mouseClick(w.cwin[2], Qt::LeftButton);
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    if (!*c.shown) {
+      ASSERT_EQ(host.boxes.shown.size(), 1u);
+      EXPECT_EQ(host.boxes.shown[0].title, QStringLiteral("Note"));
+      EXPECT_TRUE(host.boxes.shown[0].text.contains(QLatin1String(c.refusal))) << FromQt(host.boxes.shown[0].text);
+      EXPECT_EQ(w.List2->count(), 0);
+      EXPECT_EQ(w.txt[2]->text(), QString::fromLatin1(c.typed)) << "the typed value stays to be mended";
+      continue;
+    }
+    EXPECT_TRUE(host.boxes.shown.empty());
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    const Text typed = *c.pick ? Text(c.pick) : Text(c.typed);
+    EXPECT_EQ(call.ActionEditorText, "action:     MESSAGE  [Alert] [" + typed + "]`");
+    // Clicked on the fixture's box(3), as a player would.
+    auto game = test::FixtureSession();
+    RunActionScript(*game, call.ActionEditorText, 6, 0);
+    EXPECT_EQ(game->Screen.mbox.Title, "Alert");
+    EXPECT_EQ(game->Screen.mbox.Text_, c.shown);
+  }
+
+  // "=" is plain text in a line with a result.
+  ActionEditorWindow w(call, host);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ChooseCommand(w, "RETURN_UCASE");
+  Choose(w.lst[6], "_$money");
+  QTest::mouseClick(w.txt[1], Qt::LeftButton);
+  QTest::keyClicks(QApplication::focusWidget(), "a = b");
+  QTest::mouseClick(w.Command3, Qt::LeftButton);
+  QTest::mouseClick(w.Command2, Qt::LeftButton);
+  auto game = test::FixtureSession();
+  game->Tables.RuntimeVariables[3] = {"$money", "0"};
+  RunActionScript(*game, call.ActionEditorText, 0, 0);
+  EXPECT_EQ(GetUserVariable(*game, "$money"), "A = B");
 }
 
 class SelectFile : public ActionEditor {

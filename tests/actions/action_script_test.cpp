@@ -198,8 +198,31 @@ LineRequest Request(const char* name, std::initializer_list<BoxValue> boxes, con
   r.Condition = condition;
   return r;
 }
-BoxValue Typed(const char* v) { return {false, "", true, v}; }
-BoxValue Listed(const char* v) { return {true, v, false, ""}; }
+BoxValue Typed(const char* v, const char* kind = "") {
+  BoxValue b;
+  b.TextShown = true;
+  b.TextValue = v;
+  b.Kind = kind;
+  return b;
+}
+BoxValue Listed(const char* v) {
+  BoxValue b;
+  b.ListShown = true;
+  b.ListText = v;
+  return b;
+}
+// A custom value or a pick added to a list.
+BoxValue ListedWhole(const char* v) {
+  BoxValue b = Listed(v);
+  b.ListTyped = true;
+  return b;
+}
+LineRequest WithResult(LineRequest r, const char* result, bool picked = false) {
+  r.ResultEnabled = true;
+  r.Result = result;
+  r.ResultTyped = picked;
+  return r;
+}
 
 TEST(ActionScript, BuilderWritesTheLineForms) {
   LineRequest mid = Request("RETURN_MID", {Typed("abc"), Typed("1"), Typed("2")});
@@ -224,9 +247,10 @@ TEST(ActionScript, BuilderWritesTheLineForms) {
       {"condition", Request("CLOSE_DISABLE", {Listed("Mail")}, "$a > 2"), {"     CLOSE_DISABLE  [Mail] {$a > 2}"}},
       {"element item", Request("ELEMENT_HIDE", {Listed("Mail"), Listed("sendbutton (Send)")}),
        {"     ELEMENT_HIDE  [Mail] [sendbutton]"}},
-      {"typed text keeps its parentheses and loses colons",
-       Request("MESSAGE", {Typed(" Denied (code 5) "), Typed("at 12:30")}),
-       {"     MESSAGE  [Denied (code 5)] [at 12;30]"}},
+      {"typed text as typed, trimmed", Request("MESSAGE", {Typed(" Denied, code 5 "), Typed("at 12.30")}),
+       {"     MESSAGE  [Denied, code 5] [at 12.30]"}},
+      {"element of an array keeps its index", Request("ELEMENT_HIDE", {Listed("Mail"), Listed("button77(3) (Three)")}),
+       {"     ELEMENT_HIDE  [Mail] [button77(3)]"}},
       {"empty values", Request("MESSAGE", {Typed(""), Listed("")}), {"     MESSAGE  [] []"}},
       {"not used ends the arguments",
        Request("CALC", {Typed("1"), Listed("NOT USED"), Typed("2")}), {"     CALC  [1]"}},
@@ -255,9 +279,12 @@ TEST(ActionScript, BuilderRefusals) {
   } cases[] = {
       {"jump without tag", Request("_GOTO", {Typed("  ")}), kTagNeeded},
       {"jump tag of punctuation only", Request("_GOTO", {Typed("!!(x)")}), kTagNeeded},
-      {"backquote typed", Request("MESSAGE", {Typed("a`b")}), kNoBackquote},
-      {"backquote listed", Request("OPEN", {Listed("a`b")}), kNoBackquote},
-      {"backquote in a loop bound", Request("_FOR", {Typed("1"), Typed("`")}), kNoBackquote},
+      {"backquote typed", Request("MESSAGE", {Typed("a`b")}),
+       "The value of box 1 cannot contain the ` character: the game reads it as the end of a script line."},
+      {"backquote listed", Request("OPEN", {Listed("a`b")}),
+       "The value of box 1 cannot contain the ` character: the game reads it as the end of a script line."},
+      {"backquote in a loop bound", Request("_FOR", {Typed("1"), Typed("`")}),
+       "The stop value cannot contain the ` character: the game reads it as the end of a script line."},
       {"backquote in the tag", Request("_GOTO", {Typed("a`b")}), kNoBackquote},
   };
   for (const Case& c : cases) {
@@ -265,6 +292,61 @@ TEST(ActionScript, BuilderRefusals) {
     const BuiltLines built = AddAccion(c.request);
     EXPECT_EQ(built.Note, c.note);
     EXPECT_TRUE(built.Lines.empty());
+  }
+}
+
+// Every value reaches the line as the author typed or picked it, or the
+// line is refused with the character and the reason.
+TEST(ActionScript, TypedValuesReachTheLineWholeOrAreRefused) {
+  struct Case {
+    const char* what;
+    LineRequest request;
+    const char* line;     // the line built; empty when refused
+    const char* refusal;  // a part of the note that names the character
+    const char* reason;   // a part of the note that says why
+  } cases[] = {
+      {"opening bracket", Request("MESSAGE", {Typed("Relay [7] says"), Typed("x")}), "", "box 1 cannot contain the [",
+       "end"},
+      {"closing bracket", Request("MESSAGE", {Typed("t"), Typed("a ] b")}), "", "box 2 cannot contain the ]", "end"},
+      {"backquote", Request("MESSAGE", {Typed("a`b")}), "", "the ` character", "end of a script line"},
+      {"brace", Request("MESSAGE", {Typed("{x}")}), "", "the { character", "condition"},
+      {"colon", Request("MESSAGE", {Typed("at 12:30")}), "", "the : character", "written as ;"},
+      {"equals without a result", Request("MESSAGE", {Typed("a = b")}), "", "the = character", "do nothing"},
+      {"equals with a result", WithResult(Request("RETURN_UCASE", {Typed("a = b")}), "_$x"),
+       "     _$x = RETURN_UCASE  [a = b]", "", ""},
+      {"free text with parentheses",
+       Request("CONSOLE_PRINT", {Listed("mailqonsole"), Typed("Score is $score; \"great\" (yes)")}), "",
+       "cannot hold a ( before a )", "variables in it would not be replaced"},
+      {"typed array reference", Request("MESSAGE", {Typed("t"), Typed("$arr($i)")}), "     MESSAGE  [t] [$arr($i)]",
+       "", ""},
+      {"array reference with text after it", Request("MESSAGE", {Typed("$arr(1)x")}), "", "( before a )", "array"},
+      {"parenthesis left open", Request("MESSAGE", {Typed("smile (")}), "     MESSAGE  [smile (]", "", ""},
+      {"closing before opening", Request("MESSAGE", {Typed("a) b (c")}), "     MESSAGE  [a) b (c]", "", ""},
+      {"arithmetic is read whole", WithResult(Request("RETURN_COMPLEX", {Typed("($a + 1) * 2")}), "_$x"),
+       "     _$x = RETURN_COMPLEX  [($a + 1) * 2]", "", ""},
+      {"a file name", Request("PLAY_SOUND", {Typed("beep (1).wav", "audio")}), "     PLAY_SOUND  [beep (1).wav]",
+       "", ""},
+      {"a file name with a bracket", Request("PLAY_SOUND", {Typed("beep[1].wav", "audio")}), "", "the [", "end"},
+      {"custom list value whole", Request("OPEN", {ListedWhole("Main (old)")}), "     OPEN  [Main (old)]", "", ""},
+      {"picked array reference in a list", Request("LIST_ADD", {Listed("inboxlist ()"), ListedWhole("$arr(?)")}),
+       "     LIST_ADD  [inboxlist] [$arr(?)]", "", ""},
+      {"picked result of an array", WithResult(Request("RETURN_LENGTH", {Typed("abc")}), "box(3)", true),
+       "     box(3) = RETURN_LENGTH  [abc]", "", ""},
+      {"custom list value with a bracket", Request("OPEN", {ListedWhole("a[b")}), "", "the [", "end"},
+      {"loop bound with a bracket", Request("_FOR", {Typed("1"), Typed("[5]")}), "", "stop value cannot contain the [",
+       "end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BuiltLines built = AddAccion(c.request);
+    if (*c.line) {
+      EXPECT_EQ(built.Note, "");
+      EXPECT_EQ(built.Lines, ListItems{c.line});
+    } else {
+      EXPECT_NE(built.Note.find(c.refusal), Text::npos) << built.Note;
+      EXPECT_NE(built.Note.find(c.reason), Text::npos) << built.Note;
+      EXPECT_TRUE(built.Lines.empty());
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "actions/action_script.h"
 #include "actions/condition_dialog.h"
@@ -253,6 +254,46 @@ TEST_F(Condition, RefusalsKeepTheDialogOpen) {
   });
   EXPECT_EQ(host.AddCondition(conditions, nullptr), "x = 1");
   EXPECT_EQ(conditions, (ListItems{"None", "x = 1", "x = 2", "x = 3"}));
+}
+
+// Typed operands that the game would split or cut are refused by name.
+TEST_F(Condition, OperandsTheGameWouldMisreadAreRefused) {
+  struct Case {
+    const char *left, *right, *refusal;
+  } cases[] = {
+      {"$a<", "5", "The left operand cannot contain the < character: the game reads <, > and = as the comparison"},
+      {"$name", "x=y", "The right operand cannot contain the = character"},
+      {"$a", "{1}", "The right operand cannot contain the { character"},
+      {"$t", "12:30", "The right operand cannot contain the : character"},
+      {"$a", "`", "The right operand cannot contain the ` character"},
+      {"$gold", "100", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Text(c.left) + " " + c.right);
+    host.boxes.shown.clear();
+    ListItems conditions;
+    WhenModal<ConditionDialog>([&c](ConditionDialog* d) {
+      QApplication::setActiveWindow(d);
+      for (auto [box, text] : {std::pair{d->Text1, c.left}, std::pair{d->Text2, c.right}}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        EXPECT_EQ(box->text(), QString::fromLatin1(text));
+      }
+      QTest::mouseClick(d->Command2, Qt::LeftButton);
+      // A refusal keeps the dialog open for the mend.
+      if (d->isVisible()) d->Command1->click();
+    });
+    const Text made = host.AddCondition(conditions, nullptr);
+    if (*c.refusal) {
+      ASSERT_EQ(host.boxes.shown.size(), 1u);
+      EXPECT_EQ(host.boxes.shown[0].title, "Error");
+      EXPECT_TRUE(host.boxes.shown[0].text.startsWith(QLatin1String(c.refusal))) << FromQt(host.boxes.shown[0].text);
+      EXPECT_EQ(made, "");
+    } else {
+      EXPECT_TRUE(host.boxes.shown.empty());
+      EXPECT_EQ(made, Text(c.left) + " = " + c.right);
+    }
+  }
 }
 
 TEST_F(Condition, CancelAndCloseLeaveTheListAsItWas) {

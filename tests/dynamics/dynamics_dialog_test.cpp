@@ -41,9 +41,11 @@ class DynamicsDialogTest : public ::testing::Test {
     dialog = std::make_unique<DynamicsDialog>(exchange, boxes, 0x123456);
     dialog->Files = [this](const OpenFileFilter& filter, QWidget*) -> std::optional<QString> {
       filters.push_back(filter.Caption);
-      if (picks.empty()) return std::nullopt;
-      auto p = picks.front();
-      picks.pop_front();
+      std::optional<QString> p;
+      if (!picks.empty()) {
+        p.swap(picks.front());
+        picks.pop_front();
+      }
       return p;
     };
     dialog->Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {

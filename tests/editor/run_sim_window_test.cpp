@@ -84,7 +84,9 @@ class RunSimWindowTest : public EditorTest {
       if (QWidget* w = QApplication::activeModalWidget()) dialog = w->objectName();
     });
     bool taken = qt_sendShortcutOverrideEvent(target, 0, Qt::Key_F5, Qt::NoModifier);
-    if (taken) EXPECT_EQ(dialog, "zRunSim");
+    if (taken) {
+      EXPECT_EQ(dialog, "zRunSim");
+    }
     return taken;
   }
   // F5 in the editor and the game's menu standing.

@@ -173,31 +173,33 @@ TEST_F(EditorTest, ContinueRules) {
   fs::create_directories(app.Root() / "Data" / "S");
   struct Case {
     const char* open;  // the open project, "" for none
-    ProjectFields boxes;
+    const char* name;
+    const char* author;
     const char* message;
     WizardFocus focus;
   };
   const Case cases[] = {
-      {"", {"night run", "Ann"}, kProjectNameTaken, WizardFocus::None},
-      {"", {"  Night Run ", "Ann"}, kProjectNameTaken, WizardFocus::None},
-      {"", {"Night: Run!", "Ann"}, kProjectNameTaken, WizardFocus::None},
-      {"", {"Night Run", ""}, kProjectNameTaken, WizardFocus::None},  // the clash comes first
-      {"", {"   ", "Ann"}, kNameAndAuthorNeeded, WizardFocus::ProjectName},
-      {"", {"", "   "}, kNameAndAuthorNeeded, WizardFocus::ProjectName},
-      {"", {"Day Run", "  "}, kNameAndAuthorNeeded, WizardFocus::Author},
-      {"", {"!!!", "Ann"}, kNameAndAuthorNeeded, WizardFocus::ProjectName},
-      {"", {"..", "Ann"}, kNameAndAuthorNeeded, WizardFocus::ProjectName},
-      {"", {"Day Run", "Ann"}, "", WizardFocus::None},
-      {"", {" s ", "Ann"}, kProjectNameTaken, WizardFocus::None},  // the server world's folder
-      {"", {"Sa", "Ann"}, "", WizardFocus::None},
-      {"Night Run", {"night run", "Bob"}, "", WizardFocus::None},
-      {"Night Run", {"Night Run", ""}, kNameAndAuthorNeeded, WizardFocus::Author},
+      {"", "night run", "Ann", kProjectNameTaken, WizardFocus::None},
+      {"", "  Night Run ", "Ann", kProjectNameTaken, WizardFocus::None},
+      {"", "Night: Run!", "Ann", kProjectNameTaken, WizardFocus::None},
+      {"", "Night Run", "", kProjectNameTaken, WizardFocus::None},  // the clash comes first
+      {"", "   ", "Ann", kNameAndAuthorNeeded, WizardFocus::ProjectName},
+      {"", "", "   ", kNameAndAuthorNeeded, WizardFocus::ProjectName},
+      {"", "Day Run", "  ", kNameAndAuthorNeeded, WizardFocus::Author},
+      {"", "!!!", "Ann", kNameAndAuthorNeeded, WizardFocus::ProjectName},
+      {"", "..", "Ann", kNameAndAuthorNeeded, WizardFocus::ProjectName},
+      {"", "Day Run", "Ann", "", WizardFocus::None},
+      {"", " s ", "Ann", kProjectNameTaken, WizardFocus::None},  // the server world's folder
+      {"", "Sa", "Ann", "", WizardFocus::None},
+      {"Night Run", "night run", "Bob", "", WizardFocus::None},
+      {"Night Run", "Night Run", "", kNameAndAuthorNeeded, WizardFocus::Author},
   };
   for (const Case& c : cases) {
     ProjectModel open;
     open.ProjectName = c.open;
-    WizardVerdict v = CheckContinue(open, c.boxes);
-    SCOPED_TRACE(Text(c.open) + " / [" + c.boxes.Name + "] [" + c.boxes.Author + "]");
+    const ProjectFields boxes{.Name = c.name, .Author = c.author};
+    WizardVerdict v = CheckContinue(open, boxes);
+    SCOPED_TRACE(Text(c.open) + " / [" + boxes.Name + "] [" + boxes.Author + "]");
     EXPECT_EQ(v.Accepted, Text(c.message).empty());
     EXPECT_EQ(v.Message, c.message);
     EXPECT_EQ(v.Focus, c.focus);
@@ -266,7 +268,7 @@ TEST_F(EditorTest, SaveReportsWhatItDidAndCaptionsOnlyAWrite) {
   SaveCounter seen;
   session.SetObserver(&seen);
   EXPECT_EQ(session.Save("", 1), SaveResult::Skipped);  // no project
-  ApplyContinue(session.Project, {"Night Run", "Ann"}, screen);
+  ApplyContinue(session.Project, {.Name = "Night Run", .Author = "Ann"}, screen);
   EXPECT_EQ(session.Save("", 0), SaveResult::Skipped);
   EXPECT_FALSE(fs::exists(Settings("Night Run")));
   EXPECT_EQ(session.Save("backup", 1), SaveResult::Written);

@@ -66,7 +66,9 @@ TEST_P(ImageMenu, ShowsWidePicturesStackedWithHover) {
   for (Expect e : {Expect{1, true, 0}, {2, true, 315}, {3, false, 0}, {4, false, 0},
                    {8, true, 480}}) {
     EXPECT_EQ(menu.ImageItem(e.key)->isVisible(), e.shown) << e.key;
-    if (e.shown) EXPECT_DOUBLE_EQ(Twips(menu.ImageItem(e.key)).Top, e.top) << e.key;
+    if (e.shown) {
+      EXPECT_DOUBLE_EQ(Twips(menu.ImageItem(e.key)).Top, e.top) << e.key;
+    }
   }
   EXPECT_DOUBLE_EQ(Twips(menu.ImageItem(5)).Width, 255) << "no picture: the empty size";
 

@@ -22,8 +22,9 @@ struct WiredGame {
   QtScreenMetrics screen{QSize(1024, 768)};
   ScriptedMessageBoxes boxes;
   RecordingHost host;
-  GameRuntime runtime{host, GameRuntimeSetup{&sink, &options, &screen, &boxes, false, false,
-                                             [](std::string_view) { return true; }}};
+  GameRuntime runtime{host, GameRuntimeSetup{.Sound = &sink, .Options = &options, .Screen = &screen,
+                                             .Boxes = &boxes, .FullScreen = false,
+                                             .OpenPage = [](std::string_view) { return true; }}};
   WiredGame() { AttachGameScreens(runtime); }
 };
 

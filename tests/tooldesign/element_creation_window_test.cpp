@@ -6,19 +6,23 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "core/files.h"
 #include "editor/session.h"
 #include "fakes.h"
+#include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "tooldesign/model/designer.h"
 #include "tooldesign/qombo_dialog.h"
 #include "tooldesign/tool_designer_window.h"
 
@@ -75,9 +79,9 @@ class ElementCreationWindow : public ::testing::Test {
     }
     return out;
   }
-  ToolDesignerWindow& Open() {
+  ToolDesignerWindow& Open(MessageBoxes* realBoxes = nullptr) {
     ToolDesignerSetup s;
-    s.Boxes = &boxes;
+    s.Boxes = realBoxes ? realBoxes : &boxes;
     s.OpenFile = [this](const OpenFileFilter& filter, QWidget*) -> std::optional<QString> {
       EXPECT_EQ(filter.Caption, "Image Files (bmp, gif, jpg, png)");
       if (picks.empty()) return std::nullopt;
@@ -97,6 +101,31 @@ class ElementCreationWindow : public ::testing::Test {
   QString Path(const char* rel) { return QString::fromStdString((root / rel).string()); }
   const Text& Name(int row) { return session.Project.ElementTable[row][0]; }
 };
+
+// The author reads what a name needs before typing one, not after a refusal.
+TEST_F(ElementCreationWindow, TheNameDialogShowsTheRuleBeforeTyping) {
+  QtMessageBoxes real;
+  ToolDesignerWindow& w = Open(&real);
+  w.List2->setCurrentRow(3);  // "Button"
+  bool seen = false;
+  testing::WhenModal<QInputDialog>([&seen](QInputDialog* d) {
+    seen = true;
+    EXPECT_EQ(d->windowTitle(), QLatin1String(kNamePrompt));
+    QLabel* rule = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->isVisible() && l->text().contains(QLatin1String(kNameRule))) rule = l;
+    ASSERT_NE(rule, nullptr) << "the rule is on show";
+    EXPECT_EQ(rule->text(), QLatin1String(kNamePrompt) + '\n' + QLatin1String(kNameRule));
+    // Nothing typed yet: the box holds the offered number.
+    auto* box = d->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(IsNumeric(FromQt(box->text()))) << FromQt(box->text());
+    d->reject();
+  });
+  QTest::mouseClick(w.Command7, Qt::LeftButton);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(session.Project.ElementCount, 2);
+}
 
 TEST_F(ElementCreationWindow, TheAddButtonMakesPreviewAndMover) {
   ToolDesignerWindow& w = Open();

@@ -386,7 +386,7 @@ TEST_F(ToolDesignerWindowTest, TheHubReusesTheWindowUntilItCloses) {
   QtScreenMetrics screen{QSize(1024, 768)};
   EditorWindows windows;
   FrmMain main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
-  RegisterToolDesigner(windows, main, {&boxes, {}, {}, {}});
+  RegisterToolDesigner(windows, main, {.Boxes = &boxes});
   main.show();
   main.ShowWindow(EditorWindowId::ToolsAndMenus);
   QMdiSubWindow* sub = windows.Instance(EditorWindowId::ToolsAndMenus);
@@ -413,7 +413,7 @@ TEST_F(ToolDesignerWindowTest, TheHubShowsTheWholeWindow) {
   QtScreenMetrics screen{QSize(1024, 768)};
   EditorWindows windows;
   FrmMain main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
-  RegisterToolDesigner(windows, main, {&boxes, {}, {}, {}});
+  RegisterToolDesigner(windows, main, {.Boxes = &boxes});
   main.resize(1024, 740);
   main.show();
   main.ShowWindow(EditorWindowId::ToolsAndMenus);

@@ -95,6 +95,9 @@ inline constexpr int kToolCreatorTab = 1;
 inline constexpr char kNameInvalid[] = "That element name is invalid or too short.";
 inline constexpr char kNameTaken[] = "That element name already exists in this project.";
 inline constexpr char kNamePrompt[] = "Enter a name for this control";
+// Shown under the prompt, before the author types: what kNameInvalid refuses.
+inline constexpr char kNameRule[] =
+    "At least three letters or digits besides the kind word (button, label, image, list, text).";
 inline constexpr char kNoToolSelected[] =
     "You must first select a tool to add an element to. The tool menu is on the right left. If there are no "
     "available tools, add one.";

@@ -60,7 +60,8 @@ Text ToolDesigner::FreshNumberName() const {
 
 Text ToolDesigner::AskElementName() {
   for (;;) {
-    Text answer = LowerTrim(host_.InputBox(kNamePrompt, kNamePrompt, DrawNumber(32000, 5)));
+    Text answer =
+        LowerTrim(host_.InputBox(Text(kNamePrompt) + "\n" + kNameRule, kNamePrompt, DrawNumber(32000, 5)));
     if (answer.empty()) return {};
     for (sv word : kNameWords) answer = ReplaceAll(answer, word, "");
     answer = Trim(StripPunctuation(answer));

@@ -101,7 +101,7 @@ TEST_F(Creation, TypedNamesFollowTheNameRules) {
       EXPECT_GE(std::stoi(d), 5);
       EXPECT_LE(std::stoi(d), 32004);
     }
-    EXPECT_EQ(host.prompts.back(), Text(kNamePrompt) + "|" + kNamePrompt);
+    EXPECT_EQ(host.prompts.back(), Text(kNamePrompt) + "\n" + kNameRule + "|" + kNamePrompt);
     designer.LoadControl("Tool A");
   }
 }
