@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <string_view>
 
@@ -50,6 +52,16 @@ void PrepareAppFolder() {
   fs::path root = fs::temp_directory_path() / ("zel_play_fuzz_" + std::to_string(getpid()));
   fs::remove_all(root);
   fs::copy(fs::path(ZEL_SOURCE_DIR) / "assets", root, fs::copy_options::recursive);
+  // Every play screen reads the name and word lists: a few hundred lines of
+  // each keep a run short.
+  for (const char* list : {"names.dat", "words.dat"}) {
+    const fs::path path = root / "Data" / list;
+    std::ifstream in(path, std::ios::binary);
+    std::string kept, line;
+    for (int n = 0; n < 300 && std::getline(in, line); ++n) kept += line + "\n";
+    in.close();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << kept;
+  }
   zel::SetAppFolder(root.string());
 }
 
