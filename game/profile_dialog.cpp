@@ -1,6 +1,8 @@
 #include "game/profile_dialog.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -193,6 +195,16 @@ bool ProfileDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text1 && event->type() == QEvent::KeyPress &&
       Text1->text() == QLatin1String(kEnterProfileName) && EditsText(static_cast<QKeyEvent*>(event)))
     Text1->clear();
+  // A pasted name longer than the room left keeps its beginning, as typing
+  // it would, rather than being refused whole.
+  if (watched == Text1 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (Text1->hasSelectedText()) Text1->del();
+    const qsizetype room = kProfileNameLimit - Text1->text().size();
+    if (room > 0 && !pasted.isEmpty()) Text1->insert(pasted.left(room));
+    return true;
+  }
   return GameDialogFrame::eventFilter(watched, event);
 }
 

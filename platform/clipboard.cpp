@@ -54,13 +54,17 @@ std::optional<QString> ControlText(QWidget* control) {
   return std::nullopt;
 }
 
-void CopyFocused() {
+void CopyFocused() { CopyFrom(FocusedControl()); }
+
+void CopyFrom(QWidget* control) {
   QGuiApplication::clipboard()->clear();
-  if (auto text = ControlText(FocusedControl())) SetClipboardText(*text);
+  if (auto text = ControlText(control)) SetClipboardText(*text);
 }
 
-void CutFocused() {
-  QWidget* control = FocusedControl();
+void CutFocused() { CutFrom(FocusedControl()); }
+
+void CutFrom(QWidget* control) {
+  control = OwningControl(control);
   // A drop-down list cannot lose its text, so it takes no cut at all.
   if (auto* c = qobject_cast<QComboBox*>(control); c && !c->isEditable()) return;
   const auto text = ControlText(control);

@@ -25,11 +25,13 @@ std::optional<QString> ControlText(QWidget* control);
 
 // Copy: the clipboard is emptied, then takes the focused control's text.
 void CopyFocused();
+void CopyFrom(QWidget* control);
 // Cut: the clipboard takes the focused control's text, then the text box's
 // selection is deleted, the editable combo box emptied or the list box's
 // selected item removed. Another control leaves clipboard and control as
 // they were.
 void CutFocused();
+void CutFrom(QWidget* control);
 // Paste: the clipboard's text, read once, goes into the focused control as
 // PasteInto puts it. An empty clipboard changes nothing.
 void PasteFocused();

@@ -12,6 +12,7 @@
 
 #include "core/files.h"
 #include "menudesign/popup_menus.h"
+#include "platform/caption_layout.h"
 #include "platform/clipboard.h"
 #include "platform/guarded.h"
 #include "platform/element_button.h"
@@ -20,6 +21,7 @@
 #include "platform/twip_geometry.h"
 #include "play/element_model.h"
 #include "play/qonsole_screen.h"
+#include "script/commands.h"
 #include "script/engine.h"
 
 namespace zel {
@@ -41,13 +43,8 @@ void Place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height)
 }
 
 QFont ElementFont(const ElementControl& c) {
-  QFont f(ToQt(Trim(c.FontName)));
   const double size = NumberAtStart(c.FontSize);
-  f.setPointSizeF(size >= 1 && size <= 500 ? size : 8.25);
-  f.setBold(c.FontBold);
-  f.setItalic(c.FontItalic);
-  f.setUnderline(c.FontUnderline);
-  return f;
+  return CaptionFont(ToQt(c.FontName), size <= 500 ? size : 0, c.FontBold, c.FontItalic, c.FontUnderline);
 }
 
 // Model texts break lines with CR LF; the widgets with LF.
@@ -113,6 +110,14 @@ ElementViews::ElementViews(GameSession& session, QWidget* screen, PopupMenuHost&
   killsel->setFocusPolicy(Qt::StrongFocus);
   killsel->setGeometry(-10, -10, 1, 1);
   killsel->show();
+  // The keys go to a qonsole exactly while it has the focus, however the
+  // focus came there (a click, a pointer over it, Tab) or went away.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || (now != screen_ && !screen_->isAncestorOf(now))) return;
+    const int index = IndexOf(now);
+    const bool qonsole = index >= 1 && index <= kElementRows && views_[index].family == Family::Qonsole;
+    session_.Screen.ConsoleFocusIndex = qonsole ? index : 0;
+  });
 }
 
 ElementViews::~ElementViews() = default;
@@ -144,7 +149,8 @@ void ElementViews::Create(int index, View& v, QWidget* parent) {
   QList<QWidget*> watched;
   switch (c.family) {
     case Family::Label: {
-      auto* l = new QLabel(parent);
+      // Wrapped as the tool designer's canvas wraps it.
+      auto* l = new CaptionLabel(parent);
       l->setTextFormat(Qt::PlainText);
       l->setWordWrap(true);
       l->setMouseTracking(true);
@@ -414,11 +420,10 @@ void ElementViews::ApplyScrollBarRule(int index, View& v) {
   t->setVerticalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-bool ElementViews::TextKey(int index, QPlainTextEdit* edit, QEvent* event) {
+bool ElementViews::TextKey(int index, QPlainTextEdit* edit, QKeyEvent* key) {
   const ElementControl* c = session_.Screen.Member(Family::Text, index);
   if (!c || !IsSingleLineText(*c)) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (event->type() == QEvent::KeyPress) {
+  if (key->type() == QEvent::KeyPress) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     run_([&] {
       if (session_.Screen.ConsoleFocusIndex != 0) return;
@@ -443,6 +448,16 @@ bool ElementViews::TextKey(int index, QPlainTextEdit* edit, QEvent* event) {
   return false;
 }
 
+QWidget* ElementViews::EditTarget() const {
+  QWidget* focused = QApplication::focusWidget();
+  const int index = focused && screen_->isAncestorOf(focused) ? IndexOf(focused) : 0;
+  if (index >= 1 && index <= kElementRows &&
+      (views_[index].family == Family::Text || views_[index].family == Family::List))
+    return Widget(index);
+  QWidget* last = Widget(LastFocusedText);
+  return last && last->isVisible() ? last : nullptr;
+}
+
 void ElementViews::PasteIntoLastText(const QString& text) {
   Guarded([&] {
     if (QWidget* w = Widget(LastFocusedText)) w->setFocus(Qt::OtherFocusReason);
@@ -465,7 +480,9 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
   if (index < 1 || index > kElementRows) return false;
   PlayState& ps = session_.Screen;
   const Family family = views_[index].family;
-  auto* mouse = static_cast<QMouseEvent*>(event);
+  const bool isMouse = type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::KeyRelease;
+  auto* mouse = isMouse ? static_cast<QMouseEvent*>(event) : nullptr;
+  auto rightPress = [&] { return type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton; };
   bool consumed = false;
   Guarded([&] {
     switch (family) {
@@ -473,11 +490,10 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseMove) ps.ConsoleFocusIndex = 0;
         if (type == QEvent::MouseButtonDblClick)
           Guarded([&] { SetClipboardText(ToQt(ps.Elements[index].Caption)); });
-        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
-          run_([&] { RightClick(index, mouse->globalPosition().toPoint()); });
+        if (rightPress()) run_([&] { RightClick(index, mouse->globalPosition().toPoint()); });
         break;
       case Family::List:
-        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
+        if (rightPress()) {
           run_([&] { RightClick(index, mouse->globalPosition().toPoint()); });
           consumed = true;
         }
@@ -487,17 +503,29 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
           ps.ConsoleFocusIndex = 0;
           LastFocusedText = index;
         }
-        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
+        if (rightPress()) {
           run_([&] { RightClick(index, mouse->globalPosition().toPoint()); });
           consumed = true;
         }
         if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched == Widget(index))
-          consumed = TextKey(index, static_cast<QPlainTextEdit*>(Widget(index)), event);
+          consumed = TextKey(index, static_cast<QPlainTextEdit*>(Widget(index)),
+                             static_cast<QKeyEvent*>(event));
         break;
       case Family::Qonsole:
         if (type == QEvent::MouseMove) {
           Widget(index)->setFocus(Qt::MouseFocusReason);
           ps.ConsoleFocusIndex = index;
+          consumed = true;
+        }
+        // A click selects its window as a click on the window does, but the
+        // keys stay with the qonsole, not with the window's first text.
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+          const int window = ps.Elements[index].Window;
+          run_([&] {
+            SetToolerSel(session_, window, false);
+            if (QWidget* q = Widget(index)) q->setFocus(Qt::MouseFocusReason);
+            session_.Screen.ConsoleFocusIndex = index;
+          });
           consumed = true;
         }
         break;

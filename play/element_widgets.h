@@ -15,6 +15,7 @@
 
 class QWidget;
 class QPlainTextEdit;
+class QKeyEvent;
 
 namespace zel {
 
@@ -46,6 +47,10 @@ class ElementViews : public QObject {
   int LastFocusedText = 0;
   int PressedImageIndex = 0;
   int32_t PressedImageLeft = 0, PressedImageTop = 0;
+  // What the top menu's Cut, Copy and Paste act on: the text or list element
+  // that has the focus, else the shown text element that had it last (a
+  // click on the menu or a pointer over a qonsole took it away).
+  QWidget* EditTarget() const;
   // Puts a text into the text element that had the focus last: the quick
   // list's paste. Failing steps are skipped.
   void PasteIntoLastText(const QString& text);
@@ -65,7 +70,7 @@ class ElementViews : public QObject {
   void Apply(int index, View& v, const ElementControl& c);
   int IndexOf(QObject* watched) const;
   void RightClick(int index, QPoint globalPos);
-  bool TextKey(int index, QPlainTextEdit* edit, QEvent* event);
+  bool TextKey(int index, QPlainTextEdit* edit, QKeyEvent* key);
   void TextChanged(int index);
   void ApplyScrollBarRule(int index, View& v);
 

@@ -106,9 +106,8 @@ void QuickListPanel::RowClicked(int index) {
   if (paste_) paste_(ToQt(text));
 }
 
-bool QuickListPanel::Drag(QEvent* event) {
-  auto* e = static_cast<QMouseEvent*>(event);
-  switch (event->type()) {
+bool QuickListPanel::Drag(QMouseEvent* e) {
+  switch (e->type()) {
     case QEvent::MouseButtonPress:
       dragging_ = true;
       dragOffset_ = e->globalPosition().toPoint() - pos();
@@ -137,8 +136,8 @@ bool QuickListPanel::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
       type != QEvent::MouseMove)
     return false;
-  if (watched == Picture1) return Drag(event);
   auto* e = static_cast<QMouseEvent*>(event);
+  if (watched == Picture1) return Drag(e);
   const QVariant row = watched->property("zelRow");
   if (row.isValid()) {
     if (type == QEvent::MouseMove) Guarded([&] { SetQSel(row.toInt()); });

@@ -40,7 +40,7 @@ class QuickListPanel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool Drag(QEvent* event);
+  bool Drag(QMouseEvent* e);
 
   GameSession& session_;
   std::function<void(const QString&)> paste_;

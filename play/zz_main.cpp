@@ -186,7 +186,9 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
       builders_(builders ? builders : ownBuilders_.get()),
       boxes_(boxes ? boxes : &DefaultMessageBoxes()) {
   setObjectName(QStringLiteral("zzMain"));
-  setFocusPolicy(Qt::StrongFocus);
+  // A click on the background, a label or a menu leaves the focus where
+  // it was; with no control focused the window itself gets the keys.
+  setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
   SetBackColour(this, 0);
   setAutoFillBackground(true);
@@ -382,9 +384,18 @@ void ZzMain::ActivateTopMenuCommand(const Text& command) {
       break;
     case TopMenuAction::Exit: ExitMe(); break;
     case TopMenuAction::QuickList: ShowQuickList(); break;
-    case TopMenuAction::Cut: CutFocused(); break;
-    case TopMenuAction::Copy: CopyFocused(); break;
-    case TopMenuAction::Paste: PasteFocused(); break;
+    case TopMenuAction::Cut:
+    case TopMenuAction::Copy:
+    case TopMenuAction::Paste: {
+      QWidget* target = elements_->EditTarget();
+      const TopMenuAction action = ActionOf(command);
+      if (action == TopMenuAction::Copy) CopyFrom(target);  // nothing to copy empties it
+      if (!target) break;
+      if (action == TopMenuAction::Cut) CutFrom(target);
+      if (action == TopMenuAction::Paste) PasteInto(target, ClipboardText());
+      target->setFocus(Qt::OtherFocusReason);  // typing goes on where it was
+      break;
+    }
     case TopMenuAction::Script: ExecuteActionLine(session_, command); break;
   }
 }
@@ -501,16 +512,15 @@ void ZzMain::Leave(bool toMenu) {
 
 // ---------------------------------------------------------------- keys
 
-bool ZzMain::SideMenuEvent(QLabel* entry, QEvent* event) {
+bool ZzMain::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
   const int i = entry->property("zelEntry").toInt();
-  auto* e = static_cast<QMouseEvent*>(event);
   if (event->type() == QEvent::MouseMove && !dragging_) {
     Handle([&] { SideMenuHover(session_, i); });
     return true;
   }
   if (event->type() == QEvent::MouseButtonPress) return true;
   if (event->type() == QEvent::MouseButtonRelease) {
-    if (entry->rect().contains(e->position().toPoint()))
+    if (entry->rect().contains(event->position().toPoint()))
       Handle([&] { SideMenuClick(session_, i); });
     return true;
   }
@@ -520,10 +530,13 @@ bool ZzMain::SideMenuEvent(QLabel* entry, QEvent* event) {
 bool ZzMain::eventFilter(QObject* watched, QEvent* event) {
   if (unloaded_) return false;
   const auto type = event->type();
-  if ((type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
-       type == QEvent::MouseButtonRelease) &&
-      sidemenu && watched->parent() == sidemenu && watched->property("zelEntry").isValid())
-    return SideMenuEvent(static_cast<QLabel*>(watched), event);
+  if (type == QEvent::KeyPress) return KeyFilter(watched, static_cast<QKeyEvent*>(event));
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  auto* e = static_cast<QMouseEvent*>(event);
+  if (sidemenu && watched->parent() == sidemenu && watched->property("zelEntry").isValid())
+    return SideMenuEvent(static_cast<QLabel*>(watched), e);
   if (type == QEvent::MouseMove && watched == bgim && Top->DropDownOpen())
     Guarded([&] { Top->SelMenu(999); });
   if (type == QEvent::MouseButtonRelease && watched == Label7) {
@@ -532,28 +545,29 @@ bool ZzMain::eventFilter(QObject* watched, QEvent* event) {
   }
   // The help panel is dragged by any button on its surface and its text.
   if (helper && (watched == helper || (Helper && watched == Helper->hlabel))) {
-    auto* e = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && helper->TitlePressed) helper->TitlePressed(e);
     if (type == QEvent::MouseMove && helper->TitleMoved) helper->TitleMoved(e);
     if (type == QEvent::MouseButtonRelease && helper->TitleReleased) helper->TitleReleased(e);
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
-        type == QEvent::MouseButtonRelease)
-      return true;
+    return true;
   }
-  if (type != QEvent::KeyPress) return false;
+  return false;
+}
+
+bool ZzMain::KeyFilter(QObject* watched, QKeyEvent* key) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || (w != this && !isAncestorOf(w))) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  // A key the focused control leaves goes on to its parents: seen once.
-  if (key == lastKey_ && lastKeyReceiver_ && w != lastKeyReceiver_ && w->isAncestorOf(lastKeyReceiver_))
-    return lastKeyConsumed_;
-  lastKey_ = key;
-  lastKeyReceiver_ = w;
-  lastKeyConsumed_ = false;
+  // A key goes first to the focus widget (to the window when none has the
+  // focus) and then on to the parents of a control that leaves it. It is
+  // handled where it enters, so once, whatever event object carries it.
+  QWidget* focus = QApplication::focusWidget();
+  if (w != focus && focus && w->isAncestorOf(focus)) return false;
   const int code = KeyCodeOf(key->key(), key->modifiers() & Qt::KeypadModifier);
   const int shift = ShiftStateOf(key->modifiers());
-  Handle([&] { lastKeyConsumed_ = KeyDown(code, shift); });
-  return lastKeyConsumed_;
+  bool consumed = false;
+  Handle([&] { consumed = KeyDown(code, shift); });
+  // A key whose handling moved the focus (a qonsole command's script, the
+  // game left) is not typed into the control it left.
+  return consumed || unloaded_ || QApplication::focusWidget() != focus;
 }
 
 bool ZzMain::KeyDown(int code, int shift) {

@@ -172,7 +172,8 @@ class ZzMain : public QWidget, public ScriptView, public QuickListPopupTarget {
   void Activate();
   // True when the key goes no further (Esc, or the message box hidden).
   bool KeyDown(int keyCode, int shift);
-  bool SideMenuEvent(QLabel* entry, QEvent* event);
+  bool SideMenuEvent(QLabel* entry, QMouseEvent* event);
+  bool KeyFilter(QObject* watched, QKeyEvent* key);
   void Autosave();
   void LoadPictures();
   FramedBox* MakeFrame(int k);
@@ -210,9 +211,6 @@ class ZzMain : public QWidget, public ScriptView, public QuickListPopupTarget {
   bool dragging_ = false;
   std::unique_ptr<PopupMenuHost> popups_;
   std::unique_ptr<ElementViews> elements_;
-  QEvent* lastKey_ = nullptr;
-  QPointer<QWidget> lastKeyReceiver_;
-  bool lastKeyConsumed_ = false;
   int32_t GameTrackIndex = 0;
   bool helpShown_ = false, clockShown_ = false;
 };

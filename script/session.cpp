@@ -16,6 +16,8 @@ Text GameSession::Option(std::string_view key) {
 }
 
 void GameSession::MPResume() {
+  // The countdown's own sound ends first, then the music comes back.
+  Channels().StopChannelB();
   if (Option(kMusicOption) == kOptionOff) Channels().StopChannelA();
   else Channels().ResumeMusic();
 }

@@ -40,12 +40,20 @@ def grid_background(w, h, base, line, step):
     return px
 
 
-def title_bar(w, h, top, bottom):
+def title_bar(w, h, top, bottom, close_mark=False):
     def px(x, y):
         t = y / max(1, h - 1)
         c = tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
         if y == 0 or y == h - 1:
             return (200, 220, 255)
+        # The close mark: an X where the play screen's close hit area lies
+        # (24 px from the right edge, 4 px down, 25 px square at 96 dpi),
+        # inside the part of the picture that only the right piece shows.
+        if close_mark:
+            cx, cy = w - 9, h // 2
+            dx, dy = x - cx, y - cy
+            if abs(dx) <= 6 and abs(dy) <= 6 and (abs(dx - dy) <= 1 or abs(dx + dy) <= 1):
+                return (235, 240, 250)
         return c
     return px
 
@@ -110,7 +118,7 @@ def main():
     subprocess.run(["convert", os.path.join(ui, "bg-default.bmp"), "-strip", os.path.join(ui, "bg-default.gif")], check=True)
     write_bmp(os.path.join(ui, "vqx-def.bmp"), 512, 384, grid_background(512, 384, (10, 30, 30), (20, 70, 60), 24))
     write_bmp(os.path.join(ui, "locked.bmp"), 16, 16, lock_icon)
-    write_bmp(os.path.join(ts, "tool-default.bmp"), 64, 32, title_bar(64, 32, (40, 70, 140), (10, 25, 60)))
+    write_bmp(os.path.join(ts, "tool-default.bmp"), 64, 32, title_bar(64, 32, (40, 70, 140), (10, 25, 60), True))
     write_bmp(os.path.join(ts, "tool-default-s.bmp"), 8, 32, title_bar(8, 32, (40, 70, 140), (10, 25, 60)))
     # The demo game's own pictures and tracks.
     write_bmp(os.path.join(ui, "demo-menu-bg.bmp"), 512, 384, grid_background(512, 384, (60, 10, 40), (130, 30, 90), 16))

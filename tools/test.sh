@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Set-up, build and every test; widget tests run without a display.
+# Set-up, build and every test. Widget tests run without a display; the
+# display tests (ctest label "display") start their own X servers and give
+# the programs under test the xcb platform themselves.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

@@ -8,7 +8,20 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fstream>
+#include <string>
+
 namespace {
+
+// True once the process catches SIGTERM: before that, on a loaded machine, a
+// terminate would only find the default action and say nothing of the program.
+bool CatchesTerminate(qint64 pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (15 - 1)) & 1;
+  return false;
+}
 
 class Programs : public ::testing::TestWithParam<const char*> {};
 
@@ -23,9 +36,12 @@ TEST_P(Programs, StartAndExitZeroOnTerminate) {
   p.start(QString(ZEL_BIN_DIR) + "/" + GetParam(), {});
   ASSERT_TRUE(p.waitForStarted(10000));
   QThread::msleep(1500);
+  for (int i = 0; i < 200 && p.state() == QProcess::Running && !CatchesTerminate(p.processId()); ++i)
+    QThread::msleep(100);
   ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+  ASSERT_TRUE(CatchesTerminate(p.processId()));
   p.terminate();
-  ASSERT_TRUE(p.waitForFinished(10000));
+  ASSERT_TRUE(p.waitForFinished(30000));  // a loaded machine is slow to tear down
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
@@ -50,11 +66,13 @@ TEST(Trevix, WithoutAGameEndsWithAFailureStatus) {
   p.start(program, {});
   ASSERT_TRUE(p.waitForStarted(10000));
   QThread::msleep(1500);
+  for (int i = 0; i < 200 && p.state() == QProcess::Running && !CatchesTerminate(p.processId()); ++i)
+    QThread::msleep(100);
   ASSERT_EQ(p.state(), QProcess::Running) << "waits for the player to read the message";
   p.terminate();
-  ASSERT_TRUE(p.waitForFinished(10000));
+  ASSERT_TRUE(p.waitForFinished(30000));  // a loaded machine is slow to tear down
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(p.exitCode(), 1) << p.readAllStandardError().toStdString();
   EXPECT_FALSE(QDir(dir.path()).exists("Saved")) << "nothing was set up for a game";
 }
 

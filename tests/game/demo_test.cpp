@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <cmath>
 
 #include "core/settings.h"
@@ -13,7 +15,14 @@
 #include "game/question_box.h"
 #include "game/splash.h"
 #include "harness.h"
+#include "platform/element_button.h"
 #include "platform/option_store.h"
+#include "platform/twip_geometry.h"
+#include "play/help_panel.h"
+#include "play/qonsole_screen.h"
+#include "play/top_menu.h"
+#include "play/zz_main.h"
+#include "script/engine.h"
 
 namespace zel::testing {
 namespace {
@@ -59,28 +68,44 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 // The colour a widget's text is drawn on: its own base for text boxes and
-// lists, else the background of the nearest widget that fills one.
+// lists, its own face for buttons, its back for qonsoles, else the background
+// of the nearest widget that fills one.
 QColor Behind(QWidget* w) {
-  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w))
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w))
     return w->palette().color(QPalette::Base);
+  if (auto* b = qobject_cast<ElementButton*>(w)) return b->PaintedBack();
+  if (qobject_cast<QPushButton*>(w)) return w->palette().color(QPalette::Button);
+  if (dynamic_cast<QonsoleScreen*>(w)) return w->palette().color(QPalette::Window);
   for (QWidget* p = w; p; p = p->parentWidget())
     if (p->autoFillBackground()) return p->palette().color(p->backgroundRole());
   return Qt::white;
 }
 
-// Every text of the window's own colours (the buttons and the title bar
-// have a fixed look) against what lies behind it.
+QColor TextColour(QWidget* w) {
+  if (qobject_cast<QAbstractScrollArea*>(w)) return w->palette().color(QPalette::Text);
+  if (auto* b = qobject_cast<ElementButton*>(w)) return b->PaintedFore();
+  if (dynamic_cast<QonsoleScreen*>(w)) return w->palette().color(QPalette::WindowText);
+  return w->palette().color(w->foregroundRole());
+}
+
+// Every text of the window's own colours (the dialogs' buttons and the
+// title bar have a fixed look) against what lies behind it; on a shown
+// window only what is shown.
 void ExpectReadable(QWidget* window) {
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->styleSheet().isEmpty()) continue;
+    if (window->isVisible() && !w->isVisible()) continue;
     bool hasText = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                   qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
+                   qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                   qobject_cast<QPlainTextEdit*>(w) || dynamic_cast<QonsoleScreen*>(w);
     if (!hasText) continue;
-    if (auto* l = qobject_cast<QLabel*>(w); l && l->text().isEmpty()) continue;  // a picture
-    QColor text = w->palette().color(w->foregroundRole());
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->text().trimmed().isEmpty()) continue;  // a picture
+    const QColor text = TextColour(w);
     EXPECT_GE(Contrast(text, Behind(w)), 4.5)
         << window->objectName().toStdString() << " " << w->metaObject()->className() << " "
-        << text.name().toStdString() << " on " << Behind(w).name().toStdString();
+        << w->objectName().toStdString() << " \""
+        << (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().toStdString() : "")
+        << "\" " << text.name().toStdString() << " on " << Behind(w).name().toStdString();
   }
 }
 
@@ -97,6 +122,74 @@ TEST_F(DemoGame, EveryDialogReadsWithEnoughContrast) {
   ExpectReadable(&settings);
   QuestionBox question(session.Project, "Connect?", "Yes", "No");
   ExpectReadable(&question);
+}
+
+// The play screen with every tool, panel and menu shown: each text reads
+// at 4.5:1, the top menu's items also under the pointer.
+TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
+  GameSession session;
+  LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
+  session.PlayerName = "demo";
+  ScriptedMessageBoxes boxes;
+  auto* main = new ZzMain(session, [] {}, nullptr, &boxes);
+  main->show();
+  ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
+  ExecuteActionLine(session, "MENU_LOCK_OFF [Archive]");
+  for (const char* tool : {"Relay Monitor", "Signal Log", "Archive"}) {
+    ExecuteActionLine(session, std::string("OPEN [") + tool + "]");
+    main->Sync();
+    SCOPED_TRACE(tool);
+    ExpectReadable(main);
+  }
+  ASSERT_EQ(session.Screen.toolbox.size(), 4u);
+  session.Screen.HelpVisible = session.Screen.QuickListVisible = session.Screen.ClockVisible = true;
+  ExecuteActionLine(session, "MESSAGE [Grey Relay] [All relays are listening.]");
+  main->Sync();
+  ASSERT_TRUE(main->helper->isVisible() && main->Clock->clock->isVisible());
+  ExpectReadable(main);
+  TopMenu& top = *main->Top;
+  for (size_t i = 1; i < top.tc.size(); ++i) {
+    top.SelMenu(static_cast<int>(i));
+    for (size_t k = 1; k < top.tcl.size(); ++k) {
+      top.SelSubMenu(static_cast<int>(k));
+      SCOPED_TRACE(top.tcl[k]->text().toStdString());
+      ExpectReadable(top.topmenu);
+      ExpectReadable(top.topmenulist);
+    }
+  }
+  main->Unload();
+  delete main;
+}
+
+// The close mark of a tool window is drawn where a click closes it.
+TEST_F(DemoGame, ToolTitleShowsACloseMarkOverItsHitArea) {
+  GameSession session;
+  LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
+  session.PlayerName = "demo";
+  ScriptedMessageBoxes boxes;
+  auto* main = new ZzMain(session, [] {}, nullptr, &boxes);
+  main->show();
+  ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
+  main->Sync();
+  ASSERT_EQ(session.Screen.toolbox.size(), 2u);
+  FramedBox* box = main->toolbox[1];
+  const QImage shot = box->grab().toImage();
+  const QRect hit = box->mimexiter->geometry();
+  const QColor bar = shot.pixelColor(box->width() / 2, hit.center().y());
+  int mark = 0;
+  for (int y = hit.top(); y <= hit.bottom(); ++y)
+    for (int x = hit.left(); x <= hit.right() && x < shot.width(); ++x)
+      if (Contrast(shot.pixelColor(x, y), bar) >= 4.5) ++mark;
+  EXPECT_GT(mark, 20) << "a mark that stands out from the bar inside the close area";
+  // Nowhere else on the bar.
+  int elsewhere = 0;
+  for (int y = hit.top(); y <= hit.bottom(); ++y)
+    for (int x = 0; x < hit.left() - 2; ++x)
+      if (Contrast(shot.pixelColor(x, y), bar) >= 4.5) ++elsewhere;
+  const QRect caption = box->mimcaption->geometry();
+  EXPECT_LE(elsewhere, caption.width() * caption.height()) << "only the caption";
+  main->Unload();
+  delete main;
 }
 
 TEST_F(DemoGame, SplashGivesWayToTheMenuWhichPlaysItsTrack) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include "core/scrambler.h"
 #include "dialog_fixture.h"
@@ -160,6 +163,32 @@ TEST_F(ProfileDialogTest, NameBoxTakesAtMostFourteenCharacters) {
     d->ARButton2->click();
   });
   RunProfileDialog(*session_, false, {});
+}
+
+// A pasted name longer than the box keeps what typing it would have left.
+TEST_F(ProfileDialogTest, APastedLongNameKeepsItsFirstFourteenCharacters) {
+  struct Case {
+    const char* before;  // in the box, the cursor at the end
+    const char* pasted;
+    const char* after;
+  } cases[] = {{"", "nebuchadnezzar-crew", "nebuchadnezzar"},
+               {"neo", "morpheus-trinity", "neomorpheus-tr"},
+               {"abcdefghijklmn", "x", "abcdefghijklmn"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    WhenModal<ProfileDialog>([&c](ProfileDialog* d) {
+      QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+      QApplication::setActiveWindow(d);
+      QTest::mouseClick(d->Text1, Qt::LeftButton);
+      ASSERT_EQ(QApplication::focusWidget(), d->Text1);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.before));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(d->Text1->text(), QString::fromLatin1(c.after));
+      d->ARButton2->click();
+    });
+    RunProfileDialog(*session_, false, {});
+  }
 }
 
 TEST_F(ProfileDialogTest, TheHintIsNeverEditedIntoAName) {

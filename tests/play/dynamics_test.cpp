@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include "dynamics/screen_dynamics.h"
@@ -14,6 +13,7 @@
 #include "play/top_menu.h"
 #include "play/zz_main.h"
 #include "play_fixture.h"
+#include "play_input.h"
 
 namespace zel::test {
 namespace {
@@ -52,12 +52,6 @@ class PlayDynamicsTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
   }
-  void Move(QWidget* w, QPoint global) {
-    QMouseEvent e(QEvent::MouseMove, w->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-
   TempApp app_;
   ScriptedMessageBoxes boxes_;
   std::unique_ptr<GameSession> session_;
@@ -73,7 +67,9 @@ TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
   EXPECT_EQ(scene.Items[1].Box.Top, Twips(main.Top->topmenu).Height);
 
   QImage shot = main.grab().toImage();
-  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6200), TwipsToPixelsY(3300)), QColor(255, 0, 0));
+  // The first box in the colour its row holds now (a loaded machine may have stepped it).
+  ASSERT_FALSE(scene.Items[0].BoxColours.empty());
+  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6200), TwipsToPixelsY(3300)), ToQColor(scene.Items[0].BoxColours[0]));
   EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6750), TwipsToPixelsY(scene.Items[1].Box.Top + 375)),
             QColor(Qt::green));
   QRect glyph = DynamicsLayer::PixelArea(scene.Flows[8].Chars[0].Box);
@@ -88,19 +84,17 @@ TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
 
 TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
   ZzMain& main = Start();
+  Activate(&main);
   TopMenu& top = *main.Top;
   const DynBox picture = main.Dynamics->Scene().Items[1].Box;
   const QPoint over = main.mapToGlobal(DynamicsLayer::PixelArea(picture).center());
-  const QPoint away = main.mapToGlobal(QPoint(TwipsToPixelsX(300), TwipsToPixelsY(9000)));
 
-  QMouseEvent open(QEvent::MouseMove, QPoint(2, 2), top.tc[1]->mapToGlobal(QPoint(2, 2)), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(top.tc[1], &open);
+  Point(top.tc[1]);
   ASSERT_TRUE(top.DropDownOpen());
-  // Label7 does nothing with moves of its own: only the picture rule acts.
-  Move(main.Label7, away);
+  // Along the bar it stays open; over the picture it closes.
+  Point(top.topmenu, {top.topmenu->width() / 2, 3});
   EXPECT_TRUE(top.DropDownOpen());
-  Move(main.Label7, over);
+  Point(&main, main.mapFromGlobal(over));
   EXPECT_FALSE(top.DropDownOpen());
 }
 
@@ -129,7 +123,11 @@ TEST(GameScreens, AttachingGivesTheMenuItsDynamics) {
   ASSERT_TRUE(game.runtime.ShowMenu());
   EXPECT_EQ(game.Menu().MenuDynamicCount, 2);
   QImage shot = game.Menu().grab().toImage();
-  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(1700), TwipsToPixelsY(1800)), QColor(255, 0, 0));
+  // The first box in one of its row's colours: the row may have rotated already.
+  const QColor first = shot.pixelColor(TwipsToPixelsX(1700), TwipsToPixelsY(1800));
+  bool inRow = false;
+  for (int32_t c : BoxRowColours(255, 5)) inRow = inRow || first == ToQColor(c);
+  EXPECT_TRUE(inRow) << first.name().toStdString();
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <set>
@@ -26,6 +24,7 @@
 #include "play/quick_list.h"
 #include "play/zz_main.h"
 #include "play_fixture.h"
+#include "play_input.h"
 
 namespace zel::test {
 namespace {
@@ -82,26 +81,14 @@ class ElementWidgetsTest : public ::testing::Test {
     session_->PlayerName = "neo";
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
     main_ = new ZzMain(*session_, [] {}, nullptr, &boxes_);
-    main_->show();
+    Activate(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     ExecuteActionLine(*session_, "OPEN [desk]");
     QApplication::processEvents();
     return *main_;
   }
   QWidget* W(int index) { return main_->ElementWidgets[index]; }
-  void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint local = {3, 3}) {
-    QMouseEvent e(type, local, w->mapToGlobal(local), button,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  void Key(QWidget* w, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-  }
-
+  QPlainTextEdit* TextBox(int i) { return qobject_cast<QPlainTextEdit*>(W(i)); }
   TempApp app_;
   ScriptedMessageBoxes boxes_;
   std::unique_ptr<GameSession> session_;
@@ -153,10 +140,12 @@ TEST_F(ElementWidgetsTest, EveryKindStandsAtItsTwipsInItsWindow) {
 
 TEST_F(ElementWidgetsTest, PlayerInputIsWrittenBackAndScriptsReadIt) {
   Start();
-  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
-  text->setPlainText(QStringLiteral("trinity"));
+  auto* text = TextBox(2);
+  Click(text->viewport());
+  Type(Qt::Key_A, Qt::ControlModifier);
+  TypeText("trinity");
   auto* list = qobject_cast<QListWidget*>(W(4));
-  list->setCurrentRow(1);
+  Click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(1)).center());
   EXPECT_EQ(session_->Screen.Elements[2].Text_, "trinity");
   EXPECT_EQ(session_->Screen.Elements[4].GetText(), "beta");
   ExecuteActionLine(*session_, "textname = RETURN [morpheus]");
@@ -166,47 +155,53 @@ TEST_F(ElementWidgetsTest, PlayerInputIsWrittenBackAndScriptsReadIt) {
 
 TEST_F(ElementWidgetsTest, EnterInAShortTextPressesTheButtonAndInsertsNothing) {
   Start();
-  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
-  text->setFocus();
-  QApplication::processEvents();
+  auto* text = TextBox(2);
+  Click(text->viewport());
   EXPECT_EQ(main_->Elements().LastFocusedText, 2);
-  Key(text, Qt::Key_Return, QStringLiteral("\r"));
-  QApplication::processEvents();
+  Type(Qt::Key_Return);
   EXPECT_EQ(TakeLog(*session_), "/go neo");
   EXPECT_EQ(text->toPlainText(), QStringLiteral("neo"));
-  // While a qonsole takes the keys, Enter does nothing.
-  session_->Screen.ConsoleFocusIndex = 6;
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(text, &enter);
+  // With the pointer over the qonsole the keys are the qonsole's: Enter
+  // there presses no button.
+  Point(W(6));
+  Type(Qt::Key_Return);
   EXPECT_EQ(TakeLog(*session_), "");
-  session_->Screen.ConsoleFocusIndex = 0;
   // A pasted line break goes on the next key release.
-  text->setPlainText(QStringLiteral("ab\ncd"));
-  text->moveCursor(QTextCursor::End);
-  QKeyEvent up(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
-  QApplication::sendEvent(text, &up);
+  QApplication::clipboard()->setText(QStringLiteral("ab\ncd"));
+  Click(text->viewport());
+  Type(Qt::Key_A, Qt::ControlModifier);
+  Type(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(text->toPlainText(), QStringLiteral("abcd"));
   EXPECT_EQ(text->textCursor().position(), 4);
 }
 
 TEST_F(ElementWidgetsTest, ATallTextShowsItsBarExactlyWhileItsTextIsTaller) {
   Start();
-  auto* notes = qobject_cast<QPlainTextEdit*>(W(7));
+  auto* notes = TextBox(7);
   EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  notes->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
+  auto typeLines = [] {
+    for (int i = 1; i <= 12; ++i) {
+      TypeText(std::to_string(i).c_str());
+      if (i < 12) Type(Qt::Key_Return);
+    }
+  };
+  Click(notes->viewport());
+  typeLines();
   EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  notes->setPlainText(QStringLiteral("1"));
+  Type(Qt::Key_A, Qt::ControlModifier);
+  TypeText("1");
   EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   // Each tall text keeps its own state.
-  notes->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
-  auto* name = qobject_cast<QPlainTextEdit*>(W(2));
-  name->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
-  EXPECT_EQ(name->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "short texts get no bar";
+  Type(Qt::Key_Backspace);
+  typeLines();
+  ExecuteActionLine(*session_, "textname = RETURN_COMPLEX [1//2//3//4//5//6//7//8//9//10//11//12]");
+  main_->Sync();  // as the handler that runs a script does
+  EXPECT_EQ(TextBox(2)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "short texts get no bar";
 }
 
 TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupText) {
   ZzMain& main = Start();
-  Mouse(W(1), QEvent::MouseButtonPress, Qt::RightButton);
+  Click(W(1), Qt::RightButton);
   QMenu* menu = main.Popups().Menu(PopupMenuId::mnuquicklist);
   ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
   QStringList captions;
@@ -223,23 +218,26 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
   EXPECT_EQ(main.quicklist->q[1]->text(), QStringLiteral("Head\r\nline"));
 
   // A text offers its selection, else its whole text, and takes the focus.
-  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
-  Mouse(text->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
+  auto* text = TextBox(2);
+  Click(text->viewport(), Qt::RightButton);
   EXPECT_EQ(main.Popups().PopupText, "neo");
   EXPECT_EQ(main.Elements().LastFocusedText, 2);
   menu->hide();
-  qobject_cast<QListWidget*>(W(4))->setCurrentRow(0);
-  Mouse(qobject_cast<QListWidget*>(W(4))->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
+  auto* list = qobject_cast<QListWidget*>(W(4));
+  const QPoint first = list->visualItemRect(list->item(0)).center();
+  Click(list->viewport(), Qt::LeftButton, first);
+  Click(list->viewport(), Qt::RightButton, first);
   EXPECT_EQ(main.Popups().PopupText, "alpha");
   menu->hide();
 }
 
 TEST_F(ElementWidgetsTest, LabelsCopyOnDoubleClickAndTakeTheKeysFromQonsoles) {
   Start();
-  session_->Screen.ConsoleFocusIndex = 6;
-  Mouse(W(1), QEvent::MouseMove, Qt::NoButton);
+  Point(W(6));
+  EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 6);
+  Point(W(1));
   EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 0);
-  Mouse(W(1), QEvent::MouseButtonDblClick, Qt::LeftButton);
+  QTest::mouseDClick(W(1), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline "));
 }
 
@@ -281,21 +279,21 @@ TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColour) 
   EXPECT_GT(red, 10) << "the printed line in red";
   EXPECT_GT(grey, 10) << "the greeting in the qonsole's own colour";
   // Moving the mouse over it gives it the keys.
-  Mouse(q, QEvent::MouseMove, Qt::NoButton);
+  Point(q);
   EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 6);
-  QKeyEvent h(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
-  QApplication::sendEvent(q, &h);
+  Type(Qt::Key_H);
   EXPECT_EQ(session_->Screen.ConsoleInputLine[slot], "?:\\> h");
 }
 
 TEST_F(ElementWidgetsTest, ImagesWithAScriptSinkWhilePressedAndRunOnClick) {
   Start();
   QWidget* image = W(5);
-  Mouse(image, QEvent::MouseButtonPress, Qt::LeftButton);
+  Point(image);
+  QTest::mousePress(image, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(Twips(image).Left, 3360 + 20);
   EXPECT_EQ(Twips(image).Top, 1800 + 20);
-  Mouse(image, QEvent::MouseButtonRelease, Qt::LeftButton);
+  QTest::mouseRelease(image, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(Twips(image).Left, 3360);
   EXPECT_EQ(TakeLog(*session_), "/image");
@@ -316,23 +314,16 @@ TEST_F(ElementWidgetsTest, QuickListPanelPastesAServersHostIntoTheLastText) {
   QApplication::processEvents();
   EXPECT_EQ(panel->q[1]->text(), QStringLiteral("relay01.net - 10.4.0.1"));
 
-  auto* text = qobject_cast<QPlainTextEdit*>(W(2));
-  text->setFocus();
-  text->selectAll();
-  QApplication::processEvents();
-  Mouse(panel->q[1], QEvent::MouseButtonPress, Qt::LeftButton);
-  Mouse(panel->q[1], QEvent::MouseButtonRelease, Qt::LeftButton);
-  QApplication::processEvents();
+  auto* text = TextBox(2);
+  Click(text->viewport());
+  Type(Qt::Key_A, Qt::ControlModifier);
+  Click(panel->q[1], Qt::LeftButton, {4, 4});
   EXPECT_EQ(text->toPlainText(), QStringLiteral("relay01.net"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("relay01.net - 10.4.0.1"));
-  Mouse(panel->qdel[1], QEvent::MouseButtonPress, Qt::LeftButton);
-  Mouse(panel->qdel[1], QEvent::MouseButtonRelease, Qt::LeftButton);
-  QApplication::processEvents();
+  Click(panel->qdel[1]);
   EXPECT_EQ(panel->q[1]->text(), QStringLiteral("[quicklist]"));
   // F10 hides it.
-  QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
-  QApplication::sendEvent(&main, &f10);
-  QApplication::processEvents();
+  Type(Qt::Key_F10);
   EXPECT_FALSE(panel->isVisible());
 }
 
@@ -369,7 +360,7 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
   session.PlayerName = "demo";
   ScriptedMessageBoxes boxes;
   auto* main = new ZzMain(session, [] {}, nullptr, &boxes);
-  main->show();
+  Activate(main);
   ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
   QApplication::processEvents();
   const PlayState& ps = session.Screen;
@@ -383,10 +374,8 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
                                      Family::Image, Family::Qonsole}));
   auto* text = qobject_cast<QPlainTextEdit*>(main->ElementWidgets[3]);
   ASSERT_TRUE(text);
-  text->setFocus();
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(text, &enter);
-  QApplication::processEvents();
+  Click(text->viewport());
+  Type(Qt::Key_Return);
   const int slot = ps.ConsoleHistoryIndex(10);
   ASSERT_GT(slot, 0);
   EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~255     Connecting to relay-02");

@@ -1,7 +1,6 @@
 // The menu's own dialogs, as trevix wires them: New Game hands over to the
 // play screen, and Esc there saves the profile and brings the menu back.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "platform/modal_driver.h"
 #include "play/game_screens.h"
 #include "play/zz_main.h"
+#include "play_input.h"
 
 namespace zel::testing {
 namespace {
@@ -74,8 +74,8 @@ TEST(MenuDialogs, NewGameHandsOverAndEscComesBackToTheMenu) {
 
   fs::remove(app.Root() / "Saved" / "neo.vqx");
   size_t opened = g.sink.Opened("foo").size();
-  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(play, &esc);
+  zel::test::Activate(play);
+  zel::test::Type(Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_TRUE(fs::is_regular_file(app.Root() / "Saved" / "neo.vqx")) << "Esc saves the profile";
   EXPECT_EQ(ShownPlayScreen(), nullptr);
@@ -105,8 +105,8 @@ TEST(MenuDialogs, OneGameAtATime) {
   // Inside the running event loop, as in the game: were the play screen to
   // close while the menu is hidden, the program would end with its last window.
   QTimer::singleShot(0, [] {
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(ShownPlayScreen(), &esc);
+    zel::test::Activate(ShownPlayScreen());
+    zel::test::Type(Qt::Key_Escape);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   });
   QApplication::exec();

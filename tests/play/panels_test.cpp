@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 #include "game/harness.h"
@@ -20,6 +18,7 @@
 #include "play/top_menu.h"
 #include "play/zz_main.h"
 #include "play_fixture.h"
+#include "play_input.h"
 
 namespace zel::test {
 namespace {
@@ -56,25 +55,14 @@ class PanelsTest : public ::testing::Test {
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
     session_->Tables.RuntimeVariables[2] = {"$count", "3"};
     main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-    main_->show();
+    Activate(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     TakeLog(*session_);
     return *main_;
   }
-  void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button = Qt::NoButton, QPoint local = {2, 2}) {
-    QMouseEvent e(type, local, w->mapToGlobal(local), button,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  void Click(QWidget* w) {
-    Mouse(w, QEvent::MouseButtonPress, Qt::LeftButton);
-    Mouse(w, QEvent::MouseButtonRelease, Qt::LeftButton);
-  }
-  void Key(int key) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(main_.data(), &e);
-  }
+  // Top-menu entries answer along their whole row; the pointer goes near
+  // their left end, inside the drop-down.
+  static void ClickItem(QLabel* item) { Click(item, Qt::LeftButton, {4, 4}); }
   static QStringList Texts(const std::vector<QLabel*>& labels) {
     QStringList t;
     for (size_t i = 1; i < labels.size(); ++i) t << labels[i]->text();
@@ -101,7 +89,7 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   EXPECT_EQ(Twips(top.Label1).Left + Twips(top.Label1).Width, Twips(top.topmenu).Width);
   EXPECT_FALSE(top.topmenulist->isVisible());
 
-  Mouse(top.tc[1], QEvent::MouseMove);
+  Point(top.tc[1]);
   ASSERT_TRUE(top.topmenulist->isVisible());
   // The help panel's item leads caption 1's list.
   EXPECT_EQ(Texts(top.tcl), (QStringList{"Show Help", "", "Scan", "", "Log", "Quit"}));
@@ -111,67 +99,64 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   EXPECT_EQ(Twips(top.tcl[2]).Top, 120 + Twips(top.tcl[1]).Height + 60 - 120) << "a separator";
   EXPECT_GE(Twips(top.topmenulist).Width, 480);
   EXPECT_EQ(Fore(top.tc[1]), ToQColor(0x00FFFF));
-  Mouse(top.tcl[3], QEvent::MouseMove);
+  Point(top.tcl[3], {4, 4});
   EXPECT_EQ(Fore(top.tcl[3]), ToQColor(0x00FFFF));
   EXPECT_EQ(Fore(top.tcl[5]), ToQColor(0xC0C0C0));
 
-  Mouse(top.tc[2], QEvent::MouseMove);
+  Point(top.tc[2]);
   EXPECT_EQ(Texts(top.tcl), (QStringList{"Copy", "Paste"}));
   EXPECT_EQ(Fore(top.tc[1]), ToQColor(0xC0C0C0));
-  Mouse(top.tc[3], QEvent::MouseMove);
+  Point(top.tc[3]);
   EXPECT_TRUE(top.topmenulist->isVisible());
   EXPECT_EQ(top.tcl.size(), 1u);
   EXPECT_EQ(Twips(top.topmenulist).Width, 480) << "an empty drop-down";
 
   // Over the background the drop-down closes; the caption keeps its colour.
-  Mouse(main.bgim, QEvent::MouseMove);
+  Point(main.bgim);
   EXPECT_FALSE(top.topmenulist->isVisible());
   EXPECT_EQ(Fore(top.tc[3]), ToQColor(0x00FFFF));
   // F9 hides and shows the bar.
-  Key(Qt::Key_F9);
+  Type(Qt::Key_F9);
   EXPECT_FALSE(top.topmenu->isVisible());
-  Key(Qt::Key_F9);
+  Type(Qt::Key_F9);
   EXPECT_TRUE(top.topmenu->isVisible());
 }
 
 TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   ZzMain& main = Start();
   TopMenu& top = *main.Top;
-  Mouse(top.tc[1], QEvent::MouseMove);
-  Click(top.tcl[3]);  // Scan
+  Point(top.tc[1]);
+  ClickItem(top.tcl[3]);  // Scan
   EXPECT_FALSE(top.topmenulist->isVisible());
   ASSERT_EQ(main.toolbox.size(), 2u);
   EXPECT_TRUE(main.toolbox[1]->isVisible());
   EXPECT_EQ(TakeLog(*session_), "/scanner open/scanner activate");
-  Mouse(top.tc[2], QEvent::MouseMove);
-  Mouse(top.tc[1], QEvent::MouseMove);
-  Click(top.tcl[5]);  // Log, a script line with a blank command word before "="
+  Point(top.tc[2]);
+  Point(top.tc[1]);
+  ClickItem(top.tcl[5]);  // Log, a script line with a blank command word before "="
   EXPECT_EQ(TakeLog(*session_), "/menu");
-  Mouse(top.tc[2], QEvent::MouseMove);
-  Mouse(top.tc[1], QEvent::MouseMove);
-  Click(top.tcl[2]);  // a separator hands an empty line over: nothing happens
+  Point(top.tc[2]);
+  Point(top.tc[1]);
+  ClickItem(top.tcl[2]);  // a separator hands an empty line over: nothing happens
   EXPECT_EQ(TakeLog(*session_), "");
 
-  // Copy and paste act on the focused control.
-  QLineEdit edit(&main);
-  edit.setText(QStringLiteral("relay"));
-  edit.show();
-  main.activateWindow();
-  edit.setFocus();
-  ASSERT_EQ(FocusedControl(), &edit);
-  edit.selectAll();
-  Mouse(top.tc[2], QEvent::MouseMove);
-  Click(top.tcl[1]);
-  EXPECT_EQ(ClipboardText(), QStringLiteral("relay"));
-  edit.setCursorPosition(5);
-  Mouse(top.tc[1], QEvent::MouseMove);
-  Mouse(top.tc[2], QEvent::MouseMove);
-  Click(top.tcl[2]);
-  EXPECT_EQ(edit.text(), QStringLiteral("relayrelay"));
+  // Copy and paste act on the text the player was in.
+  auto* text = qobject_cast<QPlainTextEdit*>(main.ElementWidgets[1]);
+  ASSERT_TRUE(text);
+  Click(text->viewport());
+  Type(Qt::Key_A, Qt::ControlModifier);
+  Point(top.tc[2]);
+  ClickItem(top.tcl[1]);
+  EXPECT_EQ(ClipboardText(), QStringLiteral("typed"));
+  Type(Qt::Key_End);
+  Point(top.tc[1]);
+  Point(top.tc[2]);
+  ClickItem(top.tcl[2]);
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("typedtyped"));
 
   // "help" centres the help panel and shows it.
-  Mouse(top.tc[1], QEvent::MouseMove);
-  Click(top.tcl[1]);
+  Point(top.tc[1]);
+  ClickItem(top.tcl[1]);
   ASSERT_NE(main.helper, nullptr);
   EXPECT_TRUE(main.helper->isVisible());
   EXPECT_EQ(session_->Screen.HelpPanel.Left, session_->Screen.ScreenWidth / 2 - 9015 / 2);
@@ -179,6 +164,7 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   // The debug panel's hidden bonus.
   session_->Tables.RuntimeVariables[3] = {"$score", "1"};
   session_->DebugClickCount = kDebugBonusClicks;
+  Type(Qt::Key_F12, Qt::ShiftModifier);
   Click(main.Label7);
   EXPECT_EQ(session_->Tables.RuntimeVariables[3][1], "12001");
 
@@ -202,19 +188,17 @@ TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
   EXPECT_EQ(help.hlabel->text(), QStringLiteral("Play"));
   EXPECT_EQ(Twips(help.hlist).Left, 150) << "inset by 30";
 
-  Key(Qt::Key_F1);
+  Type(Qt::Key_F1);
   EXPECT_TRUE(main.helper->isVisible());
   // Dragged by any button on its surface.
   const QPoint at = main.helper->pos();
-  Mouse(main.helper, QEvent::MouseButtonPress, Qt::RightButton, {300, 300});
-  Mouse(main.helper, QEvent::MouseMove, Qt::RightButton, {330, 320});
-  Mouse(main.helper, QEvent::MouseButtonRelease, Qt::RightButton, {330, 320});
+  Drag(main.helper, {300, 300}, {30, 20}, Qt::RightButton);
   EXPECT_EQ(main.helper->pos(), at + QPoint(30, 20));
   // Its close mark hides it; F1 brings it back.
   Click(main.helper->mimexiter);
   EXPECT_FALSE(main.helper->isVisible());
   EXPECT_FALSE(session_->Screen.HelpVisible);
-  Key(Qt::Key_F1);
+  Type(Qt::Key_F1);
   EXPECT_TRUE(main.helper->isVisible());
 }
 
@@ -228,10 +212,10 @@ TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   EXPECT_EQ(Twips(clock).Top + Twips(clock).Height, session_->Screen.ScreenHeight);
   EXPECT_TRUE(main.Clock->ltime->text().contains(QRegularExpression("^1?[0-9]:[0-5][0-9] [AP]M$")));
   EXPECT_TRUE(main.Clock->tmrTime->isActive());
-  Key(Qt::Key_F11);
+  Type(Qt::Key_F11);
   EXPECT_FALSE(clock->isVisible());
   EXPECT_EQ(main.helper, nullptr);
-  Mouse(main.Top->tc[1], QEvent::MouseMove);
+  Point(main.Top->tc[1]);
   EXPECT_EQ(Texts(main.Top->tcl), (QStringList{"Scan", "", "Log", "Quit"}));
 
   // Without top menu there is no clock.
@@ -258,7 +242,7 @@ TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
   EXPECT_EQ(r.Width, 5415);
   EXPECT_EQ(r.Height, 4335);
   EXPECT_EQ(r.Left, session_->Screen.ScreenWidth / 2 - 5415 / 2);
-  Key(Qt::Key_A);
+  Type(Qt::Key_A);
   EXPECT_FALSE(box.isVisible());
 
   ExecuteActionLine(*session_, "MESSAGE [One] [first]");
@@ -266,11 +250,9 @@ TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
   main.Sync();  // as the handler that ran the script does
   EXPECT_EQ(box.mtitle->text(), QStringLiteral("Two"));
   const QPoint at = box.pos();
-  Mouse(box.mlabel, QEvent::MouseButtonPress, Qt::MiddleButton);
-  Mouse(box.mlabel, QEvent::MouseMove, Qt::MiddleButton, {12, 7});
-  Mouse(box.mlabel, QEvent::MouseButtonRelease, Qt::MiddleButton, {12, 7});
+  Drag(box.mlabel, {2, 2}, {10, 5}, Qt::MiddleButton);
   EXPECT_EQ(box.pos(), at + QPoint(10, 5));
-  box.ARButton1->click();
+  Click(box.ARButton1);
   EXPECT_FALSE(box.isVisible());
   ExecuteActionLine(*session_, "MESSAGE [Three] [third]");
   main.Sync();  // as the handler that ran the script does
@@ -341,7 +323,7 @@ TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
   for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopATimer("flash:" + std::to_string(slot));
   main.Sync();
   EXPECT_FALSE(main.Timers->tmrMisc[1000]->isActive());
-  Mouse(main.Top->tc[1], QEvent::MouseMove);
+  Point(main.Top->tc[1]);
   ASSERT_EQ(main.Top->tcl.size(), 4u);  // Show Help, separator, the item
   EXPECT_EQ(main.Top->tcl[3]->text().size(), 10000);
   EXPECT_GT(Twips(main.Top->topmenulist).Width, 10000);

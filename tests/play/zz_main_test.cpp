@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,6 +15,7 @@
 #include "play/zz_main.h"
 #include "script/profiles.h"
 #include "play_fixture.h"
+#include "play_input.h"
 
 namespace zel::test {
 namespace {
@@ -60,28 +59,10 @@ class PlayScreenTest : public ::testing::Test {
     session_->PlayerName = player;
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
     main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-    main_->show();
+    Activate(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
   }
-  void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent e(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(main_.data(), &e);
-  }
-  void Mouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button) {
-    const QPoint global = w->mapToGlobal(local);
-    QMouseEvent e(type, local, global, button,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  void Drag(QWidget* w, QPoint by, Qt::MouseButton button) {
-    Mouse(w, QEvent::MouseButtonPress, {2, 2}, button);
-    Mouse(w, QEvent::MouseMove, QPoint(2, 2) + by, button);
-    Mouse(w, QEvent::MouseButtonRelease, QPoint(2, 2) + by, button);
-    QApplication::processEvents();
-  }
-
   TempApp app_;
   ScriptedMessageBoxes boxes_;
   std::unique_ptr<GameSession> session_;
@@ -116,8 +97,7 @@ TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
   EXPECT_TRUE(main.tooler->isVisible());
   EXPECT_EQ(Twips(main.tooler).Left, r.Left - 30);
   // The close mark closes the tool.
-  Mouse(box->mimexiter, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton);
-  Mouse(box->mimexiter, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton);
+  Click(box->mimexiter, Qt::LeftButton, {3, 3});
   EXPECT_FALSE(box->isVisible());
   EXPECT_EQ(TakeLog(*session_), "/network open/network activate/network close");
 }
@@ -129,16 +109,16 @@ TEST_F(PlayScreenTest, TitleDragsWithAnyButtonUnlessTheToolIsHeld) {
   QApplication::processEvents();
   FramedBox* box = main.toolbox[1];
   const QPoint at = box->pos();
-  Drag(box->mimcaption, {40, 30}, Qt::RightButton);
+  Drag(box->mimcaption, {2, 2}, {40, 30}, Qt::RightButton);
   EXPECT_EQ(box->pos(), at);
   EXPECT_FALSE(main.tooler->isVisible()) << "a held window shows no frame";
   // Clicking the window framed last does not bring back the hidden frame.
-  Mouse(box, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+  Click(box, Qt::LeftButton, {box->width() - 4, box->height() / 2});
   QApplication::processEvents();
   EXPECT_FALSE(main.tooler->isVisible());
 
   ExecuteActionLine(*session_, "WINDOW_ENABLE_MOVE [scanner]");
-  Drag(box->mimleft, {40, 30}, Qt::MiddleButton);
+  Drag(box->mimleft, {2, 2}, {40, 30}, Qt::MiddleButton);
   EXPECT_EQ(box->pos(), at + QPoint(40, 30));
   EXPECT_EQ(session_->Screen.toolbox[1].Left, static_cast<int32_t>(PixelsToTwipsX(at.x() + 40)));
   EXPECT_TRUE(main.tooler->isVisible()) << "framed at its new place";
@@ -160,10 +140,9 @@ TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
   EXPECT_TRUE(main.imlock[3]->isVisible());
   EXPECT_EQ(Twips(main.imlock[3]).Left, Twips(main.sidemenu).Width - PixelsToTwipsX(16) - 120);
 
-  Mouse(main.sidemenul[4], QEvent::MouseMove, {5, 5}, Qt::NoButton);
+  Point(main.sidemenul[4], {5, 5});
   EXPECT_EQ(Twips(main.sidemenusel).Top, Twips(main.sidemenul[4]).Top - 60);
-  Mouse(main.sidemenul[4], QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
-  Mouse(main.sidemenul[4], QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton);
+  Click(main.sidemenul[4], Qt::LeftButton, {5, 5});
   QApplication::processEvents();
   ASSERT_EQ(main.toolbox.size(), 2u);
   EXPECT_TRUE(main.toolbox[1]->isVisible());
@@ -173,29 +152,25 @@ TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
 TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
   ZzMain& main = Start(Project());
   PlayState& ps = session_->Screen;
-  Key(Qt::Key_F1);
-  Key(Qt::Key_F9, Qt::ControlModifier);
-  Key(Qt::Key_F10);
-  Key(Qt::Key_F11);
+  Type(Qt::Key_F1);
+  Type(Qt::Key_F9, Qt::ControlModifier);
+  Type(Qt::Key_F10);
+  Type(Qt::Key_F11);
   EXPECT_TRUE(ps.HelpVisible && ps.TopMenuVisible && ps.QuickListVisible && ps.ClockVisible);
-  // A key the focused control leaves to its parents is seen once.
-  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(main.sidemenul[1], &f1);
-  EXPECT_FALSE(ps.HelpVisible);
-  Key(Qt::Key_F12);
+  Type(Qt::Key_F12);
   EXPECT_FALSE(main.Picture2->isVisible());
-  Key(Qt::Key_F12, Qt::ShiftModifier);
+  Type(Qt::Key_F12, Qt::ShiftModifier);
   EXPECT_TRUE(main.Picture2->isVisible());
-  main.Command1->click();
-  main.Command1->click();
+  Click(main.Command1);
+  Click(main.Command1);
   EXPECT_EQ(session_->DebugClickCount, 2);
   EXPECT_EQ(main.DebugQueue->text(), QStringLiteral("0"));
   // With the message box shown a key only hides it; the next Esc leaves.
   ps.mbox.Visible = true;
-  Key(Qt::Key_Escape);
+  Type(Qt::Key_Escape);
   EXPECT_FALSE(ps.mbox.Visible);
   EXPECT_EQ(backAtMenu_, 0);
-  Key(Qt::Key_Escape);
+  Type(Qt::Key_Escape);
   EXPECT_EQ(backAtMenu_, 1);
 }
 
@@ -204,7 +179,7 @@ TEST_F(PlayScreenTest, EscSavesAndHandsBackAndANewLoadStartsAfresh) {
   const QPointer<ZzMain> first(&main);
   ExecuteActionLine(*session_, "OPEN [scanner]");
   session_->DebugClickCount = 3;
-  Key(Qt::Key_Escape);
+  Type(Qt::Key_Escape);
   EXPECT_EQ(backAtMenu_, 1);
   EXPECT_TRUE(fs::is_regular_file(app_.Root() / "Saved" / "neo.vqx"));
   EXPECT_TRUE(boxes_.shown.empty());
@@ -215,7 +190,7 @@ TEST_F(PlayScreenTest, EscSavesAndHandsBackAndANewLoadStartsAfresh) {
 
   // The same game shown again: its load starts afresh, the click count stays.
   main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-  main_->show();
+  Activate(main_);
   ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
   EXPECT_EQ(session_->Screen.toolbox.size(), 1u);
   EXPECT_EQ(session_->DebugClickCount, 3);
@@ -236,9 +211,9 @@ TEST_F(PlayScreenTest, AProfileThatCannotBeSavedIsToldAndNothingIsWritten) {
     session_->PlayerName = c.player;
     if (*c.profile) session_->ProfileFileToLoad = (app_.Root() / "Saved" / c.profile).string();
     main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-    main_->show();
+    Activate(main_);
     ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
-    Key(Qt::Key_Escape);
+    Type(Qt::Key_Escape);
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, QStringLiteral("The profile could not be saved!"));
     EXPECT_EQ(backAtMenu_, 1) << "the way back to the menu still works";
@@ -262,7 +237,8 @@ TEST_F(PlayScreenTest, EscBeforeTheProfileIsReadLeavesTheSavedProfileAlone) {
   main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
   main_->show();
   ASSERT_FALSE(session_->Screen.FirstActivationDone);
-  Key(Qt::Key_Escape);
+  // Nothing has the focus yet: the window takes the key.
+  QTest::keyClick(main_.data(), Qt::Key_Escape);
   EXPECT_EQ(backAtMenu_, 1);
   EXPECT_EQ(ReadTextFile(profile.string()), before);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "script/commands.h"
 #include "script/variables.h"
 #include "sound_fakes.h"
@@ -96,6 +98,23 @@ TEST_F(Countdown, MusicOffPlaysNoSoundAndStopsTheMusicAtTheEnd) {
   QlobTimerTick(*s, s->QlobCounterCount);
   EXPECT_EQ(Log(*s), Items({"tick 0", "done"}));
   EXPECT_TRUE(device.Sent("stop foo"));
+}
+
+// A countdown that ends by itself stops its own sound first, then gives the
+// music back.
+TEST_F(Countdown, AtItsEndItsSoundStopsBeforeTheMusicComesBack) {
+  AddQlobs(*s);
+  s->Tables.RuntimeVariables[3] = {"$count", "1"};
+  device.mode["foo"] = "playing";
+  RunLines(*s, {"QLOB_COUNTER [DONE] [TICK] [$count] [100] [tick.wav]"});
+  ASSERT_TRUE(device.Playing("foob"));
+  QlobTimerTick(*s, s->QlobCounterCount);
+  EXPECT_FALSE(device.Playing("foob")) << "the countdown's sound goes on";
+  EXPECT_TRUE(device.Playing("foo"));
+  auto at = [&](const char* command) {
+    return std::find(device.log.begin(), device.log.end(), Text(command)) - device.log.begin();
+  };
+  EXPECT_LT(at("stop foob"), at("resume foo"));
 }
 
 TEST_F(Countdown, SoundNeverComesFromOutsideItsFolder) {

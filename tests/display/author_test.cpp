@@ -1,0 +1,104 @@
+// Authoring as an author does: the real zelvorn on its own X server, the
+// wizard, Run Simulation, the distribution and the program it builds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/display/driver.h"
+
+namespace zel::display {
+namespace {
+
+constexpr const char* kName = "Beacon";
+constexpr const char* kAuthor = "Tess Author";
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class Authoring : public ::testing::Test {
+ protected:
+  Authoring() : d_("Authoring", 1280, 1024) {}
+
+  // The wizard's top left: the box around the screen's centre that is not
+  // the work area's colour.
+  QPoint WizardOrigin(const QImage& s) const {
+    const QRgb area = s.pixel(5, s.height() - 5);
+    auto isArea = [&](int x, int y) {
+      for (int i = 0; i < 3; ++i)
+        if (!NearColour(s.pixel(x, y), area, 2)) return false;
+      return true;
+    };
+    QPoint p(s.width() / 2, s.height() / 2 - d_.PixelsY(1200));
+    int left = p.x(), top = p.y();
+    while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y()))) --left;
+    while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3))) --top;
+    return QPoint(left, top);
+  }
+
+  Display d_;
+};
+
+TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
+  const std::string data = std::string("Data/") + kName;
+  d_.Start("zelvorn");
+  {
+    ZEL_STEP(d_, "the wizard makes a project");
+    ASSERT_TRUE(d_.WaitWindow("Zelvorn []", 20)) << "no editor window";
+    auto shot = d_.WaitFor(
+        [&](const QImage& s) { return WizardOrigin(s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10,
+        "wizard");
+    ASSERT_TRUE(shot) << "no wizard on screen";
+    const QPoint wizard = WizardOrigin(*shot);
+    d_.Click(d_.At(wizard, 840 + 907, 840 + 367));  // NEW
+    // The settings panel, its name box focused.
+    const QPoint panel = d_.At(wizard, 120, 120);
+    d_.Type(kName);
+    d_.Click(d_.At(panel, 2400 + 2767, 1680 + 157));  // Project Author
+    d_.Type(kAuthor);
+    d_.Click(d_.At(panel, 6360 + 787, 6000 + 247));  // Continue...
+    // The wizard goes once the project is made.
+    const QPoint centre = d_.At(wizard, 4200, 3480);
+    ASSERT_TRUE(d_.WaitFor(
+        [&](const QImage& s) { return NearColour(s.pixel(centre), s.pixel(5, s.height() - 5), 2); }, 10,
+        "wizard gone"))
+        << "the wizard stayed";
+  }
+  {
+    ZEL_STEP(d_, "F5 saves and plays the project");
+    d_.Key("F5");
+    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 30)) << "Run Simulation showed no game menu";
+    const std::string settings = data + "/settings.dat";
+    ASSERT_TRUE(d_.FileExists(settings)) << "Run Simulation saved no " << settings;
+    const auto lines = d_.Lines(settings);
+    EXPECT_TRUE(HasLine(lines, std::string("myprojectname:") + kName));
+    EXPECT_TRUE(HasLine(lines, std::string("myprojectauthor:") + kAuthor));
+  }
+  {
+    ZEL_STEP(d_, "leave the game");
+    d_.Key("Escape");
+    EXPECT_TRUE(d_.WaitWindowGone(std::string(kName) + " - Menu", 10)) << "Esc did not end the game";
+    EXPECT_TRUE(d_.Running()) << "the editor ended with the game";
+  }
+  const std::string distro = data + "/Distro";
+  {
+    ZEL_STEP(d_, "Create Distribution Files...");
+    d_.Key("alt+f");
+    d_.Key("c");
+    ASSERT_TRUE(d_.WaitWindow("Distribute", 10)) << "no Distribute window";
+    d_.Key("Return");  // Create...
+    ASSERT_TRUE(d_.WaitFor([&](const QImage&) { return d_.FileExists(distro + "/readme.txt"); }, 40,
+                           "distribution written"))
+        << "the distribution was not written";
+    EXPECT_TRUE(d_.FileExists(distro + "/" + kName)) << "no program in the distribution";
+  }
+  {
+    ZEL_STEP(d_, "the built program starts from its own folder and shows its menu");
+    d_.EndProgram();
+    d_.Start(d_.Folder() + "/" + distro + "/" + kName, d_.Folder() + "/" + distro);
+    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 20)) << "the built program showed no menu";
+  }
+}
+
+}  // namespace
+}  // namespace zel::display

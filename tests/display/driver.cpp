@@ -1,0 +1,672 @@
+#include "tests/display/driver.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "core/settings.h"
+#include "core/text.h"
+#include "script/profiles.h"
+
+extern char** environ;
+
+namespace zel::display {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+void Pause(double seconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+}
+
+std::vector<char*> CStrings(std::vector<std::string>& v) {
+  std::vector<char*> out;
+  for (auto& s : v) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// Spawns argv in its own process group; stdout goes to `outFd` when >= 0.
+int Spawn(std::vector<std::string> argv, std::vector<std::string> env, const std::string& dir,
+          int outFd = -1) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  auto a = CStrings(argv);
+  auto e = CStrings(env);
+  pid_t pid = -1;
+  int rc = posix_spawnp(&pid, a[0], &actions, &attr, a.data(), e.data());
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  return rc == 0 ? pid : -1;
+}
+
+// Ends a process group: TERM, then KILL if it lingers; always reaped.
+void EndGroup(int pid) {
+  if (pid <= 0) return;
+  kill(-pid, SIGTERM);
+  for (int i = 0; i < 40; ++i) {
+    int status;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      kill(-pid, SIGKILL);  // anything it started
+      return;
+    }
+    Pause(0.05);
+  }
+  kill(-pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// Runs argv to its end (at most `seconds`), returning its stdout.
+std::string Capture(std::vector<std::string> argv, std::vector<std::string> env, int* status,
+                    double seconds = 20) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return {};
+  int pid = Spawn(std::move(argv), std::move(env), {}, fds[1]);
+  close(fds[1]);
+  std::string out;
+  const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  char buf[65536];
+  while (pid > 0) {
+    pollfd p{fds[0], POLLIN, 0};
+    int left = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+    if (left <= 0) break;
+    if (poll(&p, 1, left) <= 0) break;
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  int st = -1;
+  if (pid > 0) {
+    if (waitpid(pid, &st, WNOHANG) != pid) {
+      // Still running after its time, or after closing its output.
+      const auto grace = Clock::now() + std::chrono::seconds(2);
+      while (waitpid(pid, &st, WNOHANG) != pid) {
+        if (Clock::now() > grace) {
+          EndGroup(pid);
+          st = -1;
+          break;
+        }
+        Pause(0.01);
+      }
+    }
+  }
+  if (status) *status = (st != -1 && WIFEXITED(st)) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+// Other tests may run the programs in build/bin meanwhile and add or remove
+// files there: a file gone between listing and copying is left out.
+void CopyTree(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::create_directories(to, ec);
+  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code e;
+    if (it->is_directory(e)) CopyTree(it->path(), to / it->path().filename());
+    else fs::copy_file(it->path(), to / it->path().filename(), fs::copy_options::overwrite_existing, e);
+  }
+}
+
+std::string Safe(std::string s) {
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '-';
+  return s;
+}
+
+// A window name as a whole-name regular expression for xdotool.
+std::string WholeName(const std::string& name) {
+  std::string out = "^";
+  for (char c : name) {
+    if (std::strchr(".^$|()[]{}*+?\\", c)) out += '\\';
+    out += c;
+  }
+  return out + "$";
+}
+
+}  // namespace
+
+QRgb ModelColour(int32_t colour) {
+  const uint32_t c = static_cast<uint32_t>(colour);
+  return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+bool NearColour(QRgb a, QRgb b, int tolerance) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+int Luminance(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
+
+// ---------------------------------------------------------------- display
+
+Display::Display(std::string test, int width, int height)
+    : test_(std::move(test)), width_(width), height_(height) {
+  char tmpl[] = "/tmp/zel-display-XXXXXX";
+  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+  folder_ = tmpl;
+  // The programs and the staged application folder; the test programs and
+  // benchmarks beside them stay behind.
+  const fs::path bin = ZEL_BIN_DIR;
+  for (const auto& entry : fs::directory_iterator(bin)) {
+    const std::string name = entry.path().filename().string();
+    const bool program = name == "trevix" || name == "zelvorn";
+    if (entry.is_directory())
+      CopyTree(entry.path(), fs::path(folder_) / name);
+    else if (program || (fs::status(entry.path()).permissions() & fs::perms::owner_exec) == fs::perms::none)
+      fs::copy(entry.path(), fs::path(folder_) / name);
+  }
+  shots_ = std::string(ZEL_BUILD_DIR) + "/display-shots/" + Safe(test_);
+  fs::remove_all(shots_);
+  fs::create_directories(shots_);
+
+  // The server tells its display number through a pipe: no fixed number,
+  // so runs side by side never meet.
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                   std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                   "-nolisten", "tcp", "-noreset"};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  xvfbPid_ = Spawn(argv, env, {});
+  close(fds[1]);
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  const auto end = Clock::now() + std::chrono::seconds(15);
+  while (Clock::now() < end && number.find('\n') == std::string::npos) {
+    if (poll(&p, 1, 500) <= 0) continue;
+    char buf[32];
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    number.append(buf, static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  if (xvfbPid_ <= 0 || number.empty()) {
+    Stop();
+    throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+  }
+  displayNumber_ = std::stoi(number);
+  std::cout << "display :" << displayNumber_ << " " << width << "x" << height << ", folder "
+            << folder_ << ", screenshots " << shots_ << std::endl;
+  Probe();
+}
+
+Display::~Display() { Stop(); }
+
+std::vector<std::string> Display::Env() const {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string s = *e;
+    // The test runner's settings for widget tests (offscreen platform) and
+    // any desktop this runs from stay out of the programs under test.
+    for (const char* drop : {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY=", "XAUTHORITY=",
+                             "SDL_AUDIODRIVER=", "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=",
+                             "QT_FONT_DPI=", "QT_AUTO_SCREEN_SCALE_FACTOR=", "QT_ENABLE_HIGHDPI_SCALING="})
+      if (s.rfind(drop, 0) == 0) s.clear();
+    if (!s.empty()) env.push_back(s);
+  }
+  env.push_back("DISPLAY=:" + std::to_string(displayNumber_));
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  return env;
+}
+
+void Display::Probe() {
+  // The programs' own twips-to-pixels rule, asked on this screen.
+  int status = -1;
+  const std::string out = Capture({ZEL_PROBE}, Env(), &status);
+  std::istringstream in(out);
+  double x = 0, y = 0;
+  if (!(in >> x >> y) || x <= 0 || y <= 0) {
+    ADD_FAILURE() << "the screen probe answered \"" << out << "\" (status " << status << ")";
+    return;
+  }
+  twipsPerPixelX_ = x;
+  twipsPerPixelY_ = y;
+}
+
+void Display::Start(const std::string& program, const std::string& workDir) {
+  EndProgram();
+  const std::string path = program.rfind('/', 0) == 0 ? program : folder_ + "/" + program;
+  const std::string dir = workDir.empty() ? folder_ : workDir;
+  const std::string log = shots_ + "/" + Safe(fs::path(program).filename().string()) + ".log";
+  int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  programPid_ = Spawn({path}, Env(), dir, out);
+  if (out >= 0) close(out);
+  ASSERT_GT(programPid_, 0) << "could not start " << path;
+}
+
+bool Display::Running() {
+  if (programPid_ <= 0) return false;
+  int status;
+  if (waitpid(programPid_, &status, WNOHANG) == programPid_) {
+    programPid_ = -1;
+    return false;
+  }
+  return true;
+}
+
+void Display::EndProgram() {
+  EndGroup(programPid_);
+  programPid_ = -1;
+}
+
+void Display::Stop() {
+  EndProgram();
+  if (xcb_) xcb_disconnect(static_cast<xcb_connection_t*>(xcb_));
+  xcb_ = nullptr;
+  EndGroup(xvfbPid_);
+  xvfbPid_ = -1;
+  if (!folder_.empty() && !std::getenv("ZEL_DISPLAY_KEEP")) {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  folder_.clear();
+}
+
+std::string Display::Xdotool(const std::vector<std::string>& args, int* status) {
+  std::vector<std::string> argv = {"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Capture(argv, Env(), status);
+}
+
+// ---------------------------------------------------------------- windows
+
+std::vector<std::string> Display::ShownWindowNames() {
+  std::vector<std::string> names;
+  std::istringstream in(Xdotool({"search", "--onlyvisible", "--name", ".", "getwindowname", "%@"}));
+  for (std::string line; std::getline(in, line);) names.push_back(line);
+  return names;
+}
+
+bool Display::WindowShown(const std::string& name) {
+  int status = -1;
+  const std::string out = Xdotool({"search", "--onlyvisible", "--name", WholeName(name)}, &status);
+  return status == 0 && !out.empty();
+}
+
+bool Display::WaitWindow(const std::string& name, double seconds) {
+  const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  do {
+    if (WindowShown(name)) return true;
+    Pause(0.1);
+  } while (Clock::now() < end);
+  return false;
+}
+
+bool Display::WaitWindowGone(const std::string& name, double seconds) {
+  const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  do {
+    if (!WindowShown(name)) return true;
+    Pause(0.1);
+  } while (Clock::now() < end);
+  return false;
+}
+
+QRect Display::WindowRect(const std::string& name) {
+  const std::string out = Xdotool({"search", "--onlyvisible", "--name", WholeName(name),
+                                   "getwindowgeometry", "--shell", "%1"});
+  std::map<std::string, int> v;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos) v[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+  }
+  return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+}
+
+// ---------------------------------------------------------------- input
+
+void Display::Move(QPoint p) {
+  Xdotool({"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y())});
+}
+
+void Display::Click(QPoint p, int button) {
+  Move(p);
+  Xdotool({"click", std::to_string(button)});
+  Pause(0.05);
+}
+
+void Display::DoubleClick(QPoint p) {
+  Move(p);
+  Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  Pause(0.05);
+}
+
+void Display::Key(const std::string& keys) {
+  Xdotool({"key", "--delay", "40", keys});
+  Pause(0.05);
+}
+
+void Display::Type(const std::string& text) {
+  Xdotool({"type", "--delay", "40", text});
+  Pause(0.05);
+}
+
+// ---------------------------------------------------------------- twips
+
+int Display::PixelsX(double twips) const {
+  return static_cast<int>(std::lround(twips / twipsPerPixelX_));
+}
+int Display::PixelsY(double twips) const {
+  return static_cast<int>(std::lround(twips / twipsPerPixelY_));
+}
+QPoint Display::At(QPoint origin, double left, double top) const {
+  return origin + QPoint(PixelsX(left), PixelsY(top));
+}
+QRect Display::RectAt(QPoint origin, double left, double top, double width, double height) const {
+  return QRect(At(origin, left, top), QSize(PixelsX(width), PixelsY(height)));
+}
+
+// ---------------------------------------------------------------- shots
+
+QImage Display::Shot() {
+  // Straight from the server: a picture of the root window in one request,
+  // so polling the screen stays cheap on a busy machine.
+  auto* c = static_cast<xcb_connection_t*>(xcb_);
+  if (!c) {
+    const std::string name = ":" + std::to_string(displayNumber_);
+    c = xcb_connect(name.c_str(), nullptr);
+    if (xcb_connection_has_error(c)) {
+      xcb_disconnect(c);
+      c = nullptr;
+    }
+    xcb_ = c;
+  }
+  QImage img(width_, height_, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  if (!c) {
+    ADD_FAILURE() << "no connection to the X server for a screenshot";
+    return img;
+  }
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  xcb_get_image_reply_t* reply = xcb_get_image_reply(
+      c,
+      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, static_cast<uint16_t>(width_),
+                    static_cast<uint16_t>(height_), ~0u),
+      nullptr);
+  if (!reply) {
+    ADD_FAILURE() << "the X server gave no screenshot";
+    return img;
+  }
+  const uint8_t* data = xcb_get_image_data(reply);
+  const int length = xcb_get_image_data_length(reply);
+  // A 24-bit screen keeps each pixel in 32 bits, blue first: QImage's RGB32.
+  if (length >= width_ * height_ * 4) {
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(img.scanLine(y), data + static_cast<size_t>(y) * width_ * 4, static_cast<size_t>(width_) * 4);
+    for (int y = 0; y < height_; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < width_; ++x) line[x] |= 0xFF000000u;
+    }
+  } else {
+    ADD_FAILURE() << "unexpected screenshot format (" << length << " bytes)";
+  }
+  std::free(reply);
+  return img;
+}
+
+QImage Display::SaveShot(const std::string& label) {
+  QImage img = Shot();
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d", NextShotNumber());
+  img.save(QString::fromStdString(shots_ + "/" + number + "-" + Safe(label) + ".png"));
+  return img;
+}
+
+std::optional<QImage> Display::WaitFor(const std::function<bool(const QImage&)>& ok,
+                                       double seconds, const std::string& label) {
+  const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  QImage img;
+  do {
+    img = Shot();
+    if (ok(img)) return img;
+    Pause(0.1);
+  } while (Clock::now() < end);
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d", NextShotNumber());
+  img.save(QString::fromStdString(shots_ + "/" + number + "-" + Safe(label) + "-timeout.png"));
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- files
+
+bool Display::FileExists(const std::string& relative) const {
+  return fs::exists(fs::path(folder_) / relative);
+}
+
+std::string Display::ReadFile(const std::string& relative) const {
+  std::ifstream in(fs::path(folder_) / relative, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Display::Lines(const std::string& relative) const {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadFile(relative));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> Display::ProfileLines(const std::string& relative) const {
+  std::vector<std::string> lines = Lines(relative);
+  for (auto& l : lines) l = UnscrambleProfileLine(l);
+  return lines;
+}
+
+long long Display::ModifiedNs(const std::string& relative) const {
+  struct stat st {};
+  if (stat((fs::path(folder_) / relative).c_str(), &st) != 0) return 0;
+  return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+// ---------------------------------------------------------------- steps
+
+Step::Step(Display& d, std::string name) : d_(d), name_(std::move(name)) {
+  std::cout << "step: " << name_ << std::endl;
+}
+
+Step::~Step() { d_.SaveShot(name_); }
+
+// ---------------------------------------------------------------- reading shots
+
+namespace {
+QRect Clip(const QImage& img, QRect region) {
+  return region.isNull() ? img.rect() : region.intersected(img.rect());
+}
+}  // namespace
+
+std::optional<QRect> ColourBox(const QImage& img, QRgb colour, QRect region, int tolerance) {
+  region = Clip(img, region);
+  QRect box;
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    for (int x = region.left(); x <= region.right(); ++x)
+      if (NearColour(img.pixel(x, y), colour, tolerance)) box |= QRect(x, y, 1, 1);
+  if (box.isNull()) return std::nullopt;
+  return box;
+}
+
+int CountColour(const QImage& img, QRgb colour, QRect region, int tolerance) {
+  region = Clip(img, region);
+  int n = 0;
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    for (int x = region.left(); x <= region.right(); ++x)
+      if (NearColour(img.pixel(x, y), colour, tolerance)) ++n;
+  return n;
+}
+
+std::vector<QRect> InkLines(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink,
+                            int gap) {
+  region = Clip(img, region);
+  std::vector<QRect> lines;
+  QRect current;
+  int empty = 0;
+  for (int y = region.top(); y <= region.bottom(); ++y) {
+    QRect row;
+    for (int x = region.left(); x <= region.right(); ++x)
+      if (ink(img.pixel(x, y))) row |= QRect(x, y, 1, 1);
+    if (row.isNull()) {
+      if (!current.isNull() && ++empty >= gap) {
+        lines.push_back(current);
+        current = {};
+      }
+      continue;
+    }
+    empty = 0;
+    current |= row;
+  }
+  if (!current.isNull()) lines.push_back(current);
+  return lines;
+}
+
+std::vector<QRect> InkRuns(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink,
+                           int gap) {
+  region = Clip(img, region);
+  std::vector<QRect> runs;
+  QRect current;
+  int empty = 0;
+  for (int x = region.left(); x <= region.right(); ++x) {
+    QRect column;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+      if (ink(img.pixel(x, y))) column |= QRect(x, y, 1, 1);
+    if (column.isNull()) {
+      if (!current.isNull() && ++empty >= gap) {
+        runs.push_back(current);
+        current = {};
+      }
+      continue;
+    }
+    empty = 0;
+    current |= column;
+  }
+  if (!current.isNull()) runs.push_back(current);
+  return runs;
+}
+
+std::function<bool(QRgb)> Brighter(int luminance) {
+  return [luminance](QRgb c) { return Luminance(c) > luminance; };
+}
+
+std::vector<QPoint> FindPicture(const QImage& img, const QImage& picture, QRect region) {
+  std::vector<QPoint> found;
+  if (picture.isNull()) return found;
+  const QImage pic = picture.convertToFormat(QImage::Format_RGB32);
+  region = Clip(img, region);
+  for (int y = region.top(); y + pic.height() - 1 <= region.bottom(); ++y)
+    for (int x = region.left(); x + pic.width() - 1 <= region.right(); ++x) {
+      bool same = true;
+      for (int py = 0; same && py < pic.height(); ++py)
+        for (int px = 0; same && px < pic.width(); ++px)
+          same = NearColour(img.pixel(x + px, y + py), pic.pixel(px, py), 6);
+      if (same) found.emplace_back(x, y);
+    }
+  return found;
+}
+
+std::vector<QRect> FramedWindows(const QImage& img, const QImage& title) {
+  std::vector<QRect> found;
+  if (title.isNull() || title.height() < 8 || title.width() < 8) return found;
+  const QImage pic = title.convertToFormat(QImage::Format_RGB32);
+  const int rows = pic.height() - 2;  // the border may cover the first and last rows
+  constexpr int kColumns = 6;          // left of the caption
+  for (int y = 0; y + pic.height() <= img.height(); ++y)
+    for (int x = 0; x + kColumns + 1 < img.width(); ++x) {
+      // The border line: one colour down the title bar's height, other
+      // than the picture's.
+      const QRgb border = img.pixel(x, y + 1);
+      bool ok = !NearColour(border, pic.pixel(1, 1), 6);
+      for (int r = 1; ok && r <= rows; ++r) ok = NearColour(img.pixel(x, y + r), border, 6);
+      for (int r = 1; ok && r <= rows; ++r)
+        for (int c = 1; ok && c <= kColumns; ++c)
+          ok = NearColour(img.pixel(x + c, y + r), pic.pixel(c, r), 6);
+      if (!ok) continue;
+      int w = 1, h = 1;
+      while (x + w < img.width() && NearColour(img.pixel(x + w, y), border, 6)) ++w;
+      while (y + h < img.height() && NearColour(img.pixel(x, y + h), border, 6)) ++h;
+      found.emplace_back(x, y, w, h);
+    }
+  return found;
+}
+
+int DifferentPixels(const QImage& a, const QImage& b, QRect region, int tolerance) {
+  region = Clip(a, region).intersected(b.rect());
+  int n = 0;
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    for (int x = region.left(); x <= region.right(); ++x)
+      if (!NearColour(a.pixel(x, y), b.pixel(x, y), tolerance)) ++n;
+  return n;
+}
+
+// ---------------------------------------------------------------- project
+
+ProjectModel ReadProject(const std::string& settingsFile, const std::string& name) {
+  std::ifstream in(settingsFile, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  ProjectModel p;
+  FixedScreen screen;
+  ReadProjectSettingsText(p, name, s.str(), screen);
+  return p;
+}
+
+std::string Cell(const ProjectModel& p, const std::string& element, const std::string& key) {
+  for (int r = 1; r <= kElementRows; ++r) {
+    const ElementRow& row = p.ElementTable[r];
+    if (LowerTrim(row[0]) != LowerTrim(element)) continue;
+    for (const Text& cell : row)
+      if (ElementCellKey(cell) == LowerTrim(key)) return Text(ElementCellValue(cell));
+    return {};
+  }
+  return {};
+}
+
+ElementPlace Element(const ProjectModel& p, const std::string& name) {
+  ElementPlace e;
+  for (int r = 1; r <= kElementRows; ++r) {
+    const ElementRow& row = p.ElementTable[r];
+    if (LowerTrim(row[0]) != LowerTrim(name)) continue;
+    e.Tool = Trim(ElementCellValue(row[1]));
+    e.Kind = LowerTrim(row[2].substr(0, row[2].find(':')));
+    auto number = [&](const char* key) { return std::atof(Cell(p, name, key).c_str()); };
+    e.Left = number("left");
+    e.Top = number("top");
+    e.Width = number("width");
+    e.Height = number("height");
+    e.BackColor = static_cast<int32_t>(std::atol(Cell(p, name, "backcolor").c_str()));
+    return e;
+  }
+  ADD_FAILURE() << "the project has no element " << name;
+  return e;
+}
+
+}  // namespace zel::display

@@ -1,0 +1,157 @@
+#pragma once
+// Runs the real programs on a private X server and drives them as a person
+// does: xdotool moves the mouse, clicks and types; screenshots are read
+// from the server. Each Display copies the programs and their
+// application folder into a temporary folder first, so a run never touches
+// build/bin.
+#include <QImage>
+#include <QRect>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+
+namespace zel::display {
+
+// A model colour (red in the low byte) as the pixel a screenshot holds.
+QRgb ModelColour(int32_t colour);
+bool NearColour(QRgb a, QRgb b, int tolerance = 24);
+int Luminance(QRgb c);
+
+class Display {
+ public:
+  // Starts an X server of this size; `test` names the folder of the
+  // screenshots under build/display-shots.
+  Display(std::string test, int width, int height);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The copied application folder (programs beside Data/, Res/, Saved/ ...).
+  const std::string& Folder() const { return folder_; }
+
+  // Starts `program` (a path relative to Folder(), or absolute) in `workDir`
+  // (Folder() when empty) on this display.
+  void Start(const std::string& program, const std::string& workDir = {});
+  bool Running();
+  // Ends the running program; the X server stays for the next one.
+  void EndProgram();
+  // Ends the program and the X server; the destructor calls it too.
+  void Stop();
+
+  // ---- windows (names are matched whole)
+  bool WindowShown(const std::string& name);
+  // Waits until a shown window has this name; false after `seconds`.
+  bool WaitWindow(const std::string& name, double seconds = 10);
+  bool WaitWindowGone(const std::string& name, double seconds = 10);
+  QRect WindowRect(const std::string& name);
+  std::vector<std::string> ShownWindowNames();
+
+  // ---- input
+  void Move(QPoint p);
+  void Click(QPoint p, int button = 1);
+  void DoubleClick(QPoint p);
+  // X key names, e.g. "Return", "ctrl+a", "F1".
+  void Key(const std::string& keys);
+  void Type(const std::string& text);
+
+  // ---- twips, with the rule and the screen metrics the programs use
+  int PixelsX(double twips) const;
+  int PixelsY(double twips) const;
+  QPoint At(QPoint origin, double leftTwips, double topTwips) const;
+  QRect RectAt(QPoint origin, double left, double top, double width, double height) const;
+
+  // ---- screenshots
+  QImage Shot();
+  // Saves a screenshot as NN-label.png in the step folder and returns it.
+  QImage SaveShot(const std::string& label);
+  // Takes screenshots until `ok` holds for one (returned), or `seconds` pass
+  // (nullopt; the last one is saved as NN-label-timeout.png).
+  std::optional<QImage> WaitFor(const std::function<bool(const QImage&)>& ok, double seconds,
+                                const std::string& label);
+  const std::string& ShotFolder() const { return shots_; }
+
+  // ---- files of the copied folder
+  bool FileExists(const std::string& relative) const;
+  std::string ReadFile(const std::string& relative) const;
+  std::vector<std::string> Lines(const std::string& relative) const;
+  // A profile's lines, unscrambled.
+  std::vector<std::string> ProfileLines(const std::string& relative) const;
+  // The modification time, nanoseconds; 0 when missing.
+  long long ModifiedNs(const std::string& relative) const;
+
+  // Steps: named in failures (with SCOPED_TRACE) and in the output, each
+  // ends with a screenshot named after it.
+  int NextShotNumber() { return ++shotNumber_; }
+
+ private:
+  std::string Xdotool(const std::vector<std::string>& args, int* status = nullptr);
+  std::vector<std::string> Env() const;
+  void Probe();
+
+  std::string test_;
+  int width_, height_;
+  std::string folder_, shots_;
+  int displayNumber_ = -1;
+  int xvfbPid_ = -1, programPid_ = -1;
+  double twipsPerPixelX_ = 15, twipsPerPixelY_ = 15;
+  int shotNumber_ = 0;
+  void* xcb_ = nullptr;  // the screenshot connection
+};
+
+// A step of a scenario: prints "step: <name>" and adds it to every failure
+// inside; at its end the screen is saved as NN-<name>.png.
+class Step {
+ public:
+  Step(Display& d, std::string name);
+  ~Step();
+  const std::string& Name() const { return name_; }
+
+ private:
+  Display& d_;
+  std::string name_;
+};
+#define ZEL_STEP(screen, name)                \
+  ::zel::display::Step zel_step_(screen, name); \
+  SCOPED_TRACE("step: " + zel_step_.Name())
+
+// ---- reading screenshots
+
+// Bounding box of the pixels near `colour` inside `region`.
+std::optional<QRect> ColourBox(const QImage& img, QRgb colour, QRect region, int tolerance = 8);
+int CountColour(const QImage& img, QRgb colour, QRect region, int tolerance = 8);
+// Rows of "ink" inside `region`, clustered into lines (a gap of `gap` empty
+// rows parts two lines); each rectangle bounds its line's ink.
+std::vector<QRect> InkLines(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink,
+                            int gap = 2);
+// The same along a row: words or captions parted by `gap` empty columns.
+std::vector<QRect> InkRuns(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink,
+                           int gap = 6);
+std::function<bool(QRgb)> Brighter(int luminance);
+// Places where `picture` shows whole and unchanged.
+std::vector<QPoint> FindPicture(const QImage& img, const QImage& picture, QRect region = {});
+// The framed windows of the play screen: a title bar showing the tool-style
+// picture `title` (its left piece, under a one-colour border line). Each
+// rectangle runs from the border's corner along the border's extent.
+std::vector<QRect> FramedWindows(const QImage& img, const QImage& title);
+// How many pixels differ between two shots inside `region`.
+int DifferentPixels(const QImage& a, const QImage& b, QRect region, int tolerance = 8);
+
+// ---- the project, read with the project's own reader
+
+struct ElementPlace {
+  std::string Tool, Kind;
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  int32_t BackColor = 0;
+};
+ProjectModel ReadProject(const std::string& settingsFile, const std::string& name);
+// The element named `name` (any case); fails the test when there is none.
+ElementPlace Element(const ProjectModel& p, const std::string& name);
+std::string Cell(const ProjectModel& p, const std::string& element, const std::string& key);
+
+}  // namespace zel::display

@@ -1,0 +1,451 @@
+// Playing the demo game as a player does: the real trevix on its own X
+// server, mouse and keyboard through xdotool, checked on the screen and in
+// the saved profile. Places come from the demo's settings.dat.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <thread>
+
+#include "core/text.h"
+#include "tests/display/driver.h"
+
+namespace zel::display {
+namespace {
+
+constexpr const char* kProject = "Grey Relay";
+constexpr const char* kPlayer = "ada";
+
+
+void Sleep(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
+
+// The profile's value of a variable ("user-variable:$name=value").
+std::string ProfileVariable(const std::vector<std::string>& lines, const std::string& name) {
+  const std::string key = "user-variable:" + name + "=";
+  for (const auto& l : lines)
+    if (l.rfind(key, 0) == 0) return l.substr(key.size());
+  return {};
+}
+
+std::vector<std::string> ProfileSection(const std::vector<std::string>& lines, const std::string& section) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const auto& l : lines) {
+    if (!l.empty() && l[0] == '[') {
+      in = l == section;
+      continue;
+    }
+    if (in && !l.empty()) out.push_back(l);
+  }
+  return out;
+}
+
+class PlayDemo : public ::testing::Test {
+ protected:
+  PlayDemo()
+      : d_("PlayDemo", 1024, 768),
+        p_(ReadProject(d_.Folder() + "/Data/" + kProject + "/settings.dat", kProject)) {
+    title_.load(QString::fromStdString(d_.Folder() + "/Res/toolstyle/" + p_.ToolsImageBg));
+    lock_.load(QString::fromStdString(d_.Folder() + "/Res/uimages/" + LowerTrim(p_.ToolsLockFile)));
+  }
+
+  std::string MenuName() const { return std::string(kProject) + " - Menu"; }
+  std::string ProfileFile() const { return std::string("Saved/") + kPlayer + ".vqx"; }
+
+  // ---- the main menu: its entries are the lines of the menu box, the
+  // first one under the selection bar.
+  // The selection bar: a band of rows of the selection colour, taller than
+  // the decorations that may share the colour.
+  std::optional<QRect> MenuBar(const QImage& shot) const {
+    const QRgb sel = ModelColour(p_.MenuSelBackColor);
+    QRect band;
+    for (int y = 0; y < shot.height(); ++y) {
+      // The longest run of the colour along the row.
+      QRect run, longest;
+      for (int x = 0; x < shot.width(); ++x) {
+        if (NearColour(shot.pixel(x, y), sel, 2)) {
+          run |= QRect(x, y, 1, 1);
+          if (run.width() > longest.width()) longest = run;
+        } else {
+          run = {};
+        }
+      }
+      if (longest.width() > d_.PixelsX(300)) {
+        band |= longest;
+      } else if (!band.isNull()) {
+        if (band.height() >= d_.PixelsY(240)) return band;
+        band = {};
+      }
+    }
+    return std::nullopt;
+  }
+  // The menu's entries: the lines of text in the menu box around the bar.
+  QPoint MenuEntry(const QImage& shot, int index) const {
+    const QRect bar = *MenuBar(shot);
+    const QRgb back = ModelColour(p_.MenuBackColor), sel = ModelColour(p_.MenuSelBackColor);
+    auto inBox = [&](int y) {
+      const QRgb c = shot.pixel(bar.left() + 1, y);
+      return NearColour(c, back, 4) || NearColour(c, sel, 4);
+    };
+    int top = bar.top(), bottom = bar.bottom();
+    while (top > 0 && inBox(top - 1)) --top;
+    while (bottom + 1 < shot.height() && inBox(bottom + 1)) ++bottom;
+    const auto lines = InkLines(shot, QRect(bar.left(), top, bar.width(), bottom - top + 1), Brighter(150), 2);
+    EXPECT_GT(static_cast<int>(lines.size()), index) << "menu entries on screen";
+    if (static_cast<int>(lines.size()) <= index) return bar.center();
+    return QPoint(bar.center().x(), lines[index].center().y());
+  }
+  void WaitMenu() {
+    ASSERT_TRUE(d_.WaitWindow(MenuName(), 20)) << "no window " << MenuName();
+    auto shot = d_.WaitFor([&](const QImage& s) { return MenuBar(s).has_value(); }, 10, "menu");
+    ASSERT_TRUE(shot) << "the menu shows no selected entry";
+    menu_ = *shot;
+  }
+
+  // ---- the play screen
+  std::vector<QRect> Windows(const QImage& shot) const { return FramedWindows(shot, title_); }
+  // The side menu: the framed window showing the lock of a locked tool.
+  std::optional<QRect> SideMenu(const QImage& shot) const {
+    for (const QRect& w : Windows(shot))
+      if (!FindPicture(shot, lock_, w).empty()) return w;
+    return std::nullopt;
+  }
+  // A tool's window, known by its text box's colour where the box lies.
+  std::optional<QRect> ToolWindow(const QImage& shot, const std::string& textBox) const {
+    const ElementPlace e = Element(p_, textBox);
+    for (const QRect& w : Windows(shot)) {
+      const QPoint probe = d_.At(w.topLeft(), e.Left + e.Width - 120, e.Top + 180);
+      if (w.contains(probe) && NearColour(shot.pixel(probe), ModelColour(e.BackColor), 4)) return w;
+    }
+    return std::nullopt;
+  }
+  QRect ElementRect(QPoint origin, const std::string& name) const {
+    const ElementPlace e = Element(p_, name);
+    return d_.RectAt(origin, e.Left, e.Top, e.Width, e.Height);
+  }
+  QPoint ElementCentre(QPoint origin, const std::string& name) const {
+    return ElementRect(origin, name).center();
+  }
+  // The side menu's entries: its lines of text under the title bar.
+  std::vector<QRect> SideMenuLines(const QImage& shot, QRect menu) const {
+    const QRect inner(menu.left() + 2, menu.top() + title_.height() + 2, menu.width() - 4,
+                      menu.height() - title_.height() - 4);
+    return InkLines(shot, inner, Brighter(150), 3);
+  }
+  bool LockedAtStart(const std::string& tool) const {
+    return LowerCase(p_.MainLoadScript).find("menu_lock_on [" + LowerCase(tool) + "]") != std::string::npos;
+  }
+  // The name of a tool's first element of a kind.
+  std::string FirstElement(const std::string& tool, const std::string& kind) const {
+    for (int r = 1; r <= kElementRows; ++r) {
+      const ElementRow& row = p_.ElementTable[r];
+      if (!row[0].empty() && ProjectModel::ElementOwnedBy(row, tool) && Element(p_, row[0]).Kind == kind)
+        return row[0];
+    }
+    return {};
+  }
+  std::vector<std::string> SideMenuTools() const {
+    std::vector<std::string> tools;
+    for (int k = 1; k <= 99; ++k) {
+      const std::string t = Trim(p_.ToolTable[k]);
+      if (!t.empty() && t != "-") tools.push_back(t);
+    }
+    return tools;
+  }
+  // The top menu: its bar's rows and the captions on it.
+  QRect TopBar(const QImage& shot) const {
+    const QRgb back = ModelColour(p_.TopMenuBackColor);
+    int h = 0;
+    while (h < shot.height() / 4 && NearColour(shot.pixel(shot.width() / 2, h), back, 4)) ++h;
+    return QRect(0, 0, shot.width(), h);
+  }
+  std::vector<std::string> TopMenuHeads() const {
+    std::vector<std::string> heads;
+    for (const std::string& item : SplitAll(p_.TopMenuDefinition, "//"))
+      if (!item.empty() && item[0] != '-') heads.push_back(item);
+    return heads;
+  }
+  // Opens a top-menu heading and clicks its `item`-th entry.
+  void TopMenuCommand(const std::string& head, int item) {
+    const QImage before = d_.Shot();
+    const QRect bar = TopBar(before);
+    ASSERT_GT(bar.height(), 4) << "no top menu bar";
+    const auto runs = InkRuns(before, bar.adjusted(0, 2, 0, -2), Brighter(150), 6);
+    const auto heads = TopMenuHeads();
+    const auto at = std::find(heads.begin(), heads.end(), head);
+    ASSERT_NE(at, heads.end());
+    // The bar starts with its own mark, then the headings.
+    ASSERT_GE(runs.size(), heads.size() + 1) << "top menu captions not found";
+    const QRect caption = runs[1 + (at - heads.begin())];
+    d_.Click(caption.center());
+    const QRect band(0, bar.bottom() + 1, before.width() / 2, before.height() / 2);
+    std::optional<QImage> open = d_.WaitFor(
+        [&](const QImage& s) { return DifferentPixels(before, s, band) > 200; }, 5, "dropdown " + head);
+    ASSERT_TRUE(open) << "the " << head << " menu did not open";
+    // The drop-down: the box of the bar's colour hanging under the heading.
+    const QRgb back = ModelColour(p_.TopMenuBackColor);
+    const int y0 = bar.bottom() + 2;
+    int left = caption.center().x(), right = left, bottom = y0;
+    while (left > 0 && NearColour(open->pixel(left - 1, y0), back, 4)) --left;
+    while (right + 1 < open->width() && NearColour(open->pixel(right + 1, y0), back, 4)) ++right;
+    while (bottom + 1 < open->height() && NearColour(open->pixel(left + 1, bottom + 1), back, 4)) ++bottom;
+    const QRect changed(left, y0, right - left + 1, bottom - y0 + 1);
+    const auto lines = InkLines(*open, changed, Brighter(150), 3);
+    ASSERT_GT(static_cast<int>(lines.size()), item) << "the " << head << " menu has too few lines";
+    d_.Click(QPoint(changed.left() + 12, lines[item].center().y()));
+  }
+
+  // The quick list's red remove marks, in the lower left quarter but not in
+  // the tool (its qonsole may print in red too).
+  int QuickListMarks(const QImage& s) const {
+    const QRect quarter(0, s.height() / 2, s.width() / 2, s.height() / 2);
+    return RedIn(s, quarter) - RedIn(s, quarter.intersected(tool_));
+  }
+  QRect Inner(QRect r, int by = 3) const { return r.adjusted(by, by, -by, -by); }
+
+  // ---- going in and out
+  void NewGame() {
+    WaitMenu();
+    if (::testing::Test::HasFatalFailure()) return;
+    d_.Click(MenuEntry(menu_, 0));
+    ASSERT_TRUE(d_.WaitWindow("Start")) << "New Game opened no profile dialog";
+    d_.Type(kPlayer);
+    d_.Key("Return");
+    ASSERT_TRUE(d_.WaitWindow(kProject, 20)) << "no play screen";
+  }
+  void LoadGame() {
+    WaitMenu();
+    if (::testing::Test::HasFatalFailure()) return;
+    d_.Click(MenuEntry(menu_, 1));
+    ASSERT_TRUE(d_.WaitWindow("Start")) << "Load Game opened no profile dialog";
+    const QRect dialog = d_.WindowRect("Start");
+    // The first saved profile is selected; Ok starts it.
+    d_.Click(d_.At(dialog.topLeft(), 3600 + 667, 3840 + 247));
+    ASSERT_TRUE(d_.WaitWindow(kProject, 20)) << "no play screen";
+  }
+  // Waits for the play screen with its side menu and the tool open.
+  void WaitPlay() {
+    auto shot = d_.WaitFor(
+        [&](const QImage& s) { return SideMenu(s) && ToolWindow(s, "textcommand"); }, 20, "play screen");
+    ASSERT_TRUE(shot) << "the play screen shows no side menu and no Relay Monitor";
+    play_ = *shot;
+    side_ = *SideMenu(play_);
+    tool_ = *ToolWindow(play_, "textcommand");
+  }
+  void LocateTool() {
+    auto shot = d_.WaitFor([&](const QImage& s) { return ToolWindow(s, "textcommand").has_value(); }, 5,
+                           "relay monitor");
+    ASSERT_TRUE(shot) << "Relay Monitor not on screen";
+    tool_ = *ToolWindow(*shot, "textcommand");
+  }
+  QRect QonsoleText() const { return Inner(ElementRect(tool_.topLeft(), "qonsolerelay")); }
+  int RedIn(const QImage& s, QRect r) const { return CountColour(s, qRgb(255, 0, 0), r, 40); }
+  // Bright text in a text box, its frame and caret left out.
+  QRect TextInk(const QImage& s, const std::string& box) const {
+    QRect r;
+    for (const QRect& line : InkLines(s, Inner(ElementRect(tool_.topLeft(), box), 5), Brighter(120), 1))
+      r |= line;
+    return r;
+  }
+  // A point of the background: right of every window, on no panel.
+  QPoint Background(const QImage& s) const {
+    QPoint p(s.width() - d_.PixelsX(1500), s.height() / 2);
+    for (const QRect& w : Windows(s)) EXPECT_FALSE(w.adjusted(-8, -8, 8, 8).contains(p));
+    return p;
+  }
+
+  Display d_;
+  ProjectModel p_;
+  QImage title_, lock_, menu_, play_;
+  QRect side_, tool_;
+};
+
+TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
+  ASSERT_FALSE(title_.isNull()) << "no tool title picture";
+  ASSERT_FALSE(lock_.isNull()) << "no lock picture";
+  d_.Start("trevix");
+  {
+    ZEL_STEP(d_, "menu, New Game, a name, the play screen");
+    NewGame();
+    if (HasFatalFailure()) return;
+    WaitPlay();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(d_.FileExists(ProfileFile()));
+    EXPECT_FALSE(d_.WindowShown(MenuName()));
+  }
+  {
+    ZEL_STEP(d_, "open every tool from the side menu");
+    const auto tools = SideMenuTools();
+    const auto lines = SideMenuLines(play_, side_);
+    ASSERT_EQ(lines.size(), tools.size()) << "side menu entries on screen";
+    for (size_t i = 0; i < tools.size(); ++i) {
+      SCOPED_TRACE("tool " + tools[i]);
+      const QImage before = d_.Shot();
+      const size_t windows = Windows(before).size();
+      d_.Click(QPoint(lines[i].left() + 10, lines[i].center().y()));
+      // A tool the start script locked shows the lock and opens nothing.
+      if (LockedAtStart(tools[i])) {
+        EXPECT_FALSE(FindPicture(before, lock_, lines[i].adjusted(0, -4, side_.right() - lines[i].right(), 4)).empty())
+            << "no lock beside the locked tool";
+        Sleep(0.6);
+        EXPECT_EQ(Windows(d_.Shot()).size(), windows) << "a locked tool opened";
+        continue;
+      }
+      const auto old = Windows(before);
+      const std::string label = FirstElement(tools[i], "label");
+      ASSERT_FALSE(label.empty()) << tools[i] << " has no label to look for";
+      // A window that was not there, showing its label where the project puts it.
+      auto opened = [&](const QImage& s) {
+        for (const QRect& w : Windows(s)) {
+          if (std::any_of(old.begin(), old.end(), [&](const QRect& o) { return o.topLeft() == w.topLeft(); }))
+            continue;
+          if (!InkLines(s, ElementRect(w.topLeft(), label), Brighter(120)).empty()) return true;
+        }
+        return false;
+      };
+      auto shot = d_.WaitFor(
+          [&](const QImage& s) {
+            if (tools[i] == "Relay Monitor") return ToolWindow(s, "textcommand").has_value();
+            return opened(s);
+          },
+          5, "open " + tools[i]);
+      EXPECT_TRUE(shot) << tools[i] << " did not open with its label";
+    }
+    // Relay Monitor in front again for what follows.
+    d_.Click(QPoint(lines[0].left() + 10, lines[0].center().y()));
+    LocateTool();
+  }
+  {
+    ZEL_STEP(d_, "click into the qonsole, type HELP and Enter");
+    const QImage before = d_.Shot();
+    const QRect typedBefore = TextInk(before, "textcommand");
+    const size_t linesBefore = InkLines(before, QonsoleText(), Brighter(120), 1).size();
+    d_.Click(ElementCentre(tool_.topLeft(), "qonsolerelay"));
+    d_.Type("HELP");
+    d_.Key("Return");
+    auto answered = d_.WaitFor(
+        [&](const QImage& s) { return InkLines(s, QonsoleText(), Brighter(120), 1).size() >= linesBefore + 3; },
+        3, "qonsole answer");
+    EXPECT_TRUE(answered) << "the qonsole did not answer HELP";
+    const QImage after = d_.Shot();
+    EXPECT_LE(TextInk(after, "textcommand").right(), typedBefore.right() + 4)
+        << "the typed command went into the text box";
+    EXPECT_EQ(RedIn(after, QonsoleText()), 0) << "Enter ran the text box's button";
+  }
+  {
+    ZEL_STEP(d_, "type into the text box and press Enter");
+    const QImage before = d_.Shot();
+    const int redBefore = RedIn(before, QonsoleText());
+    d_.Click(ElementCentre(tool_.topLeft(), "textcommand"));
+    d_.Key("ctrl+a");
+    d_.Type("relay-07");
+    d_.Key("Return");
+    // Connect's script prints in red into the qonsole.
+    auto ran = d_.WaitFor([&](const QImage& s) { return RedIn(s, QonsoleText()) > redBefore + 20; }, 3,
+                          "connect ran");
+    EXPECT_TRUE(ran) << "Enter in the text box did not run its button's script";
+  }
+  long long savedAt = d_.ModifiedNs(ProfileFile());
+  {
+    ZEL_STEP(d_, "click the background, then Esc");
+    const QImage before = d_.Shot();
+    d_.Click(Background(before));
+    d_.Key("Escape");
+    const bool menu = d_.WaitWindow(MenuName(), 5);
+    EXPECT_TRUE(menu) << "Esc after a click on the background did not leave the game";
+    if (!menu) {
+      // Back to the menu the way that works, so the rest can be played.
+      d_.Click(ElementCentre(tool_.topLeft(), "textcommand"));
+      d_.Key("Escape");
+      ASSERT_TRUE(d_.WaitWindow(MenuName(), 5)) << "Esc from the text box did not leave the game either";
+    }
+    EXPECT_TRUE(d_.WaitWindowGone(kProject, 5));
+    EXPECT_GT(d_.ModifiedNs(ProfileFile()), savedAt) << "the profile was not saved";
+  }
+  const auto firstSave = d_.ProfileLines(ProfileFile());
+  const std::string pings = ProfileVariable(firstSave, "$pings");
+  EXPECT_FALSE(pings.empty()) << "the profile holds no $pings";
+  {
+    ZEL_STEP(d_, "Load Game");
+    LoadGame();
+    if (HasFatalFailure()) return;
+    WaitPlay();
+    if (HasFatalFailure()) return;
+  }
+  {
+    ZEL_STEP(d_, "select text in the text box, top menu Copy, Paste into the list");
+    d_.Click(ElementCentre(tool_.topLeft(), "textcommand"));
+    d_.Key("ctrl+a");
+    TopMenuCommand("Edit", 1);  // Copy
+    const QRect list = Inner(ElementRect(tool_.topLeft(), "listrelays"));
+    const QImage before = d_.Shot();
+    const size_t rows = InkLines(before, list, Brighter(120), 1).size();
+    d_.Click(InkLines(before, list, Brighter(120), 1).front().center());
+    TopMenuCommand("Edit", 2);  // Paste
+    auto pasted = d_.WaitFor(
+        [&](const QImage& s) { return InkLines(s, list, Brighter(120), 1).size() == rows + 1; }, 3, "pasted");
+    EXPECT_TRUE(pasted) << "Paste added no line to the list";
+  }
+  {
+    ZEL_STEP(d_, "click the tool's body, F1 twice");
+    LocateTool();
+    d_.Click(d_.At(tool_.topLeft(), 120, 120 + 15.0 * title_.height()));
+    const size_t windows = Windows(d_.Shot()).size();
+    d_.Key("F1");
+    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return Windows(s).size() == windows + 1; }, 3, "help shown"))
+        << "F1 showed no help";
+    d_.Key("F1");
+    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return Windows(s).size() == windows; }, 3, "help hidden"))
+        << "the second F1 did not hide the help";
+  }
+  {
+    ZEL_STEP(d_, "F10 twice: the quick list hides and shows");
+    const int shown = QuickListMarks(d_.Shot());
+    ASSERT_GT(shown, 20) << "no quick list on screen";
+    d_.Key("F10");
+    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return QuickListMarks(s) == 0; }, 3, "quick list hidden"))
+        << "F10 did not hide the quick list";
+    d_.Key("F10");
+    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return QuickListMarks(s) == shown; }, 3, "quick list back"))
+        << "the second F10 did not bring the quick list back";
+  }
+  {
+    ZEL_STEP(d_, "F11 twice: the clock hides and shows");
+    const QRect corner(d_.Width() - d_.PixelsX(2400), d_.Height() - d_.PixelsY(450), d_.PixelsX(2400),
+                       d_.PixelsY(450));
+    const int shown = static_cast<int>(InkLines(d_.Shot(), corner, Brighter(150), 1).size());
+    ASSERT_GT(shown, 0) << "no clock in the corner";
+    d_.Key("F11");
+    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return InkLines(s, corner, Brighter(150), 1).empty(); }, 3,
+                           "clock hidden"))
+        << "F11 did not hide the clock";
+    d_.Key("F11");
+    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return !InkLines(s, corner, Brighter(150), 1).empty(); }, 3,
+                           "clock shown"))
+        << "the second F11 did not show the clock";
+  }
+  {
+    ZEL_STEP(d_, "Esc, Load Game: variables, quick list and locks restored");
+    savedAt = d_.ModifiedNs(ProfileFile());
+    d_.Key("Escape");
+    ASSERT_TRUE(d_.WaitWindow(MenuName(), 5)) << "Esc did not leave the game";
+    EXPECT_GT(d_.ModifiedNs(ProfileFile()), savedAt) << "the profile was not saved";
+    const auto saved = d_.ProfileLines(ProfileFile());
+    // Counting went on from the loaded value, not from the project's start.
+    EXPECT_GE(std::atoi(ProfileVariable(saved, "$pings").c_str()), std::atoi(pings.c_str()));
+    EXPECT_EQ(ProfileSection(saved, "[locked-tools]"), ProfileSection(firstSave, "[locked-tools]"));
+    LoadGame();
+    if (HasFatalFailure()) return;
+    WaitPlay();  // finds the side menu by the lock it shows again
+    if (HasFatalFailure()) return;
+    const auto lines = SideMenuLines(play_, side_);
+    ASSERT_EQ(lines.size(), SideMenuTools().size());
+    EXPECT_FALSE(FindPicture(play_, lock_, lines.back().adjusted(0, -4, side_.right() - lines.back().right(), 4)).empty())
+        << "the locked tool lost its lock";
+    EXPECT_GT(QuickListMarks(play_), 20)
+        << "the quick list is not shown again";
+  }
+}
+
+}  // namespace
+}  // namespace zel::display

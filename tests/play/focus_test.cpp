@@ -1,0 +1,168 @@
+// Keys and focus on the play screen as a person meets them: every key
+// reaches the play screen once whatever holds the focus, clicks never leave
+// the keys stranded, a clicked qonsole takes the keys, and the top menu's
+// edit commands act on the text the player was in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <functional>
+
+#include "game/harness.h"
+#include "play/help_panel.h"
+#include "play/top_menu.h"
+#include "play/zz_main.h"
+#include "play_fixture.h"
+#include "play_input.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempApp;
+using testing::WaitFor;
+
+constexpr int kQonsole = 8;
+
+class FocusTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(app_.Root() / "Saved"); }
+  void TearDown() override {
+    if (main_) {
+      main_->Unload();
+      delete main_.data();
+    }
+  }
+  static ProjectModel Project() {
+    ProjectModel p = PlayProject();
+    p.TopMenuOn = p.HelpOn = p.QuickListOn = true;
+    p.TopMenuDefinition = "Game//-Mail=OPEN [Mail]//Edit//-Cut=cut//-Copy=copy//-Paste=paste";
+    p.HelpTable[1] = "Keys:F1 shows this.";
+    AddElement(p, kQonsole, "qonsolescan", "scanner", "qonsole",
+               {"left:240", "top:3000", "width:3000", "height:1500", "commandlist:HELP (help)"});
+    return p;
+  }
+  ZzMain& Start() {
+    session_ = std::make_unique<GameSession>(Project());
+    session_->PlayerName = "neo";
+    session_->Tables.RuntimeVariables[1] = {"$log", ""};
+    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    Activate(main_);
+    EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
+    return *main_;
+  }
+
+ public:
+  // Opens a tool through its side-menu entry.
+  void OpenTool(int entry) { Click(main_->sidemenul[entry], Qt::LeftButton, {4, 4}); }
+  QPlainTextEdit* TextBox(int i) { return qobject_cast<QPlainTextEdit*>(main_->ElementWidgets[i]); }
+  void Menu(int caption, int item) {
+    Point(main_->Top->tc[caption]);
+    Click(main_->Top->tcl[item], Qt::LeftButton, {4, 4});
+  }
+  int SlotOfQonsole() { return session_->Screen.ConsoleHistoryIndex(kQonsole); }
+
+ protected:
+  TempApp app_;
+  ScriptedMessageBoxes boxes_;
+  std::unique_ptr<GameSession> session_;
+  QPointer<ZzMain> main_;
+  int backAtMenu_ = 0;
+};
+
+TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
+  // What the player does before the keys below: a click (or none), then a key.
+  using Act = std::function<void(FocusTest&, ZzMain&)>;
+  struct Step {
+    Act act;
+    int key;
+  };
+  const Act none;
+  const Act scanner = [](FocusTest& t, ZzMain&) { t.OpenTool(1); };
+  auto background = [](FocusTest&, ZzMain& m) {
+    Click(m.bgim, Qt::LeftButton, {m.bgim->width() - 40, m.bgim->height() / 2});
+  };
+  struct Case {
+    const char* holder;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"nothing", {}},
+      {"a text box", {{scanner, Qt::Key_X}}},
+      {"a list",
+       {{scanner, Qt::Key_X},
+        {[](FocusTest&, ZzMain& m) {
+           Click(qobject_cast<QListWidget*>(m.ElementWidgets[2])->viewport());
+         },
+         Qt::Key_Down}}},
+      {"a qonsole",
+       {{scanner, Qt::Key_X},
+        {[](FocusTest&, ZzMain& m) { Click(m.ElementWidgets[kQonsole]); }, Qt::Key_X}}},
+      {"the help list",
+       {{none, Qt::Key_F1},
+        {[](FocusTest&, ZzMain& m) { Click(m.Helper->hlist->viewport()); }, Qt::Key_Down}}},
+      // A key went into a text box, then a click elsewhere; Qt may carry the
+      // next key in the same event object as the last.
+      {"the background", {{scanner, Qt::Key_X}, {background, Qt::Key_Y}}},
+      {"a label",
+       {{[](FocusTest& t, ZzMain&) { t.OpenTool(4); }, Qt::Key_X},
+        {[](FocusTest&, ZzMain& m) { Click(m.ElementWidgets[4]); }, Qt::Key_Y}}},
+      {"a title bar",
+       {{scanner, Qt::Key_X},
+        {[](FocusTest&, ZzMain& m) { Click(m.toolbox[1]->mimcaption); }, Qt::Key_Y}}},
+      {"a top-menu drop-down and the side menu",
+       {{scanner, Qt::Key_X},
+        {[&](FocusTest& t, ZzMain& m) {
+           Point(m.Top->tc[1]);
+           background(t, m);
+           t.OpenTool(3);
+         },
+         Qt::Key_Y}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holder);
+    backAtMenu_ = 0;
+    ZzMain& main = Start();
+    const bool quickList = session_->Screen.QuickListVisible;
+    std::vector<Step> steps = c.steps;
+    for (int key : {Qt::Key_F10, Qt::Key_F10, Qt::Key_Escape}) steps.push_back({none, key});
+    std::vector<bool> shown;
+    // Every key from this one line, as the window system hands them over.
+    for (const Step& step : steps) {
+      if (step.act) step.act(*this, main);
+      Type(step.key);
+      shown.push_back(session_->Screen.QuickListVisible);
+    }
+    const size_t n = shown.size();
+    EXPECT_NE(shown[n - 3], quickList) << "F10 toggles the quick list once, not twice";
+    EXPECT_EQ(shown[n - 2], quickList);
+    EXPECT_EQ(backAtMenu_, 1) << "Esc leaves";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(FocusTest, AClickedQonsoleTakesTheKeysAndTheMenuPastesIntoTheLastText) {
+  ZzMain& main = Start();
+  OpenTool(1);
+  ASSERT_EQ(QApplication::focusWidget(), TextBox(1));
+  Click(main.ElementWidgets[kQonsole]);
+  TypeText("help");
+  EXPECT_EQ(session_->Screen.ConsoleInputLine[SlotOfQonsole()], "?:\\> help");
+  EXPECT_EQ(session_->Screen.Elements[1].Text_, "typed") << "the text box got none of the keys";
+
+  // The qonsole holds the focus; Paste goes to the text the player was in.
+  QApplication::clipboard()->setText(QStringLiteral("10.0.0.9"));
+  Menu(2, 3);
+  EXPECT_EQ(session_->Screen.Elements[1].Text_, "typed10.0.0.9");
+  EXPECT_EQ(QApplication::focusWidget(), TextBox(1)) << "typing goes on there";
+  // Copy and Cut take its selection.
+  Type(Qt::Key_A, Qt::ControlModifier);
+  Menu(2, 2);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("typed10.0.0.9"));
+  Menu(2, 1);
+  EXPECT_EQ(session_->Screen.Elements[1].Text_, "");
+}
+
+}  // namespace
+}  // namespace zel::test
