@@ -17,6 +17,7 @@
 #include "menudesign/menu_designer.h"
 #include "menudesign/menu_dynamics.h"
 #include "menudesign/music_dialog.h"
+#include "platform/one_line_edits.h"
 #include "platform/quit_on_signal.h"
 #include "tooldesign/tool_designer_window.h"
 #include "tooldesign/tool_pages_view.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("zelvorn");
   zel::QuitOnTerminationSignals();
+  zel::KeepLineEditsOnOneLine(&app);
   zel::EditorSession session;
   zel::EditorWindows windows;
   {  // servers, image base, keywords

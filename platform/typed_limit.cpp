@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/one_line_edits.h"
+
 namespace zel {
 
 namespace {
@@ -23,7 +25,8 @@ class LengthLimit : public QValidator {
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
     before_ = box->text();
   }
-  State validate(QString& input, int&) const override {
+  State validate(QString& input, int& pos) const override {
+    FoldLineBreaks(input, pos);  // this box keeps to one line as every other does
     if (box_->property(kPutting).toBool()) return Acceptable;
     return input.size() <= limit_ || input.size() <= before_.size() ? Acceptable : Invalid;
   }

@@ -43,6 +43,52 @@ Text CustomServerOctet(std::string_view record) {
   return std::to_string(value);
 }
 
+// Names a script composed may hold what would end the record ("=", a line
+// break). Such a name goes into a record of its own key with those bytes
+// (and "%") written as %XX; every other name is written as it always was.
+constexpr std::string_view kCodedVariableKey = "user-variable-coded";
+
+bool NeedsCoding(std::string_view name) {
+  return name.find_first_of("=\r\n") != std::string_view::npos;
+}
+
+Text CodeName(std::string_view name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  Text out;
+  for (unsigned char c : name) {
+    if (c == '%' || c == '=' || c == '\r' || c == '\n') {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+Text DecodeName(std::string_view coded) {
+  Text out;
+  for (size_t i = 0; i < coded.size(); ++i) {
+    int hi = -1, lo = -1;
+    if (coded[i] == '%' && i + 2 < coded.size() && (hi = HexDigit(coded[i + 1])) >= 0 &&
+        (lo = HexDigit(coded[i + 2])) >= 0) {
+      out += static_cast<char>(hi * 16 + lo);
+      i += 2;
+    } else {
+      out += coded[i];
+    }
+  }
+  return out;
+}
+
 struct ProfileContents {
   std::vector<std::pair<Text, Text>> variables;
   std::vector<Text> quickList;
@@ -62,13 +108,15 @@ bool ParseProfile(const Text& data, ProfileContents& out) {
       first = false;
       continue;
     }
-    if (key == "user-variable") {
+    if (key == "user-variable" || key == kCodedVariableKey) {
       // The name ends at the first "="; the value is all that follows, so a
       // value holding "=" or "user-variable:" comes back whole.
       std::string_view body = std::string_view(line).substr(line.find(':') + 1);
       size_t eq = body.find('=');
       std::string_view value = eq == std::string_view::npos ? std::string_view() : body.substr(eq + 1);
-      out.variables.emplace_back(Trim(body.substr(0, eq)), ReplaceAll(Trim(value), "//", "\r\n"));
+      Text name = Trim(body.substr(0, eq));
+      if (key == kCodedVariableKey) name = Trim(DecodeName(name));
+      out.variables.emplace_back(std::move(name), ReplaceAll(Trim(value), "//", "\r\n"));
     } else if (key == "quicklist") {
       // The caption is all after the key: "host:port" stays whole.
       out.quickList.push_back(Trim(std::string_view(line).substr(line.find(':') + 1)));
@@ -175,7 +223,9 @@ Text ProfileText(std::string_view playerName, const GameTables& tables,
     const Row2& v = tables.RuntimeVariables[i];
     Text name = Trim(v[0]);
     if (name.empty()) continue;
-    line("user-variable:" + name + "=" + BreaksAsSlashes(Trim(v[1])));
+    Text record = NeedsCoding(name) ? Text(kCodedVariableKey) + ":" + CodeName(name)
+                                    : "user-variable:" + name;
+    line(record + "=" + BreaksAsSlashes(Trim(v[1])));
   }
   line("");
   line("[quicklist]");

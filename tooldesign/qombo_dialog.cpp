@@ -178,8 +178,11 @@ void QomboDialog::Command4Click() {
 
 bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched != p) return QDialog::eventFilter(watched, event);
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  switch (event->type()) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);  // only once the type says so
+  switch (type) {
     case QEvent::MouseButtonPress:
       dragging_ = true;
       grab_ = mouse->position().toPoint();

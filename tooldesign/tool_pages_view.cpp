@@ -314,7 +314,9 @@ std::optional<Text> ToolPagesView::Input(std::string_view prompt) {
 void ToolPagesView::EditAction(ActionEditorCall& call) { w_.EditAction(call); }
 
 bool ToolPagesView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == w_.List3 && event->type() == QEvent::KeyPress &&
+  // The type first: the window's own members are read only for a key, never
+  // for the events its children get while the window is being destroyed.
+  if (event->type() == QEvent::KeyPress && watched == w_.List3 &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
     Guarded([&] { RemoveVariable(); });
     return true;

@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Builds and runs the settings-file fuzzer (needs clang++ with libFuzzer).
-# Usage: tools/fuzz.sh [seconds] [workers]   (default 180 s, 6 workers);
-# the corpus and any crash inputs land in build-fuzz/.
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs one.
+# Usage: tools/fuzz.sh [seconds] [workers] [target]
+#   target: settings (default), profile or play; 180 s and 6 workers by default.
+# The corpus and any crash inputs land in build-fuzz/run-<target>/.
+# Extra compile flags may come in ZEL_FUZZ_FLAGS (e.g. -fno-sanitize=vptr).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v clang++ >/dev/null || { echo "clang++ not found: fuzzing skipped"; exit 0; }
-out=build-fuzz
+seconds="${1:-180}" n="${2:-6}" target="${3:-settings}"
+case "$target" in settings|profile|play) ;; *) echo "unknown target: $target" >&2; exit 2 ;; esac
+san="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+  -DZELVORN_TESTS=OFF -DZELVORN_BENCH=OFF -DZELVORN_FUZZ=ON "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=fuzzer-no-link $san ${ZEL_FUZZ_FLAGS:-}" \
+  -DCMAKE_EXE_LINKER_FLAGS="$san" >/dev/null
+cmake --build build-fuzz --parallel "${ZEL_JOBS:-$(nproc)}" --target "${target}_fuzz"
+out="build-fuzz/run-$target"
 mkdir -p "$out/corpus"
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined,float-cast-overflow \
-  -fno-sanitize-recover=undefined,float-cast-overflow \
-  -I. fuzz/settings_fuzz.cpp core/*.cpp -o "$out/settings_fuzz"
-cp -n tests/fixtures/*.dat "$out/corpus/" 2>/dev/null || true
+dict=()
+case "$target" in
+  settings) cp -n tests/fixtures/*.dat "$out/corpus/" 2>/dev/null || true
+            dict=(-dict=../../fuzz/settings.dict) ;;
+  play) cp -n tests/fixtures/*.dat "assets/Data/Grey Relay/settings.dat" "$out/corpus/" 2>/dev/null || true
+        dict=(-dict=../../fuzz/settings.dict) ;;
+  profile) cp -n fuzz/profile_seed.txt "$out/corpus/" 2>/dev/null || true
+           dict=(-dict=../../fuzz/profile.dict) ;;
+esac
 cd "$out"
-n="${2:-6}"
-./settings_fuzz -max_total_time="${1:-180}" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
-  -dict=../fuzz/settings.dict -jobs="$n" -workers="$n" -print_final_stats=1 corpus
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=../../fuzz/lsan.supp
+"../bin/${target}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=30 -rss_limit_mb=4096 \
+  "${dict[@]}" -jobs="$n" -workers="$n" -print_final_stats=1 corpus

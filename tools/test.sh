@@ -8,3 +8,7 @@ bash tools/setup.sh
 ZELVORN_WERROR=ON bash tools/build.sh
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+
+# The same unit and widget tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in build-san/.
+bash tools/sanitize.sh

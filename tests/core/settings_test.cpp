@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -390,6 +391,96 @@ TEST_F(SettingsTest, HiddenToolsTypedOnePerLineAllComeBack) {
     ProjectModel r;
     LoadProjectSettings(r, "Hidden", screen_);
     EXPECT_EQ(ReplaceAll(r.HiddenTools, " ", ""), ":mail::net:");
+  }
+}
+
+// A value of any kind holding a line break stays one record: the break is
+// written as "//", and nothing after it is read back as a key of its own.
+TEST_F(SettingsTest, LineBreaksInAnyValueMakeNoExtraKeys) {
+  using Set = std::function<void(ProjectModel&, const Text&)>;
+  using Get = std::function<Text(const ProjectModel&)>;
+  auto label = [](ProjectModel& m) -> MenuLabel& {
+    if (!m.MenuDesigner.HasLabels()) m.MenuDesigner.NewLabel(m.MenuLabelTable);
+    return m.MenuLabelTable[1];
+  };
+  auto element = [](ProjectModel& m) -> ElementRow& {
+    m.ElementTable[1][0] = "labelx";
+    m.ElementTable[1][1] = "atool:Mail";
+    m.ElementTable[1][2] = "label:1";
+    m.ElementCount = 1;
+    return m.ElementTable[1];
+  };
+  const struct {
+    const char* kind;
+    Set set;
+    Get get;  // nullptr: the reader does not take the key back
+  } cases[] = {
+      {"project name", [](ProjectModel& m, const Text& v) { m.ProjectName = v; }, nullptr},
+      {"author", [](ProjectModel& m, const Text& v) { m.ProjectAuthor = v; },
+       [](const ProjectModel& r) { return r.ProjectAuthor; }},
+      {"menu text", [](ProjectModel& m, const Text& v) { m.MenuStringNew = v; },
+       [](const ProjectModel& r) { return r.MenuStringNew; }},
+      {"top menu", [](ProjectModel& m, const Text& v) { m.TopMenuDefinition = v; },
+       [](const ProjectModel& r) { return r.TopMenuDefinition; }},
+      {"credits", [](ProjectModel& m, const Text& v) { m.CreditsText = v; },
+       [](const ProjectModel& r) { return r.CreditsText; }},
+      {"menu label", [&](ProjectModel& m, const Text& v) { label(m).Caption = v; },
+       [](const ProjectModel& r) { return r.MenuLabelTable[1].Caption; }},
+      {"menu label font", [&](ProjectModel& m, const Text& v) { label(m).Caption = "c", label(m).FontName = v; },
+       [](const ProjectModel& r) { return r.MenuLabelTable[1].FontName; }},
+      {"tool", [](ProjectModel& m, const Text& v) { m.ToolTable[1] = v; },
+       [](const ProjectModel& r) { return r.ToolTable[1]; }},
+      {"element name", [&](ProjectModel& m, const Text& v) { element(m)[0] = v; },
+       [](const ProjectModel& r) { return r.ElementTable[1][0]; }},
+      {"element cell", [&](ProjectModel& m, const Text& v) { element(m)[3] = "caption:" + v; },
+       [](const ProjectModel& r) { return r.ElementTable[1][3]; }},
+      {"element script", [&](ProjectModel& m, const Text& v) { element(m)[20] = "action:" + v; },
+       [](const ProjectModel& r) { return r.ElementTable[1][20]; }},
+      {"qlob", [](ProjectModel& m, const Text& v) { m.QlobTable[1] = "q " + v; },
+       [](const ProjectModel& r) { return r.QlobTable[1]; }},
+      {"variable name", [](ProjectModel& m, const Text& v) { m.ProjectVariables[1] = {"$" + v, "1"}; },
+       [](const ProjectModel& r) { return r.ProjectVariables[1][0]; }},
+      {"variable value", [](ProjectModel& m, const Text& v) { m.ProjectVariables[1] = {"$v", v}; },
+       [](const ProjectModel& r) { return r.ProjectVariables[1][1]; }},
+      {"server field", [](ProjectModel& m, const Text& v) { m.RandomServerProperties[1] = v; },
+       [](const ProjectModel& r) { return r.RandomServerProperties[1]; }},
+      {"custom server", [](ProjectModel& m, const Text& v) { m.CustomServers[1] = "ip=10.0.0.7:" + v; },
+       [](const ProjectModel& r) { return r.CustomServers[1]; }},
+      {"help text", [](ProjectModel& m, const Text& v) { m.HelpTable[1] = v; },
+       [](const ProjectModel& r) { return r.HelpTable[1]; }},
+      {"dynamic", [](ProjectModel& m, const Text& v) { m.DynamicTable[1] = "menudynamic:" + v; },
+       [](const ProjectModel& r) { return r.DynamicTable[1]; }},
+      {"service", [](ProjectModel& m, const Text& v) { m.ServiceTable[1] = v; },
+       [](const ProjectModel& r) { return r.ServiceTable[1]; }},
+      {"quantum lock", [](ProjectModel& m, const Text& v) { m.QuantumLockTable[1] = v; },
+       [](const ProjectModel& r) { return r.QuantumLockTable[1]; }},
+      {"tool trigger", [](ProjectModel& m, const Text& v) { m.ToolSubTable[1] = {"mail:open", v}; },
+       [](const ProjectModel& r) { return r.ToolSubTable[1][1]; }},
+  };
+  for (const char* brk : {"\r\n", "\n", "\r"}) {
+    const Text hostile = Text("x") + brk + "myprojectwebsite:evil" + brk + "qlob:forged" + brk +
+                         "variable:$forged=1";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.kind + ::testing::PrintToString(std::string(brk)));
+      ProjectModel plain, m;
+      plain.ProjectName = m.ProjectName = "Breaks";
+      plain.ProjectWebsite = m.ProjectWebsite = "http://example.org";
+      c.set(plain, "x");
+      c.set(m, hostile);
+      const Text text = BuildSettingsText(m);
+      EXPECT_EQ(SplitLines(text).size(), SplitLines(BuildSettingsText(plain)).size());
+
+      ProjectModel r = Read(text);
+      EXPECT_EQ(r.ProjectWebsite, "http://example.org");
+      int forged = 0;
+      for (int i = 1; i <= 199; ++i) forged += r.QlobTable[i] == "forged";
+      for (int i = 1; i <= 2000; ++i) forged += r.ProjectVariables[i][0] == "$forged";
+      EXPECT_EQ(forged, 0);
+      // What followed the break stays inside the value.
+      if (c.get) {
+        EXPECT_NE(LowerCase(c.get(r)).find("x//myprojectwebsite"), Text::npos) << c.get(r);
+      }
+    }
   }
 }
 

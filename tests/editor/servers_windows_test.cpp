@@ -9,13 +9,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QtTest/QTest>
 
 #include "editor/image_base.h"
 #include "editor/keywords.h"
 #include "editor/servers_window.h"
 #include "editor_fixture.h"
 #include "platform/messageboxes.h"
+#include "platform/clipboard.h"
 #include "platform/modal_driver.h"
+#include "platform/one_line_edits.h"
 #include "platform/textcodec.h"
 #include "person_input.h"
 #include "script/world.h"
@@ -152,6 +155,29 @@ TEST_F(ServersTest, NoDefinitionsMeansAddDoesNothing) {
   w->Command4->click();
   EXPECT_EQ(w->clist->count(), 0);
   EXPECT_EQ(session.Project.CustomServers[1], "");
+}
+
+// A custom server's boxes are made as the tab opens; a text with line
+// breaks pasted into one still gives a record of one line.
+TEST_F(ServersTest, APastedLineBreakStaysOutOfACustomServer) {
+  QObject* rule = KeepLineEditsOnOneLine(qApp);  // as the editor program does
+  auto w = Open();
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(WaitFor([&] { return w->isActiveWindow(); }));
+  w->SSTab1->setCurrentIndex(1);
+  ASSERT_EQ(w->t.size(), 4u);
+  const char* values[] = {"Ann", "relay\r\ncustomserver:ip=6.6.6.6", "10.2.3.4"};
+  for (int i = 1; i <= 3; ++i) {
+    SetClipboardText(QString::fromLatin1(values[i - 1]));
+    w->t[i]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  }
+  w->Command4->click();
+  EXPECT_EQ(session.Project.CustomServers[1], "ip=10.2.3.4:hostname=relay customserver-ip=6.6.6.6:admin=Ann:");
+  EXPECT_EQ(session.Project.CustomServers[2], "");
+  w.reset();
+  delete rule;
 }
 
 TEST_F(ServersTest, AFullTableRefusesTheServerWithAMessage) {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "editor/help_window.h"
 #include "editor/hub.h"
@@ -30,7 +31,9 @@
 #include "editor_fixture.h"
 #include "person_input.h"
 #include "platform/messageboxes.h"
+#include "platform/clipboard.h"
 #include "platform/modal_driver.h"
+#include "platform/one_line_edits.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -336,6 +339,50 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
   EXPECT_EQ(main->Wizard(), nullptr);
   ASSERT_NE(main->Hub(), nullptr);
   EXPECT_EQ(session.Project.MenuFontName, "Georgia");
+}
+
+// The editor's one-line boxes, as the editor program sets them up.
+class OneLineBoxTest : public EditorWindowTest {
+ protected:
+  void SetUp() override {
+    rule_ = KeepLineEditsOnOneLine(qApp);
+    EditorWindowTest::SetUp();
+  }
+  void TearDown() override {
+    EditorWindowTest::TearDown();
+    delete rule_;
+  }
+  QObject* rule_ = nullptr;
+};
+
+// Text with line breaks pasted into one-line boxes (Ctrl+V, and the Edit
+// menu's paste) reaches the project on one line: none of it can become a
+// settings line of its own.
+TEST_F(OneLineBoxTest, PastedLineBreaksBecomeBlanks) {
+  FrmWizard& w = Wizard();
+  w.c[0]->click();
+  main->activateWindow();
+  ASSERT_TRUE(WaitFor([this] { return main->isActiveWindow(); }));
+  SetClipboardText(QStringLiteral("Night\r\nRun"));
+  w.txtProjectName->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  SetClipboardText(QStringLiteral("Ann\nmyprojectwebsite:evil\rqlob:forged"));
+  w.txtAuthor->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  w.txtEmail->setFocus();
+  ASSERT_TRUE(PasteInto(QApplication::focusWidget(), QStringLiteral("a@b.org\nmyprojectwebsite:evil")));
+  EXPECT_EQ(w.txtProjectName->text(), "Night Run");
+  EXPECT_EQ(w.txtAuthor->text(), "Ann myprojectwebsite:evil qlob:forged");
+  w.Command1->click();
+
+  EXPECT_EQ(session.Project.ProjectName, "Night Run");
+  EXPECT_EQ(session.Project.ProjectAuthor, "Ann myprojectwebsite:evil qlob:forged");
+  EXPECT_EQ(session.Project.ProjectEmail, "a@b.org myprojectwebsite:evil");
+  ASSERT_TRUE(SaveProjectSettings(session.Project, "", 1));
+  ProjectModel r;
+  LoadProjectSettings(r, "Night Run", screen);
+  EXPECT_EQ(r.ProjectAuthor, session.Project.ProjectAuthor);
+  EXPECT_EQ(r.ProjectWebsite, "http://");
 }
 
 TEST_F(EditorWindowTest, ProjectSettingsFromTheHubEditTheOpenProject) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/scrambler.h"
 #include "script/world.h"
+#include "harness.h"
+#include "script/variables.h"
 #include "world_fixture.h"
 
 namespace zel {
@@ -244,6 +248,74 @@ TEST_F(ProfileTest, TruncatedProfileRestoresWhatItHolds) {
   ASSERT_TRUE(LoadProfile(path, loaded, nullptr));
   EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{"$a", "1"}));
   EXPECT_EQ(loaded.RuntimeVariables[2], (Row2{}));
+}
+
+// Variable names a script composed (from RETURN_CHR or what the player typed)
+// come back whole and forge nothing; names as every earlier profile holds
+// them keep their old record.
+TEST_F(ProfileTest, HostileVariableNamesAndValuesComeBackWholeAndForgeNothing) {
+  struct Case {
+    Text name, value, loadedValue;
+    bool oldRecord;
+  };
+  const Case cases[] = {
+      {"$g\nuser-variable:$gold", "999999", "999999", false},
+      {"$c\r\nuser-variable:$gold=7", "1", "1", false},
+      {"$lone\r", "x", "x", false},
+      {"$a=b", "c", "c", false},
+      {"=$gold", "4", "4", false},
+      {"$pct%0A", "p", "p", true},
+      {"$coded%0A=", "q", "q", false},
+      {"user-variable-coded:$gold%3D", "r", "r", true},
+      {"$slash//name", "s", "s", true},
+      {"$colon:name", "u:v", "u:v", true},
+      {"$val", "1\nuser-variable:$gold=5", "1\r\nuser-variable:$gold=5", true},
+      {"$eq", "=$gold=6", "=$gold=6", true},
+      {"$ctl\x01\x1f\x95", "\x01\xff", "\x01\xff", true},
+  };
+  tables_.RuntimeVariables[1] = {"$gold", "150"};
+  for (size_t i = 0; i < std::size(cases); ++i)
+    tables_.RuntimeVariables[static_cast<int>(i) + 2] = {cases[i].name, cases[i].value};
+  Text path = ProfileFilePath("Bob");
+  ASSERT_TRUE(SaveProfile(path, "Bob", tables_, nullptr));
+  std::vector<Text> plain = PlainLines(Raw(path));
+
+  GameTables loaded;
+  ASSERT_TRUE(LoadProfile(path, loaded, nullptr));
+  EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{"$gold", "150"}));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(loaded.RuntimeVariables[static_cast<int>(i) + 2], (Row2{c.name, c.loadedValue}));
+    Text old = "user-variable:" + c.name + "=" + BreaksAsSlashes(c.value);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), old), c.oldRecord ? 1 : 0);
+  }
+  EXPECT_EQ(loaded.RuntimeVariables[static_cast<int>(std::size(cases)) + 2], (Row2{}));
+}
+
+// The same attack as a script makes it: a name composed with a line break.
+TEST_F(ProfileTest, CreateVariableWithABreakInItsNameForgesNoVariable) {
+  auto s = test::FixtureSession();  // $gold = 150
+  s->Tables.RuntimeVariables[3] = {"$k", "$"};
+  s->Tables.RuntimeVariables[4] = {"$t", "g\nuser-variable:$gold"};  // as RETURN_CHR [10] makes it
+  ExecuteActionLine(*s, "CREATE_VARIABLE [$k$t] [999999]");
+  Text forged;
+  for (int i = 1; i <= 2000; ++i)
+    if (s->Tables.RuntimeVariables[i][1] == "999999") forged = s->Tables.RuntimeVariables[i][0];
+  ASSERT_NE(forged.find('\n'), Text::npos);
+
+  Text path = ProfileFilePath("Bob");
+  ASSERT_TRUE(SaveProfile(path, "Bob", s->Tables, nullptr));
+  GameTables loaded;
+  ASSERT_TRUE(LoadProfile(path, loaded, nullptr));
+  int gold = 0, named = 0;
+  for (int i = 1; i <= 2000; ++i) {
+    gold += loaded.RuntimeVariables[i] == Row2{"$gold", "150"};
+    named += loaded.RuntimeVariables[i] == Row2{forged, "999999"};
+    EXPECT_FALSE(loaded.RuntimeVariables[i][0] == "$gold" && loaded.RuntimeVariables[i][1] != "150");
+  }
+  EXPECT_EQ(gold, 1);
+  EXPECT_EQ(named, 1);
 }
 
 TEST_F(ProfileTest, HostileNamesAreRefusedAndWriteNothing) {

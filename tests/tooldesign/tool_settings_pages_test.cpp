@@ -29,7 +29,9 @@
 #include "fakes.h"
 #include "person_input.h"
 #include "platform/element_button.h"
+#include "platform/clipboard.h"
 #include "platform/modal_driver.h"
+#include "platform/one_line_edits.h"
 #include "platform/screen.h"
 #include "platform/shared_dialogs.h"
 #include "platform/twip_geometry.h"
@@ -127,6 +129,26 @@ TEST_F(ToolSettingsPagesTest, TheTopMenuEnableBoxHidesAndShowsItsSketch) {
   QTest::mouseClick(w.Check5, Qt::LeftButton, {}, QPoint(6, w.Check5->height() / 2));
   EXPECT_TRUE(w.i3->isVisible());
   EXPECT_TRUE(session.Project.TopMenuOn);
+}
+
+// The side menu's caption box, as the editor program sets it up: text with
+// line breaks pasted into it stays on one line.
+TEST_F(ToolSettingsPagesTest, APastedCaptionStaysOnOneLine) {
+  QObject* rule = KeepLineEditsOnOneLine(qApp);
+  ToolDesignerWindow& w = Open();
+  for (auto* tabs : w.findChildren<QTabWidget*>())
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(w.tname)) tabs->setCurrentIndex(i);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(w.tname->isVisible());
+  w.tname->setFocus();
+  w.tname->selectAll();
+  SetClipboardText(QStringLiteral("Apps\r\nmyprojectwebsite:evil\nhelpon:True"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(session.Project.SideMenuCaption, "Apps myprojectwebsite:evil helpon:True");
+  window.reset();
+  delete rule;
 }
 
 TEST_F(ToolSettingsPagesTest, TheBoxesOfThePagesStoreAsTheyChange) {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the tree with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-san/ and runs every unit and widget test there without a display.
+# Any report fails the run. Usage: tools/sanitize.sh [parallel jobs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="${1:-$(nproc)}"
+san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# -O1 and line tables only keep the build and the run short.
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZELVORN_BENCH=OFF "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS="-O1 -g1 $san" \
+  -DCMAKE_EXE_LINKER_FLAGS="$san" >/dev/null
+cmake --build build-san --parallel "$jobs"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-san --output-on-failure --parallel "$jobs" --timeout 600 -LE display
