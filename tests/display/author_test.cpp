@@ -65,6 +65,21 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
         << "the wizard stayed";
   }
   {
+    ZEL_STEP(d_, "the hub opens the tool designer");
+    // The hub: its own colour fills its client area, in the work area
+    // below the menu bar and the status band.
+    auto hubIn = [&](const QImage& s) -> std::optional<QRect> {
+      int top = 0;
+      while (top < s.height() && !NearColour(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
+      return ColourBox(s, ModelColour(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
+    };
+    auto shot = d_.WaitFor([&](const QImage& s) { return hubIn(s).has_value(); }, 10, "hub");
+    ASSERT_TRUE(shot) << "no hub after the wizard";
+    const QRect hub = *hubIn(*shot);
+    d_.Click(d_.At(hub.topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
+    d_.SaveShot("designer");
+  }
+  {
     ZEL_STEP(d_, "F5 saves and plays the project");
     d_.Key("F5");
     ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 30)) << "Run Simulation showed no game menu";
