@@ -77,7 +77,35 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     ASSERT_TRUE(shot) << "no hub after the wizard";
     const QRect hub = *hubIn(*shot);
     d_.Click(d_.At(hub.topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
-    d_.SaveShot("designer");
+  }
+  // The Tool Creator page's top left, from its design canvas: the widest
+  // run of the tools' black background, down to the canvas's bottom.
+  QPoint page;
+  {
+    ZEL_STEP(d_, "make the tool Probe");
+    auto canvasIn = [&](const QImage& s) -> std::optional<QPoint> {
+      const QRgb black = ModelColour(0);
+      for (int y = s.height() / 4; y < s.height() * 3 / 4; y += 4) {
+        int run = 0;
+        for (int x = 0; x < s.width(); ++x) {
+          run = NearColour(s.pixel(x, y), black, 2) ? run + 1 : 0;
+          if (run < d_.PixelsX(6000)) continue;
+          const int left = x - run + 1;
+          int bottom = y;
+          while (bottom + 1 < s.height() && NearColour(s.pixel(left + 100, bottom + 1), black, 2)) ++bottom;
+          return QPoint(left, bottom);
+        }
+      }
+      return std::nullopt;
+    };
+    auto shot = d_.WaitFor([&](const QImage& s) { return canvasIn(s).has_value(); }, 10, "designer");
+    ASSERT_TRUE(shot) << "no tool designer";
+    const QPoint corner = *canvasIn(*shot);
+    page = QPoint(corner.x() - d_.PixelsX(4620) - 1, corner.y() + 1 - d_.PixelsY(60 + 6375) - 1);
+    d_.Click(d_.At(page, 120 + 800, 3060 + 157));  // the new tool's name box
+    d_.Type("Probe");
+    d_.Key("Return");
+    d_.Click(d_.At(page, 120 + 800, 300 + 120));  // the tool, first in the list
   }
   {
     ZEL_STEP(d_, "F5 saves and plays the project");
