@@ -108,9 +108,30 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     d_.Click(d_.At(page, 120 + 800, 300 + 120));  // the tool, first in the list
   }
   {
+    ZEL_STEP(d_, "add a label, a text input and a button");
+    // Kind rows below Label: Text Input 1, Button 3.
+    const std::pair<int, const char*> kinds[] = {{0, "echo"}, {1, "query"}, {3, "run"}};
+    for (const auto& [down, name] : kinds) {
+      d_.Click(d_.At(page, 2460 + 1000, 300 + 100));  // Label, the first kind
+      for (int i = 0; i < down; ++i) d_.Key("Down");
+      d_.Click(d_.At(page, 2460 + 1000, 1860 + 187));  // +
+      ASSERT_TRUE(d_.WaitFor([&](const QImage&) { return d_.ShownWindowNames().size() > 1; }, 5, "name asked"));
+      d_.Key("ctrl+a");
+      d_.Type(name);
+      d_.Key("Return");
+    }
+    // With no window manager the keyboard goes nowhere once the name box
+    // closes; a click gives it back to the editor, as a person's would.
+    d_.Click(d_.At(page, 120 + 800, 300 + 120));
+  }
+  {
     ZEL_STEP(d_, "F5 saves and plays the project");
     d_.Key("F5");
-    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 30)) << "Run Simulation showed no game menu";
+    if (!d_.WaitWindow(std::string(kName) + " - Menu", 30)) {
+      std::string names;
+      for (const auto& n : d_.ShownWindowNames()) names += "[" + n + "] ";
+      FAIL() << "Run Simulation showed no game menu; windows: " << names;
+    }
     const std::string settings = data + "/settings.dat";
     ASSERT_TRUE(d_.FileExists(settings)) << "Run Simulation saved no " << settings;
     const auto lines = d_.Lines(settings);
