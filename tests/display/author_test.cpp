@@ -125,6 +125,19 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     d_.Click(d_.At(page, 120 + 800, 300 + 120));
   }
   {
+    ZEL_STEP(d_, "move the elements apart by their movers");
+    // New elements share one spot; the newest one's yellow mover tag lies
+    // on top. Drag the button's down, then the text input's.
+    const QRect canvas = d_.RectAt(page, 4620, 60, 8520, 6375);
+    for (int down : {1500, 800}) {
+      const QImage s = d_.Shot();
+      auto tag = ColourBox(s, qRgb(255, 255, 0), canvas, 40);
+      ASSERT_TRUE(tag) << "no mover tag on the canvas";
+      d_.Drag(tag->center(), tag->center() + QPoint(0, d_.PixelsY(down)));
+    }
+    d_.Click(d_.At(page, 120 + 800, 300 + 120));
+  }
+  {
     ZEL_STEP(d_, "F5 saves and plays the project");
     d_.Key("F5");
     if (!d_.WaitWindow(std::string(kName) + " - Menu", 30)) {
@@ -137,6 +150,11 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     const auto lines = d_.Lines(settings);
     EXPECT_TRUE(HasLine(lines, std::string("myprojectname:") + kName));
     EXPECT_TRUE(HasLine(lines, std::string("myprojectauthor:") + kAuthor));
+    const ProjectModel project = ReadProject(d_.Folder() + "/" + settings, kName);
+    const ElementPlace label = Element(project, "labelecho"), input = Element(project, "textquery"),
+                       button = Element(project, "buttonrun");
+    EXPECT_LT(label.Top + 200, input.Top) << "the text input was not moved below the label";
+    EXPECT_LT(input.Top + 200, button.Top) << "the button was not moved below the text input";
   }
   {
     ZEL_STEP(d_, "leave the game");
