@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "game/credits.h"
 #include "game/game_host.h"
+#include "platform/caption_layout.h"
 #include "platform/guarded.h"
 #include "game/music.h"
 #include "platform/twip_geometry.h"
@@ -74,16 +75,7 @@ void SetPointSize(QFont& font, double size) {
 }
 
 // A self-sizing label's size: its caption in its font, one line high.
-void FitCaption(QLabel* l) {
-  QFontMetrics fm(l->font());
-  int w = 0;
-  int lines = 0;
-  for (const QString& line : l->text().split('\n')) {
-    w = std::max(w, fm.horizontalAdvance(line));
-    ++lines;
-  }
-  FitTwipsToPixels(l, QSize(w, fm.height() * std::max(1, lines)));
-}
+void FitCaption(QLabel* l) { FitTwipsToPixels(l, CaptionSize(l->text(), l->font())); }
 
 QPixmap LogoPicture() {
   QPixmap pm(48, 48);
@@ -583,12 +575,12 @@ void ZzMenu::GrowMenu() {
   if (p.MenuFontSize == 0) p.MenuFontSize = 14;
   if (p.MenuFontName == "0") p.MenuFontName = "Verdana";
   entryForeColor_ = p.MenuForeColor;
-  entryFont_.setBold(p.MenuBold);
-  entryFont_.setItalic(p.MenuItalic);
-  if (auto size = ScaleToWide(p.MenuFontSize, WindowWidth(), MenuFullWidth)) SetPointSize(entryFont_, *size);
-  else SetPointSize(entryFont_, p.MenuFontSize);
-  entryFont_.setFamily(ToQt(p.MenuFontName));
-  entryHeight_ = PixelsToTwipsY(QFontMetrics(entryFont_).height());
+  double points = p.MenuFontSize;
+  if (auto size = ScaleToWide(p.MenuFontSize, WindowWidth(), MenuFullWidth)) points = *size;
+  // The menu designer builds and measures its preview with the same calls.
+  entryFont_ = CaptionFont(ToQt(Trim(p.MenuFontName).empty() ? Text("Verdana") : p.MenuFontName), std::min(points, 1000.0), p.MenuBold, p.MenuItalic, false,
+                           entryFont_.pointSizeF());
+  entryHeight_ = PixelsToTwipsY(CaptionLineHeight(entryFont_));
 
   std::vector<Text> captions = {ShownCaption(p.MenuStringNew, kNewGame),
                                 ShownCaption(p.MenuStringLoad, kLoadGame),
@@ -598,16 +590,17 @@ void ZzMenu::GrowMenu() {
   if (p.MenuHelp) captions.push_back("Help");
   captions.push_back(ShownCaption(p.MenuStringExit, kExitGame));
 
-  double widest = 0, top = 120;
+  QStringList shown;
+  for (const Text& caption : captions) shown << ToQt(caption);
+  const MenuBoxLayout layout = LayOutMenuEntries(shown, entryFont_, CenterItems);
   for (size_t i = 0; i < captions.size(); ++i) {
     auto* e = new MenuItemLabel(mbox_);
     e->setTextFormat(Qt::PlainText);
     e->setFont(entryFont_);
     SetForeColour(e, entryForeColor_);
-    e->setText(ToQt(captions[i]));
-    if (i > 0) top = Twips(entries_.back()).Top + entryHeight_;
-    MoveTwips(e, 120, top);
-    FitCaption(e);
+    e->setText(shown[static_cast<qsizetype>(i)]);
+    const MenuEntryPlace& at = layout.Entries[i];
+    SetTwips(e, {at.Left, at.Top, at.Width, at.Height});
     auto index = static_cast<int16_t>(i + 1);
     connect(e, &MenuItemLabel::hovered, this, [this, index] { Guarded([&] { SetSel(index); }); });
     connect(
@@ -615,17 +608,15 @@ void ZzMenu::GrowMenu() {
         Qt::QueuedConnection);
     entries_.push_back(e);
     e->show();
-    if (Twips(e).Width > widest) widest = Whole(Twips(e).Width);
   }
-  TwipRect last = Twips(entries_.back());
-  ResizeTwips(mbox_, widest + 240, last.Top + last.Height + 120);
+  ResizeTwips(mbox_, layout.Width, layout.Height);
   if (CenterItems) sCenterMenu();
   else sUnCenterMenu();
 }
 
 void ZzMenu::sCenterMenu() {
   double w = Twips(mbox_).Width;
-  for (auto* e : entries_) SetTwipLeft(e, w / 2 - Twips(e).Width / 2);
+  for (auto* e : entries_) SetTwipLeft(e, MenuEntryLeft(w, Twips(e).Width, true));
 }
 
 void ZzMenu::sUnCenterMenu() {

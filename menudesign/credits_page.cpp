@@ -99,6 +99,15 @@ void MenuDesignerWindow::ApplyCreditsFont() {
   rtc->setFont(f);
   SetForeColour(rtc, s.CreditsForeColor, QPalette::Text);
   rtc->setProperty("ForeColor", s.CreditsForeColor);
+  ShowCreditsOnReadableBox(s.CreditsForeColor);
+}
+
+void MenuDesignerWindow::ShowCreditsOnReadableBox(int32_t fore) {
+  // Light text goes on the game's own black credits box, dark text on the
+  // light grey one, so the text can always be read.
+  const int32_t back = ContrastingColour(fore) == 0 ? 0 : kCreditsBoxColour;
+  SetBackColour(rtc, back, QPalette::Base);
+  rtc->setProperty("BackColor", back);
 }
 
 void MenuDesignerWindow::LoadCredits() {
@@ -151,6 +160,7 @@ void MenuDesignerWindow::SetCreditsFont() {
   rtc->setFont(f);
   SetForeColour(rtc, c.FontChoiceForeColor, QPalette::Text);
   rtc->setProperty("ForeColor", c.FontChoiceForeColor);
+  ShowCreditsOnReadableBox(c.FontChoiceForeColor);
   s.CreditsFontName = FromQt(rtc->font().family());
   s.CreditsFontSize = ToInt16(rtc->font().pointSizeF());
   s.CreditsForeColor = c.FontChoiceForeColor;

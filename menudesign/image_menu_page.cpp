@@ -1,6 +1,7 @@
 // The menu designer's image menu: the panel on "Main Menu" and the box on
 // the canvas of "Main Menu Editor".
 #include <QEvent>
+#include <algorithm>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -175,8 +176,19 @@ void MenuDesignerWindow::LoadAnImageMenu() {
   pbox->hide();
   menuborder->hide();
   p2box->show();
-  ResizeTwips(p2box, preview_.Width, preview_.Height);
-  SetTwips(Label1, {0, 0, preview_.Width, preview_.Height});
+  // The game's box colour, with a frame and caption that read on it; the box
+  // is never smaller than its caption needs (a menu without pictures yet is
+  // a few twips wide).
+  const int32_t back = Project().ImageMenuBackColor;
+  SetBackColour(p2box, back);
+  SetForeColour(p2box, ContrastingColour(back));
+  SetForeColour(Label1, ContrastingColour(back));
+  const double width = std::max<double>(preview_.Width, 2400);
+  const double captionHeight = PixelsToTwipsY(Label1->heightForWidth(TwipsToPixelsX(width)));
+  const double height = std::max<double>(preview_.Height, captionHeight);
+  ResizeTwips(p2box, width, height);
+  SetTwips(Label1, {0, 0, width, height});
+  // In front of the dynamics previews and the free items of the canvas.
   p2box->raise();
 }
 

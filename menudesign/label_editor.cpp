@@ -14,6 +14,7 @@
 #include "platform/list_selection.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
+#include "platform/shared_dialogs.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
 
@@ -49,10 +50,7 @@ void SelectOrAdd(QListWidget* list, const QString& text, bool numeric) {
 }
 
 void PaintSwatch(QPushButton* swatch, int32_t colour) {
-  SetBackColour(swatch, colour, QPalette::Button);
-  swatch->setAutoFillBackground(true);
-  swatch->setFlat(true);
-  swatch->update();
+  PaintColourSwatch(swatch, colour);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "editor/session.h"
 #include "menudesign/label_editor.h"
 #include "menudesign/menu_font_dialog.h"
+#include "platform/caption_layout.h"
 #include "platform/resource_files.h"
 #include "platform/guarded.h"
 #include "platform/messageboxes.h"
@@ -68,20 +69,6 @@ class Outline : public QWidget {
     double half = Width / 2.0;
     p.drawRect(QRectF(half, half, width() - Width, height() - Width));
   }
-};
-
-class QtMenuMeasurer : public TextMenuMeasurer {
- public:
-  explicit QtMenuMeasurer(const QFont& font) : metrics_(font) {}
-  double CaptionWidth(std::string_view caption) const override {
-    return PixelsToTwipsX(static_cast<int>(std::ceil(metrics_.horizontalAdvance(ToQt(caption)))));
-  }
-  double LineHeight() const override {
-    return PixelsToTwipsY(static_cast<int>(std::ceil(metrics_.height())));
-  }
-
- private:
-  QFontMetricsF metrics_;
 };
 
 // Font sizes from hand-edited files stay drawable.
@@ -376,11 +363,8 @@ void MenuDesignerWindow::AddBackgroundFile() {
 
 void MenuDesignerWindow::ApplyItemFont(QLabel* item) {
   const ProjectModel& s = Project();
-  QFont f(ToQt(MenuFace(s)));
-  f.setPointSizeF(DrawableSize(s.MenuFontSize));
-  f.setBold(s.MenuBold);
-  f.setItalic(s.MenuItalic);
-  item->setFont(f);
+  // The game's main menu builds its entries' font with the same call.
+  item->setFont(CaptionFont(ToQt(MenuFace(s)), DrawableSize(s.MenuFontSize), s.MenuBold, s.MenuItalic, false, 14));
   SetForeColour(item, s.MenuForeColor);
 }
 
@@ -420,11 +404,17 @@ void MenuDesignerWindow::ReloadMenu() {
   SetBackColour(pbox, s.MenuBackColor);
   ApplyItemFont(m[0]);
   unloadM();
-  TextMenuPreview preview = LayOutTextMenu(s, QtMenuMeasurer(m[0]->font()));
-  for (const TextMenuItem& item : preview.Items)
-    SetTwips(MakeItem(ToQt(item.Caption)), {item.Left, item.Top, item.Width, item.Height});
+  // Laid out as the game's main menu lays out its box, so every caption
+  // shows whole here exactly when it does there.
+  QStringList captions;
+  for (const Text& caption : TextMenuCaptions(s)) captions << ToQt(caption);
+  const MenuBoxLayout box = LayOutMenuEntries(captions, m[0]->font(), s.MenuCenter);
+  for (size_t i = 0; i < box.Entries.size(); ++i) {
+    const MenuEntryPlace& at = box.Entries[i];
+    SetTwips(MakeItem(captions[static_cast<qsizetype>(i)]), {at.Left, at.Top, at.Width, at.Height});
+  }
   MoveTwips(pbox, s.MenuBoxLeft, s.MenuBoxTop);
-  ResizeTwips(pbox, preview.BoxWidth, preview.BoxHeight);
+  ResizeTwips(pbox, box.Width, box.Height);
   SetSel(99);
   SetSel(1);
   SetMenuBorder();
@@ -458,7 +448,7 @@ void MenuDesignerWindow::unloadM() {
 
 void MenuDesignerWindow::CenterMenu() {
   double w = Twips(pbox).Width;
-  for (size_t i = 1; i < m.size(); ++i) SetTwipLeft(m[i], CentredLeft(w, Twips(m[i]).Width));
+  for (size_t i = 1; i < m.size(); ++i) SetTwipLeft(m[i], MenuEntryLeft(w, Twips(m[i]).Width, true));
 }
 
 void MenuDesignerWindow::UnCenterMenu() {
@@ -685,6 +675,8 @@ void MenuDesignerWindow::NewImage() {
   ShowImage(*n);
   pbox->raise();
   menuborder->raise();
+  // The new picture can be chosen as the background at once.
+  RefreshBackgrounds();
   SaveCall();
 }
 

@@ -214,6 +214,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void ShowImage(int16_t n);
   QLabel* MakeItem(const QString& caption);
   void ApplyItemFont(QLabel* item);
+  void ShowCreditsOnReadableBox(int32_t fore);
   void PopupMenuAt(const QPoint& global);
   std::optional<int32_t> ChooseColour(int32_t current);
   // The copy in Res/uimages of a picked picture; empty (with a message when

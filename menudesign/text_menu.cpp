@@ -18,39 +18,18 @@ Text MenuFace(const ProjectSettings& s) {
   return Trim(s.MenuFontName).empty() ? Text("Verdana") : s.MenuFontName;
 }
 
+namespace {
+Text Shown(const Text& setting, const char* standard) { return Trim(setting).empty() ? Text(standard) : setting; }
+}  // namespace
+
 std::vector<Text> TextMenuCaptions(const ProjectSettings& s) {
-  std::vector<Text> c = {s.MenuStringNew, s.MenuStringLoad, s.MenuStringOptions};
+  std::vector<Text> c = {Shown(s.MenuStringNew, kDefaultNames[0]), Shown(s.MenuStringLoad, kDefaultNames[1]),
+                         Shown(s.MenuStringOptions, kDefaultNames[2])};
   if (s.MenuWebsite) c.emplace_back("Open Website");
   if (s.MenuCredits) c.emplace_back("Credits");
   if (s.MenuHelp) c.emplace_back("Help");
-  c.push_back(s.MenuStringExit);
+  c.push_back(Shown(s.MenuStringExit, kDefaultNames[3]));
   return c;
-}
-
-TextMenuPreview LayOutTextMenu(const ProjectSettings& s, const TextMenuMeasurer& measure) {
-  TextMenuPreview p;
-  std::vector<Text> captions = TextMenuCaptions(s);
-  double h = measure.LineHeight();
-  double top = kMenuTemplateTop, widest = 0;
-  for (size_t i = 0; i < captions.size(); ++i) {
-    TextMenuItem item{captions[i], kMenuTemplateLeft, top, measure.CaptionWidth(captions[i]), h};
-    bool exit = i + 1 == captions.size();
-    if (!exit) widest = std::max(widest, item.Width);
-    p.Items.push_back(item);
-    top += h;
-  }
-  const TextMenuItem& last = p.Items.back();
-  p.BoxHeight = last.Top + last.Height + 120;
-  p.BoxWidth = widest + 480;
-  for (TextMenuItem& item : p.Items) {
-    item.Left += 120;
-    if (s.MenuCenter) item.Left = CentredLeft(p.BoxWidth, item.Width);
-  }
-  return p;
-}
-
-float CentredLeft(double boxWidth, double itemWidth) {
-  return static_cast<float>(boxWidth) / 2 - static_cast<float>(itemWidth) / 2;
 }
 
 MenuOutline OutlineAround(double boxLeft, double boxTop, double boxWidth, double boxHeight, int w) {

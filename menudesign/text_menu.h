@@ -1,9 +1,7 @@
 #pragma once
-// The menu designer's preview of the game's text main menu, as rules on the
-// project settings: no widget here. The window measures captions through a
-// TextMenuMeasurer and places its labels where these rules say. The preview
-// keeps its own rules (widest + 480, exit item unmeasured) apart from the
-// game's main menu.
+// The menu designer's rules for the game's text main menu on the project
+// settings: no widget here. The box itself is laid out by the game's own
+// function (platform/caption_layout.h).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,25 +13,6 @@
 
 namespace zel {
 
-// Captions in the menu font the settings name (face, size, bold, italic).
-class TextMenuMeasurer {
- public:
-  virtual ~TextMenuMeasurer() = default;
-  virtual double CaptionWidth(std::string_view caption) const = 0;  // twips
-  virtual double LineHeight() const = 0;                            // twips
-};
-
-// One preview item (the label m(i)), in twips inside the box.
-struct TextMenuItem {
-  Text Caption;
-  double Left = 0, Top = 0, Width = 0, Height = 0;
-};
-
-struct TextMenuPreview {
-  std::vector<TextMenuItem> Items;  // m(1) .. m(n)
-  double BoxWidth = 0, BoxHeight = 0;
-};
-
 inline constexpr double kMenuTemplateLeft = 120;
 inline constexpr double kMenuTemplateTop = 120;
 
@@ -43,14 +22,10 @@ void CorrectMenuFont(ProjectSettings& s);
 // The face the items use: "Verdana" for a blank name.
 Text MenuFace(const ProjectSettings& s);
 
-// The item captions in menu order; never a high-scores item.
+// The item captions in menu order, as the game's main menu shows them: a
+// blank name shows its default; never a high-scores item. The designer lays
+// them out with the game's own LayOutMenuEntries.
 std::vector<Text> TextMenuCaptions(const ProjectSettings& s);
-// Items laid out from the template place, the box sized around them
-// (widest item before the exit item + 480), every item moved to 240, then
-// centred when MenuCenter is on.
-TextMenuPreview LayOutTextMenu(const ProjectSettings& s, const TextMenuMeasurer& measure);
-// Item lefts for the centring operations.
-float CentredLeft(double boxWidth, double itemWidth);
 
 // The outline around a box for a border width w (pixels).
 struct MenuOutline {

@@ -96,6 +96,12 @@ int32_t FromQColor(const QColor& colour) {
   return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
+int32_t ContrastingColour(int32_t colour) {
+  const QColor c = ToQColor(colour);
+  const double luma = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+  return luma >= 128 ? 0 : 0xFFFFFF;
+}
+
 void SetBackColour(QWidget* w, int32_t colour, QPalette::ColorRole role) {
   if (!w) return;
   QPalette p = w->palette();

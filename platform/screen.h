@@ -39,6 +39,8 @@ QColor ToQColor(int32_t colour);
 QColor ToQColor(int32_t colour, const QPalette& palette);
 // A QColor as a model colour (red in the low byte, alpha dropped).
 int32_t FromQColor(const QColor& colour);
+// Black or white, whichever reads better on the colour given.
+int32_t ContrastingColour(int32_t colour);
 inline constexpr int32_t kSystemButtonFace = static_cast<int32_t>(0x8000000F);
 inline constexpr int32_t kSystemWindowText = static_cast<int32_t>(0x80000008);
 inline constexpr int32_t kSystemWindowBackground = static_cast<int32_t>(0x80000005);

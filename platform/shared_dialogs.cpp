@@ -314,9 +314,17 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
   connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void FontDialog::PaintSwatch(QPushButton* swatch, int32_t colour) {
+void PaintColourSwatch(QPushButton* swatch, int32_t colour) {
+  if (!swatch) return;
   SetBackColour(swatch, colour);  // Window and the button's own Button
+  const QColor fill = ToQColor(colour, swatch->palette());
+  const QColor frame = swatch->palette().color(QPalette::WindowText);
+  swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; }")
+                            .arg(fill.name(), frame.name()));
+  swatch->update();
 }
+
+void FontDialog::PaintSwatch(QPushButton* swatch, int32_t colour) { PaintColourSwatch(swatch, colour); }
 
 void FontDialog::LoadFromLabel() {
   const FontChoice& f = exchange_.Font;

@@ -108,6 +108,10 @@ class FontDialog : public QDialog {
   int32_t foreColour_ = 0, backColour_ = 0;
 };
 
+// A colour swatch button filled with the colour and framed, so it stands
+// out from the dialog whatever the colour.
+void PaintColourSwatch(QPushButton* swatch, int32_t colour);
+
 // Runs a dialog modally; tests replace nothing here and drive the dialog
 // through the event loop while it runs.
 int RunModal(QDialog& dialog);

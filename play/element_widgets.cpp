@@ -12,6 +12,7 @@
 
 #include "core/files.h"
 #include "menudesign/popup_menus.h"
+#include "platform/caption_layout.h"
 #include "platform/clipboard.h"
 #include "platform/guarded.h"
 #include "platform/element_button.h"
@@ -42,13 +43,8 @@ void Place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height)
 }
 
 QFont ElementFont(const ElementControl& c) {
-  QFont f(ToQt(Trim(c.FontName)));
   const double size = NumberAtStart(c.FontSize);
-  f.setPointSizeF(size >= 1 && size <= 500 ? size : 8.25);
-  f.setBold(c.FontBold);
-  f.setItalic(c.FontItalic);
-  f.setUnderline(c.FontUnderline);
-  return f;
+  return CaptionFont(ToQt(c.FontName), size <= 500 ? size : 0, c.FontBold, c.FontItalic, c.FontUnderline);
 }
 
 // Model texts break lines with CR LF; the widgets with LF.
@@ -153,7 +149,8 @@ void ElementViews::Create(int index, View& v, QWidget* parent) {
   QList<QWidget*> watched;
   switch (c.family) {
     case Family::Label: {
-      auto* l = new QLabel(parent);
+      // Wrapped as the tool designer's canvas wraps it.
+      auto* l = new CaptionLabel(parent);
       l->setTextFormat(Qt::PlainText);
       l->setWordWrap(true);
       l->setMouseTracking(true);

@@ -259,12 +259,19 @@ void ApplyTemplateDesign(ElementControl& c) {
   }
 }
 
+Text LabelCaptionShown(std::string_view caption, int alignment, int backStyle) {
+  if (alignment == 0 && backStyle == 1) return " " + Text(caption);
+  if (alignment == 1) return Text(caption) + " ";
+  return Text(caption);
+}
+
 void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
   const bool creation = when == InsetsFor::Creation;
   switch (c.family) {
     case Family::Label:
-      if (c.Alignment == 0 && c.BackStyle == 1) c.Caption = " " + c.Caption;
-      else if (c.Alignment == 1 && (creation || c.BackStyle == 1)) c.Caption += " ";
+      if (creation) c.Caption = LabelCaptionShown(c.Caption, c.Alignment, c.BackStyle);
+      else if (c.Alignment == 0 && c.BackStyle == 1) c.Caption = " " + c.Caption;
+      else if (c.Alignment == 1 && c.BackStyle == 1) c.Caption += " ";
       break;
     case Family::Text:
       if (c.Height == 360) c.Height = 240;

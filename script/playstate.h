@@ -83,6 +83,10 @@ void ApplyTemplateDesign(ElementControl& c);
 // trailing blank only to an opaque label; frames and lists keep their place.
 enum class InsetsFor { Creation, Reset };
 void ApplyCreationInsets(ElementControl& c, InsetsFor when);
+// A label's caption as a tool window first shows it: a blank in front when
+// the label is left-aligned and opaque, behind when it is right-aligned. The
+// designers' canvases show it so too.
+Text LabelCaptionShown(std::string_view caption, int alignment, int backStyle);
 
 // A framed window: a tool window (toolbox member), the side menu or the
 // help panel, with the title bar that framing gives it. Positions of the

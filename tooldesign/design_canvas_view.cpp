@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/caption_layout.h"
 #include "platform/element_button.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "script/element_lookup.h"
+#include "script/playstate.h"
 
 namespace zel {
 
@@ -40,14 +42,9 @@ Qt::Alignment HAlign(int32_t a) {
   return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-QFont FontOf(const DesignControl& c, const QFont& base) {
-  QFont f = base;
-  if (!Trim(c.FontName).empty()) f.setFamily(ToQt(c.FontName));
-  if (std::isfinite(c.FontSize) && c.FontSize > 0) f.setPointSizeF(std::min<double>(c.FontSize, 500));
-  f.setBold(c.Bold);
-  f.setItalic(c.Italic);
-  f.setUnderline(c.Underline);
-  return f;
+// The play screen's font for the same cells.
+QFont FontOf(const DesignControl& c) {
+  return CaptionFont(ToQt(c.FontName), c.FontSize <= 500 ? c.FontSize : 0, c.Bold, c.Italic, c.Underline);
 }
 
 void Colours(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRole,
@@ -58,7 +55,8 @@ void Colours(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRol
   w->setPalette(p);
 }
 
-// The rubber band: an outline only.
+// The rubber band: an outline only, white dashes between black ones, so it
+// shows on a black tool as on a white one.
 class Outline : public QWidget {
  public:
   explicit Outline(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -66,8 +64,11 @@ class Outline : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+    p.drawRect(r);
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(r);
   }
 };
 
@@ -116,11 +117,7 @@ QWidget* DesignCanvasView::MoverWidget(int index) const {
 QWidget* DesignCanvasView::MakeControl(Family kind) {
   QWidget* w = nullptr;
   switch (kind) {
-    case Family::Label: {
-      auto* l = new QLabel(this);
-      w = l;
-      break;
-    }
+    case Family::Label: w = new CaptionLabel(this); break;
     case Family::Text: {
       auto* t = new QLineEdit(this);
       t->setReadOnly(true);
@@ -155,11 +152,12 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
   const DesignControl& was = s.Applied;
   const bool fontChanged = fresh || c.FontName != was.FontName || c.FontSize != was.FontSize ||
                            c.Bold != was.Bold || c.Italic != was.Italic || c.Underline != was.Underline;
-  if (fontChanged && c.Kind != Family::Image) w->setFont(FontOf(c, font()));
+  if (fontChanged && c.Kind != Family::Image) w->setFont(FontOf(c));
   switch (c.Kind) {
     case Family::Label: {
       auto* l = static_cast<QLabel*>(w);
-      l->setText(ShownText(c.Caption));
+      // With the blank a tool window adds, so it wraps where the game does.
+      l->setText(ShownText(LabelCaptionShown(c.Caption, c.Alignment, c.BackStyle)));
       l->setAlignment(HAlign(c.Alignment) | Qt::AlignTop);
       l->setWordWrap(!c.AutoSize);
       l->setAutoFillBackground(c.BackStyle == 1);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QImageReader>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
@@ -112,6 +113,10 @@ PictureTake ToolDesignerWindow::TakeElementPicture() {
   if ((title.contains(QLatin1Char(':')) || title.contains(QLatin1Char('`'))) &&
       IsPictureFile(QFile::encodeName(picked->trimmed()).toStdString()))
     return {PictureTake::Status::BadName, {}};
+  // Decoded before it is copied: a file merely named like a picture is refused.
+  if (IsPictureFile(QFile::encodeName(picked->trimmed()).toStdString()) &&
+      !QImageReader(picked->trimmed()).canRead())
+    return {PictureTake::Status::NotAPicture, {}};
   TakenFile taken = TakeResourceFile(*picked, "uimages", [](std::string_view path) { return IsPictureFile(path); });
   using S = PictureTake::Status;
   switch (taken.Status) {

@@ -151,6 +151,7 @@ void ToolDesignerWindow::BuildStylePage(QWidget* page) {
   Caption(page, "Label1", "Tool window template (drag the handles in Actual Position Mode):", {240, 120, 6000, 255});
   Picture1 = Make<QLabel>(page, "Picture1", {240, 360, 2910, 1725});
   Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Picture1->setToolTip(QStringLiteral("This is the template graphic for all tools."));
   pcap = Boxed<QLabel>(Picture1, "pcap", "Tool Title", {0, 0, 1455, 255});
   pdiv = Make<QLabel>(Picture1, "pdiv", {0, 0, 135, 1095});
   px = Boxed<QLabel>(Picture1, "px", "X", {0, 0, 375, 375});
@@ -163,6 +164,7 @@ void ToolDesignerWindow::BuildStylePage(QWidget* page) {
   Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
   Caption(page, "Label4", "Stretch picture:", {240, 2400, 3000, 255});
   Picture2 = Make<QLabel>(page, "Picture2", {240, 2640, 2910, 495});
+  Picture2->setToolTip(QStringLiteral("The small stretch title bar image."));
   Check1 = Boxed<QCheckBox>(page, "Check1", "Actual Position Mode", {5040, 360, 3600, 285});
   Check2 = Boxed<QCheckBox>(page, "Check2", "Add a border around all tools", {5040, 3600, 3600, 285});
   Caption(page, "Label6", "Background Color", {5040, 1080, 1800, 285});
@@ -257,9 +259,9 @@ void ToolDesignerWindow::BuildMenuPage(QWidget* page) {
 void ToolDesignerWindow::BuildVariablesPage(QWidget* page) {
   List3 = Make<QListWidget>(page, "List3", {120, 120, 5400, 6000});
   List3->setSortingEnabled(true);
-  Caption(page, "Label11", "Variable name:", {5760, 120, 2400, 255});
+  Caption(page, "Label11", "Name", {5760, 120, 2400, 255});
   Text1 = Make<QLineEdit>(page, "Text1", {5760, 420, 3600, 315});
-  Caption(page, "Label12", "Default value:", {5760, 840, 2400, 255});
+  Caption(page, "Label12", "Default Value", {5760, 840, 2400, 255});
   Text2 = Make<QLineEdit>(page, "Text2", {5760, 1140, 3600, 315});
   connect(List3, &QListWidget::itemClicked, this, [this] { Guarded([&] { VariableListClick(); }); });
 }

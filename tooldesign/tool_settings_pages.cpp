@@ -359,6 +359,8 @@ Text ToolSettingsPages::PickPictureFile() {
   return QFile::encodeName(*path).toStdString();
 }
 
+bool ToolSettingsPages::DecodesAsPicture(std::string_view path) { return QImageReader(ToQtPath(path)).canRead(); }
+
 std::optional<std::pair<int32_t, int32_t>> ToolSettingsPages::PictureSize(std::string_view path) {
   QImageReader reader(ToQtPath(path));
   const QSize size = reader.size();

@@ -258,13 +258,15 @@ TEST_F(ImageMenuWindowTest, CanvasBoxTakesThePreviewSizeAndDragsWithAnyButton) {
   EXPECT_FALSE(d.pbox->isVisible());
   EXPECT_EQ(d.Label1->text(), "Image menu. (Images not shown in this preview, see other tab)");
   TwipSize preview = d.ImageMenuPreview();
-  EXPECT_EQ(Twips(d.p2box).Width, preview.Width);
-  EXPECT_EQ(Twips(d.p2box).Height, preview.Height);
+  // Never narrower than its caption can be read in.
+  EXPECT_EQ(Twips(d.p2box).Width, std::max<double>(preview.Width, 2400));
+  EXPECT_GE(Twips(d.p2box).Height, preview.Height);
 
   // A new layout leaves the canvas box as it is until the next rebuild.
+  const double shown = Twips(d.p2box).Height;
   d.Command23->click();
   EXPECT_NE(d.ImageMenuPreview().Height, preview.Height);
-  EXPECT_EQ(Twips(d.p2box).Height, preview.Height);
+  EXPECT_EQ(Twips(d.p2box).Height, shown);
 
   TwipRect before = Twips(d.p2box);
   QPoint at(3, 3);
@@ -298,6 +300,36 @@ TEST_F(ImageMenuWindowTest, CreditsPageShowsAndStoresTheCredits) {
 
   d.rtc->setPlainText("one\ntwo // three");
   EXPECT_EQ(p.CreditsText, "one//two // three");
+}
+
+// What the canvas and the credits page show can be read: the image-menu
+// box's frame and caption stand out from the box colour, and the demo's
+// light credits text does not sit on a light box.
+TEST_F(ImageMenuWindowTest, CanvasBoxCaptionAndCreditsCanBeRead) {
+  auto luma = [](QColor c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
+  for (int32_t back : {0x000000, 0xFFFFFF, 0x00C0C0}) {
+    SCOPED_TRACE(back);
+    session.Project.ImageMenuOn = true;
+    session.Project.ImageMenuBackColor = back;
+    window.reset();
+    MenuDesignerWindow& d = Open();
+    d.STab->setCurrentIndex(1);
+    ASSERT_TRUE(d.p2box->isVisible());
+    const QImage shot = d.p2box->grab().toImage();
+    const QColor box = ToQColor(back);
+    auto stands = [&](QColor c) { return std::abs(luma(c) - luma(box)) > 100; };
+    int frame = 0, caption = 0;
+    for (int x = 0; x < shot.width(); ++x) frame += stands(shot.pixelColor(x, 0)) ? 1 : 0;
+    for (int y = 2; y < shot.height() - 2; ++y)
+      for (int x = 2; x < shot.width() - 2; ++x) caption += stands(shot.pixelColor(x, y)) ? 1 : 0;
+    EXPECT_EQ(frame, shot.width());
+    EXPECT_GT(caption, 100) << "the caption's letters";
+    // The whole caption fits in the box.
+    EXPECT_GE(d.Label1->height(), d.Label1->heightForWidth(d.Label1->width()));
+  }
+  MenuDesignerWindow& d = *window;
+  const QPalette p = d.rtc->palette();
+  EXPECT_GT(std::abs(luma(p.color(QPalette::Text)) - luma(p.color(QPalette::Base))), 100);
 }
 
 TEST_F(ImageMenuWindowTest, CreditsTextIsNotRewrittenWhileThePageFills) {

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QPointer>
+#include <array>
 #include <deque>
 #include <fstream>
 
@@ -162,6 +163,79 @@ TEST_F(MenuDesignerTest, OpensOnTheProjectAndBuildsThePreviewWhenLeavingTheFirst
   EXPECT_EQ(d.m[1], first);
 }
 
+// The designer's text-menu preview against the game's main menu on a window
+// as wide as the designer's canvas (the width the menu font is given for):
+// every entry stands at the same place and size in twips, in the same box,
+// for the faces and sizes the demo and a new project use.
+TEST_F(MenuDesignerTest, TextMenuPreviewLaysOutAsTheGamesMenu) {
+  struct Case {
+    const char* name;
+    std::vector<Text> captions;  // new, load, options, exit
+    bool optional, centre;
+  } cases[] = {
+      {"exit widest", {"New Game", "Load Game", "Options", "Quit to Desktop"}, false, true},
+      {"optional items", {"Begin", "Continue a saved game", "Setup", "Exit"}, true, true},
+      {"left", {"New Game", "Load Game", "Options", "Quit to Desktop"}, true, false},
+  };
+  struct Font {
+    const char* face;
+    int size;
+    bool bold, italic;
+  } fonts[] = {{"DejaVu Sans Mono", 12, false, false}, {"DejaVu Sans Mono", 9, true, false},
+               {"Verdana", 14, true, false}, {"Verdana", 10, false, true}};
+  ASSERT_EQ(session.Project.MenuFontName, "DejaVu Sans Mono");  // the demo's
+  const int screenWidth = static_cast<int>(MenuStore::kCanvasWidth / TwipsPerPixelX());
+  const int screenHeight = static_cast<int>(MenuStore::kCanvasHeight / TwipsPerPixelY());
+  for (const Case& c : cases)
+    for (const Font& f : fonts) {
+      SCOPED_TRACE(std::string(c.name) + ", " + f.face + " " + std::to_string(f.size));
+      ProjectModel& s = session.Project;
+      s.MenuStringNew = c.captions[0];
+      s.MenuStringLoad = c.captions[1];
+      s.MenuStringOptions = c.captions[2];
+      s.MenuStringExit = c.captions[3];
+      s.MenuWebsite = s.MenuCredits = s.MenuHelp = c.optional;
+      s.MenuCenter = c.centre;
+      s.MenuFontName = f.face;
+      s.MenuFontSize = f.size;
+      s.MenuBold = f.bold;
+      s.MenuItalic = f.italic;
+      window.reset();
+      MenuDesignerWindow& d = OpenEditorPage();
+      const TwipRect box = Twips(d.pbox);
+
+      auto flag = [](bool b) { return Text(b ? "True" : "False"); };
+      app.Project("Match", {"originwidth:15360", "originheight:11520",
+                            "mymenufullwidth:" + NumberText(static_cast<int64_t>(MenuStore::kCanvasWidth)),
+                            "mymenufullheight:" + NumberText(static_cast<int64_t>(MenuStore::kCanvasHeight)),
+                            "mymenustringnew:" + c.captions[0], "mymenustringload:" + c.captions[1],
+                            "mymenustringoptions:" + c.captions[2], "mymenustringexit:" + c.captions[3],
+                            "mymenuwebsite:" + flag(c.optional), "mymenucredits:" + flag(c.optional),
+                            "mymenuhelp:" + flag(c.optional), "mymenucenter:" + flag(c.centre),
+                            "mymenufont:" + Text(f.face), "mymenufontsize:" + std::to_string(f.size),
+                            "mymenubold:" + flag(f.bold), "mymenuitalic:" + flag(f.italic)});
+      TestGame game(QSize(screenWidth, screenHeight));
+      ASSERT_TRUE(game.runtime.ShowMenu());
+      ASSERT_DOUBLE_EQ(Twips(&game.Menu()).Width, MenuStore::kCanvasWidth);
+      const auto& entries = game.Menu().Entries();
+      ASSERT_EQ(entries.size() + 1, d.m.size());
+      const TwipRect gameBox = Twips(game.Menu().MenuBox());
+      EXPECT_EQ(box.Width, gameBox.Width);
+      EXPECT_EQ(box.Height, gameBox.Height);
+      for (size_t i = 0; i < entries.size(); ++i) {
+        const TwipRect drawn = Twips(d.m[i + 1]), shown = Twips(entries[i]);
+        EXPECT_EQ(d.m[i + 1]->text(), entries[i]->text());
+        EXPECT_EQ((std::array{drawn.Left, drawn.Top, drawn.Width, drawn.Height}),
+                  (std::array{shown.Left, shown.Top, shown.Width, shown.Height}))
+            << entries[i]->text().toStdString();
+        // Whole inside the box on both sides: nothing cut at its edges.
+        EXPECT_GE(drawn.Left, 0);
+        EXPECT_LE(drawn.Left + drawn.Width, box.Width) << entries[i]->text().toStdString();
+      }
+      game.Menu().close();
+    }
+}
+
 TEST_F(MenuDesignerTest, HoverHighlightsAndTheHighlightStays) {
   MenuDesignerWindow& d = OpenEditorPage();
   QTest::mouseMove(d.m[3], QPoint(2, 2));
@@ -306,6 +380,9 @@ TEST_F(MenuDesignerTest, NewImageCopiesThePictureAndCascades) {
   ASSERT_TRUE(d.zim.count(first));
   EXPECT_FALSE(d.zim[first]->pixmap().isNull());
   EXPECT_TRUE(boxes.shown.empty());
+  // Both can be chosen as the background at once.
+  EXPECT_EQ(d.bglist->findItems("a.png", Qt::MatchExactly).size(), 1);
+  EXPECT_EQ(d.bglist->findItems("b.PNG", Qt::MatchExactly).size(), 1);
 }
 
 TEST_F(MenuDesignerTest, NewImageRefusesWhatItCannotTake) {

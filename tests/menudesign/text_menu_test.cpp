@@ -9,12 +9,6 @@
 namespace zel {
 namespace {
 
-// 100 twips a character, lines of 300.
-struct CharMeasurer : TextMenuMeasurer {
-  double CaptionWidth(std::string_view caption) const override { return 100.0 * caption.size(); }
-  double LineHeight() const override { return 300; }
-};
-
 ProjectSettings NewMenu() {
   ProjectSettings s;
   s.MenuStringNew = "New Game";
@@ -25,13 +19,7 @@ ProjectSettings NewMenu() {
   return s;
 }
 
-std::vector<Text> Captions(const TextMenuPreview& p) {
-  std::vector<Text> c;
-  for (const TextMenuItem& i : p.Items) c.push_back(i.Caption);
-  return c;
-}
-
-TEST(TextMenuLayout, ItemsTopsAndBoxFollowTheOptionalItems) {
+TEST(TextMenuLayout, CaptionsFollowTheOptionalItems) {
   struct Case {
     const char* name;
     bool website, credits, help, highScores;
@@ -48,27 +36,13 @@ TEST(TextMenuLayout, ItemsTopsAndBoxFollowTheOptionalItems) {
     s.MenuCredits = c.credits;
     s.MenuHelp = c.help;
     s.MenuHighScores = c.highScores;
-    TextMenuPreview p = LayOutTextMenu(s, CharMeasurer());
-    EXPECT_EQ(Captions(p), c.captions);
-    for (size_t i = 0; i < p.Items.size(); ++i) EXPECT_EQ(p.Items[i].Top, 120 + 300.0 * i);
-    EXPECT_EQ(p.BoxHeight, 240 + 300.0 * p.Items.size());
-    // The widest before the exit item ("Open Website" when shown).
-    EXPECT_EQ(p.BoxWidth, (c.website ? 1200 : 900) + 480);
+    EXPECT_EQ(TextMenuCaptions(s), c.captions);
   }
-}
-
-TEST(TextMenuLayout, ExitCaptionIsNotMeasuredAndLeftsFollowCentring) {
+  // A blank name shows its default, as in the game; others as stored.
   ProjectSettings s = NewMenu();
-  s.MenuStringExit = "Leave this game for good";
-  TextMenuPreview p = LayOutTextMenu(s, CharMeasurer());
-  EXPECT_EQ(p.BoxWidth, 900 + 480);
-  // Centred: half the box less half the item.
-  EXPECT_FLOAT_EQ(p.Items[0].Left, 1380 / 2.0 - 800 / 2.0);
-  EXPECT_FLOAT_EQ(p.Items[3].Left, 1380 / 2.0 - 2400 / 2.0);
-
-  s.MenuCenter = false;
-  p = LayOutTextMenu(s, CharMeasurer());
-  for (const TextMenuItem& i : p.Items) EXPECT_EQ(i.Left, 240);
+  s.MenuStringLoad = "   ";
+  s.MenuStringExit = " Quit ";
+  EXPECT_EQ(TextMenuCaptions(s), (std::vector<Text>{"New Game", "Load Game", "Options", " Quit "}));
 }
 
 TEST(TextMenuLayout, FontCorrectionsStayInTheSettings) {

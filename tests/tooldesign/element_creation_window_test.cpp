@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "core/files.h"
 #include "editor/session.h"
@@ -194,6 +195,16 @@ TEST_F(ElementCreationWindow, ImageFilesAreCopiedOrRefused) {
     EXPECT_TRUE(fs::exists(root / "Res/uimages/LOGO.PNG"));
     EXPECT_NE(w.Canvas()->ControlWidget(count), nullptr);
   }
+  // A text file named like a picture is refused as the other pickers refuse it.
+  std::ofstream(root / "pick/garbage.png") << "not a picture at all";
+  boxes.shown.clear();
+  boxes.inputs = {QStringLiteral("garbage")};
+  picks = {Path("pick/garbage.png")};
+  w.Command7->click();
+  EXPECT_EQ(session.Project.ElementCount, count);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Error... try another file.");
+  EXPECT_FALSE(fs::exists(root / "Res/uimages/garbage.png"));
 }
 
 TEST_F(ElementCreationWindow, TheQomboDialogDrawsTheToolWithoutItsQonsole) {

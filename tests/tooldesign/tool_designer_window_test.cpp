@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
@@ -165,7 +166,8 @@ TEST_F(ToolDesignerWindowTest, OpensOnTheToolCreatorWithTheFirstToolDrawn) {
     EXPECT_FALSE(w.Canvas()->MoverWidget(i)->isVisible()) << i;
   }
   EXPECT_EQ(w.Canvas()->ControlWidget(7), nullptr);
-  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), "Target host:");
+  // Shown with the blank a tool window puts before an opaque left-aligned caption.
+  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), " Target host:");
   EXPECT_EQ(qobject_cast<QListWidget*>(w.Canvas()->ControlWidget(3))->count(), 3);
   EXPECT_FALSE(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(5))->pixmap().isNull());
   EXPECT_EQ(w.Canvas()->ControlWidget(2)->focusPolicy(), Qt::NoFocus);
@@ -258,6 +260,86 @@ TEST_F(ToolDesignerWindowTest, RubberBandAndArrowsMoveTheGroup) {
   EXPECT_EQ(Cell(1, 13), "left:720");
 }
 
+// Pixels of the canvas as the author sees them.
+int CountPixels(const QImage& img, const QRect& r, const std::function<bool(QColor)>& take) {
+  int n = 0;
+  for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+      if (take(img.pixelColor(x, y))) ++n;
+  return n;
+}
+
+TEST_F(ToolDesignerWindowTest, MoversStayVisibleOverLabelsAfterADrop) {
+  ToolDesignerWindow& w = Open();
+  // A second opaque label in the way, where the first one's mover will land.
+  Put(session.Project, 9, "Scanner", "label",
+      At(3400, 2200, 1500, 255, {"", "", "", "backstyle:1", "", "", "", "caption:Cover"}));
+  w.List1->setCurrentRow(1);
+  w.List1->setCurrentRow(0);
+  w.Option1->click();
+  QWidget* mover = w.Canvas()->MoverWidget(1);
+  ASSERT_TRUE(mover->isVisible());
+  const QPoint grab = mover->geometry().center();
+  const QPoint drop = TwipsToPixelRect(4000, 2200, 1, 1).topLeft() + (grab - mover->pos());
+  QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, grab);
+  QTest::mouseMove(w.Canvas(), drop);
+  QTest::mouseRelease(w.Canvas(), Qt::LeftButton, {}, drop);
+  QApplication::processEvents();
+  ASSERT_EQ(Cell(1, 13), "left:4000");
+  ASSERT_EQ(Cell(1, 14), "top:2200");
+
+  const QImage shot = w.Canvas()->grab().toImage();
+  auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
+  // Both movers show over the labels: the dropped one over the label it
+  // landed on, the other over its own label that the drop wrote again.
+  for (int i : {1, 9}) {
+    const QRect r = w.Canvas()->MoverWidget(i)->geometry();
+    EXPECT_GT(CountPixels(shot, r, yellow), r.width() * r.height() / 2) << i;
+    EXPECT_EQ(w.Canvas()->HitAt(r.center()).Index, i);
+    EXPECT_TRUE(w.Canvas()->HitAt(r.center()).Mover);
+  }
+  // A nudge writes the row again: still in front.
+  QTest::mouseMove(w.Canvas(), w.Canvas()->MoverWidget(9)->geometry().center());
+  w.Canvas()->setFocus();
+  QTest::keyClick(w.Canvas(), Qt::Key_Right, Qt::ShiftModifier);
+  QApplication::processEvents();
+  const QImage after = w.Canvas()->grab().toImage();
+  const QRect r = w.Canvas()->MoverWidget(9)->geometry();
+  EXPECT_GT(CountPixels(after, r, yellow), r.width() * r.height() / 2);
+}
+
+TEST_F(ToolDesignerWindowTest, SelectionOutlineShowsOnBlackAndWhiteTools) {
+  for (int32_t back : {0x000000, 0xFFFFFF}) {
+    SCOPED_TRACE(back);
+    window.reset();
+    session.Project.ToolsBackColor = back;
+    ToolDesignerWindow& w = Open();
+    // An empty part of the canvas, right of every element.
+    const QPoint from = TwipsToPixelRect(6200, 500, 1, 1).topLeft();
+    const QPoint to = TwipsToPixelRect(7600, 2400, 1, 1).topLeft();
+    QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseRelease(w.Canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseDClick(w.Canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(w.Canvas(), to);
+    QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, to);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Canvas()->RectangleWidget()->isVisible());
+    const QRect band = w.Canvas()->RectangleWidget()->geometry();
+    ASSERT_GT(band.width(), 20);
+    const QImage shot = w.Canvas()->grab().toImage();
+    const QColor tool = ToQColor(back);
+    auto differs = [&](QColor c) { return c.rgb() != tool.rgb(); };
+    // Each edge of the outline has pixels that stand out from the tool.
+    for (const QRect& edge : {QRect(band.left(), band.top(), band.width(), 1),
+                              QRect(band.left(), band.bottom(), band.width(), 1),
+                              QRect(band.left(), band.top(), 1, band.height()),
+                              QRect(band.right(), band.top(), 1, band.height())})
+      EXPECT_GT(CountPixels(shot, edge, differs), (edge.width() + edge.height()) / 4);
+    // Inside, the tool shows through.
+    EXPECT_EQ(CountPixels(shot, band.adjusted(3, 3, -3, -3), differs), 0);
+  }
+}
+
 TEST_F(ToolDesignerWindowTest, ButtonClickEditsItsAction) {
   ToolDesignerWindow& w = Open();
   actionReply = "PRINT [done]`";
@@ -334,7 +416,7 @@ TEST_F(ToolDesignerWindowTest, PopupEditsGoThroughTheSharedDialogs) {
     d->Accept();
   });
   w.SetTextLabel();
-  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), "Host:port");
+  EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), " Host:port");
   EXPECT_EQ(Cell(1, 11), "caption:Host:port");
 
   // A cancelled font dialog leaves the element as it was.

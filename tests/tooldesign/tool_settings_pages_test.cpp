@@ -3,6 +3,8 @@
 // chooser and a cancelled "Configure...".
 #include "tooldesign/tool_settings_pages.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -177,6 +179,17 @@ TEST_F(ToolSettingsPagesTest, UpdateTakesTheTemplateAndFitsTheBorder) {
   picked.reset();
   w.SettingsPages().Command5->click();
   EXPECT_EQ(session.Project.ToolsImageStretcher, "");
+  // A text file named like a picture is refused with the pickers' message.
+  std::ofstream(root_ / "pick" / "garbage.png") << "not a picture";
+  picked = QString::fromStdString((root_ / "pick" / "garbage.png").string());
+  w.SettingsPages().Command5->click();
+  EXPECT_EQ(session.Project.ToolsImageStretcher, "");
+  EXPECT_FALSE(fs::exists(root_ / "Res" / "toolstyle" / "garbage.png"));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Error... try another file.");
+  // The two pictures say what they are.
+  EXPECT_EQ(w.Picture1->toolTip(), "This is the template graphic for all tools.");
+  EXPECT_EQ(w.Picture2->toolTip(), "The small stretch title bar image.");
 }
 
 TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {

@@ -107,24 +107,27 @@ void DesignCanvas::UnloadAll() {
 }
 
 std::vector<CanvasItem> DesignCanvas::DrawingOrder() const {
-  // Sort key: (stamp, rank); labels raised together keep their index order.
-  using Key = std::tuple<uint64_t, int, CanvasItem::Type, int>;
+  // Sort key: (layer, stamp, rank). The elements lie at the bottom, the
+  // movers above every element and "Del" on top, whatever was raised last:
+  // a handle under a label could not be seen or grabbed. Labels raised
+  // together keep their index order.
+  using Key = std::tuple<int, uint64_t, int, CanvasItem::Type, int>;
   std::vector<Key> keys;
   for (int i = 1; i <= kMembers; ++i) {
     const DesignControl& c = controls_[i];
     if (c.Kind != Family::None) {
       if (c.Kind == Family::Label && labelsFront_ > c.Z)
-        keys.emplace_back(labelsFront_, i, CanvasItem::Type::Control, i);
+        keys.emplace_back(0, labelsFront_, i, CanvasItem::Type::Control, i);
       else
-        keys.emplace_back(c.Z, 0, CanvasItem::Type::Control, i);
+        keys.emplace_back(0, c.Z, 0, CanvasItem::Type::Control, i);
     }
-    if (movers_[i].Loaded) keys.emplace_back(movers_[i].Z, 0, CanvasItem::Type::Mover, i);
+    if (movers_[i].Loaded) keys.emplace_back(1, movers_[i].Z, 0, CanvasItem::Type::Mover, i);
   }
-  keys.emplace_back(Dele.Z, 0, CanvasItem::Type::DeleteButton, 0);
+  keys.emplace_back(2, Dele.Z, 0, CanvasItem::Type::DeleteButton, 0);
   std::sort(keys.begin(), keys.end());
   std::vector<CanvasItem> out;
   out.reserve(keys.size());
-  for (const Key& k : keys) out.push_back({std::get<2>(k), std::get<3>(k)});
+  for (const Key& k : keys) out.push_back({std::get<3>(k), std::get<4>(k)});
   return out;
 }
 

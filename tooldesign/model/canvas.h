@@ -113,10 +113,12 @@ class DesignCanvas {
   void BringToFront(DesignControl& c) { c.Z = ++stamp_; }
   void BringToFront(Mover& m) { m.Z = ++stamp_; }
   void BringToFront(DeleteButton& d) { d.Z = ++stamp_; }
-  // Raises every loaded label, in index order. Only the moment is marked, so
-  // calling it after every row written costs nothing.
+  // Raises every loaded label above the other elements, in index order; the
+  // movers and "Del" stay above them. Only the moment is marked, so calling
+  // it after every row written costs nothing.
   void SetLabelsFront() { labelsFront_ = ++stamp_; }
-  // Everything visible or not, back to front.
+  // Everything visible or not, back to front: elements, then movers, then
+  // the delete button.
   std::vector<CanvasItem> DrawingOrder() const;
 
   DeleteButton Dele;

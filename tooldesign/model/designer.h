@@ -22,6 +22,7 @@ struct PictureTake {
     Cancelled,    // no file chosen
     NotAccepted,  // not a picture by its own extension
     BadName,      // a file name the project cannot store
+    NotAPicture,  // the file does not decode as a picture
     Failed,       // unreadable, or the copy into Res/uimages failed
     Taken,        // the file stands in Res/uimages under Title
   } Result = Status::Cancelled;
@@ -106,6 +107,7 @@ inline constexpr char kNoKindSelected[] =
 inline constexpr char kNoFreeElementRow[] =
     "This project has no free element row left. Save, then reopen the project to reuse the rows of deleted "
     "elements.";
+inline constexpr char kNotAPicture[] = "Error... try another file.";
 inline constexpr char kPictureNotTaken[] =
     "That picture could not be copied into the image folder, or its file name cannot be used. Please choose "
     "another file.";

@@ -112,6 +112,10 @@ int16_t ToolDesigner::AddEl(sv kind, sv name) {
       PictureTake take = host_.TakeElementPicture();
       if (take.Result == PictureTake::Status::Cancelled || take.Result == PictureTake::Status::NotAccepted)
         return result;
+      if (take.Result == PictureTake::Status::NotAPicture) {
+        host_.Message("Error", kNotAPicture, Icon::Critical);
+        return result;
+      }
       if (take.Result != PictureTake::Status::Taken) {
         host_.Message("Error", kPictureNotTaken, Icon::Critical);
         return result;

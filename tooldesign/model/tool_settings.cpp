@@ -110,6 +110,10 @@ bool ToolSettings::PickPictureFile(PicturePick which) {
   if (Trim(chosen).empty()) return false;
   const Text title = FileNameOfPath(chosen);
   if (!IsPictureFile(title)) return false;
+  if (!host_.DecodesAsPicture(chosen)) {
+    host_.Inform("Error", kPictureUndecodable);
+    return false;
+  }
   const bool frame = which == PicturePick::Template || which == PicturePick::Stretcher;
   const char* folder = frame ? "toolstyle" : "uimages";
   // The title goes into a settings line and names a file of the folder.

@@ -23,6 +23,8 @@ class ToolSettingsHost {
   virtual int16_t PickFont(FontChoice& choice) { return kFontChoiceCancelled; }
   // The open-file dialog for pictures: the chosen path, empty when cancelled.
   virtual Text PickPictureFile() { return {}; }
+  // Whether the file decodes as a picture, whatever its name says.
+  virtual bool DecodesAsPicture(std::string_view path) { return true; }
   // A picture's size in twips; nothing when it cannot be read.
   virtual std::optional<std::pair<int32_t, int32_t>> PictureSize(std::string_view path) { return std::nullopt; }
   // An OK box with the information icon.
@@ -78,6 +80,7 @@ enum class ColourButton {
 
 inline constexpr char kPictureCopyFailed[] =
     "The picture could not be copied into the Res folder. Nothing was changed.";
+inline constexpr char kPictureUndecodable[] = "Error... try another file.";
 inline constexpr char kPictureNameUnusable[] = "That picture's file name cannot be used. Nothing was changed.";
 inline constexpr char kMainLoadTool[] = "main-load";
 // "Width >" stops here: the setting is a 16-bit number.
