@@ -124,17 +124,37 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     // closes; a click gives it back to the editor, as a person's would.
     d_.Click(d_.At(page, 120 + 800, 300 + 120));
   }
+  std::optional<QRect> spot;  // where new elements appear: their mover tags
   {
     ZEL_STEP(d_, "move the elements apart by their movers");
     // New elements share one spot; the newest one's yellow mover tag lies
     // on top. Drag the button's down, then the text input's.
     const QRect canvas = d_.RectAt(page, 4620, 60, 8520, 6375);
+    spot = ColourBox(d_.Shot(), qRgb(255, 255, 0), canvas, 40);
+    ASSERT_TRUE(spot) << "no mover tag on the canvas";
     for (int down : {1500, 800}) {
-      const QImage s = d_.Shot();
-      auto tag = ColourBox(s, qRgb(255, 255, 0), canvas, 40);
-      ASSERT_TRUE(tag) << "no mover tag on the canvas";
-      d_.Drag(tag->center(), tag->center() + QPoint(0, d_.PixelsY(down)));
+      ASSERT_TRUE(ColourBox(d_.Shot(), qRgb(255, 255, 0), *spot, 40)) << "no mover tag left at the new elements' spot";
+      d_.Drag(spot->center(), spot->center() + QPoint(0, d_.PixelsY(down)));
     }
+    d_.Click(d_.At(page, 120 + 800, 300 + 120));
+  }
+  {
+    ZEL_STEP(d_, "the action script editor gives the button a line");
+    const std::string editor = "Assign Actions [Probe -> buttonrun]";
+    d_.Click(spot->center() + QPoint(d_.PixelsX(600), d_.PixelsY(1500)));  // the button's body
+    ASSERT_TRUE(d_.WaitWindow(editor, 10)) << "clicking the button opened no action editor";
+    const QPoint win = d_.WindowRect(editor).topLeft();
+    const QPoint frame = d_.At(win, 6960, 120);
+    // RETURN_COMPLEX, the first command, is picked; its result is the label
+    // (the list finds it as its name is typed), its value the input's text.
+    d_.Click(d_.At(frame, 120 + 1500, 240 + 150));
+    d_.Type("labelecho");
+    d_.Click(d_.At(frame, 3480 + 1500, 960 + 180));
+    d_.Type("textquery");
+    d_.Click(d_.At(frame, 6360 + 1800, 6600 + 600));  // Assign Command
+    d_.SaveShot("line assigned");
+    d_.Click(d_.At(win, 11160 + 2100, 8400 + 700));  // Save and close...
+    EXPECT_TRUE(d_.WaitWindowGone(editor, 10)) << "the action editor stayed";
     d_.Click(d_.At(page, 120 + 800, 300 + 120));
   }
   {
@@ -155,6 +175,10 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
                        button = Element(project, "buttonrun");
     EXPECT_LT(label.Top + 200, input.Top) << "the text input was not moved below the label";
     EXPECT_LT(input.Top + 200, button.Top) << "the button was not moved below the text input";
+    const std::string text = d_.ReadFile(settings);
+    const size_t line = text.find("labelecho = RETURN_COMPLEX");
+    EXPECT_TRUE(line != std::string::npos && text.find("[textquery]", line) == text.find_first_of("[", line))
+        << "the button's line was not saved";
   }
   {
     ZEL_STEP(d_, "leave the game");
