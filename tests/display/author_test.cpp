@@ -181,7 +181,18 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
         << "the button's line was not saved";
   }
   {
+    ZEL_STEP(d_, "New Game: a name, the play screen");
+    d_.Key("Return");  // New Game, the selected entry
+    ASSERT_TRUE(d_.WaitWindow("Start", 10)) << "New Game opened no profile dialog";
+    d_.Type("Tess");
+    d_.Key("Return");
+    ASSERT_TRUE(d_.WaitWindow(kName, 20)) << "no play screen";
+    d_.WaitFor([](const QImage&) { return false; }, 2, "play");
+  }
+  {
     ZEL_STEP(d_, "leave the game");
+    d_.Key("Escape");
+    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 10)) << "Esc did not lead back to the menu";
     d_.Key("Escape");
     EXPECT_TRUE(d_.WaitWindowGone(std::string(kName) + " - Menu", 10)) << "Esc did not end the game";
     EXPECT_TRUE(d_.Running()) << "the editor ended with the game";
