@@ -187,7 +187,43 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     d_.Type("Tess");
     d_.Key("Return");
     ASSERT_TRUE(d_.WaitWindow(kName, 20)) << "no play screen";
-    d_.WaitFor([](const QImage&) { return false; }, 2, "play");
+  }
+  {
+    ZEL_STEP(d_, "open the tool, type, click the button: the label shows the text");
+    const ProjectModel project = ReadProject(d_.Folder() + "/" + data + "/settings.dat", kName);
+    // The side menu's entries: lines of bright text in the upper left; the
+    // tool's entry is the tallest (the title's letters are smaller).
+    auto entry = [&](const QImage& s) -> std::optional<QRect> {
+      const auto lines = InkLines(s, QRect(0, d_.PixelsY(600), s.width() / 3, s.height() / 3), Brighter(150), 3);
+      if (lines.size() < 2) return std::nullopt;
+      return *std::max_element(lines.begin(), lines.end(),
+                               [](const QRect& a, const QRect& b) { return a.height() < b.height(); });
+    };
+    auto shot = d_.WaitFor([&](const QImage& s) { return entry(s).has_value(); }, 10, "side menu");
+    ASSERT_TRUE(shot) << "no side menu entries";
+    const QImage before = *shot;
+    d_.Click(entry(before)->center());
+    // The tool's window: what changed, away from the side menu.
+    auto opened = d_.WaitFor([&](const QImage& s) { return DifferentPixels(before, s, before.rect()) > 2000; }, 10,
+                             "tool opened");
+    ASSERT_TRUE(opened) << "the side menu opened no tool";
+    QRect window;
+    for (int y = 0; y < before.height(); y += 2)
+      for (int x = 0; x < before.width(); x += 2)
+        if (!NearColour(before.pixel(x, y), opened->pixel(x, y), 8) && !entry(before)->adjusted(-20, -20, 200, 20).contains(x, y))
+          window |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(window.isEmpty());
+    const ElementPlace label = Element(project, "labelecho"), input = Element(project, "textquery"),
+                       button = Element(project, "buttonrun");
+    auto rect = [&](const ElementPlace& e) { return d_.RectAt(window.topLeft(), e.Left, e.Top, e.Width, e.Height); };
+    d_.Click(rect(input).center());
+    d_.Type("hello beacon");
+    const QImage typed = d_.Shot();
+    d_.Click(rect(button).center());
+    const QRect labelRect = rect(label).adjusted(2, 2, -2, -2);
+    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return DifferentPixels(typed, s, labelRect) > 30; }, 5,
+                           "label changed"))
+        << "the label did not change on screen";
   }
   {
     ZEL_STEP(d_, "leave the game");
