@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 #include <csignal>
 
 namespace zel {
@@ -26,8 +28,18 @@ void QuitOnTerminationSignals() {
     char c;
     [[maybe_unused]] auto n = ::read(g_pipe[1], &c, 1);
     // Not quit(): that asks every window to close first, and a window that
-    // refuses (a question waiting for its answer) would cancel it.
+    // refuses (a question waiting for its answer) would cancel it. A loop
+    // that begins after this request (start-up running events before the
+    // main loop, a dialog opened afterwards) is ended too, or the program
+    // would wait on it; a main loop already told keeps the code the program
+    // sets on its way out.
+    const bool mainLoopTold = QThread::currentThread()->loopLevel() > 0;
     QCoreApplication::exit(0);
+    auto* again = new QTimer(QCoreApplication::instance());
+    QObject::connect(again, &QTimer::timeout, [mainLoopTold] {
+      if (!mainLoopTold || QThread::currentThread()->loopLevel() > 1) QCoreApplication::exit(0);
+    });
+    again->start(50);
   });
   struct sigaction sa {};
   sa.sa_handler = OnSignal;

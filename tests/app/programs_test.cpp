@@ -66,11 +66,13 @@ TEST(Trevix, WithoutAGameEndsWithAFailureStatus) {
   p.start(program, {});
   ASSERT_TRUE(p.waitForStarted(10000));
   QThread::msleep(1500);
+  for (int i = 0; i < 200 && p.state() == QProcess::Running && !CatchesTerminate(p.processId()); ++i)
+    QThread::msleep(100);
   ASSERT_EQ(p.state(), QProcess::Running) << "waits for the player to read the message";
   p.terminate();
   ASSERT_TRUE(p.waitForFinished(30000));  // a loaded machine is slow to tear down
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(p.exitCode(), 1) << p.readAllStandardError().toStdString();
   EXPECT_FALSE(QDir(dir.path()).exists("Saved")) << "nothing was set up for a game";
 }
 
