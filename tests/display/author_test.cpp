@@ -65,17 +65,170 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
         << "the wizard stayed";
   }
   {
+    ZEL_STEP(d_, "the hub opens the tool designer");
+    // The hub: its own colour fills its client area, in the work area
+    // below the menu bar and the status band.
+    auto hubIn = [&](const QImage& s) -> std::optional<QRect> {
+      int top = 0;
+      while (top < s.height() && !NearColour(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
+      return ColourBox(s, ModelColour(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
+    };
+    auto shot = d_.WaitFor([&](const QImage& s) { return hubIn(s).has_value(); }, 10, "hub");
+    ASSERT_TRUE(shot) << "no hub after the wizard";
+    const QRect hub = *hubIn(*shot);
+    d_.Click(d_.At(hub.topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
+  }
+  // The Tool Creator page's top left, from its design canvas: the widest
+  // run of the tools' black background, down to the canvas's bottom.
+  QPoint page;
+  {
+    ZEL_STEP(d_, "make the tool Probe");
+    auto canvasIn = [&](const QImage& s) -> std::optional<QPoint> {
+      const QRgb black = ModelColour(0);
+      for (int y = s.height() / 4; y < s.height() * 3 / 4; y += 4) {
+        int run = 0;
+        for (int x = 0; x < s.width(); ++x) {
+          run = NearColour(s.pixel(x, y), black, 2) ? run + 1 : 0;
+          if (run < d_.PixelsX(6000)) continue;
+          const int left = x - run + 1;
+          int bottom = y;
+          while (bottom + 1 < s.height() && NearColour(s.pixel(left + 100, bottom + 1), black, 2)) ++bottom;
+          return QPoint(left, bottom);
+        }
+      }
+      return std::nullopt;
+    };
+    auto shot = d_.WaitFor([&](const QImage& s) { return canvasIn(s).has_value(); }, 10, "designer");
+    ASSERT_TRUE(shot) << "no tool designer";
+    const QPoint corner = *canvasIn(*shot);
+    page = QPoint(corner.x() - d_.PixelsX(4620) - 1, corner.y() + 1 - d_.PixelsY(60 + 6375) - 1);
+    d_.Click(d_.At(page, 120 + 800, 3060 + 157));  // the new tool's name box
+    d_.Type("Probe");
+    d_.Key("Return");
+    d_.Click(d_.At(page, 120 + 800, 300 + 120));  // the tool, first in the list
+  }
+  {
+    ZEL_STEP(d_, "add a label, a text input and a button");
+    // Kind rows below Label: Text Input 1, Button 3.
+    const std::pair<int, const char*> kinds[] = {{0, "echo"}, {1, "query"}, {3, "run"}};
+    for (const auto& [down, name] : kinds) {
+      d_.Click(d_.At(page, 2460 + 1000, 300 + 100));  // Label, the first kind
+      for (int i = 0; i < down; ++i) d_.Key("Down");
+      d_.Click(d_.At(page, 2460 + 1000, 1860 + 187));  // +
+      ASSERT_TRUE(d_.WaitFor([&](const QImage&) { return d_.ShownWindowNames().size() > 1; }, 5, "name asked"));
+      d_.Key("ctrl+a");
+      d_.Type(name);
+      d_.Key("Return");
+    }
+    // With no window manager the keyboard goes nowhere once the name box
+    // closes; a click gives it back to the editor, as a person's would.
+    d_.Click(d_.At(page, 120 + 800, 300 + 120));
+  }
+  std::optional<QRect> spot;  // where new elements appear: their mover tags
+  {
+    ZEL_STEP(d_, "move the elements apart by their movers");
+    // New elements share one spot; the newest one's yellow mover tag lies
+    // on top. Drag the button's down, then the text input's.
+    const QRect canvas = d_.RectAt(page, 4620, 60, 8520, 6375);
+    spot = ColourBox(d_.Shot(), qRgb(255, 255, 0), canvas, 40);
+    ASSERT_TRUE(spot) << "no mover tag on the canvas";
+    for (int down : {1500, 800}) {
+      ASSERT_TRUE(ColourBox(d_.Shot(), qRgb(255, 255, 0), *spot, 40)) << "no mover tag left at the new elements' spot";
+      d_.Drag(spot->center(), spot->center() + QPoint(0, d_.PixelsY(down)));
+    }
+    d_.Click(d_.At(page, 120 + 800, 300 + 120));
+  }
+  {
+    ZEL_STEP(d_, "the action script editor gives the button a line");
+    const std::string editor = "Assign Actions [Probe -> buttonrun]";
+    d_.Click(spot->center() + QPoint(d_.PixelsX(600), d_.PixelsY(1500)));  // the button's body
+    ASSERT_TRUE(d_.WaitWindow(editor, 10)) << "clicking the button opened no action editor";
+    const QPoint win = d_.WindowRect(editor).topLeft();
+    const QPoint frame = d_.At(win, 6960, 120);
+    // RETURN_COMPLEX, the first command, is picked; its result is the label
+    // (the list finds it as its name is typed), its value the input's text.
+    d_.Click(d_.At(frame, 120 + 1500, 240 + 150));
+    d_.Type("labelecho");
+    d_.Click(d_.At(frame, 3480 + 1500, 960 + 180));
+    d_.Type("textquery");
+    d_.Click(d_.At(frame, 6360 + 1800, 6600 + 600));  // Assign Command
+    d_.SaveShot("line assigned");
+    d_.Click(d_.At(win, 11160 + 2100, 8400 + 700));  // Save and close...
+    EXPECT_TRUE(d_.WaitWindowGone(editor, 10)) << "the action editor stayed";
+    d_.Click(d_.At(page, 120 + 800, 300 + 120));
+  }
+  {
     ZEL_STEP(d_, "F5 saves and plays the project");
     d_.Key("F5");
-    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 30)) << "Run Simulation showed no game menu";
+    if (!d_.WaitWindow(std::string(kName) + " - Menu", 30)) {
+      std::string names;
+      for (const auto& n : d_.ShownWindowNames()) names += "[" + n + "] ";
+      FAIL() << "Run Simulation showed no game menu; windows: " << names;
+    }
     const std::string settings = data + "/settings.dat";
     ASSERT_TRUE(d_.FileExists(settings)) << "Run Simulation saved no " << settings;
     const auto lines = d_.Lines(settings);
     EXPECT_TRUE(HasLine(lines, std::string("myprojectname:") + kName));
     EXPECT_TRUE(HasLine(lines, std::string("myprojectauthor:") + kAuthor));
+    const ProjectModel project = ReadProject(d_.Folder() + "/" + settings, kName);
+    const ElementPlace label = Element(project, "labelecho"), input = Element(project, "textquery"),
+                       button = Element(project, "buttonrun");
+    EXPECT_LT(label.Top + 200, input.Top) << "the text input was not moved below the label";
+    EXPECT_LT(input.Top + 200, button.Top) << "the button was not moved below the text input";
+    const std::string text = d_.ReadFile(settings);
+    const size_t line = text.find("labelecho = RETURN_COMPLEX");
+    EXPECT_TRUE(line != std::string::npos && text.find("[textquery]", line) == text.find_first_of("[", line))
+        << "the button's line was not saved";
+  }
+  {
+    ZEL_STEP(d_, "New Game: a name, the play screen");
+    d_.Key("Return");  // New Game, the selected entry
+    ASSERT_TRUE(d_.WaitWindow("Start", 10)) << "New Game opened no profile dialog";
+    d_.Type("Tess");
+    d_.Key("Return");
+    ASSERT_TRUE(d_.WaitWindow(kName, 20)) << "no play screen";
+  }
+  {
+    ZEL_STEP(d_, "open the tool, type, click the button: the label shows the text");
+    const ProjectModel project = ReadProject(d_.Folder() + "/" + data + "/settings.dat", kName);
+    // The side menu's entries: lines of bright text in the upper left; the
+    // tool's entry is the tallest (the title's letters are smaller).
+    auto entry = [&](const QImage& s) -> std::optional<QRect> {
+      const auto lines = InkLines(s, QRect(0, d_.PixelsY(600), s.width() / 3, s.height() / 3), Brighter(150), 3);
+      if (lines.size() < 2) return std::nullopt;
+      return *std::max_element(lines.begin(), lines.end(),
+                               [](const QRect& a, const QRect& b) { return a.height() < b.height(); });
+    };
+    auto shot = d_.WaitFor([&](const QImage& s) { return entry(s).has_value(); }, 10, "side menu");
+    ASSERT_TRUE(shot) << "no side menu entries";
+    const QImage before = *shot;
+    d_.Click(entry(before)->center());
+    // The tool's window: what changed, away from the side menu.
+    auto opened = d_.WaitFor([&](const QImage& s) { return DifferentPixels(before, s, before.rect()) > 2000; }, 10,
+                             "tool opened");
+    ASSERT_TRUE(opened) << "the side menu opened no tool";
+    QRect window;
+    for (int y = 0; y < before.height(); y += 2)
+      for (int x = 0; x < before.width(); x += 2)
+        if (!NearColour(before.pixel(x, y), opened->pixel(x, y), 8) && !entry(before)->adjusted(-20, -20, 200, 20).contains(x, y))
+          window |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(window.isEmpty());
+    const ElementPlace label = Element(project, "labelecho"), input = Element(project, "textquery"),
+                       button = Element(project, "buttonrun");
+    auto rect = [&](const ElementPlace& e) { return d_.RectAt(window.topLeft(), e.Left, e.Top, e.Width, e.Height); };
+    d_.Click(rect(input).center());
+    d_.Type("hello beacon");
+    const QImage typed = d_.Shot();
+    d_.Click(rect(button).center());
+    const QRect labelRect = rect(label).adjusted(2, 2, -2, -2);
+    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return DifferentPixels(typed, s, labelRect) > 30; }, 5,
+                           "label changed"))
+        << "the label did not change on screen";
   }
   {
     ZEL_STEP(d_, "leave the game");
+    d_.Key("Escape");
+    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 10)) << "Esc did not lead back to the menu";
     d_.Key("Escape");
     EXPECT_TRUE(d_.WaitWindowGone(std::string(kName) + " - Menu", 10)) << "Esc did not end the game";
     EXPECT_TRUE(d_.Running()) << "the editor ended with the game";

@@ -353,6 +353,18 @@ void Display::Click(QPoint p, int button) {
   Pause(0.05);
 }
 
+void Display::Drag(QPoint from, QPoint to) {
+  Move(from);
+  Xdotool({"mousedown", "1"});
+  Pause(0.05);
+  // A few steps between, so the program sees the mouse travel with the button down.
+  for (int i = 1; i <= 4; ++i)
+    Move(QPoint(from.x() + (to.x() - from.x()) * i / 4, from.y() + (to.y() - from.y()) * i / 4));
+  Pause(0.05);
+  Xdotool({"mouseup", "1"});
+  Pause(0.05);
+}
+
 void Display::DoubleClick(QPoint p) {
   Move(p);
   Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});

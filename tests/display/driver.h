@@ -56,6 +56,8 @@ class Display {
   void Move(QPoint p);
   void Click(QPoint p, int button = 1);
   void DoubleClick(QPoint p);
+  // Presses the left button at `from`, moves to `to` and releases it there.
+  void Drag(QPoint from, QPoint to);
   // X key names, e.g. "Return", "ctrl+a", "F1".
   void Key(const std::string& keys);
   void Type(const std::string& text);
