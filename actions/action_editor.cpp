@@ -256,8 +256,10 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
             [this, i] { Guarded([this, i] { ServerPropertyClick(i); }); });
   }
 
-  // Every list holds one-line texts; equal rows spare measuring thousands of items.
-  for (QListWidget* l : findChildren<QListWidget*>()) l->setUniformItemSizes(true);
+  // Every list holds one-line texts; equal rows spare measuring thousands of
+  // items. Not the assigned lines: a row's width there is its own, so a long
+  // line added later can be scrolled to its end.
+  for (QListWidget* l : findChildren<QListWidget*>()) l->setUniformItemSizes(l != List2);
 
   // Form load, each step on its own.
   Guarded([&] { lcon->addItem(QStringLiteral("None")); });

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <deque>
 #include <filesystem>
@@ -147,6 +148,25 @@ TEST_F(ActionEditor, CaptionFollowsTheCall) {
     call = {"", c.tool, c.mode, c.sub};
     ActionEditorWindow w(call, host);
     EXPECT_EQ(w.windowTitle(), QLatin1String(c.caption));
+  }
+}
+
+// A long line among short ones can be scrolled to its end, also one added
+// while the editor stands.
+TEST_F(ActionEditor, LongAssignedLinesScrollIntoView) {
+  const Text longLine = "     MESSAGE  [Relay] [" + Text(400, 'x') + "]";
+  for (bool atOpening : {true, false}) {
+    SCOPED_TRACE(atOpening);
+    call.ActionEditorText = atOpening ? "action:~A`" + longLine + "`" : "action:~A`~B`";
+    ActionEditorWindow w(call, host);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    if (!atOpening) {
+      w.List2->insertItem(1, ToQt(longLine));
+      QApplication::processEvents();
+    }
+    EXPECT_GT(w.List2->visualItemRect(w.List2->item(1)).width(), w.List2->viewport()->width());
+    EXPECT_GT(w.List2->horizontalScrollBar()->maximum(), 0);
   }
 }
 
