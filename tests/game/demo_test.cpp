@@ -151,16 +151,32 @@ TEST_F(DemoGame, NoCaptionIsCutInTheGamesWindows) {
   ExpectCaptionsFit(&splash, "splash");
 }
 
+// The demo's play screen for a player "demo", shown and past its first
+// activation; unloaded when the test ends.
+struct DemoPlayScreen {
+  DemoPlayScreen() {
+    LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
+    session.PlayerName = "demo";
+    main = new ZzMain(session, [] {}, nullptr, &boxes);
+    main->show();
+  }
+  ~DemoPlayScreen() {
+    main->Unload();
+    delete main;
+  }
+  bool Shown() { return WaitFor([&] { return session.Screen.FirstActivationDone; }); }
+  GameSession session;
+  ScriptedMessageBoxes boxes;
+  ZzMain* main = nullptr;
+};
+
 // The play screen with every tool, panel and menu shown: each text reads
 // at 4.5:1, the top menu's items also under the pointer.
 TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
-  GameSession session;
-  LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
-  session.PlayerName = "demo";
-  ScriptedMessageBoxes boxes;
-  auto* main = new ZzMain(session, [] {}, nullptr, &boxes);
-  main->show();
-  ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
+  DemoPlayScreen demo;
+  ASSERT_TRUE(demo.Shown());
+  GameSession& session = demo.session;
+  ZzMain* main = demo.main;
   ExecuteActionLine(session, "MENU_LOCK_OFF [Archive]");
   for (const char* tool : {"Relay Monitor", "Signal Log", "Archive"}) {
     ExecuteActionLine(session, std::string("OPEN [") + tool + "]");
@@ -184,19 +200,14 @@ TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
       ExpectReadable(top.topmenulist);
     }
   }
-  main->Unload();
-  delete main;
 }
 
 // The close mark of a tool window is drawn where a click closes it.
 TEST_F(DemoGame, ToolTitleShowsACloseMarkOverItsHitArea) {
-  GameSession session;
-  LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
-  session.PlayerName = "demo";
-  ScriptedMessageBoxes boxes;
-  auto* main = new ZzMain(session, [] {}, nullptr, &boxes);
-  main->show();
-  ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
+  DemoPlayScreen demo;
+  ASSERT_TRUE(demo.Shown());
+  GameSession& session = demo.session;
+  ZzMain* main = demo.main;
   main->Sync();
   ASSERT_EQ(session.Screen.toolbox.size(), 2u);
   FramedBox* box = main->toolbox[1];
@@ -215,8 +226,6 @@ TEST_F(DemoGame, ToolTitleShowsACloseMarkOverItsHitArea) {
       if (Contrast(shot.pixelColor(x, y), bar) >= 4.5) ++elsewhere;
   const QRect caption = box->mimcaption->geometry();
   EXPECT_LE(elsewhere, caption.width() * caption.height()) << "only the caption";
-  main->Unload();
-  delete main;
 }
 
 TEST_F(DemoGame, SplashGivesWayToTheMenuWhichPlaysItsTrack) {
