@@ -33,9 +33,11 @@ void QuitOnTerminationSignals() {
     // main loop, a dialog opened afterwards) is ended too, or the program
     // would wait on it; a main loop already told keeps the code the program
     // sets on its way out.
-    const bool mainLoopTold = QThread::currentThread()->loopLevel() > 0;
     QCoreApplication::exit(0);
-    auto* again = new QTimer(QCoreApplication::instance());
+    static QTimer* again = nullptr;  // one for the program, however many signals come
+    if (again) return;
+    const bool mainLoopTold = QThread::currentThread()->loopLevel() > 0;
+    again = new QTimer(QCoreApplication::instance());
     QObject::connect(again, &QTimer::timeout, [mainLoopTold] {
       if (!mainLoopTold || QThread::currentThread()->loopLevel() > 1) QCoreApplication::exit(0);
     });
