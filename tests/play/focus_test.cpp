@@ -16,25 +16,17 @@
 #include "play/zz_main.h"
 #include "play_fixture.h"
 #include "play_input.h"
+#include "shown_play_screen.h"
 
 namespace zel::test {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::TempApp;
 using testing::WaitFor;
 
 constexpr int kQonsole = 8;
 
-class FocusTest : public ::testing::Test {
+class FocusTest : public ShownPlayScreen {
  protected:
-  void SetUp() override { fs::create_directories(app_.Root() / "Saved"); }
-  void TearDown() override {
-    if (main_) {
-      main_->Unload();
-      delete main_.data();
-    }
-  }
   static ProjectModel Project() {
     ProjectModel p = PlayProject();
     p.TopMenuOn = p.HelpOn = p.QuickListOn = true;
@@ -45,13 +37,10 @@ class FocusTest : public ::testing::Test {
     return p;
   }
   ZzMain& Start() {
-    session_ = std::make_unique<GameSession>(Project());
-    session_->PlayerName = "neo";
-    session_->Tables.RuntimeVariables[1] = {"$log", ""};
-    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-    Activate(main_);
-    EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
-    return *main_;
+    auto session = std::make_unique<GameSession>(Project());
+    session->PlayerName = "neo";
+    session->Tables.RuntimeVariables[1] = {"$log", ""};
+    return Show(std::move(session));
   }
 
  public:
@@ -63,13 +52,6 @@ class FocusTest : public ::testing::Test {
     Click(main_->Top->tcl[item], Qt::LeftButton, {4, 4});
   }
   int SlotOfQonsole() { return session_->Screen.ConsoleHistoryIndex(kQonsole); }
-
- protected:
-  TempApp app_;
-  ScriptedMessageBoxes boxes_;
-  std::unique_ptr<GameSession> session_;
-  QPointer<ZzMain> main_;
-  int backAtMenu_ = 0;
 };
 
 TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {

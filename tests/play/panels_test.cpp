@@ -19,23 +19,15 @@
 #include "play/zz_main.h"
 #include "play_fixture.h"
 #include "play_input.h"
+#include "shown_play_screen.h"
 
 namespace zel::test {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::TempApp;
 using testing::WaitFor;
 
-class PanelsTest : public ::testing::Test {
+class PanelsTest : public ShownPlayScreen {
  protected:
-  void SetUp() override { fs::create_directories(app_.Root() / "Saved"); }
-  void TearDown() override {
-    if (main_) {
-      main_->Unload();
-      delete main_.data();
-    }
-  }
   static ProjectModel Project() {
     ProjectModel p = PlayProject();
     p.TopMenuOn = p.HelpOn = p.ClockOn = true;
@@ -50,15 +42,13 @@ class PanelsTest : public ::testing::Test {
     return p;
   }
   ZzMain& Start(ProjectModel p = Project()) {
-    session_ = std::make_unique<GameSession>(std::move(p));
-    session_->PlayerName = "neo";
-    session_->Tables.RuntimeVariables[1] = {"$log", ""};
-    session_->Tables.RuntimeVariables[2] = {"$count", "3"};
-    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-    Activate(main_);
-    EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
+    auto session = std::make_unique<GameSession>(std::move(p));
+    session->PlayerName = "neo";
+    session->Tables.RuntimeVariables[1] = {"$log", ""};
+    session->Tables.RuntimeVariables[2] = {"$count", "3"};
+    ZzMain& main = Show(std::move(session));
     TakeLog(*session_);
-    return *main_;
+    return main;
   }
   // Top-menu entries answer along their whole row; the pointer goes near
   // their left end, inside the drop-down.
@@ -69,12 +59,6 @@ class PanelsTest : public ::testing::Test {
     return t;
   }
   static QColor Fore(QLabel* l) { return l->palette().color(QPalette::WindowText); }
-
-  TempApp app_;
-  ScriptedMessageBoxes boxes_;
-  std::unique_ptr<GameSession> session_;
-  QPointer<ZzMain> main_;
-  int backAtMenu_ = 0;
 };
 
 TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
