@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "core/settings.h"
 #include "game/credits.h"
@@ -148,14 +149,24 @@ TEST(TextMenu, OptionalEntriesAndTransparentMenu) {
 void EscapeCreditsWhenShown(bool* shown) {
   auto* poll = new QTimer;
   poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, shown] {
+  // Esc once the credits have the keyboard (a slow machine may activate
+  // them late); a page that never takes the keys fails the test instead of
+  // keeping it waiting.
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, shown, tries] {
     auto* credits = qobject_cast<ZzCredits*>(QApplication::activeModalWidget());
     if (!credits) return;
     *shown = true;
+    const bool active = WaitActive(credits);
+    if (!active && ++*tries < 6) return;
     poll->stop();
     poll->deleteLater();
-    EXPECT_TRUE(WaitActive(credits));
-    Key(Qt::Key_Escape);
+    if (active) {
+      Key(Qt::Key_Escape);
+    } else {
+      ADD_FAILURE() << "the credits never took the keyboard";
+      credits->close();
+    }
   });
   poll->start();
 }
