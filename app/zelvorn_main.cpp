@@ -5,7 +5,7 @@
 
 #include "actions/action_editor.h"
 #include "app/picker_drawing.h"
-#include "dynamics/main_screen_settings.h"
+#include "dynamicsdesign/main_screen_settings.h"
 #include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
 #include "editor/image_base.h"

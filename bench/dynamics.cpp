@@ -11,12 +11,12 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/dialogs.h"
 #include "core/files.h"
 #include "core/quantum_locks.h"
-#include "core/dialogs.h"
-#include "dynamics/dynamics_dialog.h"
-#include "dynamics/main_screen_settings.h"
 #include "dynamics/screen_dynamics.h"
+#include "dynamicsdesign/dynamics_dialog.h"
+#include "dynamicsdesign/main_screen_settings.h"
 #include "platform/screen.h"
 
 namespace {

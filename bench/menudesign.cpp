@@ -19,8 +19,8 @@
 #include "core/files.h"
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
-#include "menudesign/popup_menus.h"
 #include "platform/messageboxes.h"
+#include "popup/popup_menus.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/menu_store.h"
 #include "core/model.h"
 #include "core/settings.h"
-#include "menudesign/popup_menus.h"
+#include "popup/popup_menus.h"
 
 namespace zel {
 

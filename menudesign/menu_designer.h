@@ -15,9 +15,9 @@
 
 #include "menudesign/image_menu.h"
 #include "menudesign/picture_cache.h"
-#include "menudesign/popup_menus.h"
 #include "menudesign/text_menu.h"
 #include "platform/shared_dialogs.h"
+#include "popup/popup_menus.h"
 
 class QCheckBox;
 class QFrame;

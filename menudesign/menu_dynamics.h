@@ -4,7 +4,7 @@
 // A reopened designer brings a new canvas, and with it a new placement.
 #include <memory>
 
-#include "dynamics/dynamic_placement.h"
+#include "dynamicsdesign/dynamic_placement.h"
 #include "menudesign/menu_designer.h"
 
 namespace zel {

@@ -11,16 +11,16 @@
 #include <QTextBlock>
 
 #include "core/files.h"
-#include "menudesign/popup_menus.h"
 #include "platform/caption_layout.h"
 #include "platform/clipboard.h"
-#include "platform/guarded.h"
 #include "platform/element_button.h"
+#include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
 #include "play/element_model.h"
 #include "play/qonsole_screen.h"
+#include "popup/popup_menus.h"
 #include "script/commands.h"
 #include "script/engine.h"
 

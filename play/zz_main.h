@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game/menu_hooks.h"
-#include "menudesign/popup_menus.h"
 #include "play/play_model.h"
+#include "popup/popup_menus.h"
 #include "script/session.h"
 #include "script/view.h"
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "menudesign/popup_menus.h"
 #include "platform/shared_dialogs.h"
+#include "popup/popup_menus.h"
 #include "tooldesign/design_canvas_view.h"
 #include "tooldesign/model/designer.h"
 

@@ -1,4 +1,4 @@
-#include "dynamics/quantum_position_dialog.h"
+#include "dynamicsdesign/quantum_position_dialog.h"
 
 #include <QFrame>
 #include <QLabel>

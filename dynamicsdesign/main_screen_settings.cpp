@@ -1,4 +1,4 @@
-#include "dynamics/main_screen_settings.h"
+#include "dynamicsdesign/main_screen_settings.h"
 
 #include <QCheckBox>
 #include <QFrame>

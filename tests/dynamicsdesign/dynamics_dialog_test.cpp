@@ -20,7 +20,7 @@
 #include <filesystem>
 
 #include "core/files.h"
-#include "dynamics/dynamics_dialog.h"
+#include "dynamicsdesign/dynamics_dialog.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 

@@ -12,8 +12,8 @@
 
 #include "core/dialogs.h"
 #include "core/model.h"
-#include "menudesign/popup_menus.h"
 #include "platform/messageboxes.h"
+#include "popup/popup_menus.h"
 
 class QFrame;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "dynamics/dynamic_placement.h"
+#include "dynamicsdesign/dynamic_placement.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -7,9 +7,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "dynamics/dynamics_dialog.h"
 #include "dynamics/placement_model.h"
-#include "dynamics/quantum_position_dialog.h"
+#include "dynamicsdesign/dynamics_dialog.h"
+#include "dynamicsdesign/quantum_position_dialog.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"

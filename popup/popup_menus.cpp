@@ -1,4 +1,4 @@
-#include "menudesign/popup_menus.h"
+#include "popup/popup_menus.h"
 
 #include <QAction>
 #include <QMenu>

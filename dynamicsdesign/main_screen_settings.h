@@ -9,10 +9,10 @@
 #include "core/dialogs.h"
 #include "core/menu_store.h"
 #include "core/model.h"
-#include "dynamics/dynamic_placement.h"
-#include "menudesign/popup_menus.h"
+#include "dynamicsdesign/dynamic_placement.h"
 #include "platform/messageboxes.h"
 #include "platform/shared_dialogs.h"
+#include "popup/popup_menus.h"
 
 class QCheckBox;
 class QFrame;

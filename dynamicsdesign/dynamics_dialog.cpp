@@ -1,4 +1,4 @@
-#include "dynamics/dynamics_dialog.h"
+#include "dynamicsdesign/dynamics_dialog.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "caption_fit.h"
-#include "dynamics/dynamics_dialog.h"
+#include "dynamicsdesign/dynamics_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +19,9 @@
 #include <deque>
 
 #include "core/files.h"
-#include "dynamics/main_screen_settings.h"
 #include "dynamics/placement_model.h"
-#include "dynamics/quantum_position_dialog.h"
+#include "dynamicsdesign/main_screen_settings.h"
+#include "dynamicsdesign/quantum_position_dialog.h"
 #include "person_input.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
