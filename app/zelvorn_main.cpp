@@ -8,10 +8,10 @@
 #include "dynamicsdesign/main_screen_settings.h"
 #include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
-#include "editor/image_base.h"
-#include "editor/keywords.h"
+#include "editor/image_base_dialog.h"
+#include "editor/keywords_dialog.h"
 #include "editor/main_window.h"
-#include "editor/run_sim_dialog.h"
+#include "editor/run_simulation_dialog.h"
 #include "editor/servers_window.h"
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
@@ -58,19 +58,19 @@ int main(int argc, char** argv) {
   zel::EditorWindows windows;
   {  // servers, image base, keywords
     using zel::EditorWindowId;
-    windows.Register(EditorWindowId::TargetServers, false, [&session](zel::FrmMain& m) -> QWidget* {
-      return new zel::FrmServers(session, m.Boxes(), &m);
+    windows.Register(EditorWindowId::TargetServers, false, [&session](zel::EditorMainWindow& m) -> QWidget* {
+      return new zel::ServersWindow(session, m.Boxes(), &m);
     });
-    windows.Register(EditorWindowId::ImageBase, true, [&session](zel::FrmMain& m) -> QWidget* {
-      return new zel::FrmIBase(session, m.Boxes(), zel::QtOpenFileChooser(), &m, m.Area->viewport());
+    windows.Register(EditorWindowId::ImageBase, true, [&session](zel::EditorMainWindow& m) -> QWidget* {
+      return new zel::ImageBaseDialog(session, m.Boxes(), zel::QtOpenFileChooser(), &m, m.Area->viewport());
     });
-    windows.Register(EditorWindowId::Keywords, true, [&session](zel::FrmMain& m) -> QWidget* {
-      return new zel::ZKeywords(session, &m, m.Area->viewport());
+    windows.Register(EditorWindowId::Keywords, true, [&session](zel::EditorMainWindow& m) -> QWidget* {
+      return new zel::KeywordsDialog(session, &m, m.Area->viewport());
     });
   }
   zel::RegisterRunSimulation(windows);
   zel::RegisterDistribution(windows);
-  zel::FrmMain main(session, windows);
+  zel::EditorMainWindow main(session, windows);
   // The menu designer, with the menu screen's dynamics on its canvas.
   zel::MenuDesignerPlacement menuDynamics;
   {
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     zel::RegisterMenuDesigner(windows, main, menu);
   }
   // "Game Screen": the play screen's background and dynamics.
-  windows.Register(zel::EditorWindowId::GameScreen, false, [&session](zel::FrmMain& m) -> QWidget* {
+  windows.Register(zel::EditorWindowId::GameScreen, false, [&session](zel::EditorMainWindow& m) -> QWidget* {
     zel::MainScreenSettingsSetup set;
     set.Project = &session.Project;
     set.Exchange = &session.Exchange;

@@ -21,7 +21,7 @@
 #include "core/settings.h"
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
-#include "editor/run_sim_dialog.h"
+#include "editor/run_simulation_dialog.h"
 #include "editor/session.h"
 #include "game/main_menu.h"
 #include "game/splash.h"
@@ -51,7 +51,7 @@ struct Editor {
   QtScreenMetrics gameScreen{QSize(1024, 768)};
   std::unique_ptr<EditorSession> session;
   EditorWindows windows;
-  std::unique_ptr<FrmMain> main;
+  std::unique_ptr<EditorMainWindow> main;
 
   Editor() {
     zel::bench::BenchApp();
@@ -66,7 +66,7 @@ struct Editor {
 
     session = std::make_unique<EditorSession>(&sound);
     LoadProjectSettings(session->Project, "Grey Relay", screen);
-    main = std::make_unique<FrmMain>(*session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+    main = std::make_unique<EditorMainWindow>(*session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
     main->tmrSave->stop();
     main->resize(1024, 740);
     main->show();
@@ -137,7 +137,7 @@ void BM_RunSimulation_Generate10000(benchmark::State& state) {
   e.session->Project.RandomServerCount = "10000";
   std::vector<double> gaps, firsts, generationGaps, saves;
   for (auto _ : state) {
-    ZRunSim dialog(*e.main, e.Game());
+    RunSimulationDialog dialog(*e.main, e.Game());
     dialog.Timer1->stop();
     TimedView view(dialog);
     auto t0 = view.start = view.last = Clock::now();
@@ -167,13 +167,13 @@ void BM_RunSimulation_Restart(benchmark::State& state) {
   e.session->StartGame(e.Game(), {});
   menuUp();
   for (auto _ : state) {
-    QPointer<ZzMenu> old = e.session->Game()->Menu();
-    ZRunSim dialog(*e.main, e.Game());
+    QPointer<MainMenuScreen> old = e.session->Game()->Menu();
+    RunSimulationDialog dialog(*e.main, e.Game());
     dialog.Timer1->stop();
     auto t0 = Clock::now();
     dialog.Command1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ZzSplash* splash = e.session->Game() ? e.session->Game()->Splash() : nullptr;
+    SplashScreen* splash = e.session->Game() ? e.session->Game()->Splash() : nullptr;
     const bool ok = splash && splash->isVisible() && old.isNull();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
     if (!ok) {

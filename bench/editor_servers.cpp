@@ -15,7 +15,7 @@
 
 #include "core/files.h"
 #include "core/media.h"
-#include "editor/image_base.h"
+#include "editor/image_base_dialog.h"
 #include "editor/servers_window.h"
 #include "editor/session.h"
 #include "platform/messageboxes.h"
@@ -61,7 +61,7 @@ void BM_Servers_OpenMaxProject(benchmark::State& state) {
     e.Project().CustomServers[i] = "ip=10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250) +
                                    ":hostname=host" + std::to_string(i) + ".example:admin=Ann Lee:";
   for (auto _ : state) {
-    FrmServers w(*e.session, e.boxes);
+    ServersWindow w(*e.session, e.boxes);
     w.show();
     QCoreApplication::processEvents();
   }
@@ -71,7 +71,7 @@ BENCHMARK(BM_Servers_OpenMaxProject)->Unit(benchmark::kMillisecond);
 void BM_Servers_EnterCustomTab(benchmark::State& state) {
   Editor& e = Shared();
   Fields(e.Project(), 49);
-  FrmServers w(*e.session, e.boxes);
+  ServersWindow w(*e.session, e.boxes);
   w.show();
   QCoreApplication::processEvents();
   for (auto _ : state) {
@@ -94,7 +94,7 @@ void BM_ImageBase_Open(benchmark::State& state) {
   for (int i = 0; i < 250; ++i) list += "A" + std::to_string(1000 + i).substr(1) + ".PNG`";
   e.Project().ImageBaseList = list;
   for (auto _ : state) {
-    FrmIBase d(*e.session, e.boxes, [](const OpenFileFilter&, QWidget*) { return std::nullopt; });
+    ImageBaseDialog d(*e.session, e.boxes, [](const OpenFileFilter&, QWidget*) { return std::nullopt; });
     d.show();
     QCoreApplication::processEvents();
   }

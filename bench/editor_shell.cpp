@@ -17,8 +17,8 @@
 #include "core/files.h"
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
+#include "editor/project_wizard.h"
 #include "editor/session.h"
-#include "editor/wizard.h"
 #include "maximal_project.h"
 #include "platform/desktop_opener.h"
 #include "platform/messageboxes.h"
@@ -66,7 +66,7 @@ void BM_EditorShell_StartToWizard(benchmark::State& state) {
     auto t0 = Clock::now();
     EditorSession session(&s.sound);
     EditorWindows windows;
-    FrmMain main(session, windows, s.Setup());
+    EditorMainWindow main(session, windows, s.Setup());
     main.resize(1024, 740);
     main.show();
     while (!main.Wizard()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -82,7 +82,7 @@ void BM_EditorShell_AutosaveTick(benchmark::State& state) {
   Shell& s = TheShell();
   EditorSession session(&s.sound);
   EditorWindows windows;
-  FrmMain main(session, windows, s.Setup());
+  EditorMainWindow main(session, windows, s.Setup());
   main.tmrSave->stop();
   bench::MaximalProject(session.Project);
   main.SaveTick();

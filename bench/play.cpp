@@ -21,9 +21,9 @@
 #include "platform/qt_screen_metrics.h"
 #include "platform/screen.h"
 #include "play/element_widgets.h"
+#include "play/play_screen.h"
 #include "play/qonsole_screen.h"
 #include "play/top_menu.h"
-#include "play/zz_main.h"
 #include "script/commands.h"
 #include "script/engine.h"
 #include "script/qonsole_keys.h"
@@ -72,7 +72,7 @@ void BM_PlayScreenLoad(benchmark::State& state) {
   EnsureApp();
   zel::GameSession session(BenchProject());
   for (auto _ : state) {
-    auto* screen = new zel::ZzMain(session, {});
+    auto* screen = new zel::PlayScreen(session, {});
     screen->show();
     while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
     state.PauseTiming();
@@ -86,7 +86,7 @@ BENCHMARK(BM_PlayScreenLoad)->Unit(benchmark::kMillisecond);
 void BM_ReopenTool(benchmark::State& state) {
   EnsureApp();
   zel::GameSession session(BenchProject());
-  auto* screen = new zel::ZzMain(session, {});
+  auto* screen = new zel::PlayScreen(session, {});
   screen->show();
   while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
   zel::OpenTool(session, 1);
@@ -124,7 +124,7 @@ void BM_TopMenuOpen(benchmark::State& state) {
     p.TopMenuDefinition += "//-Item number " + std::to_string(i) + "=OPEN [Tool number " + std::to_string(i) + "]";
   p.TopMenuDefinition += "//Other//-One=exit";
   zel::GameSession session(std::move(p));
-  auto* screen = new zel::ZzMain(session, {});
+  auto* screen = new zel::PlayScreen(session, {});
   screen->show();
   while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
   zel::TopMenu& top = *screen->Top;
@@ -164,7 +164,7 @@ void BM_PlayScreenIdle(benchmark::State& state) {
                                  "]`" + v + "c = RETURN [done]`"};
   }
   session.PlayerName = "bench";
-  auto* screen = new zel::ZzMain(session, {});
+  auto* screen = new zel::PlayScreen(session, {});
   screen->show();
   while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
   zel::ExecuteActionLine(session, "MENU_LOCK_OFF [Archive]");
@@ -218,7 +218,7 @@ void BM_OpenTool(benchmark::State& state) {
   zel::GameSession session(KindsProject(static_cast<int>(state.range(0))));
   auto open = [&](bool timed) {
     if (timed) state.PauseTiming();
-    auto* screen = new zel::ZzMain(session, {});
+    auto* screen = new zel::PlayScreen(session, {});
     screen->show();
     while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
     if (timed) state.ResumeTiming();
@@ -254,7 +254,7 @@ void BM_QonsoleKey(benchmark::State& state) {
   row[7] = "fontname:DejaVu Sans Mono";
   row[8] = "fontsize:9";
   zel::GameSession session(std::move(p));
-  auto* screen = new zel::ZzMain(session, {});
+  auto* screen = new zel::PlayScreen(session, {});
   screen->show();
   while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
   zel::OpenTool(session, 2);

@@ -352,10 +352,10 @@ bool ScreenDynamics::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- menu screen
 
-ScreenDynamics& MenuScreenDynamics::For(ZzMenu& menu) {
+ScreenDynamics& MenuScreenDynamics::For(MainMenuScreen& menu) {
   if (menu_ != &menu || !dynamics_) {
     menu_ = &menu;
-    QPointer<ZzMenu> m(&menu);
+    QPointer<MainMenuScreen> m(&menu);
     dynamics_ = new ScreenDynamics(&menu, menu.Session().Project, true,
                                    [m] { return !m || m->MenuClosing; });
   }
@@ -364,11 +364,11 @@ ScreenDynamics& MenuScreenDynamics::For(ZzMenu& menu) {
   return *dynamics_;
 }
 
-ScreenDynamics* MenuScreenDynamics::Of(const ZzMenu& menu) const {
+ScreenDynamics* MenuScreenDynamics::Of(const MainMenuScreen& menu) const {
   return menu_ == &menu ? dynamics_.data() : nullptr;
 }
 
-void MenuScreenDynamics::LoadDynamics(ZzMenu& menu, int16_t index) {
+void MenuScreenDynamics::LoadDynamics(MainMenuScreen& menu, int16_t index) {
   ScreenDynamics& d = For(menu);
   // The menu starts its pass by setting its count to 0.
   if (menu.MenuDynamicCount == 0 && d.Scene().DynamicCounter != 0) d.Reset();
@@ -376,16 +376,16 @@ void MenuScreenDynamics::LoadDynamics(ZzMenu& menu, int16_t index) {
   menu.MenuDynamicCount = d.Scene().DynamicCounter;
 }
 
-void MenuScreenDynamics::lockPosition(ZzMenu& menu, std::string_view spec, int16_t index,
+void MenuScreenDynamics::lockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index,
                                       std::string_view type) {
   For(menu).lockPosition(spec, index, type);
 }
 
-void MenuScreenDynamics::KeepInFront(ZzMenu& menu) {
+void MenuScreenDynamics::KeepInFront(MainMenuScreen& menu) {
   if (ScreenDynamics* d = Of(menu)) d->Layer()->raise();
 }
 
-void MenuScreenDynamics::ClearTFlows(ZzMenu& menu) {
+void MenuScreenDynamics::ClearTFlows(MainMenuScreen& menu) {
   if (ScreenDynamics* d = Of(menu)) {
     d->ClearTFlows();
     return;

@@ -124,19 +124,19 @@ class ScreenDynamics : public QObject {
   std::optional<QuantumLockIndex> locks_;
 };
 
-// The menu screen's side of the hand-over: builds ZzMenu's dynamics.
+// The menu screen's side of the hand-over: builds MainMenuScreen's dynamics.
 class MenuScreenDynamics : public MenuDynamics {
  public:
-  void LoadDynamics(ZzMenu& menu, int16_t index) override;
-  void lockPosition(ZzMenu& menu, std::string_view spec, int16_t index, std::string_view type) override;
-  void ClearTFlows(ZzMenu& menu) override;
-  void KeepInFront(ZzMenu& menu) override;
+  void LoadDynamics(MainMenuScreen& menu, int16_t index) override;
+  void lockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index, std::string_view type) override;
+  void ClearTFlows(MainMenuScreen& menu) override;
+  void KeepInFront(MainMenuScreen& menu) override;
   // The dynamics of that menu, none before its first dynamic.
-  ScreenDynamics* Of(const ZzMenu& menu) const;
+  ScreenDynamics* Of(const MainMenuScreen& menu) const;
 
  private:
-  ScreenDynamics& For(ZzMenu& menu);
-  QPointer<ZzMenu> menu_;
+  ScreenDynamics& For(MainMenuScreen& menu);
+  QPointer<MainMenuScreen> menu_;
   QPointer<ScreenDynamics> dynamics_;
 };
 

@@ -38,10 +38,10 @@ QLabel* Caption(QWidget* parent, const char* text, const TwipRect& r, bool wrap 
 
 }  // namespace
 
-// ---- zGetFontFile ----
+// ---- FontFilePicker ----
 
-ZGetFontFile::ZGetFontFile(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
-                           const std::vector<Text>& names, QWidget* parent)
+FontFilePicker::FontFilePicker(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
+                               const std::vector<Text>& names, QWidget* parent)
     : QDialog(parent), session_(session), boxes_(boxes), opener_(opener) {
   setObjectName(QStringLiteral("zGetFontFile"));
   setWindowTitle(QStringLiteral("Select Font"));
@@ -81,9 +81,9 @@ ZGetFontFile::ZGetFontFile(EditorSession& session, MessageBoxes& boxes, DesktopO
   if (pick >= 0) File1->setCurrentRow(pick);
 }
 
-void ZGetFontFile::CheckFonts() { opener_.OpenFolder(FontsPath()); }
+void FontFilePicker::CheckFonts() { opener_.OpenFolder(FontsPath()); }
 
-void ZGetFontFile::Ok() {
+void FontFilePicker::Ok() {
   QListWidgetItem* item = File1->currentItem();
   if (!item || !item->isSelected()) {
     boxes_.Inform(QString::fromLatin1(kSelectAFile), QStringLiteral("!!!"), MsgIcon::Information, this);
@@ -93,9 +93,9 @@ void ZGetFontFile::Ok() {
   accept();
 }
 
-// ---- zDistro ----
+// ---- DistributionDialog ----
 
-ZDistro::ZDistro(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener, QWidget* parent)
+DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener, QWidget* parent)
     : QDialog(parent), session_(session), boxes_(boxes), opener_(opener) {
   setObjectName(QStringLiteral("zDistro"));
   setWindowTitle(QStringLiteral("Distribute"));
@@ -181,7 +181,7 @@ ZDistro::ZDistro(EditorSession& session, MessageBoxes& boxes, DesktopOpener& ope
   if (parent) CenterInMainWindow(this, parent);
 }
 
-void ZDistro::Create() {
+void DistributionDialog::Create() {
   if (!Command1->isEnabled()) return;
   Buttons(false, false);
   DoEvents();
@@ -191,7 +191,7 @@ void ZDistro::Create() {
   StartThis(session_, options, *this);
 }
 
-void ZDistro::SetPad() {
+void DistributionDialog::SetPad() {
   TwipRect r = Twips(this);
   // Where the dialog stands now: it was centred on the editor after its
   // twips were stored.
@@ -203,12 +203,12 @@ void ZDistro::SetPad() {
   SetTwips(this, r);
 }
 
-void ZDistro::Buttons(bool createEnabled, bool closeEnabled) {
+void DistributionDialog::Buttons(bool createEnabled, bool closeEnabled) {
   Command1->setEnabled(createEnabled);
   Command2->setEnabled(closeEnabled);
 }
 
-void ZDistro::lSay(const Text& text) {
+void DistributionDialog::lSay(const Text& text) {
   Guarded([&] {
     List1->addItem(ToQt(text));
     List1->setCurrentRow(List1->count() - 1);
@@ -216,34 +216,34 @@ void ZDistro::lSay(const Text& text) {
   });
 }
 
-void ZDistro::YieldEvents() { DoEvents(); }
+void DistributionDialog::YieldEvents() { DoEvents(); }
 
-void ZDistro::FontsMessage(const Text& text) {
+void DistributionDialog::FontsMessage(const Text& text) {
   boxes_.Inform(ToQt(text), QString::fromLatin1(kFontsTitle), MsgIcon::Information, this);
 }
 
-void ZDistro::PickFontFile() {
+void DistributionDialog::PickFontFile() {
   if (FontPicker) {
     FontPicker();
     return;
   }
   std::vector<Text> names;
   for (const FontFile& f : FontFileList()) names.push_back(f.Name);
-  ZGetFontFile picker(session_, boxes_, opener_, names, this);
+  FontFilePicker picker(session_, boxes_, opener_, names, this);
   picker.exec();
 }
 
-void ZDistro::ErrorBox(const Text& text) {
+void DistributionDialog::ErrorBox(const Text& text) {
   boxes_.Inform(ToQt(text), QStringLiteral("Error"), MsgIcon::Critical, this);
 }
 
-void ZDistro::OpenFolder(const Text& path) { opener_.OpenFolder(path); }
+void DistributionDialog::OpenFolder(const Text& path) { opener_.OpenFolder(path); }
 
-void ZDistro::DoneMessage(const Text& text) {
+void DistributionDialog::DoneMessage(const Text& text) {
   boxes_.Inform(ToQt(text), QStringLiteral("Distribute"), MsgIcon::Information, this);
 }
 
-void ZDistro::closeEvent(QCloseEvent* event) {
+void DistributionDialog::closeEvent(QCloseEvent* event) {
   if (!Command2->isEnabled()) {
     event->ignore();
     return;
@@ -251,15 +251,15 @@ void ZDistro::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-void ZDistro::done(int result) {
+void DistributionDialog::done(int result) {
   // No closing while a build runs, by Esc or otherwise.
   if (!Command2->isEnabled()) return;
   QDialog::done(result);
 }
 
 void RegisterDistribution(EditorWindows& windows) {
-  windows.Register(EditorWindowId::Distribution, true, [](FrmMain& main) -> QWidget* {
-    return new ZDistro(main.Session(), main.Boxes(), main.Opener(), &main);
+  windows.Register(EditorWindowId::Distribution, true, [](EditorMainWindow& main) -> QWidget* {
+    return new DistributionDialog(main.Session(), main.Boxes(), main.Opener(), &main);
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// zDistro ("Distribute"): the distribution builder's dialog, one build per
+// DistributionDialog ("Distribute"): the distribution builder's dialog, one build per
 // opening, with the PAD panel beside its progress list while "Also create a
-// PAD file" is ticked. zGetFontFile ("Select Font"): the font-file picker
+// PAD file" is ticked. FontFilePicker ("Select Font"): the font-file picker
 // the build opens once per font the project needs.
 #include <QDialog>
 #include <functional>
@@ -28,12 +28,12 @@ inline constexpr int kDistroNarrowTwips = 6465;
 inline constexpr int kDistroWideTwips = 13185;
 inline constexpr char kSelectAFile[] = "Please select a file";
 
-class ZGetFontFile : public QDialog {
+class FontFilePicker : public QDialog {
   Q_OBJECT
  public:
   // `names`: the font files to list, in their order.
-  ZGetFontFile(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
-               const std::vector<Text>& names, QWidget* parent = nullptr);
+  FontFilePicker(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
+                 const std::vector<Text>& names, QWidget* parent = nullptr);
 
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
   QListWidget* File1 = nullptr;
@@ -48,10 +48,10 @@ class ZGetFontFile : public QDialog {
   DesktopOpener& opener_;
 };
 
-class ZDistro : public QDialog, public DistroUi {
+class DistributionDialog : public QDialog, public DistroUi {
   Q_OBJECT
  public:
-  ZDistro(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener, QWidget* parent = nullptr);
+  DistributionDialog(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener, QWidget* parent = nullptr);
 
   QListWidget* List1 = nullptr;
   QPushButton *Command1 = nullptr, *Command2 = nullptr;
@@ -60,7 +60,7 @@ class ZDistro : public QDialog, public DistroUi {
   QLineEdit *txtCost = nullptr, *txtKeywords = nullptr, *txtD45 = nullptr;
   QPlainTextEdit *txtD250 = nullptr, *txtD2000 = nullptr;
 
-  // Replaces the picker (tests); none: zGetFontFile on the listed fonts.
+  // Replaces the picker (tests); none: FontFilePicker on the listed fonts.
   std::function<void()> FontPicker;
 
   void Create();

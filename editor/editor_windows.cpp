@@ -18,7 +18,7 @@ bool EditorWindows::Modal(EditorWindowId id) const {
   return it != entries_.end() && it->second.Modal;
 }
 
-bool EditorWindows::Show(EditorWindowId id, FrmMain& main) {
+bool EditorWindows::Show(EditorWindowId id, EditorMainWindow& main) {
   auto it = entries_.find(id);
   if (it == entries_.end() || !it->second.Make) return false;
   if (it->second.Modal) {

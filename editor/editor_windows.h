@@ -14,25 +14,25 @@ class QWidget;
 
 namespace zel {
 
-class FrmMain;
+class EditorMainWindow;
 
 enum class EditorWindowId {
-  GameScreen,     // frmSet
-  MenuDesigner,   // zMenuDesigner
-  TargetServers,  // frmServers
-  ToolsAndMenus,  // frmTools
-  Keywords,       // zKeywords (modal)
-  Audio,          // zMusic
-  ImageBase,      // frmIBase (modal)
-  RunSimulation,  // zRunSim (modal)
-  Distribution,   // zDistro (modal)
+  GameScreen,     // MainScreenSettings
+  MenuDesigner,   // MenuDesignerWindow
+  TargetServers,  // ServersWindow
+  ToolsAndMenus,  // ToolDesignerWindow
+  Keywords,       // KeywordsDialog (modal)
+  Audio,          // MusicDialog
+  ImageBase,      // ImageBaseDialog (modal)
+  RunSimulation,  // RunSimulationDialog (modal)
+  Distribution,   // DistributionDialog (modal)
 };
 
 class EditorWindows {
  public:
   // Builds a modeless window's content (the main window puts it into a
   // sub-window) or a modal QDialog, parented to the main window.
-  using Factory = std::function<QWidget*(FrmMain& main)>;
+  using Factory = std::function<QWidget*(EditorMainWindow& main)>;
 
   void Register(EditorWindowId id, bool modal, Factory make);
   bool Registered(EditorWindowId id) const { return entries_.count(id) != 0; }
@@ -40,7 +40,7 @@ class EditorWindows {
 
   // Shows the window; false when nothing is registered for it. A modal
   // window has closed again when this returns.
-  bool Show(EditorWindowId id, FrmMain& main);
+  bool Show(EditorWindowId id, EditorMainWindow& main);
   // The standing sub-window of a modeless window, if it stands.
   QMdiSubWindow* Instance(EditorWindowId id) const;
 

@@ -12,7 +12,7 @@
 
 namespace zel {
 
-FrmHelp::FrmHelp(FrmMain&) {
+EditorHelpWindow::EditorHelpWindow(EditorMainWindow&) {
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(QStringLiteral("Help"));
   ResizeTwips(this, 8655, 4815);
@@ -38,7 +38,7 @@ FrmHelp::FrmHelp(FrmMain&) {
   });
 }
 
-void FrmHelp::TopicClicked() {
+void EditorHelpWindow::TopicClicked() {
   QListWidgetItem* item = List1->currentItem();
   if (item && item->text() == QString::fromLatin1(kHelpChangeName))
     rt->setPlainText(ToQt(ReplaceAll(kHelpChangeNameText, "\r\n", "\n")));

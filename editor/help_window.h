@@ -1,5 +1,5 @@
 #pragma once
-// frmHelp: the editor's help, a topic list and the text of the chosen topic.
+// EditorHelpWindow: the editor's help, a topic list and the text of the chosen topic.
 #include <QWidget>
 
 class QListWidget;
@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace zel {
 
-class FrmMain;
+class EditorMainWindow;
 
 inline constexpr char kHelpChangeName[] = "Change Project Name";
 inline constexpr char kHelpOptionalButtons[] = "Menu - Optional Buttons";
@@ -18,10 +18,10 @@ inline constexpr char kHelpChangeNameText[] =
     "to the desired new project name. Once you restart 'Zelvorn' application, your project will "
     "retain its new name.";
 
-class FrmHelp : public QWidget {
+class EditorHelpWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit FrmHelp(FrmMain& main);
+  explicit EditorHelpWindow(EditorMainWindow& main);
 
   QListWidget* List1 = nullptr;
   QPlainTextEdit* rt = nullptr;

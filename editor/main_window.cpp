@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editor/designer_hub.h"
 #include "editor/help_window.h"
-#include "editor/hub.h"
-#include "editor/wizard.h"
+#include "editor/project_wizard.h"
 #include "platform/desktop_opener.h"
 #include "platform/guarded.h"
 #include "platform/messageboxes.h"
@@ -32,7 +32,7 @@ constexpr int32_t kStatBackColour = 0x5C5245;
 constexpr int32_t kStatForeColour = 0xFFFFFF;
 }  // namespace
 
-FrmMain::FrmMain(EditorSession& session, EditorWindows& windows, EditorSetup setup)
+EditorMainWindow::EditorMainWindow(EditorSession& session, EditorWindows& windows, EditorSetup setup)
     : session_(session), windows_(windows), setup_(std::move(setup)) {
   setObjectName(QStringLiteral("frmMain"));
   if (!setup_.Boxes) ownBoxes_ = std::make_unique<QtMessageBoxes>();
@@ -95,11 +95,11 @@ FrmMain::FrmMain(EditorSession& session, EditorWindows& windows, EditorSetup set
   tmrSave->start();
 }
 
-FrmMain::~FrmMain() {
+EditorMainWindow::~EditorMainWindow() {
   if (session_.Observer() == this) session_.SetObserver(nullptr);
 }
 
-void FrmMain::BuildMenus() {
+void EditorMainWindow::BuildMenus() {
   mnufile = menuBar()->addMenu(QStringLiteral("&File"));
   mnufile->setObjectName(QStringLiteral("mnufile"));
   mnushowmenu = mnufile->addAction(QStringLiteral("&Show Menu"));
@@ -129,12 +129,12 @@ void FrmMain::BuildMenus() {
   EnableEntries();
 }
 
-void FrmMain::EnableEntries() {
+void EditorMainWindow::EnableEntries() {
   mnurunsim->setEnabled(windows_.Registered(EditorWindowId::RunSimulation));
   mnucreatedistro->setEnabled(windows_.Registered(EditorWindowId::Distribution));
 }
 
-QMdiSubWindow* FrmMain::AddSubWindow(QWidget* content, bool frameless) {
+QMdiSubWindow* EditorMainWindow::AddSubWindow(QWidget* content, bool frameless) {
   Qt::WindowFlags flags;
   if (frameless) flags = Qt::FramelessWindowHint;
   else if (content->minimumSize() == content->maximumSize())
@@ -147,14 +147,14 @@ QMdiSubWindow* FrmMain::AddSubWindow(QWidget* content, bool frameless) {
   return sub;
 }
 
-bool FrmMain::Standing(const QMdiSubWindow* sub) const {
+bool EditorMainWindow::Standing(const QMdiSubWindow* sub) const {
   // A closed window leaves the work area at once; its deletion comes later.
   return sub && Area->subWindowList().contains(const_cast<QMdiSubWindow*>(sub));
 }
 
-FrmWizard* FrmMain::ShowWizard() {
+ProjectWizard* EditorMainWindow::ShowWizard() {
   if (!Wizard()) {
-    auto* w = new FrmWizard(*this);
+    auto* w = new ProjectWizard(*this);
     wizardSub_ = AddSubWindow(w, true);
     wizard_ = w;
     w->Load();
@@ -165,19 +165,19 @@ FrmWizard* FrmMain::ShowWizard() {
   return wizard_;
 }
 
-FrmWizard* FrmMain::Wizard() const { return Standing(wizardSub_) ? wizard_.data() : nullptr; }
+ProjectWizard* EditorMainWindow::Wizard() const { return Standing(wizardSub_) ? wizard_.data() : nullptr; }
 
-void FrmMain::UnloadWizard() {
+void EditorMainWindow::UnloadWizard() {
   QPointer<QMdiSubWindow> sub = wizardSub_;
   wizard_ = nullptr;
   wizardSub_ = nullptr;
   if (sub) sub->close();
 }
 
-FrmWizard2* FrmMain::ShowHub() {
+DesignerHub* EditorMainWindow::ShowHub() {
   EnableEntries();
   if (!Hub()) {
-    auto* h = new FrmWizard2(*this);
+    auto* h = new DesignerHub(*this);
     hubSub_ = AddSubWindow(h);
     hub_ = h;
     MoveTwips(hubSub_, 240, 840);  // Load
@@ -188,18 +188,18 @@ FrmWizard2* FrmMain::ShowHub() {
   return hub_;
 }
 
-FrmWizard2* FrmMain::Hub() const { return Standing(hubSub_) ? hub_.data() : nullptr; }
+DesignerHub* EditorMainWindow::Hub() const { return Standing(hubSub_) ? hub_.data() : nullptr; }
 
-void FrmMain::UnloadHub() {
+void EditorMainWindow::UnloadHub() {
   QPointer<QMdiSubWindow> sub = hubSub_;
   hub_ = nullptr;
   hubSub_ = nullptr;
   if (sub) sub->close();
 }
 
-FrmHelp* FrmMain::ShowHelp() {
+EditorHelpWindow* EditorMainWindow::ShowHelp() {
   if (!Help()) {
-    auto* h = new FrmHelp(*this);
+    auto* h = new EditorHelpWindow(*this);
     helpSub_ = AddSubWindow(h);
     help_ = h;
     CenterInMainWindow(helpSub_, Area->viewport());  // Load
@@ -210,11 +210,11 @@ FrmHelp* FrmMain::ShowHelp() {
   return help_;
 }
 
-FrmHelp* FrmMain::Help() const { return Standing(helpSub_) ? help_.data() : nullptr; }
+EditorHelpWindow* EditorMainWindow::Help() const { return Standing(helpSub_) ? help_.data() : nullptr; }
 
-void FrmMain::ShowWindow(EditorWindowId id) { windows_.Show(id, *this); }
+void EditorMainWindow::ShowWindow(EditorWindowId id) { windows_.Show(id, *this); }
 
-SaveResult FrmMain::Save(std::string_view mode, int16_t flag) {
+SaveResult EditorMainWindow::Save(std::string_view mode, int16_t flag) {
   SaveResult r = session_.Save(mode, flag);
   if (r == SaveResult::Failed) {
     stat->setText(QString::fromLatin1(kSaveFailed) + QStringLiteral(" (") +
@@ -227,7 +227,7 @@ SaveResult FrmMain::Save(std::string_view mode, int16_t flag) {
   return r;
 }
 
-void FrmMain::ProjectOpened() {
+void EditorMainWindow::ProjectOpened() {
   if (session_.Project.SettingsScrambled) stat->setText(QString::fromLatin1(kScrambledReadOnly));
   // These windows read the project once when built: left standing, their
   // lists would be written over the project opened now.
@@ -238,16 +238,16 @@ void FrmMain::ProjectOpened() {
   emit ProjectLoaded();
 }
 
-void FrmMain::SaveTick() {
+void EditorMainWindow::SaveTick() {
   if (!session_.Project.SettingsScrambled) Save("", 1);
 }
 
-void FrmMain::ExitCommand() {
+void EditorMainWindow::ExitCommand() {
   Save("backup", 1);
   close();
 }
 
-void FrmMain::closeEvent(QCloseEvent* event) {
+void EditorMainWindow::closeEvent(QCloseEvent* event) {
   if (unloaded_) {
     event->accept();
     return;
@@ -281,7 +281,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
   });
 }
 
-void FrmMain::FinishWithoutClosing() {
+void EditorMainWindow::FinishWithoutClosing() {
   if (unloaded_) return;
   unloaded_ = true;
   Guarded([this] {
@@ -292,12 +292,12 @@ void FrmMain::FinishWithoutClosing() {
   });
 }
 
-void FrmMain::WizardBusy() {
-  if (FrmWizard* w = Wizard()) w->SetBusy(true);
+void EditorMainWindow::WizardBusy() {
+  if (ProjectWizard* w = Wizard()) w->SetBusy(true);
 }
 
-void FrmMain::MainCaption(const Text& caption) { setWindowTitle(ToQt(caption)); }
+void EditorMainWindow::MainCaption(const Text& caption) { setWindowTitle(ToQt(caption)); }
 
-void FrmMain::YieldEvents() { DoEvents(); }
+void EditorMainWindow::YieldEvents() { DoEvents(); }
 
 }  // namespace zel

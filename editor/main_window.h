@@ -1,5 +1,5 @@
 #pragma once
-// frmMain: the editor's main window. Its work area holds the wizard, the hub,
+// EditorMainWindow: the editor's main window. Its work area holds the wizard, the hub,
 // the help and the designers; it saves the open project every 45 seconds and
 // once more when it closes, which ends the program and a game running in it.
 #include <QMainWindow>
@@ -21,9 +21,9 @@ class QTimer;
 namespace zel {
 
 class DesktopOpener;
-class FrmHelp;
-class FrmWizard;
-class FrmWizard2;
+class EditorHelpWindow;
+class ProjectWizard;
+class DesignerHub;
 class MessageBoxes;
 
 inline constexpr char kWelcome[] = "Welcome to Zelvorn";
@@ -40,11 +40,11 @@ struct EditorSetup {
   std::function<void()> EndProgram;     // none: leave the event loop
 };
 
-class FrmMain : public QMainWindow, public SettingsObserver {
+class EditorMainWindow : public QMainWindow, public SettingsObserver {
   Q_OBJECT
  public:
-  FrmMain(EditorSession& session, EditorWindows& windows, EditorSetup setup = {});
-  ~FrmMain() override;
+  EditorMainWindow(EditorSession& session, EditorWindows& windows, EditorSetup setup = {});
+  ~EditorMainWindow() override;
 
   QMdiArea* Area = nullptr;
   QWidget* Picture1 = nullptr;
@@ -61,14 +61,14 @@ class FrmMain : public QMainWindow, public SettingsObserver {
   const ScreenMetrics& Screen() const { return *screen_; }
 
   // The project wizard: built afresh on each show after an unload.
-  FrmWizard* ShowWizard();
-  FrmWizard* Wizard() const;
+  ProjectWizard* ShowWizard();
+  ProjectWizard* Wizard() const;
   void UnloadWizard();
-  FrmWizard2* ShowHub();
-  FrmWizard2* Hub() const;
+  DesignerHub* ShowHub();
+  DesignerHub* Hub() const;
   void UnloadHub();
-  FrmHelp* ShowHelp();
-  FrmHelp* Help() const;
+  EditorHelpWindow* ShowHelp();
+  EditorHelpWindow* Help() const;
   // A registered designer or dialog (the hub's buttons, Run Simulation,
   // the distribution builder).
   void ShowWindow(EditorWindowId id);
@@ -113,9 +113,9 @@ class FrmMain : public QMainWindow, public SettingsObserver {
   DesktopOpener* opener_ = nullptr;
   const ScreenMetrics* screen_ = nullptr;
   QPointer<QMdiSubWindow> wizardSub_, hubSub_, helpSub_;
-  QPointer<FrmWizard> wizard_;
-  QPointer<FrmWizard2> hub_;
-  QPointer<FrmHelp> help_;
+  QPointer<ProjectWizard> wizard_;
+  QPointer<DesignerHub> hub_;
+  QPointer<EditorHelpWindow> help_;
   bool unloaded_ = false;
   bool saveFailedShown_ = false;
 };

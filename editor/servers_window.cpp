@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "editor/hub.h"
+#include "editor/designer_hub.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "platform/guarded.h"
@@ -56,7 +56,7 @@ QString RemoveText(const QListWidget* list) {
 
 }  // namespace
 
-FrmServers::FrmServers(EditorSession& session, MessageBoxes& boxes, FrmMain* main, QWidget* parent)
+ServersWindow::ServersWindow(EditorSession& session, MessageBoxes& boxes, EditorMainWindow* main, QWidget* parent)
     : QWidget(parent), session_(session), boxes_(boxes), main_(main) {
   setObjectName(QStringLiteral("frmServers"));
   setWindowTitle(QStringLiteral("Servers"));
@@ -93,7 +93,7 @@ FrmServers::FrmServers(EditorSession& session, MessageBoxes& boxes, FrmMain* mai
   Guarded([this] { ReloadCustomServers(); });
 }
 
-void FrmServers::BuildFieldsTab(QWidget* page) {
+void ServersWindow::BuildFieldsTab(QWidget* page) {
   List1 = new QListWidget(page);
   List1->setObjectName(QStringLiteral("List1"));
   SetTwips(List1, {120, 120, 4215, 5055});
@@ -141,7 +141,7 @@ void FrmServers::BuildFieldsTab(QWidget* page) {
   connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { DelOne(); }); });
 }
 
-void FrmServers::BuildCustomTab(QWidget* page) {
+void ServersWindow::BuildCustomTab(QWidget* page) {
   clist = new QListWidget(page);
   clist->setObjectName(QStringLiteral("clist"));
   SetTwips(clist, {120, 120, 9015, 1815});
@@ -161,7 +161,7 @@ void FrmServers::BuildCustomTab(QWidget* page) {
   connect(clist, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { EditCustomServer(); }); });
 }
 
-void FrmServers::BuildRandomTab(QWidget* page) {
+void ServersWindow::BuildRandomTab(QWidget* page) {
   Caption(QStringLiteral("Add Random Servers"), page, {120, 240, 3000, 255});
   Combo1 = new QListWidget(page);
   Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -169,14 +169,14 @@ void FrmServers::BuildRandomTab(QWidget* page) {
   connect(Combo1, &QListWidget::itemClicked, this, [this] { Guarded([this] { CountClicked(); }); });
 }
 
-ListItems FrmServers::Items(const QListWidget* list) const {
+ListItems ServersWindow::Items(const QListWidget* list) const {
   ListItems items;
   items.reserve(static_cast<size_t>(list->count()));
   for (int i = 0; i < list->count(); ++i) items.push_back(FromQt(list->item(i)->text()));
   return items;
 }
 
-void FrmServers::Fill(QListWidget* list, const ListItems& items) {
+void ServersWindow::Fill(QListWidget* list, const ListItems& items) {
   QStringList texts;
   texts.reserve(static_cast<int>(items.size()));
   for (const Text& item : items) texts << ToQt(item);
@@ -186,11 +186,11 @@ void FrmServers::Fill(QListWidget* list, const ListItems& items) {
 
 // ---- Server Fields ----
 
-void FrmServers::SaveServerFields() { zel::SaveServerFields(session_.Project, Items(List1)); }
+void ServersWindow::SaveServerFields() { zel::SaveServerFields(session_.Project, Items(List1)); }
 
-void FrmServers::ClearServerFields() { zel::ClearServerFields(session_.Project); }
+void ServersWindow::ClearServerFields() { zel::ClearServerFields(session_.Project); }
 
-FieldKind FrmServers::SelectedKind() const {
+FieldKind ServersWindow::SelectedKind() const {
   // Tested in the order the add names them; Specific Text last.
   static constexpr std::pair<int, FieldKind> kOrder[] = {
       {2, FieldKind::RandomWord},       {3, FieldKind::RandomNumber},
@@ -201,7 +201,7 @@ FieldKind FrmServers::SelectedKind() const {
   return FieldKind::SpecificText;
 }
 
-void FrmServers::AddField() {
+void ServersWindow::AddField() {
   if (List1->count() >= kMaxServerFields) {
     boxes_.Inform(QString::fromLatin1(kServerFieldsFull), QString::fromLatin1(kErrorTitle),
                   MsgIcon::Information, this);
@@ -233,7 +233,7 @@ void FrmServers::AddField() {
   session_.Save("", 0);
 }
 
-void FrmServers::DelOne() {
+void ServersWindow::DelOne() {
   if (!boxes_.AskYesNo(RemoveText(List1), QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
   Guarded([this] {
     int row = List1->currentRow();
@@ -243,7 +243,7 @@ void FrmServers::DelOne() {
   session_.Save("", 0);
 }
 
-void FrmServers::CheckVis() {
+void ServersWindow::CheckVis() {
   txtVal->hide();
   List2->hide();
   rn->hide();
@@ -263,14 +263,14 @@ void FrmServers::CheckVis() {
 
 // ---- Create Custom Servers ----
 
-void FrmServers::SaveCustomServersFromList() {
+void ServersWindow::SaveCustomServersFromList() {
   zel::SaveCustomServersFromList(session_.Project, Items(clist));
   ReloadCustomServers();
 }
 
-void FrmServers::ReloadCustomServers() { Fill(clist, CustomServerList(session_.Project)); }
+void ServersWindow::ReloadCustomServers() { Fill(clist, CustomServerList(session_.Project)); }
 
-void FrmServers::ReLoadProps() {
+void ServersWindow::ReLoadProps() {
   for (size_t i = 1; i < t.size(); ++i) {
     delete tl[i];
     delete t[i];
@@ -296,7 +296,7 @@ void FrmServers::ReLoadProps() {
   ResizeTwips(inner, 8655, box0.Top + kRowStep * (List1->count() + 1) + 120);
 }
 
-bool FrmServers::eventFilter(QObject* watched, QEvent* event) {
+bool ServersWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn)
     if (auto* box = qobject_cast<QLineEdit*>(watched))
       // After the click that gave the focus has placed the cursor.
@@ -304,7 +304,7 @@ bool FrmServers::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void FrmServers::AddCustomServer() {
+void ServersWindow::AddCustomServer() {
   if (t.size() <= 1) return;
   std::vector<ServerBox> fields;
   for (size_t i = 1; i < t.size(); ++i) fields.push_back({FromQt(tl[i]->text()), FromQt(t[i]->text())});
@@ -319,7 +319,7 @@ void FrmServers::AddCustomServer() {
   session_.Save("", 0);
 }
 
-void FrmServers::EditCustomServer() {
+void ServersWindow::EditCustomServer() {
   int row = clist->currentRow();
   QListWidgetItem* item = clist->currentItem();
   if (row < 0 || !item || Trim(FromQt(item->text())).empty()) return;
@@ -339,7 +339,7 @@ void FrmServers::EditCustomServer() {
   session_.Save("", 0);
 }
 
-void FrmServers::DelCOne() {
+void ServersWindow::DelCOne() {
   if (!boxes_.AskYesNo(RemoveText(clist), QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
   Guarded([this] {
     ListItems items = Items(clist);
@@ -355,7 +355,7 @@ void FrmServers::DelCOne() {
 
 // ---- Random Fill Servers ----
 
-void FrmServers::CountClicked() {
+void ServersWindow::CountClicked() {
   QListWidgetItem* item = Combo1->currentItem();
   if (!item) return;
   Text count = Trim(FromQt(item->text()));
@@ -364,13 +364,13 @@ void FrmServers::CountClicked() {
   session_.Save("", 0);
 }
 
-void FrmServers::OkClose() {
+void ServersWindow::OkClose() {
   session_.Save("", 0);
   QWidget* frame = parentWidget() ? parentWidget() : this;
   frame->close();
 }
 
-void FrmServers::showEvent(QShowEvent* event) {
+void ServersWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (placed_ || !main_) return;
   placed_ = true;
@@ -378,7 +378,7 @@ void FrmServers::showEvent(QShowEvent* event) {
     QWidget* frame = parentWidget() ? parentWidget() : this;
     CenterInMainWindow(frame, main_->Area->viewport());
     double hubWidth = 0;
-    if (FrmWizard2* hub = main_->Hub())
+    if (DesignerHub* hub = main_->Hub())
       hubWidth = PixelsToTwipsX((hub->parentWidget() ? hub->parentWidget() : hub)->width());
     frame->move(TwipsToPixelsX(hubWidth + 480), std::max(0, frame->y()));
   });

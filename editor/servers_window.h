@@ -1,5 +1,5 @@
 #pragma once
-// frmServers: "Servers", the servers editor. Three tabs: the fields servers
+// ServersWindow: "Servers", the servers editor. Three tabs: the fields servers
 // carry, the author's own servers, and how many random servers the world
 // gets. Every change goes into the session's project at once.
 #include <QWidget>
@@ -22,15 +22,15 @@ class QTabWidget;
 namespace zel {
 
 class EditorSession;
-class FrmMain;
+class EditorMainWindow;
 class MessageBoxes;
 
-class FrmServers : public QWidget {
+class ServersWindow : public QWidget {
   Q_OBJECT
  public:
   // main, when given, places the window beside its hub on first showing.
-  FrmServers(EditorSession& session, MessageBoxes& boxes, FrmMain* main = nullptr,
-             QWidget* parent = nullptr);
+  ServersWindow(EditorSession& session, MessageBoxes& boxes, EditorMainWindow* main = nullptr,
+                QWidget* parent = nullptr);
 
   QTabWidget* SSTab1 = nullptr;
   QPushButton* Command3 = nullptr;  // Ok, close
@@ -85,7 +85,7 @@ class FrmServers : public QWidget {
   void Fill(QListWidget* list, const ListItems& items);
   EditorSession& session_;
   MessageBoxes& boxes_;
-  FrmMain* main_ = nullptr;
+  EditorMainWindow* main_ = nullptr;
   bool placed_ = false;
 };
 

@@ -18,7 +18,7 @@
 #include "core/settings.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"
-#include "play/zz_main.h"
+#include "play/play_screen.h"
 #include "script/session.h"
 
 namespace {
@@ -37,9 +37,9 @@ class AnswerAll : public zel::MessageBoxes {
   }
 };
 
-class FuzzScreen : public zel::ZzMain {
+class FuzzScreen : public zel::PlayScreen {
  public:
-  using ZzMain::ZzMain;
+  using PlayScreen::PlayScreen;
   void Sleep(int64_t) override {}
   zel::Text AskQuestion(std::string_view, std::string_view button1, std::string_view) override {
     return zel::Text(button1);

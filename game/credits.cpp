@@ -5,16 +5,16 @@
 #include <algorithm>
 
 #include "core/files.h"
-#include "platform/guarded.h"
 #include "game/music.h"
-#include "platform/twip_geometry.h"
+#include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
 #include "script/session.h"
 
 namespace zel {
 
-ZzCredits::ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget* parent)
+CreditsScreen::CreditsScreen(GameSession& session, const ScreenMetrics& screen, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), session_(session) {
   setModal(true);
   box_ = new QWidget(this);
@@ -68,20 +68,20 @@ ZzCredits::ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget*
   timer1_.start();
 }
 
-void ZzCredits::PlayMenuTrack() { PlayMusicTrack(session_, session_.Project.CreditsMusicTrack); }
+void CreditsScreen::PlayMenuTrack() { PlayMusicTrack(session_, session_.Project.CreditsMusicTrack); }
 
-void ZzCredits::Tick() {
+void CreditsScreen::Tick() {
   TwipRect r = Twips(l_);
   double top = r.Top - 240;
   if (top < -r.Height - 600) top = Twips(boxim_).Height + 3600;
   SetTwipTop(l_, top);
 }
 
-void ZzCredits::keyPressEvent(QKeyEvent* e) {
+void CreditsScreen::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) close();
 }
 
-void ZzCredits::done(int result) {
+void CreditsScreen::done(int result) {
   timer1_.stop();
   if (!closed_) {
     closed_ = true;

@@ -12,12 +12,12 @@ namespace zel {
 
 class GameSession;
 
-class ZzCredits : public QDialog {
+class CreditsScreen : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kTickMs = 250;
 
-  ZzCredits(GameSession& session, const ScreenMetrics& screen, QWidget* parent = nullptr);
+  CreditsScreen(GameSession& session, const ScreenMetrics& screen, QWidget* parent = nullptr);
 
   // Starts the credits music on the music channel when there is one and
   // music is on.

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "platform/guarded.h"
 #include "game/main_menu.h"
 #include "game/menu_dialogs.h"
 #include "game/splash.h"
+#include "platform/guarded.h"
 #include "platform/messageboxes.h"
 #include "platform/option_store.h"
 #include "platform/qt_screen_metrics.h"
@@ -58,7 +58,7 @@ void GameRuntime::AttachPlayScreen(std::unique_ptr<PlayScreenHost> playScreen) {
 }
 
 void GameRuntime::Start() {
-  splash_ = std::make_unique<ZzSplash>();
+  splash_ = std::make_unique<SplashScreen>();
   splash_->Loaded = [this] {
     ShowMenu();
     // Still inside the splash's own timer handler: it may only go once that
@@ -85,7 +85,7 @@ bool GameRuntime::ShowMenu() {
     if (UnloadPlayScreen) UnloadPlayScreen();
   };
   env.Activated = [this] { UnloadSplash(); };
-  menu_ = std::make_unique<ZzMenu>(std::move(env));
+  menu_ = std::make_unique<MainMenuScreen>(std::move(env));
   if (!menu_->Load()) {
     UnloadSplash();
     return false;

@@ -18,9 +18,9 @@ namespace zel {
 class GameMenuDialogs;
 class GameSession;
 class MessageBoxes;
-class ZzCredits;
-class ZzMenu;
-class ZzSplash;
+class CreditsScreen;
+class MainMenuScreen;
+class SplashScreen;
 
 struct GameRuntimeSetup {
   MediaCommandSink* Sound = nullptr;     // none: the SDL device
@@ -71,8 +71,8 @@ class GameRuntime {
   const ScreenMetrics& Screen() const { return *screen_; }
   // The message boxes of this game: the setup's, or the real ones.
   MessageBoxes* MessageBoxesInUse() const { return setup_.Boxes; }
-  ZzSplash* Splash() const { return splash_.get(); }
-  ZzMenu* Menu() const { return menu_.get(); }
+  SplashScreen* Splash() const { return splash_.get(); }
+  MainMenuScreen* Menu() const { return menu_.get(); }
 
  private:
   void UnloadSplash();
@@ -91,8 +91,8 @@ class GameRuntime {
   std::unique_ptr<GameMenuDialogs> ownDialogs_;
   MenuDialogs* dialogs_ = nullptr;
   MenuDynamics* dynamics_ = nullptr;
-  std::unique_ptr<ZzSplash> splash_;
-  std::unique_ptr<ZzMenu> menu_;
+  std::unique_ptr<SplashScreen> splash_;
+  std::unique_ptr<MainMenuScreen> menu_;
   bool ended_ = false;
 };
 

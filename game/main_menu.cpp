@@ -20,14 +20,14 @@
 #include "core/settings.h"
 #include "game/credits.h"
 #include "game/game_host.h"
+#include "game/music.h"
 #include "platform/caption_layout.h"
 #include "platform/guarded.h"
-#include "game/music.h"
-#include "platform/twip_geometry.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
 #include "script/session.h"
 
 namespace zel {
@@ -137,7 +137,7 @@ struct ImageItemSettings {
   Text ProjectSettings::*Normal;
   Text ProjectSettings::*Hover;
 };
-constexpr ImageItemSettings kImageSettings[ZzMenu::kImageItems] = {
+constexpr ImageItemSettings kImageSettings[MainMenuScreen::kImageItems] = {
     {&ProjectSettings::ImageMenuNewGame, &ProjectSettings::ImageMenuNewGameSel},
     {&ProjectSettings::ImageMenuLoadGame, &ProjectSettings::ImageMenuLoadGameSel},
     {&ProjectSettings::ImageMenuOptions, &ProjectSettings::ImageMenuOptionsSel},
@@ -160,7 +160,7 @@ void MenuItemLabel::mouseReleaseEvent(QMouseEvent* e) {
   QLabel::mouseReleaseEvent(e);
 }
 
-ZzMenu::ZzMenu(MenuEnvironment env, QWidget* parent)
+MainMenuScreen::MainMenuScreen(MenuEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), env_(std::move(env)) {
   if (!env_.Dialogs) env_.Dialogs = &noDialogs_;
   if (!env_.Dynamics) env_.Dynamics = &noDynamics_;
@@ -213,19 +213,19 @@ ZzMenu::ZzMenu(MenuEnvironment env, QWidget* parent)
   entryFont_.setPointSize(14);
 }
 
-ZzMenu::~ZzMenu() = default;
+MainMenuScreen::~MainMenuScreen() = default;
 
-MenuItemLabel* ZzMenu::ImageItem(int key) const {
+MenuItemLabel* MainMenuScreen::ImageItem(int key) const {
   if (key < 1 || key > kImageItems) return nullptr;
   return imageItems_[static_cast<size_t>(key - 1)];
 }
 
-double ZzMenu::WindowWidth() const { return Twips(this).Width; }
-double ZzMenu::WindowHeight() const { return Twips(this).Height; }
+double MainMenuScreen::WindowWidth() const { return Twips(this).Width; }
+double MainMenuScreen::WindowHeight() const { return Twips(this).Height; }
 
 // ---- Load -----------------------------------------------------------------
 
-void ZzMenu::CheckFontsInstalled() {
+void MainMenuScreen::CheckFontsInstalled() {
   // Registration is per process and Qt keeps every file added, so a second
   // game in the same process must not add the same files again.
   static std::set<Text> registered;
@@ -245,7 +245,7 @@ void ZzMenu::CheckFontsInstalled() {
   }
 }
 
-bool ZzMenu::CheckScreen() {
+bool MainMenuScreen::CheckScreen() {
   TwipSize s = env_.Screen->ScreenTwips();
   double perX = Whole(TwipsPerPixelX()), perY = Whole(TwipsPerPixelY());
   int64_t width = perX > 0 ? static_cast<int64_t>(Whole(s.Width) / perX) : 0;
@@ -264,7 +264,7 @@ bool ZzMenu::CheckScreen() {
   return true;
 }
 
-bool ZzMenu::Load() {
+bool MainMenuScreen::Load() {
   CheckFontsInstalled();
   if (!CheckScreen()) {
     ending_ = closed_ = true;
@@ -310,7 +310,7 @@ bool Blank(const Text& bytes) { return bytes.find_first_not_of(" \t\r\n") == Tex
 
 }  // namespace
 
-std::optional<QString> ZzMenu::LoadProject(Text& name) {
+std::optional<QString> MainMenuScreen::LoadProject(Text& name) {
   FileRead pname = FileRead::Done;
   if (env_.ProjectName) {
     name = Trim(*env_.ProjectName);
@@ -350,7 +350,7 @@ std::optional<QString> ZzMenu::LoadProject(Text& name) {
   return ToQt(text);
 }
 
-void ZzMenu::StartMenuDynamics() {
+void MainMenuScreen::StartMenuDynamics() {
   ProjectModel& p = Session().Project;
   MenuDynamicCount = 0;
   env_.Dynamics->ClearTFlows(*this);
@@ -367,22 +367,22 @@ void ZzMenu::StartMenuDynamics() {
   }
 }
 
-void ZzMenu::showEvent(QShowEvent* e) {
+void MainMenuScreen::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Guarded([&] { Activate(); });
 }
 
-bool ZzMenu::event(QEvent* e) {
+bool MainMenuScreen::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Guarded([&] { Activate(); });
   return QWidget::event(e);
 }
 
-void ZzMenu::ToFront(QWidget* w) {
+void MainMenuScreen::ToFront(QWidget* w) {
   w->raise();
   env_.Dynamics->KeepInFront(*this);
 }
 
-void ZzMenu::Activate() {
+void MainMenuScreen::Activate() {
   ToFront(picture1_);
   setWindowTitle(ToQt(Trim(Session().Project.ProjectName) + " - Menu"));
   if (env_.Activated) env_.Activated();
@@ -390,7 +390,7 @@ void ZzMenu::Activate() {
 
 // ---- Menu settings --------------------------------------------------------
 
-void ZzMenu::LoadFile(std::string_view projectName) {
+void MainMenuScreen::LoadFile(std::string_view projectName) {
   MenuClosing = false;
   ProjectModel& p = Session().Project;
   Text file = SettingsFileOf(projectName);
@@ -418,7 +418,7 @@ void ZzMenu::LoadFile(std::string_view projectName) {
   ToFront(picture1_);
 }
 
-void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
+void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
   Text key = LowerTrim(ColonField(line, 1));
   if (key.size() < 10 || (key.compare(0, 6, "mymenu") != 0 && key.compare(0, 9, "menulabel") != 0))
     return;
@@ -500,7 +500,7 @@ void ZzMenu::ReadMenuLine(std::string_view line, QLabel*& current) {
   }
 }
 
-QLabel* ZzMenu::sNewLabel() {
+QLabel* MainMenuScreen::sNewLabel() {
   // A new label takes the design-time look, not what lines before the first
   // caption did to the template.
   auto* l = new QLabel(this);
@@ -519,12 +519,12 @@ QLabel* ZzMenu::sNewLabel() {
   return l;
 }
 
-bool ZzMenu::ImExists(int16_t index) const {
+bool MainMenuScreen::ImExists(int16_t index) const {
   const MenuImage* img = Session().Project.MenuDesigner.Image(index);
   return img && !Trim(img->Tag).empty();
 }
 
-void ZzMenu::SetAMenuBorder() {
+void MainMenuScreen::SetAMenuBorder() {
   ProjectModel& p = Session().Project;
   if (!p.MenuBorder) return;
   menuborder_->show();
@@ -541,7 +541,7 @@ void ZzMenu::SetAMenuBorder() {
 
 // ---- Text menu ------------------------------------------------------------
 
-QPixmap ZzMenu::Picture(const Text& path) {
+QPixmap MainMenuScreen::Picture(const Text& path) {
   if (path.empty()) return {};
   QString key = ToQtPath(path);
   auto it = pictures_.find(key);
@@ -553,14 +553,14 @@ QPixmap ZzMenu::Picture(const Text& path) {
   return pm;
 }
 
-void ZzMenu::ungrowM() {
+void MainMenuScreen::ungrowM() {
   for (auto* e : entries_) delete e;
   entries_.clear();
   for (auto* i : images_) delete i;
   images_.clear();
 }
 
-void ZzMenu::PlaceFreeImages() {
+void MainMenuScreen::PlaceFreeImages() {
   const ProjectModel& p = Session().Project;
   const MenuStore& store = p.MenuDesigner;
   if (!store.HasImages()) return;
@@ -587,7 +587,7 @@ void ZzMenu::PlaceFreeImages() {
   }
 }
 
-void ZzMenu::GrowMenu() {
+void MainMenuScreen::GrowMenu() {
   ungrowM();
   PlaceFreeImages();
   ProjectModel& p = Session().Project;
@@ -645,22 +645,22 @@ void ZzMenu::GrowMenu() {
   else sUnCenterMenu();
 }
 
-void ZzMenu::sCenterMenu() {
+void MainMenuScreen::sCenterMenu() {
   double w = Twips(mbox_).Width;
   for (auto* e : entries_) SetTwipLeft(e, MenuEntryLeft(w, Twips(e).Width, true));
 }
 
-void ZzMenu::sUnCenterMenu() {
+void MainMenuScreen::sUnCenterMenu() {
   for (auto* e : entries_) SetTwipLeft(e, 120);
 }
 
-void ZzMenu::sToggleMenuCenter() {
+void MainMenuScreen::sToggleMenuCenter() {
   CenterItems = !CenterItems;
   if (CenterItems) sCenterMenu();
   else sUnCenterMenu();
 }
 
-void ZzMenu::SetSel(int16_t index) {
+void MainMenuScreen::SetSel(int16_t index) {
   if (index == SelectedItem) return;
   SelectedItem = index;
   if (index < 1 || static_cast<size_t>(index) > entries_.size()) return;
@@ -673,7 +673,7 @@ void ZzMenu::SetSel(int16_t index) {
     SetForeColour(entries_[i], i + 1 == static_cast<size_t>(index) ? SelForeColor : entryForeColor_);
 }
 
-void ZzMenu::MakeTransparent() {
+void MainMenuScreen::MakeTransparent() {
   if (!Session().Project.MenuTransparent) return;
   mbox_->hide();
   TwipRect box = Twips(mbox_);
@@ -690,7 +690,7 @@ void ZzMenu::MakeTransparent() {
 
 // ---- Image menu -----------------------------------------------------------
 
-bool ZzMenu::LoadItemPicture(QLabel* item, const Text& setting) {
+bool MainMenuScreen::LoadItemPicture(QLabel* item, const Text& setting) {
   QPixmap pm = Picture(ResourceFile("uimages", setting));
   if (pm.isNull()) return false;
   item->setPixmap(pm);
@@ -698,7 +698,7 @@ bool ZzMenu::LoadItemPicture(QLabel* item, const Text& setting) {
   return true;
 }
 
-void ZzMenu::LoadAnImageMenuInstead() {
+void MainMenuScreen::LoadAnImageMenuInstead() {
   const ProjectModel& p = Session().Project;
   mbox_->hide();
   TwipSize screen = env_.Screen->ScreenTwips();
@@ -734,7 +734,7 @@ void ZzMenu::LoadAnImageMenuInstead() {
   }
 }
 
-void ZzMenu::setOSSel(int16_t key) {
+void MainMenuScreen::setOSSel(int16_t key) {
   if (key == HoveredKey) return;
   HoveredKey = key;
   const ProjectModel& p = Session().Project;
@@ -746,7 +746,7 @@ void ZzMenu::setOSSel(int16_t key) {
 
 // ---- Dispatch, keys, music ------------------------------------------------
 
-void ZzMenu::OpenAMenu(int16_t index, std::string_view key) {
+void MainMenuScreen::OpenAMenu(int16_t index, std::string_view key) {
   // Choices still queued while the game ends (a second click during DoEvents)
   // open nothing.
   if (ending_) return;
@@ -799,14 +799,14 @@ void ZzMenu::OpenAMenu(int16_t index, std::string_view key) {
   if (caption().find("credit") != Text::npos) ShowCredits();
 }
 
-void ZzMenu::ShowCredits() {
+void MainMenuScreen::ShowCredits() {
   Session().Channels().StopChannelA();
-  ZzCredits credits(Session(), *env_.Screen, this);
+  CreditsScreen credits(Session(), *env_.Screen, this);
   credits.Closed = [this] { PlayMenuTrack(); };
   credits.exec();
 }
 
-void ZzMenu::OpenWebsite() {
+void MainMenuScreen::OpenWebsite() {
   // The game ends from here on: a second click let in by DoEvents (or by
   // the message box) must not open the page again.
   ending_ = true;
@@ -825,9 +825,9 @@ void ZzMenu::OpenWebsite() {
   EndGame();
 }
 
-void ZzMenu::PlayMenuTrack() { PlayMusicTrack(Session(), Session().Project.MenuMusicTrack); }
+void MainMenuScreen::PlayMenuTrack() { PlayMusicTrack(Session(), Session().Project.MenuMusicTrack); }
 
-void ZzMenu::keyPressEvent(QKeyEvent* e) {
+void MainMenuScreen::keyPressEvent(QKeyEvent* e) {
   Guarded([&] {
     const bool imageMenu = Session().Project.ImageMenuOn;
     switch (e->key()) {
@@ -847,9 +847,9 @@ void ZzMenu::keyPressEvent(QKeyEvent* e) {
   });
 }
 
-void ZzMenu::EndGame() { close(); }
+void MainMenuScreen::EndGame() { close(); }
 
-void ZzMenu::closeEvent(QCloseEvent* e) {
+void MainMenuScreen::closeEvent(QCloseEvent* e) {
   e->accept();
   if (closed_) return;
   closed_ = true;

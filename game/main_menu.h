@@ -56,13 +56,13 @@ class MenuItemLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-class ZzMenu : public QWidget {
+class MainMenuScreen : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kImageItems = 8;
 
-  explicit ZzMenu(MenuEnvironment env, QWidget* parent = nullptr);
-  ~ZzMenu() override;
+  explicit MainMenuScreen(MenuEnvironment env, QWidget* parent = nullptr);
+  ~MainMenuScreen() override;
 
   // The window's load: fonts, screen check, placing, project, menu settings,
   // menu music, menu-screen dynamics, the Saved folder. False when the

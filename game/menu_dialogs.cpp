@@ -11,9 +11,9 @@
 
 namespace zel {
 
-void GameMenuDialogs::ShowProfileDialog(ZzMenu& menu, bool loadMode) {
+void GameMenuDialogs::ShowProfileDialog(MainMenuScreen& menu, bool loadMode) {
   GameSession& session = runtime_.Session();
-  QPointer<ZzMenu> menuRef(&menu);
+  QPointer<MainMenuScreen> menuRef(&menu);
   RunProfileDialog(
       session, loadMode,
       [this, &session, menuRef] {
@@ -35,8 +35,8 @@ void GameMenuDialogs::ShowProfileDialog(ZzMenu& menu, bool loadMode) {
       &menu);
 }
 
-void GameMenuDialogs::ShowOptions(ZzMenu& menu) {
-  QPointer<ZzMenu> menuRef(&menu);
+void GameMenuDialogs::ShowOptions(MainMenuScreen& menu) {
+  QPointer<MainMenuScreen> menuRef(&menu);
   RunOptionsDialog(runtime_.Session().Project, runtime_.Options(), runtime_.Sound(),
                    [menuRef] {
                      if (menuRef) menuRef->PlayMenuTrack();
@@ -44,7 +44,7 @@ void GameMenuDialogs::ShowOptions(ZzMenu& menu) {
                    &menu);
 }
 
-void GameMenuDialogs::ShowHighScores(ZzMenu& menu) { RunHighScores(runtime_.Session().Project, &menu); }
+void GameMenuDialogs::ShowHighScores(MainMenuScreen& menu) { RunHighScores(runtime_.Session().Project, &menu); }
 
 void GameMenuDialogs::UnloadPlayScreen() { runtime_.PlayScreen().UnloadPlayScreen(); }
 

@@ -10,9 +10,9 @@ class GameRuntime;
 class GameMenuDialogs : public MenuDialogs {
  public:
   explicit GameMenuDialogs(GameRuntime& runtime) : runtime_(runtime) {}
-  void ShowProfileDialog(ZzMenu& menu, bool loadMode) override;
-  void ShowOptions(ZzMenu& menu) override;
-  void ShowHighScores(ZzMenu& menu) override;
+  void ShowProfileDialog(MainMenuScreen& menu, bool loadMode) override;
+  void ShowOptions(MainMenuScreen& menu) override;
+  void ShowHighScores(MainMenuScreen& menu) override;
   // Removes the play screen without saving, as closing the menu does.
   void UnloadPlayScreen();
 

@@ -9,7 +9,7 @@
 namespace zel {
 
 class GameSession;
-class ZzMenu;
+class MainMenuScreen;
 
 // The hand-over from the menu to the play screen, which is built on the
 // menu and filled in from above. One play screen at a time.
@@ -34,27 +34,27 @@ class MenuDialogs {
   virtual ~MenuDialogs() = default;
   // New Game (loadMode false) or Load Game (true); the menu has set its
   // ProfileDialogLoadMode to the same value before the call.
-  virtual void ShowProfileDialog(ZzMenu& menu, bool loadMode) {}
-  virtual void ShowOptions(ZzMenu& menu) {}
-  virtual void ShowHighScores(ZzMenu& menu) {}
+  virtual void ShowProfileDialog(MainMenuScreen& menu, bool loadMode) {}
+  virtual void ShowOptions(MainMenuScreen& menu) {}
+  virtual void ShowHighScores(MainMenuScreen& menu) {}
 };
 
 // The menu screen's dynamics and text flows. The menu picks the records and
-// lock entries (ZzMenu::StartMenuDynamics); these build and place them.
+// lock entries (MainMenuScreen::StartMenuDynamics); these build and place them.
 class MenuDynamics {
  public:
   virtual ~MenuDynamics() = default;
   // Builds the "menudynamic" record of DynamicTable slot `index` and starts
   // its timer; adds one to menu.MenuDynamicCount.
-  virtual void LoadDynamics(ZzMenu& menu, int16_t index) {}
+  virtual void LoadDynamics(MainMenuScreen& menu, int16_t index) {}
   // Places the items of the dynamic built from slot `index` as `spec` says.
-  virtual void lockPosition(ZzMenu& menu, std::string_view spec, int16_t index,
+  virtual void lockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index,
                             std::string_view type) {}
   // Stops and removes every running text flow; safe at any time.
-  virtual void ClearTFlows(ZzMenu& menu) {}
+  virtual void ClearTFlows(MainMenuScreen& menu) {}
   // The dynamics are built after the menu's own controls and so lie in
   // front of them; called whenever the menu has brought a control forward.
-  virtual void KeepInFront(ZzMenu& menu) {}
+  virtual void KeepInFront(MainMenuScreen& menu) {}
 };
 
 }  // namespace zel

@@ -29,7 +29,7 @@ QPixmap SplashPicture() {
 }
 }  // namespace
 
-ZzSplash::ZzSplash(QWidget* parent)
+SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::SplashScreen) {
   image1_ = new QLabel(this);
   image1_->setPixmap(SplashPicture());

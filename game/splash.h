@@ -8,12 +8,12 @@
 
 namespace zel {
 
-class ZzSplash : public QWidget {
+class SplashScreen : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kLoadDelayMs = 300;
 
-  explicit ZzSplash(QWidget* parent = nullptr);
+  explicit SplashScreen(QWidget* parent = nullptr);
 
   // What the timer does (the runtime shows the main menu).
   std::function<void()> Loaded;

@@ -25,17 +25,17 @@
 
 #include "core/files.h"
 #include "core/model.h"
+#include "editor/designer_hub.h"
 #include "editor/editor_windows.h"
-#include "editor/hub.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "menudesign/label_editor.h"
 #include "menudesign/menu_font_dialog.h"
 #include "platform/caption_layout.h"
-#include "platform/resource_files.h"
 #include "platform/guarded.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"
+#include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -813,7 +813,7 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- hub
 
-void ReopenMenuDesigner(FrmMain& main) {
+void ReopenMenuDesigner(EditorMainWindow& main) {
   EditorSession& session = main.Session();
   bool loaded = session.EditorLoaded;
   session.EditorLoaded = false;
@@ -827,15 +827,15 @@ void ReopenMenuDesigner(FrmMain& main) {
       designer->STab->setCurrentIndex(1);
 }
 
-void RegisterMenuDesigner(EditorWindows& windows, FrmMain& main, MenuDesignerSetup setup) {
-  windows.Register(EditorWindowId::MenuDesigner, false, [setup](FrmMain& main) -> QWidget* {
+void RegisterMenuDesigner(EditorWindows& windows, EditorMainWindow& main, MenuDesignerSetup setup) {
+  windows.Register(EditorWindowId::MenuDesigner, false, [setup](EditorMainWindow& main) -> QWidget* {
     MenuDesignerSetup s = setup;
     if (!s.Boxes) s.Boxes = &main.Boxes();
     if (!s.Screen) s.Screen = &main.Screen();
     if (!s.MainWindow) s.MainWindow = main.Area->viewport();
     if (!s.HubWidth)
       s.HubWidth = [&main] {
-        FrmWizard2* hub = main.Hub();
+        DesignerHub* hub = main.Hub();
         QWidget* frame = hub ? hub->parentWidget() : nullptr;
         return frame ? PixelsToTwipsX(frame->width()) : 0.0;
       };
@@ -844,7 +844,7 @@ void RegisterMenuDesigner(EditorWindows& windows, FrmMain& main, MenuDesignerSet
   });
   // A designer left standing would show the old project and write its
   // captions into the new one.
-  QObject::connect(&main, &FrmMain::ProjectLoaded, &main, [&windows, &main] {
+  QObject::connect(&main, &EditorMainWindow::ProjectLoaded, &main, [&windows, &main] {
     Guarded([&] {
       if (windows.Instance(EditorWindowId::MenuDesigner)) ReopenMenuDesigner(main);
     });

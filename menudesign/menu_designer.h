@@ -33,7 +33,7 @@ namespace zel {
 
 class EditorSession;
 class EditorWindows;
-class FrmMain;
+class EditorMainWindow;
 class MenuDesignerWindow;
 class ScreenMetrics;
 struct MenuLabelControl;
@@ -253,9 +253,9 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
 
 // Closes the designer and shows it again from the current settings on its
 // "Main Menu Editor" page; the store stays as it is.
-void ReopenMenuDesigner(FrmMain& main);
+void ReopenMenuDesigner(EditorMainWindow& main);
 // Registers the designer with the hub and reopens a standing designer
 // whenever the editor loads a project. `setup` gives what tests replace.
-void RegisterMenuDesigner(EditorWindows& windows, FrmMain& main, MenuDesignerSetup setup = {});
+void RegisterMenuDesigner(EditorWindows& windows, EditorMainWindow& main, MenuDesignerSetup setup = {});
 
 }  // namespace zel

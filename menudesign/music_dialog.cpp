@@ -17,8 +17,8 @@
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/music_tracks.h"
-#include "platform/resource_files.h"
 #include "platform/guarded.h"
+#include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -261,7 +261,7 @@ void MusicDialog::showEvent(QShowEvent* event) {
 }
 
 void RegisterMusicDialog(EditorWindows& windows, MusicDialogSetup given) {
-  windows.Register(EditorWindowId::Audio, false, [given](FrmMain& main) -> QWidget* {
+  windows.Register(EditorWindowId::Audio, false, [given](EditorMainWindow& main) -> QWidget* {
     MusicDialogSetup setup = given;
     if (!setup.Boxes) setup.Boxes = &main.Boxes();
     if (!setup.MainWindow) setup.MainWindow = main.Area->viewport();

@@ -4,7 +4,7 @@
 
 #include "dynamics/screen_dynamics.h"
 #include "game/game_app.h"
-#include "play/zz_main.h"
+#include "play/play_screen.h"
 
 namespace zel {
 

@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
-#include "play/zz_main.h"
+#include "play/play_screen.h"
 
 namespace zel {
 

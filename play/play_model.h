@@ -1,6 +1,6 @@
 #pragma once
 // The play screen's own rules that need no widgets: its load, its first
-// activation, its keys and leaving the game. The Qt window (ZzMain) calls
+// activation, its keys and leaving the game. The Qt window (PlayScreen) calls
 // these and draws the state they leave in the session; tests call them with
 // a recording view.
 #include <string_view>

@@ -687,14 +687,14 @@ bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- hub
 
-void RegisterToolDesigner(EditorWindows& windows, FrmMain& main, ToolDesignerSetup setup) {
-  windows.Register(EditorWindowId::ToolsAndMenus, false, [setup](FrmMain& main) -> QWidget* {
+void RegisterToolDesigner(EditorWindows& windows, EditorMainWindow& main, ToolDesignerSetup setup) {
+  windows.Register(EditorWindowId::ToolsAndMenus, false, [setup](EditorMainWindow& main) -> QWidget* {
     ToolDesignerSetup s = setup;
     if (!s.Boxes) s.Boxes = &main.Boxes();
     return new ToolDesignerWindow(main.Session(), s);
   });
   // A canvas of the old project would write its rows into the new one.
-  QObject::connect(&main, &FrmMain::ProjectLoaded, &main, [&windows] {
+  QObject::connect(&main, &EditorMainWindow::ProjectLoaded, &main, [&windows] {
     Guarded([&] {
       if (QMdiSubWindow* sub = windows.Instance(EditorWindowId::ToolsAndMenus)) sub->close();
     });

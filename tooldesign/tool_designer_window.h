@@ -33,7 +33,7 @@ namespace zel {
 
 class EditorSession;
 class EditorWindows;
-class FrmMain;
+class EditorMainWindow;
 class ToolDesignerWindow;
 class ToolPagesView;
 class ToolSettingsPages;
@@ -215,6 +215,6 @@ class ToolDesignerWindow : public QWidget,
 // "Tools and Menus" of the hub: one window, reused while it stands; closing
 // it discards it, and the next opening loads again.
 // A project loaded while it stands closes it.
-void RegisterToolDesigner(EditorWindows& windows, FrmMain& main, ToolDesignerSetup setup = {});
+void RegisterToolDesigner(EditorWindows& windows, EditorMainWindow& main, ToolDesignerSetup setup = {});
 
 }  // namespace zel

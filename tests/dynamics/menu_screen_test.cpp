@@ -110,7 +110,7 @@ TEST(MenuScreenStacking, DynamicsLieInFrontOfTheMenusOwnControls) {
   TestGame game;
   game.runtime.SetDynamics(&hook);
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   ASSERT_EQ(menu.MenuDynamicCount, 3);
   // The logo is brought forward again whenever the menu is activated.
   menu.activateWindow();
@@ -147,7 +147,7 @@ TEST_P(DemoMenuScreen, EverythingOnTheScreenAndNothingOverAnother) {
   TestGame game(size);
   game.runtime.SetDynamics(&hook);
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   ASSERT_EQ(menu.size(), size);
   ScreenDynamics* dynamics = hook.Of(menu);
   ASSERT_NE(dynamics, nullptr);

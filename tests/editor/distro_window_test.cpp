@@ -25,9 +25,9 @@ namespace {
 using namespace zel::testing;
 
 // The dialog without the machine's libraries.
-class TestDistro : public ZDistro {
+class TestDistro : public DistributionDialog {
  public:
-  using ZDistro::ZDistro;
+  using DistributionDialog::DistributionDialog;
   std::vector<SharedLibrary> GameLibraries(const Text&) override { return {}; }
   Text QtPlugins() override { return {}; }
 };
@@ -145,7 +145,7 @@ TEST_F(DistroWindowTest, FailedBuildLeavesTheDialogClosable) {
 
 TEST_F(DistroWindowTest, FontPickerPreselectsAndAnswersOk) {
   session.FontFileChoice = "Tahoma";
-  ZGetFontFile f(session, boxes, opener, {"arial.ttf", "tahoma.ttf"});
+  FontFilePicker f(session, boxes, opener, {"arial.ttf", "tahoma.ttf"});
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Select Font"));
   EXPECT_EQ(f.Label2->text(), QStringLiteral("Tahoma"));
   EXPECT_EQ(f.File1->currentRow(), 1);
@@ -160,7 +160,7 @@ TEST_F(DistroWindowTest, FontPickerPreselectsAndAnswersOk) {
 
 TEST_F(DistroWindowTest, FontPickerWithoutFilesAsksAndItsCloseBoxKeepsTheName) {
   session.FontFileChoice = "Tahoma";
-  ZGetFontFile f(session, boxes, opener, {});
+  FontFilePicker f(session, boxes, opener, {});
   f.show();
   f.Command3->click();
   f.Command3->click();

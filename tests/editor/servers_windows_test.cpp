@@ -11,16 +11,16 @@
 #include <QTabWidget>
 #include <QtTest/QTest>
 
-#include "editor/image_base.h"
-#include "editor/keywords.h"
+#include "editor/image_base_dialog.h"
+#include "editor/keywords_dialog.h"
 #include "editor/servers_window.h"
 #include "editor_fixture.h"
-#include "platform/messageboxes.h"
+#include "person_input.h"
 #include "platform/clipboard.h"
+#include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
 #include "platform/one_line_edits.h"
 #include "platform/textcodec.h"
-#include "person_input.h"
 #include "script/world.h"
 
 namespace zel {
@@ -44,7 +44,7 @@ class ServersTest : public EditorTest {
     p.RandomServerProperties[3] = "ADMIN (RANDOM:PERSON)";
     p.RandomServerCount = "5000";
   }
-  std::unique_ptr<FrmServers> Open() { return std::make_unique<FrmServers>(session, boxes); }
+  std::unique_ptr<ServersWindow> Open() { return std::make_unique<ServersWindow>(session, boxes); }
   ScriptedMessageBoxes boxes;
 };
 
@@ -237,8 +237,8 @@ TEST_F(ServersTest, CountListSelectsTheStoredCountAndAClickSetsIt) {
 
 class ImageBaseWindowTest : public EditorTest {
  protected:
-  std::unique_ptr<FrmIBase> Open() {
-    return std::make_unique<FrmIBase>(session, boxes, [this](const OpenFileFilter& f, QWidget*) {
+  std::unique_ptr<ImageBaseDialog> Open() {
+    return std::make_unique<ImageBaseDialog>(session, boxes, [this](const OpenFileFilter& f, QWidget*) {
       filters.push_back(f);
       std::optional<QString> next;
       if (!chosen.empty()) {
@@ -324,7 +324,7 @@ TEST_F(ImageBaseWindowTest, DeleteKeyAsksTheRemoveQuestionAndOkReturnsTheChoice)
   EXPECT_EQ(session.PickedImageName, "");
   EXPECT_EQ(pick->result(), QDialog::Accepted);
 
-  WhenModal<FrmIBase>([](FrmIBase* d) {
+  WhenModal<ImageBaseDialog>([](ImageBaseDialog* d) {
     d->List1->setCurrentRow(1);
     d->Command3->click();
   });
@@ -336,16 +336,16 @@ TEST_F(ImageBaseWindowTest, DeleteKeyAsksTheRemoveQuestionAndOkReturnsTheChoice)
 
 TEST_F(EditorTest, KeywordsDialogStoresWhatItShowsOnAnyClose) {
   {
-    ZKeywords d(session);
+    KeywordsDialog d(session);
     EXPECT_EQ(d.lc->text(), "9");
-    WhenModal<ZKeywords>([](ZKeywords*) { Key(Qt::Key_Escape); });
+    WhenModal<KeywordsDialog>([](KeywordsDialog*) { Key(Qt::Key_Escape); });
     d.exec();
   }
   EXPECT_EQ(session.Project.TopicalKeywords, kKeywordDesignText);
 
   session.Project.TopicalKeywords = "bank\r\nmail";
   {
-    ZKeywords d(session);
+    KeywordsDialog d(session);
     EXPECT_EQ(d.txt->toPlainText(), "bank\nmail");
     EXPECT_EQ(d.lc->text(), "1");
     d.SampleClicked();

@@ -18,20 +18,20 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "editor/help_window.h"
-#include "editor/hub.h"
-#include "editor/main_window.h"
-#include "editor/servers_window.h"
-#include "editor/wizard.h"
 #include "caption_fit.h"
+#include "editor/designer_hub.h"
 #include "editor/distro_dialog.h"
-#include "editor/image_base.h"
-#include "editor/keywords.h"
-#include "editor/run_sim_dialog.h"
+#include "editor/help_window.h"
+#include "editor/image_base_dialog.h"
+#include "editor/keywords_dialog.h"
+#include "editor/main_window.h"
+#include "editor/project_wizard.h"
+#include "editor/run_simulation_dialog.h"
+#include "editor/servers_window.h"
 #include "editor_fixture.h"
 #include "person_input.h"
-#include "platform/messageboxes.h"
 #include "platform/clipboard.h"
+#include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
 #include "platform/one_line_edits.h"
 #include "platform/screen.h"
@@ -47,8 +47,8 @@ using namespace zel::testing;
 class EditorWindowTest : public EditorTest {
  protected:
   void SetUp() override {
-    main = std::make_unique<FrmMain>(session, windows,
-                                     EditorSetup{&boxes, &opener, &screen, [this] { ++ended; }});
+    main = std::make_unique<EditorMainWindow>(session, windows,
+                                              EditorSetup{&boxes, &opener, &screen, [this] { ++ended; }});
     main->resize(1024, 740);
     main->show();
     ASSERT_TRUE(WaitFor([this] { return main->Wizard() != nullptr; }));
@@ -59,7 +59,7 @@ class EditorWindowTest : public EditorTest {
     session.SetObserver(nullptr);
     main.reset();
   }
-  FrmWizard& Wizard() { return *main->Wizard(); }
+  ProjectWizard& Wizard() { return *main->Wizard(); }
   // A new project through the wizard's NEW panel.
   void CreateProject(const QString& name, const QString& author = QStringLiteral("Ann")) {
     Wizard().c[0]->click();
@@ -78,8 +78,8 @@ class EditorWindowTest : public EditorTest {
   void Restart(QSize size = QSize(1024, 740)) {
     session.SetObserver(nullptr);
     main->close();
-    main = std::make_unique<FrmMain>(session, windows,
-                                     EditorSetup{&boxes, &opener, &screen, [this] { ++ended; }});
+    main = std::make_unique<EditorMainWindow>(session, windows,
+                                              EditorSetup{&boxes, &opener, &screen, [this] { ++ended; }});
     main->resize(size);
     main->show();
     ASSERT_TRUE(WaitFor([this] { return main->Wizard() != nullptr; }));
@@ -95,7 +95,7 @@ class EditorWindowTest : public EditorTest {
   RecordingOpener opener;
   int ended = 0;
   SaveCounter saves;
-  std::unique_ptr<FrmMain> main;
+  std::unique_ptr<EditorMainWindow> main;
 };
 
 TEST_F(EditorWindowTest, StartsWithBannerMenusAndTheWizardOnce) {
@@ -114,9 +114,9 @@ TEST_F(EditorWindowTest, StartsWithBannerMenusAndTheWizardOnce) {
   EXPECT_EQ(main->mnuhelp->title(), "&Help");
 
   WaitFor([] { return false; }, 100);
-  EXPECT_EQ(main->findChildren<FrmWizard*>().size(), 1);
+  EXPECT_EQ(main->findChildren<ProjectWizard*>().size(), 1);
   // Choices top to bottom: NEW, LOAD, VIVARER (disabled), SHARE, EXIT.
-  FrmWizard& w = Wizard();
+  ProjectWizard& w = Wizard();
   std::vector<int> order = {0, 1, 4, 2, 3};
   for (size_t k = 1; k < order.size(); ++k)
     EXPECT_DOUBLE_EQ(Twips(w.c[order[k]]).Top - Twips(w.c[order[k - 1]]).Top, 960);
@@ -226,7 +226,7 @@ TEST_F(EditorWindowTest, AFailedSaveIsShownAndClosingAsks) {
 }
 
 TEST_F(EditorWindowTest, ChoiceButtonsAndTheNewPanel) {
-  FrmWizard& w = Wizard();
+  ProjectWizard& w = Wizard();
   w.c[2]->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, kDistributeNote);
@@ -265,7 +265,7 @@ TEST_F(EditorWindowTest, ChoiceButtonsAndTheNewPanel) {
 }
 
 TEST_F(EditorWindowTest, TypingStopsAtTheLimitButAStoredTextStaysWhole) {
-  FrmWizard& w = Wizard();
+  ProjectWizard& w = Wizard();
   w.c[0]->click();
   ShowActive(main.get());
   Click(w.txtProjectName);
@@ -294,7 +294,7 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
   MakeUnreadable(Settings("Locked"));
   Restart();
 
-  FrmWizard& w = Wizard();
+  ProjectWizard& w = Wizard();
   w.c[1]->click();
   EXPECT_TRUE(w.boxload->isVisible());
   std::vector<QString> listed;
@@ -359,7 +359,7 @@ class OneLineBoxTest : public EditorWindowTest {
 // menu's paste) reaches the project on one line: none of it can become a
 // settings line of its own.
 TEST_F(OneLineBoxTest, PastedLineBreaksBecomeBlanks) {
-  FrmWizard& w = Wizard();
+  ProjectWizard& w = Wizard();
   w.c[0]->click();
   main->activateWindow();
   ASSERT_TRUE(WaitFor([this] { return main->isActiveWindow(); }));
@@ -397,7 +397,7 @@ TEST_F(EditorWindowTest, ProjectSettingsFromTheHubEditTheOpenProject) {
   ASSERT_NE(main->Hub(), nullptr);
 
   main->Hub()->Command[1]->click();
-  FrmWizard* w = main->Wizard();
+  ProjectWizard* w = main->Wizard();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->boxnew->isVisible());
   EXPECT_TRUE(w->im->isVisible());
@@ -437,22 +437,22 @@ TEST_F(EditorWindowTest, AScrambledProjectIsReadOnly) {
 
 TEST_F(EditorWindowTest, OneWindowPerButtonAndModalOnesRunToTheirEnd) {
   int built = 0, dialogs = 0;
-  windows.Register(EditorWindowId::TargetServers, false, [&](FrmMain&) {
+  windows.Register(EditorWindowId::TargetServers, false, [&](EditorMainWindow&) {
     ++built;
     auto* w = new QLabel(QStringLiteral("servers"));
     w->setWindowTitle(QStringLiteral("Target Servers"));
     return w;
   });
-  windows.Register(EditorWindowId::ImageBase, true, [&](FrmMain& m) {
+  windows.Register(EditorWindowId::ImageBase, true, [&](EditorMainWindow& m) {
     ++dialogs;
     return new QDialog(&m);
   });
-  windows.Register(EditorWindowId::RunSimulation, true, [&](FrmMain& m) {
+  windows.Register(EditorWindowId::RunSimulation, true, [&](EditorMainWindow& m) {
     ++dialogs;
     return new QDialog(&m);
   });
   main->mnushowmenu->trigger();  // also with no project open
-  FrmWizard2* hub = main->Hub();
+  DesignerHub* hub = main->Hub();
   ASSERT_NE(hub, nullptr);
   EXPECT_TRUE(hub->Command[3]->isEnabled());
   EXPECT_TRUE(hub->Command[8]->isEnabled());
@@ -493,7 +493,7 @@ TEST_F(EditorWindowTest, OneWindowPerButtonAndModalOnesRunToTheirEnd) {
 
 TEST_F(EditorWindowTest, HelpShowsItsOneTopic) {
   main->mnucontents->trigger();
-  FrmHelp* help = main->Help();
+  EditorHelpWindow* help = main->Help();
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->windowTitle(), "Help");
   ASSERT_EQ(help->List1->count(), 2);
@@ -513,7 +513,7 @@ TEST_F(EditorWindowTest, HelpShowsItsOneTopic) {
 }
 
 TEST_F(EditorWindowTest, WindowsOpenAtTheirOwnSizeAndMaximizeAlone) {
-  windows.Register(EditorWindowId::TargetServers, false, [&](FrmMain&) {
+  windows.Register(EditorWindowId::TargetServers, false, [&](EditorMainWindow&) {
     auto* w = new QLabel(QStringLiteral("servers"));
     w->setWindowTitle(QStringLiteral("Target Servers"));
     return w;
@@ -527,7 +527,7 @@ TEST_F(EditorWindowTest, WindowsOpenAtTheirOwnSizeAndMaximizeAlone) {
   ASSERT_TRUE(servers->isMaximized());
 
   QTest::keyClick(main.get(), Qt::Key_F1);
-  FrmHelp* help = main->Help();
+  EditorHelpWindow* help = main->Help();
   ASSERT_NE(help, nullptr);
   QMdiSubWindow* helpSub = qobject_cast<QMdiSubWindow*>(help->parentWidget());
   ASSERT_NE(helpSub, nullptr);
@@ -551,13 +551,13 @@ TEST_F(EditorWindowTest, NoCaptionIsCutInTheEditorsShellWindows) {
   main->mnushowmenu->trigger();
   main->mnucontents->trigger();
   ExpectCaptionsFit(main.get(), "hub and help");
-  ExpectCaptionsFit(std::make_unique<ZKeywords>(session).get(), "keywords");
-  ExpectCaptionsFit(std::make_unique<FrmServers>(session, boxes).get(), "servers");
-  ExpectCaptionsFit(std::make_unique<ZDistro>(session, boxes, opener).get(), "distribution");
-  ExpectCaptionsFit(std::make_unique<ZGetFontFile>(session, boxes, opener, std::vector<Text>{"a.ttf"}).get(),
+  ExpectCaptionsFit(std::make_unique<KeywordsDialog>(session).get(), "keywords");
+  ExpectCaptionsFit(std::make_unique<ServersWindow>(session, boxes).get(), "servers");
+  ExpectCaptionsFit(std::make_unique<DistributionDialog>(session, boxes, opener).get(), "distribution");
+  ExpectCaptionsFit(std::make_unique<FontFilePicker>(session, boxes, opener, std::vector<Text>{"a.ttf"}).get(),
                     "font file");
-  ExpectCaptionsFit(std::make_unique<FrmIBase>(session, boxes, OpenFileChooser()).get(), "image base");
-  ExpectCaptionsFit(std::make_unique<ZRunSim>(*main, GameRuntimeSetup{}).get(), "run simulation");
+  ExpectCaptionsFit(std::make_unique<ImageBaseDialog>(session, boxes, OpenFileChooser()).get(), "image base");
+  ExpectCaptionsFit(std::make_unique<RunSimulationDialog>(*main, GameRuntimeSetup{}).get(), "run simulation");
 }
 
 TEST_F(EditorWindowTest, WizardStaysInsideALowWorkArea) {
@@ -575,16 +575,16 @@ TEST(EditorAssets, BothDefaultBackgroundsShipAndLoad) {
 
 TEST_F(EditorWindowTest, ServersWindowStandsRightOfTheHubAndOkClosesIt) {
   windows.Register(EditorWindowId::TargetServers, false,
-                   [&](FrmMain& m) -> QWidget* { return new FrmServers(session, m.Boxes(), &m); });
+                   [&](EditorMainWindow& m) -> QWidget* { return new ServersWindow(session, m.Boxes(), &m); });
   CreateProject(QStringLiteral("Night Run"));
-  FrmWizard2* hub = main->Hub();
+  DesignerHub* hub = main->Hub();
   ASSERT_NE(hub, nullptr);
   hub->Command[3]->click();
   QMdiSubWindow* sub = windows.Instance(EditorWindowId::TargetServers);
   ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->widget()->windowTitle(), "Servers");
   EXPECT_NEAR(Twips(sub).Left, Twips(hub->parentWidget()).Width + 480, 2 * TwipsPerPixelX());
-  auto* servers = qobject_cast<FrmServers*>(sub->widget());
+  auto* servers = qobject_cast<ServersWindow*>(sub->widget());
   ASSERT_NE(servers, nullptr);
   servers->txtName->setText(QStringLiteral("os"));
   servers->Command1->click();
@@ -599,7 +599,7 @@ TEST_F(EditorWindowTest, ServersWindowStandsRightOfTheHubAndOkClosesIt) {
 // edit would write that list over the project loaded or created since.
 TEST_F(EditorWindowTest, ServersWindowFromBeforeAProjectClosesWhenOneOpens) {
   windows.Register(EditorWindowId::TargetServers, false,
-                   [&](FrmMain& m) -> QWidget* { return new FrmServers(session, m.Boxes(), &m); });
+                   [&](EditorMainWindow& m) -> QWidget* { return new ServersWindow(session, m.Boxes(), &m); });
   SavedProject("Night Run");
   for (bool load : {true, false}) {
     SCOPED_TRACE(load ? "loaded" : "created");
@@ -612,7 +612,7 @@ TEST_F(EditorWindowTest, ServersWindowFromBeforeAProjectClosesWhenOneOpens) {
     ASSERT_NE(main->Hub(), nullptr);
     EXPECT_EQ(windows.Instance(EditorWindowId::TargetServers), nullptr);
     main->Hub()->Command[3]->click();
-    auto* servers = qobject_cast<FrmServers*>(windows.Instance(EditorWindowId::TargetServers)->widget());
+    auto* servers = qobject_cast<ServersWindow*>(windows.Instance(EditorWindowId::TargetServers)->widget());
     ASSERT_NE(servers, nullptr);
     EXPECT_EQ(servers->List1->count(), 3);
     servers->txtName->setText(QStringLiteral("os"));

@@ -9,22 +9,22 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "caption_fit.h"
 #include "core/settings.h"
+#include "game/credits.h"
+#include "game/highscores.h"
 #include "game/options_dialog.h"
 #include "game/profile_dialog.h"
 #include "game/question_box.h"
 #include "game/splash.h"
-#include "caption_fit.h"
-#include "game/credits.h"
-#include "game/highscores.h"
 #include "harness.h"
 #include "platform/element_button.h"
 #include "platform/option_store.h"
 #include "platform/twip_geometry.h"
 #include "play/help_panel.h"
+#include "play/play_screen.h"
 #include "play/qonsole_screen.h"
 #include "play/top_menu.h"
-#include "play/zz_main.h"
 #include "script/engine.h"
 
 namespace zel::testing {
@@ -145,9 +145,9 @@ TEST_F(DemoGame, NoCaptionIsCutInTheGamesWindows) {
   ExpectCaptionsFit(&question, "question");
   HighScoresWindow scores(session.Project);
   ExpectCaptionsFit(&scores, "high scores");
-  ZzCredits credits(session, game.screen);
+  CreditsScreen credits(session, game.screen);
   ExpectCaptionsFit(&credits, "credits");
-  ZzSplash splash;
+  SplashScreen splash;
   ExpectCaptionsFit(&splash, "splash");
 }
 
@@ -157,7 +157,7 @@ struct DemoPlayScreen {
   DemoPlayScreen() {
     LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
     session.PlayerName = "demo";
-    main = new ZzMain(session, [] {}, nullptr, &boxes);
+    main = new PlayScreen(session, [] {}, nullptr, &boxes);
     main->show();
   }
   ~DemoPlayScreen() {
@@ -167,7 +167,7 @@ struct DemoPlayScreen {
   bool Shown() { return WaitFor([&] { return session.Screen.FirstActivationDone; }); }
   GameSession session;
   ScriptedMessageBoxes boxes;
-  ZzMain* main = nullptr;
+  PlayScreen* main = nullptr;
 };
 
 // The play screen with every tool, panel and menu shown: each text reads
@@ -176,7 +176,7 @@ TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
   DemoPlayScreen demo;
   ASSERT_TRUE(demo.Shown());
   GameSession& session = demo.session;
-  ZzMain* main = demo.main;
+  PlayScreen* main = demo.main;
   ExecuteActionLine(session, "MENU_LOCK_OFF [Archive]");
   for (const char* tool : {"Relay Monitor", "Signal Log", "Archive"}) {
     ExecuteActionLine(session, std::string("OPEN [") + tool + "]");
@@ -207,7 +207,7 @@ TEST_F(DemoGame, ToolTitleShowsACloseMarkOverItsHitArea) {
   DemoPlayScreen demo;
   ASSERT_TRUE(demo.Shown());
   GameSession& session = demo.session;
-  ZzMain* main = demo.main;
+  PlayScreen* main = demo.main;
   main->Sync();
   ASSERT_EQ(session.Screen.toolbox.size(), 2u);
   FramedBox* box = main->toolbox[1];
@@ -231,13 +231,13 @@ TEST_F(DemoGame, ToolTitleShowsACloseMarkOverItsHitArea) {
 TEST_F(DemoGame, SplashGivesWayToTheMenuWhichPlaysItsTrack) {
   TestGame game;
   game.runtime.Start();
-  QPointer<ZzSplash> splash = game.runtime.Splash();
+  QPointer<SplashScreen> splash = game.runtime.Splash();
   ASSERT_TRUE(splash && splash->isVisible());
   EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(splash->tmrLoad()->interval(), 300);
   ASSERT_TRUE(WaitFor([&] { return game.runtime.Menu() && game.runtime.Menu()->isVisible(); }));
   ASSERT_TRUE(WaitFor([&] { return splash.isNull(); })) << "the menu's activation unloads the splash";
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   EXPECT_EQ(menu.windowTitle(), "Grey Relay - Menu");
   EXPECT_EQ(menu.size(), QSize(1024, 768));
   EXPECT_FALSE(game.sink.Opened("foo").empty());
@@ -249,7 +249,7 @@ TEST_F(DemoGame, SplashGivesWayToTheMenuWhichPlaysItsTrack) {
 TEST_F(DemoGame, TextMenuEntriesKeysAndExit) {
   TestGame game;
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   EXPECT_EQ(game.Captions(), std::vector<Text>({"New Game", "Load Game", "Options", "Open Website",
                                                 "Credits", "Help", "Exit Game"}));
   EXPECT_EQ(menu.SelectedItem, 1);
@@ -284,7 +284,7 @@ TEST_F(DemoGame, TextMenuEntriesKeysAndExit) {
 TEST_F(DemoGame, ScreenshotShowsBackgroundMenuAndLabels) {
   TestGame game;
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   ASSERT_EQ(menu.FreeLabels().size(), 6u) << "each of the two start-up reads adds the labels";
   for (QLabel* l : menu.FreeLabels()) EXPECT_TRUE(l->isVisible());
   ASSERT_EQ(menu.FreeImages().size(), 1u);

@@ -18,10 +18,10 @@
 #include "core/media.h"
 #include "core/options.h"
 #include "fakes.h"
-#include "person_input.h"
 #include "game/game_app.h"
 #include "game/game_host.h"
 #include "game/main_menu.h"
+#include "person_input.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"
 #include "script/session.h"
@@ -82,12 +82,12 @@ class RecordingHost : public GameHost {
 class RecordingDialogs : public MenuDialogs {
  public:
   std::vector<Text> shown;
-  void ShowProfileDialog(ZzMenu& menu, bool loadMode) override {
+  void ShowProfileDialog(MainMenuScreen& menu, bool loadMode) override {
     shown.push_back(loadMode ? "load" : "new");
     EXPECT_EQ(menu.ProfileDialogLoadMode, loadMode);
   }
-  void ShowOptions(ZzMenu&) override { shown.push_back("options"); }
-  void ShowHighScores(ZzMenu&) override { shown.push_back("highscores"); }
+  void ShowOptions(MainMenuScreen&) override { shown.push_back("options"); }
+  void ShowHighScores(MainMenuScreen&) override { shown.push_back("highscores"); }
 };
 
 // An application folder of its own for one test, removed afterwards.
@@ -153,7 +153,7 @@ struct TestGame {
   bool pageOpens = true;  // false: as if no browser could be started
   GameRuntime runtime;
 
-  ZzMenu& Menu() { return *runtime.Menu(); }
+  MainMenuScreen& Menu() { return *runtime.Menu(); }
   std::vector<Text> Captions() {
     std::vector<Text> c;
     for (auto* e : Menu().Entries()) c.push_back(e->text().toStdString());

@@ -1,7 +1,7 @@
 // The image menu on a fixture of small pictures, and the credits scroll.
 #include "game/credits.h"
-#include "platform/twip_geometry.h"
 #include "harness.h"
+#include "platform/twip_geometry.h"
 
 namespace zel::testing {
 namespace {
@@ -26,7 +26,7 @@ TEST_P(ImageMenu, ShowsWidePicturesStackedWithHover) {
                            "menuimagedatafield:1:150:300", "mymenustringexit:Exit Game"});
   TestGame game;  // 15360 x 11520 twips
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   EXPECT_TRUE(menu.Entries().empty());
   EXPECT_FALSE(menu.MenuBox()->isVisible());
   ASSERT_EQ(menu.FreeImages().size(), 1u) << "free images come with the image menu too";
@@ -87,7 +87,7 @@ TEST(Credits, ScrollsUpAndStartsAgainBelowTheScreen) {
   session.Project.CreditsText = "Made by//Ann";
   session.Project.CreditsAlignment = 2;
   QtScreenMetrics screen(QSize(1024, 768));  // 11520 twips high
-  ZzCredits credits(session, screen);
+  CreditsScreen credits(session, screen);
   QLabel* l = credits.CreditsLabel();
   EXPECT_EQ(l->text(), "Made by\nAnn");
   EXPECT_TRUE(l->alignment() & Qt::AlignHCenter);

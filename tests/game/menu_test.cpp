@@ -10,9 +10,9 @@
 #include "core/settings.h"
 #include "game/credits.h"
 #include "game/splash.h"
-#include "platform/twip_geometry.h"
 #include "harness.h"
 #include "platform/system.h"
+#include "platform/twip_geometry.h"
 
 namespace zel::testing {
 namespace {
@@ -42,7 +42,7 @@ TEST(TextMenu, LayoutScalesBoxFontAndFreeLabels) {
                                    "menulabelcaption:2:Never placed", "menulabelfontsize:2:10"}));
   TestGame game(QSize(1280, 1024));  // 19200 x 15360 twips
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
 
   const auto& entries = menu.Entries();
   ASSERT_EQ(entries.size(), 4u);
@@ -101,7 +101,7 @@ TEST(TextMenu, FreeLabelsAndImagesArePlacedBeyondSixteenBits) {
                                 "menuimagedatafield:1:40000:33000"}));
   TestGame game;  // 15360 x 11520 twips
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   ASSERT_FALSE(menu.FreeLabels().empty());
   ASSERT_EQ(menu.FreeImages().size(), 1u);
   for (QWidget* w : {static_cast<QWidget*>(menu.FreeLabels().back()), static_cast<QWidget*>(menu.FreeImages()[0])}) {
@@ -133,7 +133,7 @@ TEST(TextMenu, OptionalEntriesAndTransparentMenu) {
   app.Project("Clear", TextMenu({"mymenutransparent:True", "mymenuboxleft:1000", "mymenuboxtop:1000"}));
   TestGame game;
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   EXPECT_FALSE(menu.MenuBox()->isVisible());
   TwipRect box = Twips(menu.MenuBox());
   for (auto* e : menu.Entries()) {
@@ -154,7 +154,7 @@ void EscapeCreditsWhenShown(bool* shown) {
   // keeping it waiting.
   auto tries = std::make_shared<int>(0);
   QObject::connect(poll, &QTimer::timeout, [poll, shown, tries] {
-    auto* credits = qobject_cast<ZzCredits*>(QApplication::activeModalWidget());
+    auto* credits = qobject_cast<CreditsScreen*>(QApplication::activeModalWidget());
     if (!credits) return;
     *shown = true;
     const bool active = WaitActive(credits);
@@ -178,7 +178,7 @@ TEST(MenuDispatch, EntriesOpenTheirDialogsOrEndTheGame) {
                                 "mymenuhelp:True"}));
   TestGame game;
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   // 1 New, 2 Load, 3 "Options and Credits", 4 Open Website, 5 Help, 6 Exit.
   menu.OpenAMenu(1, "");
   menu.OpenAMenu(2, "");
@@ -257,7 +257,7 @@ TEST(MenuDispatch, AWebPageThatCannotOpenIsToldAndTheGameGoesOn) {
   TestGame game;
   game.pageOpens = false;
   ASSERT_TRUE(game.runtime.ShowMenu());
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   menu.OpenAMenu(4, "");
   emit menu.Logo()->clicked();
   ASSERT_TRUE(WaitFor([&] { return game.boxes.shown.size() == 2; }));
@@ -346,7 +346,7 @@ TEST(MenuStartUp, BadInputStillBringsUpTheMenu) {
     c.make(app);
     TestGame game(c.screen);
     ASSERT_TRUE(game.runtime.ShowMenu()) << c.what;
-    ZzMenu& menu = game.Menu();
+    MainMenuScreen& menu = game.Menu();
     EXPECT_TRUE(menu.isVisible()) << c.what;
     EXPECT_EQ(menu.Entries().size(), c.entries) << c.what;
     EXPECT_TRUE(menu.MenuBox()->isVisible()) << c.what;
@@ -364,7 +364,7 @@ struct EntryPlaces {
   double pointSize = 0;
 };
 
-EntryPlaces Places(ZzMenu& menu) {
+EntryPlaces Places(MainMenuScreen& menu) {
   EntryPlaces p;
   for (auto* e : menu.Entries()) p.rects.push_back(QRect(e->mapTo(&menu, QPoint(0, 0)), e->size()));
   if (!menu.Entries().empty()) p.pointSize = menu.Entries().front()->font().pointSizeF();
@@ -396,7 +396,7 @@ TEST(MenuStartUp, AbsurdBoxPlacesAndSizesKeepEveryEntryOnTheScreen) {
       }
       TestGame game;
       ASSERT_TRUE(game.runtime.ShowMenu());
-      ZzMenu& menu = game.Menu();
+      MainMenuScreen& menu = game.Menu();
       shown.push_back(Places(menu));
       ASSERT_EQ(shown.back().rects.size(), 4u);
       for (const QRect& r : shown.back().rects) EXPECT_TRUE(menu.rect().contains(r)) << r.x() << "," << r.y();
@@ -418,7 +418,7 @@ TEST(MenuStartUp, EntriesTheProjectLeavesBlankShowTheirStandardCaptions) {
   TestGame game;
   ASSERT_TRUE(game.runtime.ShowMenu());
   EXPECT_EQ(game.Captions(), std::vector<Text>({"New Game", "Load Game", "Options", "Help", "Exit Game"}));
-  ZzMenu& menu = game.Menu();
+  MainMenuScreen& menu = game.Menu();
   menu.OpenAMenu(1, "");
   menu.OpenAMenu(2, "");
   menu.OpenAMenu(3, "");
@@ -504,7 +504,7 @@ TEST(MenuStartUp, ScreenPromptOnlyWhereTheDisplayCanSwitch) {
     env.Host = &host;
     env.Boxes = &boxes;
     env.CanSwitchDisplay = c.canSwitch;
-    ZzMenu menu(env);
+    MainMenuScreen menu(env);
     EXPECT_EQ(menu.Load(), c.loads);
     ASSERT_EQ(boxes.shown.size(), c.prompted ? 1u : 0u);
     if (c.prompted) {
@@ -521,14 +521,14 @@ TEST(MenuStartUp, ScreenPromptOnlyWhereTheDisplayCanSwitch) {
 class RecordingDynamics : public MenuDynamics {
  public:
   std::vector<Text> calls;
-  void LoadDynamics(ZzMenu& menu, int16_t index) override {
+  void LoadDynamics(MainMenuScreen& menu, int16_t index) override {
     ++menu.MenuDynamicCount;
     calls.push_back("load " + NumberText(index));
   }
-  void lockPosition(ZzMenu&, std::string_view spec, int16_t index, std::string_view type) override {
+  void lockPosition(MainMenuScreen&, std::string_view spec, int16_t index, std::string_view type) override {
     calls.push_back("lock " + NumberText(index) + " " + Text(type) + " " + Text(spec));
   }
-  void ClearTFlows(ZzMenu& menu) override { calls.push_back(menu.MenuClosing ? "clear closing" : "clear"); }
+  void ClearTFlows(MainMenuScreen& menu) override { calls.push_back(menu.MenuClosing ? "clear closing" : "clear"); }
 };
 
 TEST(MenuStartUp, SplashOutlivesTheTimerHandlerThatShowsTheMenu) {
@@ -536,7 +536,7 @@ TEST(MenuStartUp, SplashOutlivesTheTimerHandlerThatShowsTheMenu) {
   app.Project("Wired", TextMenu());
   TestGame game;
   game.runtime.Start();
-  QPointer<ZzSplash> splash = game.runtime.Splash();
+  QPointer<SplashScreen> splash = game.runtime.Splash();
   ASSERT_TRUE(splash);
   // The menu's first showing lets events run while the splash's handler is
   // still on the stack; the splash must survive until that handler returns.

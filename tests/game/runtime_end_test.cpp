@@ -55,7 +55,7 @@ TEST(EndFromOutside, DuringTheSplashNoMenuFollows) {
   EXPECT_FALSE(game.runtime->Splash()->isVisible());
   QElapsedTimer t;
   t.start();
-  WaitFor([&] { return t.elapsed() > 2 * ZzSplash::kLoadDelayMs; });
+  WaitFor([&] { return t.elapsed() > 2 * SplashScreen::kLoadDelayMs; });
   EXPECT_EQ(game.runtime->Menu(), nullptr);
   EXPECT_FALSE(game.runtime->ShowMenu());
 }

@@ -16,17 +16,17 @@
 #include <fstream>
 
 #include "core/settings.h"
+#include "editor/designer_hub.h"
 #include "editor/editor_windows.h"
-#include "editor/hub.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "game/game_app.h"
-#include "platform/desktop_opener.h"
 #include "game/harness.h"
-#include "person_input.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/music_dialog.h"
 #include "menudesign/music_tracks.h"
+#include "person_input.h"
+#include "platform/desktop_opener.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -563,14 +563,14 @@ struct NoDesktop : DesktopOpener {
 TEST_F(ImageMenuWindowTest, TheHubsAudioOpensTheDialogOverTheMainWindow) {
   NoDesktop opener;
   EditorWindows windows;
-  auto main = std::make_unique<FrmMain>(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  auto main = std::make_unique<EditorMainWindow>(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
   MusicDialogSetup setup;
   setup.Boxes = &boxes;
   setup.OpenFile = Chooser();
   RegisterMusicDialog(windows, setup);
   main->resize(1024, 740);
   main->show();
-  FrmWizard2* hub = main->ShowHub();
+  DesignerHub* hub = main->ShowHub();
   ASSERT_TRUE(hub);
   QPushButton* audio = nullptr;
   for (QPushButton* b : hub->findChildren<QPushButton*>())

@@ -22,7 +22,7 @@
 #include <fstream>
 
 #include "core/settings.h"
-#include "editor/hub.h"
+#include "editor/designer_hub.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "game/harness.h"
@@ -631,11 +631,11 @@ class MenuDesignerInEditorTest : public MenuDesignerTest {
  protected:
   NoDesktop opener;
   EditorWindows windows;
-  std::unique_ptr<FrmMain> main;
+  std::unique_ptr<EditorMainWindow> main;
 
   void SetUp() override {
     MenuDesignerTest::SetUp();
-    main = std::make_unique<FrmMain>(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+    main = std::make_unique<EditorMainWindow>(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
     RegisterMenuDesigner(windows, *main, DesignerSetup());
     main->resize(1024, 740);
     main->show();
@@ -673,7 +673,7 @@ TEST_F(MenuDesignerInEditorTest, ReopenKeepsTheStoreAndShowsTheCanvasPage) {
 }
 
 TEST_F(MenuDesignerInEditorTest, OpensBesideTheHubWithNoButtonFocused) {
-  FrmWizard2* hub = main->ShowHub();
+  DesignerHub* hub = main->ShowHub();
   ASSERT_TRUE(hub);
   main->ShowWindow(EditorWindowId::MenuDesigner);
   QMdiSubWindow* sub = windows.Instance(EditorWindowId::MenuDesigner);

@@ -10,8 +10,8 @@
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/game_screens.h"
+#include "play/play_screen.h"
 #include "play/top_menu.h"
-#include "play/zz_main.h"
 #include "play_fixture.h"
 #include "play_input.h"
 
@@ -34,7 +34,7 @@ class PlayDynamicsTest : public ::testing::Test {
       delete main_.data();
     }
   }
-  ZzMain& Start() {
+  PlayScreen& Start() {
     ProjectModel p = PlayProject();
     p.OriginWidth = NumberText(PixelsToTwipsX(QGuiApplication::primaryScreen()->geometry().width()));
     p.OriginHeight = NumberText(PixelsToTwipsY(QGuiApplication::primaryScreen()->geometry().height()));
@@ -47,7 +47,7 @@ class PlayDynamicsTest : public ::testing::Test {
         "maindynamic:textflow:0:0:6000:6000:16777215:255:FLOW:DejaVu Sans:24:True:False:False:False:100:0";
     session_ = std::make_unique<GameSession>(std::move(p));
     session_->PlayerName = "neo";
-    main_ = new ZzMain(*session_, [] {}, nullptr, &boxes_);
+    main_ = new PlayScreen(*session_, [] {}, nullptr, &boxes_);
     main_->show();
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
@@ -55,11 +55,11 @@ class PlayDynamicsTest : public ::testing::Test {
   TempApp app_;
   ScriptedMessageBoxes boxes_;
   std::unique_ptr<GameSession> session_;
-  QPointer<ZzMain> main_;
+  QPointer<PlayScreen> main_;
 };
 
 TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   ASSERT_NE(main.Dynamics, nullptr);
   DynamicScene& scene = main.Dynamics->Scene();
   ASSERT_EQ(scene.DynamicCounter, 3);  // the menu screen's shape is not built here
@@ -83,7 +83,7 @@ TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
 }
 
 TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   Activate(&main);
   TopMenu& top = *main.Top;
   const DynBox picture = main.Dynamics->Scene().Items[1].Box;
@@ -99,7 +99,7 @@ TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
 }
 
 TEST_F(PlayDynamicsTest, UnloadStopsTheDynamicsTimers) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   ASSERT_NE(main.Dynamics, nullptr);
   auto running = [&] {
     int n = 0;

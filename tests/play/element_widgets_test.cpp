@@ -14,15 +14,15 @@
 
 #include "core/settings.h"
 #include "game/harness.h"
-#include "platform/qt_screen_metrics.h"
 #include "platform/element_button.h"
+#include "platform/qt_screen_metrics.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/element_model.h"
 #include "play/element_widgets.h"
+#include "play/play_screen.h"
 #include "play/qonsole_screen.h"
 #include "play/quick_list.h"
-#include "play/zz_main.h"
 #include "play_fixture.h"
 #include "play_input.h"
 
@@ -76,11 +76,11 @@ class ElementWidgetsTest : public ::testing::Test {
       delete main_.data();
     }
   }
-  ZzMain& Start(ProjectModel p = ElementsProject()) {
+  PlayScreen& Start(ProjectModel p = ElementsProject()) {
     session_ = std::make_unique<GameSession>(std::move(p));
     session_->PlayerName = "neo";
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
-    main_ = new ZzMain(*session_, [] {}, nullptr, &boxes_);
+    main_ = new PlayScreen(*session_, [] {}, nullptr, &boxes_);
     Activate(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     ExecuteActionLine(*session_, "OPEN [desk]");
@@ -92,11 +92,11 @@ class ElementWidgetsTest : public ::testing::Test {
   TempApp app_;
   ScriptedMessageBoxes boxes_;
   std::unique_ptr<GameSession> session_;
-  QPointer<ZzMain> main_;
+  QPointer<PlayScreen> main_;
 };
 
 TEST_F(ElementWidgetsTest, EveryKindStandsAtItsTwipsInItsWindow) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   QWidget* window = main.toolbox[1];
   const PlayState& ps = session_->Screen;
   for (int i = 1; i <= 7; ++i) {
@@ -200,7 +200,7 @@ TEST_F(ElementWidgetsTest, ATallTextShowsItsBarExactlyWhileItsTextIsTaller) {
 }
 
 TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupText) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   Click(W(1), Qt::RightButton);
   QMenu* menu = main.Popups().Menu(PopupMenuId::mnuquicklist);
   ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
@@ -300,7 +300,7 @@ TEST_F(ElementWidgetsTest, ImagesWithAScriptSinkWhilePressedAndRunOnClick) {
 }
 
 TEST_F(ElementWidgetsTest, QuickListPanelPastesAServersHostIntoTheLastText) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   session_->Tables.DnsTable[1] = {"10.4.0.1", "relay01.net"};
   QuickListPanel* panel = main.quicklist;
   ASSERT_TRUE(panel->isVisible());
@@ -359,7 +359,7 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
   LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
   session.PlayerName = "demo";
   ScriptedMessageBoxes boxes;
-  auto* main = new ZzMain(session, [] {}, nullptr, &boxes);
+  auto* main = new PlayScreen(session, [] {}, nullptr, &boxes);
   Activate(main);
   ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
   QApplication::processEvents();

@@ -12,8 +12,8 @@
 
 #include "game/harness.h"
 #include "play/help_panel.h"
+#include "play/play_screen.h"
 #include "play/top_menu.h"
-#include "play/zz_main.h"
 #include "play_fixture.h"
 #include "play_input.h"
 #include "shown_play_screen.h"
@@ -36,7 +36,7 @@ class FocusTest : public ShownPlayScreen {
                {"left:240", "top:3000", "width:3000", "height:1500", "commandlist:HELP (help)"});
     return p;
   }
-  ZzMain& Start() {
+  PlayScreen& Start() {
     auto session = std::make_unique<GameSession>(Project());
     session->PlayerName = "neo";
     session->Tables.RuntimeVariables[1] = {"$log", ""};
@@ -56,14 +56,14 @@ class FocusTest : public ShownPlayScreen {
 
 TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
   // What the player does before the keys below: a click (or none), then a key.
-  using Act = std::function<void(FocusTest&, ZzMain&)>;
+  using Act = std::function<void(FocusTest&, PlayScreen&)>;
   struct Step {
     Act act;
     int key;
   };
   const Act none;
-  const Act scanner = [](FocusTest& t, ZzMain&) { t.OpenTool(1); };
-  auto background = [](FocusTest&, ZzMain& m) {
+  const Act scanner = [](FocusTest& t, PlayScreen&) { t.OpenTool(1); };
+  auto background = [](FocusTest&, PlayScreen& m) {
     Click(m.bgim, Qt::LeftButton, {m.bgim->width() - 40, m.bgim->height() / 2});
   };
   struct Case {
@@ -74,28 +74,28 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
       {"a text box", {{scanner, Qt::Key_X}}},
       {"a list",
        {{scanner, Qt::Key_X},
-        {[](FocusTest&, ZzMain& m) {
+        {[](FocusTest&, PlayScreen& m) {
            Click(qobject_cast<QListWidget*>(m.ElementWidgets[2])->viewport());
          },
          Qt::Key_Down}}},
       {"a qonsole",
        {{scanner, Qt::Key_X},
-        {[](FocusTest&, ZzMain& m) { Click(m.ElementWidgets[kQonsole]); }, Qt::Key_X}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.ElementWidgets[kQonsole]); }, Qt::Key_X}}},
       {"the help list",
        {{none, Qt::Key_F1},
-        {[](FocusTest&, ZzMain& m) { Click(m.Helper->hlist->viewport()); }, Qt::Key_Down}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.Helper->hlist->viewport()); }, Qt::Key_Down}}},
       // A key went into a text box, then a click elsewhere; Qt may carry the
       // next key in the same event object as the last.
       {"the background", {{scanner, Qt::Key_X}, {background, Qt::Key_Y}}},
       {"a label",
-       {{[](FocusTest& t, ZzMain&) { t.OpenTool(4); }, Qt::Key_X},
-        {[](FocusTest&, ZzMain& m) { Click(m.ElementWidgets[4]); }, Qt::Key_Y}}},
+       {{[](FocusTest& t, PlayScreen&) { t.OpenTool(4); }, Qt::Key_X},
+        {[](FocusTest&, PlayScreen& m) { Click(m.ElementWidgets[4]); }, Qt::Key_Y}}},
       {"a title bar",
        {{scanner, Qt::Key_X},
-        {[](FocusTest&, ZzMain& m) { Click(m.toolbox[1]->mimcaption); }, Qt::Key_Y}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.toolbox[1]->mimcaption); }, Qt::Key_Y}}},
       {"a top-menu drop-down and the side menu",
        {{scanner, Qt::Key_X},
-        {[&](FocusTest& t, ZzMain& m) {
+        {[&](FocusTest& t, PlayScreen& m) {
            Point(m.Top->tc[1]);
            background(t, m);
            t.OpenTool(3);
@@ -105,7 +105,7 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.holder);
     backAtMenu_ = 0;
-    ZzMain& main = Start();
+    PlayScreen& main = Start();
     const bool quickList = session_->Screen.QuickListVisible;
     std::vector<Step> steps = c.steps;
     for (int key : {Qt::Key_F10, Qt::Key_F10, Qt::Key_Escape}) steps.push_back({none, key});
@@ -125,7 +125,7 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
 }
 
 TEST_F(FocusTest, AClickedQonsoleTakesTheKeysAndTheMenuPastesIntoTheLastText) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   OpenTool(1);
   ASSERT_EQ(QApplication::focusWidget(), TextBox(1));
   Click(main.ElementWidgets[kQonsole]);

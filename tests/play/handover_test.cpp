@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "game/main_menu.h"
 #include "game/harness.h"
+#include "game/main_menu.h"
 #include "game/profile_dialog.h"
 #include "platform/modal_driver.h"
 #include "play/game_screens.h"
-#include "play/zz_main.h"
+#include "play/play_screen.h"
 #include "play_input.h"
 
 namespace zel::testing {
@@ -31,11 +31,11 @@ struct WiredGame {
 int ShownPlayScreens() {
   int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* p = qobject_cast<ZzMain*>(w); p && p->isVisible()) ++n;
+    if (auto* p = qobject_cast<PlayScreen*>(w); p && p->isVisible()) ++n;
   return n;
 }
 
-void StartNewGame(ZzMenu& menu, const char* name) {
+void StartNewGame(MainMenuScreen& menu, const char* name) {
   WhenModal<ProfileDialog>([name](ProfileDialog* d) {
     d->Text1->setText(QString::fromLatin1(name));
     d->ARButton1->click();
@@ -44,9 +44,9 @@ void StartNewGame(ZzMenu& menu, const char* name) {
   QApplication::processEvents();
 }
 
-ZzMain* ShownPlayScreen() {
+PlayScreen* ShownPlayScreen() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* p = qobject_cast<ZzMain*>(w); p && p->isVisible()) return p;
+    if (auto* p = qobject_cast<PlayScreen*>(w); p && p->isVisible()) return p;
   return nullptr;
 }
 
@@ -58,7 +58,7 @@ TEST(MenuDialogs, NewGameHandsOverAndEscComesBackToTheMenu) {
   app.Write("Res/mp3/menu.mp3", "x");
   WiredGame g;
   ASSERT_TRUE(g.runtime.ShowMenu());
-  ZzMenu& menu = *g.runtime.Menu();
+  MainMenuScreen& menu = *g.runtime.Menu();
 
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
     d->Text1->setText(QStringLiteral("neo"));
@@ -68,7 +68,7 @@ TEST(MenuDialogs, NewGameHandsOverAndEscComesBackToTheMenu) {
   QApplication::processEvents();
 
   EXPECT_TRUE(fs::is_regular_file(app.Root() / "Saved" / "neo.vqx"));
-  ZzMain* play = ShownPlayScreen();
+  PlayScreen* play = ShownPlayScreen();
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(g.runtime.Session().PlayerName, "neo");
 
@@ -88,7 +88,7 @@ TEST(MenuDialogs, OneGameAtATime) {
                         "mymenustringoptions:Options", "mymenustringexit:Exit Game"});
   WiredGame g;
   ASSERT_TRUE(g.runtime.ShowMenu());
-  ZzMenu& menu = *g.runtime.Menu();
+  MainMenuScreen& menu = *g.runtime.Menu();
 
   StartNewGame(menu, "neo");
   ASSERT_EQ(ShownPlayScreens(), 1);

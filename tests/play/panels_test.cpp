@@ -14,9 +14,9 @@
 #include "play/help_panel.h"
 #include "play/message_box.h"
 #include "play/panels_model.h"
+#include "play/play_screen.h"
 #include "play/play_timers.h"
 #include "play/top_menu.h"
-#include "play/zz_main.h"
 #include "play_fixture.h"
 #include "play_input.h"
 #include "shown_play_screen.h"
@@ -41,12 +41,12 @@ class PanelsTest : public ShownPlayScreen {
     p.QlobTable[2] = "DONE $log = RETURN [$log/done]";
     return p;
   }
-  ZzMain& Start(ProjectModel p = Project()) {
+  PlayScreen& Start(ProjectModel p = Project()) {
     auto session = std::make_unique<GameSession>(std::move(p));
     session->PlayerName = "neo";
     session->Tables.RuntimeVariables[1] = {"$log", ""};
     session->Tables.RuntimeVariables[2] = {"$count", "3"};
-    ZzMain& main = Show(std::move(session));
+    PlayScreen& main = Show(std::move(session));
     TakeLog(*session_);
     return main;
   }
@@ -62,7 +62,7 @@ class PanelsTest : public ShownPlayScreen {
 };
 
 TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   TopMenu& top = *main.Top;
   ASSERT_EQ(Texts(top.tc), (QStringList{"Game", "Edit", "Empty"}));
   EXPECT_TRUE(top.topmenu->isVisible());
@@ -107,7 +107,7 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
 }
 
 TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   TopMenu& top = *main.Top;
   Point(top.tc[1]);
   ClickItem(top.tcl[3]);  // Scan
@@ -158,7 +158,7 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
 }
 
 TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   ASSERT_NE(main.Helper, nullptr);
   HelpPanel& help = *main.Helper;
   EXPECT_FALSE(main.helper->isVisible());
@@ -189,7 +189,7 @@ TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
 TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   ProjectModel p = Project();
   p.HelpOn = false;
-  ZzMain& main = Start(std::move(p));
+  PlayScreen& main = Start(std::move(p));
   QWidget* clock = main.Clock->clock;
   EXPECT_TRUE(clock->isVisible());
   EXPECT_EQ(Twips(clock).Left + Twips(clock).Width, session_->Screen.ScreenWidth);
@@ -207,13 +207,13 @@ TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   delete main_.data();
   p = Project();
   p.TopMenuOn = false;
-  ZzMain& bare = Start(std::move(p));
+  PlayScreen& bare = Start(std::move(p));
   EXPECT_FALSE(bare.Clock->clock->isVisible());
   EXPECT_FALSE(bare.Top->topmenu->isVisible());
 }
 
 TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   ExecuteActionLine(*session_, "MESSAGE [Alert//now] [The relay is down.]");
   ExecuteActionLine(*session_, "$log = RETURN [$log/after]");
   main.Sync();  // as the handler that ran the script does
@@ -246,7 +246,7 @@ TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
 }
 
 TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   ExecuteActionLine(*session_, "OPEN [scanner]");
   ExecuteActionLine(*session_, "FLASH_ON [scanner] [textscan] [20]");
   main.Sync();
@@ -270,7 +270,7 @@ TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
 }
 
 TEST_F(PanelsTest, CountdownRunsItsStepsThenTheFinale) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   const struct {
     const char* start;
     const char* interval;
@@ -297,7 +297,7 @@ TEST_F(PanelsTest, CountdownRunsItsStepsThenTheFinale) {
 TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
   ProjectModel p = Project();
   p.TopMenuDefinition = "Big//-" + std::string(10000, 'w') + "=exit";
-  ZzMain& main = Start(std::move(p));
+  PlayScreen& main = Start(std::move(p));
   for (int slot = 1; slot <= 1000; ++slot) session_->Screen.LoadATimer(slot, "flash", 5);
   main.Sync();
   EXPECT_EQ(main.Timers->tmrMisc.size(), 1001u);
@@ -314,7 +314,7 @@ TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
 }
 
 TEST_F(PanelsTest, PeriodicTriggersQueueAndThePumpRunsThem) {
-  ZzMain& main = Start();
+  PlayScreen& main = Start();
   EXPECT_TRUE(main.Timers->tmr_every1second->isActive());
   EXPECT_EQ(main.Timers->tmr_every60seconds->interval(), 60000);
   EXPECT_EQ(main.Timers->tmrGun->interval(), 200);

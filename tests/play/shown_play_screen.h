@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "game/harness.h"
-#include "play/zz_main.h"
+#include "play/play_screen.h"
 #include "play_input.h"
 
 namespace zel::test {
@@ -25,9 +25,9 @@ class ShownPlayScreen : public ::testing::Test {
   }
   // Shows the play screen on `session`; going back to the menu counts in
   // backAtMenu_.
-  ZzMain& Show(std::unique_ptr<GameSession> session) {
+  PlayScreen& Show(std::unique_ptr<GameSession> session) {
     session_ = std::move(session);
-    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
     Activate(main_);
     EXPECT_TRUE(testing::WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
@@ -36,7 +36,7 @@ class ShownPlayScreen : public ::testing::Test {
   testing::TempApp app_;
   ScriptedMessageBoxes boxes_;
   std::unique_ptr<GameSession> session_;
-  QPointer<ZzMain> main_;
+  QPointer<PlayScreen> main_;
   int backAtMenu_ = 0;
 };
 

@@ -12,7 +12,7 @@
 
 #include "game/harness.h"
 #include "platform/caption_layout.h"
-#include "play/zz_main.h"
+#include "play/play_screen.h"
 #include "script/engine.h"
 #include "tooldesign/design_canvas_view.h"
 #include "tooldesign/model/renderer.h"
@@ -118,7 +118,7 @@ TEST(CaptionLayout, LabelsBreakAlikeOnTheCanvasAndInTheGame) {
 
   GameSession session(p);
   ScriptedMessageBoxes boxes;
-  QPointer<ZzMain> main = new ZzMain(session, [] {}, nullptr, &boxes);
+  QPointer<PlayScreen> main = new PlayScreen(session, [] {}, nullptr, &boxes);
   main->show();
   ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
 

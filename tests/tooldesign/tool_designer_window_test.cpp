@@ -23,18 +23,18 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/files.h"
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
-#include "platform/desktop_opener.h"
-#include "platform/modal_driver.h"
-#include "tooldesign/model/renderer.h"
-#include "platform/qt_screen_metrics.h"
 #include "fakes.h"
 #include "person_input.h"
-#include "core/files.h"
+#include "platform/desktop_opener.h"
+#include "platform/modal_driver.h"
+#include "platform/qt_screen_metrics.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "tooldesign/model/renderer.h"
 
 namespace zel {
 namespace {
@@ -468,7 +468,7 @@ TEST_F(ToolDesignerWindowTest, TheHubReusesTheWindowUntilItCloses) {
   NoDesktop opener;
   QtScreenMetrics screen{QSize(1024, 768)};
   EditorWindows windows;
-  FrmMain main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  EditorMainWindow main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
   RegisterToolDesigner(windows, main, {.Boxes = &boxes});
   main.show();
   main.ShowWindow(EditorWindowId::ToolsAndMenus);
@@ -495,7 +495,7 @@ TEST_F(ToolDesignerWindowTest, TheHubShowsTheWholeWindow) {
   NoDesktop opener;
   QtScreenMetrics screen{QSize(1024, 768)};
   EditorWindows windows;
-  FrmMain main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  EditorMainWindow main(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
   RegisterToolDesigner(windows, main, {.Boxes = &boxes});
   main.resize(1024, 740);
   main.show();

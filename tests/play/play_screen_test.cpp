@@ -13,11 +13,11 @@
 #include "game/harness.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "play/play_screen.h"
 #include "play/top_menu.h"
-#include "play/zz_main.h"
-#include "script/profiles.h"
 #include "play_fixture.h"
 #include "play_input.h"
+#include "script/profiles.h"
 
 namespace zel::test {
 namespace {
@@ -56,11 +56,11 @@ class PlayScreenTest : public ::testing::Test {
     p.GameBackground = "bg.bmp";
     return p;
   }
-  ZzMain& Start(ProjectModel p, const std::string& player = "neo") {
+  PlayScreen& Start(ProjectModel p, const std::string& player = "neo") {
     session_ = std::make_unique<GameSession>(std::move(p));
     session_->PlayerName = player;
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
-    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
     Activate(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
@@ -68,19 +68,19 @@ class PlayScreenTest : public ::testing::Test {
   TempApp app_;
   ScriptedMessageBoxes boxes_;
   std::unique_ptr<GameSession> session_;
-  QPointer<ZzMain> main_;
+  QPointer<PlayScreen> main_;
   int backAtMenu_ = 0;
 };
 
 TEST_F(PlayScreenTest, NoCaptionIsCutOnThePlayScreen) {
-  ZzMain& main = Start(Project());
+  PlayScreen& main = Start(Project());
   ExecuteActionLine(*session_, "OPEN [network]");
   QApplication::processEvents();
   testing::ExpectCaptionsFit(&main, "play screen");
 }
 
 TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
-  ZzMain& main = Start(Project());
+  PlayScreen& main = Start(Project());
   ExecuteActionLine(*session_, "OPEN [network]");
   QApplication::processEvents();
   ASSERT_EQ(main.toolbox.size(), 2u);
@@ -112,7 +112,7 @@ TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
 }
 
 TEST_F(PlayScreenTest, TitleDragsWithAnyButtonUnlessTheToolIsHeld) {
-  ZzMain& main = Start(Project());
+  PlayScreen& main = Start(Project());
   ExecuteActionLine(*session_, "OPEN [scanner]");
   ExecuteActionLine(*session_, "WINDOW_DISABLE_MOVE [Scanner]");
   QApplication::processEvents();
@@ -135,7 +135,7 @@ TEST_F(PlayScreenTest, TitleDragsWithAnyButtonUnlessTheToolIsHeld) {
 }
 
 TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
-  ZzMain& main = Start(Project());
+  PlayScreen& main = Start(Project());
   ASSERT_NE(main.sidemenu, nullptr);
   ASSERT_EQ(main.sidemenul.size(), 6u);
   EXPECT_EQ(main.sidemenul[1]->text(), QStringLiteral("Scanner"));
@@ -159,7 +159,7 @@ TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
 }
 
 TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
-  ZzMain& main = Start(Project());
+  PlayScreen& main = Start(Project());
   PlayState& ps = session_->Screen;
   Type(Qt::Key_F1);
   Type(Qt::Key_F9, Qt::ControlModifier);
@@ -184,8 +184,8 @@ TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
 }
 
 TEST_F(PlayScreenTest, EscSavesAndHandsBackAndANewLoadStartsAfresh) {
-  ZzMain& main = Start(Project());
-  const QPointer<ZzMain> first(&main);
+  PlayScreen& main = Start(Project());
+  const QPointer<PlayScreen> first(&main);
   ExecuteActionLine(*session_, "OPEN [scanner]");
   session_->DebugClickCount = 3;
   Type(Qt::Key_Escape);
@@ -198,7 +198,7 @@ TEST_F(PlayScreenTest, EscSavesAndHandsBackAndANewLoadStartsAfresh) {
   EXPECT_TRUE(first.isNull());
 
   // The same game shown again: its load starts afresh, the click count stays.
-  main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+  main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
   Activate(main_);
   ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
   EXPECT_EQ(session_->Screen.toolbox.size(), 1u);
@@ -219,7 +219,7 @@ TEST_F(PlayScreenTest, AProfileThatCannotBeSavedIsToldAndNothingIsWritten) {
     session_ = std::make_unique<GameSession>(std::move(p));
     session_->PlayerName = c.player;
     if (*c.profile) session_->ProfileFileToLoad = (app_.Root() / "Saved" / c.profile).string();
-    main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
     Activate(main_);
     ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     Type(Qt::Key_Escape);
@@ -243,7 +243,7 @@ TEST_F(PlayScreenTest, EscBeforeTheProfileIsReadLeavesTheSavedProfileAlone) {
   session_ = std::make_unique<GameSession>(Project());
   session_->PlayerName = "neo";
   session_->ProfileFileToLoad = profile.string();
-  main_ = new ZzMain(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+  main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
   main_->show();
   ASSERT_FALSE(session_->Screen.FirstActivationDone);
   // Nothing has the focus yet: the window takes the key.
@@ -253,8 +253,8 @@ TEST_F(PlayScreenTest, EscBeforeTheProfileIsReadLeavesTheSavedProfileAlone) {
 }
 
 TEST_F(PlayScreenTest, AGameEndedWhileAScriptAsksWaitsForTheAnswer) {
-  ZzMain& main = Start(Project());
-  const QPointer<ZzMain> screen(&main);
+  PlayScreen& main = Start(Project());
+  const QPointer<PlayScreen> screen(&main);
   // A timer's script ends the game while the question box is open.
   QTimer::singleShot(20, [this] { ExecuteActionLine(*session_, "EXIT_GAME"); });
   bool asked = false;
@@ -276,7 +276,7 @@ TEST_F(PlayScreenTest, AGameEndedWhileAScriptAsksWaitsForTheAnswer) {
 }
 
 TEST_F(PlayScreenTest, AutosaveWritesQuietlyAndWindowCloseLeavesAsEsc) {
-  ZzMain& main = Start(Project());
+  PlayScreen& main = Start(Project());
   const fs::path profile = app_.Root() / "Saved" / "neo.vqx";
   EXPECT_EQ(main.tmrAutosave->interval(), 60000);
   EXPECT_TRUE(main.tmrAutosave->isActive());
@@ -291,7 +291,7 @@ TEST_F(PlayScreenTest, AutosaveWritesQuietlyAndWindowCloseLeavesAsEsc) {
 }
 
 TEST_F(PlayScreenTest, AnUnloadFromOutsideSavesNothing) {
-  ZzMain& main = Start(Project());
+  PlayScreen& main = Start(Project());
   main.Unload();
   EXPECT_FALSE(fs::exists(app_.Root() / "Saved" / "neo.vqx"));
   EXPECT_EQ(backAtMenu_, 0);
@@ -307,7 +307,7 @@ TEST_F(PlayScreenTest, ExitGameHandsBackWithoutSaving) {
 
 TEST_F(PlayScreenTest, TheBackgroundIsReadOncePerLoadSoAScriptsPictureStays) {
   Picture(app_, "Res/uimages/other.bmp", 4, 4);
-  ZzMain& main = Start(Project());
+  PlayScreen& main = Start(Project());
   EXPECT_EQ(fs::path(session_->Screen.BackgroundPicture).filename(), "bg.bmp");
   EXPECT_EQ(main.bgim->Picture.width(), 32);
   EXPECT_EQ(main.bgim->size(), main.size());
@@ -329,7 +329,7 @@ TEST_F(PlayScreenTest, MissingPicturesLeaveEmptyPiecesAndTheGameGoesOn) {
   p.ToolsIconFile = "gone.png";
   p.ToolsTitleLeft = -32768;
   p.ToolsBorderWidth = 32767;
-  ZzMain& main = Start(std::move(p));
+  PlayScreen& main = Start(std::move(p));
   ExecuteActionLine(*session_, "OPEN [scanner]");
   ExecuteActionLine(*session_, "MENU_LOCK_ON [mail]");
   QApplication::processEvents();

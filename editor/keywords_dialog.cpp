@@ -1,4 +1,4 @@
-#include "editor/keywords.h"
+#include "editor/keywords_dialog.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -14,7 +14,7 @@
 
 namespace zel {
 
-ZKeywords::ZKeywords(EditorSession& session, QWidget* parent, QWidget* centreOver)
+KeywordsDialog::KeywordsDialog(EditorSession& session, QWidget* parent, QWidget* centreOver)
     : QDialog(parent), session_(session), centreOver_(centreOver) {
   setObjectName(QStringLiteral("zKeywords"));
   setWindowTitle(QStringLiteral("Set Topical Keywords"));
@@ -66,35 +66,35 @@ ZKeywords::ZKeywords(EditorSession& session, QWidget* parent, QWidget* centreOve
   });
 }
 
-ZKeywords::~ZKeywords() {
+KeywordsDialog::~KeywordsDialog() {
   // A dialog deleted while it stands still stores its text.
   Guarded([this] { Store(); });
 }
 
-void ZKeywords::showEvent(QShowEvent* event) {
+void KeywordsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centreOver_) Guarded([this] { CenterInMainWindow(this, centreOver_); });
 }
 
-void ZKeywords::CountLines() { lc->setText(QString::number(zel::CountLines(FromQt(txt->toPlainText())))); }
+void KeywordsDialog::CountLines() { lc->setText(QString::number(zel::CountLines(FromQt(txt->toPlainText())))); }
 
-void ZKeywords::SampleClicked() {
+void KeywordsDialog::SampleClicked() {
   txt->clear();
   txt->setPlainText(ToQt(SampleKeywords()));
 }
 
-void ZKeywords::Store() {
+void KeywordsDialog::Store() {
   if (stored_) return;
   stored_ = true;
   session_.Project.TopicalKeywords = KeywordsFromBox(FromQt(txt->toPlainText()));
 }
 
-void ZKeywords::done(int result) {
+void KeywordsDialog::done(int result) {
   Guarded([this] { Store(); });
   QDialog::done(result);
 }
 
-bool ZKeywords::eventFilter(QObject* watched, QEvent* event) {
+bool KeywordsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Image1 && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     Guarded([this] { SampleClicked(); });

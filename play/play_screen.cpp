@@ -1,4 +1,4 @@
-#include "play/zz_main.h"
+#include "play/play_screen.h"
 
 #include <algorithm>
 
@@ -161,9 +161,9 @@ void BackgroundBox::paintEvent(QPaintEvent* event) {
 // ---------------------------------------------------------------- window
 
 // The play screen builds its own panels.
-class ZzMain::OwnBuilders : public PlayScreenBuilders {
+class PlayScreen::OwnBuilders : public PlayScreenBuilders {
  public:
-  explicit OwnBuilders(ZzMain& m) : m_(m) {}
+  explicit OwnBuilders(PlayScreen& m) : m_(m) {}
   void LoadTopMenu(GameSession&) override { m_.LoadTopMenu(); }
   void PlayGameTrack(GameSession&) override {
     m_.GameTrackIndex = 0;
@@ -174,11 +174,11 @@ class ZzMain::OwnBuilders : public PlayScreenBuilders {
   void ApplyQuantumLocks(GameSession&, int slot) override { m_.ApplyQuantumLocks(slot); }
 
  private:
-  ZzMain& m_;
+  PlayScreen& m_;
 };
 
-ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
-               PlayScreenBuilders* builders, MessageBoxes* boxes, QWidget* parent)
+PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu,
+                       PlayScreenBuilders* builders, MessageBoxes* boxes, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       session_(session),
       backToMenu_(std::move(backToMenu)),
@@ -262,14 +262,14 @@ ZzMain::ZzMain(GameSession& session, std::function<void()> backToMenu,
   Handle([&] { LoadScreen(); });
 }
 
-ZzMain::~ZzMain() {
+PlayScreen::~PlayScreen() {
   qApp->removeEventFilter(this);
   popups_->SetQuickList(nullptr);
   if (session_.View() == this) session_.SetView(nullptr);
 }
 
 template <typename F>
-void ZzMain::Handle(F&& work) {
+void PlayScreen::Handle(F&& work) {
   ++handling_;
   Guarded(std::forward<F>(work));
   if (!unloaded_) Guarded([&] { Sync(); });
@@ -277,13 +277,13 @@ void ZzMain::Handle(F&& work) {
   if (unloaded_) DeleteWhenIdle();
 }
 
-void ZzMain::DeleteWhenIdle() {
+void PlayScreen::DeleteWhenIdle() {
   if (handling_ > 0 || deleteScheduled_) return;
   deleteScheduled_ = true;
   deleteLater();
 }
 
-void ZzMain::LoadPictures() {
+void PlayScreen::LoadPictures() {
   const ProjectModel& p = session_.Project;
   titlePicture_ = Picture(ResourceFile("toolstyle", p.ToolsImageBg));
   stretcherPicture_ = Picture(ResourceFile("toolstyle", p.ToolsImageStretcher));
@@ -291,7 +291,7 @@ void ZzMain::LoadPictures() {
   iconPicture_ = p.ToolsIconOn ? Picture(ResourceFile("uimages", LowerTrim(p.ToolsIconFile))) : QPixmap();
 }
 
-void ZzMain::LoadScreen() {
+void PlayScreen::LoadScreen() {
   const ProjectModel& p = session_.Project;
   setWindowTitle(ToQt(Trim(p.ProjectName)));
   if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -321,7 +321,7 @@ void ZzMain::LoadScreen() {
   Timers->Start();
 }
 
-void ZzMain::LoadDynamics(int slot) {
+void PlayScreen::LoadDynamics(int slot) {
   if (!Dynamics) {
     Dynamics = new ScreenDynamics(this, session_.Project, false);
     Dynamics->PictureHovered = [this] {
@@ -334,25 +334,25 @@ void ZzMain::LoadDynamics(int slot) {
   Guarded([&] { Dynamics->LoadDynamics(slot); });
 }
 
-void ZzMain::ApplyQuantumLocks(int slot) {
+void PlayScreen::ApplyQuantumLocks(int slot) {
   if (Dynamics) Guarded([&] { Dynamics->ApplyQuantumLocks(slot); });
 }
 
-void ZzMain::LoadTopMenu() {
+void PlayScreen::LoadTopMenu() {
   PlayState& ps = session_.Screen;
   Top->Load(session_.Project, ps.ScreenWidth);
   ps.TopMenuVisible = true;
   if (session_.Project.ClockOn) LoadClock();
 }
 
-void ZzMain::LoadClock() {
+void PlayScreen::LoadClock() {
   PlayState& ps = session_.Screen;
   Clock->Load(session_.Project, ps.ScreenWidth, ps.ScreenHeight);
   ps.ClockVisible = true;
   clockShown_ = true;
 }
 
-void ZzMain::LoadHelper() {
+void PlayScreen::LoadHelper() {
   const ProjectModel& p = session_.Project;
   PlayState& ps = session_.Screen;
   if (!p.HelpOn) {
@@ -372,9 +372,9 @@ void ZzMain::LoadHelper() {
   helpShown_ = false;
 }
 
-void ZzMain::PlayMenuTrack() { PlayGameTrack(session_, GameTrackIndex); }
+void PlayScreen::PlayMenuTrack() { PlayGameTrack(session_, GameTrackIndex); }
 
-void ZzMain::ActivateTopMenuCommand(const Text& command) {
+void PlayScreen::ActivateTopMenuCommand(const Text& command) {
   PlayState& ps = session_.Screen;
   switch (ActionOf(command)) {
     case TopMenuAction::Help:
@@ -400,7 +400,7 @@ void ZzMain::ActivateTopMenuCommand(const Text& command) {
   }
 }
 
-void ZzMain::ShowQuickList() {
+void PlayScreen::ShowQuickList() {
   PlayState& ps = session_.Screen;
   ps.QuickListVisible = true;
   // Brought back inside the screen's left and top edges.
@@ -409,19 +409,19 @@ void ZzMain::ShowQuickList() {
   if (quicklist) quicklist->raise();
 }
 
-void ZzMain::showEvent(QShowEvent* event) {
+void PlayScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The first activation runs once the window is up, also where the window
   // system reports no activation (offscreen).
   QTimer::singleShot(0, this, [this] { Activate(); });
 }
 
-void ZzMain::changeEvent(QEvent* event) {
+void PlayScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
 }
 
-void ZzMain::Activate() {
+void PlayScreen::Activate() {
   if (unloaded_ || session_.Screen.FirstActivationDone) return;
   Handle([&] {
     profileLoaded_ = false;  // until the read has succeeded
@@ -429,7 +429,7 @@ void ZzMain::Activate() {
   });
 }
 
-void ZzMain::resizeEvent(QResizeEvent* event) {
+void PlayScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Guarded([&] {
     if (!backgroundLoaded_) {
@@ -441,7 +441,7 @@ void ZzMain::resizeEvent(QResizeEvent* event) {
   });
 }
 
-void ZzMain::ResetPic() {
+void PlayScreen::ResetPic() {
   const QString path = ToQtPath(session_.Screen.BackgroundPicture);
   if (bgim->property("zelPicture").toString() != path || bgim->Picture.isNull()) {
     bgim->Picture = Picture(session_.Screen.BackgroundPicture);
@@ -450,7 +450,7 @@ void ZzMain::ResetPic() {
   bgim->update();
 }
 
-void ZzMain::closeEvent(QCloseEvent* event) {
+void PlayScreen::closeEvent(QCloseEvent* event) {
   // Closed by the window system: leave as Esc does, so nothing is lost.
   Handle([&] {
     if (!unloaded_) ExitMe();
@@ -458,7 +458,7 @@ void ZzMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void ZzMain::mouseMoveEvent(QMouseEvent* event) {
+void PlayScreen::mouseMoveEvent(QMouseEvent* event) {
   session_.Screen.ConsoleFocusIndex = 0;
   if (Top->DropDownOpen()) Guarded([&] { Top->SelMenu(999); });
   QWidget::mouseMoveEvent(event);
@@ -466,7 +466,7 @@ void ZzMain::mouseMoveEvent(QMouseEvent* event) {
 
 // ---------------------------------------------------------------- leaving
 
-void ZzMain::ExitMe() {
+void PlayScreen::ExitMe() {
   if (unloaded_) return;
   bool saved = false;
   // A profile that did not load is not made up from whatever the session held.
@@ -481,20 +481,20 @@ void ZzMain::ExitMe() {
   Leave(true);
 }
 
-void ZzMain::Autosave() {
+void PlayScreen::Autosave() {
   if (unloaded_ || !profileLoaded_) return;
   SaveProfile(PlayerProfilePath(session_), session_.PlayerName, session_.Tables, &session_.Screen);
 }
 
-void ZzMain::Unload() { Leave(false); }
+void PlayScreen::Unload() { Leave(false); }
 
-void ZzMain::UnloadPlayScreen() {
+void PlayScreen::UnloadPlayScreen() {
   // EXIT_GAME: the game goes without saving and the menu comes back, so the
   // program never stays without a window.
   QTimer::singleShot(0, this, [this] { Leave(true); });
 }
 
-void ZzMain::Leave(bool toMenu) {
+void PlayScreen::Leave(bool toMenu) {
   if (unloaded_) return;
   unloaded_ = true;
   tmrAutosave->stop();
@@ -512,7 +512,7 @@ void ZzMain::Leave(bool toMenu) {
 
 // ---------------------------------------------------------------- keys
 
-bool ZzMain::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
+bool PlayScreen::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
   const int i = entry->property("zelEntry").toInt();
   if (event->type() == QEvent::MouseMove && !dragging_) {
     Handle([&] { SideMenuHover(session_, i); });
@@ -527,7 +527,7 @@ bool ZzMain::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
   return false;
 }
 
-bool ZzMain::eventFilter(QObject* watched, QEvent* event) {
+bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
   if (unloaded_) return false;
   const auto type = event->type();
   if (type == QEvent::KeyPress) return KeyFilter(watched, static_cast<QKeyEvent*>(event));
@@ -553,7 +553,7 @@ bool ZzMain::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-bool ZzMain::KeyFilter(QObject* watched, QKeyEvent* key) {
+bool PlayScreen::KeyFilter(QObject* watched, QKeyEvent* key) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || (w != this && !isAncestorOf(w))) return false;
   // A key goes first to the focus widget (to the window when none has the
@@ -570,7 +570,7 @@ bool ZzMain::KeyFilter(QObject* watched, QKeyEvent* key) {
   return consumed || unloaded_ || QApplication::focusWidget() != focus;
 }
 
-bool ZzMain::KeyDown(int code, int shift) {
+bool PlayScreen::KeyDown(int code, int shift) {
   const bool boxShown = session_.Screen.mbox.Visible;
   if (PlayKeyDown(session_, code, shift) == KeyResult::Exit) {
     ExitMe();
@@ -581,36 +581,36 @@ bool ZzMain::KeyDown(int code, int shift) {
 
 // ---------------------------------------------------------------- view
 
-void ZzMain::DoEvents() {
+void PlayScreen::DoEvents() {
   Guarded([&] { Sync(); });
   QCoreApplication::processEvents();
 }
 
-void ZzMain::SetFocus(Family family, int index) {
+void PlayScreen::SetFocus(Family family, int index) {
   if (index < 1 || index >= static_cast<int>(ElementWidgets.size())) return;
   // The element may have been built by the same handler: drawn first.
   if (!ElementWidgets[index]) Guarded([&] { Sync(); });
   if (QWidget* w = ElementWidgets[index]) w->setFocus();
 }
 
-void ZzMain::BringToolToFront(int windowIndex) {
+void PlayScreen::BringToolToFront(int windowIndex) {
   raiseOrder_.push_back(windowIndex);
   ScheduleSync();
 }
 
-void ZzMain::Repaint() { ScheduleSync(); }
+void PlayScreen::Repaint() { ScheduleSync(); }
 
-void ZzMain::ConsolePrint(int qonsoleIndex, int slot) { elements_->ConsolePrint(qonsoleIndex); }
+void PlayScreen::ConsolePrint(int qonsoleIndex, int slot) { elements_->ConsolePrint(qonsoleIndex); }
 
-void ZzMain::AddQuickListServer() {
+void PlayScreen::AddQuickListServer() {
   Handle([&] { zel::AddQuickListServer(session_, popups_->PopupText); });
 }
 
-void ZzMain::AddQuickListText() {
+void PlayScreen::AddQuickListText() {
   Handle([&] { zel::AddQuickListText(session_.Screen, popups_->PopupText); });
 }
 
-void ZzMain::ScheduleSync() {
+void PlayScreen::ScheduleSync() {
   if (syncPending_ || unloaded_) return;
   syncPending_ = true;
   QTimer::singleShot(0, this, [this] {
@@ -618,17 +618,17 @@ void ZzMain::ScheduleSync() {
   });
 }
 
-Text ZzMain::AskQuestion(std::string_view question, std::string_view button1,
-                         std::string_view button2) {
+Text PlayScreen::AskQuestion(std::string_view question, std::string_view button1,
+                             std::string_view button2) {
   return RunQuestionBox(session_.Project, question, button1, button2, this);
 }
 
-void ZzMain::ShowInfo(std::string_view title, std::string_view text) {
+void PlayScreen::ShowInfo(std::string_view title, std::string_view text) {
   boxes_->Inform(ToQt(text), ToQt(title), MsgIcon::Information, this);
 }
 
-int32_t ZzMain::TextWidth(std::string_view fontName, std::string_view fontSize, bool bold,
-                          bool italic, std::string_view caption) {
+int32_t PlayScreen::TextWidth(std::string_view fontName, std::string_view fontSize, bool bold,
+                              bool italic, std::string_view caption) {
   QFont f(ToQt(Trim(fontName)));
   const double size = NumberAtStart(fontSize);
   f.setPointSizeF(size > 0 && size < 200 ? size : 8.25);
@@ -637,11 +637,11 @@ int32_t ZzMain::TextWidth(std::string_view fontName, std::string_view fontSize, 
   return static_cast<int32_t>(PixelsToTwipsX(QFontMetrics(f).horizontalAdvance(ToQt(caption))));
 }
 
-void ZzMain::Sleep(int64_t milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void PlayScreen::Sleep(int64_t milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
 
-void ZzMain::ShowDebugPanel(bool visible) { ScheduleSync(); }
+void PlayScreen::ShowDebugPanel(bool visible) { ScheduleSync(); }
 
-FramedBox* ZzMain::MakeFrame(int k) {
+FramedBox* PlayScreen::MakeFrame(int k) {
   auto* box = new FramedBox(this);
   box->mimleft->setPixmap(titlePicture_);
   box->mimright->setPixmap(titlePicture_);
@@ -675,7 +675,7 @@ FramedBox* ZzMain::MakeFrame(int k) {
   return box;
 }
 
-ToolWindow* ZzMain::ModelOf(FramedBox* box) {
+ToolWindow* PlayScreen::ModelOf(FramedBox* box) {
   if (box == sidemenu) return &session_.Screen.SideMenuPanel;
   if (box == helper) return &session_.Screen.HelpPanel;
   for (size_t k = 1; k < toolbox.size(); ++k)
@@ -683,7 +683,7 @@ ToolWindow* ZzMain::ModelOf(FramedBox* box) {
   return nullptr;
 }
 
-void ZzMain::StartDrag(FramedBox* box, const ToolWindow& w, QMouseEvent* e) {
+void PlayScreen::StartDrag(FramedBox* box, const ToolWindow& w, QMouseEvent* e) {
   PlayState& ps = session_.Screen;
   ps.ToolerVisible = false;
   // Panels carry no tool name and are never held in place.
@@ -694,7 +694,7 @@ void ZzMain::StartDrag(FramedBox* box, const ToolWindow& w, QMouseEvent* e) {
   dragOffset_ = e->globalPosition().toPoint() - box->pos();
 }
 
-void ZzMain::DragTo(FramedBox* box, QMouseEvent* e) {
+void PlayScreen::DragTo(FramedBox* box, QMouseEvent* e) {
   const QPoint to = e->globalPosition().toPoint() - dragOffset_;
   if (ToolWindow* w = ModelOf(box)) {
     w->Left = static_cast<int32_t>(PixelsToTwipsX(to.x()));
@@ -703,7 +703,7 @@ void ZzMain::DragTo(FramedBox* box, QMouseEvent* e) {
   }
 }
 
-void ZzMain::EndDrag(FramedBox* box) {
+void PlayScreen::EndDrag(FramedBox* box) {
   if (!dragging_) return;
   dragging_ = false;
   zel::DoEvents();
@@ -712,7 +712,7 @@ void ZzMain::EndDrag(FramedBox* box) {
   session_.Screen.ToolerVisible = false;  // the side menu and help panel are no tools
 }
 
-void ZzMain::SyncFrame(FramedBox* box, const ToolWindow& w) {
+void PlayScreen::SyncFrame(FramedBox* box, const ToolWindow& w) {
   Place(box, w.Left, w.Top, w.Width, w.Height);
   if (box->property("zelBack").toInt() != w.BackColor || !box->property("zelBack").isValid()) {
     SetBackColour(box, w.BackColor);
@@ -752,7 +752,7 @@ void ZzMain::SyncFrame(FramedBox* box, const ToolWindow& w) {
   Show(box, w.Visible);
 }
 
-void ZzMain::SyncSideMenu() {
+void PlayScreen::SyncSideMenu() {
   PlayState& ps = session_.Screen;
   const ToolWindow& panel = ps.SideMenuPanel;
   if (panel.Slot == 0) {
@@ -821,7 +821,7 @@ void ZzMain::SyncSideMenu() {
   SyncFrame(sidemenu, panel);
 }
 
-void ZzMain::Sync() {
+void PlayScreen::Sync() {
   syncPending_ = false;
   if (unloaded_) return;
   PlayState& ps = session_.Screen;
@@ -858,7 +858,7 @@ void ZzMain::Sync() {
   }
 }
 
-void ZzMain::SyncPanels() {
+void PlayScreen::SyncPanels() {
   PlayState& ps = session_.Screen;
   if (Top->Loaded()) {
     Top->SetVisible(ps.TopMenuVisible);
@@ -890,7 +890,7 @@ PlayScreens::~PlayScreens() {
 
 bool PlayScreens::ShowPlayScreen(GameSession& session, std::function<void()> backToMenu) {
   UnloadPlayScreen();
-  auto* screen = new ZzMain(session, std::move(backToMenu), nullptr, boxes_);
+  auto* screen = new PlayScreen(session, std::move(backToMenu), nullptr, boxes_);
   current_ = screen;
   screen->show();
   screen->activateWindow();

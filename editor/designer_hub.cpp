@@ -1,4 +1,4 @@
-#include "editor/hub.h"
+#include "editor/designer_hub.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "editor/main_window.h"
-#include "editor/wizard.h"
+#include "editor/project_wizard.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
@@ -60,7 +60,7 @@ const HubButton kButtons[] = {
 
 }  // namespace
 
-FrmWizard2::FrmWizard2(FrmMain& main) : main_(main) {
+DesignerHub::DesignerHub(EditorMainWindow& main) : main_(main) {
   setObjectName(QStringLiteral("frmWizard2"));
   setWindowTitle(QStringLiteral("Zelvorn Menu"));
   SetBackColour(this, kHubColour);
@@ -87,26 +87,26 @@ FrmWizard2::FrmWizard2(FrmMain& main) : main_(main) {
   EnableButtons();
 }
 
-void FrmWizard2::EnableButtons() {
+void DesignerHub::EnableButtons() {
   for (const HubButton& b : kButtons)
     if (b.Opens) Command[b.Index]->setEnabled(main_.Windows().Registered(*b.Opens));
 }
 
-void FrmWizard2::showEvent(QShowEvent* event) {
+void DesignerHub::showEvent(QShowEvent* event) {
   EnableButtons();
   QWidget::showEvent(event);
 }
 
-void FrmWizard2::ProjectSettings() {
-  FrmWizard* wizard = main_.ShowWizard();
+void DesignerHub::ProjectSettings() {
+  ProjectWizard* wizard = main_.ShowWizard();
   if (!wizard) return;
   Guarded([&] { wizard->ShowNew(); });
   Guarded([&] { wizard->im->show(); });
   Guarded([&] { wizard->txtProjectName->setEnabled(false); });
 }
 
-void FrmWizard2::Exit() {
-  FrmMain& main = main_;
+void DesignerHub::Exit() {
+  EditorMainWindow& main = main_;
   Guarded([&] { main.Save("backup", 1); });
   Guarded([] { DoEvents(); });
   main.UnloadHub();

@@ -1,4 +1,4 @@
-#include "editor/image_base.h"
+#include "editor/image_base_dialog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +40,8 @@ Text SelectedName(const QListWidget* list) {
 
 }  // namespace
 
-FrmIBase::FrmIBase(EditorSession& session, MessageBoxes& boxes, OpenFileChooser chooser,
-                   QWidget* parent, QWidget* centreOver)
+ImageBaseDialog::ImageBaseDialog(EditorSession& session, MessageBoxes& boxes, OpenFileChooser chooser,
+                                 QWidget* parent, QWidget* centreOver)
     : QDialog(parent), session_(session), boxes_(boxes), chooser_(std::move(chooser)),
       centreOver_(centreOver) {
   setObjectName(QStringLiteral("frmIBase"));
@@ -74,18 +74,18 @@ FrmIBase::FrmIBase(EditorSession& session, MessageBoxes& boxes, OpenFileChooser 
   });
 }
 
-void FrmIBase::showEvent(QShowEvent* event) {
+void ImageBaseDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centreOver_) Guarded([this] { CenterInMainWindow(this, centreOver_); });
 }
 
-void FrmIBase::FillList() {
+void ImageBaseDialog::FillList() {
   QSignalBlocker quiet(List1);
   List1->clear();
   for (const Text& name : ImageBaseItems(session_.Project.ImageBaseList)) List1->addItem(ToQt(name));
 }
 
-void FrmIBase::Add() {
+void ImageBaseDialog::Add() {
   std::optional<QString> chosen = chooser_(
 PictureFileFilter(), this);
   if (!chosen || chosen->trimmed().isEmpty()) return;
@@ -108,7 +108,7 @@ PictureFileFilter(), this);
   session_.Save("", 0);
 }
 
-void FrmIBase::TrigDel() {
+void ImageBaseDialog::TrigDel() {
   Text name = SelectedName(List1);
   if (name.empty()) return;
   if (!boxes_.AskYesNo(QString::fromLatin1(kRemoveImageQuestion) + ToQt(name), QStringLiteral("Remove"),
@@ -124,7 +124,7 @@ void FrmIBase::TrigDel() {
   session_.Save("", 0);
 }
 
-void FrmIBase::Ok() {
+void ImageBaseDialog::Ok() {
   Guarded([this] {
     ListItems items;
     for (int i = 0; i < List1->count(); ++i) items.push_back(FromQt(List1->item(i)->text()));
@@ -134,7 +134,7 @@ void FrmIBase::Ok() {
   accept();
 }
 
-void FrmIBase::Preview() {
+void ImageBaseDialog::Preview() {
   const QListWidgetItem* item = List1->currentItem();
   Text name = item ? Trim(FromQt(item->text())) : Text();
   if (name.empty()) return;
@@ -154,7 +154,7 @@ void FrmIBase::Preview() {
   im->setPixmap(shown);
 }
 
-bool FrmIBase::eventFilter(QObject* watched, QEvent* event) {
+bool ImageBaseDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == List1 && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
     Guarded([this] { TrigDel(); });
@@ -165,7 +165,7 @@ bool FrmIBase::eventFilter(QObject* watched, QEvent* event) {
 
 Text PickImage(EditorSession& session, QWidget* parent, MessageBoxes& boxes, OpenFileChooser chooser) {
   session.PickedImageName.clear();
-  FrmIBase dialog(session, boxes, std::move(chooser), parent);
+  ImageBaseDialog dialog(session, boxes, std::move(chooser), parent);
   RunModal(dialog);
   return session.PickedImageName;
 }

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "editor/main_window.h"
-#include "editor/run_sim_dialog.h"
+#include "editor/run_simulation_dialog.h"
 #include "editor_fixture.h"
 #include "game/splash.h"
 #include "person_input.h"
@@ -28,7 +28,7 @@ using namespace zel::testing;
 int Menus() {
   int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<ZzMenu*>(w)) ++n;
+    if (qobject_cast<MainMenuScreen*>(w)) ++n;
   return n;
 }
 
@@ -48,8 +48,8 @@ class RunSimWindowTest : public EditorTest {
     game.FullScreen = false;
     game.OpenPage = [](std::string_view) { return true; };
     RegisterRunSimulation(windows, game);
-    main = std::make_unique<FrmMain>(session, windows,
-                                     EditorSetup{&boxes, &opener, &screen, [this] { ++ended; }});
+    main = std::make_unique<EditorMainWindow>(session, windows,
+                                              EditorSetup{&boxes, &opener, &screen, [this] { ++ended; }});
     main->resize(1024, 740);
     main->show();
     ASSERT_TRUE(WaitFor([this] { return main->Wizard() != nullptr; }));
@@ -76,7 +76,7 @@ class RunSimWindowTest : public EditorTest {
     return dialog;
   }
   // F5 in the editor and the game's menu standing.
-  ZzMenu* Run() {
+  MainMenuScreen* Run() {
     ShowActive(main.get());
     EXPECT_EQ(PressF5(), "zRunSim");
     GameRuntime* game = session.Game();
@@ -90,12 +90,12 @@ class RunSimWindowTest : public EditorTest {
   ScriptedMessageBoxes boxes, gameBoxes;
   RecordingOpener opener;
   EditorWindows windows;
-  std::unique_ptr<FrmMain> main;
+  std::unique_ptr<EditorMainWindow> main;
   int ended = 0;
 };
 
 TEST_F(RunSimWindowTest, F5RunsTheOpenProjectAndTheGamesExitReturnsToTheEditor) {
-  QPointer<ZzMenu> menu = Run();
+  QPointer<MainMenuScreen> menu = Run();
   ASSERT_TRUE(menu);
   ASSERT_FALSE(menu->Entries().empty());
   EXPECT_EQ(menu->Entries().front()->text(), "Start Night Run");
@@ -118,11 +118,11 @@ TEST_F(RunSimWindowTest, F5RunsTheOpenProjectAndTheGamesExitReturnsToTheEditor) 
 }
 
 TEST_F(RunSimWindowTest, ASecondRunLeavesOneMenuAndReleasesTheFirst) {
-  QPointer<ZzMenu> first = Run();
+  QPointer<MainMenuScreen> first = Run();
   ASSERT_TRUE(first);
   GameRuntime* firstGame = session.Game();
 
-  QPointer<ZzMenu> second = Run();
+  QPointer<MainMenuScreen> second = Run();
   ASSERT_TRUE(second);
   EXPECT_NE(session.Game(), firstGame);
   EXPECT_TRUE(WaitFor([&] { return first.isNull(); }));
@@ -142,18 +142,18 @@ TEST_F(RunSimWindowTest, F5DuringTheSplashEndsTheFirstRunCleanly) {
   ASSERT_NE(first->Splash(), nullptr);
   EXPECT_EQ(first->Menu(), nullptr);
 
-  QPointer<ZzMenu> menu = Run();
+  QPointer<MainMenuScreen> menu = Run();
   ASSERT_TRUE(menu);
   // Past the first splash's own delay: it never brings up a menu.
   QElapsedTimer t;
   t.start();
-  WaitFor([&] { return t.elapsed() > 2 * ZzSplash::kLoadDelayMs; });
+  WaitFor([&] { return t.elapsed() > 2 * SplashScreen::kLoadDelayMs; });
   EXPECT_EQ(Menus(), 1);
   EXPECT_EQ(session.Game()->Menu(), menu.data());
 }
 
 TEST_F(RunSimWindowTest, KeysInTheGamesWindowsStayTheGames) {
-  QPointer<ZzMenu> menu = Run();
+  QPointer<MainMenuScreen> menu = Run();
   ASSERT_TRUE(menu);
   GameRuntime* game = session.Game();
   ShowActive(menu);
@@ -189,7 +189,7 @@ TEST_F(RunSimWindowTest, TheGameNeverTouchesTheEditorsModel) {
 TEST_F(RunSimWindowTest, ClosingTheEditorEndsTheRunFirst) {
   session.Project.MenuMusicTrack = "menu.mp3";
   app.Write("Res/mp3/menu.mp3", "ID3");
-  QPointer<ZzMenu> menu = Run();
+  QPointer<MainMenuScreen> menu = Run();
   ASSERT_TRUE(menu);
   EXPECT_TRUE(device.Playing("foo"));
   main->close();

@@ -1,5 +1,5 @@
 #pragma once
-// frmWizard2: the hub of designers, "Zelvorn Menu". One button per designer,
+// DesignerHub: the hub of designers, "Zelvorn Menu". One button per designer,
 // project settings through the wizard, and Exit, which saves and ends.
 #include <QWidget>
 #include <array>
@@ -8,12 +8,12 @@ class QPushButton;
 
 namespace zel {
 
-class FrmMain;
+class EditorMainWindow;
 
-class FrmWizard2 : public QWidget {
+class DesignerHub : public QWidget {
   Q_OBJECT
  public:
-  explicit FrmWizard2(FrmMain& main);
+  explicit DesignerHub(EditorMainWindow& main);
 
   // Command1 .. Command9 at [1] .. [9].
   std::array<QPushButton*, 10> Command{};
@@ -27,7 +27,7 @@ class FrmWizard2 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  FrmMain& main_;
+  EditorMainWindow& main_;
 };
 
 }  // namespace zel

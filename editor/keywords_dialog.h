@@ -1,5 +1,5 @@
 #pragma once
-// zKeywords: "Set Topical Keywords", one keyword per line. Closing it any way
+// KeywordsDialog: "Set Topical Keywords", one keyword per line. Closing it any way
 // stores the text as the project's topical keywords; there is no cancel.
 #include <QDialog>
 
@@ -10,11 +10,11 @@ namespace zel {
 
 class EditorSession;
 
-class ZKeywords : public QDialog {
+class KeywordsDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit ZKeywords(EditorSession& session, QWidget* parent = nullptr, QWidget* centreOver = nullptr);
-  ~ZKeywords() override;
+  explicit KeywordsDialog(EditorSession& session, QWidget* parent = nullptr, QWidget* centreOver = nullptr);
+  ~KeywordsDialog() override;
 
   QPlainTextEdit* txt = nullptr;
   QLabel* lc = nullptr;

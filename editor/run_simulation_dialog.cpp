@@ -1,4 +1,4 @@
-#include "editor/run_sim_dialog.h"
+#include "editor/run_simulation_dialog.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -20,7 +20,7 @@ namespace {
 constexpr int kStartDelayMs = 5;
 }
 
-ZRunSim::ZRunSim(FrmMain& main, GameRuntimeSetup game)
+RunSimulationDialog::RunSimulationDialog(EditorMainWindow& main, GameRuntimeSetup game)
     : QDialog(&main, Qt::Dialog | Qt::FramelessWindowHint), main_(main), game_(std::move(game)) {
   setObjectName(QStringLiteral("zRunSim"));
   setModal(true);
@@ -61,7 +61,7 @@ ZRunSim::ZRunSim(FrmMain& main, GameRuntimeSetup game)
   CenterInMainWindow(this, &main_);
 }
 
-void ZRunSim::StartSimulation() {
+void RunSimulationDialog::StartSimulation() {
   SimulationVerdict v = PrepareSimulation(main_.Session(), *this);
   if (!v.Start) {
     if (!v.Message.empty())
@@ -72,7 +72,7 @@ void ZRunSim::StartSimulation() {
   }
   // The dialog goes before the game's first window.
   accept();
-  QPointer<FrmMain> main = &main_;
+  QPointer<EditorMainWindow> main = &main_;
   main_.Session().StartGame(game_, [main] {
     if (!main) return;
     main->raise();
@@ -80,9 +80,9 @@ void ZRunSim::StartSimulation() {
   });
 }
 
-void ZRunSim::DisableStart() { Command1->setEnabled(false); }
+void RunSimulationDialog::DisableStart() { Command1->setEnabled(false); }
 
-void ZRunSim::lSay(const Text& text) {
+void RunSimulationDialog::lSay(const Text& text) {
   Guarded([&] {
     List1->addItem(ToQt(text));
     List1->setCurrentRow(List1->count() - 1);
@@ -90,11 +90,11 @@ void ZRunSim::lSay(const Text& text) {
   });
 }
 
-void ZRunSim::YieldEvents() { DoEvents(); }
+void RunSimulationDialog::YieldEvents() { DoEvents(); }
 
 void RegisterRunSimulation(EditorWindows& windows, GameRuntimeSetup game) {
   windows.Register(EditorWindowId::RunSimulation, true,
-                   [game](FrmMain& main) -> QWidget* { return new ZRunSim(main, game); });
+                   [game](EditorMainWindow& main) -> QWidget* { return new RunSimulationDialog(main, game); });
 }
 
 }  // namespace zel

@@ -1,4 +1,4 @@
-#include "editor/wizard.h"
+#include "editor/project_wizard.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "core/files.h"
-#include "editor/hub.h"
+#include "editor/designer_hub.h"
 #include "editor/main_window.h"
 #include "platform/desktop_opener.h"
 #include "platform/guarded.h"
@@ -79,7 +79,7 @@ QString BoxText(std::string_view model) { return ToQt(ReplaceAll(model, "\r\n", 
 
 }  // namespace
 
-FrmWizard::FrmWizard(FrmMain& main) : main_(main) {
+ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   setObjectName(QStringLiteral("frmWizard"));
   SetBackColour(this, kWizardColour);
   setAutoFillBackground(true);
@@ -156,7 +156,7 @@ FrmWizard::FrmWizard(FrmMain& main) : main_(main) {
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { LoadOne(); }); });
 }
 
-void FrmWizard::Load() {
+void ProjectWizard::Load() {
   Guarded([this] {
     QWidget* frame = parentWidget() ? parentWidget() : this;
     CenterInMainWindow(frame, main_.Area->viewport());
@@ -166,14 +166,14 @@ void FrmWizard::Load() {
   Guarded([this] { LoadProjectsList(); });
 }
 
-void FrmWizard::ShowLoad() {
+void ProjectWizard::ShowLoad() {
   MoveTwips(boxload, 120, 120);
   boxload->show();
   boxload->raise();
   boxnew->hide();
 }
 
-void FrmWizard::ShowNew() {
+void ProjectWizard::ShowNew() {
   Guarded([this] { MoveTwips(boxnew, 120, 120); });
   Guarded([this] {
     boxnew->show();
@@ -190,7 +190,7 @@ void FrmWizard::ShowNew() {
   Guarded([&] { PutText(txtDescription, BoxText(DescriptionToBox(p.ProjectDescription))); });
 }
 
-void FrmWizard::ChoiceClicked(int index) {
+void ProjectWizard::ChoiceClicked(int index) {
   if (boxnew->isVisible()) return;
   switch (index) {
     case 0:
@@ -204,7 +204,7 @@ void FrmWizard::ChoiceClicked(int index) {
                            MsgIcon::Information, this);
       break;
     case 3: {
-      FrmMain& main = main_;
+      EditorMainWindow& main = main_;
       main.UnloadWizard();
       main.close();
       break;
@@ -213,12 +213,12 @@ void FrmWizard::ChoiceClicked(int index) {
   }
 }
 
-ProjectFields FrmWizard::Fields() const {
+ProjectFields ProjectWizard::Fields() const {
   return {FromQt(txtProjectName->text()), FromQt(txtAuthor->text()), FromQt(txtWebsite->text()),
           FromQt(txtEmail->text()), FromQt(txtDescription->toPlainText())};
 }
 
-void FrmWizard::Continue() {
+void ProjectWizard::Continue() {
   ProjectFields f = Fields();
   WizardVerdict v = CheckContinue(main_.Session().Project, f);
   if (!v.Accepted) {
@@ -227,7 +227,7 @@ void FrmWizard::Continue() {
     if (v.Focus == WizardFocus::Author) txtAuthor->setFocus();
     return;
   }
-  FrmMain& main = main_;
+  EditorMainWindow& main = main_;
   const bool created = !main.Session().ProjectOpen();
   Guarded([&] { ApplyContinue(main.Session().Project, f, main.Screen()); });
   Guarded([&] { main.ShowHub(); });
@@ -236,18 +236,18 @@ void FrmWizard::Continue() {
   main.UnloadWizard();
 }
 
-void FrmWizard::CloseClicked() {
+void ProjectWizard::CloseClicked() {
   if (main_.Session().ProjectOpen()) main_.UnloadWizard();
   else boxnew->hide();
 }
 
-Text FrmWizard::SelectedEntry() const {
+Text ProjectWizard::SelectedEntry() const {
   QListWidgetItem* item = List1->currentItem();
   return item && item->isSelected() ? Trim(FromQt(item->text())) : Text();
 }
 
-void FrmWizard::LoadOne() {
-  FrmMain& main = main_;
+void ProjectWizard::LoadOne() {
+  EditorMainWindow& main = main_;
   WizardVerdict v = zel::LoadOne(main.Session(), SelectedEntry(), main.Screen());
   if (!v.Accepted) {
     SetBusy(false);
@@ -259,16 +259,16 @@ void FrmWizard::LoadOne() {
   main.UnloadWizard();
 }
 
-void FrmWizard::LoadProjectsList() {
+void ProjectWizard::LoadProjectsList() {
   List1->clear();
   for (const Text& name : ProjectFolderList()) List1->addItem(ToQt(name));
 }
 
-void FrmWizard::Back() { boxload->hide(); }
+void ProjectWizard::Back() { boxload->hide(); }
 
-void FrmWizard::Explore() { main_.Opener().OpenFolder(NativePath(DataPath())); }
+void ProjectWizard::Explore() { main_.Opener().OpenFolder(NativePath(DataPath())); }
 
-void FrmWizard::Edit() {
+void ProjectWizard::Edit() {
   Text file = EntrySettingsFile(SelectedEntry());
   if (file.empty()) return;
   if (!FileExists(file)) {
@@ -279,7 +279,7 @@ void FrmWizard::Edit() {
   main_.Opener().OpenTextFile(NativePath(file));
 }
 
-void FrmWizard::SetBusy(bool busy) {
+void ProjectWizard::SetBusy(bool busy) {
   List1->setEnabled(!busy);
   Command3->setEnabled(!busy);
   Command4->setEnabled(!busy);

@@ -1,5 +1,5 @@
 #pragma once
-// The play screen (form zzMain): the full-screen, frameless, black window of
+// PlayScreen: the full-screen, frameless, black window of
 // one game session. Its widgets are a view of the session's PlayState; every
 // handler changes the state through the model and then brings the widgets
 // up to date in one incremental pass.
@@ -78,14 +78,14 @@ class BackgroundBox : public QWidget {
   qint64 stretchedFrom_ = 0;
 };
 
-class ZzMain : public QWidget, public ScriptView, public QuickListPopupTarget {
+class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarget {
   Q_OBJECT
  public:
   // backToMenu shows the main menu again and starts its music.
-  ZzMain(GameSession& session, std::function<void()> backToMenu,
-         PlayScreenBuilders* builders = nullptr, MessageBoxes* boxes = nullptr,
-         QWidget* parent = nullptr);
-  ~ZzMain() override;
+  PlayScreen(GameSession& session, std::function<void()> backToMenu,
+             PlayScreenBuilders* builders = nullptr, MessageBoxes* boxes = nullptr,
+             QWidget* parent = nullptr);
+  ~PlayScreen() override;
 
   // Leaves the game: saves the profile, unloads and hands back to the menu.
   void ExitMe();
@@ -222,11 +222,11 @@ class PlayScreens : public PlayScreenHost {
   ~PlayScreens() override;
   bool ShowPlayScreen(GameSession& session, std::function<void()> backToMenu) override;
   void UnloadPlayScreen() override;
-  ZzMain* Current() const { return current_; }
+  PlayScreen* Current() const { return current_; }
 
  private:
   MessageBoxes* boxes_;
-  QPointer<ZzMain> current_;
+  QPointer<PlayScreen> current_;
 };
 
 }  // namespace zel

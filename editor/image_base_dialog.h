@@ -1,5 +1,5 @@
 #pragma once
-// frmIBase: "Imagebase", the project's list of pictures in Res/uimages with
+// ImageBaseDialog: "Imagebase", the project's list of pictures in Res/uimages with
 // a preview. The hub opens it to manage the list; the action editor to pick
 // a picture, which comes back in the session's PickedImageName.
 #include <QDialog>
@@ -16,12 +16,12 @@ namespace zel {
 class EditorSession;
 class MessageBoxes;
 
-class FrmIBase : public QDialog {
+class ImageBaseDialog : public QDialog {
   Q_OBJECT
  public:
   // centreOver, when given, is the main window's work area to centre over.
-  FrmIBase(EditorSession& session, MessageBoxes& boxes, OpenFileChooser chooser,
-           QWidget* parent = nullptr, QWidget* centreOver = nullptr);
+  ImageBaseDialog(EditorSession& session, MessageBoxes& boxes, OpenFileChooser chooser,
+                  QWidget* parent = nullptr, QWidget* centreOver = nullptr);
 
   QListWidget* List1 = nullptr;
   QLabel* im = nullptr;

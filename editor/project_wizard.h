@@ -1,5 +1,5 @@
 #pragma once
-// frmWizard: the project wizard, the first window the author sees. It creates
+// ProjectWizard: the project wizard, the first window the author sees. It creates
 // a project from the new-project defaults or loads one from the Data folder;
 // from the hub it edits the open project's fields. A frameless window of the
 // main window's work area, built afresh each time it is shown after an unload.
@@ -17,15 +17,15 @@ class QPushButton;
 
 namespace zel {
 
-class FrmMain;
+class EditorMainWindow;
 
 inline constexpr char kDistributeNote[] =
     "To distribute, please load the project and select distribute from the file menu.";
 
-class FrmWizard : public QWidget {
+class ProjectWizard : public QWidget {
   Q_OBJECT
  public:
-  explicit FrmWizard(FrmMain& main);
+  explicit ProjectWizard(EditorMainWindow& main);
 
   // The choice screen, indexed as the buttons are: 0 NEW, 1 LOAD, 2 SHARE,
   // 3 EXIT, 4 VIVARER.
@@ -65,7 +65,7 @@ class FrmWizard : public QWidget {
 
  private:
   Text SelectedEntry() const;
-  FrmMain& main_;
+  EditorMainWindow& main_;
 };
 
 }  // namespace zel

@@ -1,5 +1,5 @@
 #pragma once
-// zRunSim: the Run Simulation dialog, without a caption. It starts itself
+// RunSimulationDialog: the Run Simulation dialog, without a caption. It starts itself
 // 5 ms after it opens, shows the generation's progress, saves the project
 // and closes before the game's first window appears.
 #include <QDialog>
@@ -15,14 +15,14 @@ class QTimer;
 namespace zel {
 
 class EditorWindows;
-class FrmMain;
+class EditorMainWindow;
 
-class ZRunSim : public QDialog, public RunSimulationView {
+class RunSimulationDialog : public QDialog, public RunSimulationView {
   Q_OBJECT
  public:
   // `game` is how each run's runtime is set up; the session's sound device
   // replaces its sound.
-  ZRunSim(FrmMain& main, GameRuntimeSetup game);
+  RunSimulationDialog(EditorMainWindow& main, GameRuntimeSetup game);
 
   QLabel *Label1 = nullptr, *Label2 = nullptr;
   QListWidget* List1 = nullptr;
@@ -37,7 +37,7 @@ class ZRunSim : public QDialog, public RunSimulationView {
   void YieldEvents() override;
 
  private:
-  FrmMain& main_;
+  EditorMainWindow& main_;
   GameRuntimeSetup game_;
 };
 
