@@ -1,0 +1,75 @@
+// The mouse on the menu designer: renaming the first page's items, and on
+// the canvas the highlight, the drags, the popup and the clicks that edit.
+#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
+
+#include "menudesign/menu_designer.h"
+#include "menudesign/menu_designer_parts.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+
+using namespace menu_designer_parts;
+
+bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  QEvent::Type type = event->type();
+  if (!w || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+             type != QEvent::MouseMove))
+    return QWidget::eventFilter(watched, event);
+  auto* me = static_cast<QMouseEvent*>(event);
+  QPoint global = me->globalPosition().toPoint();
+  int role = w->property(kRole).toInt();
+  auto index = static_cast<int16_t>(w->property(kIndex).toInt());
+  bool handled = false;
+  Guarded([&] {
+    // The names on the first page.
+    if (role == kNoRole) {
+      if (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) RenameItem(index);
+      handled = true;
+      return;
+    }
+    if (type == QEvent::MouseButtonPress) {
+      handled = true;
+      QWidget* drag = role == kMenuBox ? pbox : w;
+      bool left = me->button() == Qt::LeftButton;
+      if (role == kMenuBox && !left) PopupMenuAt(global);
+      else if (role == kImage && me->button() == Qt::RightButton) RemoveImage(index);
+      else if (left && role != kLabel) {
+        dragging_ = drag;
+        grab_ = drag->mapFromGlobal(global);
+        moved_ = false;
+      }
+      return;
+    }
+    if (type == QEvent::MouseMove) {
+      if (dragging_) {
+        dragging_->move(imbox->mapFromGlobal(global) - grab_);
+        moved_ = true;
+        handled = true;
+      } else if (role == kMenuBox && w != pbox) {
+        SetSel(index);
+      }
+      return;
+    }
+    // Release.
+    if (me->button() != Qt::LeftButton) return;
+    handled = true;
+    if (dragging_) {
+      QWidget* dragged = dragging_;
+      dragging_ = nullptr;
+      MoveTwips(dragged, PixelsToTwipsX(dragged->x()), PixelsToTwipsY(dragged->y()));
+      if (dragged == pbox) MenuBoxMoved();
+      else if (role == kHandle) LabelMoved(index);
+      else if (role == kImage) ImageMoved(index);
+    } else if (role == kLabel) {
+      OpenLabelEditor(index);
+    }
+  });
+  return handled || QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zel

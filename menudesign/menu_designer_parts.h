@@ -1,0 +1,53 @@
+#pragma once
+// What the menu designer's files share: the properties that tell the canvas's
+// widgets apart, the menu's outline and the pictures from Res/uimages.
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "core/files.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+namespace zel::menu_designer_parts {
+
+const char* const kRole = "zelRole";
+const char* const kIndex = "zelIndex";
+enum Role { kNoRole, kMenuBox, kHandle, kImage, kLabel };
+
+// The outline shape `menuborder`: a rectangle drawn with a pen of whole pixels.
+class Outline : public QWidget {
+ public:
+  explicit Outline(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  int Width = 1;
+  int32_t Colour = 0xFFFFFF;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QPen pen(ToQColor(Colour));
+    pen.setWidth(Width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    double half = Width / 2.0;
+    p.drawRect(QRectF(half, half, width() - Width, height() - Width));
+  }
+};
+
+// Font sizes from hand-edited files stay drawable.
+inline double DrawableSize(double points) {
+  if (!std::isfinite(points) || points < 1) return 1;
+  return std::min(points, 1000.0);
+}
+
+inline QPixmap PictureOf(const Text& title) {
+  Text path = ResourceFile("uimages", title);
+  if (path.empty()) return {};
+  return QPixmap(ToQtPath(path));
+}
+
+}  // namespace zel::menu_designer_parts

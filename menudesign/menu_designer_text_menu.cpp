@@ -1,0 +1,222 @@
+// The menu designer's text menu on the canvas: its entries laid out as the
+// game lays them out, the highlight, the outline and the popup's commands.
+#include <QCheckBox>
+#include <QLabel>
+#include <optional>
+
+#include "core/model.h"
+#include "editor/session.h"
+#include "menudesign/menu_designer.h"
+#include "menudesign/menu_designer_parts.h"
+#include "menudesign/menu_font_dialog.h"
+#include "platform/caption_layout.h"
+#include "platform/guarded.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+
+using namespace menu_designer_parts;
+
+void MenuDesignerWindow::ApplyItemFont(QLabel* item) {
+  const ProjectModel& s = Project();
+  // The game's main menu builds its entries' font with the same call.
+  item->setFont(CaptionFont(ToQt(MenuFace(s)), DrawableSize(s.MenuFontSize), s.MenuBold, s.MenuItalic, false, 14));
+  SetForeColour(item, s.MenuForeColor);
+}
+
+QLabel* MenuDesignerWindow::MakeItem(const QString& caption) {
+  auto* item = new QLabel(caption, pbox);
+  item->setObjectName(QStringLiteral("m"));
+  item->setTextFormat(Qt::PlainText);
+  item->setFont(m[0]->font());
+  item->setPalette(m[0]->palette());
+  item->setProperty(kRole, kMenuBox);
+  item->setProperty(kIndex, static_cast<int>(m.size()));
+  item->setMouseTracking(true);
+  item->installEventFilter(this);
+  item->show();
+  m.push_back(item);
+  return item;
+}
+
+void MenuDesignerWindow::ReloadMenu() {
+  ProjectModel& s = Project();
+  Guarded([&] {
+    dynamics_->UnloadDynamics(*this);
+    for (int16_t slot = 1; slot <= 99; ++slot) {
+      const Text& d = s.DynamicTable[slot];
+      if (!Trim(d).empty() && LowerTrim(ColonField(d, 1)) == "menudynamic")
+        dynamics_->LoadVDynamic(*this, slot);
+    }
+  });
+  if (s.ImageMenuOn) {
+    // The image menu stands in its own box.
+    LoadAnImageMenu();
+    return;
+  }
+  p2box->hide();
+  pbox->show();
+  CorrectMenuFont(s);
+  SetBackColour(pbox, s.MenuBackColor);
+  ApplyItemFont(m[0]);
+  unloadM();
+  // Laid out as the game's main menu lays out its box, so every caption
+  // shows whole here exactly when it does there.
+  QStringList captions;
+  for (const Text& caption : TextMenuCaptions(s)) captions << ToQt(caption);
+  const MenuBoxLayout box = LayOutMenuEntries(captions, m[0]->font(), s.MenuCenter);
+  for (size_t i = 0; i < box.Entries.size(); ++i) {
+    const MenuEntryPlace& at = box.Entries[i];
+    SetTwips(MakeItem(captions[static_cast<qsizetype>(i)]), {at.Left, at.Top, at.Width, at.Height});
+  }
+  MoveTwips(pbox, s.MenuBoxLeft, s.MenuBoxTop);
+  ResizeTwips(pbox, box.Width, box.Height);
+  SetSel(99);
+  SetSel(1);
+  SetMenuBorder();
+}
+
+void MenuDesignerWindow::SetSel(int16_t index) {
+  if (!highlight_.Select(index)) return;
+  TwipRect box = Twips(pbox);
+  TwipRect bar = Twips(lsel);
+  QLabel* item = index >= 1 && index < static_cast<int>(m.size()) ? m[index] : nullptr;
+  if (item) {
+    TwipRect r = Twips(item);
+    bar.Top = r.Top;
+    bar.Height = r.Height;
+  }
+  bar.Left = 0;
+  bar.Width = box.Width;
+  SetTwips(lsel, bar);
+  lsel->lower();
+  lsel->show();
+  if (index == 99) return;
+  const ProjectModel& s = Project();
+  for (size_t i = 1; i < m.size(); ++i)
+    SetForeColour(m[i], static_cast<int>(i) == index ? s.MenuSelForeColor : s.MenuForeColor);
+}
+
+void MenuDesignerWindow::unloadM() {
+  for (size_t i = 1; i < m.size(); ++i) delete m[i];
+  m.resize(1);
+}
+
+void MenuDesignerWindow::CenterMenu() {
+  double w = Twips(pbox).Width;
+  for (size_t i = 1; i < m.size(); ++i) SetTwipLeft(m[i], MenuEntryLeft(w, Twips(m[i]).Width, true));
+}
+
+void MenuDesignerWindow::UnCenterMenu() {
+  for (size_t i = 1; i < m.size(); ++i) SetTwipLeft(m[i], kMenuTemplateLeft);
+}
+
+void MenuDesignerWindow::MoveAllLeftSlightly() {
+  for (size_t i = 1; i < m.size(); ++i) SetTwipLeft(m[i], Twips(m[i]).Left + 120);
+}
+
+void MenuDesignerWindow::SetForeColor() {
+  for (size_t i = 1; i < m.size(); ++i) SetForeColour(m[i], Project().MenuForeColor);
+}
+
+void MenuDesignerWindow::ToggleMenuCenter() {
+  ProjectModel& s = Project();
+  s.MenuCenter = !s.MenuCenter;
+  if (s.MenuCenter) CenterMenu();
+  else UnCenterMenu();
+}
+
+std::optional<int32_t> MenuDesignerWindow::ChooseColour(int32_t current) {
+  return colours_(current, this);
+}
+
+void MenuDesignerWindow::ChangeForeColor() {
+  ProjectModel& s = Project();
+  s.MenuForeColor = ChooseColour(s.MenuForeColor).value_or(s.MenuForeColor);
+  SetForeColor();
+}
+
+void MenuDesignerWindow::ChangeBackColor() {
+  ProjectModel& s = Project();
+  s.MenuBackColor = ChooseColour(s.MenuBackColor).value_or(s.MenuBackColor);
+  SetBackColour(pbox, s.MenuBackColor);
+}
+
+void MenuDesignerWindow::ChangeSELBackColor() {
+  ProjectModel& s = Project();
+  s.MenuSelBackColor = ChooseColour(s.MenuSelBackColor).value_or(s.MenuSelBackColor);
+  SetBackColour(lsel, s.MenuSelBackColor);
+}
+
+void MenuDesignerWindow::ChangeSELForeColor() {
+  ProjectModel& s = Project();
+  s.MenuSelForeColor = ChooseColour(s.MenuSelForeColor).value_or(s.MenuSelForeColor);
+  SetSel(99);
+  SetSel(1);
+}
+
+void MenuDesignerWindow::ChangeFont() {
+  MenuFontDialog dialog(*this, this);
+  RunModal(dialog);
+}
+
+void MenuDesignerWindow::SetMenuBorder() {
+  ProjectModel& s = Project();
+  if (!s.MenuBorder) return;
+  menuborder->show();
+  auto* outline = static_cast<Outline*>(menuborder);
+  outline->Width = BorderWidthForOutline(s);
+  outline->Colour = s.MenuBorderColor;
+  TwipRect box = Twips(pbox);
+  MenuOutline o = OutlineAround(box.Left, box.Top, box.Width, box.Height, outline->Width);
+  SetTwips(menuborder, {o.Left, o.Top, o.Width, o.Height});
+  menuborder->raise();
+  DynamicsToFront();
+  menuborder->update();
+}
+
+void MenuDesignerWindow::SetMenuBorderWidth() {
+  ProjectModel& s = Project();
+  std::optional<QString> answer = boxes_->Input(QString::fromLatin1(kBorderWidthPrompt), QString(),
+                                                QString::number(s.MenuBorderWidth), this);
+  if (!answer) return;
+  if (auto w = BorderWidthAnswer(FromQt(*answer))) {
+    s.MenuBorderWidth = *w;
+    SetMenuBorder();
+  }
+}
+
+void MenuDesignerWindow::SetMenuBorderColor() {
+  ProjectModel& s = Project();
+  s.MenuBorderColor = ChooseColour(s.MenuBorderColor).value_or(s.MenuBorderColor);
+  SetMenuBorder();
+}
+
+void MenuDesignerWindow::ShowMenuBorderOutline(bool visible) { menuborder->setVisible(visible); }
+
+void MenuDesignerWindow::QuantumLock(int16_t slot) { dynamics_->QuantumLock(*this, slot); }
+void MenuDesignerWindow::DelDynamic(int16_t slot) { dynamics_->DelDynamic(*this, slot); }
+
+void MenuDesignerWindow::RenameItem(int index) {
+  std::optional<QString> answer = boxes_->Input(QStringLiteral("Change specific name"),
+                                                QStringLiteral("Edit"), ll[index]->text(), this);
+  if (!answer) return;
+  if (zel::RenameItem(Project(), names_, index, FromQt(*answer))) ll[index]->setText(ToQt(names_[index]));
+}
+
+void MenuDesignerWindow::OptionClicked(int index) {
+  if (DesignerLoading) return;
+  ProjectModel& s = Project();
+  s.MenuWebsite = c[0]->isChecked();
+  s.MenuHighScores = c[1]->isChecked();
+  s.MenuHelp = c[2]->isChecked();
+  s.MenuCredits = c[3]->isChecked();
+}
+
+void MenuDesignerWindow::PopupMenuAt(const QPoint& global) {
+  session_.Popups.Popup(PopupMenuId::mnumenu, global);
+}
+
+}  // namespace zel

@@ -1,0 +1,103 @@
+#pragma once
+// The menu designer opened offscreen on a copy of the demo project, with
+// scripted message boxes, file picks and colour choices.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/settings.h"
+#include "editor/session.h"
+#include "game/harness.h"
+#include "menudesign/menu_designer.h"
+
+namespace zel::testing {
+
+class MenuDesignerTest : public ::testing::Test {
+ protected:
+  TempApp app;
+  fakes::LogDevice device;
+  EditorSession session{&device};
+  ScriptedMessageBoxes boxes;
+  QtScreenMetrics screen{QSize(1024, 768)};
+  std::deque<std::optional<QString>> picks;
+  std::deque<std::optional<int32_t>> colours;
+  std::unique_ptr<MenuDesignerWindow> window;
+
+  void SetUp() override {
+    fs::copy(BinDir() / "Data" / "Grey Relay", app.Root() / "Data" / "Grey Relay",
+             fs::copy_options::recursive);
+    fs::copy(BinDir() / "Res" / "uimages", app.Root() / "Res" / "uimages",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    LoadProjectSettings(session.Project, "Grey Relay", screen);
+    session.Project.ProjectName = "Grey Relay";
+    session.EditorLoaded = true;
+  }
+  void TearDown() override {
+    session.EditorLoaded = false;
+    window.reset();
+  }
+
+  MenuDesignerSetup DesignerSetup() {
+    MenuDesignerSetup s;
+    s.Boxes = &boxes;
+    s.Screen = &screen;
+    s.OpenFile = [this](const OpenFileFilter&, QWidget*) -> std::optional<QString> {
+      if (picks.empty()) return std::nullopt;
+      auto p = picks.front();
+      picks.pop_front();
+      return p;
+    };
+    s.Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
+      if (colours.empty()) return std::nullopt;
+      auto c = colours.front();
+      colours.pop_front();
+      return c;
+    };
+    return s;
+  }
+  MenuDesignerWindow& Open() {
+    window = std::make_unique<MenuDesignerWindow>(session, DesignerSetup());
+    window->show();
+    return *window;
+  }
+  // The canvas page, with the preview built as leaving the first page builds it.
+  MenuDesignerWindow& OpenEditorPage() {
+    Open().STab->setCurrentIndex(1);
+    return *window;
+  }
+  QString Messages() const {
+    QStringList texts;
+    for (const auto& s : boxes.shown) texts << s.text;
+    return texts.join("|");
+  }
+  // A picture outside the application folder.
+  QString PictureElsewhere(const char* name) {
+    fs::path dir = app.Root() / "elsewhere";
+    fs::create_directories(dir);
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QString path = QString::fromStdString((dir / name).string());
+    img.save(path, "PNG");
+    return path;
+  }
+  std::vector<QString> ItemCaptions() {
+    std::vector<QString> c;
+    for (size_t i = 1; i < window->m.size(); ++i) c.push_back(window->m[i]->text());
+    return c;
+  }
+  static void Drag(QWidget* w, QPoint by) {
+    QPoint at(3, 3);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(w, at + by);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+  }
+};
+
+}  // namespace zel::testing

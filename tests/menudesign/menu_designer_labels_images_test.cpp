@@ -1,0 +1,240 @@
+// The menu designer's free labels and images on the demo project: new ones,
+// their drags and design positions, removal, and the label editor.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "menu_designer_fixture.h"
+#include "menudesign/label_editor.h"
+#include "platform/modal_driver.h"
+#include "platform/screen.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+namespace {
+
+using namespace zel::testing;
+
+TEST_F(MenuDesignerTest, HandleDragMovesTheLabelAndStoresItsDesignPosition) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  QFrame* handle = d.mbox[1];
+  QPoint start = handle->pos();
+  Drag(handle, QPoint(30, 20));
+  ASSERT_EQ(handle->pos(), start + QPoint(30, 20));
+  const MenuLabel& r = session.Project.MenuLabelTable[1];
+  double left = PixelsToTwipsX(handle->x()), top = PixelsToTwipsY(handle->y());
+  EXPECT_EQ(r.Left, ToInt32(left));
+  EXPECT_EQ(r.Top, ToInt32(top));
+  EXPECT_EQ(r.DataField, MenuStore::DesignDataField(static_cast<float>(r.Left),
+                                                    static_cast<float>(r.Top), "15360", "11520"));
+  EXPECT_EQ(d.l[1]->pos(), handle->pos());
+  EXPECT_EQ(session.Project.MenuDesigner.Label(1)->DataField, r.DataField);
+
+  // Dragged far off the canvas to the left: a negative design x.
+  Drag(handle, QPoint(-2000, 0));
+  EXPECT_EQ(session.Project.MenuLabelTable[1].DataField.front(), '-');
+
+  // With no usable design screen the old position stays.
+  session.Project.OriginWidth = "wide";
+  Text kept = session.Project.MenuLabelTable[1].DataField;
+  Drag(handle, QPoint(5, 5));
+  EXPECT_EQ(session.Project.MenuLabelTable[1].DataField, kept);
+}
+
+TEST_F(MenuDesignerTest, NewLabelsTakeFreeSlotsUntilAllAreUsed) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  d.Command2->click();
+  ASSERT_TRUE(d.l.count(4));
+  EXPECT_EQ(d.l[4]->text(), "New Label 4");
+  EXPECT_EQ(Twips(d.l[4]).Left, 1080);
+  EXPECT_EQ(session.Project.MenuLabelTable[4].Caption, "New Label 4");
+  while (d.l.size() < 99) d.NewLabel();
+  EXPECT_TRUE(boxes.shown.empty());
+  d.NewLabel();
+  EXPECT_EQ(Messages(), kNoMoreLabels);
+  EXPECT_EQ(d.l.size(), 99u);
+}
+
+TEST_F(MenuDesignerTest, NewImageCopiesThePictureAndCascades) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  MenuStore& store = session.Project.MenuDesigner;
+  int32_t first = store.LastImageIndex() + 1;
+  picks = {PictureElsewhere("a.png"), PictureElsewhere("b.PNG")};
+  d.Command5->click();
+  d.Command5->click();
+  ASSERT_EQ(store.LastImageIndex(), first + 1);
+  EXPECT_TRUE(fs::exists(app.Root() / "Res" / "uimages" / "a.png"));
+  const MenuImage* a = store.Image(first);
+  const MenuImage* b = store.Image(first + 1);
+  EXPECT_EQ(a->Tag, "a.png");
+  EXPECT_EQ(b->Tag, "b.PNG");
+  EXPECT_EQ(a->Left, 240);
+  EXPECT_EQ(a->Top, 360);
+  EXPECT_EQ(b->Left, 360);
+  EXPECT_EQ(b->Top, 480);
+  EXPECT_TRUE(a->DataField.empty());
+  // 30 x 20 pixels shrunk in the canvas-to-screen ratio.
+  EXPECT_EQ(a->Width, MenuStore::sPerc(450, 10215, 15360).value());
+  ASSERT_TRUE(d.zim.count(first));
+  EXPECT_FALSE(d.zim[first]->pixmap().isNull());
+  EXPECT_TRUE(boxes.shown.empty());
+  // Both can be chosen as the background at once.
+  EXPECT_EQ(d.bglist->findItems("a.png", Qt::MatchExactly).size(), 1);
+  EXPECT_EQ(d.bglist->findItems("b.PNG", Qt::MatchExactly).size(), 1);
+}
+
+TEST_F(MenuDesignerTest, NewImageRefusesWhatItCannotTake) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  MenuStore& store = session.Project.MenuDesigner;
+  int32_t last = store.LastImageIndex();
+  fs::path notes = app.Root() / "x.bmp" / "notes.txt";
+  fs::create_directories(notes.parent_path());
+  std::ofstream(notes) << "text";
+  fs::path fake = app.Root() / "fake.png";
+  std::ofstream(fake) << "not a picture";
+  struct Case {
+    std::optional<QString> pick;
+    QString message;
+  } cases[] = {
+      {std::nullopt, ""},  // cancelled
+      {QString::fromStdString(notes.string()), kBadImageFile},
+      {PictureElsewhere("caf\u00e9\u4e2d.png"), kBadImageFile},  // no Windows-1252 title
+      {QString::fromStdString(fake.string()), kTryAnotherFile},
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    picks = {c.pick};
+    d.NewImage();
+    EXPECT_EQ(Messages(), c.message) << (c.pick ? c.pick->toStdString() : "cancel");
+    EXPECT_EQ(store.LastImageIndex(), last);
+  }
+  EXPECT_FALSE(fs::exists(app.Root() / "Res" / "uimages" / "fake.png"));
+
+  // A copy that fails adds nothing.
+  fs::path folder = app.Root() / "Res" / "uimages";
+  fs::rename(folder, app.Root() / "Res" / "away");
+  boxes.shown.clear();
+  picks = {PictureElsewhere("good.png")};
+  d.NewImage();
+  EXPECT_EQ(Messages(), kTryAnotherFile);
+  EXPECT_EQ(boxes.shown.back().title, "Error");
+  EXPECT_EQ(store.LastImageIndex(), last);
+  fs::rename(app.Root() / "Res" / "away", folder);
+
+  // A picture already in the image folder is taken as it is.
+  boxes.shown.clear();
+  picks = {QString::fromStdString((app.Root() / "Res" / "uimages" / "demo-logo.bmp").string())};
+  d.NewImage();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(store.LastImageIndex(), last + 1);
+  EXPECT_GT(fs::file_size(app.Root() / "Res" / "uimages" / "demo-logo.bmp"), 0u);
+
+  // Only images 1 to 99 are saved: no more are added.
+  while (store.LastImageIndex() < 99) store.NewImage();
+  picks = {PictureElsewhere("late.png")};
+  d.NewImage();
+  EXPECT_EQ(Messages(), kNoMoreImages);
+  EXPECT_EQ(store.LastImageIndex(), 99);
+}
+
+TEST_F(MenuDesignerTest, ImagesAreDraggedAndRemovedWithTheMouse) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  MenuImage* img = session.Project.MenuDesigner.Image(1);
+  QLabel* box = d.zim[1];
+  Drag(box, QPoint(15, 6));
+  EXPECT_EQ(img->Left, PixelsToTwipsX(box->x()));
+  EXPECT_EQ(img->DataField, MenuStore::DesignDataField(img->Left, img->Top, "15360", "11520"));
+
+  boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
+  QTest::mouseClick(box, Qt::RightButton);
+  EXPECT_EQ(img->Tag, "demo-logo.bmp");
+  QTest::mouseClick(box, Qt::RightButton);
+  EXPECT_EQ(boxes.shown.back().text, kRemoveImage);
+  EXPECT_EQ(boxes.shown.back().title, "Remove?");
+  EXPECT_TRUE(img->Tag.empty());
+  EXPECT_FALSE(box->isVisible());
+  // The removed image is not written; its index is not reused.
+  int32_t last = session.Project.MenuDesigner.LastImageIndex();
+  picks = {PictureElsewhere("next.png")};
+  d.NewImage();
+  EXPECT_EQ(session.Project.MenuDesigner.LastImageIndex(), last + 1);
+}
+
+TEST_F(MenuDesignerTest, LabelEditorSavesEveryValueToLabelAndRecord) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  LabelEditorDialog e(d, 2);
+  EXPECT_EQ(e.windowTitle(), "Label Editor");
+  EXPECT_EQ(e.Text2->text(), "a demo game for Zelvorn");
+  EXPECT_TRUE(e.Check2->isChecked());
+  EXPECT_TRUE(e.Check3->isChecked());
+  e.Text2->setText("  Hello there");
+  e.Text1->setText("greeting");
+  e.List2->setCurrentItem(e.List2->findItems("24", Qt::MatchExactly).first());
+  e.Check3->setChecked(false);
+  colours = {0x0000FF, 0x00FF00};
+  e.Picture1->click();
+  e.Picture2->click();
+  EXPECT_EQ(e.Label5->font().pointSize(), 24);
+  e.Save();
+  EXPECT_EQ(e.result(), QDialog::Accepted);
+  const MenuLabel& r = session.Project.MenuLabelTable[2];
+  EXPECT_EQ(r.Caption, "  Hello there");
+  EXPECT_EQ(r.Tag, "greeting");
+  EXPECT_EQ(r.FontSize, "24");
+  EXPECT_EQ(r.FontName, "DejaVu Sans Mono");
+  EXPECT_EQ(r.BackStyle, 1);
+  EXPECT_EQ(r.BackColor, 0x0000FF);
+  EXPECT_EQ(r.ForeColor, 0x00FF00);
+  EXPECT_EQ(r.DataField, "5550:2000");
+  EXPECT_EQ(d.l[2]->text(), "  Hello there");
+  EXPECT_TRUE(d.l[2]->autoFillBackground());
+}
+
+TEST_F(MenuDesignerTest, LabelEditorRefusesBlankTextAndDeletesOnYes) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  {
+    LabelEditorDialog e(d, 1);
+    e.Text2->setText("   ");
+    e.Save();
+    EXPECT_EQ(Messages(), kLabelTextNeeded);
+    EXPECT_EQ(boxes.shown.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(session.Project.MenuLabelTable[1].Caption, "GREY RELAY");
+    boxes.answers = {MsgAnswer::No};
+    e.Delete();
+    EXPECT_TRUE(d.l.count(1));
+  }
+  // Opened by a click on the label itself, as the author does.
+  WhenModal<LabelEditorDialog>([this](LabelEditorDialog* e) {
+    boxes.answers = {MsgAnswer::Yes};
+    e->Command3->click();
+  });
+  QTest::mouseClick(d.l[1], Qt::LeftButton);
+  EXPECT_EQ(boxes.shown.back().text, kDeleteLabel);
+  EXPECT_FALSE(d.l.count(1));
+  EXPECT_EQ(session.Project.MenuDesigner.Label(1), nullptr);
+  EXPECT_EQ(session.Project.FreeMenuLabelSlot(), 1);
+}
+
+TEST_F(MenuDesignerTest, LabelEditorKeepsAFaceOrSizeItsListsLack) {
+  MenuLabelControl* label = session.Project.MenuDesigner.Label(3);
+  label->FontName = "No Such Face";
+  label->FontSize = 10.5f;
+  MenuDesignerWindow& d = OpenEditorPage();
+  LabelEditorDialog e(d, 3);
+  ASSERT_TRUE(e.List1->currentItem());
+  EXPECT_EQ(e.List1->currentItem()->text(), "No Such Face");
+  EXPECT_EQ(e.List2->currentItem()->text(), "10.5");
+  EXPECT_EQ(e.List2->item(e.List2->currentRow() - 1)->text(), "10");
+  e.Save();
+  EXPECT_EQ(session.Project.MenuLabelTable[3].FontName, "No Such Face");
+  EXPECT_EQ(session.Project.MenuLabelTable[3].FontSize, "10.5");
+}
+
+}  // namespace
+}  // namespace zel

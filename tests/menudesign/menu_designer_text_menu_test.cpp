@@ -1,0 +1,220 @@
+// The menu designer's text menu on the demo project: the preview against the
+// game's main menu, the highlight, renames, optional items, the popup's
+// commands, the box's drag and the menu font dialog.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <fstream>
+
+#include "menu_designer_fixture.h"
+#include "menudesign/menu_font_dialog.h"
+#include "platform/modal_driver.h"
+#include "platform/screen.h"
+#include "platform/twip_geometry.h"
+
+namespace zel {
+namespace {
+
+using namespace zel::testing;
+
+std::string Raw(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The designer's text-menu preview against the game's main menu on a window
+// as wide as the designer's canvas (the width the menu font is given for):
+// every entry stands at the same place and size in twips, in the same box,
+// for the faces and sizes the demo and a new project use.
+TEST_F(MenuDesignerTest, TextMenuPreviewLaysOutAsTheGamesMenu) {
+  struct Case {
+    const char* name;
+    std::vector<Text> captions;  // new, load, options, exit
+    bool optional, centre;
+  } cases[] = {
+      {"exit widest", {"New Game", "Load Game", "Options", "Quit to Desktop"}, false, true},
+      {"optional items", {"Begin", "Continue a saved game", "Setup", "Exit"}, true, true},
+      {"left", {"New Game", "Load Game", "Options", "Quit to Desktop"}, true, false},
+  };
+  struct Font {
+    const char* face;
+    int size;
+    bool bold, italic;
+  } fonts[] = {{"DejaVu Sans Mono", 12, false, false}, {"DejaVu Sans Mono", 9, true, false},
+               {"Verdana", 14, true, false}, {"Verdana", 10, false, true}};
+  ASSERT_EQ(session.Project.MenuFontName, "DejaVu Sans Mono");  // the demo's
+  const int screenWidth = static_cast<int>(MenuStore::kCanvasWidth / TwipsPerPixelX());
+  const int screenHeight = static_cast<int>(MenuStore::kCanvasHeight / TwipsPerPixelY());
+  for (const Case& c : cases)
+    for (const Font& f : fonts) {
+      SCOPED_TRACE(std::string(c.name) + ", " + f.face + " " + std::to_string(f.size));
+      ProjectModel& s = session.Project;
+      s.MenuStringNew = c.captions[0];
+      s.MenuStringLoad = c.captions[1];
+      s.MenuStringOptions = c.captions[2];
+      s.MenuStringExit = c.captions[3];
+      s.MenuWebsite = s.MenuCredits = s.MenuHelp = c.optional;
+      s.MenuCenter = c.centre;
+      s.MenuFontName = f.face;
+      s.MenuFontSize = f.size;
+      s.MenuBold = f.bold;
+      s.MenuItalic = f.italic;
+      window.reset();
+      MenuDesignerWindow& d = OpenEditorPage();
+      const TwipRect box = Twips(d.pbox);
+
+      auto flag = [](bool b) { return Text(b ? "True" : "False"); };
+      app.Project("Match", {"originwidth:15360", "originheight:11520",
+                            "mymenufullwidth:" + NumberText(static_cast<int64_t>(MenuStore::kCanvasWidth)),
+                            "mymenufullheight:" + NumberText(static_cast<int64_t>(MenuStore::kCanvasHeight)),
+                            "mymenustringnew:" + c.captions[0], "mymenustringload:" + c.captions[1],
+                            "mymenustringoptions:" + c.captions[2], "mymenustringexit:" + c.captions[3],
+                            "mymenuwebsite:" + flag(c.optional), "mymenucredits:" + flag(c.optional),
+                            "mymenuhelp:" + flag(c.optional), "mymenucenter:" + flag(c.centre),
+                            "mymenufont:" + Text(f.face), "mymenufontsize:" + std::to_string(f.size),
+                            "mymenubold:" + flag(f.bold), "mymenuitalic:" + flag(f.italic)});
+      TestGame game(QSize(screenWidth, screenHeight));
+      ASSERT_TRUE(game.runtime.ShowMenu());
+      ASSERT_DOUBLE_EQ(Twips(&game.Menu()).Width, MenuStore::kCanvasWidth);
+      const auto& entries = game.Menu().Entries();
+      ASSERT_EQ(entries.size() + 1, d.m.size());
+      const TwipRect gameBox = Twips(game.Menu().MenuBox());
+      EXPECT_EQ(box.Width, gameBox.Width);
+      EXPECT_EQ(box.Height, gameBox.Height);
+      for (size_t i = 0; i < entries.size(); ++i) {
+        const TwipRect drawn = Twips(d.m[i + 1]), shown = Twips(entries[i]);
+        EXPECT_EQ(d.m[i + 1]->text(), entries[i]->text());
+        EXPECT_EQ((std::array{drawn.Left, drawn.Top, drawn.Width, drawn.Height}),
+                  (std::array{shown.Left, shown.Top, shown.Width, shown.Height}))
+            << entries[i]->text().toStdString();
+        // Whole inside the box on both sides: nothing cut at its edges.
+        EXPECT_GE(drawn.Left, 0);
+        EXPECT_LE(drawn.Left + drawn.Width, box.Width) << entries[i]->text().toStdString();
+      }
+      game.Menu().close();
+    }
+}
+
+TEST_F(MenuDesignerTest, HoverHighlightsAndTheHighlightStays) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  QTest::mouseMove(d.m[3], QPoint(2, 2));
+  EXPECT_EQ(d.Highlighted(), 3);
+  QTest::mouseMove(d.imbox, QPoint(2, 2));
+  EXPECT_EQ(d.Highlighted(), 3);
+  EXPECT_EQ(Twips(d.lsel).Top, Twips(d.m[3]).Top);
+  // A new highlight colour highlights the first item anew.
+  colours.push_back(255);
+  d.ChangeSELForeColor();
+  EXPECT_EQ(d.Highlighted(), 1);
+  EXPECT_EQ(session.Project.MenuSelForeColor, 255);
+}
+
+TEST_F(MenuDesignerTest, RenamesTakeAllFourNamesAndShowAtTheNextRebuild) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  std::string before = Raw(app.Root() / "Data" / "Grey Relay" / "settings.dat");
+  boxes.inputs = {QString("   "), QString("  Play  ")};
+  d.STab->setCurrentIndex(0);
+  QTest::mouseClick(d.ll[0], Qt::LeftButton);
+  EXPECT_EQ(session.Project.MenuStringNew, "New Game");
+  QTest::mouseClick(d.ll[0], Qt::LeftButton);
+  EXPECT_EQ(boxes.prompts.back(), "Change specific name");
+  EXPECT_EQ(session.Project.MenuStringNew, "Play");
+  EXPECT_EQ(d.ll[0]->text(), "Play");
+  EXPECT_EQ(d.m[1]->text(), "New Game");
+  d.STab->setCurrentIndex(1);
+  EXPECT_EQ(d.m[1]->text(), "Play");
+  // Edits stay in memory until the editor writes the project.
+  EXPECT_EQ(Raw(app.Root() / "Data" / "Grey Relay" / "settings.dat"), before);
+}
+
+TEST_F(MenuDesignerTest, OptionalItemsChangeTheSettingsButNotWhileLoading) {
+  MenuDesignerWindow& d = Open();
+  d.c[2]->setChecked(false);
+  EXPECT_FALSE(session.Project.MenuHelp);
+  d.STab->setCurrentIndex(1);
+  EXPECT_EQ(d.m.size(), 7u);  // six items: Help gone
+  d.Check1->setChecked(true);
+  EXPECT_TRUE(session.Project.ForceCenterMenu);
+}
+
+TEST_F(MenuDesignerTest, PopupEntriesReachTheDesigner) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  double centred = Twips(d.m[1]).Left;
+  // Any button but the left one on the box pops the text-menu popup up.
+  QTest::mouseClick(d.m[1], Qt::RightButton);
+  ASSERT_TRUE(session.Popups.Menu(PopupMenuId::mnumenu)->isVisible());
+  session.Popups.Menu(PopupMenuId::mnumenu)->close();
+  session.Popups.Dispatch(PopupEntry::mnucenter);
+  EXPECT_FALSE(session.Project.MenuCenter);
+  for (size_t i = 1; i < d.m.size(); ++i) EXPECT_EQ(Twips(d.m[i]).Left, 120);
+  session.Popups.Dispatch(PopupEntry::mnucenter);
+  EXPECT_EQ(Twips(d.m[1]).Left, centred);
+
+  boxes.inputs = {QString("abc"), QString("3.5")};
+  session.Popups.Dispatch(PopupEntry::mnusetbwidth);
+  EXPECT_EQ(session.Project.MenuBorderWidth, 2);
+  session.Popups.Dispatch(PopupEntry::mnusetbwidth);
+  EXPECT_EQ(session.Project.MenuBorderWidth, 4);
+  EXPECT_EQ(Twips(d.menuborder).Left, Twips(d.pbox).Left - 40);
+
+  // A cancelled colour keeps the colour.
+  int32_t back = session.Project.MenuBackColor;
+  session.Popups.Dispatch(PopupEntry::mnuchangebackcolor);
+  EXPECT_EQ(session.Project.MenuBackColor, back);
+  colours.push_back(0x00FF00);
+  session.Popups.Dispatch(PopupEntry::mnuchangeforecolor);
+  EXPECT_EQ(d.m[2]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+TEST_F(MenuDesignerTest, DraggingTheMenuBoxStoresItsPlace) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  QPoint before = d.pbox->pos();
+  Drag(d.m[2], QPoint(10, 4));
+  ASSERT_EQ(d.pbox->pos(), before + QPoint(10, 4));
+  EXPECT_EQ(session.Project.MenuBoxLeft, ToInt16(PixelsToTwipsX(d.pbox->x())));
+  EXPECT_EQ(session.Project.MenuBoxTop, ToInt16(PixelsToTwipsY(d.pbox->y())));
+  EXPECT_EQ(Twips(d.menuborder).Left, session.Project.MenuBoxLeft - 20);
+}
+
+TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
+  session.Project.MenuFontSize = 16;  // not offered
+  MenuDesignerWindow& d = OpenEditorPage();
+  {
+    MenuFontDialog f(d);
+    EXPECT_EQ(f.windowTitle(), "Set Font");
+    EXPECT_EQ(f.List2->selectedItems().size(), 0);
+    EXPECT_TRUE(f.Check1->isChecked());  // the demo's items are bold
+    f.Check2->setChecked(true);
+    f.Save();
+    EXPECT_EQ(session.Project.MenuFontSize, 16);
+    EXPECT_TRUE(session.Project.MenuItalic);
+    EXPECT_TRUE(d.m[1]->font().italic());
+  }
+  {
+    MenuFontDialog f(d);
+    f.List2->setCurrentItem(f.List2->findItems("24", Qt::MatchExactly).first());
+    f.Check1->setChecked(false);
+    EXPECT_FALSE(f.l->font().bold());
+    f.Save();
+    EXPECT_EQ(session.Project.MenuFontSize, 24);
+    EXPECT_EQ(d.m[1]->font().pointSize(), 24);
+    EXPECT_FALSE(d.m[1]->font().bold());
+  }
+  WhenModal<MenuFontDialog>([](MenuFontDialog* f) {
+    f->Check1->setChecked(true);
+    f->List2->setCurrentRow(0);
+    f->Command2->click();
+  });
+  d.ChangeFont();
+  EXPECT_FALSE(session.Project.MenuBold);
+  EXPECT_EQ(session.Project.MenuFontSize, 24);
+}
+
+}  // namespace
+}  // namespace zel
