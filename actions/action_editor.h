@@ -1,5 +1,5 @@
 #pragma once
-// The action script editor, "Assign Actions": builds a
+// The action script editor (the form frmAction), "Assign Actions": builds a
 // script line by line from the command catalogue, edits the list of lines
 // and hands the script back through an ActionEditorCall.
 #include <QDialog>

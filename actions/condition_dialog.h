@@ -1,5 +1,5 @@
 #pragma once
-// The condition dialog, "Add Condition": builds a
+// The condition dialog (the form zAddCondition), "Add Condition": builds a
 // line's condition from two operands and a comparison and, with "Loop to",
 // a run of further conditions for consecutive whole numbers.
 #include <QDialog>

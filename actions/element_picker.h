@@ -1,5 +1,5 @@
 #pragma once
-// The element and variable picker: draws a tool so
+// The element and variable picker (the form frmAction2): draws a tool so
 // that the author can click the element a command is to act on, switch to
 // any other tool, or double-click a project variable instead.
 #include <QDialog>

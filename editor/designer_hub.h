@@ -1,5 +1,5 @@
 #pragma once
-// DesignerHub: the hub of designers, "Zelvorn Menu". One button per designer,
+// DesignerHub (form frmWizard2): the hub of designers, "Zelvorn Menu". One button per designer,
 // project settings through the wizard, and Exit, which saves and ends.
 #include <QWidget>
 #include <array>

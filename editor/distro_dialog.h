@@ -1,8 +1,8 @@
 #pragma once
-// DistributionDialog ("Distribute"): the distribution builder's dialog, one build per
-// opening, with the PAD panel beside its progress list while "Also create a
-// PAD file" is ticked. FontFilePicker ("Select Font"): the font-file picker
-// the build opens once per font the project needs.
+// DistributionDialog ("Distribute", form zDistro): the distribution builder's
+// dialog, one build per opening, with the PAD panel beside its progress list
+// while "Also create a PAD file" is ticked. FontFilePicker ("Select Font", form
+// zGetFontFile): the font-file picker the build opens once per font the project needs.
 #include <QDialog>
 #include <functional>
 #include <vector>

@@ -17,15 +17,15 @@ namespace zel {
 class EditorMainWindow;
 
 enum class EditorWindowId {
-  GameScreen,     // MainScreenSettings
-  MenuDesigner,   // MenuDesignerWindow
-  TargetServers,  // ServersWindow
-  ToolsAndMenus,  // ToolDesignerWindow
-  Keywords,       // KeywordsDialog (modal)
-  Audio,          // MusicDialog
-  ImageBase,      // ImageBaseDialog (modal)
-  RunSimulation,  // RunSimulationDialog (modal)
-  Distribution,   // DistributionDialog (modal)
+  GameScreen,     // MainScreenSettings (frmSet)
+  MenuDesigner,   // MenuDesignerWindow (zMenuDesigner)
+  TargetServers,  // ServersWindow (frmServers)
+  ToolsAndMenus,  // ToolDesignerWindow (frmTools)
+  Keywords,       // KeywordsDialog (zKeywords, modal)
+  Audio,          // MusicDialog (zMusic)
+  ImageBase,      // ImageBaseDialog (frmIBase, modal)
+  RunSimulation,  // RunSimulationDialog (zRunSim, modal)
+  Distribution,   // DistributionDialog (zDistro, modal)
 };
 
 class EditorWindows {

@@ -1,5 +1,5 @@
 #pragma once
-// ImageBaseDialog: "Imagebase", the project's list of pictures in Res/uimages with
+// ImageBaseDialog (form frmIBase): "Imagebase", the project's list of pictures in Res/uimages with
 // a preview. The hub opens it to manage the list; the action editor to pick
 // a picture, which comes back in the session's PickedImageName.
 #include <QDialog>

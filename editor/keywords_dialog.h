@@ -1,5 +1,5 @@
 #pragma once
-// KeywordsDialog: "Set Topical Keywords", one keyword per line. Closing it any way
+// KeywordsDialog (form zKeywords): "Set Topical Keywords", one keyword per line. Closing it any way
 // stores the text as the project's topical keywords; there is no cancel.
 #include <QDialog>
 

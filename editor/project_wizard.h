@@ -1,5 +1,5 @@
 #pragma once
-// ProjectWizard: the project wizard, the first window the author sees. It creates
+// ProjectWizard (form frmWizard): the project wizard, the first window the author sees. It creates
 // a project from the new-project defaults or loads one from the Data folder;
 // from the hub it edits the open project's fields. A frameless window of the
 // main window's work area, built afresh each time it is shown after an unload.

@@ -1,5 +1,5 @@
 #pragma once
-// ServersWindow: "Servers", the servers editor. Three tabs: the fields servers
+// ServersWindow (form frmServers): "Servers", the servers editor. Three tabs: the fields servers
 // carry, the author's own servers, and how many random servers the world
 // gets. Every change goes into the session's project at once.
 #include <QWidget>

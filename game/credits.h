@@ -1,5 +1,5 @@
 #pragma once
-// The credits screen: the author's credits text scrolling up the whole
+// The credits screen (form zzCredits): the author's credits text scrolling up the whole
 // screen over an optional background, with its own music, until Esc.
 #include <QDialog>
 #include <QLabel>

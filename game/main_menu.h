@@ -1,5 +1,5 @@
 #pragma once
-// The main menu window: full screen, borderless, over the project's menu
+// The main menu window (form zzMenu): full screen, borderless, over the project's menu
 // background, with the text menu or the image menu, the free images and
 // labels of the menu screen and the corner logo. One per game session.
 #include <QHash>

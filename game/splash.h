@@ -1,5 +1,5 @@
 #pragma once
-// The start-up window: borderless, centred, one picture; its one-shot timer
+// The start-up window (form zzSplash): borderless, centred, one picture; its one-shot timer
 // shows the main menu 300 ms after it appears.
 #include <QLabel>
 #include <QTimer>

@@ -1,5 +1,5 @@
 #pragma once
-// PlayScreen: the full-screen, frameless, black window of
+// PlayScreen (form zzMain): the full-screen, frameless, black window of
 // one game session. Its widgets are a view of the session's PlayState; every
 // handler changes the state through the model and then brings the widgets
 // up to date in one incremental pass.

@@ -1,5 +1,5 @@
 #pragma once
-// The popup-menu host: the nine context menus of the
+// The popup-menu host (the form zMenus): the nine context menus of the
 // designers and of the play screen. The windows own no context menus; they
 // store the value a menu acts on here, pop the menu up and get the entry's
 // operation called back through the target they registered. One host per
@@ -116,7 +116,7 @@ class MenuDesignerPopupTarget {
   virtual void DelDynamic(int16_t slot) = 0;
 };
 
-// The play-screen dynamics page (Main Screen Settings).
+// The play-screen dynamics page (Main Screen Settings, the form frmSet).
 class MainDynamicsPopupTarget {
  public:
   virtual ~MainDynamicsPopupTarget() = default;

@@ -1,5 +1,5 @@
 #pragma once
-// The qonsole command list editor: the built-in
+// The qonsole command list editor (the form zQonsoleCommands): the built-in
 // commands and custom commands linked to an action command of the
 // catalogue, gathered in the qonsole's list. The list goes in as the
 // stored cell and comes back as the text the caller stores.

@@ -1,5 +1,5 @@
 #pragma once
-// The default element styles without widgets: the sample of each
+// The default element styles (frmStyles) without widgets: the sample of each
 // kind as the styles give it, "Configure..." through the font dialog and the
 // button's mouse-over colour. Only the project's DefStyle settings change.
 #include "tooldesign/model/tool_settings.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The tool designer's element side without widgets: the tool on
+// The tool designer's element side without widgets (frmTools): the tool on
 // the canvas, the element rows it writes, nudges, movers and the grid, the
 // selection rectangle with its group moves and deletes, the current element
 // and the delete button. It works on the editor's open project in memory and
