@@ -1,5 +1,6 @@
 #pragma once
-// EditorHelpWindow (form frmHelp): the editor's help, a topic list and the text of the chosen topic.
+// EditorHelpWindow (form frmHelp): the editor's help, a topic list and the text of the chosen
+// topic.
 #include <QWidget>
 
 class QListWidget;

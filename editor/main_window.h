@@ -1,7 +1,7 @@
 #pragma once
-// EditorMainWindow (form frmMain): the editor's main window. Its work area holds the wizard, the hub,
-// the help and the designers; it saves the open project every 45 seconds and
-// once more when it closes, which ends the program and a game running in it.
+// EditorMainWindow (form frmMain): the editor's main window. Its work area holds the wizard, the
+// hub, the help and the designers; it saves the open project every 45 seconds and once more when it
+// closes, which ends the program and a game running in it.
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>

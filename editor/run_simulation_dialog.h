@@ -1,7 +1,7 @@
 #pragma once
-// RunSimulationDialog (form zRunSim): the Run Simulation dialog, without a caption. It starts itself
-// 5 ms after it opens, shows the generation's progress, saves the project
-// and closes before the game's first window appears.
+// RunSimulationDialog (form zRunSim): the Run Simulation dialog, without a caption. It starts
+// itself 5 ms after it opens, shows the generation's progress, saves the project and closes before
+// the game's first window appears.
 #include <QDialog>
 
 #include "editor/run_simulation.h"

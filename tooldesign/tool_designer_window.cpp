@@ -1,10 +1,11 @@
+// The tool designer's construction: the eight pages laid out by hand, and
+// its window in the hub.
 #include "tooldesign/tool_designer_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -13,20 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "core/files.h"
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "platform/guarded.h"
-#include "platform/resource_files.h"
 #include "platform/screen.h"
-#include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
-#include "script/catalogue.h"
-#include "tooldesign/qonsole_commands_dialog.h"
+#include "tooldesign/tool_designer_window_parts.h"
 #include "tooldesign/tool_pages_view.h"
 #include "tooldesign/tool_settings_pages.h"
 
@@ -55,48 +51,13 @@ W* Boxed(QWidget* parent, const char* name, const char* text, TwipRect where) {
   return w;
 }
 
-void Fill(QWidget* w, int32_t colour, QPalette::ColorRole role = QPalette::Window) {
+}  // namespace
+
+void Fill(QWidget* w, int32_t colour, QPalette::ColorRole role) {
   QPalette p = w->palette();
   p.setColor(role, ToQColor(colour));
   w->setPalette(p);
   w->setAutoFillBackground(true);
-}
-
-void Ink(QWidget* w, int32_t colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ToQColor(colour));
-  w->setPalette(p);
-}
-
-// A picture of a Res folder by its stored name; a missing or unsafe name
-// gives no picture.
-void ShowPicture(QLabel* l, const QPixmap& pic, bool fitWidget) {
-  l->setPixmap(pic);
-  if (fitWidget && !pic.isNull()) l->resize(pic.size());
-}
-
-int KeyCode(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
-    case Qt::Key_Delete: return kKeyDelete;
-    default: return qtKey;
-  }
-}
-
-int ShiftMask(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? kShiftMask : 0) | (m & Qt::ControlModifier ? kCtrlMask : 0) |
-         (m & Qt::AltModifier ? kAltMask : 0);
-}
-
-}  // namespace
-
-template <typename F>
-void ToolDesignerWindow::Edit(F&& operation) {
-  Guarded(operation);
-  SyncCanvas();
 }
 
 ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup setup, QWidget* parent)
@@ -309,380 +270,6 @@ void ToolDesignerWindow::BuildHelpPage(QWidget* page) {
           "in the game.",
           {120, 420, 12600, 255});
   thelp = Make<QPlainTextEdit>(page, "thelp", {120, 720, 12600, 7320});
-}
-
-// ---------------------------------------------------------------- load
-
-void ToolDesignerWindow::Load() {
-  ProjectModel& p = session_.Project;
-  // The values are set with the boxes' signals blocked; what their events
-  // did inside the load is called here in its place.
-  Guarded([&] { SSTab1->setCurrentIndex(kToolCreatorTab); });
-  std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-  auto hush = [&] {
-    QObject* boxes[] = {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, chelp, Option1,
-                        Option2, txtn, tname, Text1, Text2, Text3, Text4, Text5, thelp, List2, List3,
-                        List4, qlist, cfunctions};
-    for (QObject* o : boxes) quiet.push_back(std::make_unique<QSignalBlocker>(o));
-  };
-  hush();
-  Guarded([&] {
-    std::vector<Text> commands;
-    FillCommandList(commands, false);
-    for (const Text& c : commands) cfunctions->addItem(ToQt(c));
-  });
-  Guarded([&] {
-    for (const char* kind : {"Label", "Text Input", "Option List", "Button", "Image", "Qonsole"})
-      List2->addItem(QString::fromLatin1(kind));
-    List2->setCurrentRow(0);
-  });
-  Guarded([&] { chelp->setChecked(p.HelpOn); });
-  Guarded([&] { Text4->setPlainText(ToQt(p.HiddenTools)); });
-  Guarded([&] {
-    for (const char* trigger : {"open", "activate", "close", "every1second", "every2seconds", "every10seconds",
-                                "every60seconds"})
-      List4->addItem(QString::fromLatin1(trigger));
-  });
-  Guarded([&] {
-    Fill(Label19, p.TopMenuBackColor);
-    Ink(Label18, p.TopMenuForeColor);
-    Fill(Label21, p.TopMenuBackColorSel);
-    Ink(Label20, p.TopMenuForeColorSel);
-  });
-  Guarded([&] { Check7->setChecked(p.QuickListOn); });
-  Guarded([&] {
-    Fill(ql, p.QuickListBackColor);
-    qlb->setStyleSheet(QStringLiteral("QFrame#qlb { border: 1px solid %1; }")
-                           .arg(ToQColor(p.QuickListBorderColor).name()));
-    const int border = 1;
-    qlb->setGeometry(0, 0, ql->width() - border, qlb->height());
-    ql->resize(ql->width(), qlb->height() - border);
-    Fill(qsel, p.QuickListSelColor);
-    QFont f = qlcap->font();
-    if (!Trim(p.QuickListFontName).empty()) f.setFamily(ToQt(p.QuickListFontName));
-    f.setBold(p.QuickListBold);
-    f.setItalic(p.QuickListItalic);
-    f.setUnderline(p.QuickListUnderline);
-    if (p.QuickListFontSize > 0 && p.QuickListFontSize < 500) f.setPointSize(p.QuickListFontSize);
-    qlcap->setFont(f);
-    Ink(qlcap, p.QuickListForeColor);
-  });
-  FormLoading = true;
-  designer_.ToolListMoving = false;
-  Guarded([&] { LoadQlobz(); });
-  Guarded([&] { Text3->setPlainText(ToQt(ReplaceAll(p.TopMenuDefinition, "//", "\n"))); });
-  Guarded([&] {
-    Fill(Picture4, p.ToolsBackColor);
-    Fill(t, p.ToolsBackColor);
-    Fill(Label7, p.ToolsBackColor);
-  });
-  Guarded([&] { Check6->setChecked(p.ClockOn); });
-  Guarded([&] {
-    ShowPicture(Picture1, ResourcePicture("toolstyle", p.ToolsImageBg), true);
-    ShowPicture(Picture2, ResourcePicture("toolstyle", p.ToolsImageStretcher), false);
-  });
-  Guarded([&] {
-    MoveTwips(pcap, p.ToolsTitleLeft, p.ToolsTitleTop);
-    MoveTwips(pdiv, p.ToolsDividerLeft, 0);
-    MoveTwips(px, PixelsToTwipsX(Picture1->width()) - p.ToolsExitReverseLeft, p.ToolsExitTop);
-  });
-  Guarded([&] {
-    if (p.ToolsBorder) Check2->setChecked(true);
-    SetVis();
-  });
-  Guarded([&] {
-    const int border = p.ToolsBorderWidth > 0 ? std::min<int>(p.ToolsBorderWidth, 50) : 1;
-    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: %1px solid %2; }")
-                              .arg(border)
-                              .arg(ToQColor(p.ToolsBorderColor).name()));
-    Shape1->setGeometry(0, 0, Picture1->width() - border, Picture1->height() - border);
-  });
-  quiet.clear();  // the tool list's click draws the first tool
-  Guarded([&] { ReLoadTools(); });
-  hush();
-  Guarded([&] {
-    Check4->setChecked(p.SideMenuOn);
-    Check5->setChecked(p.TopMenuOn);
-    Check3->setChecked(p.ButtonMenuOn);
-    SetOpt();  // nothing while loading
-  });
-  Guarded([&] { LoadHelp(); });
-  FormLoading = false;
-  Guarded([&] { SetOpt(); });
-  Guarded([&] {
-    tname->setText(ToQt(p.SideMenuCaption));
-    // The caption box stores back what it shows, trimmed; the hidden-tools
-    // box did the same with its text.
-    p.SideMenuCaption = Trim(FromQt(tname->text()));
-    p.HiddenTools = FromQt(Text4->toPlainText());
-  });
-  Guarded([&] {
-    if (p.ToolsIconOn && !Trim(p.ToolsIconFile).empty())
-      ShowPicture(ico, ResourcePicture("uimages", LowerTrim(p.ToolsIconFile)), false);
-  });
-  Guarded([&] {
-    if (!Trim(p.ToolsLockFile).empty()) ShowPicture(lico, ResourcePicture("uimages", LowerTrim(p.ToolsLockFile)), false);
-  });
-  Guarded([&] {
-    QFont f = Label7->font();
-    if (!Trim(p.SideMenuFontName).empty()) f.setFamily(ToQt(p.SideMenuFontName));
-    if (p.SideMenuFontSize > 0 && p.SideMenuFontSize < 500) f.setPointSize(p.SideMenuFontSize);
-    f.setBold(p.SideMenuBold);
-    f.setItalic(p.SideMenuItalic);
-    f.setUnderline(p.SideMenuUnderline);
-    Label7->setFont(f);
-    Ink(Label7, p.SideMenuForeColor);
-  });
-  Guarded([&] { SetScheme(); });
-  Guarded([&] { ReLoadVars(); });
-}
-
-void ToolDesignerWindow::LoadHelp() {
-  QString text = thelp->toPlainText();
-  for (int i = 1; i <= session_.Project.HelpTable.Size; ++i) {
-    Text entry = Trim(session_.Project.HelpTable[i]);
-    if (!entry.empty()) text += ToQt(entry) + QLatin1Char('\n');
-  }
-  QSignalBlocker quiet(thelp);
-  thelp->setPlainText(text);
-}
-
-void ToolDesignerWindow::LoadQlobz() { pages_->LoadQlobz(); }
-
-void ToolDesignerWindow::ReLoadVars() { pages_->ReLoadVars(); }
-
-void ToolDesignerWindow::ReLoadTools() { pages_->ReLoadTools(); }
-
-void ToolDesignerWindow::SetScheme() {
-  ims->hide();
-  const QPixmap left = Picture1->pixmap();
-  imleft->setPixmap(left);
-  imright->setPixmap(left);
-  ims->setPixmap(Picture2->pixmap());
-  const double width = left.isNull() ? 0 : PixelsToTwipsX(left.width());
-  const double height = left.isNull() ? 0 : PixelsToTwipsY(left.height());
-  const SchemeLayout s =
-      settingsPages_->Pages().SetScheme(static_cast<float>(PixelsToTwipsX(t->width())), static_cast<float>(width));
-  SetTwips(imleft, {s.LeftX, 0, width, height});
-  SetTwips(imright, {s.RightX, 0, width, height});
-  // The band keeps the stretch picture's own height, stretched only across.
-  const QPixmap band = Picture2->pixmap();
-  SetTwips(ims, {s.BandLeft, 0, s.BandWidth, band.isNull() ? 0 : PixelsToTwipsY(band.height())});
-  ims->show();
-  MoveTwips(ltitle, s.TitleLeft, s.TitleTop);
-  ims->raise();
-  ltitle->raise();
-}
-
-void ToolDesignerWindow::SetVis() {
-  const bool actual = Check1->isChecked();
-  pcap->setVisible(actual);
-  px->setVisible(actual);
-  const bool border = Check2->isChecked();
-  Shape1->setVisible(border);
-  session_.Project.ToolsBorder = border;
-}
-
-void ToolDesignerWindow::SetOpt() {
-  if (FormLoading) return;
-  i3->setVisible(Check5->isChecked());
-  i2->setVisible(Check4->isChecked());
-  i1->setVisible(Check3->isChecked());
-  settingsPages_->Pages().SetOpt(Check3->isChecked(), Check4->isChecked(), Check5->isChecked(), FormLoading);
-}
-
-// ---------------------------------------------------------------- lists
-
-void ToolDesignerWindow::ToolListClick() {
-  if (designer_.ToolListMoving) return;
-  const int row = List1->currentRow();
-  if (row < 0 || row >= static_cast<int>(ToolRows.size())) return;
-  Edit([&] { designer_.LoadControl(ToolRows[row].Name); });
-  List1->setFocus();
-}
-
-void ToolDesignerWindow::DeleteSelectedTool() {
-  const int row = List1->currentRow();
-  const bool listed = row >= 0 && row < static_cast<int>(ToolRows.size());
-  ToolListRow chosen = listed ? ToolRows[row] : ToolListRow{};
-  if (!designer_.DeleteTool(chosen) || !listed) return;
-  ToolRows.erase(ToolRows.begin() + row);
-  QSignalBlocker quiet(List1);
-  delete List1->takeItem(row);
-}
-
-void ToolDesignerWindow::VariableListClick() {
-  QListWidgetItem* item = List3->currentItem();
-  if (!item) return;
-  if (auto parts = ToolDesigner::SplitVariableLine(FromQt(item->text()))) {
-    Text1->setText(ToQt(parts->first));
-    Text2->setText(ToQt(parts->second));
-  }
-}
-
-void ToolDesignerWindow::PageChanged(int page) {
-  if (page == kToolCreatorTab) SetScheme();
-  if (page == 3) ReLoadVars();
-}
-
-// ---------------------------------------------------------------- canvas
-
-void ToolDesignerWindow::SyncCanvas() {
-  Guarded([&] {
-    t->Sync();
-    ltitle->setText(ToQt(designer_.Title));
-    ltitle->adjustSize();
-    Command7->setEnabled(designer_.Command7Enabled);
-    List1->setEnabled(designer_.List1Enabled);
-    Label17->setVisible(designer_.Label17Visible);
-    ShowStat();
-  });
-}
-
-void ToolDesignerWindow::ShowStat() {
-  ename->setText(ToQt(designer_.ename));
-  lactions->setText(ToQt(ReplaceAll(designer_.lactions, "\r\n", "\n")));
-}
-
-void ToolDesignerWindow::ShowElementPopup(Family kind, const QPoint& globalPos) {
-  PopupMenuId menu;
-  switch (kind) {
-    case Family::Label: menu = PopupMenuId::mnueditlabel; break;
-    case Family::Text: menu = PopupMenuId::mnuedittext; break;
-    case Family::List: menu = PopupMenuId::mnueditlist; break;
-    case Family::Qonsole: menu = PopupMenuId::mnueditqonsole; break;
-    case Family::Button: menu = PopupMenuId::mnueditbutton; break;
-    default: return;
-  }
-  session_.Popups.SetToolDesigner(this);
-  session_.Popups.Popup(menu, globalPos);
-}
-
-void ToolDesignerWindow::ElementMouseMove(int index) {
-  Edit([&] { designer_.SetStat(index); });
-}
-
-void ToolDesignerWindow::MoverMouseMove(int index) {
-  Edit([&] { designer_.SetStat(index); });
-}
-
-void ToolDesignerWindow::ElementRightPress(int index, const QPoint& globalPos) {
-  Family kind = Family::None;
-  Guarded([&] { kind = designer_.ElementRightPress(index); });
-  ShowElementPopup(kind, globalPos);
-}
-
-void ToolDesignerWindow::ElementClick(int index) {
-  Edit([&] { designer_.ElementClick(index); });
-}
-
-void ToolDesignerWindow::MoverDropped(int index, float left, float top) {
-  Edit([&] { designer_.MoverDropped(index, left, top); });
-}
-
-void ToolDesignerWindow::CanvasDoubleClick() {
-  Edit([&] { designer_.CanvasDoubleClick(); });
-}
-
-void ToolDesignerWindow::CanvasMouseDown(float x, float y) {
-  Edit([&] { designer_.CanvasMouseDown(x, y); });
-}
-
-void ToolDesignerWindow::CanvasMouseMove(float x, float y) {
-  if (!designer_.Canvas().Dragon.Visible || designer_.Canvas().Dragon.Tag == "lock") return;
-  Edit([&] { designer_.CanvasMouseMove(x, y); });
-}
-
-void ToolDesignerWindow::DeleteButtonClicked() {
-  Edit([&] { designer_.DeleClick(); });
-}
-
-// ---------------------------------------------------------------- popup edits
-
-void ToolDesignerWindow::SetTextLabel() { Edit([&] { designer_.SetTextLabel(); }); }
-void ToolDesignerWindow::SetFontLabel() { Edit([&] { designer_.SetFontLabel(); }); }
-void ToolDesignerWindow::SetFontLabelTransparency() { Edit([&] { designer_.SetFontLabelTransparency(); }); }
-void ToolDesignerWindow::CopyProperties() { Edit([&] { designer_.CopyProperties(); }); }
-void ToolDesignerWindow::PasteProperties() { Edit([&] { designer_.PasteProperties(); }); }
-void ToolDesignerWindow::SetQonsoleCommands() { Edit([&] { designer_.SetQonsoleCommands(); }); }
-void ToolDesignerWindow::SetFontqonsole() { Edit([&] { designer_.SetFontqonsole(); }); }
-void ToolDesignerWindow::SetListItems() { Edit([&] { designer_.SetListItems(); }); }
-void ToolDesignerWindow::SetFontList() { Edit([&] { designer_.SetFontList(); }); }
-void ToolDesignerWindow::SetTextText() { Edit([&] { designer_.SetTextText(); }); }
-void ToolDesignerWindow::SetFontText() { Edit([&] { designer_.SetFontText(); }); }
-void ToolDesignerWindow::SetTextButton() { Edit([&] { designer_.SetTextButton(); }); }
-void ToolDesignerWindow::SetFontButton() { Edit([&] { designer_.SetFontButton(); }); }
-
-// ---------------------------------------------------------------- host
-
-void ToolDesignerWindow::DoEvents() {
-  Label17->setVisible(designer_.Label17Visible);
-  List1->setEnabled(designer_.List1Enabled);
-  zel::DoEvents();
-}
-
-bool ToolDesignerWindow::AskYesNo(std::string_view title, std::string_view text, Icon icon) {
-  return boxes_->AskYesNo(ToQt(text), ToQt(title), icon == Icon::Critical ? MsgIcon::Critical : MsgIcon::Information,
-                          this);
-}
-
-void ToolDesignerWindow::FocusCanvas() { t->setFocus(Qt::MouseFocusReason); }
-
-void ToolDesignerWindow::Inform(std::string_view title, std::string_view text) {
-  boxes_->Show(ToQt(text), ToQt(title), MsgIcon::Information, MsgButtons::Ok, this);
-}
-
-int16_t ToolDesignerWindow::PickFont(FontChoice& choice) {
-  DialogExchange& exchange = session_.Exchange;
-  exchange.Font = choice;
-  {
-    FontDialog dialog(exchange, setup_.Colours, this);
-    RunModal(dialog);
-  }
-  choice = exchange.Font;
-  return exchange.FontChoiceResult;
-}
-
-Text ToolDesignerWindow::EditText(std::string_view text) { return EditTextDialog(session_.Exchange, text, this); }
-
-ListItems ToolDesignerWindow::EditList(const ListItems& items) {
-  DialogExchange& exchange = session_.Exchange;
-  exchange.ListEditorText = JoinBacktick(items);
-  {
-    ListEditorDialog dialog(exchange, *boxes_, this);
-    RunModal(dialog);
-  }
-  ListItems back;
-  SplitBacktick(exchange.ListEditorText, back);
-  return back;
-}
-
-Text ToolDesignerWindow::EditQonsoleCommands(std::string_view cell) {
-  if (setup_.EditQonsoleCommands) return setup_.EditQonsoleCommands(cell, this);
-  return zel::EditQonsoleCommands(cell, *boxes_, this);
-}
-
-void ToolDesignerWindow::EditAction(ActionEditorCall& call) {
-  if (!setup_.EditAction) {
-    call.ActionEditorText = kActionEditorCancelled;
-    return;
-  }
-  setup_.EditAction(call, *this);
-}
-
-// ---------------------------------------------------------------- keys
-
-bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || (w != this && !isAncestorOf(w))) return false;
-  // A key travels up from the focused widget: take it once, where it landed.
-  QWidget* focus = QApplication::focusWidget();
-  if (focus ? w != focus : w != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  Edit([&] { designer_.KeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), SSTab1->currentIndex()); });
-  if (w == List1 && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
-  return false;
 }
 
 // ---------------------------------------------------------------- hub

@@ -1,0 +1,196 @@
+// The menu keys of the project's settings.dat: the menu box's look and place,
+// the background, and the free labels of the menu screen.
+#include "game/main_menu.h"
+
+#include <QFont>
+#include <QLabel>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/files.h"
+#include "core/scaling.h"
+#include "core/scrambler.h"
+#include "core/text.h"
+#include "game/main_menu_parts.h"
+#include "platform/caption_layout.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+#include "script/session.h"
+
+namespace zel {
+
+using namespace main_menu_parts;
+
+namespace {
+
+using sv = std::string_view;
+
+// Where a new free label stands until its data field places it.
+constexpr double kLabelLeft = 1080, kLabelTop = 360;
+
+std::optional<int16_t> IntegerOf(sv text) {
+  auto v = NumericInt32(text);
+  return v ? FitInt16(*v) : std::nullopt;
+}
+
+std::optional<bool> BooleanOf(sv text) {
+  Text t = LowerTrim(text);
+  if (t == "true") return true;
+  if (t == "false") return false;
+  if (IsNumeric(t)) return NumberAtStart(t) != 0;
+  return std::nullopt;
+}
+
+// The box's place is a 16-bit number: one that does not fit is read as the
+// project reader read it, so the game and the editor's Run Simulation (which
+// plays the project as the editor saved it) put the box in the same place.
+double BoxPlace(std::string_view field, int16_t asRead) {
+  double v = Whole(NumberAtStart(Trim(field)));
+  return v >= INT16_MIN && v <= INT16_MAX ? v : asRead;
+}
+
+// Point sizes from a file can be anything; Qt refuses zero and below, and a
+// giant size would make every paint crawl.
+void SetPointSize(QFont& font, double size) {
+  if (!(size >= 1)) return;
+  font.setPointSizeF(std::min(size, 1000.0));
+}
+
+// A self-sizing label's size: its caption in its font, one line high.
+void FitCaption(QLabel* l) { FitTwipsToPixels(l, CaptionSize(l->text(), l->font())); }
+
+}  // namespace
+
+void MainMenuScreen::LoadFile(std::string_view projectName) {
+  MenuClosing = false;
+  ProjectModel& p = Session().Project;
+  Text file = SettingsFileOf(projectName);
+  Text text;
+  if (!file.empty()) text = ReadTextFile(file);
+  QLabel* current = labelTemplate_;
+  for (Text line : SplitLines(text)) {
+    if (p.SettingsScrambled) line = UnscrambleLine(line);
+    if (LowerTrim(line) == "[revise]") p.SettingsScrambled = true;
+    ReadMenuLine(line, current);
+  }
+  DoEvents();
+  GrowMenu();
+  if (p.ForceCenterMenu) {
+    TwipRect b = Twips(mbox_);
+    MoveTwips(mbox_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
+  }
+  KeepInside(p.ImageMenuOn ? m2box_ : mbox_, WindowWidth(), WindowHeight());
+  SetAMenuBorder();
+  SetSel(999);
+  SetSel(1);
+  if (!p.ImageMenuOn) mbox_->show();
+  if (p.MenuTransparent) MakeTransparent();
+  DoEvents();
+  ToFront(picture1_);
+}
+
+void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
+  Text key = LowerTrim(ColonField(line, 1));
+  if (key.size() < 10 || (key.compare(0, 6, "mymenu") != 0 && key.compare(0, 9, "menulabel") != 0))
+    return;
+  Text f2 = ColonField(line, 2), f3 = ColonField(line, 3), f4 = ColonField(line, 4);
+  const ProjectModel& p = Session().Project;
+  TwipSize screen = env_.Screen->ScreenTwips();
+
+  if (key == "mymenufullwidth") {
+    MenuFullWidth = ToInt32(NumberAtStart(f2));
+  } else if (key == "mymenufullheight") {
+    MenuFullHeight = ToInt32(NumberAtStart(f2));
+  } else if (key == "mymenubackground") {
+    Text path = Trim(f2).empty() ? JoinPath(JoinPath(ResPath(), "uimages"), "bg-default.bmp")
+                                 : ResourceFile("uimages", f2);
+    QPixmap pm = Picture(path);
+    if (!pm.isNull()) bgim_->setPixmap(pm);
+  } else if (key == "mymenustringnew") {
+    StringNew = f2;
+  } else if (key == "mymenustringload") {
+    StringLoad = f2;
+  } else if (key == "mymenustringexit") {
+    StringExit = f2;
+  } else if (key == "mymenucenter") {
+    if (auto b = BooleanOf(Trim(f2))) CenterItems = *b;
+  } else if (key == "mymenubackcolor") {
+    if (auto c = NumericInt32(f2)) SetBackColour(mbox_, *c);
+  } else if (key == "mymenuselbackcolor") {
+    if (auto c = NumericInt32(f2)) SetBackColour(lsel_, *c);
+  } else if (key == "mymenuselforecolor") {
+    if (auto c = NumericInt32(f2)) SelForeColor = *c;
+  } else if (key == "mymenuboxleft") {
+    if (auto v = ScaleToWide(BoxPlace(f2, p.MenuBoxLeft), WindowWidth(), MenuFullWidth))
+      SetTwipLeft(mbox_, *v);
+  } else if (key == "mymenuboxtop") {
+    if (auto v = ScaleToWide(BoxPlace(f2, p.MenuBoxTop), WindowHeight(), MenuFullHeight))
+      SetTwipTop(mbox_, *v);
+  } else if (key == "menulabelcaption") {
+    current = sNewLabel();
+    current->setText(ToQt(" " + Trim(f3) + " "));
+    FitCaption(current);
+  } else if (key == "menulabeltag") {
+    current->setProperty("tag", ToQt(f3));
+  } else if (key == "menulabeldatafield") {
+    // Read wide, as the free images are: a wide design screen places
+    // labels beyond 32,767 twips.
+    double x = Whole(NumberAtStart(f3)), y = Whole(NumberAtStart(f4));
+    if (auto v = ScaleToWide(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(current, *v);
+    if (auto v = ScaleToWide(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(current, *v);
+    DoEvents();
+    if (current != labelTemplate_) current->show();
+  } else if (key == "menulabelbackstyle") {
+    if (auto v = IntegerOf(f3)) current->setAutoFillBackground(*v == 1);
+  } else if (key == "menulabelbackcolor") {
+    if (auto c = NumericInt32(f3)) SetBackColour(current, *c);
+  } else if (key == "menulabelforecolor") {
+    if (auto c = NumericInt32(f3)) SetForeColour(current, *c);
+  } else if (key == "menulabelbold" || key == "menulabelitalic" || key == "menulabelunderline") {
+    if (auto b = BooleanOf(f3)) {
+      QFont f = current->font();
+      if (key == "menulabelbold") f.setBold(*b);
+      else if (key == "menulabelitalic") f.setItalic(*b);
+      else f.setUnderline(*b);
+      current->setFont(f);
+      FitCaption(current);
+    }
+  } else if (key == "menulabelfontname") {
+    QFont f = current->font();
+    f.setFamily(ToQt(f3));
+    current->setFont(f);
+    FitCaption(current);
+  } else if (key == "menulabelfontsize") {
+    if (auto size = NumericInt32(f3))
+      if (auto v = ScaleToWide(*size, WindowHeight(), MenuFullHeight)) {
+        QFont f = current->font();
+        SetPointSize(f, *v);
+        current->setFont(f);
+        FitCaption(current);
+      }
+  }
+}
+
+QLabel* MainMenuScreen::sNewLabel() {
+  // A new label takes the design-time look, not what lines before the first
+  // caption did to the template.
+  auto* l = new QLabel(this);
+  l->setTextFormat(Qt::PlainText);
+  QFont f("Verdana");
+  f.setBold(true);
+  f.setPointSize(18);
+  l->setFont(f);
+  SetForeColour(l, 0xFFFF);
+  SetBackColour(l, kSystemButtonFace);
+  l->setAutoFillBackground(false);
+  SetTwips(l, {kLabelLeft, kLabelTop, 0, 0});
+  l->hide();
+  ToFront(l);
+  labels_.push_back(l);
+  return l;
+}
+
+}  // namespace zel

@@ -1,0 +1,140 @@
+// The tool designer's canvas: the view kept in step with the designer, the
+// mouse on the elements, their popup menus' edits and the window's keys.
+#include "tooldesign/tool_designer_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/text.h"
+#include "editor/session.h"
+#include "platform/guarded.h"
+#include "platform/textcodec.h"
+#include "tooldesign/tool_designer_window_parts.h"
+
+namespace zel {
+
+namespace {
+
+int KeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Delete: return kKeyDelete;
+    default: return qtKey;
+  }
+}
+
+int ShiftMask(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? kShiftMask : 0) | (m & Qt::ControlModifier ? kCtrlMask : 0) |
+         (m & Qt::AltModifier ? kAltMask : 0);
+}
+
+}  // namespace
+
+void ToolDesignerWindow::SyncCanvas() {
+  Guarded([&] {
+    t->Sync();
+    ltitle->setText(ToQt(designer_.Title));
+    ltitle->adjustSize();
+    Command7->setEnabled(designer_.Command7Enabled);
+    List1->setEnabled(designer_.List1Enabled);
+    Label17->setVisible(designer_.Label17Visible);
+    ShowStat();
+  });
+}
+
+void ToolDesignerWindow::ShowStat() {
+  ename->setText(ToQt(designer_.ename));
+  lactions->setText(ToQt(ReplaceAll(designer_.lactions, "\r\n", "\n")));
+}
+
+void ToolDesignerWindow::ShowElementPopup(Family kind, const QPoint& globalPos) {
+  PopupMenuId menu;
+  switch (kind) {
+    case Family::Label: menu = PopupMenuId::mnueditlabel; break;
+    case Family::Text: menu = PopupMenuId::mnuedittext; break;
+    case Family::List: menu = PopupMenuId::mnueditlist; break;
+    case Family::Qonsole: menu = PopupMenuId::mnueditqonsole; break;
+    case Family::Button: menu = PopupMenuId::mnueditbutton; break;
+    default: return;
+  }
+  session_.Popups.SetToolDesigner(this);
+  session_.Popups.Popup(menu, globalPos);
+}
+
+void ToolDesignerWindow::ElementMouseMove(int index) {
+  Edit([&] { designer_.SetStat(index); });
+}
+
+void ToolDesignerWindow::MoverMouseMove(int index) {
+  Edit([&] { designer_.SetStat(index); });
+}
+
+void ToolDesignerWindow::ElementRightPress(int index, const QPoint& globalPos) {
+  Family kind = Family::None;
+  Guarded([&] { kind = designer_.ElementRightPress(index); });
+  ShowElementPopup(kind, globalPos);
+}
+
+void ToolDesignerWindow::ElementClick(int index) {
+  Edit([&] { designer_.ElementClick(index); });
+}
+
+void ToolDesignerWindow::MoverDropped(int index, float left, float top) {
+  Edit([&] { designer_.MoverDropped(index, left, top); });
+}
+
+void ToolDesignerWindow::CanvasDoubleClick() {
+  Edit([&] { designer_.CanvasDoubleClick(); });
+}
+
+void ToolDesignerWindow::CanvasMouseDown(float x, float y) {
+  Edit([&] { designer_.CanvasMouseDown(x, y); });
+}
+
+void ToolDesignerWindow::CanvasMouseMove(float x, float y) {
+  if (!designer_.Canvas().Dragon.Visible || designer_.Canvas().Dragon.Tag == "lock") return;
+  Edit([&] { designer_.CanvasMouseMove(x, y); });
+}
+
+void ToolDesignerWindow::DeleteButtonClicked() {
+  Edit([&] { designer_.DeleClick(); });
+}
+
+// ---------------------------------------------------------------- popup edits
+
+void ToolDesignerWindow::SetTextLabel() { Edit([&] { designer_.SetTextLabel(); }); }
+void ToolDesignerWindow::SetFontLabel() { Edit([&] { designer_.SetFontLabel(); }); }
+void ToolDesignerWindow::SetFontLabelTransparency() { Edit([&] { designer_.SetFontLabelTransparency(); }); }
+void ToolDesignerWindow::CopyProperties() { Edit([&] { designer_.CopyProperties(); }); }
+void ToolDesignerWindow::PasteProperties() { Edit([&] { designer_.PasteProperties(); }); }
+void ToolDesignerWindow::SetQonsoleCommands() { Edit([&] { designer_.SetQonsoleCommands(); }); }
+void ToolDesignerWindow::SetFontqonsole() { Edit([&] { designer_.SetFontqonsole(); }); }
+void ToolDesignerWindow::SetListItems() { Edit([&] { designer_.SetListItems(); }); }
+void ToolDesignerWindow::SetFontList() { Edit([&] { designer_.SetFontList(); }); }
+void ToolDesignerWindow::SetTextText() { Edit([&] { designer_.SetTextText(); }); }
+void ToolDesignerWindow::SetFontText() { Edit([&] { designer_.SetFontText(); }); }
+void ToolDesignerWindow::SetTextButton() { Edit([&] { designer_.SetTextButton(); }); }
+void ToolDesignerWindow::SetFontButton() { Edit([&] { designer_.SetFontButton(); }); }
+// ---------------------------------------------------------------- keys
+
+bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || (w != this && !isAncestorOf(w))) return false;
+  // A key travels up from the focused widget: take it once, where it landed.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus ? w != focus : w != this) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  Edit([&] { designer_.KeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), SSTab1->currentIndex()); });
+  if (w == List1 && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
+  return false;
+}
+
+}  // namespace zel

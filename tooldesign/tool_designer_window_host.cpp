@@ -1,0 +1,71 @@
+// The questions and editors the tool designer asks through the window: message
+// boxes, the font, text and list dialogs, qonsole commands and actions.
+#include "tooldesign/tool_designer_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "core/text.h"
+#include "editor/session.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+#include "tooldesign/qonsole_commands_dialog.h"
+
+namespace zel {
+
+void ToolDesignerWindow::DoEvents() {
+  Label17->setVisible(designer_.Label17Visible);
+  List1->setEnabled(designer_.List1Enabled);
+  zel::DoEvents();
+}
+
+bool ToolDesignerWindow::AskYesNo(std::string_view title, std::string_view text, Icon icon) {
+  return boxes_->AskYesNo(ToQt(text), ToQt(title), icon == Icon::Critical ? MsgIcon::Critical : MsgIcon::Information,
+                          this);
+}
+
+void ToolDesignerWindow::FocusCanvas() { t->setFocus(Qt::MouseFocusReason); }
+
+void ToolDesignerWindow::Inform(std::string_view title, std::string_view text) {
+  boxes_->Show(ToQt(text), ToQt(title), MsgIcon::Information, MsgButtons::Ok, this);
+}
+
+int16_t ToolDesignerWindow::PickFont(FontChoice& choice) {
+  DialogExchange& exchange = session_.Exchange;
+  exchange.Font = choice;
+  {
+    FontDialog dialog(exchange, setup_.Colours, this);
+    RunModal(dialog);
+  }
+  choice = exchange.Font;
+  return exchange.FontChoiceResult;
+}
+
+Text ToolDesignerWindow::EditText(std::string_view text) { return EditTextDialog(session_.Exchange, text, this); }
+
+ListItems ToolDesignerWindow::EditList(const ListItems& items) {
+  DialogExchange& exchange = session_.Exchange;
+  exchange.ListEditorText = JoinBacktick(items);
+  {
+    ListEditorDialog dialog(exchange, *boxes_, this);
+    RunModal(dialog);
+  }
+  ListItems back;
+  SplitBacktick(exchange.ListEditorText, back);
+  return back;
+}
+
+Text ToolDesignerWindow::EditQonsoleCommands(std::string_view cell) {
+  if (setup_.EditQonsoleCommands) return setup_.EditQonsoleCommands(cell, this);
+  return zel::EditQonsoleCommands(cell, *boxes_, this);
+}
+
+void ToolDesignerWindow::EditAction(ActionEditorCall& call) {
+  if (!setup_.EditAction) {
+    call.ActionEditorText = kActionEditorCancelled;
+    return;
+  }
+  setup_.EditAction(call, *this);
+}
+
+}  // namespace zel

@@ -1,0 +1,20 @@
+#pragma once
+// What the tool designer's source files share: the edit that redraws the
+// canvas after a model operation, and the fill of a widget's background.
+#include <QPalette>
+#include <cstdint>
+
+#include "platform/guarded.h"
+#include "tooldesign/tool_designer_window.h"
+
+namespace zel {
+
+void Fill(QWidget* w, int32_t colour, QPalette::ColorRole role = QPalette::Window);
+
+template <typename F>
+void ToolDesignerWindow::Edit(F&& operation) {
+  Guarded(operation);
+  SyncCanvas();
+}
+
+}  // namespace zel
