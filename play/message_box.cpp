@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
-#include "play/play_screen.h"
+#include "play/frame_widgets.h"
 
 namespace zel {
 

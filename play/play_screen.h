@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/menu_hooks.h"
+#include "play/frame_widgets.h"
 #include "play/play_model.h"
 #include "popup/popup_menus.h"
 #include "script/session.h"
@@ -30,53 +31,6 @@ class PlayTimers;
 class ElementViews;
 class QuickListPanel;
 class ScreenDynamics;
-
-// A window's border shape: an outline only, letting the mouse through.
-class BorderShape : public QWidget {
- public:
-  explicit BorderShape(QWidget* parent);
-  int32_t Colour = 0;
-  int LineWidth = 1;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-};
-
-// A framed window: a back-coloured box with the title-bar pieces that
-// framing gives it (toolbox members, the side menu).
-class FramedBox : public QWidget {
- public:
-  explicit FramedBox(QWidget* parent);
-  QLabel *mimleft, *mimmid, *mimright, *mimcaption, *mimexiter;
-  BorderShape* mimborder;
-  // Presses on the title pieces and clicks on the close mark.
-  std::function<void(QMouseEvent*)> TitlePressed, TitleMoved, TitleReleased;
-  std::function<void()> CloseClicked;
-  std::function<void()> Pressed, Moved;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-};
-
-// The stretched background picture (bgim, painted from picHidden).
-class BackgroundBox : public QWidget {
- public:
-  // It covers the screen: what lies under it is never painted.
-  explicit BackgroundBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-  QPixmap Picture;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  // The picture stretched to the box once, not on every paint.
-  QPixmap stretched_;
-  qint64 stretchedFrom_ = 0;
-};
 
 class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarget {
   Q_OBJECT

@@ -8,7 +8,7 @@
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
 #include "play/element_model.h"
-#include "play/play_screen.h"
+#include "play/frame_widgets.h"
 
 namespace zel {
 

@@ -1,0 +1,90 @@
+#include "play/frame_widgets.h"
+
+#include <algorithm>
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/screen.h"
+
+namespace zel {
+
+BorderShape::BorderShape(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BorderShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int line = std::max(1, TwipsToPixelsX(LineWidth));
+  QPen pen(ToQColor(Colour));
+  pen.setWidth(line);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  const double half = line / 2.0;
+  painter.drawRect(QRectF(half, half, width() - line, height() - line));
+}
+
+FramedBox::FramedBox(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  mimright = new QLabel(this);
+  mimleft = new QLabel(this);
+  mimmid = new QLabel(this);
+  mimmid->setScaledContents(true);
+  mimcaption = new QLabel(this);
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  mimcaption->setFont(f);
+  QPalette pal = mimcaption->palette();
+  pal.setColor(QPalette::WindowText, Qt::white);
+  mimcaption->setPalette(pal);
+  mimborder = new BorderShape(this);
+  mimexiter = new QLabel(this);
+  for (QLabel* l : {mimleft, mimmid, mimright, mimcaption, mimexiter}) l->installEventFilter(this);
+  setMouseTracking(true);
+}
+
+bool FramedBox::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  auto* e = static_cast<QMouseEvent*>(event);
+  if (watched == mimexiter) {
+    if (type == QEvent::MouseButtonRelease && mimexiter->rect().contains(e->position().toPoint()) &&
+        CloseClicked)
+      CloseClicked();
+    return type != QEvent::MouseMove;
+  }
+  if (watched == mimmid || watched == mimright) {
+    if (type == QEvent::MouseMove && !(e->buttons() & Qt::AllButtons)) return true;
+  }
+  if (type == QEvent::MouseButtonPress && TitlePressed) TitlePressed(e);
+  if (type == QEvent::MouseMove && TitleMoved) TitleMoved(e);
+  if (type == QEvent::MouseButtonRelease && TitleReleased) TitleReleased(e);
+  return true;
+}
+
+void FramedBox::mousePressEvent(QMouseEvent*) {
+  if (Pressed) Pressed();
+}
+
+void FramedBox::mouseMoveEvent(QMouseEvent*) {
+  if (Moved) Moved();
+}
+
+void BackgroundBox::paintEvent(QPaintEvent* event) {
+  if (Picture.isNull()) {
+    QPainter(this).fillRect(event->rect(), Qt::black);  // the screen's own colour
+    return;
+  }
+  if (stretched_.size() != size() || stretchedFrom_ != Picture.cacheKey()) {
+    stretched_ = Picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stretchedFrom_ = Picture.cacheKey();
+  }
+  QPainter painter(this);
+  painter.drawPixmap(event->rect(), stretched_, event->rect());
+}
+
+}  // namespace zel

@@ -1,0 +1,110 @@
+// The panels and services the play screen's load builds (top menu, clock,
+// help panel, dynamics, game music) and what the top menu's commands do.
+#include "play/play_screen.h"
+
+#include <algorithm>
+
+#include "dynamics/screen_dynamics.h"
+#include "platform/clipboard.h"
+#include "platform/guarded.h"
+#include "platform/twip_geometry.h"
+#include "play/element_widgets.h"
+#include "play/help_panel.h"
+#include "play/panels_model.h"
+#include "play/play_screen_parts.h"
+#include "play/quick_list.h"
+#include "play/top_menu.h"
+#include "script/commands.h"
+#include "script/engine.h"
+
+namespace zel {
+
+void PlayScreen::LoadDynamics(int slot) {
+  if (!Dynamics) {
+    Dynamics = new ScreenDynamics(this, session_.Project, false);
+    Dynamics->PictureHovered = [this] {
+      if (Top->DropDownOpen()) Top->SelMenu(999);
+    };
+  }
+  const PlayState& ps = session_.Screen;
+  double topLimit = session_.Project.TopMenuOn && Top->Loaded() ? Twips(Top->topmenu).Height : 0;
+  Dynamics->SetScreen(ps.ScreenWidth, ps.ScreenHeight, topLimit);
+  Guarded([&] { Dynamics->LoadDynamics(slot); });
+}
+
+void PlayScreen::ApplyQuantumLocks(int slot) {
+  if (Dynamics) Guarded([&] { Dynamics->ApplyQuantumLocks(slot); });
+}
+
+void PlayScreen::LoadTopMenu() {
+  PlayState& ps = session_.Screen;
+  Top->Load(session_.Project, ps.ScreenWidth);
+  ps.TopMenuVisible = true;
+  if (session_.Project.ClockOn) LoadClock();
+}
+
+void PlayScreen::LoadClock() {
+  PlayState& ps = session_.Screen;
+  Clock->Load(session_.Project, ps.ScreenWidth, ps.ScreenHeight);
+  ps.ClockVisible = true;
+  clockShown_ = true;
+}
+
+void PlayScreen::LoadHelper() {
+  const ProjectModel& p = session_.Project;
+  PlayState& ps = session_.Screen;
+  if (!p.HelpOn) {
+    ps.HelpVisible = false;
+    return;
+  }
+  if (Top->Loaded()) Top->AddShowHelp();
+  LoadHelpPanel(ps, p);
+  if (!helper) {
+    helper = MakeFrame(0);
+    helper->CloseClicked = [this] {
+      Handle([&] { UnloadBox(session_, session_.Screen.HelpPanel.Slot); });
+    };
+    Helper = new HelpPanel(helper);
+  }
+  Helper->Load(p);
+  helpShown_ = false;
+}
+
+void PlayScreen::PlayMenuTrack() { PlayGameTrack(session_, GameTrackIndex); }
+
+void PlayScreen::ActivateTopMenuCommand(const Text& command) {
+  PlayState& ps = session_.Screen;
+  switch (ActionOf(command)) {
+    case TopMenuAction::Help:
+      CenterHelpPanel(ps);
+      ps.HelpVisible = true;
+      helpShown_ = false;  // brought to the front at the sync
+      break;
+    case TopMenuAction::Exit: ExitMe(); break;
+    case TopMenuAction::QuickList: ShowQuickList(); break;
+    case TopMenuAction::Cut:
+    case TopMenuAction::Copy:
+    case TopMenuAction::Paste: {
+      QWidget* target = elements_->EditTarget();
+      const TopMenuAction action = ActionOf(command);
+      if (action == TopMenuAction::Copy) CopyFrom(target);  // nothing to copy empties it
+      if (!target) break;
+      if (action == TopMenuAction::Cut) CutFrom(target);
+      if (action == TopMenuAction::Paste) PasteInto(target, ClipboardText());
+      target->setFocus(Qt::OtherFocusReason);  // typing goes on where it was
+      break;
+    }
+    case TopMenuAction::Script: ExecuteActionLine(session_, command); break;
+  }
+}
+
+void PlayScreen::ShowQuickList() {
+  PlayState& ps = session_.Screen;
+  ps.QuickListVisible = true;
+  // Brought back inside the screen's left and top edges.
+  ps.QuickListLeft = std::max(ps.QuickListLeft, 0);
+  ps.QuickListTop = std::max(ps.QuickListTop, 0);
+  if (quicklist) quicklist->raise();
+}
+
+}  // namespace zel
