@@ -166,6 +166,14 @@ std::optional<int32_t> NumericInt32(std::string_view s) {
   return FitInt32(NumberAtStart(Trim(s)));
 }
 
+std::optional<bool> BooleanOf(std::string_view s) {
+  Text t = LowerTrim(s);
+  if (t == "true") return true;
+  if (t == "false") return false;
+  if (IsNumeric(t)) return NumberAtStart(t) != 0;
+  return std::nullopt;
+}
+
 int32_t Saturate32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 Text NumberText(int64_t v) { return std::to_string(v); }

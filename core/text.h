@@ -40,6 +40,9 @@ std::optional<int16_t> FitInt16(double v);
 // A numeric text (IsNumeric) as a whole 32-bit number, as the old runtime's
 // CLng took it; none for any other text or a number beyond 32 bits.
 std::optional<int32_t> NumericInt32(std::string_view s);
+// A yes/no setting: "True"/"False" in any case, or a number (0 is no); none
+// for any other text.
+std::optional<bool> BooleanOf(std::string_view s);
 // 32-bit results of wide sums, saturated: positions and sizes read from
 // files or scripts can be anything, and 32-bit sums of them would overflow.
 int32_t Saturate32(int64_t v);

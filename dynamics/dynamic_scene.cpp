@@ -32,13 +32,6 @@ double ExactSize(sv text) {
   double v = NumberAtStart(t);
   return std::isfinite(v) && v > 0 ? v : 8;
 }
-std::optional<bool> BooleanOf(sv text) {
-  Text t = LowerTrim(text);
-  if (t == "true") return true;
-  if (t == "false") return false;
-  if (IsNumeric(t)) return NumberAtStart(t) != 0;
-  return std::nullopt;
-}
 bool ExactBoolean(sv text) { return BooleanOf(text).value_or(false); }
 
 int32_t Clamp255(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, 255)); }

@@ -36,14 +36,6 @@ std::optional<int16_t> IntegerOf(sv text) {
   return v ? FitInt16(*v) : std::nullopt;
 }
 
-std::optional<bool> BooleanOf(sv text) {
-  Text t = LowerTrim(text);
-  if (t == "true") return true;
-  if (t == "false") return false;
-  if (IsNumeric(t)) return NumberAtStart(t) != 0;
-  return std::nullopt;
-}
-
 // The box's place is a 16-bit number: one that does not fit is read as the
 // project reader read it, so the game and the editor's Run Simulation (which
 // plays the project as the editor saved it) put the box in the same place.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace zel {
@@ -31,6 +32,15 @@ TEST(TextRules, NumbersInTexts) {
     EXPECT_DOUBLE_EQ(NumberAtStart(c.text), c.start) << c.text;
   }
   EXPECT_DOUBLE_EQ(NumberAtStart(std::string(5'000'000, '9')), 0);  // overflow reads as none
+}
+
+TEST(TextRules, YesNoSettings) {
+  struct Case {
+    const char* text;
+    std::optional<bool> want;
+  } cases[] = {{"True", true}, {" fALSE ", false}, {"0", false}, {"-1", true},
+               {"0.5", true},  {"yes", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(BooleanOf(c.text), c.want) << c.text;
 }
 
 TEST(TextRules, RoundingAndWriting) {
