@@ -70,6 +70,9 @@ EditorMainWindow::EditorMainWindow(EditorSession& session, EditorWindows& window
   Area->setBackground(ToQColor(kAreaColour));
   // Each window keeps its own size: maximizing one leaves the others be.
   Area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  // On a small desktop a designer beside the hub runs past the area's edge.
+  Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   layout->addWidget(Area, 1);
   setCentralWidget(central);
 

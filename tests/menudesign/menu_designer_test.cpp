@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +186,24 @@ TEST_F(MenuDesignerInEditorTest, OpensBesideTheHubWithNoButtonFocused) {
   EXPECT_EQ(sub->x(), TwipsToPixelsX(PixelsToTwipsX(hub->parentWidget()->width()) + 480));
   EXPECT_GE(sub->y(), 0);
   EXPECT_EQ(Designer()->focusWidget(), Designer()->pfocus);
+}
+
+// On a small desktop the designer beside the hub runs past the work area; the
+// author scrolls the area to reach its far side.
+TEST_F(MenuDesignerInEditorTest, AWindowPastTheWorkAreaIsReachedByScrolling) {
+  main->resize(800, 600);
+  main->ShowHub();
+  main->ShowWindow(EditorWindowId::MenuDesigner);
+  QMdiSubWindow* sub = windows.Instance(EditorWindowId::MenuDesigner);
+  ASSERT_TRUE(sub);
+  QWidget* view = main->Area->viewport();
+  ASSERT_GT(sub->geometry().right(), view->width());
+  QScrollBar* bar = main->Area->horizontalScrollBar();
+  ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, 2000));
+  for (int i = 0; i < 50 && bar->value() < bar->maximum(); ++i)
+    Click(bar, QPoint(bar->width() - bar->height() - 4, bar->height() / 2));
+  EXPECT_LE(sub->geometry().right(), view->width());
+  EXPECT_GE(sub->geometry().left(), 0);
 }
 
 TEST_F(MenuDesignerInEditorTest, LoadingAProjectReopensAStandingDesigner) {
