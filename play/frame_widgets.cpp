@@ -1,3 +1,4 @@
+// The title-bar shape, framed box and background picture of the play screen's windows.
 #include "play/frame_widgets.h"
 
 #include <algorithm>

@@ -1,9 +1,10 @@
+// The picture measures and side-menu font the play screen's source files share.
 #include "play/play_screen_parts.h"
 
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
-namespace zel {
+namespace zel::play_screen_parts {
 
 double TwipsWide(const QPixmap& p, double fallback) {
   return p.isNull() ? fallback : PixelsToTwipsX(p.width());
@@ -22,4 +23,4 @@ QFont SideMenuFont(const ProjectModel& p) {
   return f;
 }
 
-}  // namespace zel
+}  // namespace zel::play_screen_parts

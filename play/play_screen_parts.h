@@ -9,10 +9,13 @@
 #include "play/play_screen.h"
 
 namespace zel {
+namespace play_screen_parts {
 
 double TwipsWide(const QPixmap& p, double fallback);
 double TwipsHigh(const QPixmap& p, double fallback);
 QFont SideMenuFont(const ProjectModel& p);
+
+}  // namespace play_screen_parts
 
 template <typename F>
 void PlayScreen::Handle(F&& work) {

@@ -17,6 +17,8 @@
 
 namespace zel {
 
+using namespace play_screen_parts;
+
 namespace {
 
 constexpr int32_t kSelectionBarColour = 0x2E2E2E;

@@ -28,6 +28,8 @@
 
 namespace zel {
 
+using namespace tool_designer_window_parts;
+
 namespace {
 
 template <typename W>
@@ -53,7 +55,7 @@ W* Boxed(QWidget* parent, const char* name, const char* text, TwipRect where) {
 
 }  // namespace
 
-void Fill(QWidget* w, int32_t colour, QPalette::ColorRole role) {
+void tool_designer_window_parts::Fill(QWidget* w, int32_t colour, QPalette::ColorRole role) {
   QPalette p = w->palette();
   p.setColor(role, ToQColor(colour));
   w->setPalette(p);

@@ -27,6 +27,8 @@
 
 namespace zel {
 
+using namespace tool_designer_window_parts;
+
 namespace {
 
 void Ink(QWidget* w, int32_t colour) {

@@ -8,8 +8,11 @@
 #include "tooldesign/tool_designer_window.h"
 
 namespace zel {
+namespace tool_designer_window_parts {
 
 void Fill(QWidget* w, int32_t colour, QPalette::ColorRole role = QPalette::Window);
+
+}  // namespace tool_designer_window_parts
 
 template <typename F>
 void ToolDesignerWindow::Edit(F&& operation) {

@@ -1,7 +1,8 @@
 // The rooms stand in the order ARCHITECTURE.md writes on its "Rooms, ground to
 // top:" line. A source file includes only from its own room or a room below
-// it, and a room's library links only libraries of rooms below it; a folder
-// that holds sources must stand in the order.
+// it, and a room's library links only libraries of rooms below it; a room
+// without Qt reaches neither Qt nor a room that has it; a folder that holds
+// sources or builds a library must stand in the order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,26 +49,27 @@ std::vector<std::string> ReadList(const std::string& architecture, const std::st
   return {};
 }
 
-class RoomOrder {
- public:
-  explicit RoomOrder(std::vector<std::string> rooms) : rooms_(std::move(rooms)) {}
+std::string FirstFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// The order and what it is checked against.
+struct House {
+  std::vector<std::string> rooms;           // ground first
+  std::set<std::string> qtFree;             // rooms without Qt
+  std::set<std::string> sourceFolders;      // top-level folders that hold sources
 
   // The room a path (relative to the source root) lies in: the longest room
   // that prefixes it, so tooldesign/model/x.h is in tooldesign/model.
   std::optional<std::string> RoomOf(const std::string& path) const {
     std::optional<std::string> best;
-    for (const auto& room : rooms_) {
+    for (const auto& room : rooms) {
       if (path.rfind(room + "/", 0) == 0 && (!best || room.size() > best->size())) best = room;
     }
     return best;
   }
-
   int Rank(const std::string& room) const {
-    return static_cast<int>(std::find(rooms_.begin(), rooms_.end(), room) - rooms_.begin());
+    return static_cast<int>(std::find(rooms.begin(), rooms.end(), room) - rooms.begin());
   }
-
- private:
-  std::vector<std::string> rooms_;
+  bool QtFree(const std::string& room) const { return qtFree.count(room) > 0; }
 };
 
 struct SourceFile {
@@ -75,16 +77,24 @@ struct SourceFile {
   std::string text;
 };
 
-std::string FirstFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+// The tree path an include names, when it names one: "room/x.h" as it stands
+// (quoted or bracketed), a quoted name relative to the including file's folder.
+std::optional<std::string> IncludedPath(const House& house, const std::string& from, char open,
+                                        const std::string& name) {
+  if (house.sourceFolders.count(FirstFolder(name))) return name;
+  if (open != '"') return std::nullopt;  // Qt, std
+  const std::string resolved = (fs::path(from).parent_path() / name).lexically_normal().generic_string();
+  if (house.sourceFolders.count(FirstFolder(resolved))) return resolved;
+  return std::nullopt;
+}
 
-// Every quoted include that names a folder of the tree and runs up the order,
-// and every file that lies in a source folder missing from the order.
-std::vector<std::string> Violations(const RoomOrder& order, const std::vector<SourceFile>& files,
-                                    const std::set<std::string>& sourceFolders) {
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+// Every include that runs up the order, takes Qt into a room without it, or
+// names a place outside the rooms, and every file outside the rooms.
+std::vector<std::string> IncludeViolations(const House& house, const std::vector<SourceFile>& files) {
+  static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^">]+)[">])re");
   std::vector<std::string> found;
   for (const auto& file : files) {
-    const auto from = order.RoomOf(file.path);
+    const auto from = house.RoomOf(file.path);
     if (!from) {
       found.push_back(file.path + " lies in no room of the order");
       continue;
@@ -95,53 +105,46 @@ std::vector<std::string> Violations(const RoomOrder& order, const std::vector<So
       ++lineNo;
       std::smatch m;
       if (!std::regex_search(line, m, include)) continue;
-      const std::string target = m[1];
-      if (!sourceFolders.count(FirstFolder(target))) continue;  // own folder's relative name, Qt, std
-      const auto to = order.RoomOf(target);
-      const std::string where = file.path + ":" + std::to_string(lineNo) + " includes " + target;
+      const char open = m[1].str()[0];
+      const std::string name = m[2];
+      const std::string where = file.path + ":" + std::to_string(lineNo) + " includes " + name;
+      const auto target = IncludedPath(house, file.path, open, name);
+      if (!target) {
+        if (open == '<' && name.rfind('Q', 0) == 0 && house.QtFree(*from))
+          found.push_back(where + ": Qt in " + *from + ", a room without Qt");
+        continue;
+      }
+      const auto to = house.RoomOf(*target);
       if (!to)
         found.push_back(where + ", which lies in no room of the order");
-      else if (order.Rank(*to) > order.Rank(*from))
+      else if (house.Rank(*to) > house.Rank(*from))
         found.push_back(where + ": room " + *to + " stands above " + *from);
+      else if (house.QtFree(*from) && !house.QtFree(*to))
+        found.push_back(where + ": " + *from + " is without Qt and " + *to + " is not");
     }
   }
   return found;
 }
 
-// Every Qt header included by a file of a room that must do without Qt.
-std::vector<std::string> QtIncludes(const RoomOrder& order, const std::set<std::string>& qtFree,
-                                    const std::vector<SourceFile>& files) {
-  static const std::regex include(R"(^\s*#\s*include\s*<(Q[^>]*)>)");
-  std::vector<std::string> found;
-  for (const auto& file : files) {
-    const auto room = order.RoomOf(file.path);
-    if (!room || !qtFree.count(*room)) continue;
-    std::istringstream in(file.text);
-    int lineNo = 0;
-    for (std::string line; std::getline(in, line);) {
-      ++lineNo;
-      std::smatch m;
-      if (std::regex_search(line, m, include))
-        found.push_back(file.path + ":" + std::to_string(lineNo) + " includes " + m[1].str());
-    }
-  }
-  return found;
-}
-
-// Libraries a room's CMakeLists.txt builds, and what each links.
-struct RoomLibraries {
-  std::map<std::string, std::string> roomOf;                 // library -> room
-  std::map<std::string, std::vector<std::string>> linksOf;  // library -> linked names
+// What the CMake files of the tree build and link.
+struct Libraries {
+  std::map<std::string, std::string> folderOf;               // target -> folder of its CMakeLists.txt
+  std::map<std::string, std::vector<std::string>> linksOf;  // target -> linked names
 };
 
-RoomLibraries ReadLibraries(const fs::path& root, const std::vector<std::string>& rooms) {
-  static const std::regex made(R"((?:zelvorn_library|add_library|add_executable)\(\s*(\w+))");
-  static const std::regex links(R"(target_link_libraries\(\s*(\w+)([^)]*)\))");
-  RoomLibraries libs;
-  for (const auto& room : rooms) {
-    const std::string text = ReadFile(root / room / "CMakeLists.txt");
-    for (std::sregex_iterator it(text.begin(), text.end(), made), end; it != end; ++it)
-      libs.roomOf[(*it)[1]] = room;
+// `cmake`: folder (relative to the root, "" for the root) -> its CMakeLists.txt.
+Libraries ReadLibraries(const std::map<std::string, std::string>& cmake) {
+  static const std::regex comment(R"(#[^\n]*)");
+  static const std::regex made(R"((?:zelvorn_library|add_library|add_executable)\(\s*([\w$\{\}]+))",
+                               std::regex::icase);
+  static const std::regex links(R"(target_link_libraries\(\s*([\w$\{\}]+)([^)]*)\))", std::regex::icase);
+  Libraries libs;
+  for (const auto& [folder, raw] : cmake) {
+    const std::string text = std::regex_replace(raw, comment, "");
+    for (std::sregex_iterator it(text.begin(), text.end(), made), end; it != end; ++it) {
+      const std::string name = (*it)[1];
+      if (name.find('$') == std::string::npos) libs.folderOf[name] = folder;  // the helper's own body
+    }
     for (std::sregex_iterator it(text.begin(), text.end(), links), end; it != end; ++it) {
       auto& list = libs.linksOf[(*it)[1]];
       for (const auto& w : Words((*it)[2])) list.push_back(w);
@@ -150,23 +153,45 @@ RoomLibraries ReadLibraries(const fs::path& root, const std::vector<std::string>
   return libs;
 }
 
-std::vector<std::string> LinkViolations(const RoomOrder& order, const RoomLibraries& libs) {
+std::optional<std::string> RoomOfTarget(const House& house, const Libraries& libs, const std::string& target) {
+  const auto folder = libs.folderOf.find(target);
+  if (folder == libs.folderOf.end()) return std::nullopt;
+  return house.RoomOf(folder->second + "/");
+}
+
+std::vector<std::string> LinkViolations(const House& house, const Libraries& libs) {
   std::vector<std::string> found;
-  for (const auto& [lib, linked] : libs.linksOf) {
-    const auto from = libs.roomOf.find(lib);
-    if (from == libs.roomOf.end()) continue;
+  for (const auto& [target, folder] : libs.folderOf) {
+    if (!house.RoomOf(folder + "/"))
+      found.push_back(target + " is built in " + (folder.empty() ? "the root" : folder) +
+                      ", which is in no room of the order");
+  }
+  for (const auto& [target, linked] : libs.linksOf) {
+    const auto from = RoomOfTarget(house, libs, target);
+    if (!from) continue;  // tests, benchmarks, or reported above
     for (const auto& other : linked) {
-      const auto to = libs.roomOf.find(other);
-      if (to == libs.roomOf.end()) continue;  // Qt, SDL, PUBLIC/PRIVATE
-      if (order.Rank(to->second) > order.Rank(from->second))
-        found.push_back(lib + " (" + from->second + ") links " + other + " (" + to->second + ")");
+      const std::string what = target + " (" + *from + ") links " + other;
+      if (other.find('$') != std::string::npos) {
+        found.push_back(what + ": name the library, so the order can be checked");
+        continue;
+      }
+      if (house.QtFree(*from) && other.rfind("Qt", 0) == 0) {
+        found.push_back(what + ": " + *from + " is without Qt");
+        continue;
+      }
+      const auto to = RoomOfTarget(house, libs, other);
+      if (!to) continue;  // Qt, SDL, PUBLIC/PRIVATE
+      if (house.Rank(*to) > house.Rank(*from))
+        found.push_back(what + " (" + *to + ")");
+      else if (house.QtFree(*from) && !house.QtFree(*to))
+        found.push_back(what + " (" + *to + "): " + *from + " is without Qt");
     }
   }
   return found;
 }
 
 // Every library of the tree a target links, directly or through another.
-std::set<std::string> LinkClosure(const RoomLibraries& libs, const std::string& target) {
+std::set<std::string> LinkClosure(const Libraries& libs, const std::string& target) {
   std::set<std::string> seen;
   std::vector<std::string> open = {target};
   while (!open.empty()) {
@@ -175,7 +200,7 @@ std::set<std::string> LinkClosure(const RoomLibraries& libs, const std::string& 
     const auto links = libs.linksOf.find(lib);
     if (links == libs.linksOf.end()) continue;
     for (const auto& other : links->second) {
-      if (libs.roomOf.count(other) && seen.insert(other).second) open.push_back(other);
+      if (libs.folderOf.count(other) && seen.insert(other).second) open.push_back(other);
     }
   }
   return seen;
@@ -187,7 +212,13 @@ std::string Lines(const std::vector<std::string>& list) {
   return all;
 }
 
-// ---- the rule itself, on small trees ----
+// ---- the rules themselves, on small trees ----
+
+House SmallHouse() {
+  return House{{"core", "platform", "tooldesign/model", "editor", "tooldesign"},
+               {"core", "tooldesign/model"},
+               {"core", "platform", "tooldesign", "editor", "stray"}};
+}
 
 struct IncludeCase {
   const char* name;
@@ -199,12 +230,9 @@ struct IncludeCase {
 class IncludeRule : public ::testing::TestWithParam<IncludeCase> {};
 
 TEST_P(IncludeRule, UpwardIncludesAreFound) {
-  const RoomOrder order({"core", "platform", "tooldesign/model", "editor", "tooldesign"});
-  const std::set<std::string> folders = {"core", "platform", "tooldesign", "editor", "stray"};
   const IncludeCase& c = GetParam();
-  const std::vector<SourceFile> files = {
-      {c.file, std::string("#pragma once\n// note\n") + c.include + "\n"}};
-  const auto found = Violations(order, files, folders);
+  const std::vector<SourceFile> files = {{c.file, std::string("#pragma once\n// note\n") + c.include + "\n"}};
+  const auto found = IncludeViolations(SmallHouse(), files);
   EXPECT_EQ(found.empty(), c.allowed) << Lines(found);
 }
 
@@ -212,30 +240,67 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IncludeRule,
     ::testing::Values(
         IncludeCase{"OwnRoom", "editor/a.cpp", "#include \"editor/b.h\"", true},
-        IncludeCase{"RoomBelow", "editor/a.cpp", "#include \"core/text.h\"", true},
-        IncludeCase{"RoomAbove", "core/a.cpp", "#include \"platform/screen.h\"", false},
-        IncludeCase{"IndentedAbove", "core/a.cpp", "  #  include \"editor/x.h\"", false},
+        IncludeCase{"RoomBelow", "editor/a.cpp", "#include \"platform/screen.h\"", true},
+        IncludeCase{"RoomAbove", "platform/a.cpp", "#include \"editor/x.h\"", false},
+        IncludeCase{"IndentedAbove", "platform/a.cpp", "  #  include \"editor/x.h\"", false},
+        IncludeCase{"BracketedAbove", "platform/a.cpp", "#include <editor/x.h>", false},
+        IncludeCase{"RelativeAbove", "tooldesign/model/a.cpp", "#include \"../x.h\"", false},
+        IncludeCase{"RelativeBelow", "tooldesign/a.cpp", "#include \"model/x.h\"", true},
+        IncludeCase{"SameFolderByName", "platform/a.cpp", "#include \"screen.h\"", true},
         IncludeCase{"SubRoomBelowItsParent", "tooldesign/a.cpp", "#include \"tooldesign/model/x.h\"", true},
         IncludeCase{"ParentAboveItsSubRoom", "tooldesign/model/a.cpp", "#include \"tooldesign/x.h\"", false},
-        IncludeCase{"SubRoomAboveAnother", "editor/a.cpp", "#include \"tooldesign/model/x.h\"", true},
-        IncludeCase{"SystemHeader", "core/a.cpp", "#include <QWidget>", true},
-        IncludeCase{"SameFolderByName", "core/a.cpp", "#include \"text.h\"", true},
+        IncludeCase{"QtFreeRoomBelowAQtRoom", "editor/a.cpp", "#include \"tooldesign/model/x.h\"", true},
+        IncludeCase{"QtRoomFromAQtFreeOne", "tooldesign/model/a.cpp", "#include \"platform/screen.h\"", false},
+        IncludeCase{"QtHeaderInAQtFreeRoom", "core/a.cpp", "#include <QString>", false},
+        IncludeCase{"QtModuleHeaderInAQtFreeRoom", "tooldesign/model/a.h", "#include <QtCore/QList>", false},
+        IncludeCase{"QtHeaderInAQtRoom", "platform/a.cpp", "#include <QWidget>", true},
+        IncludeCase{"StandardHeader", "core/a.cpp", "#include <string>", true},
         IncludeCase{"FolderOutsideTheOrder", "core/a.cpp", "#include \"stray/x.h\"", false},
         IncludeCase{"FileOutsideTheOrder", "stray/a.cpp", "#include \"core/text.h\"", false},
         IncludeCase{"CommentedOut", "core/a.cpp", "// #include \"editor/x.h\"", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LinkRule, LibraryLinkingUpIsFound) {
-  const RoomOrder order({"core", "platform", "editor"});
-  RoomLibraries libs;
-  libs.roomOf = {{"zcore", "core"}, {"zplatform", "platform"}, {"zeditor", "editor"}};
-  libs.linksOf = {{"zplatform", {"PUBLIC", "zcore", "Qt6::Widgets"}}, {"zcore", {"zeditor"}}};
-  EXPECT_EQ(LinkViolations(order, libs), std::vector<std::string>{"zcore (core) links zeditor (editor)"});
+struct LinkCase {
+  const char* name;
+  const char* folder;
+  const char* cmake;
+  bool allowed;
+};
+
+class LinkRule : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkRule, UpwardLinksAreFound) {
+  const LinkCase& c = GetParam();
+  std::map<std::string, std::string> cmake = {
+      {"core", "zelvorn_library(zcore)\n"},
+      {"platform", "zelvorn_library(zplatform)\ntarget_link_libraries(zplatform PUBLIC zcore Qt6::Widgets)\n"},
+      {"editor", "zelvorn_library(zeditor)\n"},
+      {"tooldesign/model", "zelvorn_library(zmodel)\n"}};
+  cmake[c.folder] += c.cmake;
+  const auto found = LinkViolations(SmallHouse(), ReadLibraries(cmake));
+  EXPECT_EQ(found.empty(), c.allowed) << Lines(found);
 }
 
-TEST(LinkRule, ClosureFollowsLibrariesOfTheTreeOnly) {
-  RoomLibraries libs;
-  libs.roomOf = {{"zcore", "core"}, {"zplatform", "platform"}, {"zplay", "play"}, {"game", "app"}};
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkRule,
+    ::testing::Values(
+        LinkCase{"Below", "editor", "target_link_libraries(zeditor PUBLIC zplatform zcore)\n", true},
+        LinkCase{"Above", "core", "target_link_libraries(zcore PUBLIC zeditor)\n", false},
+        LinkCase{"AboveInCapitals", "core", "TARGET_LINK_LIBRARIES(zcore PUBLIC zeditor)\n", false},
+        LinkCase{"AboveFromTheRoot", "", "target_link_libraries(zcore PUBLIC zeditor)\n", false},
+        LinkCase{"ThroughAVariable", "core", "set(_up zeditor)\ntarget_link_libraries(zcore PUBLIC ${_up})\n",
+                 false},
+        LinkCase{"CommentedOut", "core", "# target_link_libraries(zcore PUBLIC zeditor)\n", true},
+        LinkCase{"LibraryOutsideTheRooms", "stray", "add_library(zstray STATIC s.cpp)\n", false},
+        LinkCase{"QtIntoAQtFreeRoom", "tooldesign/model", "target_link_libraries(zmodel PUBLIC Qt6::Core)\n", false},
+        LinkCase{"QtRoomIntoAQtFreeRoom", "tooldesign/model", "target_link_libraries(zmodel PUBLIC zplatform)\n",
+                 false},
+        LinkCase{"QtFreeRoomBelow", "tooldesign/model", "target_link_libraries(zmodel PUBLIC zcore)\n", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LinkClosure, FollowsLibrariesOfTheTreeOnly) {
+  Libraries libs;
+  libs.folderOf = {{"zcore", "core"}, {"zplatform", "platform"}, {"zplay", "play"}, {"game", "app"}};
   libs.linksOf = {{"game", {"PRIVATE", "zplay"}},
                   {"zplay", {"PUBLIC", "zplatform", "Qt6::Widgets"}},
                   {"zplatform", {"zcore", "PRIVATE", "SDL2::SDL2"}}};
@@ -248,38 +313,36 @@ TEST(OrderLine, ReadFromItsOwnLine) {
   EXPECT_TRUE(ReadList("no order here\n", kOrderLine).empty());
 }
 
-TEST(QtFreeRule, QtIncludesInAQtFreeRoomAreFound) {
-  const std::vector<SourceFile> files = {{"core/a.cpp", "#include <QString>\n"},
-                                         {"core/b.cpp", "#include <string>\n// <QString> in a comment\n"},
-                                         {"tooldesign/model/c.h", "#include <QtCore/QList>\n"},
-                                         {"tooldesign/d.h", "#include <QWidget>\n"}};
-  EXPECT_EQ(QtIncludes(RoomOrder({"core", "tooldesign/model", "tooldesign"}), {"core", "tooldesign/model"}, files),
-            (std::vector<std::string>{"core/a.cpp:1 includes QString", "tooldesign/model/c.h:1 includes QtCore/QList"}));
-}
-
 // ---- the house as it stands ----
 
-class House : public ::testing::Test {
+class TheHouse : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string architecture = ReadFile(root_ / "ARCHITECTURE.md");
-    order_ = ReadList(architecture, kOrderLine);
-    ASSERT_FALSE(order_.empty()) << "ARCHITECTURE.md has no line starting \"" << kOrderLine << "\"";
-    const auto qtFree = ReadList(architecture, kQtFreeLine);
-    qtFree_.insert(qtFree.begin(), qtFree.end());
+    architecture_ = ReadFile(root_ / "ARCHITECTURE.md");
+    house_.rooms = ReadList(architecture_, kOrderLine);
+    ASSERT_FALSE(house_.rooms.empty()) << "ARCHITECTURE.md has no line starting \"" << kOrderLine << "\"";
+    const auto qtFree = ReadList(architecture_, kQtFreeLine);
+    ASSERT_FALSE(qtFree.empty()) << "ARCHITECTURE.md has no line starting \"" << kQtFreeLine << "\"";
+    house_.qtFree.insert(qtFree.begin(), qtFree.end());
+    house_.sourceFolders = SourceFolders();
   }
 
-  // Top-level folders that hold C++ sources, rooms or not.
+  // A top-level folder the house is made of: not hidden, not a build folder,
+  // not one of the folders beside the rooms.
+  bool OwnFolder(const fs::directory_entry& entry) const {
+    const std::string name = entry.path().filename().string();
+    return entry.is_directory() && !name.empty() && name[0] != '.' && !kNotRooms.count(name) &&
+           name.rfind("build", 0) != 0 && !fs::exists(entry.path() / "CMakeCache.txt");
+  }
+
   std::set<std::string> SourceFolders() const {
     std::set<std::string> folders;
     for (const auto& entry : fs::directory_iterator(root_)) {
-      const std::string name = entry.path().filename().string();
-      if (!entry.is_directory() || name.empty() || name[0] == '.' || kNotRooms.count(name)) continue;
-      if (name.rfind("build", 0) == 0) continue;
+      if (!OwnFolder(entry)) continue;
       for (const auto& inner : fs::recursive_directory_iterator(entry.path())) {
         const auto ext = inner.path().extension();
-        if (ext == ".cpp" || ext == ".h") {
-          folders.insert(name);
+        if (ext == ".cpp" || ext == ".h" || inner.path().filename() == "CMakeLists.txt") {
+          folders.insert(entry.path().filename().string());
           break;
         }
       }
@@ -287,9 +350,9 @@ class House : public ::testing::Test {
     return folders;
   }
 
-  std::vector<SourceFile> Sources(const std::set<std::string>& folders) const {
+  std::vector<SourceFile> Sources() const {
     std::vector<SourceFile> files;
-    for (const auto& folder : folders) {
+    for (const auto& folder : house_.sourceFolders) {
       for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
@@ -299,43 +362,48 @@ class House : public ::testing::Test {
     return files;
   }
 
+  // The root's CMakeLists.txt and every one in the house's folders.
+  Libraries TreeLibraries() const {
+    std::map<std::string, std::string> cmake = {{"", ReadFile(root_ / "CMakeLists.txt")}};
+    for (const auto& folder : house_.sourceFolders) {
+      for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
+        if (entry.path().filename() != "CMakeLists.txt") continue;
+        cmake[fs::relative(entry.path().parent_path(), root_).generic_string()] = ReadFile(entry.path());
+      }
+    }
+    return ReadLibraries(cmake);
+  }
+
   const fs::path root_ = ZEL_SOURCE_DIR;
-  std::vector<std::string> order_;
-  std::set<std::string> qtFree_;
+  std::string architecture_;
+  House house_;
 };
 
-TEST_F(House, EveryRoomOfTheOrderIsAFolder) {
-  for (const auto& room : order_) EXPECT_TRUE(fs::is_directory(root_ / room)) << room;
-  for (const auto& room : qtFree_)
-    EXPECT_NE(std::find(order_.begin(), order_.end(), room), order_.end()) << room << " is not in the order";
+TEST_F(TheHouse, EveryRoomOfTheOrderIsAFolder) {
+  for (const auto& room : house_.rooms) EXPECT_TRUE(fs::is_directory(root_ / room)) << room;
+  for (const auto& room : house_.qtFree)
+    EXPECT_NE(std::find(house_.rooms.begin(), house_.rooms.end(), room), house_.rooms.end())
+        << room << " is not in the order";
 }
 
-TEST_F(House, NoIncludeRunsUpTheOrder) {
-  const auto folders = SourceFolders();
-  const auto files = Sources(folders);
+TEST_F(TheHouse, NoIncludeRunsUpTheOrder) {
+  const auto files = Sources();
   ASSERT_GT(files.size(), 100u);
-  const auto found = Violations(RoomOrder(order_), files, folders);
+  const auto found = IncludeViolations(house_, files);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 
-TEST_F(House, QtFreeRoomsIncludeNoQt) {
-  ASSERT_TRUE(qtFree_.count("core")) << "ARCHITECTURE.md has no line starting \"" << kQtFreeLine << "\"";
-  const auto found = QtIncludes(RoomOrder(order_), qtFree_, Sources(SourceFolders()));
+TEST_F(TheHouse, NoLibraryLinksUpTheOrder) {
+  const auto libs = TreeLibraries();
+  ASSERT_TRUE(libs.folderOf.count("zcore") && libs.folderOf.count("trevix"));
+  const auto found = LinkViolations(house_, libs);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 
-TEST_F(House, NoLibraryLinksUpTheOrder) {
-  const auto libs = ReadLibraries(root_, order_);
-  ASSERT_TRUE(libs.roomOf.count("zcore") && libs.roomOf.count("trevix"));
-  const auto found = LinkViolations(RoomOrder(order_), libs);
-  EXPECT_TRUE(found.empty()) << Lines(found);
-}
-
-TEST_F(House, ProgramsLinkWhatArchitectureSays) {
-  const auto libs = ReadLibraries(root_, order_);
-  const std::string architecture = ReadFile(root_ / "ARCHITECTURE.md");
+TEST_F(TheHouse, ProgramsLinkWhatArchitectureSays) {
+  const auto libs = TreeLibraries();
   for (const std::string program : {"trevix", "zelvorn"}) {
-    const auto written = ReadList(architecture, program + " links:");
+    const auto written = ReadList(architecture_, program + " links:");
     ASSERT_FALSE(written.empty()) << "ARCHITECTURE.md has no line starting \"" << program << " links:\"";
     EXPECT_EQ(LinkClosure(libs, program), std::set<std::string>(written.begin(), written.end())) << program;
   }
