@@ -314,6 +314,7 @@ bool MakeFolder(std::string_view path) {
 
 bool CopyFileTo(std::string_view from, std::string_view to) {
   std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(NativePath(to), ec))) fs::remove(NativePath(to), ec);
   fs::copy_file(NativePath(from), NativePath(to), fs::copy_options::overwrite_existing, ec);
   return !ec;
 }

@@ -60,6 +60,7 @@ bool AppendTextFile(std::string_view path, std::string_view text);
 Text AppendToFile(std::string_view path, std::string_view text);
 void KillFile(std::string_view path);
 bool MakeFolder(std::string_view path);  // parents too; true when it exists after
+// A link at `to` is replaced by the copy, never written through.
 bool CopyFileTo(std::string_view from, std::string_view to);
 
 // Joins folder and name with one separator.
@@ -76,5 +77,7 @@ Text ResourceFile(std::string_view folder, std::string_view name);
 // True when a file is a picture by its own extension: .bmp, .gif, .jp*
 // or .png, any case. A folder named "x.png" on the way does not count.
 bool IsPictureFile(std::string_view path);
+// What every picker says of a picked file it cannot use as a picture.
+inline constexpr char kTryAnotherFile[] = "Error... try another file.";
 
 }  // namespace zel

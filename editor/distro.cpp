@@ -24,21 +24,12 @@ namespace {
 
 constexpr char kGameProgram[] = "trevix";
 
-// Nothing at `path` that the next write would follow: a link planted there
-// goes, so the write lands inside the folder.
+// Nothing at `path` that the stripped program's write would follow: a link
+// planted there goes, so the write lands inside the folder. (CopyFileTo and
+// WriteTextFile replace links themselves.)
 void ClearLink(const Text& path) {
   std::error_code ec;
   if (fs::is_symlink(fs::symlink_status(NativePath(path), ec))) fs::remove(NativePath(path), ec);
-}
-
-bool ShipFile(const Text& from, const Text& to) {
-  ClearLink(to);
-  return CopyFileTo(from, to);
-}
-
-void ShipText(const Text& path, std::string_view text) {
-  ClearLink(path);
-  WriteTextFile(path, text);
 }
 
 // The bytes of every file below the folder, links not followed.
@@ -106,7 +97,7 @@ class Builder {
   bool CopyResource(std::string_view folder, std::string_view name) {
     const Text source = ResourceFile(folder, Trim(name));
     const Text target = Destination(Text("Res/") + Text(folder), name);
-    if (source.empty() || target.empty() || !ShipFile(source, target)) return false;
+    if (source.empty() || target.empty() || !CopyFileTo(source, target)) return false;
     return true;
   }
   // A copy whose failure ends the build.
@@ -184,12 +175,12 @@ void Builder::Libraries(const Text& program) {
     ui_.lSay("Copying file: " + shown);
     const Text target = JoinPath(distro_, shown);
     MakeFolder(target.substr(0, target.rfind('/')));
-    if (!ShipFile(source, target)) continue;
+    if (!CopyFileTo(source, target)) continue;
     shippedPlugin = true;
     if (!PointRunPath(target, "$ORIGIN/../../lib")) ui_.lSay("Run path left as it was: " + shown);
     for (SharedLibrary& l : ui_.GameLibraries(source)) libs.push_back(std::move(l));
   }
-  if (shippedPlugin) ShipText(JoinPath(distro_, "qt.conf"), "[Paths]\r\nPlugins = plugins");
+  if (shippedPlugin) WriteTextFile(JoinPath(distro_, "qt.conf"), "[Paths]\r\nPlugins = plugins");
 
   const std::vector<Text>& desktop = DesktopLibraries();
   std::vector<Text> done;
@@ -201,7 +192,7 @@ void Builder::Libraries(const Text& program) {
     ui_.lSay("Copying file: lib/" + l.Name);
     MakeFolder(JoinPath(distro_, "lib"));
     const Text target = JoinPath(JoinPath(distro_, "lib"), l.Name);
-    if (ShipFile(l.Path, target) && !PointRunPath(target, "$ORIGIN"))
+    if (CopyFileTo(l.Path, target) && !PointRunPath(target, "$ORIGIN"))
       ui_.lSay("Run path left as it was: lib/" + l.Name);
   }
 }
@@ -237,7 +228,7 @@ void Builder::Fonts() {
     }
     const Text name = FileNameOfPath(Trim(choice));
     auto it = std::find_if(files.begin(), files.end(), [&](const FontFile& f) { return f.Name == name; });
-    if (it != files.end()) ShipFile(it->Path, target);
+    if (it != files.end()) CopyFileTo(it->Path, target);
   }
 }
 
@@ -248,7 +239,7 @@ void Builder::Pad() {
   PadFields f{p_.ProjectName, options_.Cost, p_.ProjectKeywords, p_.ProjectDescriptionShort,
               p_.ProjectDescriptionMedium, p_.ProjectDescriptionLong, size_};
   const Text text = ReplacePadVars(ReadTextFile(JoinPath(DataPath(), "pad-template.xml")), f, Today());
-  ShipText(JoinPath(ProjectPath(p_.ProjectName), file), text);
+  WriteTextFile(JoinPath(ProjectPath(p_.ProjectName), file), text);
 }
 
 Text Builder::Readme() const {
@@ -306,8 +297,7 @@ DistroResult Builder::Run() {
     Text text;
     bool ok = ReadTextFile(source, text);
     // A file that is scrambled already ships as it stands.
-    ClearLink(target);
-    if (ok) ok = HasReviseLine(text) ? ShipFile(source, target) : EncryptCopy(source, target);
+    if (ok) ok = HasReviseLine(text) ? CopyFileTo(source, target) : EncryptCopy(source, target);
     if (!ok) {
       Stop("settings.dat");
       return finish(false);
@@ -344,7 +334,7 @@ DistroResult Builder::Run() {
   }
 
   ui_.lSay("Creating file: pname.dat");
-  ShipText(JoinPath(distro_, "Data/pname.dat"), folder_);
+  WriteTextFile(JoinPath(distro_, "Data/pname.dat"), folder_);
   // The play screen's names of people, with the licence they come under.
   for (const char* file : {"names.dat", "LICENSE-names.txt"}) {
     ui_.lSay(Text("Copying file: ") + file);
@@ -416,7 +406,7 @@ DistroResult Builder::Run() {
   }
 
   ui_.lSay("Writing file: readme.txt");
-  ShipText(JoinPath(distro_, "readme.txt"), Readme());
+  WriteTextFile(JoinPath(distro_, "readme.txt"), Readme());
 
   Fonts();
   // The package is what the folder holds, every file this build shipped.
@@ -460,7 +450,7 @@ DistroResult StartThis(EditorSession& session, const DistroOptions& options, Dis
 bool CopyAFile(std::string_view source, std::string_view destination) {
   const Text from = Trim(source), to = Trim(destination);
   if (from.empty() || to.empty()) return false;
-  return ShipFile(from, to);
+  return CopyFileTo(from, to);
 }
 
 // ---- PAD ----

@@ -83,6 +83,18 @@ TEST_F(FilesTest, SaveWritesNothingThroughPlantedLinks) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "outside"), fs::directory_iterator()), 1);
 }
 
+TEST_F(FilesTest, CopyReplacesAPlantedLinkInsteadOfWritingThroughIt) {
+  fs::create_directories(root_ / "outside");
+  PutRaw(root_ / "outside" / "victim", "precious");
+  PutRaw(root_ / "picked.bmp", "picture");
+  const fs::path target = root_ / "copy.bmp";
+  fs::create_symlink(root_ / "outside" / "victim", target);
+  ASSERT_TRUE(CopyFileTo((root_ / "picked.bmp").string(), target.string()));
+  EXPECT_FALSE(fs::is_symlink(target));
+  EXPECT_EQ(Raw(target), "picture");
+  EXPECT_EQ(Raw(root_ / "outside" / "victim"), "precious");
+}
+
 TEST_F(FilesTest, SaveKeepsPermissionsAndRefusesReadOnlyTargets) {
   fs::path f = root_ / "settings.dat";
   PutRaw(f, "old");
