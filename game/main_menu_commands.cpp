@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "core/text_menu.h"
 #include "game/credits.h"
 #include "game/game_host.h"
 #include "game/main_menu_parts.h"
@@ -49,16 +50,16 @@ void MainMenuScreen::OpenAMenu(int16_t index, std::string_view key) {
     }
     return;
   }
-  if (caption() == LowerTrim(ShownCaption(StringExit, kExitGame))) {
+  if (caption() == LowerTrim(ShownMenuString(StringExit, kMenuExitGame))) {
     EndGame();
     return;
   }
-  if (caption() == LowerTrim(ShownCaption(StringNew, kNewGame))) {
+  if (caption() == LowerTrim(ShownMenuString(StringNew, kMenuNewGame))) {
     ProfileDialogLoadMode = false;
     env_.Dialogs->ShowProfileDialog(*this, false);
   }
   if (ending_) return;
-  if (caption() == LowerTrim(ShownCaption(StringLoad, kLoadGame))) {
+  if (caption() == LowerTrim(ShownMenuString(StringLoad, kMenuLoadGame))) {
     ProfileDialogLoadMode = true;
     env_.Dialogs->ShowProfileDialog(*this, true);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers the main menu's source files share: the standard captions, the
-// border shape, whole twips and the settings file a project name leads to.
+// Helpers the main menu's source files share: the border shape, whole twips
+// and the settings file a project name leads to.
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -12,16 +12,6 @@
 #include "platform/twip_geometry.h"
 
 namespace zel::main_menu_parts {
-
-// A menu string the project leaves blank shows its standard caption, so a
-// project that names no entries still has a menu to start and leave by.
-constexpr const char* kNewGame = "New Game";
-constexpr const char* kLoadGame = "Load Game";
-constexpr const char* kOptions = "Options";
-constexpr const char* kExitGame = "Exit Game";
-inline Text ShownCaption(const Text& setting, const char* standard) {
-  return Trim(setting).empty() ? Text(standard) : setting;
-}
 
 inline double Whole(double v) { return std::isfinite(v) ? static_cast<double>(RoundHalfEven(v)) : 0; }
 

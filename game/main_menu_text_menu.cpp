@@ -11,6 +11,7 @@
 #include "core/menu_store.h"
 #include "core/scaling.h"
 #include "core/text.h"
+#include "core/text_menu.h"
 #include "game/main_menu_parts.h"
 #include "platform/caption_layout.h"
 #include "platform/guarded.h"
@@ -84,25 +85,16 @@ void MainMenuScreen::GrowMenu() {
     LoadAnImageMenuInstead();
     return;
   }
-  if (p.MenuFontSize == 0) p.MenuFontSize = 14;
-  if (p.MenuFontName == "0") p.MenuFontName = "Verdana";
+  CorrectMenuFont(p);
   entryForeColor_ = p.MenuForeColor;
   double points = p.MenuFontSize;
   if (auto size = ScaleToWide(p.MenuFontSize, WindowWidth(), MenuFullWidth)) points = *size;
   // The menu designer builds and measures its preview with the same calls.
-  entryFont_ = CaptionFont(ToQt(Trim(p.MenuFontName).empty() ? Text("Verdana") : p.MenuFontName), std::min(points, 1000.0), p.MenuBold, p.MenuItalic, false,
+  entryFont_ = CaptionFont(ToQt(MenuFace(p)), std::min(points, 1000.0), p.MenuBold, p.MenuItalic, false,
                            entryFont_.pointSizeF());
 
-  std::vector<Text> captions = {ShownCaption(p.MenuStringNew, kNewGame),
-                                ShownCaption(p.MenuStringLoad, kLoadGame),
-                                ShownCaption(p.MenuStringOptions, kOptions)};
-  if (p.MenuWebsite) captions.push_back("Open Website");
-  if (p.MenuCredits) captions.push_back("Credits");
-  if (p.MenuHelp) captions.push_back("Help");
-  captions.push_back(ShownCaption(p.MenuStringExit, kExitGame));
-
   QStringList shown;
-  for (const Text& caption : captions) shown << ToQt(caption);
+  for (const Text& caption : TextMenuCaptions(p)) shown << ToQt(caption);
   MenuBoxLayout layout = LayOutMenuEntries(shown, entryFont_, CenterItems);
   // A font too big for the screen is made smaller until the whole box fits.
   for (int tries = 0; tries < 64; ++tries) {
@@ -113,13 +105,13 @@ void MainMenuScreen::GrowMenu() {
     layout = LayOutMenuEntries(shown, entryFont_, CenterItems);
   }
   entryHeight_ = PixelsToTwipsY(CaptionLineHeight(entryFont_));
-  for (size_t i = 0; i < captions.size(); ++i) {
+  for (qsizetype i = 0; i < shown.size(); ++i) {
     auto* e = new MenuItemLabel(mbox_);
     e->setTextFormat(Qt::PlainText);
     e->setFont(entryFont_);
     SetForeColour(e, entryForeColor_);
-    e->setText(shown[static_cast<qsizetype>(i)]);
-    const MenuEntryPlace& at = layout.Entries[i];
+    e->setText(shown[i]);
+    const MenuEntryPlace& at = layout.Entries[static_cast<size_t>(i)];
     SetTwips(e, {at.Left, at.Top, at.Width, at.Height});
     auto index = static_cast<int16_t>(i + 1);
     connect(e, &MenuItemLabel::hovered, this, [this, index] { Guarded([&] { SetSel(index); }); });

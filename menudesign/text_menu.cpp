@@ -6,31 +6,8 @@
 namespace zel {
 
 namespace {
-constexpr const char* kDefaultNames[4] = {"New Game", "Load Game", "Options", "Exit Game"};
-}
-
-void CorrectMenuFont(ProjectSettings& s) {
-  if (s.MenuFontSize == 0) s.MenuFontSize = 14;
-  if (s.MenuFontName == "0") s.MenuFontName = "Verdana";
-}
-
-Text MenuFace(const ProjectSettings& s) {
-  return Trim(s.MenuFontName).empty() ? Text("Verdana") : s.MenuFontName;
-}
-
-namespace {
-Text Shown(const Text& setting, const char* standard) { return Trim(setting).empty() ? Text(standard) : setting; }
+constexpr const char* kDefaultNames[4] = {kMenuNewGame, kMenuLoadGame, kMenuOptions, kMenuExitGame};
 }  // namespace
-
-std::vector<Text> TextMenuCaptions(const ProjectSettings& s) {
-  std::vector<Text> c = {Shown(s.MenuStringNew, kDefaultNames[0]), Shown(s.MenuStringLoad, kDefaultNames[1]),
-                         Shown(s.MenuStringOptions, kDefaultNames[2])};
-  if (s.MenuWebsite) c.emplace_back("Open Website");
-  if (s.MenuCredits) c.emplace_back("Credits");
-  if (s.MenuHelp) c.emplace_back("Help");
-  c.push_back(Shown(s.MenuStringExit, kDefaultNames[3]));
-  return c;
-}
 
 MenuOutline OutlineAround(double boxLeft, double boxTop, double boxWidth, double boxHeight, int w) {
   return {boxLeft - 10.0 * w, boxTop - 10.0 * w, boxWidth + 25.0 * w, boxHeight + 25.0 * w};

@@ -1,7 +1,8 @@
 #pragma once
 // The menu designer's rules for the game's text main menu on the project
-// settings: no widget here. The box itself is laid out by the game's own
-// function (platform/caption_layout.h).
+// settings: no widget here. The captions and face are the game's own
+// (core/text_menu.h), the box is laid out by the game's own function
+// (platform/caption_layout.h).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,22 +11,12 @@
 
 #include "core/settings_keys.h"
 #include "core/text.h"
+#include "core/text_menu.h"
 
 namespace zel {
 
 inline constexpr double kMenuTemplateLeft = 120;
 inline constexpr double kMenuTemplateTop = 120;
-
-// Font size 0 becomes 14 and the font "0" becomes "Verdana"; the corrected
-// values stay in the settings.
-void CorrectMenuFont(ProjectSettings& s);
-// The face the items use: "Verdana" for a blank name.
-Text MenuFace(const ProjectSettings& s);
-
-// The item captions in menu order, as the game's main menu shows them: a
-// blank name shows its default; never a high-scores item. The designer lays
-// them out with the game's own LayOutMenuEntries.
-std::vector<Text> TextMenuCaptions(const ProjectSettings& s);
 
 // The outline around a box for a border width w (pixels).
 struct MenuOutline {
