@@ -20,7 +20,7 @@ Text Bool(bool v) { return v ? "True" : "False"; }
 Text Num(double v) { return NumberText(v); }
 Text Num(int32_t v) { return NumberText(static_cast<int64_t>(v)); }
 // Sizes and places are whole twips in every record; a measured size is not.
-Text Twip(double v) { return std::isfinite(v) ? NumberText(RoundHalfEven(v)) : Text("0"); }
+Text Twip(double v) { return NumberText(RoundHalfEven(v)); }
 // A font name never splits the record's fields.
 Text FontName(const DynamicFont& f) { return ReplaceAll(f.Name, ":", "-"); }
 
@@ -230,7 +230,7 @@ Text DynamicsDialogModel::Compose(DynamicsTab tab) {
       const int64_t count = static_cast<int64_t>(Boxes.size());
       const double width = Boxes.empty() ? 0 : Boxes.front().Width;
       const double height = Boxes.empty() ? 0 : Boxes.front().Height;
-      return Join({"dynamic", "boxes", NumberText(RoundHalfEven(static_cast<double>(count) * width)), Twip(height),
+      return Join({"dynamic", "boxes", Twip(static_cast<double>(count) * width), Twip(height),
                    "0", "0", NumberText(count), Num(BoxInterval), Num(BoxColour)});
     }
     case DynamicsTab::Image:

@@ -45,11 +45,6 @@ class PreviewLayer : public QWidget {
   std::function<void(QPainter&, const QRect&)> paint_;
 };
 
-void PaintSwatch(QPushButton* swatch, int32_t colour) {
-  swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                            .arg(ToQColor(colour).name()));
-}
-
 QLabel* Caption(QWidget* page, const char* name, const TwipRect& where, const char* text) {
   auto* l = MakeTwips<QLabel>(page, name, where);
   l->setText(QString::fromLatin1(text));
@@ -436,9 +431,9 @@ void DynamicsDialog::Repaint(int page) {
 
 void DynamicsDialog::Sync() {
   const DynamicsDialogModel& m = model_;
-  PaintSwatch(b, m.BoxColour);
+  PaintColourSwatch(b, m.BoxColour);
   for (auto [swatch, colour] : {std::pair{zc1, m.Colour1}, {zc2, m.Colour2}, {zc3, m.Colour3}, {fc, m.FadeColour}})
-    PaintSwatch(swatch, colour);
+    PaintColourSwatch(swatch, colour);
   ResizeTwips(im, m.ImageWidth, m.ImageHeight);
   ResizeTwips(Text1, m.TextWidth, m.TextHeight);
   ApplyFont(Text1, m.TextFont, m.TextFore, m.TextBack);

@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "core/files.h"
 #include "core/settings.h"

@@ -49,10 +49,6 @@ void SelectOrAdd(QListWidget* list, const QString& text, bool numeric) {
   item->setSelected(true);
 }
 
-void PaintSwatch(QPushButton* swatch, int32_t colour) {
-  PaintColourSwatch(swatch, colour);
-}
-
 }  // namespace
 
 LabelEditorDialog::LabelEditorDialog(MenuDesignerWindow& designer, int16_t index, QWidget* parent)
@@ -130,8 +126,8 @@ void LabelEditorDialog::LoadLabel() {
   Check3->setChecked(label->BackStyle == 0);
   back_ = label->BackColor;
   fore_ = label->ForeColor;
-  PaintSwatch(Picture1, back_);
-  PaintSwatch(Picture2, fore_);
+  PaintColourSwatch(Picture1, back_);
+  PaintColourSwatch(Picture2, fore_);
 }
 
 void LabelEditorDialog::SetPrev() {
@@ -149,7 +145,7 @@ void LabelEditorDialog::SetPrev() {
 
 void LabelEditorDialog::ChooseColour(QPushButton* swatch, int32_t& colour) {
   if (std::optional<int32_t> chosen = designer_.Colours()(colour, this)) colour = *chosen;
-  PaintSwatch(swatch, colour);
+  PaintColourSwatch(swatch, colour);
 }
 
 void LabelEditorDialog::showEvent(QShowEvent* event) {

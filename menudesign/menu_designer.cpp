@@ -220,6 +220,10 @@ void MenuDesignerWindow::Load() {
     Guarded([&] { ShowImage(static_cast<int16_t>(n)); });
   for (int16_t n = 1; n <= MenuStore::kWrittenItems; ++n)
     if (store.Label(n)) Guarded([&] { ShowLabel(n); });
+  MenuBoxToFront();
+}
+
+void MenuDesignerWindow::MenuBoxToFront() {
   pbox->raise();
   menuborder->raise();
   DynamicsToFront();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/files.h"
 #include "menudesign/image_menu.h"
 #include "menudesign/picture_cache.h"
 #include "menudesign/text_menu.h"
@@ -61,7 +62,6 @@ inline constexpr char kReloadCaption[] =
     "If things don't appear properly or get fracked up, click here to reload.";
 inline constexpr char kImageAdded[] = "Your image has been added to the list.";
 inline constexpr char kBadImageFile[] = "Image not loaded or bad filename.";
-inline constexpr char kTryAnotherFile[] = "Error... try another file.";
 inline constexpr char kNoMoreImages[] = "No more images can be added to the menu screen.";
 inline constexpr char kNoMoreLabels[] = "No more labels can be added to the menu screen.";
 inline constexpr char kRemoveImage[] = "Would you like to remove this image?";
@@ -217,6 +217,8 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void ShowImage(int16_t n);
   // The dynamics in front of what was just raised, the canvas's buttons over all.
   void DynamicsToFront();
+  // The menu box and its border above the pictures and labels, the dynamics above all.
+  void MenuBoxToFront();
   QLabel* MakeItem(const QString& caption);
   void ApplyItemFont(QLabel* item);
   void ShowCreditsOnReadableBox(int32_t fore);

@@ -137,9 +137,7 @@ void MenuDesignerWindow::NewImage() {
   store.TemplateLeft += 120;
   store.TemplateTop += 120;
   ShowImage(*n);
-  pbox->raise();
-  menuborder->raise();
-  DynamicsToFront();
+  MenuBoxToFront();
   // The new picture can be chosen as the background at once.
   RefreshBackgrounds();
   SaveCall();
@@ -194,9 +192,7 @@ void MenuDesignerWindow::ImageMoved(int16_t n) {
   TwipRect r = Twips(box);
   img->Left = static_cast<float>(r.Left);
   img->Top = static_cast<float>(r.Top);
-  pbox->raise();
-  menuborder->raise();
-  DynamicsToFront();
+  MenuBoxToFront();
   SetDesignPosition(img->DataField, p, r.Left, r.Top);
   DoEvents();
   SaveCall();

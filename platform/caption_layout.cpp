@@ -24,6 +24,10 @@ QFont CaptionFont(const QString& face, double points, bool bold, bool italic, bo
   return f;
 }
 
+QFont ElementCaptionFont(const QString& face, double points, bool bold, bool italic, bool underline) {
+  return CaptionFont(face, points <= 500 ? points : 0, bold, italic, underline);
+}
+
 int CaptionLineHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
 QStringList WrapCaption(const QString& text, const QFont& font, int width) {

@@ -16,6 +16,9 @@ namespace zel {
 // a point size (outside 1 to 1,000 the fallback is used) and the styles.
 QFont CaptionFont(const QString& face, double points, bool bold, bool italic, bool underline,
                   double fallbackPoints = 8.25);
+// A tool element's font: above 500 points an element falls back to the
+// default size, on the play screen and on the designers' canvases alike.
+QFont ElementCaptionFont(const QString& face, double points, bool bold, bool italic, bool underline);
 
 // The height of one caption line in pixels.
 int CaptionLineHeight(const QFont& font);

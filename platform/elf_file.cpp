@@ -75,7 +75,8 @@ std::optional<Parsed> Parse(const std::string& file) {
   }
   if (!p.found) return p;
   const auto table = FileOffset(b, eh, strtab);
-  if (!table || pathIndex >= strsz || *table + strsz > b.size()) return std::nullopt;
+  // Compared without a sum, which a crafted size could wrap past the end.
+  if (!table || pathIndex >= strsz || *table > b.size() || strsz > b.size() - *table) return std::nullopt;
   p.stringAt = *table + pathIndex;
   if (std::memchr(b.data() + p.stringAt, '\0', strsz - pathIndex) == nullptr) return std::nullopt;
   return p;

@@ -324,14 +324,12 @@ void PaintColourSwatch(QPushButton* swatch, int32_t colour) {
   swatch->update();
 }
 
-void FontDialog::PaintSwatch(QPushButton* swatch, int32_t colour) { PaintColourSwatch(swatch, colour); }
-
 void FontDialog::LoadFromLabel() {
   const FontChoice& f = exchange_.Font;
   foreColour_ = f.FontChoiceForeColor;
   backColour_ = f.FontChoiceBackColor;
-  PaintSwatch(Picture2, foreColour_);
-  PaintSwatch(Picture3, backColour_);
+  PaintColourSwatch(Picture2, foreColour_);
+  PaintColourSwatch(Picture3, backColour_);
   Check1->setChecked(f.FontChoiceBold);
   Check2->setChecked(f.FontChoiceItalic);
   Check4->setChecked(f.FontChoiceUnderline);
@@ -392,7 +390,7 @@ void FontDialog::ChooseColour(QPushButton* swatch, int32_t& colour) {
   std::optional<int32_t> chosen = chooser_(colour, this);
   if (!chosen) return;
   colour = *chosen;
-  PaintSwatch(swatch, colour);
+  PaintColourSwatch(swatch, colour);
   SetLabel();
 }
 

@@ -101,7 +101,6 @@ class FontDialog : public QDialog {
 
  private:
   void ChooseColour(QPushButton* swatch, int32_t& colour);
-  void PaintSwatch(QPushButton* swatch, int32_t colour);
   DialogExchange& exchange_;
   ColourChooser chooser_;
   bool loading_ = false;

@@ -43,8 +43,8 @@ void Place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height)
 }
 
 QFont ElementFont(const ElementControl& c) {
-  const double size = NumberAtStart(c.FontSize);
-  return CaptionFont(ToQt(c.FontName), size <= 500 ? size : 0, c.FontBold, c.FontItalic, c.FontUnderline);
+  return ElementCaptionFont(ToQt(c.FontName), NumberAtStart(c.FontSize), c.FontBold, c.FontItalic,
+                            c.FontUnderline);
 }
 
 // Model texts break lines with CR LF; the widgets with LF.

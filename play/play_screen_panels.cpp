@@ -74,7 +74,8 @@ void PlayScreen::PlayMenuTrack() { PlayGameTrack(session_, GameTrackIndex); }
 
 void PlayScreen::ActivateTopMenuCommand(const Text& command) {
   PlayState& ps = session_.Screen;
-  switch (ActionOf(command)) {
+  const TopMenuAction action = ActionOf(command);
+  switch (action) {
     case TopMenuAction::Help:
       CenterHelpPanel(ps);
       ps.HelpVisible = true;
@@ -86,7 +87,6 @@ void PlayScreen::ActivateTopMenuCommand(const Text& command) {
     case TopMenuAction::Copy:
     case TopMenuAction::Paste: {
       QWidget* target = elements_->EditTarget();
-      const TopMenuAction action = ActionOf(command);
       if (action == TopMenuAction::Copy) CopyFrom(target);  // nothing to copy empties it
       if (!target) break;
       if (action == TopMenuAction::Cut) CutFrom(target);

@@ -269,9 +269,8 @@ void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
   const bool creation = when == InsetsFor::Creation;
   switch (c.family) {
     case Family::Label:
-      if (creation) c.Caption = LabelCaptionShown(c.Caption, c.Alignment, c.BackStyle);
-      else if (c.Alignment == 0 && c.BackStyle == 1) c.Caption = " " + c.Caption;
-      else if (c.Alignment == 1 && c.BackStyle == 1) c.Caption += " ";
+      // Loading a profile pads only the transparent labels.
+      if (creation || c.BackStyle == 1) c.Caption = LabelCaptionShown(c.Caption, c.Alignment, c.BackStyle);
       break;
     case Family::Text:
       if (c.Height == 360) c.Height = 240;

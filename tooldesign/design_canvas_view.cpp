@@ -44,7 +44,7 @@ Qt::Alignment HAlign(int32_t a) {
 
 // The play screen's font for the same cells.
 QFont FontOf(const DesignControl& c) {
-  return CaptionFont(ToQt(c.FontName), c.FontSize <= 500 ? c.FontSize : 0, c.Bold, c.Italic, c.Underline);
+  return ElementCaptionFont(ToQt(c.FontName), c.FontSize, c.Bold, c.Italic, c.Underline);
 }
 
 void Colours(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRole,

@@ -110,12 +110,11 @@ PictureTake ToolDesignerWindow::TakeElementPicture() {
   if (!picked) return {};
   // A cell cannot hold these; the picture would never be found again.
   const QString title = QFileInfo(picked->trimmed()).fileName();
-  if ((title.contains(QLatin1Char(':')) || title.contains(QLatin1Char('`'))) &&
-      IsPictureFile(QFile::encodeName(picked->trimmed()).toStdString()))
+  const bool namedPicture = IsPictureFile(QFile::encodeName(picked->trimmed()).toStdString());
+  if (namedPicture && (title.contains(QLatin1Char(':')) || title.contains(QLatin1Char('`'))))
     return {PictureTake::Status::BadName, {}};
   // Decoded before it is copied: a file merely named like a picture is refused.
-  if (IsPictureFile(QFile::encodeName(picked->trimmed()).toStdString()) &&
-      !QImageReader(picked->trimmed()).canRead())
+  if (namedPicture && !QImageReader(picked->trimmed()).canRead())
     return {PictureTake::Status::NotAPicture, {}};
   TakenFile taken = TakeResourceFile(*picked, "uimages", [](std::string_view path) { return IsPictureFile(path); });
   using S = PictureTake::Status;

@@ -107,7 +107,6 @@ inline constexpr char kNoKindSelected[] =
 inline constexpr char kNoFreeElementRow[] =
     "This project has no free element row left. Save, then reopen the project to reuse the rows of deleted "
     "elements.";
-inline constexpr char kNotAPicture[] = "Error... try another file.";
 inline constexpr char kPictureNotTaken[] =
     "That picture could not be copied into the image folder, or its file name cannot be used. Please choose "
     "another file.";

@@ -113,7 +113,7 @@ int16_t ToolDesigner::AddEl(sv kind, sv name) {
       if (take.Result == PictureTake::Status::Cancelled || take.Result == PictureTake::Status::NotAccepted)
         return result;
       if (take.Result == PictureTake::Status::NotAPicture) {
-        host_.Message("Error", kNotAPicture, Icon::Critical);
+        host_.Message("Error", kTryAnotherFile, Icon::Critical);
         return result;
       }
       if (take.Result != PictureTake::Status::Taken) {

@@ -111,7 +111,7 @@ bool ToolSettings::PickPictureFile(PicturePick which) {
   const Text title = FileNameOfPath(chosen);
   if (!IsPictureFile(title)) return false;
   if (!host_.DecodesAsPicture(chosen)) {
-    host_.Inform("Error", kPictureUndecodable);
+    host_.Inform("Error", kTryAnotherFile);
     return false;
   }
   const bool frame = which == PicturePick::Template || which == PicturePick::Stretcher;

@@ -80,7 +80,6 @@ enum class ColourButton {
 
 inline constexpr char kPictureCopyFailed[] =
     "The picture could not be copied into the Res folder. Nothing was changed.";
-inline constexpr char kPictureUndecodable[] = "Error... try another file.";
 inline constexpr char kPictureNameUnusable[] = "That picture's file name cannot be used. Nothing was changed.";
 inline constexpr char kMainLoadTool[] = "main-load";
 // "Width >" stops here: the setting is a 16-bit number.
