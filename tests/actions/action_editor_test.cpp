@@ -433,16 +433,15 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
     if (*c.pick) host.picks = {{c.pick, "Mail"}};
     call.ActionEditorText = "action:";
     ActionEditorWindow w(call, host);
-    w.show();
-    QApplication::setActiveWindow(&w);
+    ShowActive(&w);
     ChooseCommand(w, "MESSAGE");
-    QTest::mouseClick(w.txt[1], Qt::LeftButton);
-    QTest::keyClicks(QApplication::focusWidget(), "Alert");
-    QTest::mouseClick(w.txt[2], Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), w.txt[2]);
-    QTest::keyClicks(QApplication::focusWidget(), c.typed);
-    if (*c.pick) QTest::mouseClick(w.cwin[2], Qt::LeftButton);
-    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    Click(w.txt[1]);
+    Type("Alert");
+    Click(w.txt[2]);
+    ASSERT_EQ(Focused(), w.txt[2]);
+    Type(c.typed);
+    if (*c.pick) Click(w.cwin[2]);
+    Click(w.Command3);
     if (!*c.shown) {
       ASSERT_EQ(host.boxes.shown.size(), 1u);
       EXPECT_EQ(host.boxes.shown[0].title, QStringLiteral("Note"));
@@ -452,7 +451,7 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
       continue;
     }
     EXPECT_TRUE(host.boxes.shown.empty());
-    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    Click(w.Command2);
     const Text typed = *c.pick ? Text(c.pick) : Text(c.typed);
     EXPECT_EQ(call.ActionEditorText, "action:     MESSAGE  [Alert] [" + typed + "]`");
     // Clicked on the fixture's box(3), as a player would.
@@ -464,14 +463,13 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
 
   // "=" is plain text in a line with a result.
   ActionEditorWindow w(call, host);
-  w.show();
-  QApplication::setActiveWindow(&w);
+  ShowActive(&w);
   ChooseCommand(w, "RETURN_UCASE");
   Choose(w.lst[6], "_$money");
-  QTest::mouseClick(w.txt[1], Qt::LeftButton);
-  QTest::keyClicks(QApplication::focusWidget(), "a = b");
-  QTest::mouseClick(w.Command3, Qt::LeftButton);
-  QTest::mouseClick(w.Command2, Qt::LeftButton);
+  Click(w.txt[1]);
+  Type("a = b");
+  Click(w.Command3);
+  Click(w.Command2);
   auto game = test::FixtureSession();
   game->Tables.RuntimeVariables[3] = {"$money", "0"};
   RunActionScript(*game, call.ActionEditorText, 0, 0);

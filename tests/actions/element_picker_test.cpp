@@ -258,13 +258,12 @@ TEST_F(Condition, OperandsTheGameWouldMisreadAreRefused) {
     host.boxes.shown.clear();
     ListItems conditions;
     WhenModal<ConditionDialog>([&c](ConditionDialog* d) {
-      QApplication::setActiveWindow(d);
       for (auto [box, text] : {std::pair{d->Text1, c.left}, std::pair{d->Text2, c.right}}) {
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        Click(box);
+        Type(QString::fromLatin1(text));
         EXPECT_EQ(box->text(), QString::fromLatin1(text));
       }
-      QTest::mouseClick(d->Command2, Qt::LeftButton);
+      Click(d->Command2);
       // A refusal keeps the dialog open for the mend.
       if (d->isVisible()) d->Command1->click();
     });

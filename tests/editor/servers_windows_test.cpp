@@ -15,11 +15,11 @@
 #include "editor/keywords_dialog.h"
 #include "editor/servers_window.h"
 #include "editor_fixture.h"
+#include "one_line_rule.h"
 #include "person_input.h"
 #include "platform/clipboard.h"
 #include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
-#include "platform/one_line_edits.h"
 #include "platform/textcodec.h"
 #include "script/world.h"
 
@@ -160,7 +160,7 @@ TEST_F(ServersTest, NoDefinitionsMeansAddDoesNothing) {
 // A custom server's boxes are made as the tab opens; a text with line
 // breaks pasted into one still gives a record of one line.
 TEST_F(ServersTest, APastedLineBreakStaysOutOfACustomServer) {
-  QObject* rule = KeepLineEditsOnOneLine(qApp);  // as the editor program does
+  OneLineRuleInPlace rule;  // as the editor program has it
   auto w = Open();
   w->show();
   w->activateWindow();
@@ -176,8 +176,6 @@ TEST_F(ServersTest, APastedLineBreakStaysOutOfACustomServer) {
   w->Command4->click();
   EXPECT_EQ(session.Project.CustomServers[1], "ip=10.2.3.4:hostname=relay customserver-ip=6.6.6.6:admin=Ann:");
   EXPECT_EQ(session.Project.CustomServers[2], "");
-  w.reset();
-  delete rule;
 }
 
 TEST_F(ServersTest, AFullTableRefusesTheServerWithAMessage) {

@@ -29,11 +29,11 @@
 #include "editor/run_simulation_dialog.h"
 #include "editor/servers_window.h"
 #include "editor_fixture.h"
+#include "one_line_rule.h"
 #include "person_input.h"
 #include "platform/clipboard.h"
 #include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
-#include "platform/one_line_edits.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -344,15 +344,8 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
 // The editor's one-line boxes, as the editor program sets them up.
 class OneLineBoxTest : public EditorWindowTest {
  protected:
-  void SetUp() override {
-    rule_ = KeepLineEditsOnOneLine(qApp);
-    EditorWindowTest::SetUp();
-  }
-  void TearDown() override {
-    EditorWindowTest::TearDown();
-    delete rule_;
-  }
-  QObject* rule_ = nullptr;
+  // In place before the windows are made, gone after they are.
+  OneLineRuleInPlace rule_;
 };
 
 // Text with line breaks pasted into one-line boxes (Ctrl+V, and the Edit

@@ -173,12 +173,11 @@ TEST_F(ProfileDialogTest, APastedLongNameKeepsItsFirstFourteenCharacters) {
     SCOPED_TRACE(c.pasted);
     WhenModal<ProfileDialog>([&c](ProfileDialog* d) {
       QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-      QApplication::setActiveWindow(d);
-      QTest::mouseClick(d->Text1, Qt::LeftButton);
-      ASSERT_EQ(QApplication::focusWidget(), d->Text1);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.before));
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+      Click(d->Text1);
+      ASSERT_EQ(Focused(), d->Text1);
+      Key(Qt::Key_A, Qt::ControlModifier);
+      Type(QString::fromLatin1(c.before));
+      Key(Qt::Key_V, Qt::ControlModifier);
       EXPECT_EQ(d->Text1->text(), QString::fromLatin1(c.after));
       d->ARButton2->click();
     });

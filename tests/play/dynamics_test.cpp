@@ -13,12 +13,14 @@
 #include "play/play_screen.h"
 #include "play/top_menu.h"
 #include "play_fixture.h"
-#include "play_input.h"
+#include "person_input.h"
 
 namespace zel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Hover;
+using testing::ShowActive;
 using testing::TempApp;
 using testing::WaitFor;
 
@@ -84,17 +86,17 @@ TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
 
 TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
   PlayScreen& main = Start();
-  Activate(&main);
+  ShowActive(&main);
   TopMenu& top = *main.Top;
   const DynBox picture = main.Dynamics->Scene().Items[1].Box;
   const QPoint over = main.mapToGlobal(DynamicsLayer::PixelArea(picture).center());
 
-  Point(top.tc[1]);
+  Hover(top.tc[1]);
   ASSERT_TRUE(top.DropDownOpen());
   // Along the bar it stays open; over the picture it closes.
-  Point(top.topmenu, {top.topmenu->width() / 2, 3});
+  Hover(top.topmenu, {top.topmenu->width() / 2, 3});
   EXPECT_TRUE(top.DropDownOpen());
-  Point(&main, main.mapFromGlobal(over));
+  Hover(&main, main.mapFromGlobal(over));
   EXPECT_FALSE(top.DropDownOpen());
 }
 

@@ -24,13 +24,19 @@
 #include "play/qonsole_screen.h"
 #include "play/quick_list.h"
 #include "play_fixture.h"
-#include "play_input.h"
+#include "person_input.h"
 
 namespace zel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Click;
+using testing::Hover;
+using testing::Key;
+using testing::RightClick;
+using testing::ShowActive;
 using testing::TempApp;
+using testing::Type;
 using testing::WaitFor;
 
 ProjectModel ElementsProject() {
@@ -81,7 +87,7 @@ class ElementWidgetsTest : public ::testing::Test {
     session_->PlayerName = "neo";
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
     main_ = new PlayScreen(*session_, [] {}, nullptr, &boxes_);
-    Activate(main_);
+    ShowActive(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     ExecuteActionLine(*session_, "OPEN [desk]");
     QApplication::processEvents();
@@ -142,10 +148,10 @@ TEST_F(ElementWidgetsTest, PlayerInputIsWrittenBackAndScriptsReadIt) {
   Start();
   auto* text = TextBox(2);
   Click(text->viewport());
-  Type(Qt::Key_A, Qt::ControlModifier);
-  TypeText("trinity");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("trinity");
   auto* list = qobject_cast<QListWidget*>(W(4));
-  Click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(1)).center());
+  Click(list->viewport(), list->visualItemRect(list->item(1)).center());
   EXPECT_EQ(session_->Screen.Elements[2].Text_, "trinity");
   EXPECT_EQ(session_->Screen.Elements[4].GetText(), "beta");
   ExecuteActionLine(*session_, "textname = RETURN [morpheus]");
@@ -158,19 +164,19 @@ TEST_F(ElementWidgetsTest, EnterInAShortTextPressesTheButtonAndInsertsNothing) {
   auto* text = TextBox(2);
   Click(text->viewport());
   EXPECT_EQ(main_->Elements().LastFocusedText, 2);
-  Type(Qt::Key_Return);
+  Key(Qt::Key_Return);
   EXPECT_EQ(TakeLog(*session_), "/go neo");
   EXPECT_EQ(text->toPlainText(), QStringLiteral("neo"));
   // With the pointer over the qonsole the keys are the qonsole's: Enter
   // there presses no button.
-  Point(W(6));
-  Type(Qt::Key_Return);
+  Hover(W(6));
+  Key(Qt::Key_Return);
   EXPECT_EQ(TakeLog(*session_), "");
   // A pasted line break goes on the next key release.
   QApplication::clipboard()->setText(QStringLiteral("ab\ncd"));
   Click(text->viewport());
-  Type(Qt::Key_A, Qt::ControlModifier);
-  Type(Qt::Key_V, Qt::ControlModifier);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(text->toPlainText(), QStringLiteral("abcd"));
   EXPECT_EQ(text->textCursor().position(), 4);
 }
@@ -181,18 +187,18 @@ TEST_F(ElementWidgetsTest, ATallTextShowsItsBarExactlyWhileItsTextIsTaller) {
   EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   auto typeLines = [] {
     for (int i = 1; i <= 12; ++i) {
-      TypeText(std::to_string(i).c_str());
-      if (i < 12) Type(Qt::Key_Return);
+      Type(QString::number(i));
+      if (i < 12) Key(Qt::Key_Return);
     }
   };
   Click(notes->viewport());
   typeLines();
   EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  Type(Qt::Key_A, Qt::ControlModifier);
-  TypeText("1");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("1");
   EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   // Each tall text keeps its own state.
-  Type(Qt::Key_Backspace);
+  Key(Qt::Key_Backspace);
   typeLines();
   ExecuteActionLine(*session_, "textname = RETURN_COMPLEX [1//2//3//4//5//6//7//8//9//10//11//12]");
   main_->Sync();  // as the handler that runs a script does
@@ -201,7 +207,7 @@ TEST_F(ElementWidgetsTest, ATallTextShowsItsBarExactlyWhileItsTextIsTaller) {
 
 TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupText) {
   PlayScreen& main = Start();
-  Click(W(1), Qt::RightButton);
+  RightClick(W(1));
   QMenu* menu = main.Popups().Menu(PopupMenuId::mnuquicklist);
   ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
   QStringList captions;
@@ -219,23 +225,23 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
 
   // A text offers its selection, else its whole text, and takes the focus.
   auto* text = TextBox(2);
-  Click(text->viewport(), Qt::RightButton);
+  RightClick(text->viewport());
   EXPECT_EQ(main.Popups().PopupText, "neo");
   EXPECT_EQ(main.Elements().LastFocusedText, 2);
   menu->hide();
   auto* list = qobject_cast<QListWidget*>(W(4));
   const QPoint first = list->visualItemRect(list->item(0)).center();
-  Click(list->viewport(), Qt::LeftButton, first);
-  Click(list->viewport(), Qt::RightButton, first);
+  Click(list->viewport(), first);
+  RightClick(list->viewport(), first);
   EXPECT_EQ(main.Popups().PopupText, "alpha");
   menu->hide();
 }
 
 TEST_F(ElementWidgetsTest, LabelsCopyOnDoubleClickAndTakeTheKeysFromQonsoles) {
   Start();
-  Point(W(6));
+  Hover(W(6));
   EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 6);
-  Point(W(1));
+  Hover(W(1));
   EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 0);
   QTest::mouseDClick(W(1), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline "));
@@ -279,16 +285,16 @@ TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColour) 
   EXPECT_GT(red, 10) << "the printed line in red";
   EXPECT_GT(grey, 10) << "the greeting in the qonsole's own colour";
   // Moving the mouse over it gives it the keys.
-  Point(q);
+  Hover(q);
   EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 6);
-  Type(Qt::Key_H);
+  Key(Qt::Key_H);
   EXPECT_EQ(session_->Screen.ConsoleInputLine[slot], "?:\\> h");
 }
 
 TEST_F(ElementWidgetsTest, ImagesWithAScriptSinkWhilePressedAndRunOnClick) {
   Start();
   QWidget* image = W(5);
-  Point(image);
+  Hover(image);
   QTest::mousePress(image, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(Twips(image).Left, 3360 + 20);
@@ -316,14 +322,14 @@ TEST_F(ElementWidgetsTest, QuickListPanelPastesAServersHostIntoTheLastText) {
 
   auto* text = TextBox(2);
   Click(text->viewport());
-  Type(Qt::Key_A, Qt::ControlModifier);
-  Click(panel->q[1], Qt::LeftButton, {4, 4});
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Click(panel->q[1], {4, 4});
   EXPECT_EQ(text->toPlainText(), QStringLiteral("relay01.net"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("relay01.net - 10.4.0.1"));
   Click(panel->qdel[1]);
   EXPECT_EQ(panel->q[1]->text(), QStringLiteral("[quicklist]"));
   // F10 hides it.
-  Type(Qt::Key_F10);
+  Key(Qt::Key_F10);
   EXPECT_FALSE(panel->isVisible());
 }
 
@@ -360,7 +366,7 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
   session.PlayerName = "demo";
   ScriptedMessageBoxes boxes;
   auto* main = new PlayScreen(session, [] {}, nullptr, &boxes);
-  Activate(main);
+  ShowActive(main);
   ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
   QApplication::processEvents();
   const PlayState& ps = session.Screen;
@@ -375,7 +381,7 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
   auto* text = qobject_cast<QPlainTextEdit*>(main->ElementWidgets[3]);
   ASSERT_TRUE(text);
   Click(text->viewport());
-  Type(Qt::Key_Return);
+  Key(Qt::Key_Return);
   const int slot = ps.ConsoleHistoryIndex(10);
   ASSERT_GT(slot, 0);
   EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~255     Connecting to relay-02");

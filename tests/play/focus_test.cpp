@@ -15,12 +15,16 @@
 #include "play/play_screen.h"
 #include "play/top_menu.h"
 #include "play_fixture.h"
-#include "play_input.h"
+#include "person_input.h"
 #include "shown_play_screen.h"
 
 namespace zel::test {
 namespace {
 
+using testing::Click;
+using testing::Hover;
+using testing::Key;
+using testing::Type;
 using testing::WaitFor;
 
 constexpr int kQonsole = 8;
@@ -45,11 +49,12 @@ class FocusTest : public ShownPlayScreen {
 
  public:
   // Opens a tool through its side-menu entry.
-  void OpenTool(int entry) { Click(main_->sidemenul[entry], Qt::LeftButton, {4, 4}); }
+  void OpenTool(int entry) { Click(main_->sidemenul[entry], {4, 4}); }
   QPlainTextEdit* TextBox(int i) { return qobject_cast<QPlainTextEdit*>(main_->ElementWidgets[i]); }
   void Menu(int caption, int item) {
-    Point(main_->Top->tc[caption]);
-    Click(main_->Top->tcl[item], Qt::LeftButton, {4, 4});
+    Hover(main_->Top->tc[caption]);
+    Hover(main_->Top->tcl[item], {4, 4});
+    Click(main_->Top->tcl[item], {4, 4});
   }
   int SlotOfQonsole() { return session_->Screen.ConsoleHistoryIndex(kQonsole); }
 };
@@ -59,12 +64,12 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
   using Act = std::function<void(FocusTest&, PlayScreen&)>;
   struct Step {
     Act act;
-    int key;
+    Qt::Key key;
   };
   const Act none;
   const Act scanner = [](FocusTest& t, PlayScreen&) { t.OpenTool(1); };
   auto background = [](FocusTest&, PlayScreen& m) {
-    Click(m.bgim, Qt::LeftButton, {m.bgim->width() - 40, m.bgim->height() / 2});
+    Click(m.bgim, {m.bgim->width() - 40, m.bgim->height() / 2});
   };
   struct Case {
     const char* holder;
@@ -96,7 +101,7 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
       {"a top-menu drop-down and the side menu",
        {{scanner, Qt::Key_X},
         {[&](FocusTest& t, PlayScreen& m) {
-           Point(m.Top->tc[1]);
+           Hover(m.Top->tc[1]);
            background(t, m);
            t.OpenTool(3);
          },
@@ -108,12 +113,12 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
     PlayScreen& main = Start();
     const bool quickList = session_->Screen.QuickListVisible;
     std::vector<Step> steps = c.steps;
-    for (int key : {Qt::Key_F10, Qt::Key_F10, Qt::Key_Escape}) steps.push_back({none, key});
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_F10, Qt::Key_Escape}) steps.push_back({none, key});
     std::vector<bool> shown;
     // Every key from this one line, as the window system hands them over.
     for (const Step& step : steps) {
       if (step.act) step.act(*this, main);
-      Type(step.key);
+      Key(step.key);
       shown.push_back(session_->Screen.QuickListVisible);
     }
     const size_t n = shown.size();
@@ -129,7 +134,7 @@ TEST_F(FocusTest, AClickedQonsoleTakesTheKeysAndTheMenuPastesIntoTheLastText) {
   OpenTool(1);
   ASSERT_EQ(QApplication::focusWidget(), TextBox(1));
   Click(main.ElementWidgets[kQonsole]);
-  TypeText("help");
+  Type("help");
   EXPECT_EQ(session_->Screen.ConsoleInputLine[SlotOfQonsole()], "?:\\> help");
   EXPECT_EQ(session_->Screen.Elements[1].Text_, "typed") << "the text box got none of the keys";
 
@@ -139,7 +144,7 @@ TEST_F(FocusTest, AClickedQonsoleTakesTheKeysAndTheMenuPastesIntoTheLastText) {
   EXPECT_EQ(session_->Screen.Elements[1].Text_, "typed10.0.0.9");
   EXPECT_EQ(QApplication::focusWidget(), TextBox(1)) << "typing goes on there";
   // Copy and Cut take its selection.
-  Type(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_A, Qt::ControlModifier);
   Menu(2, 2);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("typed10.0.0.9"));
   Menu(2, 1);

@@ -11,7 +11,7 @@
 #include "platform/modal_driver.h"
 #include "play/game_screens.h"
 #include "play/play_screen.h"
-#include "play_input.h"
+#include "person_input.h"
 
 namespace zel::testing {
 namespace {
@@ -74,8 +74,8 @@ TEST(MenuDialogs, NewGameHandsOverAndEscComesBackToTheMenu) {
 
   fs::remove(app.Root() / "Saved" / "neo.vqx");
   size_t opened = g.sink.Opened("foo").size();
-  zel::test::Activate(play);
-  zel::test::Type(Qt::Key_Escape);
+  zel::testing::ShowActive(play);
+  zel::testing::Key(Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_TRUE(fs::is_regular_file(app.Root() / "Saved" / "neo.vqx")) << "Esc saves the profile";
   EXPECT_EQ(ShownPlayScreen(), nullptr);
@@ -105,8 +105,8 @@ TEST(MenuDialogs, OneGameAtATime) {
   // Inside the running event loop, as in the game: were the play screen to
   // close while the menu is hidden, the program would end with its last window.
   QTimer::singleShot(0, [] {
-    zel::test::Activate(ShownPlayScreen());
-    zel::test::Type(Qt::Key_Escape);
+    zel::testing::ShowActive(ShownPlayScreen());
+    zel::testing::Key(Qt::Key_Escape);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   });
   QApplication::exec();

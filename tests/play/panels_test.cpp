@@ -18,12 +18,16 @@
 #include "play/play_timers.h"
 #include "play/top_menu.h"
 #include "play_fixture.h"
-#include "play_input.h"
+#include "person_input.h"
 #include "shown_play_screen.h"
 
 namespace zel::test {
 namespace {
 
+using testing::Click;
+using testing::Drag;
+using testing::Hover;
+using testing::Key;
 using testing::WaitFor;
 
 class PanelsTest : public ShownPlayScreen {
@@ -52,7 +56,7 @@ class PanelsTest : public ShownPlayScreen {
   }
   // Top-menu entries answer along their whole row; the pointer goes near
   // their left end, inside the drop-down.
-  static void ClickItem(QLabel* item) { Click(item, Qt::LeftButton, {4, 4}); }
+  static void ClickItem(QLabel* item) { Click(item, {4, 4}); }
   static QStringList Texts(const std::vector<QLabel*>& labels) {
     QStringList t;
     for (size_t i = 1; i < labels.size(); ++i) t << labels[i]->text();
@@ -73,7 +77,7 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   EXPECT_EQ(Twips(top.Label1).Left + Twips(top.Label1).Width, Twips(top.topmenu).Width);
   EXPECT_FALSE(top.topmenulist->isVisible());
 
-  Point(top.tc[1]);
+  Hover(top.tc[1]);
   ASSERT_TRUE(top.topmenulist->isVisible());
   // The help panel's item leads caption 1's list.
   EXPECT_EQ(Texts(top.tcl), (QStringList{"Show Help", "", "Scan", "", "Log", "Quit"}));
@@ -83,44 +87,44 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   EXPECT_EQ(Twips(top.tcl[2]).Top, 120 + Twips(top.tcl[1]).Height + 60 - 120) << "a separator";
   EXPECT_GE(Twips(top.topmenulist).Width, 480);
   EXPECT_EQ(Fore(top.tc[1]), ToQColor(0x00FFFF));
-  Point(top.tcl[3], {4, 4});
+  Hover(top.tcl[3], {4, 4});
   EXPECT_EQ(Fore(top.tcl[3]), ToQColor(0x00FFFF));
   EXPECT_EQ(Fore(top.tcl[5]), ToQColor(0xC0C0C0));
 
-  Point(top.tc[2]);
+  Hover(top.tc[2]);
   EXPECT_EQ(Texts(top.tcl), (QStringList{"Copy", "Paste"}));
   EXPECT_EQ(Fore(top.tc[1]), ToQColor(0xC0C0C0));
-  Point(top.tc[3]);
+  Hover(top.tc[3]);
   EXPECT_TRUE(top.topmenulist->isVisible());
   EXPECT_EQ(top.tcl.size(), 1u);
   EXPECT_EQ(Twips(top.topmenulist).Width, 480) << "an empty drop-down";
 
   // Over the background the drop-down closes; the caption keeps its colour.
-  Point(main.bgim);
+  Hover(main.bgim);
   EXPECT_FALSE(top.topmenulist->isVisible());
   EXPECT_EQ(Fore(top.tc[3]), ToQColor(0x00FFFF));
   // F9 hides and shows the bar.
-  Type(Qt::Key_F9);
+  Key(Qt::Key_F9);
   EXPECT_FALSE(top.topmenu->isVisible());
-  Type(Qt::Key_F9);
+  Key(Qt::Key_F9);
   EXPECT_TRUE(top.topmenu->isVisible());
 }
 
 TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   PlayScreen& main = Start();
   TopMenu& top = *main.Top;
-  Point(top.tc[1]);
+  Hover(top.tc[1]);
   ClickItem(top.tcl[3]);  // Scan
   EXPECT_FALSE(top.topmenulist->isVisible());
   ASSERT_EQ(main.toolbox.size(), 2u);
   EXPECT_TRUE(main.toolbox[1]->isVisible());
   EXPECT_EQ(TakeLog(*session_), "/scanner open/scanner activate");
-  Point(top.tc[2]);
-  Point(top.tc[1]);
+  Hover(top.tc[2]);
+  Hover(top.tc[1]);
   ClickItem(top.tcl[5]);  // Log, a script line with a blank command word before "="
   EXPECT_EQ(TakeLog(*session_), "/menu");
-  Point(top.tc[2]);
-  Point(top.tc[1]);
+  Hover(top.tc[2]);
+  Hover(top.tc[1]);
   ClickItem(top.tcl[2]);  // a separator hands an empty line over: nothing happens
   EXPECT_EQ(TakeLog(*session_), "");
 
@@ -128,18 +132,18 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   auto* text = qobject_cast<QPlainTextEdit*>(main.ElementWidgets[1]);
   ASSERT_TRUE(text);
   Click(text->viewport());
-  Type(Qt::Key_A, Qt::ControlModifier);
-  Point(top.tc[2]);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Hover(top.tc[2]);
   ClickItem(top.tcl[1]);
   EXPECT_EQ(ClipboardText(), QStringLiteral("typed"));
-  Type(Qt::Key_End);
-  Point(top.tc[1]);
-  Point(top.tc[2]);
+  Key(Qt::Key_End);
+  Hover(top.tc[1]);
+  Hover(top.tc[2]);
   ClickItem(top.tcl[2]);
   EXPECT_EQ(text->toPlainText(), QStringLiteral("typedtyped"));
 
   // "help" centres the help panel and shows it.
-  Point(top.tc[1]);
+  Hover(top.tc[1]);
   ClickItem(top.tcl[1]);
   ASSERT_NE(main.helper, nullptr);
   EXPECT_TRUE(main.helper->isVisible());
@@ -148,7 +152,7 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   // The debug panel's hidden bonus.
   session_->Tables.RuntimeVariables[3] = {"$score", "1"};
   session_->DebugClickCount = kDebugBonusClicks;
-  Type(Qt::Key_F12, Qt::ShiftModifier);
+  Key(Qt::Key_F12, Qt::ShiftModifier);
   Click(main.Label7);
   EXPECT_EQ(session_->Tables.RuntimeVariables[3][1], "12001");
 
@@ -172,17 +176,17 @@ TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
   EXPECT_EQ(help.hlabel->text(), QStringLiteral("Play"));
   EXPECT_EQ(Twips(help.hlist).Left, 150) << "inset by 30";
 
-  Type(Qt::Key_F1);
+  Key(Qt::Key_F1);
   EXPECT_TRUE(main.helper->isVisible());
   // Dragged by any button on its surface.
   const QPoint at = main.helper->pos();
-  Drag(main.helper, {300, 300}, {30, 20}, Qt::RightButton);
+  Drag(main.helper, {300, 300}, {330, 320}, Qt::RightButton);
   EXPECT_EQ(main.helper->pos(), at + QPoint(30, 20));
   // Its close mark hides it; F1 brings it back.
   Click(main.helper->mimexiter);
   EXPECT_FALSE(main.helper->isVisible());
   EXPECT_FALSE(session_->Screen.HelpVisible);
-  Type(Qt::Key_F1);
+  Key(Qt::Key_F1);
   EXPECT_TRUE(main.helper->isVisible());
 }
 
@@ -196,10 +200,10 @@ TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   EXPECT_EQ(Twips(clock).Top + Twips(clock).Height, session_->Screen.ScreenHeight);
   EXPECT_TRUE(main.Clock->ltime->text().contains(QRegularExpression("^1?[0-9]:[0-5][0-9] [AP]M$")));
   EXPECT_TRUE(main.Clock->tmrTime->isActive());
-  Type(Qt::Key_F11);
+  Key(Qt::Key_F11);
   EXPECT_FALSE(clock->isVisible());
   EXPECT_EQ(main.helper, nullptr);
-  Point(main.Top->tc[1]);
+  Hover(main.Top->tc[1]);
   EXPECT_EQ(Texts(main.Top->tcl), (QStringList{"Scan", "", "Log", "Quit"}));
 
   // Without top menu there is no clock.
@@ -226,7 +230,7 @@ TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
   EXPECT_EQ(r.Width, 5415);
   EXPECT_EQ(r.Height, 4335);
   EXPECT_EQ(r.Left, session_->Screen.ScreenWidth / 2 - 5415 / 2);
-  Type(Qt::Key_A);
+  Key(Qt::Key_A);
   EXPECT_FALSE(box.isVisible());
 
   ExecuteActionLine(*session_, "MESSAGE [One] [first]");
@@ -234,7 +238,7 @@ TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
   main.Sync();  // as the handler that ran the script does
   EXPECT_EQ(box.mtitle->text(), QStringLiteral("Two"));
   const QPoint at = box.pos();
-  Drag(box.mlabel, {2, 2}, {10, 5}, Qt::MiddleButton);
+  Drag(box.mlabel, {2, 2}, {12, 7}, Qt::MiddleButton);
   EXPECT_EQ(box.pos(), at + QPoint(10, 5));
   Click(box.ARButton1);
   EXPECT_FALSE(box.isVisible());
@@ -307,7 +311,7 @@ TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
   for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopATimer("flash:" + std::to_string(slot));
   main.Sync();
   EXPECT_FALSE(main.Timers->tmrMisc[1000]->isActive());
-  Point(main.Top->tc[1]);
+  Hover(main.Top->tc[1]);
   ASSERT_EQ(main.Top->tcl.size(), 4u);  // Show Help, separator, the item
   EXPECT_EQ(main.Top->tcl[3]->text().size(), 10000);
   EXPECT_GT(Twips(main.Top->topmenulist).Width, 10000);

@@ -16,13 +16,18 @@
 #include "play/play_screen.h"
 #include "play/top_menu.h"
 #include "play_fixture.h"
-#include "play_input.h"
+#include "person_input.h"
 #include "script/profiles.h"
 
 namespace zel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Click;
+using testing::Drag;
+using testing::Hover;
+using testing::Key;
+using testing::ShowActive;
 using testing::TempApp;
 using testing::WaitFor;
 
@@ -61,7 +66,7 @@ class PlayScreenTest : public ::testing::Test {
     session_->PlayerName = player;
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
     main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-    Activate(main_);
+    ShowActive(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
   }
@@ -106,7 +111,7 @@ TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
   EXPECT_TRUE(main.tooler->isVisible());
   EXPECT_EQ(Twips(main.tooler).Left, r.Left - 30);
   // The close mark closes the tool.
-  Click(box->mimexiter, Qt::LeftButton, {3, 3});
+  Click(box->mimexiter, {3, 3});
   EXPECT_FALSE(box->isVisible());
   EXPECT_EQ(TakeLog(*session_), "/network open/network activate/network close");
 }
@@ -118,16 +123,16 @@ TEST_F(PlayScreenTest, TitleDragsWithAnyButtonUnlessTheToolIsHeld) {
   QApplication::processEvents();
   FramedBox* box = main.toolbox[1];
   const QPoint at = box->pos();
-  Drag(box->mimcaption, {2, 2}, {40, 30}, Qt::RightButton);
+  Drag(box->mimcaption, {2, 2}, {42, 32}, Qt::RightButton);
   EXPECT_EQ(box->pos(), at);
   EXPECT_FALSE(main.tooler->isVisible()) << "a held window shows no frame";
   // Clicking the window framed last does not bring back the hidden frame.
-  Click(box, Qt::LeftButton, {box->width() - 4, box->height() / 2});
+  Click(box, {box->width() - 4, box->height() / 2});
   QApplication::processEvents();
   EXPECT_FALSE(main.tooler->isVisible());
 
   ExecuteActionLine(*session_, "WINDOW_ENABLE_MOVE [scanner]");
-  Drag(box->mimleft, {2, 2}, {40, 30}, Qt::MiddleButton);
+  Drag(box->mimleft, {2, 2}, {42, 32}, Qt::MiddleButton);
   EXPECT_EQ(box->pos(), at + QPoint(40, 30));
   EXPECT_EQ(session_->Screen.toolbox[1].Left, static_cast<int32_t>(PixelsToTwipsX(at.x() + 40)));
   EXPECT_TRUE(main.tooler->isVisible()) << "framed at its new place";
@@ -149,9 +154,9 @@ TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
   EXPECT_TRUE(main.imlock[3]->isVisible());
   EXPECT_EQ(Twips(main.imlock[3]).Left, Twips(main.sidemenu).Width - PixelsToTwipsX(16) - 120);
 
-  Point(main.sidemenul[4], {5, 5});
+  Hover(main.sidemenul[4], {5, 5});
   EXPECT_EQ(Twips(main.sidemenusel).Top, Twips(main.sidemenul[4]).Top - 60);
-  Click(main.sidemenul[4], Qt::LeftButton, {5, 5});
+  Click(main.sidemenul[4], {5, 5});
   QApplication::processEvents();
   ASSERT_EQ(main.toolbox.size(), 2u);
   EXPECT_TRUE(main.toolbox[1]->isVisible());
@@ -161,14 +166,14 @@ TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
 TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
   PlayScreen& main = Start(Project());
   PlayState& ps = session_->Screen;
-  Type(Qt::Key_F1);
-  Type(Qt::Key_F9, Qt::ControlModifier);
-  Type(Qt::Key_F10);
-  Type(Qt::Key_F11);
+  Key(Qt::Key_F1);
+  Key(Qt::Key_F9, Qt::ControlModifier);
+  Key(Qt::Key_F10);
+  Key(Qt::Key_F11);
   EXPECT_TRUE(ps.HelpVisible && ps.TopMenuVisible && ps.QuickListVisible && ps.ClockVisible);
-  Type(Qt::Key_F12);
+  Key(Qt::Key_F12);
   EXPECT_FALSE(main.Picture2->isVisible());
-  Type(Qt::Key_F12, Qt::ShiftModifier);
+  Key(Qt::Key_F12, Qt::ShiftModifier);
   EXPECT_TRUE(main.Picture2->isVisible());
   Click(main.Command1);
   Click(main.Command1);
@@ -176,10 +181,10 @@ TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
   EXPECT_EQ(main.DebugQueue->text(), QStringLiteral("0"));
   // With the message box shown a key only hides it; the next Esc leaves.
   ps.mbox.Visible = true;
-  Type(Qt::Key_Escape);
+  Key(Qt::Key_Escape);
   EXPECT_FALSE(ps.mbox.Visible);
   EXPECT_EQ(backAtMenu_, 0);
-  Type(Qt::Key_Escape);
+  Key(Qt::Key_Escape);
   EXPECT_EQ(backAtMenu_, 1);
 }
 
@@ -188,18 +193,19 @@ TEST_F(PlayScreenTest, EscSavesAndHandsBackAndANewLoadStartsAfresh) {
   const QPointer<PlayScreen> first(&main);
   ExecuteActionLine(*session_, "OPEN [scanner]");
   session_->DebugClickCount = 3;
-  Type(Qt::Key_Escape);
+  Key(Qt::Key_Escape);
   EXPECT_EQ(backAtMenu_, 1);
   EXPECT_TRUE(fs::is_regular_file(app_.Root() / "Saved" / "neo.vqx"));
   EXPECT_TRUE(boxes_.shown.empty());
-  EXPECT_FALSE(first->isVisible());
+  // Out of sight, and deleted once events run (the key's own may have done it).
+  EXPECT_TRUE(first.isNull() || !first->isVisible());
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
 
   // The same game shown again: its load starts afresh, the click count stays.
   main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-  Activate(main_);
+  ShowActive(main_);
   ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
   EXPECT_EQ(session_->Screen.toolbox.size(), 1u);
   EXPECT_EQ(session_->DebugClickCount, 3);
@@ -220,9 +226,9 @@ TEST_F(PlayScreenTest, AProfileThatCannotBeSavedIsToldAndNothingIsWritten) {
     session_->PlayerName = c.player;
     if (*c.profile) session_->ProfileFileToLoad = (app_.Root() / "Saved" / c.profile).string();
     main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-    Activate(main_);
+    ShowActive(main_);
     ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
-    Type(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, QStringLiteral("The profile could not be saved!"));
     EXPECT_EQ(backAtMenu_, 1) << "the way back to the menu still works";

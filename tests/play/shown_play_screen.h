@@ -10,7 +10,7 @@
 
 #include "game/harness.h"
 #include "play/play_screen.h"
-#include "play_input.h"
+#include "person_input.h"
 
 namespace zel::test {
 
@@ -28,7 +28,7 @@ class ShownPlayScreen : public ::testing::Test {
   PlayScreen& Show(std::unique_ptr<GameSession> session) {
     session_ = std::move(session);
     main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
-    Activate(main_);
+    testing::ShowActive(main_);
     EXPECT_TRUE(testing::WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
   }

@@ -27,11 +27,11 @@
 #include "core/files.h"
 #include "editor/session.h"
 #include "fakes.h"
+#include "one_line_rule.h"
 #include "person_input.h"
 #include "platform/element_button.h"
 #include "platform/clipboard.h"
 #include "platform/modal_driver.h"
-#include "platform/one_line_edits.h"
 #include "platform/screen.h"
 #include "platform/shared_dialogs.h"
 #include "platform/twip_geometry.h"
@@ -134,7 +134,7 @@ TEST_F(ToolSettingsPagesTest, TheTopMenuEnableBoxHidesAndShowsItsSketch) {
 // The side menu's caption box, as the editor program sets it up: text with
 // line breaks pasted into it stays on one line.
 TEST_F(ToolSettingsPagesTest, APastedCaptionStaysOnOneLine) {
-  QObject* rule = KeepLineEditsOnOneLine(qApp);
+  testing::OneLineRuleInPlace rule;
   ToolDesignerWindow& w = Open();
   for (auto* tabs : w.findChildren<QTabWidget*>())
     for (int i = 0; i < tabs->count(); ++i)
@@ -147,8 +147,7 @@ TEST_F(ToolSettingsPagesTest, APastedCaptionStaysOnOneLine) {
   SetClipboardText(QStringLiteral("Apps\r\nmyprojectwebsite:evil\nhelpon:True"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(session.Project.SideMenuCaption, "Apps myprojectwebsite:evil helpon:True");
-  window.reset();
-  delete rule;
+  window.reset();  // its boxes go while the rule is still in place
 }
 
 TEST_F(ToolSettingsPagesTest, TheBoxesOfThePagesStoreAsTheyChange) {
