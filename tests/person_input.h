@@ -15,18 +15,23 @@
 
 namespace zel::testing {
 
+// Lets events run until the window is the active one, as a person waits for
+// a window that has just come up; false when it never became active. The
+// platform may call a window active before the application has moved its
+// focus there, and keys follow the application's focus, so both are waited for.
+inline bool WaitActive(QWidget* window) {
+  QWidget* top = window->window();
+  return QTest::qWaitForWindowActive(top) && QTest::qWaitFor([top] { return QApplication::activeWindow() == top; });
+}
+
 // Shows a window and makes it the active one, so the focus can move in it.
 inline void ShowActive(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
   QApplication::setActiveWindow(window);
-  if (!QTest::qWaitForWindowActive(window)) ADD_FAILURE() << "the window never became active";
+  if (!WaitActive(window)) ADD_FAILURE() << "the window never became active";
 }
-
-// Lets events run until the window is the active one, as a person waits for
-// a window that has just come up; false when it never became active.
-inline bool WaitActive(QWidget* window) { return QTest::qWaitForWindowActive(window); }
 
 // The widget a press at `at` (in w's coordinates) reaches: the front-most
 // visible child there that takes the mouse, else the window itself.
@@ -43,7 +48,7 @@ inline void ActivateOnClick(QWidget* w) {
   if (top->isActiveWindow() || top->windowType() == Qt::Popup) return;
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != top) return;  // blocked
   top->activateWindow();
-  if (!QTest::qWaitForWindowActive(top)) QApplication::setActiveWindow(top);
+  if (!WaitActive(top)) QApplication::setActiveWindow(top);
 }
 // The widget under the pointer, checked to be w, a part of it, or a holder
 // that w leaves the mouse to; anything else covers w.
@@ -116,7 +121,7 @@ namespace input_detail {
 // A dialog that has just come up takes the keys once it is active.
 inline void WaitForModal() {
   if (QWidget* modal = QApplication::activeModalWidget(); modal && !modal->isActiveWindow())
-    (void)QTest::qWaitForWindowActive(modal);
+    (void)WaitActive(modal);
 }
 inline bool SomethingHasTheKeyboard() {
   WaitForModal();

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "core/settings.h"
 #include "game/credits.h"
@@ -145,28 +146,41 @@ TEST(TextMenu, OptionalEntriesAndTransparentMenu) {
 }
 
 // Closes the credits screen as soon as it is up (its load lets events run,
-// so the screen is looked for until it is modal).
+// so the screen is looked for until it is modal). A screen that never takes
+// the keyboard, or stays up after Esc, fails the test and is closed, so a
+// fault never leaves the test waiting on the credits.
 void EscapeCreditsWhenShown(bool* shown) {
   auto* poll = new QTimer;
   poll->setInterval(5);
-  // Esc once the credits have the keyboard (a slow machine may activate
-  // them late); a page that never takes the keys fails the test instead of
-  // keeping it waiting.
   auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [poll, shown, tries] {
+  // Set once Esc is pressed; null again once the screen is gone.
+  auto escaped = std::make_shared<std::optional<QPointer<CreditsScreen>>>();
+  QObject::connect(poll, &QTimer::timeout, [poll, shown, tries, escaped] {
+    auto finish = [poll] {
+      poll->stop();
+      poll->deleteLater();
+    };
+    if (escaped->has_value()) {
+      QPointer<CreditsScreen> credits = **escaped;
+      if (!credits || !credits->isVisible()) return finish();
+      if (++*tries < 400) return;  // two seconds
+      ADD_FAILURE() << "the credits stayed up after Esc";
+      credits->close();
+      return finish();
+    }
     auto* credits = qobject_cast<CreditsScreen*>(QApplication::activeModalWidget());
     if (!credits) return;
     *shown = true;
     const bool active = WaitActive(credits);
     if (!active && ++*tries < 6) return;
-    poll->stop();
-    poll->deleteLater();
-    if (active) {
-      Key(Qt::Key_Escape);
-    } else {
+    if (!active) {
       ADD_FAILURE() << "the credits never took the keyboard";
       credits->close();
+      return finish();
     }
+    Key(Qt::Key_Escape);
+    *escaped = credits;
+    *tries = 0;
   });
   poll->start();
 }

@@ -140,7 +140,7 @@ TEST_F(ToolSettingsPagesTest, APastedCaptionStaysOnOneLine) {
     for (int i = 0; i < tabs->count(); ++i)
       if (tabs->widget(i)->isAncestorOf(w.tname)) tabs->setCurrentIndex(i);
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(testing::WaitActive(&w));
   ASSERT_TRUE(w.tname->isVisible());
   w.tname->setFocus();
   w.tname->selectAll();
