@@ -3,6 +3,7 @@
 #include "game/main_menu.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -188,7 +189,9 @@ bool MainMenuScreen::Load() {
   Text name;
   if (std::optional<QString> why = LoadProject(name)) {
     // Nothing to play: a menu built from nothing would look like a working
-    // game that does nothing.
+    // game that does nothing. Said on the terminal too, for a game started
+    // from one or where no window can be seen.
+    qWarning("%s", qUtf8Printable(*why));
     if (env_.Boxes)
       env_.Boxes->Show(*why, QCoreApplication::applicationName(), MsgIcon::Critical, MsgButtons::Ok);
     ending_ = closed_ = true;

@@ -65,9 +65,15 @@ TEST(Trevix, WithoutAGameEndsWithAFailureStatus) {
   p.setProcessEnvironment(env);
   p.start(program, {});
   ASSERT_TRUE(p.waitForStarted(10000));
-  QThread::msleep(1500);
-  for (int i = 0; i < 200 && p.state() == QProcess::Running && !CatchesTerminate(p.processId()); ++i)
-    QThread::msleep(100);
+  // Told only once it has found there is no game: a terminate during the
+  // splash is an ordinary request to leave.
+  QByteArray said;
+  for (int i = 0; i < 600 && p.state() == QProcess::Running && !said.contains("No game to start"); ++i) {
+    p.waitForReadyRead(100);
+    said += p.readAllStandardError();
+  }
+  ASSERT_TRUE(said.contains("No game to start: Data/pname.dat is missing")) << said.toStdString();
+  ASSERT_TRUE(CatchesTerminate(p.processId()));
   ASSERT_EQ(p.state(), QProcess::Running) << "waits for the player to read the message";
   p.terminate();
   ASSERT_TRUE(p.waitForFinished(30000));  // a loaded machine is slow to tear down
