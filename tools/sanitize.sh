@@ -8,9 +8,11 @@ jobs="${1:-$(nproc)}"
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# -O1 and line tables only keep the build and the run short.
+# -O1 and line tables only keep the build and the run short. GCC's
+# may-be-uninitialized check misfires inside <regex> with the sanitizers at
+# -O1; the main build keeps it, with warnings as errors.
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZELVORN_BENCH=OFF "${launcher[@]}" \
-  -DCMAKE_CXX_FLAGS="-O1 -g1 $san" \
+  -DCMAKE_CXX_FLAGS="-O1 -g1 $san -Wno-maybe-uninitialized" \
   -DCMAKE_EXE_LINKER_FLAGS="$san" >/dev/null
 cmake --build build-san --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
