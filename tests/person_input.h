@@ -120,8 +120,7 @@ inline void Hover(QWidget* w, QPoint at = {}) {
 namespace input_detail {
 // A dialog that has just come up takes the keys once it is active.
 inline void WaitForModal() {
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && !modal->isActiveWindow())
-    (void)WaitActive(modal);
+  if (QWidget* modal = QApplication::activeModalWidget()) (void)WaitActive(modal);
 }
 inline bool SomethingHasTheKeyboard() {
   WaitForModal();

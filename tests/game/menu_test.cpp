@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <optional>
 
 #include "core/settings.h"
 #include "game/credits.h"
@@ -153,34 +152,25 @@ void EscapeCreditsWhenShown(bool* shown) {
   auto* poll = new QTimer;
   poll->setInterval(5);
   auto tries = std::make_shared<int>(0);
-  // Set once Esc is pressed; null again once the screen is gone.
-  auto escaped = std::make_shared<std::optional<QPointer<CreditsScreen>>>();
-  QObject::connect(poll, &QTimer::timeout, [poll, shown, tries, escaped] {
-    auto finish = [poll] {
-      poll->stop();
-      poll->deleteLater();
-    };
-    if (escaped->has_value()) {
-      QPointer<CreditsScreen> credits = **escaped;
-      if (!credits || !credits->isVisible()) return finish();
-      if (++*tries < 400) return;  // two seconds
-      ADD_FAILURE() << "the credits stayed up after Esc";
-      credits->close();
-      return finish();
-    }
+  QObject::connect(poll, &QTimer::timeout, [poll, shown, tries] {
     auto* credits = qobject_cast<CreditsScreen*>(QApplication::activeModalWidget());
     if (!credits) return;
     *shown = true;
     const bool active = WaitActive(credits);
     if (!active && ++*tries < 6) return;
+    poll->stop();
+    poll->deleteLater();
     if (!active) {
       ADD_FAILURE() << "the credits never took the keyboard";
       credits->close();
-      return finish();
+      return;
     }
     Key(Qt::Key_Escape);
-    *escaped = credits;
-    *tries = 0;
+    QTimer::singleShot(2000, [credits = QPointer<CreditsScreen>(credits)] {
+      if (!credits || !credits->isVisible()) return;
+      ADD_FAILURE() << "the credits stayed up after Esc";
+      credits->close();
+    });
   });
   poll->start();
 }
