@@ -67,30 +67,30 @@ TextEditorDialog::TextEditorDialog(DialogExchange& exchange, QWidget* parent)
   setObjectName(QStringLiteral("zTexter"));
   setWindowTitle(QStringLiteral("Get Text Data"));
   SetClientSize(this, 5295, 2865);
-  rt = Make<QPlainTextEdit>(this, "rt", TwipsToPixelRect(120, 120, 5055, 2055));
-  rt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  rt->setPlainText(ToBox(exchange_.TextEditorText));
-  rt->installEventFilter(this);
-  Label1 = Make<QLabel>(this, "Label1", TwipsToPixelRect(120, 2235, 3200, 285));
-  Label1->setText(QStringLiteral("[SHIFT] + [ENTER] = New line."));
-  Command1 = Make<QPushButton>(this, "Command1", TwipsToPixelRect(3840, 2280, 1335, 495));
-  Command1->setText(QStringLiteral("Ok"));
-  Command1->setDefault(true);
-  connect(Command1, &QPushButton::clicked, this, &TextEditorDialog::Accept);
+  textEdit = Make<QPlainTextEdit>(this, "rt", TwipsToPixelRect(120, 120, 5055, 2055));
+  textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textEdit->setPlainText(ToBox(exchange_.TextEditorText));
+  textEdit->installEventFilter(this);
+  hintLabel = Make<QLabel>(this, "Label1", TwipsToPixelRect(120, 2235, 3200, 285));
+  hintLabel->setText(QStringLiteral("[SHIFT] + [ENTER] = New line."));
+  okButton = Make<QPushButton>(this, "Command1", TwipsToPixelRect(3840, 2280, 1335, 495));
+  okButton->setText(QStringLiteral("Ok"));
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &TextEditorDialog::Accept);
   CentreOnScreen(this);
 }
 
 void TextEditorDialog::Accept() {
-  exchange_.TextEditorText = FromBox(rt->toPlainText());
+  exchange_.TextEditorText = FromBox(textEdit->toPlainText());
   accept();
 }
 
 bool TextEditorDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == rt && event->type() == QEvent::KeyPress) {
+  if (watched == textEdit && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (key->modifiers() & Qt::ShiftModifier)
-        rt->insertPlainText(QStringLiteral("\n"));
+        textEdit->insertPlainText(QStringLiteral("\n"));
       else
         Accept();
       return true;
@@ -109,8 +109,8 @@ void TextEditorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextEditorDialog::SelectAll() {
-  rt->selectAll();
-  rt->setFocus();
+  textEdit->selectAll();
+  textEdit->setFocus();
 }
 
 void TextEditorDialog::changeEvent(QEvent* event) {
@@ -136,27 +136,27 @@ ListEditorDialog::ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes
     b->setAutoDefault(false);
     return b;
   };
-  Command2 = button("Command2", "Add", 120, 120);
-  Command3 = button("Command3", "Remove", 1680, 120);
-  Command4 = button("Command4", "Clear All", 3480, 120);
-  List1 = Make<QListWidget>(this, "List1", TwipsToPixelRect(120, 1200, 3255, 3420));
-  Command5 = button("Command5", "Move Up", 3480, 1200);
-  Command6 = button("Command6", "Move Down", 3480, 2160);
-  Command1 = button("Command1", "Ok", 3480, 3120);
+  addButton = button("Command2", "Add", 120, 120);
+  removeButton = button("Command3", "Remove", 1680, 120);
+  clearAllButton = button("Command4", "Clear All", 3480, 120);
+  itemList = Make<QListWidget>(this, "List1", TwipsToPixelRect(120, 1200, 3255, 3420));
+  moveUpButton = button("Command5", "Move Up", 3480, 1200);
+  moveDownButton = button("Command6", "Move Down", 3480, 2160);
+  okButton = button("Command1", "Ok", 3480, 3120);
   ListItems items;
   SplitBacktick(exchange_.ListEditorText, items);
-  for (const Text& i : items) List1->addItem(ToQt(i));
-  connect(Command2, &QPushButton::clicked, this, &ListEditorDialog::AddItem);
-  connect(Command3, &QPushButton::clicked, this, &ListEditorDialog::DelOne);
-  connect(Command4, &QPushButton::clicked, this, &ListEditorDialog::ClearAll);
-  connect(Command5, &QPushButton::clicked, this, &ListEditorDialog::MoveItemUp);
-  connect(Command6, &QPushButton::clicked, this, &ListEditorDialog::MoveItemDown);
-  connect(Command1, &QPushButton::clicked, this, &ListEditorDialog::Accept);
+  for (const Text& i : items) itemList->addItem(ToQt(i));
+  connect(addButton, &QPushButton::clicked, this, &ListEditorDialog::AddItem);
+  connect(removeButton, &QPushButton::clicked, this, &ListEditorDialog::RemoveItem);
+  connect(clearAllButton, &QPushButton::clicked, this, &ListEditorDialog::ClearAll);
+  connect(moveUpButton, &QPushButton::clicked, this, &ListEditorDialog::MoveItemUp);
+  connect(moveDownButton, &QPushButton::clicked, this, &ListEditorDialog::MoveItemDown);
+  connect(okButton, &QPushButton::clicked, this, &ListEditorDialog::Accept);
   CentreOnScreen(this);
 }
 
 void ListEditorDialog::AddItem() {
-  if (List1->count() >= kListEditorMaxItems) {
+  if (itemList->count() >= kListEditorMaxItems) {
     boxes_.Show(QStringLiteral("Max 200 items reached."), QStringLiteral("Error"),
                 MsgIcon::Information, MsgButtons::Ok, this);
     return;
@@ -164,42 +164,42 @@ void ListEditorDialog::AddItem() {
   std::optional<QString> answer =
       boxes_.Input(QStringLiteral("Enter a list item"), QString(), QString(), this);
   if (!answer || Trim(FromQt(*answer)).empty()) return;
-  List1->addItem(*answer);
+  itemList->addItem(*answer);
 }
 
-void ListEditorDialog::DelOne() {
-  QListWidgetItem* item = Selected(List1);
+void ListEditorDialog::RemoveItem() {
+  QListWidgetItem* item = Selected(itemList);
   QString text = QStringLiteral("Would you like to remove this item?\n\n");
   if (item) text += item->text();
   if (!boxes_.AskYesNo(text, QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
-  if (item) delete List1->takeItem(List1->row(item));
+  if (item) delete itemList->takeItem(itemList->row(item));
 }
 
 void ListEditorDialog::ClearAll() {
   if (boxes_.AskYesNo(QStringLiteral("Are you sure you want to clear all list items?"),
                       QGuiApplication::applicationDisplayName(), MsgIcon::None, this))
-    List1->clear();
+    itemList->clear();
 }
 
 void ListEditorDialog::MoveItemUp() {
-  QListWidgetItem* item = Selected(List1);
-  int row = item ? List1->row(item) : -1;
+  QListWidgetItem* item = Selected(itemList);
+  int row = item ? itemList->row(item) : -1;
   if (row < 1) return;
-  List1->insertItem(row - 1, List1->takeItem(row));
-  List1->setCurrentRow(row - 1);
+  itemList->insertItem(row - 1, itemList->takeItem(row));
+  itemList->setCurrentRow(row - 1);
 }
 
 void ListEditorDialog::MoveItemDown() {
-  QListWidgetItem* item = Selected(List1);
-  int row = item ? List1->row(item) : -1;
-  if (row < 0 || row >= List1->count() - 1) return;
-  List1->insertItem(row + 1, List1->takeItem(row));
-  List1->setCurrentRow(row + 1);
+  QListWidgetItem* item = Selected(itemList);
+  int row = item ? itemList->row(item) : -1;
+  if (row < 0 || row >= itemList->count() - 1) return;
+  itemList->insertItem(row + 1, itemList->takeItem(row));
+  itemList->setCurrentRow(row + 1);
 }
 
 ListItems ListEditorDialog::Items() const {
   ListItems items;
-  for (int i = 0; i < List1->count(); ++i) items.push_back(FromQt(List1->item(i)->text()));
+  for (int i = 0; i < itemList->count(); ++i) items.push_back(FromQt(itemList->item(i)->text()));
   return items;
 }
 
@@ -257,61 +257,61 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
   caption("Font Size", 3480, 120, 1335);
   caption("Back Color", 120, 4680, 1215);
   caption("Text Color", 1560, 4680, 1215);
-  List1 = Make<QListWidget>(this, "List1", TwipsToPixelRect(120, 360, 3255, 4140));
-  List1->setSortingEnabled(true);
-  List2 = Make<QListWidget>(this, "List2", TwipsToPixelRect(3480, 360, 1335, 4140));
-  Check1 = Make<QCheckBox>(this, "Check1", TwipsToPixelRect(5160, 720, 1335, 285));
-  Check1->setText(QStringLiteral("Bold"));
-  Check2 = Make<QCheckBox>(this, "Check2", TwipsToPixelRect(5160, 1080, 1335, 285));
-  Check2->setText(QStringLiteral("Italic"));
-  Check4 = Make<QCheckBox>(this, "Check4", TwipsToPixelRect(5160, 1440, 1335, 285));
-  Check4->setText(QStringLiteral("Underline"));
-  Option1 = Make<QRadioButton>(this, "Option1", TwipsToPixelRect(3000, 4680, 1695, 255));
-  Option1->setText(QStringLiteral("Align Left"));
-  Option2 = Make<QRadioButton>(this, "Option2", TwipsToPixelRect(3000, 4920, 1695, 255));
-  Option2->setText(QStringLiteral("Align Center"));
-  Option3 = Make<QRadioButton>(this, "Option3", TwipsToPixelRect(3000, 5160, 1695, 255));
-  Option3->setText(QStringLiteral("Align Right"));
-  Picture3 = Make<QPushButton>(this, "Picture3", TwipsToPixelRect(120, 4920, 1215, 375));
-  Picture2 = Make<QPushButton>(this, "Picture2", TwipsToPixelRect(1560, 4920, 1215, 375));
-  for (QPushButton* s : {Picture2, Picture3}) {
+  faceList = Make<QListWidget>(this, "List1", TwipsToPixelRect(120, 360, 3255, 4140));
+  faceList->setSortingEnabled(true);
+  sizeList = Make<QListWidget>(this, "List2", TwipsToPixelRect(3480, 360, 1335, 4140));
+  boldCheck = Make<QCheckBox>(this, "Check1", TwipsToPixelRect(5160, 720, 1335, 285));
+  boldCheck->setText(QStringLiteral("Bold"));
+  italicCheck = Make<QCheckBox>(this, "Check2", TwipsToPixelRect(5160, 1080, 1335, 285));
+  italicCheck->setText(QStringLiteral("Italic"));
+  underlineCheck = Make<QCheckBox>(this, "Check4", TwipsToPixelRect(5160, 1440, 1335, 285));
+  underlineCheck->setText(QStringLiteral("Underline"));
+  alignLeftOption = Make<QRadioButton>(this, "Option1", TwipsToPixelRect(3000, 4680, 1695, 255));
+  alignLeftOption->setText(QStringLiteral("Align Left"));
+  alignCenterOption = Make<QRadioButton>(this, "Option2", TwipsToPixelRect(3000, 4920, 1695, 255));
+  alignCenterOption->setText(QStringLiteral("Align Center"));
+  alignRightOption = Make<QRadioButton>(this, "Option3", TwipsToPixelRect(3000, 5160, 1695, 255));
+  alignRightOption->setText(QStringLiteral("Align Right"));
+  backColourSwatch = Make<QPushButton>(this, "Picture3", TwipsToPixelRect(120, 4920, 1215, 375));
+  foreColourSwatch = Make<QPushButton>(this, "Picture2", TwipsToPixelRect(1560, 4920, 1215, 375));
+  for (QPushButton* s : {foreColourSwatch, backColourSwatch}) {
     s->setFlat(true);
     s->setAutoFillBackground(true);
     s->setAutoDefault(false);
   }
-  Picture1 = Make<QFrame>(this, "Picture1", TwipsToPixelRect(120, 5520, 4695, 1335));
-  Picture1->setFrameShape(QFrame::StyledPanel);
-  Picture1->setAutoFillBackground(true);
-  l = Make<QLabel>(Picture1, "l", QRect(QPoint(0, 0), Picture1->size()));
-  l->setText(QStringLiteral("Example"));
-  Command2 = Make<QPushButton>(this, "Command2", TwipsToPixelRect(5040, 5520, 1455, 495));
-  Command2->setText(QStringLiteral("Save"));
-  Command1 = Make<QPushButton>(this, "Command1", TwipsToPixelRect(5040, 6120, 1455, 495));
-  Command1->setText(QStringLiteral("Cancel"));
+  previewPanel = Make<QFrame>(this, "Picture1", TwipsToPixelRect(120, 5520, 4695, 1335));
+  previewPanel->setFrameShape(QFrame::StyledPanel);
+  previewPanel->setAutoFillBackground(true);
+  previewLabel = Make<QLabel>(previewPanel, "l", QRect(QPoint(0, 0), previewPanel->size()));
+  previewLabel->setText(QStringLiteral("Example"));
+  saveButton = Make<QPushButton>(this, "Command2", TwipsToPixelRect(5040, 5520, 1455, 495));
+  saveButton->setText(QStringLiteral("Save"));
+  cancelButton = Make<QPushButton>(this, "Command1", TwipsToPixelRect(5040, 6120, 1455, 495));
+  cancelButton->setText(QStringLiteral("Cancel"));
   CentreOnScreen(this);
 
   // Opening: the result stands at "cancelled" until "Save".
   loading_ = true;
   exchange_.FontChoiceResult = kFontChoiceCancelled;
-  List1->addItems(QFontDatabase::families());
-  for (const char* s : kSizes) List2->addItem(QLatin1String(s));
+  faceList->addItems(QFontDatabase::families());
+  for (const char* s : kSizes) sizeList->addItem(QLatin1String(s));
   LoadFromLabel();
   loading_ = false;
   SetLabel();
 
   auto update = [this] { SetLabel(); };
-  connect(List1, &QListWidget::itemSelectionChanged, this, update);
-  connect(List2, &QListWidget::itemSelectionChanged, this, update);
-  for (QCheckBox* c : {Check1, Check2, Check4}) connect(c, &QCheckBox::toggled, this, update);
-  for (QRadioButton* o : {Option1, Option2, Option3})
+  connect(faceList, &QListWidget::itemSelectionChanged, this, update);
+  connect(sizeList, &QListWidget::itemSelectionChanged, this, update);
+  for (QCheckBox* c : {boldCheck, italicCheck, underlineCheck}) connect(c, &QCheckBox::toggled, this, update);
+  for (QRadioButton* o : {alignLeftOption, alignCenterOption, alignRightOption})
     connect(o, &QRadioButton::toggled, this, update);
-  connect(Picture2, &QPushButton::clicked, this, [this] { ChooseColour(Picture2, foreColour_); });
-  connect(Picture3, &QPushButton::clicked, this, [this] { ChooseColour(Picture3, backColour_); });
-  connect(Command2, &QPushButton::clicked, this, [this] {
+  connect(foreColourSwatch, &QPushButton::clicked, this, [this] { ChooseColour(foreColourSwatch, foreColour_); });
+  connect(backColourSwatch, &QPushButton::clicked, this, [this] { ChooseColour(backColourSwatch, backColour_); });
+  connect(saveButton, &QPushButton::clicked, this, [this] {
     exchange_.FontChoiceResult = kFontChoiceOk;
     accept();
   });
-  connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PaintColourSwatch(QPushButton* swatch, int32_t colour) {
@@ -328,59 +328,59 @@ void FontDialog::LoadFromLabel() {
   const FontChoice& f = exchange_.Font;
   foreColour_ = f.FontChoiceForeColor;
   backColour_ = f.FontChoiceBackColor;
-  PaintColourSwatch(Picture2, foreColour_);
-  PaintColourSwatch(Picture3, backColour_);
-  Check1->setChecked(f.FontChoiceBold);
-  Check2->setChecked(f.FontChoiceItalic);
-  Check4->setChecked(f.FontChoiceUnderline);
+  PaintColourSwatch(foreColourSwatch, foreColour_);
+  PaintColourSwatch(backColourSwatch, backColour_);
+  boldCheck->setChecked(f.FontChoiceBold);
+  italicCheck->setChecked(f.FontChoiceItalic);
+  underlineCheck->setChecked(f.FontChoiceUnderline);
   QString name = ToQt(f.FontChoiceName);
-  SelectText(List1, name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (!Selected(List1) && !name.isEmpty()) SelectText(List1, name, Qt::MatchFixedString);
-  if (!Selected(List1)) SelectText(List1, QStringLiteral("Verdana"), Qt::MatchFixedString);
-  SelectText(List2, QString::number(f.FontChoiceSize), Qt::MatchExactly);
-  if (!Selected(List2)) SelectText(List2, QStringLiteral("10"), Qt::MatchExactly);
+  SelectText(faceList, name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (!Selected(faceList) && !name.isEmpty()) SelectText(faceList, name, Qt::MatchFixedString);
+  if (!Selected(faceList)) SelectText(faceList, QStringLiteral("Verdana"), Qt::MatchFixedString);
+  SelectText(sizeList, QString::number(f.FontChoiceSize), Qt::MatchExactly);
+  if (!Selected(sizeList)) SelectText(sizeList, QStringLiteral("10"), Qt::MatchExactly);
   switch (f.FontChoiceAlignment) {
-    case 1: Option3->setChecked(true); break;
-    case 2: Option2->setChecked(true); break;
-    default: Option1->setChecked(true); break;
+    case 1: alignRightOption->setChecked(true); break;
+    case 2: alignCenterOption->setChecked(true); break;
+    default: alignLeftOption->setChecked(true); break;
   }
   SetLabel();
 }
 
 void FontDialog::SetLabel() {
   if (loading_) return;
-  SetForeColour(l, foreColour_);
-  SetBackColour(Picture1, backColour_);
+  SetForeColour(previewLabel, foreColour_);
+  SetBackColour(previewPanel, backColour_);
 
   QFont font;
-  QListWidgetItem* face = Selected(List1);
+  QListWidgetItem* face = Selected(faceList);
   font.setFamily(face ? face->text() : QStringLiteral("Verdana"));
-  QListWidgetItem* size = Selected(List2);
+  QListWidgetItem* size = Selected(sizeList);
   double points = size ? size->text().toDouble() : 10.0;
   font.setPointSizeF(points > 0 ? points : 10.0);
-  font.setUnderline(Check4->isChecked());
-  font.setBold(Check1->isChecked());
-  font.setItalic(Check2->isChecked());
-  l->setFont(font);
+  font.setUnderline(underlineCheck->isChecked());
+  font.setBold(boldCheck->isChecked());
+  font.setItalic(italicCheck->isChecked());
+  previewLabel->setFont(font);
 
   FontChoice& f = exchange_.Font;
   f.FontChoiceBackColor = backColour_;
   f.FontChoiceForeColor = foreColour_;
-  QFontInfo shown(l->font());
+  QFontInfo shown(previewLabel->font());
   f.FontChoiceName = FromQt(shown.family());
   f.FontChoiceSize = ToInt32(shown.pointSizeF());
   f.FontChoiceBold = shown.bold();
   f.FontChoiceItalic = shown.italic();
   f.FontChoiceUnderline = shown.underline();
 
-  if (Option3->isChecked()) {
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (alignRightOption->isChecked()) {
+    previewLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     f.FontChoiceAlignment = 1;
-  } else if (Option2->isChecked()) {
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  } else if (alignCenterOption->isChecked()) {
+    previewLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     f.FontChoiceAlignment = 2;
   } else {
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    previewLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     f.FontChoiceAlignment = 0;
   }
 }

@@ -26,9 +26,9 @@ class TextEditorDialog : public QDialog {
   Q_OBJECT
  public:
   explicit TextEditorDialog(DialogExchange& exchange, QWidget* parent = nullptr);
-  QPlainTextEdit* rt = nullptr;
-  QLabel* Label1 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QPlainTextEdit* textEdit = nullptr;
+  QLabel* hintLabel = nullptr;
+  QPushButton* okButton = nullptr;
   void Accept();
 
  protected:
@@ -47,12 +47,12 @@ class ListEditorDialog : public QDialog {
   Q_OBJECT
  public:
   ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes, QWidget* parent = nullptr);
-  QListWidget* List1 = nullptr;
-  QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-              *Command5 = nullptr, *Command6 = nullptr;
+  QListWidget* itemList = nullptr;
+  QPushButton *okButton = nullptr, *addButton = nullptr, *removeButton = nullptr,
+              *clearAllButton = nullptr, *moveUpButton = nullptr, *moveDownButton = nullptr;
 
   void AddItem();
-  void DelOne();
+  void RemoveItem();
   void ClearAll();
   void MoveItemUp();
   void MoveItemDown();
@@ -88,13 +88,13 @@ class FontDialog : public QDialog {
  public:
   FontDialog(DialogExchange& exchange, ColourChooser chooser = QtColourChooser(),
              QWidget* parent = nullptr);
-  QListWidget *List1 = nullptr, *List2 = nullptr;
-  QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check4 = nullptr;
-  QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
-  QPushButton *Picture2 = nullptr, *Picture3 = nullptr;  // text and back colour swatches
-  QFrame* Picture1 = nullptr;                            // preview panel
-  QLabel* l = nullptr;                                   // preview text
-  QPushButton *Command2 = nullptr, *Command1 = nullptr;  // Save, Cancel
+  QListWidget *faceList = nullptr, *sizeList = nullptr;
+  QCheckBox *boldCheck = nullptr, *italicCheck = nullptr, *underlineCheck = nullptr;
+  QRadioButton *alignLeftOption = nullptr, *alignCenterOption = nullptr, *alignRightOption = nullptr;
+  QPushButton *foreColourSwatch = nullptr, *backColourSwatch = nullptr;
+  QFrame* previewPanel = nullptr;
+  QLabel* previewLabel = nullptr;
+  QPushButton *saveButton = nullptr, *cancelButton = nullptr;
 
   void LoadFromLabel();
   void SetLabel();

@@ -356,9 +356,9 @@ TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
   MenuDesignerWindow& d = Open();
   const QFont before = d.rtc->font();
   WhenModal<FontDialog>([](FontDialog* f) {
-    f->Check1->click();  // bold off
-    f->List2->setCurrentItem(f->List2->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
-    f->Command1->click();
+    f->boldCheck->click();  // bold off
+    f->sizeList->setCurrentItem(f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
+    f->cancelButton->click();
   });
   d.Command3->click();
   EXPECT_EQ(d.rtc->font(), before);
@@ -366,9 +366,9 @@ TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
   EXPECT_TRUE(p.CreditsBold);
 
   WhenModal<FontDialog>([](FontDialog* f) {
-    f->Check1->click();
-    f->List2->setCurrentItem(f->List2->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
-    f->Command2->click();
+    f->boldCheck->click();
+    f->sizeList->setCurrentItem(f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
+    f->saveButton->click();
   });
   d.Command3->click();
   EXPECT_EQ(p.CreditsFontSize, 24);

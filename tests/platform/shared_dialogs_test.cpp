@@ -37,9 +37,9 @@ TEST(TextDialog, OkEnterAndEscKeepTheEditTheCloseBoxDiscardsIt) {
   for (How how : {Ok, Enter, Esc, CloseBox}) {
     DialogExchange ex;
     WhenModal<TextEditorDialog>([how](TextEditorDialog* d) {
-      d->rt->setPlainText(QStringLiteral("new\nlines"));
-      EXPECT_EQ(Focused(), d->rt);
-      if (how == Ok) d->Command1->click();
+      d->textEdit->setPlainText(QStringLiteral("new\nlines"));
+      EXPECT_EQ(Focused(), d->textEdit);
+      if (how == Ok) d->okButton->click();
       if (how == Enter) Key(Qt::Key_Return);
       if (how == Esc) Key(Qt::Key_Escape);
       if (how == CloseBox) d->close();
@@ -54,13 +54,13 @@ TEST(TextDialog, OpensWhollySelectedAndShiftEnterStartsALine) {
   QString selected, title;
   WhenModal<TextEditorDialog>([&](TextEditorDialog* d) {
     title = d->windowTitle();
-    ASSERT_EQ(Focused(), d->rt);
-    selected = d->rt->textCursor().selectedText();
+    ASSERT_EQ(Focused(), d->textEdit);
+    selected = d->textEdit->textCursor().selectedText();
     Key(Qt::Key_End, Qt::ControlModifier);
     Key(Qt::Key_Return, Qt::ShiftModifier);
     Type(QStringLiteral("c"));
     EXPECT_TRUE(d->isVisible());  // Shift+Enter did not close it
-    d->Command1->click();
+    d->okButton->click();
   });
   EXPECT_EQ(EditTextDialog(ex, "a\r\nb"), "a\r\nb\r\nc");
   EXPECT_EQ(title, QStringLiteral("Get Text Data"));
@@ -76,7 +76,7 @@ TEST(ListDialog, EvenACancelledEditLeavesItemsTrimmedWithoutEmptyOnes) {
   list.addItems({QStringLiteral(" a "), QString(), QStringLiteral("  "), QStringLiteral("b")});
   WhenModal<ListEditorDialog>([](ListEditorDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Get List Data"));
-    d->List1->addItem(QStringLiteral("dropped"));
+    d->itemList->addItem(QStringLiteral("dropped"));
     d->close();
   });
   EditListDialog(ex, &list, boxes);
@@ -91,8 +91,8 @@ TEST(ListDialog, AddStopsAt200WithTheMessage) {
     QListWidget list;
     for (int i = 0; i < start; ++i) list.addItem(QString::number(i));
     WhenModal<ListEditorDialog>([](ListEditorDialog* d) {
-      d->Command2->click();
-      d->Command1->click();
+      d->addButton->click();
+      d->okButton->click();
     });
     EditListDialog(ex, &list, boxes);
     EXPECT_EQ(list.count(), 200) << start;
@@ -118,8 +118,8 @@ TEST(ListDialog, TypedItemsAreTrimmedSplitAtBackticksAndBlanksAddNothing) {
   QListWidget list;
   WhenModal<ListEditorDialog>([](ListEditorDialog* d) {
     for (int i = 0; i < 4; ++i) d->AddItem();
-    EXPECT_EQ(d->List1->count(), 2);
-    d->Command1->click();
+    EXPECT_EQ(d->itemList->count(), 2);
+    d->okButton->click();
   });
   EditListDialog(ex, &list, boxes);
   EXPECT_EQ(ex.ListEditorText, "x`p`q`");
@@ -133,20 +133,20 @@ TEST(ListDialog, MoveRemoveAndClearAct) {
   ListEditorDialog d(ex, boxes);
   auto items = [&] { return d.Items(); };
   d.MoveItemDown();  // nothing selected
-  d.List1->setCurrentRow(0);
+  d.itemList->setCurrentRow(0);
   d.MoveItemUp();
   EXPECT_EQ(items(), (ListItems{"a", "b", "c"}));
   d.MoveItemDown();
   EXPECT_EQ(items(), (ListItems{"b", "a", "c"}));
-  EXPECT_EQ(d.List1->currentRow(), 1);
-  d.List1->setCurrentRow(2);
+  EXPECT_EQ(d.itemList->currentRow(), 1);
+  d.itemList->setCurrentRow(2);
   d.MoveItemDown();
   d.MoveItemUp();
   EXPECT_EQ(items(), (ListItems{"b", "c", "a"}));
 
   boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
-  d.DelOne();  // No keeps it
-  d.DelOne();  // Yes removes the selected "c"
+  d.RemoveItem();  // No keeps it
+  d.RemoveItem();  // Yes removes the selected "c"
   EXPECT_EQ(items(), (ListItems{"b", "a"}));
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Would you like to remove this item?\n\nc"));
@@ -154,8 +154,8 @@ TEST(ListDialog, MoveRemoveAndClearAct) {
   EXPECT_EQ(boxes.shown[1].icon, MsgIcon::Critical);
   EXPECT_EQ(boxes.shown[1].buttons, MsgButtons::YesNo);
 
-  d.List1->clearSelection();
-  d.DelOne();  // Yes with nothing selected removes nothing
+  d.itemList->clearSelection();
+  d.RemoveItem();  // Yes with nothing selected removes nothing
   EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Would you like to remove this item?\n\n"));
   EXPECT_EQ(items().size(), 2u);
 
@@ -175,7 +175,7 @@ TEST(ListDialog, MoreThan200ArrivingAreKept) {
   ScriptedMessageBoxes boxes;
   for (int i = 1; i <= 260; ++i) ex.ListEditorText += NumberText(i) + "`";
   ListEditorDialog d(ex, boxes);
-  EXPECT_EQ(d.List1->count(), 250);
+  EXPECT_EQ(d.itemList->count(), 250);
   d.Accept();
   ListItems back;
   SplitBacktick(ex.ListEditorText, back);
@@ -202,10 +202,10 @@ TEST(FontDialog, CancelAndCloseBoxReturn14AndLeaveTheControlAlone) {
     QString selectedFace = QStringLiteral("?");
     WhenModal<FontDialog>([&](FontDialog* d) {
       sizeWhileOpen = ex.Font.FontChoiceSize;
-      auto sel = d->List1->selectedItems();
+      auto sel = d->faceList->selectedItems();
       selectedFace = sel.isEmpty() ? QString() : sel.first()->text();
-      EXPECT_EQ(d->List2->selectedItems().value(0)->text(), QStringLiteral("10"));
-      closeBox ? (void)d->close() : d->Command1->click();
+      EXPECT_EQ(d->sizeList->selectedItems().value(0)->text(), QStringLiteral("10"));
+      closeBox ? (void)d->close() : d->cancelButton->click();
     });
     EXPECT_EQ(PickFont(ex, &control, false, nullptr), kFontChoiceCancelled);
     EXPECT_EQ(control.font(), before);
@@ -227,18 +227,18 @@ TEST(FontDialog, ChangesShowAtOnceSaveReturns1AndAlignmentCarriesOver) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Select Font"));
     EXPECT_EQ(ex.Font.FontChoiceForeColor, 0x0000FF);
     EXPECT_EQ(ex.Font.FontChoiceBackColor, kSystemButtonFace);
-    EXPECT_EQ(d->List2->count(), 18);
-    d->Check1->click();
+    EXPECT_EQ(d->sizeList->count(), 18);
+    d->boldCheck->click();
     EXPECT_TRUE(ex.Font.FontChoiceBold);
-    d->List2->setCurrentItem(d->List2->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
+    d->sizeList->setCurrentItem(d->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
     EXPECT_EQ(ex.Font.FontChoiceSize, 24);
-    d->List1->setCurrentRow(d->List1->count() - 1);
-    face = QFontInfo(d->l->font()).family();
+    d->faceList->setCurrentRow(d->faceList->count() - 1);
+    face = QFontInfo(d->previewLabel->font()).family();
     EXPECT_EQ(ToQt(ex.Font.FontChoiceName), face);
-    d->Option3->click();
+    d->alignRightOption->click();
     EXPECT_EQ(ex.Font.FontChoiceAlignment, 1);
-    EXPECT_TRUE(d->l->alignment() & Qt::AlignRight);
-    d->Command2->click();
+    EXPECT_TRUE(d->previewLabel->alignment() & Qt::AlignRight);
+    d->saveButton->click();
   });
   EXPECT_EQ(PickFont(ex, &control, false, nullptr), kFontChoiceOk);
   EXPECT_TRUE(ex.Font.FontChoiceBold);
@@ -247,8 +247,8 @@ TEST(FontDialog, ChangesShowAtOnceSaveReturns1AndAlignmentCarriesOver) {
   QLabel other;
   bool rightAligned = false;
   WhenModal<FontDialog>([&](FontDialog* d) {
-    rightAligned = d->Option3->isChecked();
-    d->Command1->click();
+    rightAligned = d->alignRightOption->isChecked();
+    d->cancelButton->click();
   });
   EXPECT_EQ(PickFont(ex, &other, true, nullptr), kFontChoiceCancelled);
   EXPECT_TRUE(rightAligned);
@@ -261,11 +261,11 @@ TEST(FontDialog, SwatchesTakeTheChosenColourAndKeepItOnCancel) {
   ex.Font.FontChoiceBackColor = 0x000000;
   std::optional<int32_t> next = 0x123456;
   FontDialog d(ex, [&](int32_t, QWidget*) { return next; });
-  d.Picture2->click();
+  d.foreColourSwatch->click();
   EXPECT_EQ(ex.Font.FontChoiceForeColor, 0x123456);
-  EXPECT_EQ(d.l->palette().color(QPalette::WindowText), ToQColor(0x123456));
+  EXPECT_EQ(d.previewLabel->palette().color(QPalette::WindowText), ToQColor(0x123456));
   next = std::nullopt;
-  d.Picture3->click();
+  d.backColourSwatch->click();
   EXPECT_EQ(ex.Font.FontChoiceBackColor, 0x000000);
   EXPECT_EQ(ex.FontChoiceResult, kFontChoiceCancelled);
 }

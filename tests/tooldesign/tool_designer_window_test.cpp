@@ -413,7 +413,7 @@ TEST_F(ToolDesignerWindowTest, PopupEditsGoThroughTheSharedDialogs) {
   ToolDesignerWindow& w = Open();
   ASSERT_EQ(w.Designer().ElementRightPress(1), Family::Label);
   testing::WhenModal<TextEditorDialog>([](TextEditorDialog* d) {
-    d->rt->setPlainText(QStringLiteral("Host:port"));
+    d->textEdit->setPlainText(QStringLiteral("Host:port"));
     d->Accept();
   });
   w.SetTextLabel();
@@ -423,8 +423,8 @@ TEST_F(ToolDesignerWindowTest, PopupEditsGoThroughTheSharedDialogs) {
   // A cancelled font dialog leaves the element as it was.
   const ElementRow before = session.Project.ElementTable[1];
   testing::WhenModal<FontDialog>([](FontDialog* d) {
-    d->Check1->setChecked(!d->Check1->isChecked());
-    d->Command1->click();
+    d->boldCheck->setChecked(!d->boldCheck->isChecked());
+    d->cancelButton->click();
   });
   w.SetFontLabel();
   EXPECT_EQ(session.Project.ElementTable[1], before);

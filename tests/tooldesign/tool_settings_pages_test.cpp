@@ -232,9 +232,9 @@ TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
   EXPECT_EQ(dialog.SSTab1->tabText(4), "Qonsole");
   const QImage before = dialog.Picture1[2]->grab().toImage();
   WhenModal<FontDialog>([](FontDialog* d) {
-    d->Check1->click();  // bold, shown in the dialog's preview
-    d->Option3->click();
-    d->Command1->click();  // Cancel
+    d->boldCheck->click();  // bold, shown in the dialog's preview
+    d->alignRightOption->click();
+    d->cancelButton->click();
   });
   dialog.Command3->click();
   QApplication::processEvents();
@@ -244,8 +244,8 @@ TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
 
   // Save takes it: the button page right-aligned, the text page untouched.
   WhenModal<FontDialog>([](FontDialog* d) {
-    d->Option3->click();  // Align Right
-    d->Command2->click();
+    d->alignRightOption->click();  // Align Right
+    d->saveButton->click();
   });
   dialog.Command5->click();
   EXPECT_EQ(session.Project.DefStyleButtonAlignment, 1);
