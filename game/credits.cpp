@@ -20,61 +20,61 @@ CreditsScreen::CreditsScreen(GameSession& session, const ScreenMetrics& screen, 
   box_ = new QWidget(this);
   box_->setAutoFillBackground(true);
   SetBackColour(box_, 0);
-  boxim_ = new QLabel(this);
-  boxim_->setScaledContents(true);
-  l_ = new QLabel(this);
-  l_->setTextFormat(Qt::PlainText);
-  l_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  backgroundPicture_ = new QLabel(this);
+  backgroundPicture_->setScaledContents(true);
+  creditsLabel_ = new QLabel(this);
+  creditsLabel_->setTextFormat(Qt::PlainText);
+  creditsLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   TwipSize s = screen.ScreenTwips();
   double width = std::max(0.0, static_cast<double>(RoundHalfEven(s.Width)));
   double height = std::max(0.0, static_cast<double>(RoundHalfEven(s.Height)));
   SetTwips(this, {0, 0, width, height});
   SetTwips(box_, {0, 0, width, height});
-  SetTwips(boxim_, {0, 0, width, height});
+  SetTwips(backgroundPicture_, {0, 0, width, height});
 
   const ProjectModel& p = session_.Project;
   Qt::Alignment align = Qt::AlignLeft;
   if (p.CreditsAlignment == 1) align = Qt::AlignRight;
   else if (p.CreditsAlignment == 2) align = Qt::AlignHCenter;
-  l_->setAlignment(align | Qt::AlignTop);
-  QFont f = l_->font();
+  creditsLabel_->setAlignment(align | Qt::AlignTop);
+  QFont f = creditsLabel_->font();
   if (!Trim(p.CreditsFontName).empty()) f.setFamily(ToQt(p.CreditsFontName));
   // A size the label cannot take keeps the label's own.
   if (p.CreditsFontSize >= 1) f.setPointSize(std::min<int>(p.CreditsFontSize, 1000));
   f.setBold(p.CreditsBold);
   f.setItalic(p.CreditsItalic);
   f.setUnderline(p.CreditsUnderline);
-  l_->setFont(f);
-  SetForeColour(l_, p.CreditsForeColor);
+  creditsLabel_->setFont(f);
+  SetForeColour(creditsLabel_, p.CreditsForeColor);
 
   QString text = ToQt(ReplaceAll(p.CreditsText, "//", "\r\n")).replace("\r\n", "\n");
-  l_->setText(text);
+  creditsLabel_->setText(text);
   // Sized to the whole text once, then kept.
   QFontMetrics fm(f);
   int lines = static_cast<int>(text.count('\n')) + 1;
   double textHeight = PixelsToTwipsY(fm.height() * lines);
-  SetTwips(l_, {600, Twips(boxim_).Height + 2400, width - 1200, textHeight});
+  SetTwips(creditsLabel_, {600, Twips(backgroundPicture_).Height + 2400, width - 1200, textHeight});
   DoEvents();
 
   if (!Trim(p.CreditsBackground).empty()) {
     QPixmap pm(ToQtPath(ResourceFile("uimages", p.CreditsBackground)));
-    if (!pm.isNull()) boxim_->setPixmap(pm);
+    if (!pm.isNull()) backgroundPicture_->setPixmap(pm);
   }
   PlayMenuTrack();
 
-  timer1_.setInterval(kTickMs);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Guarded([&] { Tick(); }); });
-  timer1_.start();
+  scrollTimer_.setInterval(kTickMs);
+  connect(&scrollTimer_, &QTimer::timeout, this, [this] { Guarded([&] { Tick(); }); });
+  scrollTimer_.start();
 }
 
 void CreditsScreen::PlayMenuTrack() { PlayMusicTrack(session_, session_.Project.CreditsMusicTrack); }
 
 void CreditsScreen::Tick() {
-  TwipRect r = Twips(l_);
+  TwipRect r = Twips(creditsLabel_);
   double top = r.Top - 240;
-  if (top < -r.Height - 600) top = Twips(boxim_).Height + 3600;
-  SetTwipTop(l_, top);
+  if (top < -r.Height - 600) top = Twips(backgroundPicture_).Height + 3600;
+  SetTwipTop(creditsLabel_, top);
 }
 
 void CreditsScreen::keyPressEvent(QKeyEvent* e) {
@@ -82,7 +82,7 @@ void CreditsScreen::keyPressEvent(QKeyEvent* e) {
 }
 
 void CreditsScreen::done(int result) {
-  timer1_.stop();
+  scrollTimer_.stop();
   if (!closed_) {
     closed_ = true;
     Guarded([&] {

@@ -29,9 +29,9 @@ class CreditsScreen : public QDialog {
   // Runs when the window closes (the main menu restarts its own track).
   std::function<void()> Closed;
 
-  QLabel* CreditsLabel() const { return l_; }
-  QLabel* Background() const { return boxim_; }
-  QTimer* Timer() const { return &timer1_; }
+  QLabel* CreditsLabel() const { return creditsLabel_; }
+  QLabel* Background() const { return backgroundPicture_; }
+  QTimer* Timer() const { return &scrollTimer_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -40,9 +40,9 @@ class CreditsScreen : public QDialog {
  private:
   GameSession& session_;
   QWidget* box_ = nullptr;
-  QLabel* boxim_ = nullptr;
-  QLabel* l_ = nullptr;
-  mutable QTimer timer1_;
+  QLabel* backgroundPicture_ = nullptr;
+  QLabel* creditsLabel_ = nullptr;
+  mutable QTimer scrollTimer_;
   bool closed_ = false;
 };
 

@@ -92,23 +92,23 @@ GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips,
   setAutoFillBackground(true);
   setFont(GameFont(9.75));
   if (menuDialog_) {
-    imleft = new QLabel(this);
-    imleft->setObjectName(QStringLiteral("imleft"));
-    immid = new QLabel(this);
-    immid->setObjectName(QStringLiteral("immid"));
-    immid->setScaledContents(true);
-    l = new QLabel(this);
-    l->setObjectName(QStringLiteral("l"));
-    l->setFont(GameFont(9.75, true));
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    titleLeftPicture = new QLabel(this);
+    titleLeftPicture->setObjectName(QStringLiteral("imleft"));
+    titleMiddlePicture = new QLabel(this);
+    titleMiddlePicture->setObjectName(QStringLiteral("immid"));
+    titleMiddlePicture->setScaledContents(true);
+    titleLabel = new QLabel(this);
+    titleLabel->setObjectName(QStringLiteral("l"));
+    titleLabel->setFont(GameFont(9.75, true));
+    titleLabel->setAttribute(Qt::WA_TranslucentBackground);
+    titleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     for (QWidget* surface :
-         {static_cast<QWidget*>(imleft), static_cast<QWidget*>(immid), static_cast<QWidget*>(l)})
+         {static_cast<QWidget*>(titleLeftPicture), static_cast<QWidget*>(titleMiddlePicture), static_cast<QWidget*>(titleLabel)})
       MakeDragSurface(surface);
   }
-  Shape1 = new FrameShape(this);
-  Shape1->setObjectName(QStringLiteral("Shape1"));
-  Shape1->SetBorder(menuDialog_ ? QColor(Qt::white) : ToQColor(project_.ToolsBorderColor), 3);
+  outline = new FrameShape(this);
+  outline->setObjectName(QStringLiteral("Shape1"));
+  outline->SetBorder(menuDialog_ ? QColor(Qt::white) : ToQColor(project_.ToolsBorderColor), 3);
 }
 
 void GameDialogFrame::ApplyBackColor() {
@@ -122,36 +122,36 @@ void GameDialogFrame::LoadTitlePictures() {
   QPixmap left = ToolStylePicture(project_.ToolsImageBg);
   QPixmap mid = ToolStylePicture(project_.ToolsImageStretcher);
   picturesLoaded_ = !left.isNull() && !mid.isNull();
-  imleft->setPixmap(left);
-  imleft->resize(left.isNull() ? QSize(0, 0) : left.size());
-  immid->setPixmap(mid);
-  double midLeft = PixelsToTwipsX(imleft->width()) - 600;
-  immid->setGeometry(TwipsToPixelsX(midLeft), 0, TwipsToPixelsX(widthTwips_),
+  titleLeftPicture->setPixmap(left);
+  titleLeftPicture->resize(left.isNull() ? QSize(0, 0) : left.size());
+  titleMiddlePicture->setPixmap(mid);
+  double midLeft = PixelsToTwipsX(titleLeftPicture->width()) - 600;
+  titleMiddlePicture->setGeometry(TwipsToPixelsX(midLeft), 0, TwipsToPixelsX(widthTwips_),
                      mid.isNull() ? 0 : mid.height());
-  immid->raise();
+  titleMiddlePicture->raise();
 }
 
 void GameDialogFrame::SetTitle(const QString& title) {
-  if (!l) return;
-  l->setText(title);
-  l->adjustSize();
+  if (!titleLabel) return;
+  titleLabel->setText(title);
+  titleLabel->adjustSize();
 }
 
 void GameDialogFrame::PlaceTitle() {
-  if (!l) return;
-  PlaceTwips(l, project_.ToolsTitleLeft, project_.ToolsTitleTop);
-  l->raise();
+  if (!titleLabel) return;
+  PlaceTwips(titleLabel, project_.ToolsTitleLeft, project_.ToolsTitleTop);
+  titleLabel->raise();
 }
 
 void GameDialogFrame::PlaceLeftPicture() {
-  if (imleft) imleft->move(0, 0);
+  if (titleLeftPicture) titleLeftPicture->move(0, 0);
 }
 
 void GameDialogFrame::PlaceOutline() {
   // The border width is taken off as twips, so the outline ends up just
   // under one pixel smaller than the window.
-  Shape1->setGeometry(0, 0, TwipsToPixelsX(widthTwips_ - 3), TwipsToPixelsY(heightTwips_ - 3));
-  Shape1->raise();
+  outline->setGeometry(0, 0, TwipsToPixelsX(widthTwips_ - 3), TwipsToPixelsY(heightTwips_ - 3));
+  outline->raise();
   RaiseWindowedControls();
 }
 
@@ -167,7 +167,7 @@ void GameDialogFrame::RaiseWindowedControls() {
   const QObjectList kids = children();  // raising reorders the live list
   for (QObject* child : kids) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (!w || w == Shape1 || qobject_cast<QLabel*>(w) || dynamic_cast<FrameShape*>(w)) continue;
+    if (!w || w == outline || qobject_cast<QLabel*>(w) || dynamic_cast<FrameShape*>(w)) continue;
     w->raise();
   }
 }

@@ -52,10 +52,10 @@ class GameDialogFrame : public QDialog {
   GameDialogFrame(const ProjectModel& project, double widthTwips, double heightTwips,
                   bool menuDialog, QWidget* parent = nullptr);
 
-  QLabel* imleft = nullptr;  // left title picture
-  QLabel* immid = nullptr;   // middle title picture, stretched
-  QLabel* l = nullptr;       // title text
-  FrameShape* Shape1 = nullptr;
+  QLabel* titleLeftPicture = nullptr;  // left title picture
+  QLabel* titleMiddlePicture = nullptr;   // middle title picture, stretched
+  QLabel* titleLabel = nullptr;       // title text
+  FrameShape* outline = nullptr;
 
   // The window's back colour := the tool-window back colour.
   void ApplyBackColor();

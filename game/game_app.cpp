@@ -111,7 +111,7 @@ void GameRuntime::End() {
   if (ended_) return;
   ended_ = true;
   if (splash_) {
-    splash_->tmrLoad()->stop();
+    splash_->LoadTimer()->stop();
     splash_->hide();
   }
   if (menu_) menu_->close();

@@ -10,8 +10,8 @@ class HighScoresWindow : public GameDialogFrame {
   Q_OBJECT
  public:
   explicit HighScoresWindow(const ProjectModel& project, QWidget* parent = nullptr);
-  QListWidget* List1 = nullptr;
-  QPushButton *ARButton1 = nullptr, *ARButton2 = nullptr;
+  QListWidget* scoreList = nullptr;
+  QPushButton *okButton = nullptr, *cancelButton = nullptr;
 };
 
 // Opens the window modally; Ok, Cancel and Esc all close it.

@@ -13,32 +13,32 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
       media_(media),
       playMenuTrack_(std::move(playMenuTrack)) {
   setObjectName(QStringLiteral("zzOptions"));
-  Check1 = new QCheckBox(QStringLiteral("Enable Music"), this);
-  PlaceTwips(Check1, 480, 960, 4455, 375);
-  Check2 = new QCheckBox(QStringLiteral("Enable Sounds"), this);
-  PlaceTwips(Check2, 480, 1440, 4455, 375);
+  musicCheck = new QCheckBox(QStringLiteral("Enable Music"), this);
+  PlaceTwips(musicCheck, 480, 960, 4455, 375);
+  soundCheck = new QCheckBox(QStringLiteral("Enable Sounds"), this);
+  PlaceTwips(soundCheck, 480, 1440, 4455, 375);
   // Shown as the original game showed it; nothing stores or reads it.
-  Check3 = new QCheckBox(QStringLiteral("Automatic Saving"), this);
-  PlaceTwips(Check3, 480, 2280, 4455, 375);
-  Check3->setChecked(true);
-  ARButton1 = MakeGameButton(QStringLiteral("Ok"), this);
-  PlaceTwips(ARButton1, 3840, 3600, 1335, 495);
-  ARButton2 = MakeGameButton(QStringLiteral("Cancel"), this);
-  PlaceTwips(ARButton2, 2280, 3600, 1335, 495);
+  autoSaveCheck = new QCheckBox(QStringLiteral("Automatic Saving"), this);
+  PlaceTwips(autoSaveCheck, 480, 2280, 4455, 375);
+  autoSaveCheck->setChecked(true);
+  okButton = MakeGameButton(QStringLiteral("Ok"), this);
+  PlaceTwips(okButton, 3840, 3600, 1335, 495);
+  cancelButton = MakeGameButton(QStringLiteral("Cancel"), this);
+  PlaceTwips(cancelButton, 2280, 3600, 1335, 495);
 
   // Loading.
   ApplyBackColor();
   // A stored value other than "0" counts as on, as every reader takes it.
-  Check1->setChecked(GetOption(options_, project.ProjectName, kMusicOption, kOptionOn) !=
+  musicCheck->setChecked(GetOption(options_, project.ProjectName, kMusicOption, kOptionOn) !=
                      kOptionOff);
-  Check2->setChecked(GetOption(options_, project.ProjectName, kSoundOption, kOptionOn) !=
+  soundCheck->setChecked(GetOption(options_, project.ProjectName, kSoundOption, kOptionOn) !=
                      kOptionOff);
   LoadTitlePictures();
   SetTitle(QStringLiteral("Options"));
   PlaceTitle();
   PlaceLeftPicture();
   int32_t back = project.ToolsBackColor;
-  for (QCheckBox* box : {Check1, Check2, Check3}) {
+  for (QCheckBox* box : {musicCheck, soundCheck, autoSaveCheck}) {
     box->setFont(GameFont(15.75));
     SetBackColour(box, back);
     // Readable on a black or white window; other colours keep the system text colour.
@@ -47,22 +47,22 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
   }
   PlaceOutline();
 
-  connect(ARButton1, &QPushButton::clicked, this, [this] { Ok(); });
-  connect(ARButton2, &QPushButton::clicked, this, [this] { reject(); });
-  SetOkButton(ARButton1);
+  connect(okButton, &QPushButton::clicked, this, [this] { Ok(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
+  SetOkButton(okButton);
 }
 
 void OptionsDialog::SaveOptions() {
   SetOption(options_, project_.ProjectName, kMusicOption,
-            Check1->isChecked() ? kOptionOn : kOptionOff);
+            musicCheck->isChecked() ? kOptionOn : kOptionOff);
   SetOption(options_, project_.ProjectName, kSoundOption,
-            Check2->isChecked() ? kOptionOn : kOptionOff);
+            soundCheck->isChecked() ? kOptionOn : kOptionOff);
 }
 
 void OptionsDialog::Ok() {
   try {
     SaveOptions();
-    if (!Check1->isChecked())
+    if (!musicCheck->isChecked())
       media_.StopChannelA();
     else if (playMenuTrack_)
       playMenuTrack_();

@@ -18,8 +18,8 @@ class OptionsDialog : public GameDialogFrame {
   OptionsDialog(const ProjectModel& project, OptionStore& options, Media& media,
                 std::function<void()> playMenuTrack, QWidget* parent = nullptr);
 
-  QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
-  QPushButton *ARButton1 = nullptr, *ARButton2 = nullptr;
+  QCheckBox *musicCheck = nullptr, *soundCheck = nullptr, *autoSaveCheck = nullptr;
+  QPushButton *okButton = nullptr, *cancelButton = nullptr;
 
   // Stores both switches as the boxes show them.
   void SaveOptions();

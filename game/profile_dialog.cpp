@@ -103,106 +103,106 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   setWindowTitle(QStringLiteral("Start"));
   const ProjectModel& p = session.Project;
 
-  Option1 = new QRadioButton(QStringLiteral("Start a new player profile"), this);
-  Option1->setFont(GameFont(9.75, true));
-  PlaceTwips(Option1, 600, 840, 3975, 255);
-  Option2 = new QRadioButton(QStringLiteral("Load a profile"), this);
-  Option2->setFont(GameFont(9.75, true));
-  PlaceTwips(Option2, 600, 1200, 4215, 255);
+  newProfileOption = new QRadioButton(QStringLiteral("Start a new player profile"), this);
+  newProfileOption->setFont(GameFont(9.75, true));
+  PlaceTwips(newProfileOption, 600, 840, 3975, 255);
+  loadProfileOption = new QRadioButton(QStringLiteral("Load a profile"), this);
+  loadProfileOption->setFont(GameFont(9.75, true));
+  PlaceTwips(loadProfileOption, 600, 1200, 4215, 255);
 
-  boxnew = new QFrame(this);
-  PlaceTwips(boxnew, 600, 1560, 4455, 2175);
-  Label2 = new QLabel(QStringLiteral("Enter profile name"), boxnew);
-  Label2->setFont(GameFont(14.25));
-  PlaceTwips(Label2, 360, 480, 3375, 375);
-  Shape2 = new FrameShape(boxnew);
-  PlaceTwips(Shape2, 300, 900, 3855, 495);
-  Text1 = new QLineEdit(boxnew);
-  Text1->setFont(GameFont(14.25));
-  Text1->setFrame(false);
-  Text1->setValidator(new TypedLengthLimit(kProfileNameLimit, Text1));
-  PlaceTwips(Text1, 360, 960, 3735, 375);
-  Text1->installEventFilter(this);
+  newProfilePanel = new QFrame(this);
+  PlaceTwips(newProfilePanel, 600, 1560, 4455, 2175);
+  namePrompt = new QLabel(QStringLiteral("Enter profile name"), newProfilePanel);
+  namePrompt->setFont(GameFont(14.25));
+  PlaceTwips(namePrompt, 360, 480, 3375, 375);
+  nameBackground = new FrameShape(newProfilePanel);
+  PlaceTwips(nameBackground, 300, 900, 3855, 495);
+  nameEdit = new QLineEdit(newProfilePanel);
+  nameEdit->setFont(GameFont(14.25));
+  nameEdit->setFrame(false);
+  nameEdit->setValidator(new TypedLengthLimit(kProfileNameLimit, nameEdit));
+  PlaceTwips(nameEdit, 360, 960, 3735, 375);
+  nameEdit->installEventFilter(this);
 
-  boxload = new QFrame(this);
-  PlaceTwips(boxload, 600, 1560, 4455, 2175);
-  boxload->hide();
-  List1 = new QListWidget(boxload);
-  List1->setFont(GameFont(9.75));
-  List1->setFrameShape(QFrame::NoFrame);
-  PlaceTwips(List1, 120, 120, 4215, 1950);
-  listshape = new FrameShape(boxload);
+  loadProfilePanel = new QFrame(this);
+  PlaceTwips(loadProfilePanel, 600, 1560, 4455, 2175);
+  loadProfilePanel->hide();
+  profileList = new QListWidget(loadProfilePanel);
+  profileList->setFont(GameFont(9.75));
+  profileList->setFrameShape(QFrame::NoFrame);
+  PlaceTwips(profileList, 120, 120, 4215, 1950);
+  profileListOutline = new FrameShape(loadProfilePanel);
 
-  Label1 = new QLabel(QStringLiteral("Please wait..."), this);
-  Label1->setFont(GameFont(9.75, true));
-  Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  Label1->setWordWrap(true);
-  PlaceTwips(Label1, 600, 4440, 4335, 495);
-  Label1->hide();
+  messageLabel = new QLabel(QStringLiteral("Please wait..."), this);
+  messageLabel->setFont(GameFont(9.75, true));
+  messageLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  messageLabel->setWordWrap(true);
+  PlaceTwips(messageLabel, 600, 4440, 4335, 495);
+  messageLabel->hide();
 
-  ARButton1 = MakeGameButton(QStringLiteral("Ok"), this);
-  PlaceTwips(ARButton1, 3600, 3840, 1335, 495);
-  ARButton2 = MakeGameButton(QStringLiteral("Cancel"), this);
-  PlaceTwips(ARButton2, 2040, 3840, 1335, 495);
+  okButton = MakeGameButton(QStringLiteral("Ok"), this);
+  PlaceTwips(okButton, 3600, 3840, 1335, 495);
+  cancelButton = MakeGameButton(QStringLiteral("Cancel"), this);
+  PlaceTwips(cancelButton, 2040, 3840, 1335, 495);
 
   // Loading.
-  Text1->clear();
+  nameEdit->clear();
   ApplyBackColor();
-  for (QFrame* box : {boxnew, boxload})
+  for (QFrame* box : {newProfilePanel, loadProfilePanel})
     SetColours(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
                p.DefStyleLabelForeColor);
-  for (QRadioButton* o : {Option1, Option2})
+  for (QRadioButton* o : {newProfileOption, loadProfileOption})
     SetColours(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
                p.DefStyleLabelForeColor);
-  SetForeColour(Label1, p.DefStyleLabelForeColor);
-  SetForeColour(Label2, p.DefStyleLabelForeColor);
-  SetColours(Text1, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text,
+  SetForeColour(messageLabel, p.DefStyleLabelForeColor);
+  SetForeColour(namePrompt, p.DefStyleLabelForeColor);
+  SetColours(nameEdit, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text,
              p.DefStyleLabelBackColor);
-  Shape2->SetRoundedFill(ToQColor(p.DefStyleLabelForeColor));
-  SetColours(List1, QPalette::Base, p.DefStyleListBackColor, QPalette::Text,
+  nameBackground->SetRoundedFill(ToQColor(p.DefStyleLabelForeColor));
+  SetColours(profileList, QPalette::Base, p.DefStyleListBackColor, QPalette::Text,
              p.DefStyleListForeColor);
-  listshape->SetBorder(ToQColor(p.DefStyleListBackColor), 1);
-  listshape->setGeometry(List1->geometry().adjusted(-TwipsToPixelsX(60), -TwipsToPixelsY(60),
+  profileListOutline->SetBorder(ToQColor(p.DefStyleListBackColor), 1);
+  profileListOutline->setGeometry(profileList->geometry().adjusted(-TwipsToPixelsX(60), -TwipsToPixelsY(60),
                                                     TwipsToPixelsX(60), TwipsToPixelsY(60)));
-  Shape2->lower();
+  nameBackground->lower();
   LayoutFrame(QStringLiteral("NewLoad"));
-  (loadMode ? Option2 : Option1)->setChecked(true);
+  (loadMode ? loadProfileOption : newProfileOption)->setChecked(true);
 
-  connect(Option1, &QRadioButton::clicked, this, [this] { SetBox(); });
-  connect(Option2, &QRadioButton::clicked, this, [this] { SetBox(); });
-  connect(ARButton1, &QPushButton::clicked, this, [this] { ClickIt(); });
-  connect(ARButton2, &QPushButton::clicked, this, [this] { reject(); });
-  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ClickIt(); });
-  SetOkButton(ARButton1);
+  connect(newProfileOption, &QRadioButton::clicked, this, [this] { ShowChosenPanel(); });
+  connect(loadProfileOption, &QRadioButton::clicked, this, [this] { ShowChosenPanel(); });
+  connect(okButton, &QPushButton::clicked, this, [this] { StartChosenGame(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
+  connect(profileList, &QListWidget::itemDoubleClicked, this, [this] { StartChosenGame(); });
+  SetOkButton(okButton);
   // A message about the name goes once the player does something about it.
-  connect(Text1, &QLineEdit::textEdited, this, [this] { ClearMessage(); });
+  connect(nameEdit, &QLineEdit::textEdited, this, [this] { ClearMessage(); });
 }
 
 void ProfileDialog::showEvent(QShowEvent* event) {
   GameDialogFrame::showEvent(event);
   if (!activated_) {
     activated_ = true;
-    SetBox();
+    ShowChosenPanel();
   }
 }
 
 bool ProfileDialog::eventFilter(QObject* watched, QEvent* event) {
   // Entering the name box selects its text, so typing replaces it.
-  if (watched == Text1 && event->type() == QEvent::FocusIn)
-    QTimer::singleShot(0, Text1, [box = Text1] { box->selectAll(); });
+  if (watched == nameEdit && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, nameEdit, [box = nameEdit] { box->selectAll(); });
   // The hint is no text to edit: a key that edits it starts an empty box,
   // wherever the cursor or the selection stood in it.
-  if (watched == Text1 && event->type() == QEvent::KeyPress &&
-      Text1->text() == QLatin1String(kEnterProfileName) && EditsText(static_cast<QKeyEvent*>(event)))
-    Text1->clear();
+  if (watched == nameEdit && event->type() == QEvent::KeyPress &&
+      nameEdit->text() == QLatin1String(kEnterProfileName) && EditsText(static_cast<QKeyEvent*>(event)))
+    nameEdit->clear();
   // A pasted name longer than the room left keeps its beginning, as typing
   // it would, rather than being refused whole.
-  if (watched == Text1 && event->type() == QEvent::KeyPress &&
+  if (watched == nameEdit && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
     const QString pasted = QGuiApplication::clipboard()->text();
-    if (Text1->hasSelectedText()) Text1->del();
-    const qsizetype room = kProfileNameLimit - Text1->text().size();
-    if (room > 0 && !pasted.isEmpty()) Text1->insert(pasted.left(room));
+    if (nameEdit->hasSelectedText()) nameEdit->del();
+    const qsizetype room = kProfileNameLimit - nameEdit->text().size();
+    if (room > 0 && !pasted.isEmpty()) nameEdit->insert(pasted.left(room));
     return true;
   }
   return GameDialogFrame::eventFilter(watched, event);
@@ -214,56 +214,56 @@ void ProfileDialog::reject() {
 }
 
 void ProfileDialog::ClearMessage() {
-  if (!starting_) Label1->hide();
+  if (!starting_) messageLabel->hide();
 }
 
-void ProfileDialog::SetBox() {
+void ProfileDialog::ShowChosenPanel() {
   ClearMessage();
-  if (Option1->isChecked()) {
-    boxnew->show();
-    boxload->hide();
-    Text1->clear();
-    Text1->setFocus();
+  if (newProfileOption->isChecked()) {
+    newProfilePanel->show();
+    loadProfilePanel->hide();
+    nameEdit->clear();
+    nameEdit->setFocus();
     SetTitle(QStringLiteral("New Profile"));
   } else {
-    boxnew->hide();
-    boxload->show();
+    newProfilePanel->hide();
+    loadProfilePanel->show();
     SetTitle(QStringLiteral("Load Profile"));
     LoadGamesList();
   }
 }
 
 void ProfileDialog::LoadGamesList() {
-  List1->clear();
-  for (const Text& name : SavedProfileNames()) List1->addItem(ToQt(name));
-  if (List1->count() > 0) List1->setCurrentRow(0);
+  profileList->clear();
+  for (const Text& name : SavedProfileNames()) profileList->addItem(ToQt(name));
+  if (profileList->count() > 0) profileList->setCurrentRow(0);
 }
 
 void ProfileDialog::ShowMessage(const QString& text) {
-  Label1->setText(text);
-  Label1->show();
+  messageLabel->setText(text);
+  messageLabel->show();
 }
 
 void ProfileDialog::SetStarting(bool starting) {
   starting_ = starting;
-  ARButton1->setVisible(!starting);
-  ARButton2->setVisible(!starting);
+  okButton->setVisible(!starting);
+  cancelButton->setVisible(!starting);
   if (starting)
     ShowMessage(QStringLiteral("Loading..."));
   else
-    Label1->hide();
+    messageLabel->hide();
 }
 
-void ProfileDialog::ClickIt() {
+void ProfileDialog::StartChosenGame() {
   if (starting_) return;
   try {
-    if (Option1->isChecked()) {
-      Text typed = ProfileNameFromInput(FromQt(Text1->text()));
-      TypedLengthLimit::PutText(Text1, ToQt(typed));
+    if (newProfileOption->isChecked()) {
+      Text typed = ProfileNameFromInput(FromQt(nameEdit->text()));
+      TypedLengthLimit::PutText(nameEdit, ToQt(typed));
       if (typed.empty() || typed == kEnterProfileName) {
-        TypedLengthLimit::PutText(Text1, QString::fromLatin1(kEnterProfileName));
-        Text1->setFocus();
-        Text1->selectAll();
+        TypedLengthLimit::PutText(nameEdit, QString::fromLatin1(kEnterProfileName));
+        nameEdit->setFocus();
+        nameEdit->selectAll();
         return;
       }
       Text name = Trim(typed);
@@ -271,25 +271,25 @@ void ProfileDialog::ClickIt() {
       // that slipped by): never a name the box could not have held.
       if (name.size() > static_cast<size_t>(kProfileNameLimit)) {
         ShowMessage(QString::fromLatin1(kProfileNameTooLong));
-        Text1->setFocus();
+        nameEdit->setFocus();
         return;
       }
       // The name becomes a file and a folder name: only safe ones are taken.
       if (!IsSafePlayerName(name)) {
         ShowMessage(QString::fromLatin1(kProfileNameRefused));
-        Text1->setFocus();
+        nameEdit->setFocus();
         return;
       }
       if (FileExists(JoinPath(SavedPath(), name)) ||
           FileExists(JoinPath(SavedPath(), name + ".vqx"))) {
         ShowMessage(QString::fromLatin1(kProfileNameTaken));
-        Text1->setFocus();
+        nameEdit->setFocus();
         return;
       }
-      GameNew();
+      StartNewProfile();
     } else {
-      QListWidgetItem* item = List1->currentItem();
-      if (item && !Trim(FromQt(item->text())).empty()) GameLoad();
+      QListWidgetItem* item = profileList->currentItem();
+      if (item && !Trim(FromQt(item->text())).empty()) LoadSavedProfile();
     }
   } catch (...) {
     // Nothing may escape into the event loop; the player can try again.
@@ -298,8 +298,8 @@ void ProfileDialog::ClickIt() {
   }
 }
 
-void ProfileDialog::GameNew() {
-  Text name = Trim(FromQt(Text1->text()));
+void ProfileDialog::StartNewProfile() {
+  Text name = Trim(FromQt(nameEdit->text()));
   Text previous = session_.PlayerName;
   session_.PlayerName = name;
   session_.Tables.ClearGameFiles();
@@ -322,8 +322,8 @@ void ProfileDialog::GameNew() {
   session_.ProfileFileToLoad.clear();
 }
 
-void ProfileDialog::GameLoad() {
-  Text name = Trim(FromQt(List1->currentItem()->text()));
+void ProfileDialog::LoadSavedProfile() {
+  Text name = Trim(FromQt(profileList->currentItem()->text()));
   if (!IsSafePlayerName(name)) {
     ShowMessage(QString::fromLatin1(kProfileNameRefused));
     return;

@@ -34,23 +34,23 @@ class ProfileDialog : public GameDialogFrame {
  public:
   ProfileDialog(GameSession& session, bool loadMode, QWidget* parent = nullptr);
 
-  QRadioButton *Option1 = nullptr, *Option2 = nullptr;
-  QFrame *boxnew = nullptr, *boxload = nullptr;
-  QLabel* Label2 = nullptr;
-  FrameShape* Shape2 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QListWidget* List1 = nullptr;
-  FrameShape* listshape = nullptr;
-  QLabel* Label1 = nullptr;  // message line
-  QPushButton *ARButton1 = nullptr, *ARButton2 = nullptr;
+  QRadioButton *newProfileOption = nullptr, *loadProfileOption = nullptr;
+  QFrame *newProfilePanel = nullptr, *loadProfilePanel = nullptr;
+  QLabel* namePrompt = nullptr;
+  FrameShape* nameBackground = nullptr;
+  QLineEdit* nameEdit = nullptr;
+  QListWidget* profileList = nullptr;
+  FrameShape* profileListOutline = nullptr;
+  QLabel* messageLabel = nullptr;  // message line
+  QPushButton *okButton = nullptr, *cancelButton = nullptr;
 
   // Checks the choice and starts the new or the saved game.
-  void ClickIt();
-  void GameNew();
-  void GameLoad();
+  void StartChosenGame();
+  void StartNewProfile();
+  void LoadSavedProfile();
   void LoadGamesList();
   // Shows the panel of the selected option and titles the window for it.
-  void SetBox();
+  void ShowChosenPanel();
   // True once a game has started; the dialog has then closed itself.
   bool Started() const { return started_; }
 

@@ -12,38 +12,37 @@ QuestionBox::QuestionBox(const ProjectModel& project, std::string_view question,
                          std::string_view button1, std::string_view button2, QWidget* parent)
     : GameDialogFrame(project, 5940, 3570, false, parent) {
   setObjectName(QStringLiteral("zzAsker"));
-  b = Shape1;
-  b->setObjectName(QStringLiteral("b"));
-  Label1 = new QLabel(this);
-  Label1->setFont(GameFont(14.25));
-  Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label1->setWordWrap(true);
-  Label1->setAttribute(Qt::WA_TranslucentBackground);
+  outline->setObjectName(QStringLiteral("b"));
+  questionLabel = new QLabel(this);
+  questionLabel->setFont(GameFont(14.25));
+  questionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  questionLabel->setWordWrap(true);
+  questionLabel->setAttribute(Qt::WA_TranslucentBackground);
   // A fixed size: what does not fit below is cut off.
-  PlaceTwips(Label1, 480, 360, 4935, 2295);
-  b1 = MakeGameButton(QString(), this);
-  PlaceTwips(b1, 480, 2640, 2415, 495);
-  b2 = MakeGameButton(QString(), this);
-  PlaceTwips(b2, 3000, 2640, 2415, 495);
+  PlaceTwips(questionLabel, 480, 360, 4935, 2295);
+  firstButton = MakeGameButton(QString(), this);
+  PlaceTwips(firstButton, 480, 2640, 2415, 495);
+  secondButton = MakeGameButton(QString(), this);
+  PlaceTwips(secondButton, 3000, 2640, 2415, 495);
 
   // Loading.
   Text caption1(button1), caption2(button2);
-  b1->setText(ToQt(caption1));
-  b2->setText(ToQt(caption2));
-  Label1->setText(ToQt(question));
+  firstButton->setText(ToQt(caption1));
+  secondButton->setText(ToQt(caption2));
+  questionLabel->setText(ToQt(question));
   ApplyBackColor();
   PlaceOutline();
-  SetForeColour(Label1, project.DefStyleLabelForeColor);
+  SetForeColour(questionLabel, project.DefStyleLabelForeColor);
   // At most one button goes: with both captions blank the right one stays.
   if (Trim(caption1).empty())
-    b1->hide();
+    firstButton->hide();
   else if (Trim(caption2).empty())
-    b2->hide();
+    secondButton->hide();
 
   MakeDragSurface(this);
-  MakeDragSurface(Label1);
-  connect(b1, &QPushButton::clicked, this, [this, caption1] { Choose(caption1); });
-  connect(b2, &QPushButton::clicked, this, [this, caption2] { Choose(caption2); });
+  MakeDragSurface(questionLabel);
+  connect(firstButton, &QPushButton::clicked, this, [this, caption1] { Choose(caption1); });
+  connect(secondButton, &QPushButton::clicked, this, [this, caption2] { Choose(caption2); });
 }
 
 void QuestionBox::Choose(const Text& caption) {

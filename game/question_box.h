@@ -13,9 +13,8 @@ class QuestionBox : public GameDialogFrame {
   QuestionBox(const ProjectModel& project, std::string_view question, std::string_view button1,
               std::string_view button2, QWidget* parent = nullptr);
 
-  QLabel* Label1 = nullptr;  // the question
-  QPushButton *b1 = nullptr, *b2 = nullptr;
-  FrameShape* b = nullptr;  // the outline
+  QLabel* questionLabel = nullptr;  // the question
+  QPushButton *firstButton = nullptr, *secondButton = nullptr;
   // Empty until a button is clicked.
   const Text& Answer() const { return answer_; }
 

@@ -37,15 +37,15 @@ SplashScreen::SplashScreen(QWidget* parent)
   resize(480, 270);
   CentreOnScreen(this);
 
-  tmrLoad_.setSingleShot(true);
-  tmrLoad_.setInterval(kLoadDelayMs);
-  connect(&tmrLoad_, &QTimer::timeout, this, [this] {
-    tmrLoad_.stop();  // never fires again
+  loadTimer_.setSingleShot(true);
+  loadTimer_.setInterval(kLoadDelayMs);
+  connect(&loadTimer_, &QTimer::timeout, this, [this] {
+    loadTimer_.stop();  // never fires again
     Guarded([&] {
       if (Loaded) Loaded();
     });
   });
-  tmrLoad_.start();
+  loadTimer_.start();
 }
 
 }  // namespace zel

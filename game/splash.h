@@ -17,11 +17,11 @@ class SplashScreen : public QWidget {
 
   // What the timer does (the runtime shows the main menu).
   std::function<void()> Loaded;
-  QTimer* tmrLoad() { return &tmrLoad_; }
+  QTimer* LoadTimer() { return &loadTimer_; }
 
  private:
   QLabel* image1_ = nullptr;
-  QTimer tmrLoad_;
+  QTimer loadTimer_;
 };
 
 }  // namespace zel

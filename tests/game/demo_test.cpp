@@ -234,7 +234,7 @@ TEST_F(DemoGame, SplashGivesWayToTheMenuWhichPlaysItsTrack) {
   QPointer<SplashScreen> splash = game.runtime.Splash();
   ASSERT_TRUE(splash && splash->isVisible());
   EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(splash->tmrLoad()->interval(), 300);
+  EXPECT_EQ(splash->LoadTimer()->interval(), 300);
   ASSERT_TRUE(WaitFor([&] { return game.runtime.Menu() && game.runtime.Menu()->isVisible(); }));
   ASSERT_TRUE(WaitFor([&] { return splash.isNull(); })) << "the menu's activation unloads the splash";
   MainMenuScreen& menu = game.Menu();

@@ -32,24 +32,24 @@ TEST_F(FrameTest, TitleBarSpansTheWindowUnderTheTitleAndTheOutlineFramesIt) {
   EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0x40, 0x40, 0x40));
   EXPECT_EQ(w.size(), QSize(TwipsToPixelsX(8550), TwipsToPixelsY(6480)));
 
-  EXPECT_EQ(w.imleft->pos(), QPoint(0, 0));
-  EXPECT_FALSE(w.imleft->pixmap().isNull());
-  EXPECT_EQ(w.immid->x(), w.imleft->width() - TwipsToPixelsX(600));
-  EXPECT_GE(w.immid->geometry().right(), w.width() - 1);  // runs past the right edge
-  EXPECT_EQ(w.l->text(), QStringLiteral("High Scores"));
-  EXPECT_EQ(w.l->pos(), QPoint(TwipsToPixelsX(240), TwipsToPixelsY(60)));
-  EXPECT_EQ(w.Shape1->pos(), QPoint(0, 0));
-  EXPECT_EQ(w.Shape1->width(), TwipsToPixelsX(8550 - 3));
-  EXPECT_EQ(w.Shape1->BorderColour(), QColor(Qt::white));
+  EXPECT_EQ(w.titleLeftPicture->pos(), QPoint(0, 0));
+  EXPECT_FALSE(w.titleLeftPicture->pixmap().isNull());
+  EXPECT_EQ(w.titleMiddlePicture->x(), w.titleLeftPicture->width() - TwipsToPixelsX(600));
+  EXPECT_GE(w.titleMiddlePicture->geometry().right(), w.width() - 1);  // runs past the right edge
+  EXPECT_EQ(w.titleLabel->text(), QStringLiteral("High Scores"));
+  EXPECT_EQ(w.titleLabel->pos(), QPoint(TwipsToPixelsX(240), TwipsToPixelsY(60)));
+  EXPECT_EQ(w.outline->pos(), QPoint(0, 0));
+  EXPECT_EQ(w.outline->width(), TwipsToPixelsX(8550 - 3));
+  EXPECT_EQ(w.outline->BorderColour(), QColor(Qt::white));
 
   // Stacking, bottom to top: left picture, middle picture, title, outline, buttons.
   QList<QObject*> order = w.children();
   auto at = [&](QObject* o) { return order.indexOf(o); };
-  EXPECT_LT(at(w.imleft), at(w.immid));
-  EXPECT_LT(at(w.immid), at(w.l));
-  EXPECT_LT(at(w.l), at(w.Shape1));
-  EXPECT_LT(at(w.Shape1), at(w.ARButton1));
-  EXPECT_LT(at(w.Shape1), at(w.List1));
+  EXPECT_LT(at(w.titleLeftPicture), at(w.titleMiddlePicture));
+  EXPECT_LT(at(w.titleMiddlePicture), at(w.titleLabel));
+  EXPECT_LT(at(w.titleLabel), at(w.outline));
+  EXPECT_LT(at(w.outline), at(w.okButton));
+  EXPECT_LT(at(w.outline), at(w.scoreList));
 }
 
 TEST_F(FrameTest, MissingTitlePicturesStillOpenTheWindow) {
@@ -57,8 +57,8 @@ TEST_F(FrameTest, MissingTitlePicturesStillOpenTheWindow) {
   project_.ToolsImageStretcher = "../../../etc/passwd";
   HighScoresWindow w(project_);
   EXPECT_FALSE(w.TitlePicturesLoaded());
-  EXPECT_TRUE(w.imleft->pixmap().isNull());
-  EXPECT_EQ(w.l->text(), QStringLiteral("High Scores"));
+  EXPECT_TRUE(w.titleLeftPicture->pixmap().isNull());
+  EXPECT_EQ(w.titleLabel->text(), QStringLiteral("High Scores"));
 }
 
 TEST_F(FrameTest, EscClosesEachMenuDialogWhateverHasTheFocus) {
@@ -66,23 +66,23 @@ TEST_F(FrameTest, EscClosesEachMenuDialogWhateverHasTheFocus) {
   NullOptionStore options;
   // Esc on the focused name box of the profile dialog, on a check box, on the list.
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    Click(d->Text1);
-    ASSERT_EQ(Focused(), d->Text1);
+    Click(d->nameEdit);
+    ASSERT_EQ(Focused(), d->nameEdit);
     Key(Qt::Key_Escape);
   });
   EXPECT_FALSE(RunProfileDialog(session, false, [] { ADD_FAILURE() << "no game starts"; }));
 
   WhenModal<OptionsDialog>([](OptionsDialog* d) {
-    ClickBox(d->Check2);
-    ASSERT_EQ(Focused(), d->Check2);
+    ClickBox(d->soundCheck);
+    ASSERT_EQ(Focused(), d->soundCheck);
     Key(Qt::Key_Escape);
   });
   EXPECT_EQ(RunOptionsDialog(project_, options, media_, {}), QDialog::Rejected);
 
   WhenModal<HighScoresWindow>([](HighScoresWindow* d) {
-    EXPECT_EQ(d->List1->count(), 0);  // no scores are ever kept
-    Click(d->List1);
-    ASSERT_EQ(Focused(), d->List1);
+    EXPECT_EQ(d->scoreList->count(), 0);  // no scores are ever kept
+    Click(d->scoreList);
+    ASSERT_EQ(Focused(), d->scoreList);
     Key(Qt::Key_Escape);
   });
   EXPECT_EQ(RunHighScores(project_), QDialog::Rejected);
@@ -91,8 +91,8 @@ TEST_F(FrameTest, EscClosesEachMenuDialogWhateverHasTheFocus) {
 TEST_F(FrameTest, HighScoresOkAndCancelBothClose) {
   for (bool ok : {true, false}) {
     WhenModal<HighScoresWindow>([ok](HighScoresWindow* d) {
-      EXPECT_EQ(d->List1->count(), 0);
-      (ok ? d->ARButton1 : d->ARButton2)->click();
+      EXPECT_EQ(d->scoreList->count(), 0);
+      (ok ? d->okButton : d->cancelButton)->click();
     });
     RunHighScores(project_);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -103,11 +103,11 @@ TEST_F(FrameTest, TitleDragsWithAnyButtonOtherControlsDoNot) {
   HighScoresWindow w(project_);
   w.show();
   QPoint start = w.pos();
-  Drag(w.immid, {2, 2}, {32, 22}, Qt::RightButton);
+  Drag(w.titleMiddlePicture, {2, 2}, {32, 22}, Qt::RightButton);
   EXPECT_EQ(w.pos(), start + QPoint(30, 20));
-  Drag(w.l, {2, 2}, {-8, 7});
+  Drag(w.titleLabel, {2, 2}, {-8, 7});
   EXPECT_EQ(w.pos(), start + QPoint(20, 25));
-  Drag(w.List1, {2, 2}, {52, 52});
+  Drag(w.scoreList, {2, 2}, {52, 52});
   EXPECT_EQ(w.pos(), start + QPoint(20, 25));
 }
 
@@ -116,11 +116,11 @@ TEST_F(FrameTest, QuestionBoxDragsByItsBackgroundAndQuestion) {
   box.show();
   QPoint start = box.pos();
   Drag(&box, {2, 2}, {9, 11});
-  Drag(box.Label1, {2, 2}, {3, 3});
+  Drag(box.questionLabel, {2, 2}, {3, 3});
   EXPECT_EQ(box.pos(), start + QPoint(8, 10));
-  Drag(box.b1, {2, 2}, {42, 42});
+  Drag(box.firstButton, {2, 2}, {42, 42});
   EXPECT_EQ(box.pos(), start + QPoint(8, 10));
-  EXPECT_EQ(box.b->BorderColour(), QColor(0, 0xFF, 0));  // the style's border colour
+  EXPECT_EQ(box.outline->BorderColour(), QColor(0, 0xFF, 0));  // the style's border colour
 }
 
 }  // namespace

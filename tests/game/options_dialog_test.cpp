@@ -32,12 +32,12 @@ class OptionsDialogTest : public DialogTest {
     QtOptionStore store;
     std::pair<bool, bool> shown;
     WhenModal<OptionsDialog>([&](OptionsDialog* d) {
-      shown = {d->Check1->isChecked(), d->Check2->isChecked()};
-      EXPECT_TRUE(d->Check3->isChecked());
-      d->Check1->setChecked(music);
-      d->Check2->setChecked(sound);
-      d->Check3->setChecked(false);
-      (ok ? d->ARButton1 : d->ARButton2)->click();
+      shown = {d->musicCheck->isChecked(), d->soundCheck->isChecked()};
+      EXPECT_TRUE(d->autoSaveCheck->isChecked());
+      d->musicCheck->setChecked(music);
+      d->soundCheck->setChecked(sound);
+      d->autoSaveCheck->setChecked(false);
+      (ok ? d->okButton : d->cancelButton)->click();
     });
     RunOptionsDialog(project_, store, media_, [this] {
       ++menuTrackStarts_;
@@ -85,12 +85,12 @@ TEST_F(OptionsDialogTest, EnterPressesOkAndEscCancels) {
     SetOption(store, "Night Run", kMusicOption, "1");
     int result = -1;
     WhenModal<OptionsDialog>([key](OptionsDialog* d) {
-      ASSERT_TRUE(d->Check1->isChecked());
-      ClickBox(d->Check1);
-      ASSERT_EQ(Focused(), d->Check1);
-      ASSERT_FALSE(d->Check1->isChecked());
+      ASSERT_TRUE(d->musicCheck->isChecked());
+      ClickBox(d->musicCheck);
+      ASSERT_EQ(Focused(), d->musicCheck);
+      ASSERT_FALSE(d->musicCheck->isChecked());
       Key(key);
-      if (d->isVisible()) d->ARButton2->click();
+      if (d->isVisible()) d->cancelButton->click();
     });
     result = RunOptionsDialog(project_, store, media_, {});
     bool ok = key != Qt::Key_Escape;
@@ -109,9 +109,9 @@ TEST_F(OptionsDialogTest, CheckBoxTextIsReadableOnBlackAndWhiteWindows) {
                  Case{0x808080, ToQColor(kSystemWindowText)}}) {
     project_.ToolsBackColor = c.back;
     OptionsDialog d(project_, store, media_, {});
-    EXPECT_EQ(d.Check1->palette().color(QPalette::WindowText), c.text) << c.back;
-    EXPECT_EQ(d.Check3->palette().color(QPalette::Window), ToQColor(c.back));
-    EXPECT_EQ(d.l->text(), QStringLiteral("Options"));
+    EXPECT_EQ(d.musicCheck->palette().color(QPalette::WindowText), c.text) << c.back;
+    EXPECT_EQ(d.autoSaveCheck->palette().color(QPalette::Window), ToQColor(c.back));
+    EXPECT_EQ(d.titleLabel->text(), QStringLiteral("Options"));
   }
 }
 

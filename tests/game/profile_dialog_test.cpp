@@ -57,14 +57,14 @@ class ProfileDialogTest : public DialogTest {
   bool NewGame(const QString& typed, std::function<void(ProfileDialog*)> then = {}) {
     handedOver_ = false;
     WhenModal<ProfileDialog>([typed, then](ProfileDialog* d) {
-      EXPECT_TRUE(d->Option1->isChecked());
-      EXPECT_EQ(d->l->text(), QStringLiteral("New Profile"));
-      d->Text1->setText(typed);
-      d->ARButton1->click();
+      EXPECT_TRUE(d->newProfileOption->isChecked());
+      EXPECT_EQ(d->titleLabel->text(), QStringLiteral("New Profile"));
+      d->nameEdit->setText(typed);
+      d->okButton->click();
       if (then) {
         EXPECT_TRUE(d->isVisible());
         then(d);
-        d->ARButton2->click();
+        d->cancelButton->click();
       }
     });
     return RunProfileDialog(*session_, false, [this] {
@@ -97,9 +97,9 @@ TEST_F(ProfileDialogTest, NewNameMakesProfileAndWorldThenHandsOver) {
   std::string before = Raw(app_ / "Saved" / "bob.vqx");
   for (QString again : {QStringLiteral("bob"), QStringLiteral("BOB.VQX")}) {
     EXPECT_FALSE(NewGame(again, [](ProfileDialog* d) {
-      EXPECT_TRUE(d->Label1->isVisible());
-      EXPECT_EQ(d->Label1->text(), QStringLiteral("That profile name already exists!"));
-      EXPECT_TRUE(d->ARButton1->isVisible());
+      EXPECT_TRUE(d->messageLabel->isVisible());
+      EXPECT_EQ(d->messageLabel->text(), QStringLiteral("That profile name already exists!"));
+      EXPECT_TRUE(d->okButton->isVisible());
     })) << again.toStdString();
     EXPECT_FALSE(handedOver_);
   }
@@ -128,12 +128,12 @@ TEST_F(ProfileDialogTest, EmptyHintAndUnsafeNamesAreRefusedInTheDialog) {
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(NewGame(c.typed, [&c](ProfileDialog* d) {
-      EXPECT_EQ(d->Text1->text(), c.box);
-      EXPECT_EQ(d->Label1->isVisible(), !c.message.isEmpty());
+      EXPECT_EQ(d->nameEdit->text(), c.box);
+      EXPECT_EQ(d->messageLabel->isVisible(), !c.message.isEmpty());
       if (!c.message.isEmpty()) {
-        EXPECT_EQ(d->Label1->text(), c.message);
+        EXPECT_EQ(d->messageLabel->text(), c.message);
       }
-      EXPECT_EQ(d->focusWidget(), d->Text1);
+      EXPECT_EQ(d->focusWidget(), d->nameEdit);
     })) << c.typed.toStdString();
   }
   for (const auto& e : fs::directory_iterator(app_ / "Saved")) ADD_FAILURE() << e.path();
@@ -148,14 +148,14 @@ TEST(ProfileName, TypedEndingsGoInTheirThreeSpellingsOnly) {
 
 TEST_F(ProfileDialogTest, NameBoxTakesAtMostFourteenCharacters) {
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    Click(d->Text1);
-    ASSERT_EQ(Focused(), d->Text1);
+    Click(d->nameEdit);
+    ASSERT_EQ(Focused(), d->nameEdit);
     Type(QString(20, QChar('a')));
-    EXPECT_EQ(d->Text1->text().size(), 14);
+    EXPECT_EQ(d->nameEdit->text().size(), 14);
     Key(Qt::Key_A, Qt::ControlModifier);  // select all
     Type(QStringLiteral("v"));
-    EXPECT_EQ(d->Text1->text(), QStringLiteral("v"));
-    d->ARButton2->click();
+    EXPECT_EQ(d->nameEdit->text(), QStringLiteral("v"));
+    d->cancelButton->click();
   });
   RunProfileDialog(*session_, false, {});
 }
@@ -173,13 +173,13 @@ TEST_F(ProfileDialogTest, APastedLongNameKeepsItsFirstFourteenCharacters) {
     SCOPED_TRACE(c.pasted);
     WhenModal<ProfileDialog>([&c](ProfileDialog* d) {
       QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-      Click(d->Text1);
-      ASSERT_EQ(Focused(), d->Text1);
+      Click(d->nameEdit);
+      ASSERT_EQ(Focused(), d->nameEdit);
       Key(Qt::Key_A, Qt::ControlModifier);
       Type(QString::fromLatin1(c.before));
       Key(Qt::Key_V, Qt::ControlModifier);
-      EXPECT_EQ(d->Text1->text(), QString::fromLatin1(c.after));
-      d->ARButton2->click();
+      EXPECT_EQ(d->nameEdit->text(), QString::fromLatin1(c.after));
+      d->cancelButton->click();
     });
     RunProfileDialog(*session_, false, {});
   }
@@ -201,16 +201,16 @@ TEST_F(ProfileDialogTest, TheHintIsNeverEditedIntoAName) {
   };
   for (const Case& c : cases) {
     WhenModal<ProfileDialog>([&](ProfileDialog* d) {
-      d->Text1->clear();
-      d->ARButton1->click();
-      ASSERT_EQ(d->Text1->text(), hint);
-      ASSERT_EQ(Focused(), d->Text1);
+      d->nameEdit->clear();
+      d->okButton->click();
+      ASSERT_EQ(d->nameEdit->text(), hint);
+      ASSERT_EQ(Focused(), d->nameEdit);
       Key(Qt::Key_End);
       if (c.shiftLeftFirst) Key(Qt::Key_Left, Qt::ShiftModifier);
       for (Qt::Key key : c.keys) Key(key);
-      EXPECT_EQ(d->Text1->text(), c.box);
-      d->ARButton1->click();
-      if (d->isVisible()) d->ARButton2->click();
+      EXPECT_EQ(d->nameEdit->text(), c.box);
+      d->okButton->click();
+      if (d->isVisible()) d->cancelButton->click();
     });
     bool started = RunProfileDialog(*session_, false, [] {});
     if (c.box == QStringLiteral("s")) {
@@ -230,32 +230,32 @@ TEST_F(ProfileDialogTest, EnterConfirmsEscCancelsAndMessagesClear) {
   PutRaw(app_ / "Saved" / "bob.vqx", "x");
   // Enter in the name box confirms; the message then goes at the next key.
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    Click(d->Text1);
-    ASSERT_EQ(Focused(), d->Text1);
+    Click(d->nameEdit);
+    ASSERT_EQ(Focused(), d->nameEdit);
     Type(QStringLiteral("bob"));
     Key(Qt::Key_Return);
-    EXPECT_TRUE(d->Label1->isVisible());
-    EXPECT_EQ(d->Label1->text(), QString::fromLatin1(kProfileNameTaken));
+    EXPECT_TRUE(d->messageLabel->isVisible());
+    EXPECT_EQ(d->messageLabel->text(), QString::fromLatin1(kProfileNameTaken));
     Type(QStringLiteral("z"));
-    EXPECT_FALSE(d->Label1->isVisible()) << "typing clears the message";
+    EXPECT_FALSE(d->messageLabel->isVisible()) << "typing clears the message";
     Key(Qt::Key_A, Qt::ControlModifier);
     Type(QStringLiteral("a/b"));
     Key(Qt::Key_Enter);
-    EXPECT_TRUE(d->Label1->isVisible());
-    ClickBox(d->Option2);
-    EXPECT_FALSE(d->Label1->isVisible()) << "switching to load clears it";
-    ClickBox(d->Option1);
-    Click(d->Text1);
+    EXPECT_TRUE(d->messageLabel->isVisible());
+    ClickBox(d->loadProfileOption);
+    EXPECT_FALSE(d->messageLabel->isVisible()) << "switching to load clears it";
+    ClickBox(d->newProfileOption);
+    Click(d->nameEdit);
     Type(QStringLiteral("bob"));
     Key(Qt::Key_Return);
-    EXPECT_TRUE(d->Label1->isVisible());
-    ClickBox(d->Option2);
-    ClickBox(d->Option1);
-    EXPECT_FALSE(d->Label1->isVisible()) << "and back to new";
-    Click(d->Text1);
+    EXPECT_TRUE(d->messageLabel->isVisible());
+    ClickBox(d->loadProfileOption);
+    ClickBox(d->newProfileOption);
+    EXPECT_FALSE(d->messageLabel->isVisible()) << "and back to new";
+    Click(d->nameEdit);
     Type(QStringLiteral("neo"));
-    d->Option1->setFocus(Qt::TabFocusReason);  // whatever control has the focus
-    ASSERT_EQ(Focused(), d->Option1);
+    d->newProfileOption->setFocus(Qt::TabFocusReason);  // whatever control has the focus
+    ASSERT_EQ(Focused(), d->newProfileOption);
     Key(Qt::Key_Return);
   });
   EXPECT_TRUE(RunProfileDialog(*session_, false, [] {}));
@@ -263,8 +263,8 @@ TEST_F(ProfileDialogTest, EnterConfirmsEscCancelsAndMessagesClear) {
 
   // Load mode: Enter in the list loads the selected profile.
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    ClickRow(d->List1, 0);
-    ASSERT_EQ(Focused(), d->List1);
+    ClickRow(d->profileList, 0);
+    ASSERT_EQ(Focused(), d->profileList);
     Key(Qt::Key_Return);
   });
   EXPECT_TRUE(RunProfileDialog(*session_, true, [] {}));
@@ -273,13 +273,13 @@ TEST_F(ProfileDialogTest, EnterConfirmsEscCancelsAndMessagesClear) {
   // Esc still cancels; Enter on Cancel presses Cancel.
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
     WhenModal<ProfileDialog>([key](ProfileDialog* d) {
-      Click(d->Text1);
+      Click(d->nameEdit);
       Type(QStringLiteral("trin"));
-      if (key == Qt::Key_Return) d->ARButton2->setFocus(Qt::TabFocusReason);
-      ASSERT_EQ(Focused(), key == Qt::Key_Escape ? static_cast<QWidget*>(d->Text1) : d->ARButton2);
+      if (key == Qt::Key_Return) d->cancelButton->setFocus(Qt::TabFocusReason);
+      ASSERT_EQ(Focused(), key == Qt::Key_Escape ? static_cast<QWidget*>(d->nameEdit) : d->cancelButton);
       Key(key);
       EXPECT_FALSE(d->isVisible());
-      if (d->isVisible()) d->ARButton2->click();
+      if (d->isVisible()) d->cancelButton->click();
     });
     EXPECT_FALSE(RunProfileDialog(*session_, false, [] {}));
   }
@@ -303,14 +303,14 @@ TEST_F(ProfileDialogTest, LoadListsProfilesSortedAndStartsTheChosenOne) {
 
   QStringList listed;
   WhenModal<ProfileDialog>([&listed](ProfileDialog* d) {
-    EXPECT_TRUE(d->Option2->isChecked());
-    EXPECT_EQ(d->l->text(), QStringLiteral("Load Profile"));
-    EXPECT_TRUE(d->boxload->isVisible());
-    EXPECT_FALSE(d->boxnew->isVisible());
-    for (int i = 0; i < d->List1->count(); ++i) listed << d->List1->item(i)->text();
-    EXPECT_EQ(d->List1->currentRow(), 0);
-    d->List1->setCurrentRow(2);
-    d->ARButton1->click();
+    EXPECT_TRUE(d->loadProfileOption->isChecked());
+    EXPECT_EQ(d->titleLabel->text(), QStringLiteral("Load Profile"));
+    EXPECT_TRUE(d->loadProfilePanel->isVisible());
+    EXPECT_FALSE(d->newProfilePanel->isVisible());
+    for (int i = 0; i < d->profileList->count(); ++i) listed << d->profileList->item(i)->text();
+    EXPECT_EQ(d->profileList->currentRow(), 0);
+    d->profileList->setCurrentRow(2);
+    d->okButton->click();
   });
   bool handedOver = false;
   ASSERT_TRUE(RunProfileDialog(*session_, true, [&] { handedOver = true; }));
@@ -332,9 +332,9 @@ TEST_F(ProfileDialogTest, ProfileGoneBeforeOkIsNeverWrittenFromThePlayerBefore) 
   session_->Tables.RuntimeVariables[1] = {"$cash", "999"};
   PutRaw(app_ / "Saved" / "ghost.vqx", "x");
   WhenModal<ProfileDialog>([this](ProfileDialog* d) {
-    ASSERT_EQ(d->List1->count(), 1);
+    ASSERT_EQ(d->profileList->count(), 1);
     fs::remove(app_ / "Saved" / "ghost.vqx");  // deleted between listing and Ok
-    d->ARButton1->click();
+    d->okButton->click();
   });
   bool handedOver = false;
   ASSERT_TRUE(RunProfileDialog(*session_, true, [&] { handedOver = true; }));
@@ -346,16 +346,16 @@ TEST_F(ProfileDialogTest, ProfileGoneBeforeOkIsNeverWrittenFromThePlayerBefore) 
 TEST_F(ProfileDialogTest, LoadWithNoProfilesDoesNothingAndCancelLeavesTheMusic) {
   StartMusic();
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    EXPECT_EQ(d->List1->count(), 0);
-    d->ARButton1->click();  // nothing to load
+    EXPECT_EQ(d->profileList->count(), 0);
+    d->okButton->click();  // nothing to load
     EXPECT_TRUE(d->isVisible());
     // Switching to a new profile and back re-reads the folder.
-    d->Option1->click();
-    EXPECT_TRUE(d->boxnew->isVisible());
-    EXPECT_EQ(d->l->text(), QStringLiteral("New Profile"));
-    d->Option2->click();
-    EXPECT_EQ(d->List1->count(), 0);
-    d->ARButton2->click();
+    d->newProfileOption->click();
+    EXPECT_TRUE(d->newProfilePanel->isVisible());
+    EXPECT_EQ(d->titleLabel->text(), QStringLiteral("New Profile"));
+    d->loadProfileOption->click();
+    EXPECT_EQ(d->profileList->count(), 0);
+    d->cancelButton->click();
   });
   EXPECT_FALSE(RunProfileDialog(*session_, true, [] { ADD_FAILURE() << "no game starts"; }));
   EXPECT_TRUE(device_.Playing(kChannelA));
@@ -366,8 +366,8 @@ TEST_F(ProfileDialogTest, UnwritableSavedFolderIsToldAndNoGameStarts) {
   fs::remove_all(app_ / "Saved");
   PutRaw(app_ / "Saved", "not a folder");
   EXPECT_FALSE(NewGame(QStringLiteral("bob"), [](ProfileDialog* d) {
-    EXPECT_EQ(d->Label1->text(), QString::fromLatin1(kProfileNotWritten));
-    EXPECT_TRUE(d->ARButton1->isVisible());
+    EXPECT_EQ(d->messageLabel->text(), QString::fromLatin1(kProfileNotWritten));
+    EXPECT_TRUE(d->okButton->isVisible());
   }));
   EXPECT_FALSE(handedOver_);
   EXPECT_TRUE(session_->PlayerName.empty());
@@ -383,11 +383,11 @@ namespace {
 // light button face, so their light text stays readable.
 TEST_F(ProfileDialogTest, OptionButtonsAreDrawnOnTheToolColour) {
   WhenModal<ProfileDialog>([this](ProfileDialog* d) {
-    for (QRadioButton* o : {d->Option1, d->Option2}) {
+    for (QRadioButton* o : {d->newProfileOption, d->loadProfileOption}) {
       QImage img = o->grab().toImage();
       EXPECT_EQ(img.pixelColor(img.width() - 2, img.height() / 2), ToQColor(project_.ToolsBackColor));
     }
-    d->ARButton2->click();
+    d->cancelButton->click();
   });
   RunProfileDialog(*session_, false, [] {});
 }

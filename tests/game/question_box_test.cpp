@@ -34,11 +34,11 @@ TEST_F(QuestionBoxTest, AnswersTheClickedCaptionAndHidesAtMostOneButton) {
   };
   for (const Case& c : cases) {
     WhenModal<QuestionBox>([&c](QuestionBox* box) {
-      EXPECT_EQ(box->Label1->text(), QStringLiteral("Open the gate?"));
-      EXPECT_EQ(box->b1->isVisible(), c.b1Shown);
-      EXPECT_EQ(box->b2->isVisible(), c.b2Shown);
-      EXPECT_EQ(box->b1->text(), ToQt(c.one));
-      (c.clickFirst ? box->b1 : box->b2)->click();
+      EXPECT_EQ(box->questionLabel->text(), QStringLiteral("Open the gate?"));
+      EXPECT_EQ(box->firstButton->isVisible(), c.b1Shown);
+      EXPECT_EQ(box->secondButton->isVisible(), c.b2Shown);
+      EXPECT_EQ(box->firstButton->text(), ToQt(c.one));
+      (c.clickFirst ? box->firstButton : box->secondButton)->click();
     });
     EXPECT_EQ(RunQuestionBox(project_, "Open the gate?", c.one, c.two), c.answer)
         << c.one << "|" << c.two;
@@ -50,7 +50,7 @@ TEST_F(QuestionBoxTest, OnlyAButtonClosesIt) {
     Key(Qt::Key_Escape);
     box->close();
     EXPECT_TRUE(box->isVisible());
-    box->b2->click();
+    box->secondButton->click();
   });
   EXPECT_EQ(RunQuestionBox(project_, "Sure?", "Yes", "No"), "No");
 }
@@ -73,9 +73,9 @@ TEST_F(QuestionBoxTest, AScriptsQuestionIsAnsweredThroughTheBox) {
   session.SetView(&view);
   session.Tables.RuntimeVariables[1] = {"$a", "old"};
   WhenModal<QuestionBox>([](QuestionBox* box) {
-    EXPECT_EQ(box->Label1->text(), QStringLiteral("Open the gate?"));
-    EXPECT_EQ(box->b2->text(), QStringLiteral("Later"));
-    box->b2->click();
+    EXPECT_EQ(box->questionLabel->text(), QStringLiteral("Open the gate?"));
+    EXPECT_EQ(box->secondButton->text(), QStringLiteral("Later"));
+    box->secondButton->click();
   });
   ExecuteActionLine(session, "$a = RETURN_ASK [Open the gate?] [Yes] [Later]");
   EXPECT_EQ(session.AskAnswer, "Later");
@@ -86,9 +86,9 @@ TEST_F(QuestionBoxTest, LongQuestionWrapsInsideTheFixedLabel) {
   Text question;
   for (int i = 0; i < 80; ++i) question += "word ";
   QuestionBox box(project_, question, "Yes", "No");
-  EXPECT_TRUE(box.Label1->wordWrap());
-  EXPECT_EQ(box.Label1->size(), QSize(TwipsToPixelsX(4935), TwipsToPixelsY(2295)));
-  EXPECT_EQ(box.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_TRUE(box.questionLabel->wordWrap());
+  EXPECT_EQ(box.questionLabel->size(), QSize(TwipsToPixelsX(4935), TwipsToPixelsY(2295)));
+  EXPECT_EQ(box.questionLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 }  // namespace

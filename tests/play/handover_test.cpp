@@ -37,8 +37,8 @@ int ShownPlayScreens() {
 
 void StartNewGame(MainMenuScreen& menu, const char* name) {
   WhenModal<ProfileDialog>([name](ProfileDialog* d) {
-    d->Text1->setText(QString::fromLatin1(name));
-    d->ARButton1->click();
+    d->nameEdit->setText(QString::fromLatin1(name));
+    d->okButton->click();
   });
   menu.OpenAMenu(1, "");
   QApplication::processEvents();
@@ -61,8 +61,8 @@ TEST(MenuDialogs, NewGameHandsOverAndEscComesBackToTheMenu) {
   MainMenuScreen& menu = *g.runtime.Menu();
 
   WhenModal<ProfileDialog>([](ProfileDialog* d) {
-    d->Text1->setText(QStringLiteral("neo"));
-    d->ARButton1->click();
+    d->nameEdit->setText(QStringLiteral("neo"));
+    d->okButton->click();
   });
   menu.OpenAMenu(1, "");
   QApplication::processEvents();
