@@ -42,31 +42,31 @@ DynamicsDialogModel::DynamicsDialogModel(DynamicsMeasurer& measure) : measure_(m
 }
 
 void DynamicsDialogModel::Open() {
-  SetCols(16711680);
-  UpD();
+  SetBoxColours(16711680);
+  BuildShifterGrid();
 }
 
 void DynamicsDialogModel::LayBoxes() {
   for (size_t i = 1; i < Boxes.size(); ++i) Boxes[i].Left = Boxes[i - 1].Left + Boxes[i - 1].Width - 20;
 }
 
-void DynamicsDialogModel::SetCols(int32_t colour) {
+void DynamicsDialogModel::SetBoxColours(int32_t colour) {
   // A system colour has no number to add to: its RGB value takes the steps.
   if (colour < 0) colour = measure_.ResolveColour(colour);
   BoxColours = BoxRowColours(colour, static_cast<int32_t>(Boxes.size()) - 1);
 }
 
-void DynamicsDialogModel::MoveCols() { RotateColours(BoxColours); }
+void DynamicsDialogModel::RotateBoxColours() { RotateColours(BoxColours); }
 
-void DynamicsDialogModel::UpD() {
+void DynamicsDialogModel::BuildShifterGrid() {
   auto side = [](std::string_view item) {
     int32_t n = Whole(item);
     return n < 1 ? 4 : std::min(n, 99);
   };
   ShifterGrid& g = Grid;
   g.Built = true;
-  g.Columns = side(W1);
-  g.Rows = side(W2);
+  g.Columns = side(GridWidth);
+  g.Rows = side(GridHeight);
   g.CellWidth = CellWidth;
   g.CellHeight = CellHeight;
   g.Cells.assign(static_cast<size_t>(g.Columns * g.Rows), kShifterCellGrey);
@@ -79,13 +79,13 @@ void DynamicsDialogModel::UpD() {
   ShifterDegree = Num(static_cast<int32_t>(g.Cells.size() / 2));
 }
 
-void DynamicsDialogModel::Triggera() {
+void DynamicsDialogModel::ShiftCells() {
   PickShifterCells(Grid.Cells, Whole(ShifterDegree), Colour1, Colour2);
 }
 
 void DynamicsDialogModel::LoadDynamicDemo() {
   FlowPreviewBuilding = true;
-  UnloadTFs();
+  ClearFlowChars();
   const Text& s = FlowText;
   if (s.empty()) {
     FlowPreviewBuilding = false;
@@ -183,7 +183,7 @@ bool DynamicsDialogModel::Step(DialogStep step, bool right) {
       FlowShift = NumberText(Number(FlowShift) + (right ? 60 : -60));
       return true;
   }
-  UpD();
+  BuildShifterGrid();
   return true;
 }
 
@@ -245,7 +245,7 @@ Text DynamicsDialogModel::Compose(DynamicsTab tab) {
                    Num(ShapeKind), Num(ShapeColour)});
     case DynamicsTab::Shifters:
       return Join({"dynamic", "shifters", Twip(Grid.Box.Width), Twip(Grid.Box.Height), "0", "0",
-                   Num(ShifterInterval), Num(Colour1), Num(Colour2), W1, W2, Twip(CellWidth), Twip(CellHeight),
+                   Num(ShifterInterval), Num(Colour1), Num(Colour2), GridWidth, GridHeight, Twip(CellWidth), Twip(CellHeight),
                    ShifterDegree, Num(Colour3)});
     case DynamicsTab::Textflow:
       return Join({"dynamic", "textflow", Twip(Extent.Width), Twip(Extent.Height), "0", "0", Num(FlowFore),

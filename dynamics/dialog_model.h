@@ -34,18 +34,18 @@ class DynamicsDialogModel {
  public:
   explicit DynamicsDialogModel(DynamicsMeasurer& measure);
 
-  // ---- Boxes: the row s1 and Timer1 ----
+  // ---- Boxes: the row of boxes and its colour timer ----
   std::vector<DynBox> Boxes;
   std::vector<int32_t> BoxColours;
   int32_t BoxInterval = 500;
   bool BoxTimerOn = true;
-  int32_t BoxColour = kSysButtonFace;  // swatch b
+  int32_t BoxColour = kSysButtonFace;
 
-  // ---- Image: im inside Picture1 ----
+  // ---- Image: the picture inside the image area ----
   double ImageWidth = 375, ImageHeight = 495;
   Text ChosenImageName;
 
-  // ---- Text: Text1 is its own preview ----
+  // ---- Text: the text box is its own preview ----
   Text TextValue = "enter text";
   double TextWidth = 7095, TextHeight = 975;
   DynamicFont TextFont{"Verdana", 9.75};
@@ -53,25 +53,25 @@ class DynamicsDialogModel {
   int32_t TextAlignment = 0;
   TextMoving Moving = TextMoving::Unset;
 
-  // ---- Flashing: the shape p and Timer3 ----
+  // ---- Flashing: the shape and its blink timer ----
   DynBox Shape{2040, 1140, 135, 135};
   int32_t ShapeKind = 3;
   int32_t ShapeColour = 14990991;
   int32_t ShapeInterval = 500;
   bool ShapeVisible = true;
 
-  // ---- Shifters: lists w1, w2, swatches zc1..zc3, template zc(0), zct ----
-  Text W1 = "4", W2 = "4";
+  // ---- Shifters: the grid's width and height lists, its three colours, its timer ----
+  Text GridWidth = "4", GridHeight = "4";
   double CellWidth = 375, CellHeight = 375;
   int32_t Colour1 = 16777215, Colour2 = 12648384, Colour3 = 0;
   int32_t ShifterInterval = 100;
   bool ShifterRunning = false;
   Text ShifterDegree;
-  ShifterGrid Grid;  // zcbox and its cells
+  ShifterGrid Grid;  // the grid's box and its cells
 
-  // ---- Textflow: template tf(0), labels tf(1).., cc, Text2, fc, tmrFlow ----
+  // ---- Textflow: the template label, one label a character, the extent, the fade ----
   Text FlowText = "Example Text";
-  int32_t FadeColour = 12582912;  // fc
+  int32_t FadeColour = 12582912;
   DynamicFont FlowFont{"Verdana", 14.25};
   int32_t FlowFore = 65535, FlowBack = kSysButtonFace;
   int32_t FlowAlignment = 0;
@@ -82,20 +82,20 @@ class DynamicsDialogModel {
   Text FlowShift = "180";
   Text SavedFlowInterval;
   DynBox Template{480, 2880, 0, 0};
-  DynBox Extent{480, 2700, 7095, 735};  // cc
+  DynBox Extent{480, 2700, 7095, 735};
   std::vector<FlowChar> FlowChars;
   bool FlowPreviewBuilding = false;
   int32_t FlowPreviewEndColor = 0;
 
   // ---- Opening and the preview operations ----
   void Open();
-  void SetCols(int32_t colour);
-  void MoveCols();
+  void SetBoxColours(int32_t colour);
+  void RotateBoxColours();
   void BlinkShape() { ShapeVisible = !ShapeVisible; }
-  void UpD();
-  void Triggera();
+  void BuildShifterGrid();
+  void ShiftCells();
   void LoadDynamicDemo();
-  void UnloadTFs() { FlowChars.clear(); }
+  void ClearFlowChars() { FlowChars.clear(); }
   void FlowStep();
 
   // ---- The buttons ----

@@ -133,7 +133,7 @@ void DynamicScene::Reset() {
 void DynamicScene::BuildPass(sv tag) {
   Reset();
   const QuantumLockIndex locks(project_.QuantumLockTable);
-  for (int slot = 1; slot <= 99; ++slot) {
+  for (int slot = 1; slot <= project_.DynamicTable.Size; ++slot) {
     const Text& record = project_.DynamicTable[slot];
     if (Trim(record).empty() || ColonField(record, 1) != tag) continue;
     LoadDynamics(slot);
@@ -197,7 +197,7 @@ void DynamicScene::LoadDynamics(int slot) {
   }
   if (type == "textflow") {
     d.Kind = DynamicKind::TextFlow;
-    LoadAFlow(r, slot);
+    LoadTextFlow(r, slot);
     return;
   }
   if (type == "text") {
@@ -254,7 +254,7 @@ void DynamicScene::LoadDynamics(int slot) {
       d.Boxes.push_back({before.Left + before.Width - 20, first.Top, width, height});
     }
     int32_t base = menu_ ? ExactColour(f(9)) : Whole32(f(9));
-    SetCols(d, base, n);
+    SetBoxColours(d, base, n);
     d.Interval = std::max(0, Whole32(f(8)));
     d.Tag = "boxes:" + Trim(f(7));
     return;
@@ -262,7 +262,7 @@ void DynamicScene::LoadDynamics(int slot) {
   // Any other word builds nothing; its build number stays used.
 }
 
-void DynamicScene::SetCols(DynamicItem& item, int32_t colour, int32_t count) {
+void DynamicScene::SetBoxColours(DynamicItem& item, int32_t colour, int32_t count) {
   // A system colour has no number to add to: its RGB value takes the steps.
   if (colour < 0) colour = measure_.ResolveColour(colour);
   item.BoxColours = BoxRowColours(colour, count);
@@ -292,7 +292,7 @@ DynBox DynamicScene::Tick(int k) {
   DynamicItem* d = Item(k);
   if (!d) return {};
   DynBox changed;
-  if (d->Tag.find("boxes") != Text::npos) changed = MoveCols(k);
+  if (d->Tag.find("boxes") != Text::npos) changed = RotateBoxColours(k);
   if (d->Tag.find("text") != Text::npos) {
     d->TextLeft -= 240;
     if (d->TextLeft < -d->TextWidth) d->TextLeft = d->Box.Width + 360;
@@ -305,14 +305,14 @@ DynBox DynamicScene::Tick(int k) {
   return changed;
 }
 
-DynBox DynamicScene::MoveCols(int k) {
+DynBox DynamicScene::RotateBoxColours(int k) {
   DynamicItem* d = Item(k);
   if (!d || d->BoxColours.size() < 2) return {};
   RotateColours(d->BoxColours);
   return Extent(*d);
 }
 
-DynBox DynamicScene::Triggera() {
+DynBox DynamicScene::ShiftCells() {
   ShifterGrid& g = Shifter;
   if (!g.Built || g.Cells.empty()) return {};
   PickShifterCells(g.Cells, g.Degree, g.Colour1, g.Colour2);
@@ -321,7 +321,7 @@ DynBox DynamicScene::Triggera() {
 
 // ---- Text flows -----------------------------------------------------------
 
-void DynamicScene::LoadAFlow(sv record, int slot) {
+void DynamicScene::LoadTextFlow(sv record, int slot) {
   if (!Table<FlowRecord, 99>::Valid(slot)) return;
   FlowRecord& fr = project_.FlowTable[slot];
   FlowLabels& flow = Flows[static_cast<size_t>(slot)];
@@ -405,7 +405,7 @@ FlowChar* DynamicScene::Label(int slot, int32_t number) {
   return &chars[static_cast<size_t>(index)];
 }
 
-int32_t DynamicScene::GetLastTF(int32_t first) const {
+int32_t DynamicScene::LastFlowLabel(int32_t first) const {
   if (first < 101) return 0;
   int32_t slot = first / 100;
   if (slot >= static_cast<int32_t>(Flows.size()) || first % 100 == 0) return 0;
@@ -430,8 +430,8 @@ void DynamicScene::ResetOtherBits(int32_t first, int32_t last) {
   }
 }
 
-void DynamicScene::ClearTFlows() {
-  for (int s = 1; s <= 99; ++s) {
+void DynamicScene::ClearTextFlows() {
+  for (int s = 1; s <= project_.FlowTable.Size; ++s) {
     project_.FlowTable[s].Text_.clear();
     project_.FlowTable[s].FontName.clear();
   }
@@ -447,10 +447,10 @@ void DynamicScene::ApplyQuantumLocks(int slot) {
 void DynamicScene::ApplyQuantumLocks(int slot, const QuantumLockIndex& locks) {
   if (!Table<Text, 99>::Valid(slot)) return;
   const Text& record = project_.DynamicTable[slot];
-  for (const Text& spec : locks.Specs(record)) lockPosition(spec, slot, ColonField(record, 2));
+  for (const Text& spec : locks.Specs(record)) LockPosition(spec, slot, ColonField(record, 2));
 }
 
-void DynamicScene::lockPosition(sv specText, int slot, sv kindText) {
+void DynamicScene::LockPosition(sv specText, int slot, sv kindText) {
   const Text kind = LowerTrim(kindText);
   Text spec = ReplaceAll(ReplaceAll(LowerTrim(specText), ":", ""), "and", ":");
   const Text p = ColonField(spec, 1), o = ColonField(spec, 2);
@@ -473,7 +473,7 @@ void DynamicScene::lockPosition(sv specText, int slot, sv kindText) {
     box = &Shifter.Box;
   } else if (kind == "textflow") {
     first = slot * 100 + 1;
-    last = GetLastTF(first);
+    last = LastFlowLabel(first);
     FlowChar* a = Label(slot, first);
     FlowChar* z = Label(slot, last);
     if (!a || !z) return;

@@ -128,20 +128,20 @@ class DynamicScene {
   // Every lock entry of the slot's record, in table order.
   void ApplyQuantumLocks(int slot);
   void ApplyQuantumLocks(int slot, const QuantumLockIndex& locks);
-  void lockPosition(std::string_view spec, int slot, std::string_view kind);
+  void LockPosition(std::string_view spec, int slot, std::string_view kind);
 
   // ---- Steps; each answers the area that changed ----
   DynBox Tick(int buildNumber);
-  DynBox MoveCols(int buildNumber);
-  DynBox Triggera();
+  DynBox RotateBoxColours(int buildNumber);
+  DynBox ShiftCells();
   // menuClosing stops the flow before it changes anything.
   DynBox FlowStep(int slot, bool menuClosing);
 
   // ---- Text flows ----
-  void LoadAFlow(std::string_view record, int slot);
-  int32_t GetLastTF(int32_t first) const;
+  void LoadTextFlow(std::string_view record, int slot);
+  int32_t LastFlowLabel(int32_t first) const;
   void ResetOtherBits(int32_t first, int32_t last);
-  void ClearTFlows();
+  void ClearTextFlows();
 
   int32_t DynamicCounter = 0;
   // Item K at [K - 1], in build order (later ones in front).
@@ -160,7 +160,7 @@ class DynamicScene {
   double ScaledTop(std::string_view field) const;
   DynamicItem* ItemOfSlot(int slot);
   FlowChar* Label(int slot, int32_t number);
-  void SetCols(DynamicItem& item, int32_t colour, int32_t count);
+  void SetBoxColours(DynamicItem& item, int32_t colour, int32_t count);
 
   ProjectModel& project_;
   DynamicsMeasurer& measure_;

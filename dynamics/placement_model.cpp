@@ -80,7 +80,7 @@ std::optional<int> AddQuantumLock(ProjectModel& project, std::string_view entry)
 
 int RemoveQuantumLocks(ProjectModel& project, std::string_view record) {
   int removed = 0;
-  for (int j = 1; j <= 99; ++j) {
+  for (int j = 1; j <= project.QuantumLockTable.Size; ++j) {
     Text& entry = project.QuantumLockTable[j];
     if (!QuantumLockBelongs(entry, record)) continue;
     entry.clear();

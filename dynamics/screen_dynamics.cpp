@@ -237,7 +237,7 @@ void ScreenDynamics::StartTimers(int k) {
   if (d->Interval > 0 && !d->Tag.empty())
     itemTimers_[k] = MakeTimer(d->Interval, [this, k] { Changed(scene_.Tick(k)); });
   if (d->Kind == DynamicKind::Shifters && scene_.Shifter.Interval > 0 && !shifterTimer_)
-    shifterTimer_ = MakeTimer(scene_.Shifter.Interval, [this] { Changed(scene_.Triggera()); });
+    shifterTimer_ = MakeTimer(scene_.Shifter.Interval, [this] { Changed(scene_.ShiftCells()); });
   if (d->Kind == DynamicKind::TextFlow) StartFlowTimer(d->Slot);
 }
 
@@ -284,15 +284,15 @@ void ScreenDynamics::ApplyQuantumLocks(int slot) {
   layer_->update();
 }
 
-void ScreenDynamics::lockPosition(std::string_view spec, int slot, std::string_view kind) {
-  scene_.lockPosition(spec, slot, kind);
+void ScreenDynamics::LockPosition(std::string_view spec, int slot, std::string_view kind) {
+  scene_.LockPosition(spec, slot, kind);
   layer_->update();
 }
 
-void ScreenDynamics::ClearTFlows() {
+void ScreenDynamics::ClearTextFlows() {
   for (auto& [s, t] : flowTimers_) delete t;
   flowTimers_.clear();
-  scene_.ClearTFlows();
+  scene_.ClearTextFlows();
   layer_->update();
 }
 
@@ -302,7 +302,7 @@ void ScreenDynamics::Stop() {
 
 void ScreenDynamics::BuildPass(std::string_view tag) {
   Reset();
-  for (int slot = 1; slot <= 99; ++slot) {
+  for (int slot = 1; slot <= scene_.Project().DynamicTable.Size; ++slot) {
     const Text& record = scene_.Project().DynamicTable[slot];
     if (Trim(record).empty() || ColonField(record, 1) != tag) continue;
     Guarded([&] {
@@ -314,7 +314,7 @@ void ScreenDynamics::BuildPass(std::string_view tag) {
 
 void ScreenDynamics::StepAll() {
   for (auto& [k, t] : itemTimers_) Changed(scene_.Tick(k));
-  if (shifterTimer_) Changed(scene_.Triggera());
+  if (shifterTimer_) Changed(scene_.ShiftCells());
   for (auto& [s, t] : flowTimers_) Changed(scene_.FlowStep(s, false));
 }
 
@@ -378,7 +378,7 @@ void MenuScreenDynamics::LoadDynamics(MainMenuScreen& menu, int16_t index) {
 
 void MenuScreenDynamics::lockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index,
                                       std::string_view type) {
-  For(menu).lockPosition(spec, index, type);
+  For(menu).LockPosition(spec, index, type);
 }
 
 void MenuScreenDynamics::KeepInFront(MainMenuScreen& menu) {
@@ -387,13 +387,14 @@ void MenuScreenDynamics::KeepInFront(MainMenuScreen& menu) {
 
 void MenuScreenDynamics::ClearTFlows(MainMenuScreen& menu) {
   if (ScreenDynamics* d = Of(menu)) {
-    d->ClearTFlows();
+    d->ClearTextFlows();
     return;
   }
   // No dynamics of this menu yet: the table is cleared all the same.
-  for (int s = 1; s <= 99; ++s) {
-    menu.Session().Project.FlowTable[s].Text_.clear();
-    menu.Session().Project.FlowTable[s].FontName.clear();
+  auto& flows = menu.Session().Project.FlowTable;
+  for (int s = 1; s <= flows.Size; ++s) {
+    flows[s].Text_.clear();
+    flows[s].FontName.clear();
   }
 }
 

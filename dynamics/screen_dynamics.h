@@ -85,8 +85,8 @@ class ScreenDynamics : public QObject {
   void Reset();
   void LoadDynamics(int slot);
   void ApplyQuantumLocks(int slot);
-  void lockPosition(std::string_view spec, int slot, std::string_view kind);
-  void ClearTFlows();
+  void LockPosition(std::string_view spec, int slot, std::string_view kind);
+  void ClearTextFlows();
   // Every timer of this screen stops; the scene stays as it is.
   void Stop();
   // The whole pass of a tag (the play screen's "maindynamic").

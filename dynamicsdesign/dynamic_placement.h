@@ -43,7 +43,7 @@ class DynamicPlacement : public QObject {
 
   // "New Dynamic".
   void NewDynamic();
-  // LoadCDynamic / LoadVDynamic: a box for the record of a DynamicTable slot.
+  // A box for the record of a DynamicTable slot.
   void LoadDynamic(int16_t slot);
   // The steps after box n was dropped where it stands.
   void Dropped(int16_t box);

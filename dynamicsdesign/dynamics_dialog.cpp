@@ -79,7 +79,7 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
   setFixedSize(TwipsToPixelsX(9660), TwipsToPixelsY(7245));
   Fonts = [this](DialogExchange& ex, QWidget* control) { return PickFont(ex, control, true, Colours, this); };
 
-  SSTab1 = MakeTwips<QTabWidget>(this, "SSTab1", {120, 120, 9420, 6360});
+  Tabs = MakeTwips<QTabWidget>(this, "SSTab1", {120, 120, 9420, 6360});
   BuildBoxes();
   BuildImage();
   BuildText();
@@ -89,20 +89,21 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
   CancelButton = Button(this, "Cancel", {8040, 6600, 1455, 495}, "Cancel");
   connect(CancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { Cancel(); }); });
 
-  Timer1 = new QTimer(this);
-  Timer3 = new QTimer(this);
-  zct = new QTimer(this);
-  tmrFlow = new QTimer(this);
-  connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { model_.MoveCols(); Repaint(0); }); });
-  connect(Timer3, &QTimer::timeout, this, [this] { Guarded([this] { model_.BlinkShape(); Repaint(3); }); });
-  connect(zct, &QTimer::timeout, this, [this] { Guarded([this] { model_.Triggera(); Repaint(4); }); });
-  connect(tmrFlow, &QTimer::timeout, this, [this] { Guarded([this] { model_.FlowStep(); Repaint(5); }); });
+  BoxesTimer = new QTimer(this);
+  ShapeTimer = new QTimer(this);
+  ShifterTimer = new QTimer(this);
+  FlowTimer = new QTimer(this);
+  connect(BoxesTimer, &QTimer::timeout, this,
+          [this] { Guarded([this] { model_.RotateBoxColours(); Repaint(0); }); });
+  connect(ShapeTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.BlinkShape(); Repaint(3); }); });
+  connect(ShifterTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.ShiftCells(); Repaint(4); }); });
+  connect(FlowTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.FlowStep(); Repaint(5); }); });
 
-  Picture1->setStyleSheet(QStringLiteral("QFrame#Picture1 { background-color: %1; }")
-                              .arg(ToQColor(toolsBackColor).name()));
+  ImageArea->setStyleSheet(QStringLiteral("QFrame#Picture1 { background-color: %1; }")
+                               .arg(ToQColor(toolsBackColor).name()));
   model_.Open();
-  Guarded([this] { SSTab1->setCurrentIndex(0); });
-  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) { Guarded([this, i] { TabSelected(i); }); });
+  Guarded([this] { Tabs->setCurrentIndex(0); });
+  connect(Tabs, &QTabWidget::currentChanged, this, [this](int i) { Guarded([this, i] { TabSelected(i); }); });
   Sync();
   CentreOnScreen(this);
 }
@@ -110,8 +111,8 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
 QWidget* DynamicsDialog::Page(const char* name, const char* caption) {
   auto* page = new QWidget;
   page->setObjectName(QString::fromLatin1(name));
-  SSTab1->addTab(page, QString::fromLatin1(caption));
-  const int index = SSTab1->count() - 1;
+  Tabs->addTab(page, QString::fromLatin1(caption));
+  const int index = Tabs->count() - 1;
   // The preview lies under the page's controls.
   auto* layer = new PreviewLayer(page, [this, index](QPainter& p, const QRect& dirty) {
     switch (index) {
@@ -140,11 +141,11 @@ QPushButton* DynamicsDialog::Swatch(QWidget* page, const char* name, const TwipR
 void DynamicsDialog::StepRow(QWidget* page, const char* caption, double left, double top, DialogStep step) {
   Caption(page, "", {left, top + 60, 1095, 255}, caption);
   for (bool right : {false, true}) {
-    auto* b = Button(page, "", {left + 1140 + (right ? 420 : 0), top, 375, 375}, right ? ">" : "<");
-    b->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(caption)).arg(right ? ">" : "<"));
-    connect(b, &QPushButton::clicked, this,
+    auto* button = Button(page, "", {left + 1140 + (right ? 420 : 0), top, 375, 375}, right ? ">" : "<");
+    button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(caption)).arg(right ? ">" : "<"));
+    connect(button, &QPushButton::clicked, this,
             [this, step, right] { Guarded([this, step, right] { StepClicked(step, right); }); });
-    steps_[{step, right}] = b;
+    steps_[{step, right}] = button;
   }
 }
 
@@ -159,15 +160,15 @@ void DynamicsDialog::BuildBoxes() {
   StepRow(page, "Width", 360, 2760, DialogStep::BoxesWidth);
   StepRow(page, "Height", 360, 3240, DialogStep::BoxesHeight);
   Caption(page, "Label5", {4200, 1860, 1935, 255}, "Set Primary Color");
-  b = Swatch(page, "b", {6240, 1800, 495, 375});
+  BoxColourSwatch = Swatch(page, "b", {6240, 1800, 495, 375});
   AddButtons[DynamicsTab::Boxes] = Button(page, "AddBoxes", kAddButton, "Add Dynamic");
 }
 
 void DynamicsDialog::BuildImage() {
   QWidget* page = Page("Image", "Image");
-  Picture1 = MakeTwips<QFrame>(page, "Picture1", {360, 480, 6600, 4680});
-  Picture1->setFrameShape(QFrame::Box);
-  im = MakeTwips<QLabel>(Picture1, "im", {0, 0, 375, 495});
+  ImageArea = MakeTwips<QFrame>(page, "Picture1", {360, 480, 6600, 4680});
+  ImageArea->setFrameShape(QFrame::Box);
+  ImagePreview = MakeTwips<QLabel>(ImageArea, "im", {0, 0, 375, 495});
   auto* select = Button(page, "SelectImage", {7200, 480, 1935, 495}, "Select Image...");
   connect(select, &QPushButton::clicked, this, [this] { Guarded([this] { SelectImage(); }); });
   AddButtons[DynamicsTab::Image] = Button(page, "AddImage", kAddButton, "Add Dynamic");
@@ -175,9 +176,9 @@ void DynamicsDialog::BuildImage() {
 
 void DynamicsDialog::BuildText() {
   QWidget* page = Page("Text", "Text");
-  Text1 = MakeTwips<QLineEdit>(page, "Text1", {360, 480, 7095, 975});
-  Text1->setText(ToQt(model_.TextValue));
-  connect(Text1, &QLineEdit::textChanged, this,
+  TextBox = MakeTwips<QLineEdit>(page, "Text1", {360, 480, 7095, 975});
+  TextBox->setText(ToQt(model_.TextValue));
+  connect(TextBox, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([this, &t] { model_.TextValue = FromQt(t); }); });
   auto* setFont = Button(page, "SetFont", {360, 1800, 1575, 495}, "Set Font");
   connect(setFont, &QPushButton::clicked, this, [this] { Guarded([this] { SetFont(); }); });
@@ -201,8 +202,9 @@ void DynamicsDialog::BuildFlashing() {
   StepRow(page, "Shape", 360, 2520, DialogStep::ShapeKind);
   StepRow(page, "Speed", 360, 3000, DialogStep::ShapeSpeed);
   StepRow(page, "Size", 360, 3480, DialogStep::ShapeSize);
-  Picture2 = Button(page, "Picture2", {4200, 2520, 1935, 495}, "Set Primary Color");
-  connect(Picture2, &QPushButton::clicked, this, [this] { Guarded([this] { SwatchClicked(Picture2); }); });
+  ShapeColourButton = Button(page, "Picture2", {4200, 2520, 1935, 495}, "Set Primary Color");
+  connect(ShapeColourButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { SwatchClicked(ShapeColourButton); }); });
   AddButtons[DynamicsTab::Flashing] = Button(page, "AddShape", kAddButton, "Add Dynamic");
 }
 
@@ -210,26 +212,26 @@ void DynamicsDialog::BuildShifters() {
   QWidget* page = Page("Shifters", "Shifters");
   Caption(page, "Label10", {360, 360, 735, 255}, "Width");
   Caption(page, "Label11", {1320, 360, 735, 255}, "Height");
-  w1 = MakeTwips<QListWidget>(page, "w1", {360, 600, 735, 2415});
-  w2 = MakeTwips<QListWidget>(page, "w2", {1320, 600, 735, 2415});
-  for (QListWidget* list : {w1, w2}) {
+  GridWidthList = MakeTwips<QListWidget>(page, "w1", {360, 600, 735, 2415});
+  GridHeightList = MakeTwips<QListWidget>(page, "w2", {1320, 600, 735, 2415});
+  for (QListWidget* list : {GridWidthList, GridHeightList}) {
     for (int i = 1; i <= 9; ++i) list->addItem(QString::number(i));
     list->setCurrentRow(3);
     connect(list, &QListWidget::itemClicked, this, [this] {
       Guarded([this] {
-        model_.W1 = w1->currentItem() ? FromQt(w1->currentItem()->text()) : Text();
-        model_.W2 = w2->currentItem() ? FromQt(w2->currentItem()->text()) : Text();
-        model_.UpD();
+        model_.GridWidth = GridWidthList->currentItem() ? FromQt(GridWidthList->currentItem()->text()) : Text();
+        model_.GridHeight = GridHeightList->currentItem() ? FromQt(GridHeightList->currentItem()->text()) : Text();
+        model_.BuildShifterGrid();
         Sync();
       });
     });
   }
   Caption(page, "Label12", {360, 3300, 1095, 255}, "Color 1");
-  zc1 = Swatch(page, "zc1", {1440, 3240, 495, 375});
+  FirstColourSwatch = Swatch(page, "zc1", {1440, 3240, 495, 375});
   Caption(page, "Label13", {360, 3780, 1095, 255}, "Color 2");
-  zc2 = Swatch(page, "zc2", {1440, 3720, 495, 375});
+  SecondColourSwatch = Swatch(page, "zc2", {1440, 3720, 495, 375});
   Caption(page, "Label14", {360, 4260, 1095, 255}, "Border");
-  zc3 = Swatch(page, "zc3", {1440, 4200, 495, 375});
+  BorderColourSwatch = Swatch(page, "zc3", {1440, 4200, 495, 375});
   StepRow(page, "Speed", 2280, 3240, DialogStep::ShifterSpeed);
   StepRow(page, "Degree", 2280, 3720, DialogStep::ShifterDegree);
   StepRow(page, "Width", 2280, 4200, DialogStep::ShifterWidth);
@@ -243,15 +245,15 @@ void DynamicsDialog::BuildShifters() {
 void DynamicsDialog::BuildTextflow() {
   QWidget* page = Page("Textflow", "Textflow");
   Caption(page, "Label20", {360, 420, 615, 255}, "Text");
-  Text2 = MakeTwips<QLineEdit>(page, "Text2", {1080, 360, 5295, 375});
-  Text2->setMaxLength(85);
-  Text2->setText(ToQt(model_.FlowText));
-  connect(Text2, &QLineEdit::textChanged, this,
+  FlowTextBox = MakeTwips<QLineEdit>(page, "Text2", {1080, 360, 5295, 375});
+  FlowTextBox->setMaxLength(85);
+  FlowTextBox->setText(ToQt(model_.FlowText));
+  connect(FlowTextBox, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([this, &t] { model_.FlowText = FromQt(t); }); });
   auto* set = Button(page, "Set", {6480, 360, 735, 375}, "Set");
   connect(set, &QPushButton::clicked, this, [this] { Guarded([this] { RebuildFlow(); }); });
   Caption(page, "Label21", {360, 900, 1095, 255}, "Fadecolor");
-  fc = Swatch(page, "fc", {1440, 840, 495, 375});
+  FadeColourSwatch = Swatch(page, "fc", {1440, 840, 495, 375});
   auto* font = Button(page, "ChangeFont", {2280, 840, 3855, 375}, "Change Font and Base Forecolor");
   connect(font, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeFlowFont(); }); });
   StepRow(page, "Speed", 360, 1440, DialogStep::FlowSpeed);
@@ -276,10 +278,10 @@ void DynamicsDialog::BuildTextflow() {
       Sync();
     });
   });
-  tf0 = MakeTwips<QLabel>(page, "tf0", {480, 2880, 0, 0});
-  tf0->hide();
-  cc = MakeTwips<QFrame>(page, "cc", {480, 2700, 7095, 735});
-  cc->setFrameShape(QFrame::Box);
+  FlowTemplate = MakeTwips<QLabel>(page, "tf0", {480, 2880, 0, 0});
+  FlowTemplate->hide();
+  FlowExtent = MakeTwips<QFrame>(page, "cc", {480, 2700, 7095, 735});
+  FlowExtent->setFrameShape(QFrame::Box);
   auto* warning = Caption(page, "Label22", {360, 4800, 7095, 495},
                           "Warning: Enabling movements can be a problem if the speed is to fast, "
                           "movements are best made slow.");
@@ -309,20 +311,20 @@ void DynamicsDialog::BoxCountClicked(bool right) {
 }
 
 void DynamicsDialog::SwatchClicked(QWidget* swatch) {
-  int32_t* colour = swatch == b            ? &model_.BoxColour
-                    : swatch == Picture2   ? &model_.ShapeColour
-                    : swatch == zc1        ? &model_.Colour1
-                    : swatch == zc2        ? &model_.Colour2
-                    : swatch == zc3        ? &model_.Colour3
-                    : swatch == fc         ? &model_.FadeColour
-                                           : nullptr;
+  int32_t* colour = swatch == BoxColourSwatch      ? &model_.BoxColour
+                    : swatch == ShapeColourButton  ? &model_.ShapeColour
+                    : swatch == FirstColourSwatch  ? &model_.Colour1
+                    : swatch == SecondColourSwatch ? &model_.Colour2
+                    : swatch == BorderColourSwatch ? &model_.Colour3
+                    : swatch == FadeColourSwatch   ? &model_.FadeColour
+                                                   : nullptr;
   if (!colour) return;
   // A dialog left without a choice gives back its preset.
   std::optional<int32_t> chosen = Colours ? Colours(*colour, this) : std::nullopt;
   *colour = chosen.value_or(*colour);
-  if (swatch == b) model_.SetCols(*colour);
-  else if (swatch == fc) model_.LoadDynamicDemo();
-  else if (swatch != Picture2) model_.UpD();
+  if (swatch == BoxColourSwatch) model_.SetBoxColours(*colour);
+  else if (swatch == FadeColourSwatch) model_.LoadDynamicDemo();
+  else if (swatch != ShapeColourButton) model_.BuildShifterGrid();
   Sync();
 }
 
@@ -352,7 +354,7 @@ void DynamicsDialog::SelectImage() {
     boxes_.Inform(QStringLiteral("Error... try another file."), QStringLiteral("Error"), MsgIcon::Critical, this);
     return;
   }
-  im->setPixmap(picture);
+  ImagePreview->setPixmap(picture);
   model_.ImageWidth = picture.width() * TwipsPerPixelX();
   model_.ImageHeight = picture.height() * TwipsPerPixelY();
   model_.ChosenImageName = name;
@@ -361,7 +363,7 @@ void DynamicsDialog::SelectImage() {
 
 void DynamicsDialog::SetFont() {
   exchange_.Font.FontChoiceAlignment = model_.TextAlignment;
-  if (Fonts(exchange_, Text1) != kFontChoiceOk) return;
+  if (Fonts(exchange_, TextBox) != kFontChoiceOk) return;
   const FontChoice& f = exchange_.Font;
   model_.TextBack = f.FontChoiceBackColor;
   model_.TextFore = f.FontChoiceForeColor;
@@ -375,7 +377,7 @@ void DynamicsDialog::SetFont() {
 
 void DynamicsDialog::ChangeFlowFont() {
   exchange_.Font.FontChoiceAlignment = model_.FlowAlignment;
-  if (Fonts(exchange_, tf0) == kFontChoiceOk) {
+  if (Fonts(exchange_, FlowTemplate) == kFontChoiceOk) {
     const FontChoice& f = exchange_.Font;
     model_.FlowBack = f.FontChoiceBackColor;
     model_.FlowFore = f.FontChoiceForeColor;
@@ -391,7 +393,7 @@ void DynamicsDialog::ChangeFlowFont() {
 
 void DynamicsDialog::AddDynamic(DynamicsTab tab) {
   result_ = model_.Compose(tab);
-  if (tab == DynamicsTab::Text) Text1->setText(ToQt(model_.TextValue));
+  if (tab == DynamicsTab::Text) TextBox->setText(ToQt(model_.TextValue));
   accept();
 }
 
@@ -401,7 +403,7 @@ void DynamicsDialog::Cancel() {
 }
 
 void DynamicsDialog::done(int r) {
-  for (QTimer* t : {Timer1, Timer3, zct, tmrFlow}) t->stop();
+  for (QTimer* t : {BoxesTimer, ShapeTimer, ShifterTimer, FlowTimer}) t->stop();
   QDialog::done(r);
 }
 
@@ -431,22 +433,23 @@ void DynamicsDialog::Repaint(int page) {
 
 void DynamicsDialog::Sync() {
   const DynamicsDialogModel& m = model_;
-  PaintColourSwatch(b, m.BoxColour);
-  for (auto [swatch, colour] : {std::pair{zc1, m.Colour1}, {zc2, m.Colour2}, {zc3, m.Colour3}, {fc, m.FadeColour}})
+  PaintColourSwatch(BoxColourSwatch, m.BoxColour);
+  for (auto [swatch, colour] : {std::pair{FirstColourSwatch, m.Colour1}, {SecondColourSwatch, m.Colour2},
+                                {BorderColourSwatch, m.Colour3}, {FadeColourSwatch, m.FadeColour}})
     PaintColourSwatch(swatch, colour);
-  ResizeTwips(im, m.ImageWidth, m.ImageHeight);
-  ResizeTwips(Text1, m.TextWidth, m.TextHeight);
-  ApplyFont(Text1, m.TextFont, m.TextFore, m.TextBack);
-  QPalette palette = Text1->palette();
+  ResizeTwips(ImagePreview, m.ImageWidth, m.ImageHeight);
+  ResizeTwips(TextBox, m.TextWidth, m.TextHeight);
+  ApplyFont(TextBox, m.TextFont, m.TextFore, m.TextBack);
+  QPalette palette = TextBox->palette();
   palette.setColor(QPalette::Text, ToQColor(m.TextFore));
   palette.setColor(QPalette::Base, ToQColor(m.TextBack));
-  Text1->setPalette(palette);
-  ApplyFont(tf0, m.FlowFont, m.FlowFore, m.FlowBack);
-  SetTwips(cc, {m.Extent.Left, m.Extent.Top, m.Extent.Width, m.Extent.Height});
-  RunTimer(Timer1, m.BoxInterval, m.BoxTimerOn);
-  RunTimer(Timer3, m.ShapeInterval, true);
-  RunTimer(zct, m.ShifterInterval, m.ShifterRunning);
-  RunTimer(tmrFlow, m.FlowInterval, m.FlowTimerRuns());
+  TextBox->setPalette(palette);
+  ApplyFont(FlowTemplate, m.FlowFont, m.FlowFore, m.FlowBack);
+  SetTwips(FlowExtent, {m.Extent.Left, m.Extent.Top, m.Extent.Width, m.Extent.Height});
+  RunTimer(BoxesTimer, m.BoxInterval, m.BoxTimerOn);
+  RunTimer(ShapeTimer, m.ShapeInterval, true);
+  RunTimer(ShifterTimer, m.ShifterInterval, m.ShifterRunning);
+  RunTimer(FlowTimer, m.FlowInterval, m.FlowTimerRuns());
   for (QWidget* layer : previews_) layer->update();
 }
 

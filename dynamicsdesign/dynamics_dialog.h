@@ -55,23 +55,23 @@ class DynamicsDialog : public QDialog {
   QPushButton* StepButton(DialogStep step, bool right) const;
   QPushButton *BoxesLess = nullptr, *BoxesMore = nullptr;
 
-  QTabWidget* SSTab1 = nullptr;
+  QTabWidget* Tabs = nullptr;
   QPushButton* CancelButton = nullptr;
-  QPushButton* b = nullptr;          // box colour
-  QFrame* Picture1 = nullptr;        // image area
-  QLabel* im = nullptr;
-  QLineEdit* Text1 = nullptr;
+  QPushButton* BoxColourSwatch = nullptr;
+  QFrame* ImageArea = nullptr;
+  QLabel* ImagePreview = nullptr;
+  QLineEdit* TextBox = nullptr;
   QRadioButton *NotMoving = nullptr, *MovingOption = nullptr;
-  QPushButton* Picture2 = nullptr;   // shape colour
-  QListWidget *w1 = nullptr, *w2 = nullptr;
-  QPushButton *zc1 = nullptr, *zc2 = nullptr, *zc3 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QPushButton* fc = nullptr;
-  QLabel* tf0 = nullptr;             // hidden template of the flow's labels
-  QFrame* cc = nullptr;              // extent of the flow
+  QPushButton* ShapeColourButton = nullptr;
+  QListWidget *GridWidthList = nullptr, *GridHeightList = nullptr;
+  QPushButton *FirstColourSwatch = nullptr, *SecondColourSwatch = nullptr, *BorderColourSwatch = nullptr;
+  QLineEdit* FlowTextBox = nullptr;
+  QPushButton* FadeColourSwatch = nullptr;
+  QLabel* FlowTemplate = nullptr;  // hidden template of the flow's labels
+  QFrame* FlowExtent = nullptr;
   QRadioButton *Horizontal = nullptr, *VerticalOption = nullptr;
   QCheckBox* EnableMovements = nullptr;
-  QTimer *Timer1 = nullptr, *Timer3 = nullptr, *zct = nullptr, *tmrFlow = nullptr;
+  QTimer *BoxesTimer = nullptr, *ShapeTimer = nullptr, *ShifterTimer = nullptr, *FlowTimer = nullptr;
   std::map<DynamicsTab, QPushButton*> AddButtons;
 
   // Leaving ends the previews at once.

@@ -42,30 +42,30 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   const ScreenMetrics& screen = setup_.Screen ? *setup_.Screen : *ownScreen_;
   if (!setup_.OpenFile) setup_.OpenFile = QtOpenFileChooser();
 
-  Label1 = MakeTwips<QLabel>(this, "Label1", {120, 120, 3135, 255});
-  Label1->setText(QStringLiteral("Main Game Background"));
-  Picture1 = MakeTwips<QFrame>(this, "Picture1", {120, 360, 6135, 4455});
-  Picture1->setAutoFillBackground(true);
-  SetBackColour(Picture1, 0xFFFFFF);
-  im = MakeTwips<QLabel>(Picture1, "im", {0, 0, 6015, 4335});
-  im->setScaledContents(true);
-  im->setAttribute(Qt::WA_TransparentForMouseEvents);
+  backgroundCaption = MakeTwips<QLabel>(this, "Label1", {120, 120, 3135, 255});
+  backgroundCaption->setText(QStringLiteral("Main Game Background"));
+  mockup = MakeTwips<QFrame>(this, "Picture1", {120, 360, 6135, 4455});
+  mockup->setAutoFillBackground(true);
+  SetBackColour(mockup, 0xFFFFFF);
+  backgroundPicture = MakeTwips<QLabel>(mockup, "im", {0, 0, 6015, 4335});
+  backgroundPicture->setScaledContents(true);
+  backgroundPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  Command8 = Button(this, "Command8", "New Dynamic", {120, 4920, 1815, 495});
-  SetBackColour(Command8, 0x80C0FF, QPalette::Button);
-  Command8->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(0x80C0FF).name()));
-  Command4 = Button(this, "Command4", "Select background...", {2040, 4920, 2895, 495});
-  Command3 = Button(this, "Command3", "Ok", {6840, 4320, 1455, 1095});
-  Command3->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  Command2 = Button(this, "Command2", "Configure...", {6480, 1080, 1815, 495});
-  Command2->setEnabled(false);
+  newDynamicButton = Button(this, "Command8", "New Dynamic", {120, 4920, 1815, 495});
+  SetBackColour(newDynamicButton, 0x80C0FF, QPalette::Button);
+  newDynamicButton->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(0x80C0FF).name()));
+  selectBackgroundButton = Button(this, "Command4", "Select background...", {2040, 4920, 2895, 495});
+  okButton = Button(this, "Command3", "Ok", {6840, 4320, 1455, 1095});
+  okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  configureButton = Button(this, "Command2", "Configure...", {6480, 1080, 1815, 495});
+  configureButton->setEnabled(false);
   // As wide as the form allows: the caption takes one line, not two.
-  Check1 = MakeTwips<QCheckBox>(this, "Check1", {6480, 360, 1995, 615});
-  Check1->setText(QStringLiteral("Intermediate Screen"));
-  Check1->setEnabled(false);
+  intermediateScreenCheck = MakeTwips<QCheckBox>(this, "Check1", {6480, 360, 1995, 615});
+  intermediateScreenCheck->setText(QStringLiteral("Intermediate Screen"));
+  intermediateScreenCheck->setEnabled(false);
 
   DynamicPlacementSetup p;
-  p.Mockup = Picture1;
+  p.Mockup = mockup;
   p.Prefix = "main";
   TwipSize size = screen.ScreenTwips();
   p.ScreenWidth = size.Width;
@@ -81,9 +81,9 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   p.PositionDialog = setup_.PositionDialog;
   placement_ = std::make_unique<DynamicPlacement>(std::move(p));
 
-  connect(Command8, &QPushButton::clicked, this, [this] { Guarded([this] { placement_->NewDynamic(); }); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { SelectBackground(); }); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
+  connect(newDynamicButton, &QPushButton::clicked, this, [this] { Guarded([this] { placement_->NewDynamic(); }); });
+  connect(selectBackgroundButton, &QPushButton::clicked, this, [this] { Guarded([this] { SelectBackground(); }); });
+  connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
   if (setup_.Popups) setup_.Popups->SetMainDynamics(this);
 
   // The form's load.
@@ -92,9 +92,9 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
     ShowBackground(title.empty() ? Text(kDefaultBackground) : title);
   });
   Guarded([this] {
-    for (int16_t slot = 1; slot <= 99; ++slot) {
+    for (int16_t slot = 1; slot <= setup_.Project->DynamicTable.Size; ++slot) {
       const Text& record = setup_.Project->DynamicTable[slot];
-      if (!Trim(record).empty() && ColonField(record, 1) == "maindynamic") LoadCDynamic(slot);
+      if (!Trim(record).empty() && ColonField(record, 1) == "maindynamic") LoadDynamic(slot);
     }
   });
 }
@@ -109,7 +109,7 @@ void MainScreenSettings::DelMainDynamic(int16_t box) { placement_->DelDynamic(bo
 bool MainScreenSettings::ShowBackground(std::string_view title) {
   QPixmap picture(ToQtPath(JoinPath(JoinPath(ResPath(), "uimages"), title)));
   if (picture.isNull()) return false;
-  im->setPixmap(picture);
+  backgroundPicture->setPixmap(picture);
   return true;
 }
 

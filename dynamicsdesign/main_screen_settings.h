@@ -40,16 +40,16 @@ class MainScreenSettings : public QWidget, public MainDynamicsPopupTarget {
   explicit MainScreenSettings(MainScreenSettingsSetup setup, QWidget* parent = nullptr);
   ~MainScreenSettings() override;
 
-  QLabel* Label1 = nullptr;
-  QFrame* Picture1 = nullptr;
-  QLabel* im = nullptr;
-  QPushButton *Command8 = nullptr, *Command4 = nullptr, *Command3 = nullptr, *Command2 = nullptr;
-  QCheckBox* Check1 = nullptr;
+  QLabel* backgroundCaption = nullptr;
+  QFrame* mockup = nullptr;
+  QLabel* backgroundPicture = nullptr;
+  QPushButton *newDynamicButton = nullptr, *selectBackgroundButton = nullptr, *okButton = nullptr, *configureButton = nullptr;
+  QCheckBox* intermediateScreenCheck = nullptr;
 
   DynamicPlacement& Placement() { return *placement_; }
 
   // The public operations of the page.
-  void LoadCDynamic(int16_t slot) { placement_->LoadDynamic(slot); }
+  void LoadDynamic(int16_t slot) { placement_->LoadDynamic(slot); }
   void RemoveQuantumLockMain(std::string_view record) { placement_->RemoveQuantumLock(record); }
   void QuantumLockMain(int16_t box) override;
   void DelMainDynamic(int16_t box) override;

@@ -81,17 +81,17 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
   Caption(this, "Label1", 120, 1440,
           QStringLiteral("Lock in your super-position by clicking the desired button below."));
 
-  Picture1 = MakeTwips<QFrame>(this, "Picture1", {120, 1800, 7935, 5175});
-  Picture1->setAutoFillBackground(true);
-  SetBackColour(Picture1, 0x400040);
+  mockScreen = MakeTwips<QFrame>(this, "Picture1", {120, 1800, 7935, 5175});
+  mockScreen->setAutoFillBackground(true);
+  SetBackColour(mockScreen, 0x400040);
   for (int i = 0; i < 9; ++i) {
-    auto* b = MakeTwips<QPushButton>(Picture1, "c", kPositions[i].Where);
+    auto* b = MakeTwips<QPushButton>(mockScreen, "c", kPositions[i].Where);
     b->setProperty("Index", i);
     b->setText(QString::fromLatin1(kPositions[i].Caption));
     b->setFont(Verdana(9.75, true));
     Paint(b, i == 1 ? kChosenPositionColour : kOtherPositionColour);
     connect(b, &QPushButton::clicked, this, [this, i] { Guarded([this, i] { PositionClicked(i); }); });
-    c[static_cast<size_t>(i)] = b;
+    positionButtons[static_cast<size_t>(i)] = b;
   }
 
   Caption(this, "Label4", 360, 7440, QStringLiteral("Require an Optional Quantum Touch?"));
@@ -99,24 +99,24 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
   oqt->setFont(Verdana(27.75, true));
   oqt->adjustSize();
   Caption(this, "Label6", 2640, 8040, QStringLiteral("Left = Left"));
-  Text1 = MakeTwips<QLineEdit>(this, "Text1", {3840, 7920, 1335, 360});
-  Text1->setText(QStringLiteral("+0"));
+  leftOffsetEdit = MakeTwips<QLineEdit>(this, "Text1", {3840, 7920, 1335, 360});
+  leftOffsetEdit->setText(QStringLiteral("+0"));
   Caption(this, "Label7", 2640, 8520, QStringLiteral("Top = Top"));
-  Text2 = MakeTwips<QLineEdit>(this, "Text2", {3840, 8400, 1335, 360});
-  Text2->setText(QStringLiteral("+0"));
+  topOffsetEdit = MakeTwips<QLineEdit>(this, "Text2", {3840, 8400, 1335, 360});
+  topOffsetEdit->setText(QStringLiteral("+0"));
 
-  Command2 = MakeTwips<QPushButton>(this, "Command2", {6600, 7200, 1455, 1095});
-  Command2->setText(QStringLiteral("Save"));
-  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  Command1 = MakeTwips<QPushButton>(this, "Command1", {6600, 8400, 1455, 1095});
-  Command1->setText(QStringLiteral("Cancel"));
-  Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  for (QPushButton* b : {Command2, Command1}) {
+  saveButton = MakeTwips<QPushButton>(this, "Command2", {6600, 7200, 1455, 1095});
+  saveButton->setText(QStringLiteral("Save"));
+  saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  cancelButton = MakeTwips<QPushButton>(this, "Command1", {6600, 8400, 1455, 1095});
+  cancelButton->setText(QStringLiteral("Cancel"));
+  cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  for (QPushButton* b : {saveButton, cancelButton}) {
     b->setAutoDefault(false);
     Paint(b, 0xFFFFFF);
   }
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { Save(); }); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { Cancel(); }); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { Guarded([this] { Save(); }); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { Cancel(); }); });
 
   auto* strip = MakeTwips<QFrame>(this, "Picture2", {0, 9000, 8235, 660});
   strip->setAutoFillBackground(true);
@@ -126,20 +126,20 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
   SetForeColour(notice, 0x0000FF);
   // The strip lies under the notice and the lower part of "Cancel".
   strip->lower();
-  Command1->raise();
-  Command2->raise();
+  cancelButton->raise();
+  saveButton->raise();
 }
 
 void QuantumPositionDialog::PositionClicked(int index) {
   if (index < 0 || index > 8) return;
   SelectedPosition = static_cast<int16_t>(index);
   for (int k = 0; k < 9; ++k)
-    Paint(c[static_cast<size_t>(k)], k == index ? kChosenPositionColour : kOtherPositionColour);
+    Paint(positionButtons[static_cast<size_t>(k)], k == index ? kChosenPositionColour : kOtherPositionColour);
 }
 
 void QuantumPositionDialog::Save() {
-  result_ = Trim(FromQt(c[static_cast<size_t>(SelectedPosition)]->text())) + " and " +
-            Trim(FromQt(Text1->text())) + ", " + Trim(FromQt(Text2->text()));
+  result_ = Trim(FromQt(positionButtons[static_cast<size_t>(SelectedPosition)]->text())) + " and " +
+            Trim(FromQt(leftOffsetEdit->text())) + ", " + Trim(FromQt(topOffsetEdit->text()));
   QDialog::accept();
 }
 

@@ -29,10 +29,10 @@ class QuantumPositionDialog : public QDialog {
   void Save();
   void Cancel();
 
-  QFrame* Picture1 = nullptr;
-  std::array<QPushButton*, 9> c{};
-  QLineEdit *Text1 = nullptr, *Text2 = nullptr;
-  QPushButton *Command2 = nullptr, *Command1 = nullptr;  // Save, Cancel
+  QFrame* mockScreen = nullptr;
+  std::array<QPushButton*, 9> positionButtons{};
+  QLineEdit *leftOffsetEdit = nullptr, *topOffsetEdit = nullptr;
+  QPushButton *saveButton = nullptr, *cancelButton = nullptr;  // Save, Cancel
 
   void reject() override;
 

@@ -149,7 +149,7 @@ TEST(DynamicsDialogSteps, NumberTextsReadAsLeadingNumbers) {
   EXPECT_EQ(d.m.FlowShift, "-60");
   d.m.ShifterDegree = "junk";
   EXPECT_FALSE(d.m.Step(DialogStep::ShifterDegree, false));  // 0 cannot go lower
-  d.m.Triggera();  // a degree of 0 picks nothing
+  d.m.ShiftCells();  // a degree of 0 picks nothing
   for (int32_t c : d.m.Grid.Cells) EXPECT_EQ(c, d.m.Colour2);
   EXPECT_TRUE(d.m.Step(DialogStep::ShifterDegree, true));
   EXPECT_EQ(d.m.ShifterDegree, "8");  // the rebuild sets it from the cells again
@@ -178,7 +178,7 @@ TEST(DynamicsDialogSteps, BoxCountPausesTheRotationAtItsLimits) {
 TEST(DynamicsDialogPreviews, BoxColoursStartAndRotate) {
   Dialog d;
   EXPECT_EQ(d.m.BoxColours, (std::vector<int32_t>{16711680, 16711700, 16711720, 16711740, 16711760}));
-  d.m.MoveCols();
+  d.m.RotateBoxColours();
   EXPECT_EQ(d.m.BoxColours[0], 16711700);
   EXPECT_EQ(d.m.BoxColours[4], 16711680);
 }
@@ -193,17 +193,17 @@ TEST(DynamicsDialogPreviews, ShifterGridNumbersDownEachColumn) {
   EXPECT_EQ(five.Left, 3720 + 375);
   EXPECT_EQ(five.Top, 600);
   for (int step = 0; step < 20; ++step) {
-    d.m.Triggera();
+    d.m.ShiftCells();
     EXPECT_LE(std::count(d.m.Grid.Cells.begin(), d.m.Grid.Cells.end(), d.m.Colour1), 8);
   }
-  d.m.W1 = "1";
-  d.m.W2 = "1";
-  d.m.UpD();
+  d.m.GridWidth = "1";
+  d.m.GridHeight = "1";
+  d.m.BuildShifterGrid();
   EXPECT_EQ(d.m.ShifterDegree, "0");
-  d.m.Triggera();
+  d.m.ShiftCells();
   EXPECT_EQ(d.m.Grid.Cells, std::vector<int32_t>{d.m.Colour2});
-  d.m.W1 = "";  // nothing selected reads as 4
-  d.m.UpD();
+  d.m.GridWidth = "";  // nothing selected reads as 4
+  d.m.BuildShifterGrid();
   EXPECT_EQ(d.m.Grid.Columns, 4);
 }
 

@@ -162,12 +162,12 @@ TEST(DynamicBuild, ShiftersPickAtRandomAndASecondGridIsPassedOver) {
   // Cells run down each column.
   EXPECT_DOUBLE_EQ(g.Cell(3).Left, 120);
   EXPECT_DOUBLE_EQ(g.Cell(3).Top, 0);
-  s.scene.Triggera();
+  s.scene.ShiftCells();
   EXPECT_EQ(g.Cells, std::vector<int32_t>(6, 65280));  // degree 0
   for (int32_t degree : {1, 4, 50}) {
     s.scene.Shifter.Degree = degree;
     for (int round = 0; round < 20; ++round) {
-      s.scene.Triggera();
+      s.scene.ShiftCells();
       long lit = std::count(g.Cells.begin(), g.Cells.end(), 255);
       EXPECT_GE(lit, 1);
       EXPECT_LE(lit, std::min<long>(degree, 6));
@@ -190,7 +190,7 @@ TEST(DynamicBuild, HostileRecordsGiveSafeDefaults) {
   EXPECT_EQ(s.scene.Items[5].Interval, 0);
   EXPECT_EQ(s.scene.Flows[5].Interval, 0);
   for (int k = 1; k <= 6; ++k) s.scene.Tick(k);
-  s.scene.Triggera();
+  s.scene.ShiftCells();
   s.scene.FlowStep(5, false);
 }
 
@@ -224,8 +224,8 @@ TEST(TextFlow, StepRotatesColoursAndRaisesTheEndColour) {
   EXPECT_DOUBLE_EQ(chars[0].Box.Left, 300);
   EXPECT_DOUBLE_EQ(chars[1].Box.Left, 400);
   EXPECT_DOUBLE_EQ(chars[2].Box.Left, 500);
-  EXPECT_EQ(s.scene.GetLastTF(301), 303);
-  EXPECT_EQ(s.scene.GetLastTF(401), 0);
+  EXPECT_EQ(s.scene.LastFlowLabel(301), 303);
+  EXPECT_EQ(s.scene.LastFlowLabel(401), 0);
   s.scene.FlowStep(3, false);
   EXPECT_EQ(Reds(chars), (std::vector<int32_t>{66, 99, 33}));
   s.scene.FlowStep(3, false);
@@ -249,7 +249,7 @@ TEST(TextFlow, DownwardFlowsStackAndRelayout) {
   s.scene.BuildPass("menudynamic");
   auto& chars = s.scene.Flows[5].Chars;
   EXPECT_DOUBLE_EQ(chars[11].Box.Top, 11 * 200);
-  EXPECT_EQ(s.scene.GetLastTF(501), 512);
+  EXPECT_EQ(s.scene.LastFlowLabel(501), 512);
   chars[0].Box = {4000, 3000, 100, 200};
   s.scene.ResetOtherBits(501, 512);
   for (size_t k = 1; k < 12; ++k) {
@@ -269,11 +269,11 @@ TEST(TextFlow, LongFlowsKeepTheirOwnCharacters) {
   s.scene.BuildPass("menudynamic");
   EXPECT_EQ(s.scene.Flows[1].Chars.size(), 120u);
   EXPECT_EQ(s.scene.Flows[2].Chars.size(), 2u);
-  EXPECT_EQ(s.scene.GetLastTF(101), 220);
-  s.scene.ClearTFlows();
+  EXPECT_EQ(s.scene.LastFlowLabel(101), 220);
+  s.scene.ClearTextFlows();
   EXPECT_TRUE(s.project.FlowTable[1].Text_.empty());
   EXPECT_TRUE(s.scene.Flows[1].Chars.empty());
-  EXPECT_EQ(s.scene.GetLastTF(101), 0);
+  EXPECT_EQ(s.scene.LastFlowLabel(101), 0);
 }
 
 // ---- Quantum locks ----
@@ -300,7 +300,7 @@ TEST(QuantumLock, PositionTextsPlaceAnImage) {
     Screen s;
     s.Put(1, "menudynamic:image:1500:1000:0:0:pic.bmp");
     s.scene.BuildPass("menudynamic");
-    s.scene.lockPosition(c.spec, 1, "Image");
+    s.scene.LockPosition(c.spec, 1, "Image");
     EXPECT_DOUBLE_EQ(s.scene.Items[0].Box.Left, c.left) << c.spec;
     EXPECT_DOUBLE_EQ(s.scene.Items[0].Box.Top, c.top) << c.spec;
   }

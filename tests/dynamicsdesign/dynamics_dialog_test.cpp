@@ -80,50 +80,50 @@ class DynamicsDialogTest : public ::testing::Test {
 };
 
 TEST_F(DynamicsDialogTest, OpensWithSixTabsAndRunningPreviews) {
-  ASSERT_EQ(dialog->SSTab1->count(), 6);
+  ASSERT_EQ(dialog->Tabs->count(), 6);
   const char* tabs[] = {"Boxes", "Image", "Text", "Flashing", "Shifters", "Textflow"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog->SSTab1->tabText(i), QString::fromLatin1(tabs[i]));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog->Tabs->tabText(i), QString::fromLatin1(tabs[i]));
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Dynamics"));
-  EXPECT_EQ(dialog->Text1->text(), QStringLiteral("enter text"));
-  EXPECT_EQ(dialog->Text2->maxLength(), 85);
-  EXPECT_TRUE(dialog->Timer1->isActive());
-  EXPECT_EQ(dialog->Timer1->interval(), 500);
-  EXPECT_TRUE(dialog->Timer3->isActive());
-  EXPECT_TRUE(dialog->zct->isActive());
-  EXPECT_EQ(dialog->zct->interval(), 100);
-  EXPECT_FALSE(dialog->tmrFlow->isActive());
+  EXPECT_EQ(dialog->TextBox->text(), QStringLiteral("enter text"));
+  EXPECT_EQ(dialog->FlowTextBox->maxLength(), 85);
+  EXPECT_TRUE(dialog->BoxesTimer->isActive());
+  EXPECT_EQ(dialog->BoxesTimer->interval(), 500);
+  EXPECT_TRUE(dialog->ShapeTimer->isActive());
+  EXPECT_TRUE(dialog->ShifterTimer->isActive());
+  EXPECT_EQ(dialog->ShifterTimer->interval(), 100);
+  EXPECT_FALSE(dialog->FlowTimer->isActive());
   EXPECT_FALSE(dialog->EnableMovements->isChecked());
   EXPECT_TRUE(dialog->Horizontal->isChecked());
 }
 
 TEST_F(DynamicsDialogTest, EachTimerTickChangesItsPreview) {
   DynamicsDialogModel& m = dialog->Model();
-  Tick(dialog->Timer1);
+  Tick(dialog->BoxesTimer);
   EXPECT_EQ(m.BoxColours[0], 16711700);
   EXPECT_EQ(m.BoxColours[4], 16711680);
-  Tick(dialog->Timer3);
+  Tick(dialog->ShapeTimer);
   EXPECT_FALSE(m.ShapeVisible);
-  Tick(dialog->zct);
+  Tick(dialog->ShifterTimer);
   EXPECT_EQ(std::count(m.Grid.Cells.begin(), m.Grid.Cells.end(), kShifterCellGrey), 0);
 
-  dialog->SSTab1->setCurrentIndex(5);
+  dialog->Tabs->setCurrentIndex(5);
   ASSERT_EQ(m.FlowChars.size(), 12u);
-  EXPECT_FALSE(dialog->tmrFlow->isActive());  // no speed yet
+  EXPECT_FALSE(dialog->FlowTimer->isActive());  // no speed yet
   Click(DialogStep::FlowSpeed, false);
-  EXPECT_TRUE(dialog->tmrFlow->isActive());
-  EXPECT_EQ(dialog->tmrFlow->interval(), 1000);
+  EXPECT_TRUE(dialog->FlowTimer->isActive());
+  EXPECT_EQ(dialog->FlowTimer->interval(), 1000);
   const int32_t first = m.FlowChars[0].Colour;
-  Tick(dialog->tmrFlow);
+  Tick(dialog->FlowTimer);
   EXPECT_EQ(m.FlowChars.back().Colour, first);
-  dialog->SSTab1->setCurrentIndex(0);
-  EXPECT_TRUE(dialog->tmrFlow->isActive());  // another tab leaves it running
+  dialog->Tabs->setCurrentIndex(0);
+  EXPECT_TRUE(dialog->FlowTimer->isActive());  // another tab leaves it running
 }
 
 TEST_F(DynamicsDialogTest, StepButtonsStopAtTheirLimits) {
   DynamicsDialogModel& m = dialog->Model();
   for (int i = 0; i < 60; ++i) Click(DialogStep::BoxesSpeed, false);
   EXPECT_EQ(m.BoxInterval, 10100);
-  EXPECT_EQ(dialog->Timer1->interval(), 10100);
+  EXPECT_EQ(dialog->BoxesTimer->interval(), 10100);
   for (int i = 0; i < 60; ++i) Click(DialogStep::BoxesSpeed, true);
   EXPECT_EQ(m.BoxInterval, 100);
   for (int i = 0; i < 8; ++i) Click(DialogStep::ShapeKind, true);
@@ -134,14 +134,14 @@ TEST_F(DynamicsDialogTest, StepButtonsStopAtTheirLimits) {
   EXPECT_EQ(m.Shape.Height, 1095);
   EXPECT_EQ(m.Shape.Width, 1095);
   Click(DialogStep::ShifterSpeed, true);
-  EXPECT_EQ(dialog->zct->interval(), 100);
+  EXPECT_EQ(dialog->ShifterTimer->interval(), 100);
   Click(DialogStep::ShifterSpeed, false);
-  EXPECT_EQ(dialog->zct->interval(), 200);
+  EXPECT_EQ(dialog->ShifterTimer->interval(), 200);
   Click(DialogStep::TextHeight, true);  // 975 is past 900 already
   EXPECT_EQ(m.TextHeight, 975);
   for (int i = 0; i < 10; ++i) Click(DialogStep::TextHeight, false);
   EXPECT_EQ(m.TextHeight, 135);
-  EXPECT_EQ(Twips(dialog->Text1).Height, 135);
+  EXPECT_EQ(Twips(dialog->TextBox).Height, 135);
   Click(DialogStep::FlowSpeed, true);
   EXPECT_EQ(m.FlowInterval, 0);
 }
@@ -149,26 +149,26 @@ TEST_F(DynamicsDialogTest, StepButtonsStopAtTheirLimits) {
 TEST_F(DynamicsDialogTest, NinthBoxIsTheLast) {
   for (int i = 0; i < 4; ++i) dialog->BoxesMore->click();
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_TRUE(dialog->Timer1->isActive());
+  EXPECT_TRUE(dialog->BoxesTimer->isActive());
   dialog->BoxesMore->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Max 9 boxes reached."));
   EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Information);
-  EXPECT_FALSE(dialog->Timer1->isActive());
+  EXPECT_FALSE(dialog->BoxesTimer->isActive());
   EXPECT_EQ(dialog->Model().Boxes.size(), 9u);
   dialog->BoxesLess->click();
-  EXPECT_TRUE(dialog->Timer1->isActive());
+  EXPECT_TRUE(dialog->BoxesTimer->isActive());
   for (int i = 0; i < 5; ++i) dialog->BoxesLess->click();
   EXPECT_EQ(dialog->Model().Boxes.size(), 5u);
-  EXPECT_FALSE(dialog->Timer1->isActive());
+  EXPECT_FALSE(dialog->BoxesTimer->isActive());
 }
 
 TEST_F(DynamicsDialogTest, SwatchesStoreTheChoiceOrThePreset) {
   colours = {255, std::nullopt};
-  dialog->b->click();
+  dialog->BoxColourSwatch->click();
   EXPECT_EQ(presets.back(), kSysButtonFace);
   EXPECT_EQ(dialog->Model().BoxColours[1], 275);
-  dialog->zc1->click();  // left without a choice
+  dialog->FirstColourSwatch->click();  // left without a choice
   EXPECT_EQ(presets.back(), 16777215);
   EXPECT_EQ(dialog->Model().Colour1, 16777215);
   dialog->AddButtons[DynamicsTab::Boxes]->click();
@@ -177,13 +177,13 @@ TEST_F(DynamicsDialogTest, SwatchesStoreTheChoiceOrThePreset) {
 
 TEST_F(DynamicsDialogTest, PictureIsCopiedIntoTheResourceFolder) {
   picks = {Picture(QStringLiteral("logo.PNG"), 30, 20)};
-  dialog->SSTab1->setCurrentIndex(1);
+  dialog->Tabs->setCurrentIndex(1);
   dialog->SelectImage();
   EXPECT_EQ(filters.at(0), QStringLiteral("Image Files (bmp, gif, jpg, png)"));
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("Res/uimages/logo.PNG"))));
   EXPECT_EQ(dialog->Model().ChosenImageName, "logo.PNG");
-  const TwipRect im = Twips(dialog->im);
+  const TwipRect im = Twips(dialog->ImagePreview);
   dialog->AddButtons[DynamicsTab::Image]->click();
   EXPECT_EQ(dialog->Result(), "dynamic:image:" + NumberText(im.Width) + ":" + NumberText(im.Height) + ":0:0:logo.PNG");
   EXPECT_EQ(im.Width, 30 * TwipsPerPixelX());
@@ -265,9 +265,9 @@ TEST_F(DynamicsDialogTest, FontIsTakenOnlyWhenTheDialogSaid) {
 }
 
 TEST_F(DynamicsDialogTest, TextTabWritesItsReplacementBack) {
-  dialog->Text1->setText(QStringLiteral("a:b"));
+  dialog->TextBox->setText(QStringLiteral("a:b"));
   dialog->AddButtons[DynamicsTab::Text]->click();
-  EXPECT_EQ(dialog->Text1->text(), QStringLiteral("a-b"));
+  EXPECT_EQ(dialog->TextBox->text(), QStringLiteral("a-b"));
   EXPECT_EQ(ColonField(dialog->Result(), 7), "a-b");
 }
 
@@ -284,8 +284,8 @@ TEST_F(DynamicsDialogTest, CancelAndCloseAnswerNothing) {
     });
     RunModal(fresh);
     EXPECT_EQ(fresh.Result(), "") << close;
-    EXPECT_FALSE(fresh.Timer1->isActive());
-    EXPECT_FALSE(fresh.zct->isActive());
+    EXPECT_FALSE(fresh.BoxesTimer->isActive());
+    EXPECT_FALSE(fresh.ShifterTimer->isActive());
   }
 }
 
@@ -297,7 +297,7 @@ TEST_F(DynamicsDialogTest, EveryTabWritesWholeTwips) {
     SCOPED_TRACE(tab);
     DynamicsDialog fresh(exchange, boxes, 0);
     QTimer::singleShot(0, [&] {
-      QTabBar* bar = fresh.SSTab1->tabBar();
+      QTabBar* bar = fresh.Tabs->tabBar();
       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
       QTest::mouseClick(fresh.AddButtons[static_cast<DynamicsTab>(tab)], Qt::LeftButton);
     });
@@ -317,13 +317,13 @@ TEST_F(DynamicsDialogTest, GrabOfEveryTabShowsItsPreview) {
   std::filesystem::create_directories(dir);
   const char* names[] = {"boxes", "image", "text", "flashing", "shifters", "textflow"};
   for (int i = 0; i < 6; ++i) {
-    dialog->SSTab1->setCurrentIndex(i);
+    dialog->Tabs->setCurrentIndex(i);
     QImage shot = dialog->grab().toImage();
     const auto file = dir / ("dynamics_dialog_" + std::string(names[i]) + ".png");
     EXPECT_TRUE(shot.save(QString::fromStdString(file.string())));
     if (i == 0) {
       // The first box of the row in its opening blue.
-      QPoint inBox = dialog->SSTab1->widget(0)->mapTo(dialog.get(), DynamicPixelArea({360, 780, 735, 255}).center());
+      QPoint inBox = dialog->Tabs->widget(0)->mapTo(dialog.get(), DynamicPixelArea({360, 780, 735, 255}).center());
       EXPECT_EQ(shot.pixelColor(inBox), QColor(0, 0, 255));
     }
   }

@@ -114,10 +114,10 @@ TEST_F(PlacementTest, NewDynamicAddsARecordAndABoxAtTheCorner) {
   project.DynamicTable[1] = "menudynamic:text";
   Open();
   records = {"", "dynamic:shape:600:300:0:0:100000:0:65535"};
-  form->Command8->click();  // cancelled
+  form->newDynamicButton->click();  // cancelled
   EXPECT_TRUE(form->Placement().Boxes().empty());
   EXPECT_EQ(saves, 0);
-  form->Command8->click();
+  form->newDynamicButton->click();
   EXPECT_EQ(project.DynamicTable[2], "maindynamic:shape:600:300:0:0:100000:0:65535");
   ASSERT_NE(Box(1), nullptr);
   EXPECT_EQ(Box(1)->property("Tag").toString(), QStringLiteral("2"));
@@ -128,7 +128,7 @@ TEST_F(PlacementTest, NewDynamicAddsARecordAndABoxAtTheCorner) {
   for (int j = 1; j <= 99; ++j)
     if (Trim(project.DynamicTable[j]).empty()) project.DynamicTable[j] = "menudynamic:text";
   records = {"dynamic:shape"};
-  form->Command8->click();
+  form->newDynamicButton->click();
   EXPECT_EQ(project.DynamicTable[99], "menudynamic:text");
   ASSERT_FALSE(boxes.shown.empty());
   EXPECT_EQ(boxes.shown.back().text, QString::fromLatin1(kDynamicTableFull));
@@ -140,7 +140,7 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
   form->show();
   QFrame* box = Box(1);
   ASSERT_NE(box, nullptr);
-  QPoint to = form->Picture1->mapFromParent(form->Picture1->pos()) + QPoint(TwipsToPixelsX(1227) + 2, TwipsToPixelsY(891) + 2);
+  QPoint to = form->mockup->mapFromParent(form->mockup->pos()) + QPoint(TwipsToPixelsX(1227) + 2, TwipsToPixelsY(891) + 2);
   Drag(box, {2, 2}, box->mapFromParent(to));
   TwipRect at = Twips(box);
   EXPECT_NEAR(at.Left, 1227, 20);
@@ -216,7 +216,7 @@ TEST_F(PlacementTest, DeletedBoxNumberIsTakenByTheNextDynamic) {
   form->DelMainDynamic(2);
   EXPECT_TRUE(project.DynamicTable[2].empty());
   records = {"dynamic:text:1:1:0:0"};
-  form->Command8->click();
+  form->newDynamicButton->click();
   EXPECT_EQ(Box(2)->property("Tag").toString(), QStringLiteral("2"));
   EXPECT_EQ(Box(3)->property("Tag").toString(), QStringLiteral("3"));
   EXPECT_EQ(project.DynamicTable[2], "maindynamic:text:1:1:0:0");
@@ -226,7 +226,7 @@ TEST_F(PlacementTest, BackgroundPreviewAndPicker) {
   const QString folder = dir_.filePath(QStringLiteral("Res/uimages"));
   Picture(folder + QStringLiteral("/vqx-def.bmp"), Qt::blue);
   Open();
-  EXPECT_FALSE(form->im->pixmap().isNull());
+  EXPECT_FALSE(form->backgroundPicture->pixmap().isNull());
 
   // Not a picture by its own name, though ".png" is on the way: nothing.
   QDir(dir_.path()).mkpath(QStringLiteral("x.png"));
@@ -234,22 +234,22 @@ TEST_F(PlacementTest, BackgroundPreviewAndPicker) {
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.close();
   picks = {dir_.filePath(QStringLiteral("x.png/notes.txt")), std::nullopt};
-  form->Command4->click();
-  form->Command4->click();  // cancelled
+  form->selectBackgroundButton->click();
+  form->selectBackgroundButton->click();  // cancelled
   EXPECT_TRUE(project.GameBackground.empty());
   EXPECT_EQ(filters.front(), QStringLiteral("Image Files (bmp, gif, jpg, png)"));
   EXPECT_EQ(saves, 0);
 
   // An upper-case extension, copied under its own name.
   picks = {Picture(dir_.filePath(QStringLiteral("Sky.JPG.png")), Qt::green)};
-  form->Command4->click();
+  form->selectBackgroundButton->click();
   EXPECT_EQ(project.GameBackground, "Sky.JPG.png");
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Sky.JPG.png")));
-  EXPECT_EQ(form->im->pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
+  EXPECT_EQ(form->backgroundPicture->pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
   EXPECT_EQ(saves, 1);
   // One already in the folder is used as it stands.
   picks = {folder + QStringLiteral("/vqx-def.bmp")};
-  form->Command4->click();
+  form->selectBackgroundButton->click();
   EXPECT_EQ(project.GameBackground, "vqx-def.bmp");
 
   // A copy that cannot be made is told and changes nothing.
@@ -258,7 +258,7 @@ TEST_F(PlacementTest, BackgroundPreviewAndPicker) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   picks = {Picture(dir_.filePath(QStringLiteral("new.png")))};
-  form->Command4->click();
+  form->selectBackgroundButton->click();
   EXPECT_EQ(project.GameBackground, "vqx-def.bmp");
   ASSERT_FALSE(boxes.shown.empty());
   EXPECT_EQ(boxes.shown.back().text, QString::fromLatin1(kBackgroundCopyFailed));
@@ -266,13 +266,13 @@ TEST_F(PlacementTest, BackgroundPreviewAndPicker) {
 
 TEST_F(PlacementTest, MissingOrFolderBackgroundLeavesThePreviewEmpty) {
   Open();
-  EXPECT_TRUE(form->im->pixmap().isNull());
+  EXPECT_TRUE(form->backgroundPicture->pixmap().isNull());
   QDir(dir_.path()).mkpath(QStringLiteral("Res/uimages/folder.bmp"));
   project.GameBackground = "folder.bmp";
   form.reset();
   project.DynamicTable[1] = "maindynamic:boxes";
   Open();
-  EXPECT_TRUE(form->im->pixmap().isNull());
+  EXPECT_TRUE(form->backgroundPicture->pixmap().isNull());
   EXPECT_EQ(form->Placement().Boxes().size(), 1u);
 }
 
@@ -281,36 +281,36 @@ TEST(QuantumPositionDialog, ResultsForEachWayOut) {
     QuantumPositionDialog d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Quantum Lock - Position Override"));
     EXPECT_EQ(d.SelectedPosition, 1);
-    d.Command2->click();
+    d.saveButton->click();
     EXPECT_EQ(d.Result(), "Center, 600 and +0, +0");
   }
   {
     QuantumPositionDialog d;
-    d.c[0]->click();
-    d.c[8]->click();
-    d.Text1->setText(QStringLiteral("  -120 "));
-    d.Text2->setText(QStringLiteral("+60"));
+    d.positionButtons[0]->click();
+    d.positionButtons[8]->click();
+    d.leftOffsetEdit->setText(QStringLiteral("  -120 "));
+    d.topOffsetEdit->setText(QStringLiteral("+60"));
     int green = 0;
-    for (QPushButton* b : d.c) green += b->styleSheet().contains(QStringLiteral("#00c000"));
+    for (QPushButton* b : d.positionButtons) green += b->styleSheet().contains(QStringLiteral("#00c000"));
     EXPECT_EQ(green, 1);
-    EXPECT_TRUE(d.c[8]->styleSheet().contains(QStringLiteral("#00c000")));
-    EXPECT_TRUE(d.c[1]->styleSheet().contains(QStringLiteral("#e1eaf2")));
-    d.Command2->click();
+    EXPECT_TRUE(d.positionButtons[8]->styleSheet().contains(QStringLiteral("#00c000")));
+    EXPECT_TRUE(d.positionButtons[1]->styleSheet().contains(QStringLiteral("#e1eaf2")));
+    d.saveButton->click();
     EXPECT_EQ(d.Result(), "-480, -480 and -120, +60");
   }
   {
     QuantumPositionDialog d;
-    d.Text1->clear();
-    d.Text2->clear();
-    d.Command2->click();
+    d.leftOffsetEdit->clear();
+    d.topOffsetEdit->clear();
+    d.saveButton->click();
     EXPECT_EQ(d.Result(), "Center, 600 and , ");
   }
   for (bool closeBox : {false, true}) {
     QuantumPositionDialog d;
-    d.c[4]->click();
-    d.Text1->setText(QStringLiteral("+5"));
+    d.positionButtons[4]->click();
+    d.leftOffsetEdit->setText(QStringLiteral("+5"));
     if (closeBox) d.reject();
-    else d.Command1->click();
+    else d.cancelButton->click();
     EXPECT_EQ(d.Result(), "");
     EXPECT_EQ(d.result(), QDialog::Rejected);
   }
