@@ -53,7 +53,7 @@ zel::ProjectModel FullTable() {
     p.DynamicTable[slot] = "maindynamic:image:1920:1920:" + at(slot) + ":demo-logo.bmp:" + NumberText(i);
   p.DynamicTable[slot] = "maindynamic:shifters:1:1:9000:6000:100:255:65280:9:9:240:240:40:0";
   const char* positions[] = {"Center, Center and +0, +0", "-480, 600 and -120, +60", "480, -480 and +0, +0"};
-  for (int s = 1; s <= 99; ++s)
+  for (int s = 1; s <= p.QuantumLockTable.Size; ++s)
     p.QuantumLockTable[s] = zel::LowerTrim(p.DynamicTable[s]) + Text(zel::kQuantumLockSeparator) +
                             positions[s % 3];
   return p;

@@ -35,12 +35,15 @@ inline void MaximalProject(ProjectModel& m) {
     m.QuantumLockTable[i] = "quantumlock" + std::to_string(i) + ":1:100:200";
     m.ServiceTable[i] = "SVC" + std::to_string(i) + "(25)=Mail System=//none";
   }
-  for (int i = 1; i <= 199; ++i) m.QlobTable[i] = "QLOB" + std::to_string(i) + " PRINT [hello]`WAIT [1]`";
-  for (int i = 1; i <= 250; ++i) m.RandomServerProperties[i] = "FIELD" + std::to_string(i) + " (RANDOM:WORD)*";
+  for (int i = 1; i <= m.QlobTable.Size; ++i)
+    m.QlobTable[i] = "QLOB" + std::to_string(i) + " PRINT [hello]`WAIT [1]`";
+  for (int i = 1; i <= m.RandomServerProperties.Size; ++i)
+    m.RandomServerProperties[i] = "FIELD" + std::to_string(i) + " (RANDOM:WORD)*";
   for (int i = 1; i <= 500; ++i)
     m.CustomServers[i] = "ip=10.0." + std::to_string(i % 255) + ".1:hostname=h" + std::to_string(i) + ".net:admin=bob";
-  for (int i = 1; i <= 2000; ++i) m.ProjectVariables[i] = {"$var" + std::to_string(i), "value " + std::to_string(i)};
-  for (int i = 1; i <= 299; ++i)
+  for (int i = 1; i <= m.ProjectVariables.Size; ++i)
+    m.ProjectVariables[i] = {"$var" + std::to_string(i), "value " + std::to_string(i)};
+  for (int i = 1; i <= m.ToolSubTable.Size; ++i)
     m.ToolSubTable[i] = {"tool" + std::to_string(i % 99) + ":every" + std::to_string(i) + "seconds",
                          "PRINT [tick]`SET [$x]=[$x+1]`"};
   const Text script = "action:" + Text(8, ' ') + "IF [$money] > [100]`PRINT [You are rich]`ENDIF`"

@@ -50,7 +50,7 @@ zel::ProjectModel BenchProject() {
   p.ToolsBorderWidth = 1;
   p.SideMenuFontName = "DejaVu Sans Mono";
   p.SideMenuFontSize = 10;
-  for (int t = 1; t <= 99; ++t) p.ToolTable[t] = "Tool number " + std::to_string(t);
+  for (int t = 1; t <= p.ToolTable.Size; ++t) p.ToolTable[t] = "Tool number " + std::to_string(t);
   // Tool 1 holds 100 elements: labels, texts and lists in a grid.
   const char* kinds[] = {"label", "text", "list"};
   for (int r = 1; r <= 100; ++r) {
@@ -182,7 +182,7 @@ void BM_PlayScreenIdle(benchmark::State& state) {
   }
   state.counters["cpu_percent"] = share;
   // The first tool's trigger ran this often, the queue having taken its lines.
-  for (int v = 1; v <= 2000; ++v)
+  for (int v = 1; v <= session.Tables.RuntimeVariables.Size; ++v)
     if (session.Tables.RuntimeVariables[v][0] == "$tick0")
       state.counters["ticks"] = std::atof(session.Tables.RuntimeVariables[v][1].c_str());
   screen->Unload();

@@ -270,7 +270,8 @@ void BM_ToolPages_AddArray(benchmark::State& state) {
   const QString name = QStringLiteral("$arr(%1)").arg(size - 1);
   for (auto _ : state) {
     state.PauseTiming();
-    for (int r = 1001; r <= 2000; ++r) b.session.Project.ProjectVariables[r] = {};
+    auto& variables = b.session.Project.ProjectVariables;
+    for (int r = 1001; r <= variables.Size; ++r) variables[r] = {};
     pages.Model().List3.clear();
     b.window->List3->clear();
     b.window->Text1->setText(name);

@@ -55,7 +55,7 @@ std::optional<int16_t> MenuStore::NewLabel(MenuLabelRecords& records) {
   label.Visible = true;
   labels_[n] = label;
   SetLabelProperties(records, static_cast<int16_t>(n));
-  AlignMBox();
+  AlignLabelHandles();
   return static_cast<int16_t>(n);
 }
 
@@ -84,7 +84,7 @@ void MenuStore::KillLabel(MenuLabelRecords& records, int16_t n) {
   labels_[static_cast<size_t>(n)].reset();
 }
 
-void MenuStore::AlignMBox() {
+void MenuStore::AlignLabelHandles() {
   for (auto& l : labels_) {
     if (!l) continue;
     l->HandleLeft = l->Left;
@@ -101,7 +101,7 @@ std::optional<int16_t> Whole16(double v) {
 }
 }  // namespace
 
-std::optional<int16_t> MenuStore::sPerc(int32_t value, int32_t part, int32_t whole) {
+std::optional<int16_t> MenuStore::ScaledPart(int32_t value, int32_t part, int32_t whole) {
   if (whole == 0) return std::nullopt;
   return Whole16(static_cast<double>(part) / whole * value);
 }
@@ -140,9 +140,9 @@ void MenuStore::LoadPicture(int16_t n, std::string_view path, const ScreenMetric
   TwipSize s = screen.ScreenTwips();
   // A size that does not fit keeps the picture's natural size, as the
   // designer's own sizing does.
-  if (auto w = sPerc(ToInt32(img->Width), static_cast<int32_t>(kCanvasWidth), ToInt32(s.Width)))
+  if (auto w = ScaledPart(ToInt32(img->Width), static_cast<int32_t>(kCanvasWidth), ToInt32(s.Width)))
     img->Width = *w;
-  if (auto h = sPerc(ToInt32(img->Height), static_cast<int32_t>(kCanvasHeight), ToInt32(s.Height)))
+  if (auto h = ScaledPart(ToInt32(img->Height), static_cast<int32_t>(kCanvasHeight), ToInt32(s.Height)))
     img->Height = *h;
 }
 

@@ -108,11 +108,11 @@ class MenuStore {
   // Frees record n's slot (Caption and Tag emptied) and removes label n.
   void KillLabel(MenuLabelRecords& records, int16_t n);
   // Puts each label's drag handle on the label's top-left corner.
-  void AlignMBox();
+  void AlignLabelHandles();
 
   // part / whole * value, rounded half to even; nullopt for a whole of 0 or
   // a result outside 16 bits.
-  static std::optional<int16_t> sPerc(int32_t value, int32_t part, int32_t whole);
+  static std::optional<int16_t> ScaledPart(int32_t value, int32_t part, int32_t whole);
   // v / (a / b), rounded half to even; nullopt where the result cannot be formed.
   static std::optional<int16_t> ScaleFrom(int16_t v, int32_t a, int32_t b);
   // The design position "x:y" of a canvas place on a design screen of

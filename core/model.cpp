@@ -27,7 +27,7 @@ int ProjectModel::FindToolSub(std::string_view tool, std::string_view trigger) c
   Text t = LowerTrim(tool);
   if (t.empty()) return 0;
   Text key = t + ":" + LowerTrim(trigger);
-  for (int i = 1; i <= 299; ++i)
+  for (int i = 1; i <= ToolSubTable.Size; ++i)
     if (LowerTrim(ToolSubTable[i][0]) == key) return i;
   return 0;
 }
@@ -41,14 +41,14 @@ Text ProjectModel::QlobName(std::string_view entry) {
 int ProjectModel::FindQlob(std::string_view name) const {
   Text key = LowerTrim(name);
   if (key.empty()) return 0;
-  for (int i = 1; i <= 199; ++i)
+  for (int i = 1; i <= QlobTable.Size; ++i)
     if (QlobName(QlobTable[i]) == key) return i;
   return 0;
 }
 
 void ProjectModel::RemoveTool(std::string_view name) {
   Text key = LowerTrim(name);
-  for (int i = 1; i <= 99; ++i)
+  for (int i = 1; i <= ToolTable.Size; ++i)
     if (LowerTrim(ToolTable[i]) == key) ToolTable[i].clear();
 }
 
@@ -70,7 +70,7 @@ int GameTables::FreeGameFileSlot() const {
 }
 
 int GameTables::FirstQueuedAction() const {
-  for (int i = 1; i <= 89; ++i)
+  for (int i = 1; i <= ActionQueue.Size; ++i)
     if (!Trim(ActionQueue[i]).empty()) return i;
   return 0;
 }

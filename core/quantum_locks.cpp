@@ -3,7 +3,7 @@
 namespace zel {
 
 QuantumLockIndex::QuantumLockIndex(const Table<Text, 99>& locks) {
-  for (int j = 1; j <= 99; ++j) {
+  for (int j = 1; j <= locks.Size; ++j) {
     const Text& entry = locks[j];
     if (Trim(entry).empty()) continue;
     size_t at = entry.find(kQuantumLockSeparator);

@@ -374,7 +374,7 @@ void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::st
   }
 
   if (observer) observer->YieldEvents();
-  model.MenuDesigner.AlignMBox();
+  model.MenuDesigner.AlignLabelHandles();
   if (Trim(model.TopMenuDefinition).empty())
     model.TopMenuDefinition = "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste";
   if (Trim(model.OriginWidth).empty() || Trim(model.OriginHeight).empty()) {

@@ -73,12 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   second.UnreadProfilePath.clear();
   Screen again;
   if (!zel::LoadProfile(path.string(), second, &again)) std::abort();
-  for (int i = 1; i <= 2000; ++i) {
+  for (int i = 1; i <= first.RuntimeVariables.Size; ++i) {
     // The writer trims names and values, as the reader does.
     const zel::Row2& a = first.RuntimeVariables[i];
     if (zel::Trim(a[0]).empty()) continue;
     bool found = false;
-    for (int j = 1; j <= 2000 && !found; ++j) found = second.RuntimeVariables[j] == a;
+    for (int j = 1; j <= second.RuntimeVariables.Size && !found; ++j) found = second.RuntimeVariables[j] == a;
     if (!found) std::abort();
   }
   if (again.locks != screen.locks) std::abort();

@@ -104,8 +104,8 @@ bool RemoveLineBreaks(Text& text, int64_t& caret) {
 void LoadQuickList(GameSession& s) {
   PlayState& ps = s.Screen;
   if (!s.Project.QuickListOn) return;
-  ps.q.assign(kQuickListRows + 1, Text());
-  ps.q[1] = "[quicklist]";
+  ps.QuickListRows.assign(kQuickListRows + 1, Text());
+  ps.QuickListRows[1] = "[quicklist]";
   ps.QuickListLeft = 240;
   ps.QuickListTop = AddSat32(ps.ScreenHeight, -(1695 + 120));
   ps.QuickListVisible = true;
@@ -113,8 +113,8 @@ void LoadQuickList(GameSession& s) {
 
 bool QuickListExists(const PlayState& ps, std::string_view entry) {
   const Text key = LowerTrim(entry);
-  for (size_t i = 1; i < ps.q.size(); ++i)
-    if (LowerTrim(ps.q[i]) == key) return true;
+  for (size_t i = 1; i < ps.QuickListRows.size(); ++i)
+    if (LowerTrim(ps.QuickListRows[i]) == key) return true;
   return false;
 }
 
@@ -144,11 +144,11 @@ void AddQuickListServer(GameSession& s, std::string_view popupText) {
 }
 
 void DeleteQuickListRow(PlayState& ps, int row) {
-  const int last = static_cast<int>(ps.q.size()) - 1;
+  const int last = static_cast<int>(ps.QuickListRows.size()) - 1;
   if (row < 1 || row > last) return;
-  ps.q[row].clear();
-  for (int i = row; i < last; ++i) ps.q[i] = ps.q[i + 1];
-  if (row < last) ps.q[last].clear();
+  ps.QuickListRows[row].clear();
+  for (int i = row; i < last; ++i) ps.QuickListRows[i] = ps.QuickListRows[i + 1];
+  if (row < last) ps.QuickListRows[last].clear();
 }
 
 Text QuickListPasteText(const GameSession& s, std::string_view caption) {

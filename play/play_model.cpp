@@ -37,7 +37,7 @@ void LoadPlayScreen(GameSession& s, const PlayScreenMeasures& m, PlayScreenBuild
   ps.Loaded = true;
   // The quick list's six rows, which a profile keeps, exist before any
   // panel draws them.
-  ps.q.assign(7, Text());
+  ps.QuickListRows.assign(7, Text());
   LoadNames(s.Tables);
   ps.ScreenWidth = m.ScreenWidth;
   ps.ScreenHeight = m.ScreenHeight;

@@ -44,7 +44,7 @@ void CmdReturnFileNew(GameSession& s, Arg target) {
 void CmdReturnFileData(GameSession& s, Arg fileName, Arg target) {
   const Text name = LowerTrim(SubstituteVariables(s, fileName, false));
   Text value;
-  for (int r = 1; r <= 199; ++r) {
+  for (int r = 1; r <= s.Tables.GameFileTable.Size; ++r) {
     if (LowerTrim(s.Tables.GameFileTable[r].Name) == name) {
       value = s.Tables.GameFileTable[r].Data;
       break;

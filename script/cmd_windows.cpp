@@ -201,7 +201,7 @@ void LoadSideMenu(GameSession& s) {
       LowerTrim(":" + ReplaceAll(ReplaceAll(p.SideExcludeList, "//", ":"), "\\\\", ":") + ":");
   s.Project.HiddenTools = ReplaceAll(p.HiddenTools, " ", "");
   const Text hidden = LowerTrim(p.HiddenTools);
-  for (int k = 1; k <= 99; ++k) {
+  for (int k = 1; k <= p.ToolTable.Size; ++k) {
     const Text& tool = p.ToolTable[k];
     if (Trim(tool).empty()) continue;
     if (exclude.find(":" + LowerTrim(tool) + ":") != Text::npos) continue;

@@ -53,14 +53,14 @@ void HideDebugPanel(GameSession& s) {
 bool IsLineQueued(const GameSession& s, std::string_view line) {
   Text t = Trim(line);
   if (t.empty()) return true;
-  for (int i = 1; i <= 89; ++i)
+  for (int i = 1; i <= s.Tables.ActionQueue.Size; ++i)
     if (s.Tables.ActionQueue[i] == t) return true;
   return false;
 }
 
 void QueueScriptLines(GameSession& s, std::string_view script) {
   std::vector<Text> fields = SplitAll(script, "`");
-  for (int n = 1; n <= 89; ++n) {
+  for (int n = 1; n <= s.Tables.ActionQueue.Size; ++n) {
     Text line = FieldOf(fields, n);
     if (line.empty() || IsLineQueued(s, line)) continue;
     int slot = s.Tables.FreeActionQueueSlot();
@@ -395,8 +395,9 @@ void PumpQueue(GameSession& s) {
   if (Trim(line).empty()) return;
   // The first queued slot is emptied and every later line moves up one.
   s.Tables.ActionQueue[first].clear();
-  for (int k = 2; k <= 89; ++k) s.Tables.ActionQueue[k - 1] = std::move(s.Tables.ActionQueue[k]);
-  s.Tables.ActionQueue[89].clear();
+  auto& queue = s.Tables.ActionQueue;
+  for (int k = 2; k <= queue.Size; ++k) queue[k - 1] = std::move(queue[k]);
+  queue[queue.Size].clear();
   RunActionScript(s, line, 0, 0);
 }
 
@@ -404,14 +405,14 @@ void RunToolSubs(GameSession& s, std::string_view tool, std::string_view trigger
   const Text trig = LowerTrim(trigger);
   if (LowerTrim(tool) != "all-that-are-visible") {
     const Text key = LowerTrim(tool) + ":" + trig;
-    for (int r = 1; r <= 299; ++r) {
+    for (int r = 1; r <= s.Project.ToolSubTable.Size; ++r) {
       if (LowerTrim(s.Project.ToolSubTable[r][0]) != key) continue;
       Text script = s.Project.ToolSubTable[r][1];
       RunActionScript(s, script, 0, 0);
     }
     return;
   }
-  for (int r = 1; r <= 299; ++r) {
+  for (int r = 1; r <= s.Project.ToolSubTable.Size; ++r) {
     const Text cell = LowerTrim(s.Project.ToolSubTable[r][0]);
     size_t colon = cell.find(":" + trig);
     if (colon == Text::npos) continue;

@@ -59,7 +59,7 @@ void PlayState::Unload() {
   ConsoleCount = 0;
   ConsoleFocusIndex = 0;
   for (auto& e : SideMenu) e.Locked = false;
-  q.assign(1, Text());
+  QuickListRows.assign(1, Text());
   tmrMisc.assign(1, ScriptTimer{});
   tmrQlob.assign(1, ScriptTimer{});
   mbox = MessageBox{};
@@ -443,17 +443,17 @@ void PlayState::TickMiscTimer(int m) {
 }
 
 void PlayState::AddQuickListEntry(std::string_view text) {
-  if (q.size() < 2) return;
-  for (size_t i = q.size() - 1; i > 1; --i) q[i] = q[i - 1];
-  q[1] = Text(text);
+  if (QuickListRows.size() < 2) return;
+  for (size_t i = QuickListRows.size() - 1; i > 1; --i) QuickListRows[i] = QuickListRows[i - 1];
+  QuickListRows[1] = Text(text);
 }
 
 Text PlayState::QuickListCaption(int entry) const {
-  return entry >= 1 && entry < static_cast<int>(q.size()) ? q[entry] : Text();
+  return entry >= 1 && entry < static_cast<int>(QuickListRows.size()) ? QuickListRows[entry] : Text();
 }
 
 void PlayState::SetQuickListCaption(int entry, const Text& caption) {
-  if (entry >= 1 && entry < static_cast<int>(q.size())) q[entry] = caption;
+  if (entry >= 1 && entry < static_cast<int>(QuickListRows.size())) QuickListRows[entry] = caption;
 }
 
 bool PlayState::LockIconShown(int entry) const {

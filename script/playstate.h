@@ -164,7 +164,9 @@ class PlayState : public ProfileScreen {
   PlayState();
 
   // What a player profile keeps: the quick list and the side-menu locks.
-  int QuickListCount() const override { return q.empty() ? 0 : static_cast<int>(q.size()) - 1; }
+  int QuickListCount() const override {
+    return QuickListRows.empty() ? 0 : static_cast<int>(QuickListRows.size()) - 1;
+  }
   Text QuickListCaption(int entry) const override;
   void SetQuickListCaption(int entry, const Text& caption) override;
   int LockIconCount() const override { return static_cast<int>(SideMenu.size()); }
@@ -214,7 +216,7 @@ class PlayState : public ProfileScreen {
   // Panels the function keys toggle: helper, topmenu, quicklist, clock.
   bool HelpVisible = false, TopMenuVisible = false, QuickListVisible = false,
        ClockVisible = false;
-  std::vector<Text> q;                  // quick list captions; q[0] the template
+  std::vector<Text> QuickListRows;  // quick list captions; [0] the template
   int32_t QuickListLeft = 240, QuickListTop = 0;  // the panel, where it was dragged
   Text LockedPositionTools;
 

@@ -155,7 +155,7 @@ void InitRuntimeVariables(const ProjectModel& model, GameTables& tables,
                           std::string_view playerName) {
   tables.ClearRuntimeVariables();
   Text player = Trim(playerName);
-  for (int i = 1; i <= 2000; ++i) {
+  for (int i = 1; i <= model.ProjectVariables.Size; ++i) {
     const Row2& source = model.ProjectVariables[i];
     Row2& target = tables.RuntimeVariables[i];
     target[0] = source[0];
@@ -219,7 +219,7 @@ Text ProfileText(std::string_view playerName, const GameTables& tables,
   line("");
   line("[variables]");
   line("");
-  for (int i = 1; i <= 2000; ++i) {
+  for (int i = 1; i <= tables.RuntimeVariables.Size; ++i) {
     const Row2& v = tables.RuntimeVariables[i];
     Text name = Trim(v[0]);
     if (name.empty()) continue;

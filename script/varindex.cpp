@@ -19,9 +19,9 @@ void VariableIndex::Build(const Vars& t) {
   entries_.clear();
   trie_.assign(1, Node{});
   firstChars_.reset();
-  auto empty = [&](int r) { return r > 2000 || Trim(t[r][0]).empty(); };
+  auto empty = [&](int r) { return r > t.Size || Trim(t[r][0]).empty(); };
   int end = 1;
-  while (end <= 2000 && !(empty(end) && empty(end + 1) && empty(end + 2))) ++end;
+  while (end <= t.Size && !(empty(end) && empty(end + 1) && empty(end + 2))) ++end;
   for (size_t len = 21; len >= 1; --len)
     for (int r = 1; r < end; ++r) {
       const Text& stored = t[r][0];

@@ -80,7 +80,7 @@ TEST_F(MenuDesignerTest, NewImageCopiesThePictureAndCascades) {
   EXPECT_EQ(b->Top, 480);
   EXPECT_TRUE(a->DataField.empty());
   // 30 x 20 pixels shrunk in the canvas-to-screen ratio.
-  EXPECT_EQ(a->Width, MenuStore::sPerc(450, 10215, 15360).value());
+  EXPECT_EQ(a->Width, MenuStore::ScaledPart(450, 10215, 15360).value());
   ASSERT_TRUE(d.zim.count(first));
   EXPECT_FALSE(d.zim[first]->pixmap().isNull());
   EXPECT_TRUE(boxes.shown.empty());

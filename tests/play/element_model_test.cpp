@@ -243,13 +243,13 @@ class QuickListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     s.Project.QuickListOn = true;
-    s.Screen.q.assign(7, Text());
+    s.Screen.QuickListRows.assign(7, Text());
     LoadQuickList(s);
     s.Tables.DnsTable[1] = {"10.4.0.1", "relay01.net"};
     s.Tables.DnsTable[2] = {"10.4.0.2", "relay02.net"};
     s.Tables.DnsTable[3] = {"10.4.0.3", "relay-03.net"};
   }
-  std::vector<Text> Rows() const { return {s.Screen.q.begin() + 1, s.Screen.q.end()}; }
+  std::vector<Text> Rows() const { return {s.Screen.QuickListRows.begin() + 1, s.Screen.QuickListRows.end()}; }
   GameSession s;
 };
 
@@ -292,10 +292,10 @@ TEST_F(QuickListTest, ServersAreAddedAsHostAndAddressAndPasteTheirHost) {
 
 TEST_F(QuickListTest, NothingWithoutTheProjectsQuickList) {
   GameSession off;
-  off.Screen.q.assign(7, Text());
+  off.Screen.QuickListRows.assign(7, Text());
   LoadQuickList(off);
   EXPECT_FALSE(off.Screen.QuickListVisible);
-  EXPECT_EQ(off.Screen.q[1], "");
+  EXPECT_EQ(off.Screen.QuickListRows[1], "");
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline"));
   main.Popups().Dispatch(PopupEntry::mnuaddtexttoquicklist);
   QApplication::processEvents();
-  EXPECT_EQ(session_->Screen.q[1], "Head\r\nline");
+  EXPECT_EQ(session_->Screen.QuickListRows[1], "Head\r\nline");
   EXPECT_EQ(main.quicklist->q[1]->text(), QStringLiteral("Head\r\nline"));
 
   // A text offers its selection, else its whole text, and takes the focus.

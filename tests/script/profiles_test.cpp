@@ -355,22 +355,22 @@ using ProfilePlayState = zel::testing::TempAppFolder;
 TEST_F(ProfilePlayState, QuickListAndLocksSurviveSaveAndLoad) {
   GameTables tables;
   PlayState screen;
-  screen.q.assign(4, "");
+  screen.QuickListRows.assign(4, "");
   screen.SideMenu.resize(3);
-  screen.q[1] = "ping 10.0.0.1";
-  screen.q[3] = "scan";
+  screen.QuickListRows[1] = "ping 10.0.0.1";
+  screen.QuickListRows[3] = "scan";
   screen.SideMenu[1].Locked = true;
   tables.RuntimeVariables[1] = {"$gold", "5"};
   Text path = ProfileFilePath("neo");
   ASSERT_TRUE(SaveProfile(path, "neo", tables, &screen));
 
   PlayState loaded;
-  loaded.q.assign(4, "");
+  loaded.QuickListRows.assign(4, "");
   loaded.SideMenu.resize(3);
   GameTables back;
   ASSERT_TRUE(LoadProfile(path, back, &loaded));
-  EXPECT_EQ(loaded.q[1], "ping 10.0.0.1");
-  EXPECT_EQ(loaded.q[3], "scan");
+  EXPECT_EQ(loaded.QuickListRows[1], "ping 10.0.0.1");
+  EXPECT_EQ(loaded.QuickListRows[3], "scan");
   EXPECT_FALSE(loaded.SideMenu[0].Locked);
   EXPECT_TRUE(loaded.SideMenu[1].Locked);
   EXPECT_EQ(back.RuntimeVariables[1][1], "5");
