@@ -117,8 +117,8 @@ void BM_FlowPreviewBuild(benchmark::State& state) {
   zel::ScriptedMessageBoxes boxes;
   zel::DynamicsDialog dialog(exchange, boxes, 0);
   dialog.show();
-  dialog.SSTab1->setCurrentIndex(5);
-  QWidget* page = dialog.SSTab1->widget(5);
+  dialog.Tabs->setCurrentIndex(5);
+  QWidget* page = dialog.Tabs->widget(5);
   dialog.Model().FlowText = Text(static_cast<size_t>(state.range(0)), 'W');
   QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
@@ -146,8 +146,9 @@ void BM_MainScreenSettingsOpen(benchmark::State& state) {
   auto open = [&] {
     zel::MainScreenSettings form(setup);
     form.show();
-    benchmark::DoNotOptimize(form.im->pixmap().cacheKey());
-    if (static_cast<int64_t>(form.Placement().Boxes().size()) != state.range(0) || form.im->pixmap().isNull())
+    benchmark::DoNotOptimize(form.backgroundPicture->pixmap().cacheKey());
+    if (static_cast<int64_t>(form.Placement().Boxes().size()) != state.range(0) ||
+        form.backgroundPicture->pixmap().isNull())
       state.SkipWithError("boxes or background missing");
   };
   open();  // warm
