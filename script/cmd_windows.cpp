@@ -67,6 +67,10 @@ void OpenTool(GameSession& s, int entry) {
   w.Visible = false;
   w.Tag = tag;
   if (int64_t{ps.RightPieceWidth} + 720 > w.Width) w.Width = AddSat32(ps.RightPieceWidth, 720);
+  // No design is four screens across; a damaged size (2^31 twips) is cut to
+  // that, which the window system can still draw.
+  w.Width = Saturate32(std::min<int64_t>(w.Width, int64_t{ps.ScreenWidth} * 4));
+  w.Height = Saturate32(std::min<int64_t>(w.Height, int64_t{ps.ScreenHeight} * 4));
   ps.Impose(s.Project, w, {FramedKind::Tool, k}, caption);
   ps.OpenToolsList += ":" + tag + ":";
   CentreWindow(ps, w);
