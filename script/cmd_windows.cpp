@@ -1,5 +1,7 @@
 // Window, menu and wait commands, and the side-menu operations they share
 // with the play screen.
+#include <algorithm>
+
 #include "script/commands.h"
 #include "script/engine.h"
 #include "script/operands.h"
@@ -8,10 +10,19 @@ namespace zel {
 
 namespace {
 
+// Keeps a window's place inside the screen, as the menu box is kept: a
+// window larger than the screen shows its top-left corner, title bar and
+// first elements, where centring would take a damaged width or height of
+// 2^31 twips (and the whole window) far off the screen.
+int32_t InsideScreen(int64_t place, int64_t size, int64_t screen) {
+  return Saturate32(std::clamp<int64_t>(place, 0, std::max<int64_t>(0, screen - size)));
+}
+
 // The window 240 twips above the centre of the screen.
 void CentreWindow(const PlayState& ps, ToolWindow& w) {
-  w.Left = Saturate32(int64_t{ps.ScreenWidth} / 2 - int64_t{w.Width} / 2);
-  w.Top = Saturate32(int64_t{ps.ScreenHeight} / 2 - int64_t{w.Height} / 2 - 240);
+  w.Left = InsideScreen(int64_t{ps.ScreenWidth} / 2 - int64_t{w.Width} / 2, w.Width, ps.ScreenWidth);
+  w.Top = InsideScreen(int64_t{ps.ScreenHeight} / 2 - int64_t{w.Height} / 2 - 240, w.Height,
+                       ps.ScreenHeight);
 }
 
 // Rows of the tool's text elements, in table order. An empty name owns none.
@@ -56,6 +67,10 @@ void OpenTool(GameSession& s, int entry) {
   w.Visible = false;
   w.Tag = tag;
   if (int64_t{ps.RightPieceWidth} + 720 > w.Width) w.Width = AddSat32(ps.RightPieceWidth, 720);
+  // No design is four screens across; a damaged size (2^31 twips) is cut to
+  // that, which the window system can still draw.
+  w.Width = Saturate32(std::min<int64_t>(w.Width, int64_t{ps.ScreenWidth} * 4));
+  w.Height = Saturate32(std::min<int64_t>(w.Height, int64_t{ps.ScreenHeight} * 4));
   ps.Impose(s.Project, w, {FramedKind::Tool, k}, caption);
   ps.OpenToolsList += ":" + tag + ":";
   CentreWindow(ps, w);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "core/text.h"
@@ -42,8 +44,8 @@ std::vector<std::string> ProfileSection(const std::vector<std::string>& lines, c
 
 class PlayDemo : public ::testing::Test {
  protected:
-  PlayDemo()
-      : d_("PlayDemo", 1024, 768),
+  explicit PlayDemo(const char* test = "PlayDemo", int width = 1024, int height = 768)
+      : d_(test, width, height),
         p_(ReadProject(d_.Folder() + "/Data/" + kProject + "/settings.dat", kProject)) {
     title_.load(QString::fromStdString(d_.Folder() + "/Res/toolstyle/" + p_.ToolsImageBg));
     lock_.load(QString::fromStdString(d_.Folder() + "/Res/uimages/" + LowerTrim(p_.ToolsLockFile)));
@@ -444,6 +446,85 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
         << "the locked tool lost its lock";
     EXPECT_GT(QuickListMarks(play_), 20)
         << "the quick list is not shown again";
+  }
+}
+
+// A settings file edited by hand: one label of Signal Log is 2^31 twips wide.
+// Its window still opens on the screen with its other label readable.
+class DamagedDemo : public PlayDemo {
+ protected:
+  DamagedDemo() : PlayDemo("DamagedDemo", 800, 600) {
+    const std::string file = d_.Folder() + "/Data/" + kProject + "/settings.dat";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string settings = text.str();
+    const size_t at = settings.find("element:10:action:");
+    const size_t end = settings.find('\n', at);
+    if (at == std::string::npos || end == std::string::npos) {
+      ADD_FAILURE() << "the demo's element 10 moved";
+      return;
+    }
+    std::string rows;
+    for (const char* cell : {"[newel]:label:labelrunaway", "element:11:atool:Signal Log", "element:11:label:11",
+                             "element:11:left:240", "element:11:top:1080", "element:11:width:2147483000",
+                             "element:11:height:300", "element:11:caption:runaway",
+                             "element:11:forecolor:15129820", "element:11:action:"})
+      rows += std::string(cell) + "\r\n";
+    settings.insert(end + 1, rows);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << settings;
+  }
+};
+
+TEST_F(DamagedDemo, AToolWithAHugeElementStaysOnTheScreen) {
+  const ProjectModel damaged = ReadProject(d_.Folder() + "/Data/" + kProject + "/settings.dat", kProject);
+  ASSERT_EQ(Element(damaged, "labelrunaway").Width, 2147483000) << "the damaged row is read";
+  const std::string label = FirstElement("Signal Log", "label");
+  ASSERT_FALSE(label.empty());
+  d_.Start("trevix");
+  {
+    ZEL_STEP(d_, "menu, New Game, the play screen");
+    NewGame();
+    if (HasFatalFailure()) return;
+    WaitPlay();
+    if (HasFatalFailure()) return;
+    // The tool the demo opens at start leaves the side menu and the quick
+    // list (4935 x 1695 twips, 240 from the left and 120 above the bottom) free.
+    const QRect quickList(d_.PixelsX(240), d_.Height() - d_.PixelsY(1695 + 120), d_.PixelsX(4935),
+                          d_.PixelsY(1695));
+    EXPECT_FALSE(tool_.intersects(side_)) << "Relay Monitor covers the side menu";
+    EXPECT_FALSE(tool_.intersects(quickList)) << "Relay Monitor covers the quick list";
+  }
+  {
+    ZEL_STEP(d_, "open Signal Log from the side menu");
+    const auto tools = SideMenuTools();
+    const auto lines = SideMenuLines(play_, side_);
+    const auto entry = std::find(tools.begin(), tools.end(), "Signal Log");
+    ASSERT_NE(entry, tools.end());
+    ASSERT_EQ(lines.size(), tools.size()) << "side menu entries on screen";
+    const QRect line = lines[entry - tools.begin()];
+    const auto old = Windows(d_.Shot());
+    auto isNew = [&](const QRect& w) {
+      return std::none_of(old.begin(), old.end(), [&](const QRect& o) { return o.topLeft() == w.topLeft(); });
+    };
+    d_.Click(QPoint(line.left() + 10, line.center().y()));
+    // A new framed window showing the tool's label text where the project puts it.
+    auto shown = d_.WaitFor(
+        [&](const QImage& s) {
+          for (const QRect& w : Windows(s)) {
+            if (!isNew(w)) continue;
+            const QRect place = ElementRect(w.topLeft(), label) & s.rect();
+            if (!place.isEmpty() && !InkLines(s, place, Brighter(120)).empty()) return true;
+          }
+          return false;
+        },
+        5, "signal log");
+    ASSERT_TRUE(shown) << "Signal Log's window is not on the screen";
+    // Its window keeps its title bar and its label whole on the screen.
+    bool whole = false;
+    for (const QRect& w : Windows(*shown))
+      whole = whole || (isNew(w) && (shown->rect().contains(ElementRect(w.topLeft(), label)) &&
+                        !InkLines(*shown, ElementRect(w.topLeft(), label), Brighter(120)).empty()));
+    EXPECT_TRUE(whole) << "the label lies whole on the screen";
   }
 }
 
