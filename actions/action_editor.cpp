@@ -156,7 +156,17 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
   f.setPointSizeF(8.25);
   setFont(f);
   resize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
+  BuildFunctionBrowser();
+  BuildCommandFrame();
+  BuildParameterBoxes();
+  BuildConditionRow();
+  ConnectControls();
+  LoadForm();
+}
 
+// The left side and the bottom: the function list with its filter, the
+// assigned lines and the buttons that edit, save or drop them.
+void ActionEditorWindow::BuildFunctionBrowser() {
   Label1 = Place(new QLabel(QStringLiteral("Function List"), this), "Label1", 120, 120, 7455, 495);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Option1 = Place(new QRadioButton(QStringLiteral("All"), this), "Option1", 1920, 120, 975, 255);
@@ -176,7 +186,11 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
   cmdDel = PictureButton(this, "cmdDel", QStyle::SP_DialogDiscardButton, "Remove item", 10200, 9840, 855, 615);
   Command2 = Button(this, "Command2", "Save and close...", 11160, 8400, 4215, 1455);
   Command1 = Button(this, "Command1", "Cancel", 11160, 9960, 4215, 495);
+}
 
+// The frame's head: the result list, the function's name and the result's
+// helpers.
+void ActionEditorWindow::BuildCommandFrame() {
   Frame1 = Place(new QFrame(this), "Frame1", 6960, 120, kFrameWidth, kFrameHeight);
   Frame1->setFrameShape(QFrame::Box);
   lst[6] = Place(new QListWidget(Frame1), "lst(6)", 120, 240, 3015, 2790);
@@ -184,7 +198,7 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
   lst[6]->setEnabled(false);
   Label3 = Place(new QLabel(QStringLiteral("="), Frame1), "Label3", 3120, 240, 255, 375);
   lf = Place(new QLabel(QStringLiteral("FUNCTION NAME"), Frame1), "lf", 3480, 240, 6600, 525);
-  QFont big = f;
+  QFont big = font();
   big.setPointSize(14);
   big.setBold(true);
   lf->setFont(big);
@@ -193,6 +207,9 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
   Picture1 = Place(new QFrame(Frame1), "Picture1", 120, 3000, 2655, 615);
   Picture1->hide();
   cauto = Button(Picture1, "cauto", "Get Element", 0, 0, 2655, 615);
+}
+
+void ActionEditorWindow::BuildParameterBoxes() {
   for (int i = 1; i <= kParameterBoxes; ++i) {
     const BoxPlace& p = kPlaces[i - 1];
     lp[i] = Place(new QLabel(Frame1), Indexed("lp", i), p.lpL, p.lpT, i == 1 ? 3255 : 3135, 255);
@@ -214,15 +231,20 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
                        static_cast<QWidget*>(ccustom[i])})
       w->hide();
   }
+}
+
+void ActionEditorWindow::BuildConditionRow() {
   Label4 = Place(new QLabel(QStringLiteral("Condition"), Frame1), "Label4", 120, 6480, 1455, 240);
   lcon = Place(new QListWidget(Frame1), "lcon", 120, 6720, 5415, 1020);
   Command6 = Button(Frame1, "Command6", "+", 5640, 6840, 615, 615);
   Command3 = Button(Frame1, "Command3", "Assign Command", 6360, 6600, 3615, 1215);
-  QFont assign = f;
+  QFont assign = font();
   assign.setPointSize(12);
   assign.setBold(true);
   Command3->setFont(assign);
+}
 
+void ActionEditorWindow::ConnectControls() {
   auto on = [this](auto work) { return [this, work] { Guarded([this, work] { work(this); }); }; };
   for (QRadioButton* o : {Option1, Option2, Option3})
     connect(o, &QRadioButton::toggled, this, [this](bool checked) {
@@ -255,7 +277,9 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
     connect(slst[i], &QListWidget::currentRowChanged, this,
             [this, i] { Guarded([this, i] { ServerPropertyClick(i); }); });
   }
+}
 
+void ActionEditorWindow::LoadForm() {
   // Every list holds one-line texts; equal rows spare measuring thousands of
   // items. Not the assigned lines: a row's width there is its own, so a long
   // line added later can be scrolled to its end.

@@ -145,6 +145,13 @@ class ActionEditorWindow : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void BuildFunctionBrowser();
+  void BuildCommandFrame();
+  void BuildParameterBoxes();
+  void BuildConditionRow();
+  void ConnectControls();
+  // The form's load, each step on its own.
+  void LoadForm();
   void LayOutBoxes(const CommandPlan& plan);
   LineList CurrentLines() const;
   void ShowLines(const LineList& lines);

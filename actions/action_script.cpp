@@ -1,5 +1,8 @@
 #include "actions/action_script.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/files.h"
 #include "script/catalogue.h"
 
@@ -47,6 +50,20 @@ Text PastedLine(std::string_view trimmed) {
 }
 
 bool Skipped(std::string_view trimmed) { return trimmed.empty() || trimmed == ":"; }
+
+// The names the game replaces wherever they stand in a text, before it
+// looks for an array name.
+constexpr std::string_view kSpecialVariables[] = {
+    "$playername",      "$randomname",        "$randomshortname", "$randompassword", "$realip",
+    "$randomip",        "$randomshortword",   "$randomaverageword", "$randomlongword", "$random25",
+    "$random2",         "$random4",           "$random9",         "$random1000",     "$random100"};
+
+// A user variable's name may hold almost anything, but an author writing
+// "$5" or "5 $" means money, not a variable.
+bool StartsVariableName(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' || u >= 0x80;
+}
 
 }  // namespace
 
@@ -245,17 +262,36 @@ bool IsArrayReference(std::string_view value) {
   return open != Text::npos && open > 0 && close != Text::npos && open < close && close + 1 == t.size();
 }
 
+Text VariableOutsideIndex(std::string_view value) {
+  const Text text = ReplaceAll(value, "_$", "$");
+  if (!IsArrayName(text)) return {};
+  const size_t open = text.find('('), close = text.find(')');
+  for (std::string_view part : {std::string_view(text).substr(0, open), std::string_view(text).substr(close + 1)}) {
+    for (size_t at = part.find('$'); at != std::string_view::npos; at = part.find('$', at + 1)) {
+      const std::string_view rest = part.substr(at);
+      if (rest.size() < 2 || !StartsVariableName(rest[1])) continue;
+      if (std::any_of(std::begin(kSpecialVariables), std::end(kSpecialVariables),
+                      [rest](std::string_view name) { return StartsWith(rest, name); }))
+        continue;
+      return Text(rest.substr(0, rest.find_first_of(" \t,;.!?()\"'")));
+    }
+  }
+  return {};
+}
+
 Text ValueRefusal(std::string_view value, ValueUse use, bool lineHasResult, std::string_view subject) {
   for (char c : value) {
     if (c == '=' && lineHasResult) continue;
     Text why = CharacterRefusal(c, subject);
     if (!why.empty()) return why;
   }
-  if (use == ValueUse::Text && IsArrayName(value) && !IsArrayReference(value))
-    return Text(subject) +
-           " cannot hold a ( before a ) in a text: the game reads such a text as an array name, so the variables "
-           "in it would not be replaced. Leave out the parentheses, or type an array name alone.";
-  return {};
+  if (use != ValueUse::Text || IsArrayReference(value)) return {};
+  const Text variable = VariableOutsideIndex(value);
+  if (variable.empty()) return {};
+  return Text(subject) + " cannot use " + variable +
+         " outside the first ( ): the game reads a text with a ( before a ) as an array name and replaces "
+         "variables only inside the first ( ), so " + variable +
+         " would stay as typed. Leave out the parentheses, or move " + variable + " inside the first ( ).";
 }
 
 BuiltLines AddAccion(const LineRequest& r) {

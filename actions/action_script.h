@@ -109,16 +109,20 @@ Text ListItemValue(std::string_view item);
 
 // How the game reads a box's value.
 enum class ValueUse {
-  Text,       // substituted as a text, in which "(" before ")" makes an array name
+  Text,       // substituted; with "(" before ")" its variables only inside the first "( )"
   WholeText,  // read whole, parentheses included: arithmetic, images, file names
   Name,       // a tool, element, variable, Qlob or list word
 };
 ValueUse BoxValueUse(std::string_view functionName, std::string_view kind);
 // A single word such as box(3) or $score($i): a name with an index.
 bool IsArrayReference(std::string_view value);
-// Why the game would not read the value as typed, naming the character;
-// empty when it would. `subject` starts the sentence. A line with a result
-// ("x = ...") may hold "=" in its values; one without may not.
+// The first user variable the game would leave as typed in a text it reads
+// as an array name: one before the first "(" or after the ")" that closes
+// it, where only the special variables are replaced. Empty when none.
+Text VariableOutsideIndex(std::string_view value);
+// Why the game would not read the value as typed, naming the character or
+// the variable; empty when it would. `subject` starts the sentence. A line
+// with a result ("x = ...") may hold "=" in its values; one without may not.
 Text ValueRefusal(std::string_view value, ValueUse use, bool lineHasResult,
                   std::string_view subject = "A value");
 // A jump's tag as both the jump and its label carry it.

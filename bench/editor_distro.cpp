@@ -108,7 +108,7 @@ void BM_Distro_Build(benchmark::State& state) {
   DistroOptions options;
   options.Pad = true;
   for (auto _ : state) {
-    DistroResult r = StartThis(*project.session, options, ui);
+    DistroResult r = BuildDistribution(*project.session, options, ui);
     if (!r.Completed) state.SkipWithError("build did not complete");
     benchmark::DoNotOptimize(r);
   }

@@ -116,17 +116,44 @@ class Builder {
     ui_.lSay("STOPPED - could not copy: " + file);
     ui_.ErrorBox("The file \"" + file + "\" could not be copied, so the distribution is not complete.");
   }
-  void ScriptFiles(std::string_view script);
-  void Libraries(const Text& program);
+  bool NotEmptied(const Text& folder) {
+    ui_.lSay("STOPPED - could not empty: " + folder);
+    ui_.ErrorBox("The folder \"" + folder + "\" could not be emptied, so the distribution is not complete.");
+    return false;
+  }
+
+  // The steps of a build, in their order; a step that returns false has
+  // ended the build with its message.
+  bool BuildSteps();
+  bool PrepareFolder();
+  bool SaveProject();
+  bool ShipSettings();
+  bool ShipMenuPictures();
+  bool ShipProgram();
+  void WriteProjectName();
+  void ShipServerWorld();
+  bool ShipMusic();
+  bool ShipElementPictures();
+  bool ShipToolFrames();
+  void ShipImageMenu();
+  void ShipDynamicPictures();
+  void ShipScriptedFiles();
+  bool ShipLibraries();
+  void ShipImageBase();
+  void WriteReadme();
   void Fonts();
   void Pad();
+  void Finish();
+
+  void ScriptFiles(std::string_view script);
+  bool RefreshOwnFolder(std::string_view sub);
   Text Readme() const;
 
   EditorSession& session_;
   ProjectModel& p_;
   const DistroOptions& options_;
   DistroUi& ui_;
-  Text distro_, folder_;
+  Text distro_, folder_, program_;
   int64_t size_ = 0;
 };
 
@@ -160,8 +187,18 @@ void Builder::ScriptFiles(std::string_view script) {
   }
 }
 
-void Builder::Libraries(const Text& program) {
-  std::vector<SharedLibrary> libs = ui_.GameLibraries(program);
+// lib/ and plugins/ hold this build's libraries alone: one an earlier
+// build shipped for another Qt would be loaded in their place.
+bool Builder::RefreshOwnFolder(std::string_view sub) {
+  const Text folder = JoinPath(distro_, sub);
+  std::error_code ec;
+  fs::remove_all(NativePath(folder), ec);
+  return !ec || NotEmptied(folder);
+}
+
+bool Builder::ShipLibraries() {
+  if (!RefreshOwnFolder("lib") || !RefreshOwnFolder("plugins")) return false;
+  std::vector<SharedLibrary> libs = ui_.GameLibraries(program_);
   const Text plugins = ui_.QtPlugins();
   bool shippedPlugin = false;
   for (std::string_view plugin : kGamePlugins) {
@@ -195,6 +232,7 @@ void Builder::Libraries(const Text& program) {
     if (CopyFileTo(l.Path, target) && !PointRunPath(target, "$ORIGIN"))
       ui_.lSay("Run path left as it was: lib/" + l.Name);
   }
+  return true;
 }
 
 void Builder::Fonts() {
@@ -255,84 +293,125 @@ Text Builder::Readme() const {
 }
 
 DistroResult Builder::Run() {
-  DistroResult r;
   ui_.Buttons(false, false);
   ui_.lSay("Starting...");
   size_ = 0;
   folder_ = ProjectFolderName(p_.ProjectName);
-  auto finish = [&](bool completed) {
-    r.Completed = completed;
-    r.PadSizeBytes = size_;
-    ui_.Buttons(false, true);
-    return r;
-  };
   if (folder_.empty()) {
     ui_.ErrorBox(kNoProjectOpen);
-    return finish(false);
+    ui_.Buttons(false, true);
+    return {};
   }
+  if (!BuildSteps()) {
+    ui_.Buttons(false, true);
+    return {false, size_};
+  }
+  Finish();
+  return {true, size_};
+}
+
+bool Builder::BuildSteps() {
+  if (!PrepareFolder() || !SaveProject() || !ShipSettings() || !ShipMenuPictures() || !ShipProgram()) return false;
+  WriteProjectName();
+  ShipServerWorld();
+  if (!ShipMusic() || !ShipElementPictures() || !ShipToolFrames()) return false;
+  ShipImageMenu();
+  ShipDynamicPictures();
+  ShipScriptedFiles();
+  if (!ShipLibraries()) return false;
+  ShipImageBase();
+  WriteReadme();
+  Fonts();
+  // The package is what the folder holds, every file this build shipped.
+  size_ = FolderBytes(distro_);
+  if (options_.Pad) Pad();
+  return true;
+}
+
+// The folder keeps what an earlier build or the author put there; only
+// links go, so no write of this build lands outside the folder and no link
+// into this machine ships.
+bool Builder::PrepareFolder() {
   distro_ = DistroFolder(p_.ProjectName);
-  {
-    // An earlier build's files go first, so the folder ships this build
-    // alone; links are removed as links, nothing they point at is touched.
-    std::error_code ec;
-    fs::remove_all(NativePath(distro_), ec);
-    if (ec) {
-      ui_.lSay("STOPPED - could not empty: " + distro_);
-      ui_.ErrorBox("The folder \"" + distro_ + "\" could not be emptied, so no distribution was made.");
-      return finish(false);
+  std::error_code ec;
+  const fs::path root = NativePath(distro_);
+  std::vector<fs::path> links;
+  if (fs::is_symlink(fs::symlink_status(root, ec))) {
+    links.push_back(root);
+  } else {
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code fe;
+      if (it->is_symlink(fe)) links.push_back(it->path());
     }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+      ui_.lSay("STOPPED - could not read: " + distro_);
+      ui_.ErrorBox("The folder \"" + distro_ + "\" could not be read, so no distribution was made.");
+      return false;
+    }
+  }
+  for (const fs::path& link : links) {
+    if (!fs::remove(link, ec) || ec) {
+      ui_.lSay("STOPPED - could not remove the link: " + link.string());
+      ui_.ErrorBox("The link \"" + link.string() + "\" could not be removed, so no distribution was made.");
+      return false;
+    }
+    ui_.lSay("Link removed: " + (link == root ? Text(".") : fs::relative(link, root).string()));
   }
   EnsureProjectFolders(distro_, p_.ProjectName);
-  // The package ships what the editor shows, not an older save.
-  if (session_.Save("", 1) == SaveResult::Failed) {
-    ui_.lSay("STOPPED - could not save: settings.dat");
-    ui_.ErrorBox(kPadNotSaved);
-    return finish(false);
-  }
+  return true;
+}
 
+// The package ships what the editor shows, not an older save.
+bool Builder::SaveProject() {
+  if (session_.Save("", 1) != SaveResult::Failed) return true;
+  ui_.lSay("STOPPED - could not save: settings.dat");
+  ui_.ErrorBox(kPadNotSaved);
+  return false;
+}
+
+bool Builder::ShipSettings() {
   ui_.lSay("Copying (and encrypting) file: settings.dat");
-  {
-    const Text source = JoinPath(ProjectPath(p_.ProjectName), "settings.dat");
-    const Text target = JoinPath(JoinPath(JoinPath(distro_, "Data"), folder_), "settings.dat");
-    Text text;
-    bool ok = ReadTextFile(source, text);
-    // A file that is scrambled already ships as it stands.
-    if (ok) ok = HasReviseLine(text) ? CopyFileTo(source, target) : EncryptCopy(source, target);
-    if (!ok) {
-      Stop("settings.dat");
-      return finish(false);
-    }
-  }
+  const Text source = JoinPath(ProjectPath(p_.ProjectName), "settings.dat");
+  const Text target = JoinPath(JoinPath(JoinPath(distro_, "Data"), folder_), "settings.dat");
+  Text text;
+  bool ok = ReadTextFile(source, text);
+  // A file that is scrambled already ships as it stands.
+  if (ok) ok = HasReviseLine(text) ? CopyFileTo(source, target) : EncryptCopy(source, target);
+  if (!ok) Stop("settings.dat");
+  return ok;
+}
 
-  if (!Required("uimages", p_.MenuBackground) || !Required("uimages", p_.GameBackground)) return finish(false);
-  if (!Trim(p_.CreditsBackground).empty() && !Required("uimages", p_.CreditsBackground)) return finish(false);
-
+// Backgrounds, the menu screen's free images and the tool icons.
+bool Builder::ShipMenuPictures() {
+  if (!Required("uimages", p_.MenuBackground) || !Required("uimages", p_.GameBackground)) return false;
+  if (!Trim(p_.CreditsBackground).empty() && !Required("uimages", p_.CreditsBackground)) return false;
   MenuStore& menu = p_.MenuDesigner;
   if (menu.HasImages()) {
     for (int16_t i = 1; i <= 99; ++i) {
       const MenuImage* img = menu.Image(i);
       if (!img || Trim(img->Tag).empty()) continue;
-      if (!Required("uimages", img->Tag)) return finish(false);
+      if (!Required("uimages", img->Tag)) return false;
     }
   }
+  if (!Required("uimages", p_.ToolsLockFile)) return false;
+  return Trim(p_.ToolsIconFile).empty() || Required("uimages", p_.ToolsIconFile);
+}
 
-  if (!Required("uimages", p_.ToolsLockFile)) return finish(false);
-  if (!Trim(p_.ToolsIconFile).empty() && !Required("uimages", p_.ToolsIconFile)) return finish(false);
-
+bool Builder::ShipProgram() {
   ui_.lSay("Copying file: " + folder_);
-  const Text program = JoinPath(AppFolder(), kGameProgram);
-  {
-    // The game ships without its debug information; the editor's own copy
-    // keeps it.
-    const Text target = JoinPath(distro_, folder_);
-    ClearLink(target);
-    if (!FileExists(program) ||
-        !(StripProgram(NativePath(program), NativePath(target)) || CopyFileTo(program, target))) {
-      Stop(kGameProgram);
-      return finish(false);
-    }
-  }
+  program_ = JoinPath(AppFolder(), kGameProgram);
+  // The game ships without its debug information; the editor's own copy
+  // keeps it.
+  const Text target = JoinPath(distro_, folder_);
+  ClearLink(target);
+  if (FileExists(program_) &&
+      (StripProgram(NativePath(program_), NativePath(target)) || CopyFileTo(program_, target)))
+    return true;
+  Stop(kGameProgram);
+  return false;
+}
 
+void Builder::WriteProjectName() {
   ui_.lSay("Creating file: pname.dat");
   WriteTextFile(JoinPath(distro_, "Data/pname.dat"), folder_);
   // The play screen's names of people, with the licence they come under.
@@ -340,20 +419,27 @@ DistroResult Builder::Run() {
     ui_.lSay(Text("Copying file: ") + file);
     CopyAFile(JoinPath(DataPath(), file), JoinPath(JoinPath(distro_, "Data"), file));
   }
+}
 
+void Builder::ShipServerWorld() {
   ui_.lSay("GENERATING RANDOM SERVERS");
   GenerateServerWorld(distro_, p_, [this](const Text& line) { ui_.lSay(line); }, [this] { ui_.YieldEvents(); });
+}
 
+bool Builder::ShipMusic() {
   for (const Text* track : {&p_.CreditsMusicTrack, &p_.MenuMusicTrack}) {
     if (Trim(*track).empty()) continue;
-    if (!Required("mp3", *track, "Copying file: ")) return finish(false);
+    if (!Required("mp3", *track, "Copying file: ")) return false;
   }
   for (int i = 1; i <= 25; ++i) {
     const Text track = SplitField(p_.GameMusicTracks, i, "`");
     if (Trim(track).empty()) continue;
-    if (!Required("mp3", track, "Copying file: ")) return finish(false);
+    if (!Required("mp3", track, "Copying file: ")) return false;
   }
+  return true;
+}
 
+bool Builder::ShipElementPictures() {
   for (int row = 1; row <= kElementRows; ++row) {
     const ElementRow& el = p_.ElementTable[row];
     if (LowerCase(el[0]).find("image") == Text::npos) continue;
@@ -364,29 +450,35 @@ DistroResult Builder::Run() {
         break;
       }
     if (picture.empty()) continue;
-    if (!Required("uimages", picture, "Copying image file: ")) return finish(false);
+    if (!Required("uimages", picture, "Copying image file: ")) return false;
   }
+  return true;
+}
 
-  if (!Required("toolstyle", p_.ToolsImageBg) || !Required("toolstyle", p_.ToolsImageStretcher))
-    return finish(false);
+bool Builder::ShipToolFrames() {
+  return Required("toolstyle", p_.ToolsImageBg) && Required("toolstyle", p_.ToolsImageStretcher);
+}
 
-  if (p_.ImageMenuOn) {
-    ui_.lSay("Copying menu image files: (unspecified)");
-    for (const Text* f : {&p_.ImageMenuNewGame, &p_.ImageMenuLoadGame, &p_.ImageMenuOptions,
-                          &p_.ImageMenuHighScores, &p_.ImageMenuOpenWebsite, &p_.ImageMenuCredits,
-                          &p_.ImageMenuHelp, &p_.ImageMenuExitGame, &p_.ImageMenuNewGameSel,
-                          &p_.ImageMenuLoadGameSel, &p_.ImageMenuOptionsSel, &p_.ImageMenuHighScoresSel,
-                          &p_.ImageMenuOpenWebsiteSel, &p_.ImageMenuCreditsSel, &p_.ImageMenuHelpSel,
-                          &p_.ImageMenuExitGameSel})
-      CopyResource("uimages", *f);
-  }
+void Builder::ShipImageMenu() {
+  if (!p_.ImageMenuOn) return;
+  ui_.lSay("Copying menu image files: (unspecified)");
+  for (const Text* f : {&p_.ImageMenuNewGame, &p_.ImageMenuLoadGame, &p_.ImageMenuOptions, &p_.ImageMenuHighScores,
+                        &p_.ImageMenuOpenWebsite, &p_.ImageMenuCredits, &p_.ImageMenuHelp, &p_.ImageMenuExitGame,
+                        &p_.ImageMenuNewGameSel, &p_.ImageMenuLoadGameSel, &p_.ImageMenuOptionsSel,
+                        &p_.ImageMenuHighScoresSel, &p_.ImageMenuOpenWebsiteSel, &p_.ImageMenuCreditsSel,
+                        &p_.ImageMenuHelpSel, &p_.ImageMenuExitGameSel})
+    CopyResource("uimages", *f);
+}
 
+void Builder::ShipDynamicPictures() {
   for (int i = 1; i <= 99; ++i) {
     const Text& record = p_.DynamicTable[i];
     if (LowerCase(record).find("image") == Text::npos) continue;
     Optional("uimages", ColonField(record, 7), "Copying file: ");
   }
+}
 
+void Builder::ShipScriptedFiles() {
   for (int row = 1; row <= kElementRows; ++row) ScriptFiles(p_.ElementTable[row][20]);
   // Triggers, Qlobs and the start-up script play and show files too.
   for (int i = 1; i <= 299; ++i) ScriptFiles(p_.ToolSubTable[i][1]);
@@ -396,31 +488,29 @@ DistroResult Builder::Run() {
     if (blank != Text::npos) ScriptFiles(std::string_view(entry).substr(blank + 1));
   }
   ScriptFiles(p_.MainLoadScript);
+}
 
-  Libraries(program);
-
+void Builder::ShipImageBase() {
   for (int i = 1; i <= 250; ++i) {
     const Text name = SplitField(p_.ImageBaseList, i, "`");
     if (Trim(name).empty()) continue;
     Optional("uimages", name, "Copying file (from Imagebase): ");
   }
+}
 
+void Builder::WriteReadme() {
   ui_.lSay("Writing file: readme.txt");
   WriteTextFile(JoinPath(distro_, "readme.txt"), Readme());
+}
 
-  Fonts();
-  // The package is what the folder holds, every file this build shipped.
-  size_ = FolderBytes(distro_);
-  if (options_.Pad) Pad();
-
+void Builder::Finish() {
   ui_.lSay("Done!");
   const Text where = "The game is in " + JoinPath(JoinPath("Data", folder_), "Distro") +
                      " (in the editor's folder): start it there with ./\"" + folder_ + "\"";
   ui_.lSay(where);
   ui_.OpenFolder(distro_);
-  finish(true);
+  ui_.Buttons(false, true);
   ui_.DoneMessage(where);
-  return r;
 }
 
 }  // namespace
@@ -443,7 +533,7 @@ const std::vector<Text>& DesktopLibraries() {
   return names;
 }
 
-DistroResult StartThis(EditorSession& session, const DistroOptions& options, DistroUi& ui) {
+DistroResult BuildDistribution(EditorSession& session, const DistroOptions& options, DistroUi& ui) {
   return Builder(session, options, ui).Run();
 }
 

@@ -61,14 +61,17 @@ inline constexpr std::string_view kGamePlugins[] = {
 // The libraries every desktop provides and a distribution must not ship.
 const std::vector<Text>& DesktopLibraries();
 
-// StartThis: the whole build, in its steps. Returns the package size, the
-// bytes the folder holds, for the PAD file; the build ends early (error box,
-// "Close" enabled) when a required file is missing or cannot be written.
+// The whole build, in its steps. Files already in the folder stay (an
+// earlier build's or the author's) unless this build writes them anew;
+// lib/ and plugins/ are this build's alone, and links in the folder go.
+// Returns the package size, the bytes the folder holds, for the PAD file;
+// the build ends early (error box, "Close" enabled) when a required file is
+// missing or cannot be written.
 struct DistroResult {
   bool Completed = false;
   int64_t PadSizeBytes = 0;
 };
-DistroResult StartThis(EditorSession& session, const DistroOptions& options, DistroUi& ui);
+DistroResult BuildDistribution(EditorSession& session, const DistroOptions& options, DistroUi& ui);
 
 // Copies one file, replacing a file or link at the destination (a link is
 // never written through); false on any failure. Both paths trimmed.

@@ -188,7 +188,7 @@ void DistributionDialog::Create() {
   DistroOptions options;
   options.Pad = cpad->isChecked();
   options.Cost = FromQt(txtCost->text());
-  StartThis(session_, options, *this);
+  BuildDistribution(session_, options, *this);
 }
 
 void DistributionDialog::SetPad() {

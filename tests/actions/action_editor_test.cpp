@@ -419,8 +419,13 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
       {"Time: now", "", "", "the : character"},
       {"Score = 5", "", "", "the = character"},
       {"Score is $gold; great (yes)", "", "",
-       "cannot hold a ( before a ) in a text: the game reads such a text as an array name, so the variables in it "
-       "would not be replaced"},
+       "cannot use $gold outside the first ( ): the game reads a text with a ( before a ) as an array name and "
+       "replaces variables only inside the first ( ), so $gold would stay as typed"},
+      {"Lives ($gold) left, $name", "", "", "cannot use $name outside the first ( )"},
+      {"Server (main) is down", "", "Server (main) is down", ""},
+      {"Lives ($gold) left", "", "Lives (150) left", ""},
+      // The special variables are replaced everywhere (the fixture's player has no name).
+      {"Agent $playername, lives ($gold)", "", "Agent , lives (150)", ""},
       {"Score is $gold; great", "", "Score is 150; great", ""},
       {"Well done, agent!", "", "Well done, agent!", ""},
       {"smile (", "", "smile (", ""},

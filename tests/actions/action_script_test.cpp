@@ -314,9 +314,13 @@ TEST(ActionScript, TypedValuesReachTheLineWholeOrAreRefused) {
       {"equals without a result", Request("MESSAGE", {Typed("a = b")}), "", "the = character", "do nothing"},
       {"equals with a result", WithResult(Request("RETURN_UCASE", {Typed("a = b")}), "_$x"),
        "     _$x = RETURN_UCASE  [a = b]", "", ""},
-      {"free text with parentheses",
+      {"a variable before the parentheses",
        Request("CONSOLE_PRINT", {Listed("mailqonsole"), Typed("Score is $score; \"great\" (yes)")}), "",
-       "cannot hold a ( before a )", "variables in it would not be replaced"},
+       "box 2 cannot use $score outside the first ( )", "would stay as typed"},
+      {"free text with parentheses", Request("MESSAGE", {Typed("Server (main) is down")}),
+       "     MESSAGE  [Server (main) is down]", "", ""},
+      {"a variable inside the parentheses", Request("MESSAGE", {Typed("Lives ($lives) left")}),
+       "     MESSAGE  [Lives ($lives) left]", "", ""},
       {"typed array reference", Request("MESSAGE", {Typed("t"), Typed("$arr($i)")}), "     MESSAGE  [t] [$arr($i)]",
        "", ""},
       {"array reference with text after it", Request("MESSAGE", {Typed("$arr(1)x")}), "", "( before a )", "array"},
@@ -348,6 +352,43 @@ TEST(ActionScript, TypedValuesReachTheLineWholeOrAreRefused) {
       EXPECT_TRUE(built.Lines.empty());
     }
   }
+}
+
+// The game replaces user variables of a text with a ( before a ) only
+// inside the first ( ); the special variables everywhere.
+TEST(ActionScript, VariablesTheGameLeavesOutsideTheFirstParentheses) {
+  struct Case {
+    const char* value;
+    const char* left;  // the variable left as typed; empty when none
+  } cases[] = {
+      {"Server (main) is down", ""},
+      {"Lives ($lives) left", ""},
+      {"Lives ($lives) left, $name", "$name"},
+      {"$name has (3) lives", "$name"},
+      {"Lives ($lives) left (of $max)", "$max"},
+      {"Lives (_$lives) left, _$name!", "$name"},
+      {"Hi $playername (agent), roll $random100", ""},
+      {"$PlayerName (x)", "$PlayerName"},
+      {"Costs $5 (about)", ""},
+      {"Costs 5 $ (about)", ""},
+      {"Box (?) picked by $who", "$who"},
+      {"No parentheses, $name", ""},
+      {"a) $name (b", ""},
+      {"smile ( $name", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(VariableOutsideIndex(c.value), c.left);
+    const Text note = ValueRefusal(c.value, ValueUse::Text, false, "The value");
+    EXPECT_EQ(note.empty(), !*c.left) << note;
+    // Values read whole and names never get this refusal.
+    EXPECT_EQ(ValueRefusal(c.value, ValueUse::WholeText, false), "");
+    EXPECT_EQ(ValueRefusal(c.value, ValueUse::Name, false), "");
+  }
+  EXPECT_EQ(ValueRefusal("Lives ($lives) left, $name", ValueUse::Text, false, "The value of box 2"),
+            "The value of box 2 cannot use $name outside the first ( ): the game reads a text with a ( before a ) as "
+            "an array name and replaces variables only inside the first ( ), so $name would stay as typed. Leave out "
+            "the parentheses, or move $name inside the first ( ).");
 }
 
 TEST(ActionScript, LineListEdits) {

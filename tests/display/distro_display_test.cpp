@@ -129,7 +129,7 @@ class DistroDisplay : public ::testing::Test {
     MenuImage* picture = p.MenuDesigner.Image(1);
     if (!picture) return {};
     picture->Tag = "zel-pic.jpg";
-    if (!StartThis(session, DistroOptions{}, ui_).Completed) return {};
+    if (!zel::BuildDistribution(session, DistroOptions{}, ui_).Completed) return {};
     return fs::path(DistroFolder(kProject));
   }
 

@@ -78,7 +78,7 @@ class DistroTest : public EditorTest {
   DistroResult Build(bool pad = false) {
     DistroOptions o;
     o.Pad = pad;
-    return StartThis(session, o, ui);
+    return BuildDistribution(session, o, ui);
   }
   RecordingDistroUi ui;
 };

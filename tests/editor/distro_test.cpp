@@ -140,8 +140,9 @@ TEST_F(DistroTest, ServerCountDecidesTheWorld) {
     if (c.perOctet == 0) {
       EXPECT_EQ(octetLines, 0);
       EXPECT_FALSE(fs::exists(world / "dns.dat"));
-      // The first build's world went with the rest of its folder.
-      EXPECT_EQ(FilesIn(world), 0);
+      // Only the list goes; the first build's server files stay, as Run
+      // Simulation leaves them in its own world.
+      EXPECT_EQ(FilesIn(world), 255);
       continue;
     }
     EXPECT_EQ(octetLines, 255);
@@ -288,13 +289,47 @@ TEST_F(DistroTest, PadFileBesideTheFolderOnlyWhenTicked) {
             "<size>" + NumberText(shippedBytes) + "</size><k>hacking &amp; more</k>\r\n");
 }
 
-// Links left in the folder (or planted there) are replaced, never written
-// through, and an earlier build's files are gone.
+// A second build keeps what the author put in the folder and what the
+// earlier build shipped, rewriting only its own files; the old server list
+// goes, and lib/ and plugins/ hold the new build's libraries alone.
+TEST_F(DistroTest, AuthorsFilesStayThroughTheNextBuild) {
+  const std::pair<const char*, const char*> kept[] = {
+      {"manual.pdf", "the author's manual"},
+      {"Res/mp3/intro.ogg", "a sound the author added"},
+      {"Res/uimages/old.bmp", "a picture an earlier build shipped"},
+      {"Data/S/_7_.dat", "an earlier world's servers"},
+  };
+  for (const auto& [file, text] : kept) app.Write(fs::path("Data/My Game/Distro") / file, text);
+  app.Write("Data/My Game/Distro/Res/uimages/menu.bmp", "an older menu background");
+  app.Write("Data/My Game/Distro/Data/S/dns.dat", "an earlier world's names");
+  app.Write("Data/My Game/Distro/lib/libQt5Core.so.5", "an older Qt");
+  app.Write("Data/My Game/Distro/plugins/imageformats/libqtiff.so", "an older plugin");
+  app.Write("qt/libQt6Core.so.6", "Qt 6");
+  ui.libraries["trevix"] = {{"libQt6Core.so.6", (app.Root() / "qt/libQt6Core.so.6").string()}};
+
+  const DistroResult r = Build();
+
+  ASSERT_TRUE(r.Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+  for (const auto& [file, text] : kept) EXPECT_EQ(Raw(Distro() / file), text) << file;
+  EXPECT_EQ(Raw(Distro() / "Res/uimages/menu.bmp"), "menu.bmp");
+  EXPECT_FALSE(fs::exists(Distro() / "Data/S/dns.dat"));  // 254 servers: no world, no list
+  EXPECT_EQ(Tree(Distro() / "lib"), std::set<std::string>{"libQt6Core.so.6"});
+  EXPECT_FALSE(fs::exists(Distro() / "plugins"));
+  // What ships is what the folder holds, the author's files included.
+  int64_t shippedBytes = 0;
+  for (auto& e : fs::recursive_directory_iterator(Distro()))
+    if (e.is_regular_file()) shippedBytes += static_cast<int64_t>(e.file_size());
+  EXPECT_EQ(r.PadSizeBytes, shippedBytes);
+  EXPECT_TRUE(std::none_of(ui.lines.begin(), ui.lines.end(),
+                           [](const Text& l) { return StartsWith(l, "Link removed"); }));
+}
+
+// Links left in the folder (or planted there) are removed or replaced,
+// never written through; what they point at stays as it was.
 TEST_F(DistroTest, PlantedLinksNeverReachOutsideTheFolder) {
   const fs::path outside = app.Root() / "outside";
   app.Write("outside/file.txt", "keep me");
   app.Write("outside/folder/inner.txt", "keep me too");
-  app.Write("Data/My Game/Distro/Res/uimages/old.bmp", "stale");
   struct Link {
     const char* at;
     fs::path to;
@@ -303,7 +338,9 @@ TEST_F(DistroTest, PlantedLinksNeverReachOutsideTheFolder) {
                {"Data/My Game/Distro/readme.txt", outside / "file.txt"},
                {"Data/My Game/Distro/Saved", outside / "folder"},
                {"Data/My Game/Distro/Fonts", outside / "folder"},
-               {"Data/My Game/my_game.xml", outside / "file.txt"}};
+               {"Data/My Game/Distro/Res/mp3", outside / "folder"},
+               {"Data/My Game/my_game.xml", outside / "file.txt"},
+               {"Data/My Game/Distro/lib", outside / "folder"}};  // goes; nothing ships in lib/ here
   for (const Link& l : links) {
     fs::create_directories((app.Root() / l.at).parent_path());
     if (fs::is_directory(l.to))
@@ -321,11 +358,17 @@ TEST_F(DistroTest, PlantedLinksNeverReachOutsideTheFolder) {
   for (const Link& l : links) {
     SCOPED_TRACE(l.at);
     EXPECT_FALSE(fs::is_symlink(app.Root() / l.at));
-    EXPECT_TRUE(fs::exists(app.Root() / l.at));
+    EXPECT_EQ(fs::exists(app.Root() / l.at), std::string_view(l.at) != "Data/My Game/Distro/lib");
   }
   EXPECT_EQ(Raw(Distro() / "Res/uimages/menu.bmp"), "menu.bmp");
   EXPECT_EQ(Raw(Distro() / "Data/names.dat"), "Ann Lee\r\nBo Chen\r\n");
-  EXPECT_FALSE(fs::exists(Distro() / "Res/uimages/old.bmp"));
+  EXPECT_EQ(Raw(Distro() / "Res/mp3/menu.mp3"), Text(1000, 'm'));
+  EXPECT_TRUE(ui.Said("Link removed: Res/mp3"));
+  // A link the build writes nothing at goes all the same.
+  fs::create_symlink(outside / "file.txt", Distro() / "manual.txt");
+  ASSERT_TRUE(Build().Completed);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Distro() / "manual.txt")));
+  EXPECT_EQ(Raw(outside / "file.txt"), "keep me");
 
   // The whole folder a link: the link goes, the folder it named stays whole.
   fs::remove_all(Distro());
