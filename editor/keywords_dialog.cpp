@@ -76,7 +76,9 @@ void KeywordsDialog::showEvent(QShowEvent* event) {
   if (centreOver_) Guarded([this] { CenterInMainWindow(this, centreOver_); });
 }
 
-void KeywordsDialog::CountLines() { lineCountLabel->setText(QString::number(zel::CountLines(FromQt(keywordBox->toPlainText())))); }
+void KeywordsDialog::CountLines() {
+  lineCountLabel->setText(QString::number(zel::CountLines(FromQt(keywordBox->toPlainText()))));
+}
 
 void KeywordsDialog::SampleClicked() {
   keywordBox->clear();

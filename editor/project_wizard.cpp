@@ -120,7 +120,8 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   double y = 1080;
   for (const Field& f : fields) {
     Caption(QString::fromLatin1(f.Label), settingsPanel, {240, y, 2040, 255});
-    if (f.Optional) Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
+    if (f.Optional)
+      Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
     *f.Box = new QLineEdit(settingsPanel);
     (*f.Box)->setFont(Font(9));
     SetTwips(*f.Box, {2400, y, 5535, 315});

@@ -307,7 +307,8 @@ bool ServersWindow::eventFilter(QObject* watched, QEvent* event) {
 void ServersWindow::AddCustomServer() {
   if (propertyBoxes.size() <= 1) return;
   std::vector<ServerBox> fields;
-  for (size_t i = 1; i < propertyBoxes.size(); ++i) fields.push_back({FromQt(propertyLabels[i]->text()), FromQt(propertyBoxes[i]->text())});
+  for (size_t i = 1; i < propertyBoxes.size(); ++i)
+    fields.push_back({FromQt(propertyLabels[i]->text()), FromQt(propertyBoxes[i]->text())});
   Text line = CustomServerLine(fields);
   for (size_t i = 1; i < propertyBoxes.size(); ++i) propertyBoxes[i]->setText(ToQt(fields[i - 1].Value));
   if (!zel::AddCustomServer(session_.Project, line)) {

@@ -70,8 +70,8 @@ TEST_F(ServersTest, AddedFieldsStandSortedAndTickedOnesReachGeneratedServers) {
   w->upperBox->setText("10");
   w->onRandomServersCheck->setChecked(false);
   w->addFieldButton->click();
-  EXPECT_EQ(Texts(w->fieldList), QStringList({"ADMIN (RANDOM:PERSON)", "ALPHA (RANDOM:5-10)", "HOSTNAME (RANDOM:HOSTNAME)",
-                                          "IP (RANDOM:IP)", "ZED (Unix box)*"}));
+  EXPECT_EQ(Texts(w->fieldList), QStringList({"ADMIN (RANDOM:PERSON)", "ALPHA (RANDOM:5-10)",
+                                              "HOSTNAME (RANDOM:HOSTNAME)", "IP (RANDOM:IP)", "ZED (Unix box)*"}));
   EXPECT_EQ(session.Project.RandomServerProperties[2], "ALPHA (RANDOM:5-10)");
   EXPECT_EQ(session.Project.RandomServerProperties[5], "ZED (Unix box)*");
   // Only the table changed: nothing was written.
