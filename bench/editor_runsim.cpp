@@ -67,7 +67,7 @@ struct Editor {
     session = std::make_unique<EditorSession>(&sound);
     LoadProjectSettings(session->Project, "Grey Relay", screen);
     main = std::make_unique<EditorMainWindow>(*session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
-    main->tmrSave->stop();
+    main->saveTimer->stop();
     main->resize(1024, 740);
     main->show();
     while (!main->Wizard()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -106,7 +106,7 @@ struct TimedView : RunSimulationView {
   int pumps = 0;
   explicit TimedView(RunSimulationView& v) : inner(v) {}
   void DisableStart() override { inner.DisableStart(); }
-  void lSay(const Text& text) override { inner.lSay(text); }
+  void ShowProgress(const Text& text) override { inner.ShowProgress(text); }
   void YieldEvents() override {
     inner.YieldEvents();
     auto now = Clock::now();
@@ -138,7 +138,7 @@ void BM_RunSimulation_Generate10000(benchmark::State& state) {
   std::vector<double> gaps, firsts, generationGaps, saves;
   for (auto _ : state) {
     RunSimulationDialog dialog(*e.main, e.Game());
-    dialog.Timer1->stop();
+    dialog.autoStartTimer->stop();
     TimedView view(dialog);
     auto t0 = view.start = view.last = Clock::now();
     SimulationVerdict v = PrepareSimulation(*e.session, view);
@@ -169,9 +169,9 @@ void BM_RunSimulation_Restart(benchmark::State& state) {
   for (auto _ : state) {
     QPointer<MainMenuScreen> old = e.session->Game()->Menu();
     RunSimulationDialog dialog(*e.main, e.Game());
-    dialog.Timer1->stop();
+    dialog.autoStartTimer->stop();
     auto t0 = Clock::now();
-    dialog.Command1->click();
+    dialog.startButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SplashScreen* splash = e.session->Game() ? e.session->Game()->Splash() : nullptr;
     const bool ok = splash && splash->isVisible() && old.isNull();

@@ -75,10 +75,10 @@ void BM_Servers_EnterCustomTab(benchmark::State& state) {
   w.show();
   QCoreApplication::processEvents();
   for (auto _ : state) {
-    w.SSTab1->setCurrentIndex(1);
+    w.tabs->setCurrentIndex(1);
     QCoreApplication::processEvents();
     state.PauseTiming();
-    w.SSTab1->setCurrentIndex(0);
+    w.tabs->setCurrentIndex(0);
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }

@@ -71,7 +71,7 @@ void BM_EditorShell_StartToWizard(benchmark::State& state) {
     main.show();
     while (!main.Wizard()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(main.Wizard()->List1->count());
+    benchmark::DoNotOptimize(main.Wizard()->projectList->count());
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
     main.FinishWithoutClosing();
   }
@@ -83,7 +83,7 @@ void BM_EditorShell_AutosaveTick(benchmark::State& state) {
   EditorSession session(&s.sound);
   EditorWindows windows;
   EditorMainWindow main(session, windows, s.Setup());
-  main.tmrSave->stop();
+  main.saveTimer->stop();
   bench::MaximalProject(session.Project);
   main.SaveTick();
   for (auto _ : state) main.SaveTick();

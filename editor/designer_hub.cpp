@@ -18,7 +18,8 @@ namespace zel {
 namespace {
 
 struct HubButton {
-  int Index;
+  QPushButton* DesignerHub::*Button;
+  const char* ObjectName;  // what tests look the button up by
   const char* Caption;
   TwipRect At;
   std::optional<EditorWindowId> Opens;  // none: the hub's own handler
@@ -47,15 +48,22 @@ class WrappedButton : public QPushButton {
 };
 
 const HubButton kButtons[] = {
-    {1, "Project Settings", {120, 120, 1335, 1095}, std::nullopt},
-    {7, "Game Screen", {1560, 120, 1335, 1095}, EditorWindowId::GameScreen},
-    {4, "Menu Designer", {120, 1320, 1335, 1095}, EditorWindowId::MenuDesigner},
-    {3, "Target Servers", {1560, 1320, 1335, 1095}, EditorWindowId::TargetServers},
-    {6, "Tools and Menus", {120, 2520, 2775, 975}, EditorWindowId::ToolsAndMenus},
-    {9, "Set Randomness Keywords", {120, 3600, 2775, 855}, EditorWindowId::Keywords},
-    {5, "Audio", {120, 4560, 1095, 975}, EditorWindowId::Audio},
-    {8, "Imagebase", {1320, 4560, 1575, 975}, EditorWindowId::ImageBase},
-    {2, "Exit", {120, 5640, 2775, 855}, std::nullopt},
+    {&DesignerHub::projectSettingsButton, "Command1", "Project Settings",
+      {120, 120, 1335, 1095}, std::nullopt},
+    {&DesignerHub::gameScreenButton, "Command7", "Game Screen",
+      {1560, 120, 1335, 1095}, EditorWindowId::GameScreen},
+    {&DesignerHub::menuDesignerButton, "Command4", "Menu Designer",
+      {120, 1320, 1335, 1095}, EditorWindowId::MenuDesigner},
+    {&DesignerHub::serversButton, "Command3", "Target Servers",
+      {1560, 1320, 1335, 1095}, EditorWindowId::TargetServers},
+    {&DesignerHub::toolsButton, "Command6", "Tools and Menus",
+      {120, 2520, 2775, 975}, EditorWindowId::ToolsAndMenus},
+    {&DesignerHub::keywordsButton, "Command9", "Set Randomness Keywords",
+      {120, 3600, 2775, 855}, EditorWindowId::Keywords},
+    {&DesignerHub::audioButton, "Command5", "Audio", {120, 4560, 1095, 975}, EditorWindowId::Audio},
+    {&DesignerHub::imageBaseButton, "Command8", "Imagebase",
+      {1320, 4560, 1575, 975}, EditorWindowId::ImageBase},
+    {&DesignerHub::exitButton, "Command2", "Exit", {120, 5640, 2775, 855}, std::nullopt},
 };
 
 }  // namespace
@@ -72,24 +80,24 @@ DesignerHub::DesignerHub(EditorMainWindow& main) : main_(main) {
   font.setBold(true);
   for (const HubButton& b : kButtons) {
     auto* button = new WrappedButton(QString::fromLatin1(b.Caption), this);
-    button->setObjectName(QStringLiteral("Command%1").arg(b.Index));
+    button->setObjectName(QString::fromLatin1(b.ObjectName));
     button->setFont(font);
     SetTwips(button, b.At);
-    Command[b.Index] = button;
+    this->*b.Button = button;
     if (b.Opens) {
       EditorWindowId id = *b.Opens;
       connect(button, &QPushButton::clicked, this,
               [this, id] { Guarded([this, id] { main_.ShowWindow(id); }); });
     }
   }
-  connect(Command[1], &QPushButton::clicked, this, [this] { Guarded([this] { ProjectSettings(); }); });
-  connect(Command[2], &QPushButton::clicked, this, [this] { Guarded([this] { Exit(); }); });
+  connect(projectSettingsButton, &QPushButton::clicked, this, [this] { Guarded([this] { ProjectSettings(); }); });
+  connect(exitButton, &QPushButton::clicked, this, [this] { Guarded([this] { Exit(); }); });
   EnableButtons();
 }
 
 void DesignerHub::EnableButtons() {
   for (const HubButton& b : kButtons)
-    if (b.Opens) Command[b.Index]->setEnabled(main_.Windows().Registered(*b.Opens));
+    if (b.Opens) (this->*b.Button)->setEnabled(main_.Windows().Registered(*b.Opens));
 }
 
 void DesignerHub::showEvent(QShowEvent* event) {
@@ -101,7 +109,7 @@ void DesignerHub::ProjectSettings() {
   ProjectWizard* wizard = main_.ShowWizard();
   if (!wizard) return;
   Guarded([&] { wizard->ShowNew(); });
-  Guarded([&] { wizard->im->show(); });
+  Guarded([&] { wizard->openProjectNote->show(); });
   Guarded([&] { wizard->txtProjectName->setEnabled(false); });
 }
 

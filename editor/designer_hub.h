@@ -2,7 +2,6 @@
 // DesignerHub (form frmWizard2): the hub of designers, "Zelvorn Menu". One button per designer,
 // project settings through the wizard, and Exit, which saves and ends.
 #include <QWidget>
-#include <array>
 
 class QPushButton;
 
@@ -15,8 +14,10 @@ class DesignerHub : public QWidget {
  public:
   explicit DesignerHub(EditorMainWindow& main);
 
-  // Command1 .. Command9 at [1] .. [9].
-  std::array<QPushButton*, 10> Command{};
+  QPushButton *projectSettingsButton = nullptr, *gameScreenButton = nullptr,
+              *menuDesignerButton = nullptr, *serversButton = nullptr, *toolsButton = nullptr,
+              *keywordsButton = nullptr, *audioButton = nullptr, *imageBaseButton = nullptr,
+              *exitButton = nullptr;
 
   void ProjectSettings();
   void Exit();

@@ -17,20 +17,20 @@ EditorHelpWindow::EditorHelpWindow(EditorMainWindow&) {
   setWindowTitle(QStringLiteral("Help"));
   ResizeTwips(this, 8655, 4815);
   setFixedSize(size());
-  List1 = new QListWidget(this);
-  SetTwips(List1, {120, 120, 2775, 4095});
-  rt = new QPlainTextEdit(this);
-  rt->setReadOnly(true);
-  rt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetTwips(rt, {3000, 120, 5535, 4095});
-  Command1 = new QPushButton(QStringLiteral("Close Help"), this);
-  SetTwips(Command1, {6960, 4320, 1575, 375});
+  topicList = new QListWidget(this);
+  SetTwips(topicList, {120, 120, 2775, 4095});
+  topicText = new QPlainTextEdit(this);
+  topicText->setReadOnly(true);
+  topicText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetTwips(topicText, {3000, 120, 5535, 4095});
+  closeButton = new QPushButton(QStringLiteral("Close Help"), this);
+  SetTwips(closeButton, {6960, 4320, 1575, 375});
 
   // Load.
-  List1->addItem(QString::fromLatin1(kHelpChangeName));
-  List1->addItem(QString::fromLatin1(kHelpOptionalButtons));
-  connect(List1, &QListWidget::itemClicked, this, [this] { Guarded([this] { TopicClicked(); }); });
-  connect(Command1, &QPushButton::clicked, this, [this] {
+  topicList->addItem(QString::fromLatin1(kHelpChangeName));
+  topicList->addItem(QString::fromLatin1(kHelpOptionalButtons));
+  connect(topicList, &QListWidget::itemClicked, this, [this] { Guarded([this] { TopicClicked(); }); });
+  connect(closeButton, &QPushButton::clicked, this, [this] {
     Guarded([this] {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
       else close();
@@ -39,9 +39,9 @@ EditorHelpWindow::EditorHelpWindow(EditorMainWindow&) {
 }
 
 void EditorHelpWindow::TopicClicked() {
-  QListWidgetItem* item = List1->currentItem();
+  QListWidgetItem* item = topicList->currentItem();
   if (item && item->text() == QString::fromLatin1(kHelpChangeName))
-    rt->setPlainText(ToQt(ReplaceAll(kHelpChangeNameText, "\r\n", "\n")));
+    topicText->setPlainText(ToQt(ReplaceAll(kHelpChangeNameText, "\r\n", "\n")));
 }
 
 }  // namespace zel

@@ -24,9 +24,9 @@ class EditorHelpWindow : public QWidget {
  public:
   explicit EditorHelpWindow(EditorMainWindow& main);
 
-  QListWidget* List1 = nullptr;
-  QPlainTextEdit* rt = nullptr;
-  QPushButton* Command1 = nullptr;  // Close Help
+  QListWidget* topicList = nullptr;
+  QPlainTextEdit* topicText = nullptr;
+  QPushButton* closeButton = nullptr;
 
   void TopicClicked();
 };

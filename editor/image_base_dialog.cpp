@@ -49,28 +49,28 @@ ImageBaseDialog::ImageBaseDialog(EditorSession& session, MessageBoxes& boxes, Op
   ResizeTwips(this, 7215, 5055);
   setFixedSize(size());
   SetTwips(new QLabel(QStringLiteral("Available Images"), this), {120, 120, 3000, 255});
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  SetTwips(List1, {120, 360, 3000, 3975});
-  List1->installEventFilter(this);
+  imageList = new QListWidget(this);
+  imageList->setObjectName(QStringLiteral("List1"));
+  SetTwips(imageList, {120, 360, 3000, 3975});
+  imageList->installEventFilter(this);
   SetTwips(new QLabel(QStringLiteral("Preview"), this), {3240, 120, 3855, 255});
-  im = new QLabel(this);
-  im->setObjectName(QStringLiteral("im"));
-  im->setAlignment(Qt::AlignCenter);
-  im->setFrameShape(QFrame::StyledPanel);
-  SetTwips(im, {3240, 360, 3855, 3975});
-  Command1 = Button(QStringLiteral("Add"), this, {120, 4440, 1335, 420});
-  Command2 = Button(QStringLiteral("Remove"), this, {1560, 4440, 1335, 420});
-  Command3 = Button(QStringLiteral("Ok"), this, {5760, 4440, 1335, 420});
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { TrigDel(); }); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
-  connect(List1, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { Preview(); }); });
+  previewLabel = new QLabel(this);
+  previewLabel->setObjectName(QStringLiteral("im"));
+  previewLabel->setAlignment(Qt::AlignCenter);
+  previewLabel->setFrameShape(QFrame::StyledPanel);
+  SetTwips(previewLabel, {3240, 360, 3855, 3975});
+  addButton = Button(QStringLiteral("Add"), this, {120, 4440, 1335, 420});
+  removeButton = Button(QStringLiteral("Remove"), this, {1560, 4440, 1335, 420});
+  okButton = Button(QStringLiteral("Ok"), this, {5760, 4440, 1335, 420});
+  connect(addButton, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
+  connect(removeButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveSelected(); }); });
+  connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
+  connect(imageList, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { Preview(); }); });
 
   // Load.
   Guarded([this] { FillList(); });
   Guarded([this] {
-    if (List1->count() > 0) List1->setCurrentRow(0);
+    if (imageList->count() > 0) imageList->setCurrentRow(0);
   });
 }
 
@@ -80,9 +80,9 @@ void ImageBaseDialog::showEvent(QShowEvent* event) {
 }
 
 void ImageBaseDialog::FillList() {
-  QSignalBlocker quiet(List1);
-  List1->clear();
-  for (const Text& name : ImageBaseItems(session_.Project.ImageBaseList)) List1->addItem(ToQt(name));
+  QSignalBlocker quiet(imageList);
+  imageList->clear();
+  for (const Text& name : ImageBaseItems(session_.Project.ImageBaseList)) imageList->addItem(ToQt(name));
 }
 
 void ImageBaseDialog::Add() {
@@ -108,16 +108,16 @@ PictureFileFilter(), this);
   session_.Save("", 0);
 }
 
-void ImageBaseDialog::TrigDel() {
-  Text name = SelectedName(List1);
+void ImageBaseDialog::RemoveSelected() {
+  Text name = SelectedName(imageList);
   if (name.empty()) return;
   if (!boxes_.AskYesNo(QString::fromLatin1(kRemoveImageQuestion) + ToQt(name), QStringLiteral("Remove"),
                        MsgIcon::Information, this))
     return;
   Guarded([this] {
-    delete List1->takeItem(List1->currentRow());
+    delete imageList->takeItem(imageList->currentRow());
     ListItems items;
-    for (int i = 0; i < List1->count(); ++i) items.push_back(FromQt(List1->item(i)->text()));
+    for (int i = 0; i < imageList->count(); ++i) items.push_back(FromQt(imageList->item(i)->text()));
     session_.Project.ImageBaseList = ImageBaseFromList(items);
     FillList();
   });
@@ -127,15 +127,15 @@ void ImageBaseDialog::TrigDel() {
 void ImageBaseDialog::Ok() {
   Guarded([this] {
     ListItems items;
-    for (int i = 0; i < List1->count(); ++i) items.push_back(FromQt(List1->item(i)->text()));
+    for (int i = 0; i < imageList->count(); ++i) items.push_back(FromQt(imageList->item(i)->text()));
     session_.Project.ImageBaseList = ImageBaseFromList(items);
   });
-  session_.PickedImageName = SelectedName(List1);
+  session_.PickedImageName = SelectedName(imageList);
   accept();
 }
 
 void ImageBaseDialog::Preview() {
-  const QListWidgetItem* item = List1->currentItem();
+  const QListWidgetItem* item = imageList->currentItem();
   Text name = item ? Trim(FromQt(item->text())) : Text();
   if (name.empty()) return;
   Text path = ResourceFile("uimages", name);
@@ -147,17 +147,17 @@ void ImageBaseDialog::Preview() {
                   QString::fromLatin1(kErrorTitle), MsgIcon::Critical, this);
     return;
   }
-  QSize room = im->contentsRect().size();
+  QSize room = previewLabel->contentsRect().size();
   QPixmap shown = QPixmap::fromImage(picture);
   if (shown.width() > room.width() || shown.height() > room.height())
     shown = shown.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  im->setPixmap(shown);
+  previewLabel->setPixmap(shown);
 }
 
 bool ImageBaseDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == List1 && event->type() == QEvent::KeyPress &&
+  if (watched == imageList && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    Guarded([this] { TrigDel(); });
+    Guarded([this] { RemoveSelected(); });
     return true;
   }
   return QDialog::eventFilter(watched, event);

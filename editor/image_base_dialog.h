@@ -23,12 +23,12 @@ class ImageBaseDialog : public QDialog {
   ImageBaseDialog(EditorSession& session, MessageBoxes& boxes, OpenFileChooser chooser,
                   QWidget* parent = nullptr, QWidget* centreOver = nullptr);
 
-  QListWidget* List1 = nullptr;
-  QLabel* im = nullptr;
-  QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;  // Add, Remove, Ok
+  QListWidget* imageList = nullptr;
+  QLabel* previewLabel = nullptr;
+  QPushButton *addButton = nullptr, *removeButton = nullptr, *okButton = nullptr;
 
   void Add();
-  void TrigDel();
+  void RemoveSelected();
   void Ok();
   void Preview();
 

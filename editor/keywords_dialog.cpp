@@ -40,29 +40,29 @@ KeywordsDialog::KeywordsDialog(EditorSession& session, QWidget* parent, QWidget*
     SetTwips(label, {120, top, 6495, height});
     top += height;
   }
-  txt = new QPlainTextEdit(this);
-  txt->setObjectName(QStringLiteral("txt"));
-  txt->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  txt->setLineWrapMode(QPlainTextEdit::NoWrap);
-  SetTwips(txt, {120, 1740, 4695, 4335});
-  txt->setPlainText(ToQt(KeywordsToBox("")));
-  lc = new QLabel(this);
-  lc->setObjectName(QStringLiteral("lc"));
-  SetTwips(lc, {4935, 1740, 1695, 255});
-  Image1 = new QLabel(QStringLiteral("Sample\nkeywords"), this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setFrameShape(QFrame::Box);
-  Image1->setCursor(Qt::PointingHandCursor);
-  SetTwips(Image1, {4935, 2100, 1695, 855});
-  Image1->installEventFilter(this);
-  connect(txt, &QPlainTextEdit::textChanged, this, [this] { Guarded([this] { CountLines(); }); });
+  keywordBox = new QPlainTextEdit(this);
+  keywordBox->setObjectName(QStringLiteral("txt"));
+  keywordBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  keywordBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+  SetTwips(keywordBox, {120, 1740, 4695, 4335});
+  keywordBox->setPlainText(ToQt(KeywordsToBox("")));
+  lineCountLabel = new QLabel(this);
+  lineCountLabel->setObjectName(QStringLiteral("lc"));
+  SetTwips(lineCountLabel, {4935, 1740, 1695, 255});
+  sampleKeywordsLabel = new QLabel(QStringLiteral("Sample\nkeywords"), this);
+  sampleKeywordsLabel->setObjectName(QStringLiteral("Image1"));
+  sampleKeywordsLabel->setAlignment(Qt::AlignCenter);
+  sampleKeywordsLabel->setFrameShape(QFrame::Box);
+  sampleKeywordsLabel->setCursor(Qt::PointingHandCursor);
+  SetTwips(sampleKeywordsLabel, {4935, 2100, 1695, 855});
+  sampleKeywordsLabel->installEventFilter(this);
+  connect(keywordBox, &QPlainTextEdit::textChanged, this, [this] { Guarded([this] { CountLines(); }); });
 
   // Load.
   Guarded([this] { CountLines(); });
   Guarded([this] {
     if (!Trim(session_.Project.TopicalKeywords).empty())
-      txt->setPlainText(ToQt(KeywordsToBox(session_.Project.TopicalKeywords)));
+      keywordBox->setPlainText(ToQt(KeywordsToBox(session_.Project.TopicalKeywords)));
   });
 }
 
@@ -76,17 +76,19 @@ void KeywordsDialog::showEvent(QShowEvent* event) {
   if (centreOver_) Guarded([this] { CenterInMainWindow(this, centreOver_); });
 }
 
-void KeywordsDialog::CountLines() { lc->setText(QString::number(zel::CountLines(FromQt(txt->toPlainText())))); }
+void KeywordsDialog::CountLines() {
+  lineCountLabel->setText(QString::number(zel::CountLines(FromQt(keywordBox->toPlainText()))));
+}
 
 void KeywordsDialog::SampleClicked() {
-  txt->clear();
-  txt->setPlainText(ToQt(SampleKeywords()));
+  keywordBox->clear();
+  keywordBox->setPlainText(ToQt(SampleKeywords()));
 }
 
 void KeywordsDialog::Store() {
   if (stored_) return;
   stored_ = true;
-  session_.Project.TopicalKeywords = KeywordsFromBox(FromQt(txt->toPlainText()));
+  session_.Project.TopicalKeywords = KeywordsFromBox(FromQt(keywordBox->toPlainText()));
 }
 
 void KeywordsDialog::done(int result) {
@@ -95,7 +97,7 @@ void KeywordsDialog::done(int result) {
 }
 
 bool KeywordsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease &&
+  if (watched == sampleKeywordsLabel && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     Guarded([this] { SampleClicked(); });
   return QDialog::eventFilter(watched, event);

@@ -16,9 +16,9 @@ class KeywordsDialog : public QDialog {
   explicit KeywordsDialog(EditorSession& session, QWidget* parent = nullptr, QWidget* centreOver = nullptr);
   ~KeywordsDialog() override;
 
-  QPlainTextEdit* txt = nullptr;
-  QLabel* lc = nullptr;
-  QLabel* Image1 = nullptr;
+  QPlainTextEdit* keywordBox = nullptr;
+  QLabel* lineCountLabel = nullptr;
+  QLabel* sampleKeywordsLabel = nullptr;
 
   void CountLines();
   void SampleClicked();

@@ -28,8 +28,8 @@ namespace zel {
 namespace {
 constexpr int32_t kAreaColour = 0x40372B;
 constexpr int32_t kBannerColour = 0x2E2421;
-constexpr int32_t kStatBackColour = 0x5C5245;
-constexpr int32_t kStatForeColour = 0xFFFFFF;
+constexpr int32_t kStatusBackColour = 0x5C5245;
+constexpr int32_t kStatusForeColour = 0xFFFFFF;
 }  // namespace
 
 EditorMainWindow::EditorMainWindow(EditorSession& session, EditorWindows& windows, EditorSetup setup)
@@ -48,22 +48,22 @@ EditorMainWindow::EditorMainWindow(EditorSession& session, EditorWindows& window
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  Picture1 = new QWidget(central);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setFixedHeight(TwipsToPixelsY(375));
-  SetBackColour(Picture1, kBannerColour);
-  Picture1->setAutoFillBackground(true);
-  stat = new QLabel(QString::fromLatin1(kWelcome), Picture1);
-  stat->setObjectName(QStringLiteral("stat"));
+  banner = new QWidget(central);
+  banner->setObjectName(QStringLiteral("Picture1"));
+  banner->setFixedHeight(TwipsToPixelsY(375));
+  SetBackColour(banner, kBannerColour);
+  banner->setAutoFillBackground(true);
+  statusLabel = new QLabel(QString::fromLatin1(kWelcome), banner);
+  statusLabel->setObjectName(QStringLiteral("stat"));
   QFont font(QStringLiteral("Verdana"));
   font.setPointSizeF(8.25);
   font.setBold(true);
-  stat->setFont(font);
-  SetBackColour(stat, kStatBackColour);
-  SetForeColour(stat, kStatForeColour);
-  stat->setAutoFillBackground(true);
-  SetTwips(stat, {120, 90, 8055, 210});
-  layout->addWidget(Picture1);
+  statusLabel->setFont(font);
+  SetBackColour(statusLabel, kStatusBackColour);
+  SetForeColour(statusLabel, kStatusForeColour);
+  statusLabel->setAutoFillBackground(true);
+  SetTwips(statusLabel, {120, 90, 8055, 210});
+  layout->addWidget(banner);
 
   Area = new QMdiArea(central);
   Area->setObjectName(QStringLiteral("Area"));
@@ -78,24 +78,24 @@ EditorMainWindow::EditorMainWindow(EditorSession& session, EditorWindows& window
 
   BuildMenus();
 
-  tmrStart = new QTimer(this);
-  tmrStart->setSingleShot(true);
-  tmrStart->setInterval(1);
-  connect(tmrStart, &QTimer::timeout, this, [this] {
+  startupTimer = new QTimer(this);
+  startupTimer->setSingleShot(true);
+  startupTimer->setInterval(1);
+  connect(startupTimer, &QTimer::timeout, this, [this] {
     Guarded([this] {
-      tmrStart->stop();
+      startupTimer->stop();
       ShowWizard();
     });
   });
-  tmrSave = new QTimer(this);
-  tmrSave->setInterval(kSaveIntervalMs);
-  connect(tmrSave, &QTimer::timeout, this, [this] { Guarded([this] { SaveTick(); }); });
+  saveTimer = new QTimer(this);
+  saveTimer->setInterval(kSaveIntervalMs);
+  connect(saveTimer, &QTimer::timeout, this, [this] { Guarded([this] { SaveTick(); }); });
 
   // Load.
   session_.EditorLoaded = true;
   session_.SetObserver(this);
-  tmrStart->start();
-  tmrSave->start();
+  startupTimer->start();
+  saveTimer->start();
 }
 
 EditorMainWindow::~EditorMainWindow() {
@@ -103,38 +103,38 @@ EditorMainWindow::~EditorMainWindow() {
 }
 
 void EditorMainWindow::BuildMenus() {
-  mnufile = menuBar()->addMenu(QStringLiteral("&File"));
-  mnufile->setObjectName(QStringLiteral("mnufile"));
-  mnushowmenu = mnufile->addAction(QStringLiteral("&Show Menu"));
-  mnufile->addSeparator();
-  mnurunsim = mnufile->addAction(QStringLiteral("Run Simulation..."));
-  mnurunsim->setShortcut(Qt::Key_F5);
+  fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+  fileMenu->setObjectName(QStringLiteral("mnufile"));
+  showMenuAction = fileMenu->addAction(QStringLiteral("&Show Menu"));
+  fileMenu->addSeparator();
+  runSimulationAction = fileMenu->addAction(QStringLiteral("Run Simulation..."));
+  runSimulationAction->setShortcut(Qt::Key_F5);
   // Keys pressed in a game's windows stay the game's.
-  mnurunsim->setShortcutContext(Qt::WindowShortcut);
-  mnufile->addSeparator();
-  mnucreatedistro = mnufile->addAction(QStringLiteral("&Create Distribution Files..."));
-  mnufile->addSeparator();
-  mnuexit = mnufile->addAction(QStringLiteral("&Exit Zelvorn"));
-  mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
-  mnucontents = mnuhelp->addAction(QStringLiteral("&Contents"));
-  mnucontents->setShortcut(Qt::Key_F1);
-  mnucontents->setShortcutContext(Qt::WindowShortcut);
+  runSimulationAction->setShortcutContext(Qt::WindowShortcut);
+  fileMenu->addSeparator();
+  createDistributionAction = fileMenu->addAction(QStringLiteral("&Create Distribution Files..."));
+  fileMenu->addSeparator();
+  exitAction = fileMenu->addAction(QStringLiteral("&Exit Zelvorn"));
+  helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+  helpMenu->setObjectName(QStringLiteral("mnuhelp"));
+  contentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
+  contentsAction->setShortcut(Qt::Key_F1);
+  contentsAction->setShortcutContext(Qt::WindowShortcut);
 
-  connect(mnufile, &QMenu::aboutToShow, this, [this] { EnableEntries(); });
-  connect(mnushowmenu, &QAction::triggered, this, [this] { Guarded([this] { ShowHub(); }); });
-  connect(mnurunsim, &QAction::triggered, this,
+  connect(fileMenu, &QMenu::aboutToShow, this, [this] { EnableEntries(); });
+  connect(showMenuAction, &QAction::triggered, this, [this] { Guarded([this] { ShowHub(); }); });
+  connect(runSimulationAction, &QAction::triggered, this,
           [this] { Guarded([this] { ShowWindow(EditorWindowId::RunSimulation); }); });
-  connect(mnucreatedistro, &QAction::triggered, this,
+  connect(createDistributionAction, &QAction::triggered, this,
           [this] { Guarded([this] { ShowWindow(EditorWindowId::Distribution); }); });
-  connect(mnuexit, &QAction::triggered, this, [this] { Guarded([this] { ExitCommand(); }); });
-  connect(mnucontents, &QAction::triggered, this, [this] { Guarded([this] { ShowHelp(); }); });
+  connect(exitAction, &QAction::triggered, this, [this] { Guarded([this] { ExitCommand(); }); });
+  connect(contentsAction, &QAction::triggered, this, [this] { Guarded([this] { ShowHelp(); }); });
   EnableEntries();
 }
 
 void EditorMainWindow::EnableEntries() {
-  mnurunsim->setEnabled(windows_.Registered(EditorWindowId::RunSimulation));
-  mnucreatedistro->setEnabled(windows_.Registered(EditorWindowId::Distribution));
+  runSimulationAction->setEnabled(windows_.Registered(EditorWindowId::RunSimulation));
+  createDistributionAction->setEnabled(windows_.Registered(EditorWindowId::Distribution));
 }
 
 QMdiSubWindow* EditorMainWindow::AddSubWindow(QWidget* content, bool frameless) {
@@ -220,18 +220,18 @@ void EditorMainWindow::ShowWindow(EditorWindowId id) { windows_.Show(id, *this);
 SaveResult EditorMainWindow::Save(std::string_view mode, int16_t flag) {
   SaveResult r = session_.Save(mode, flag);
   if (r == SaveResult::Failed) {
-    stat->setText(QString::fromLatin1(kSaveFailed) + QStringLiteral(" (") +
+    statusLabel->setText(QString::fromLatin1(kSaveFailed) + QStringLiteral(" (") +
                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(")"));
     saveFailedShown_ = true;
   } else if (r == SaveResult::Written && saveFailedShown_) {
-    stat->setText(QString::fromLatin1(kWelcome));
+    statusLabel->setText(QString::fromLatin1(kWelcome));
     saveFailedShown_ = false;
   }
   return r;
 }
 
 void EditorMainWindow::ProjectOpened() {
-  if (session_.Project.SettingsScrambled) stat->setText(QString::fromLatin1(kScrambledReadOnly));
+  if (session_.Project.SettingsScrambled) statusLabel->setText(QString::fromLatin1(kScrambledReadOnly));
   // These windows read the project once when built: left standing, their
   // lists would be written over the project opened now.
   for (EditorWindowId id : {EditorWindowId::GameScreen, EditorWindowId::TargetServers, EditorWindowId::Audio})
@@ -275,8 +275,8 @@ void EditorMainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   unloaded_ = true;
-  tmrSave->stop();
-  tmrStart->stop();
+  saveTimer->stop();
+  startupTimer->stop();
   event->accept();
   Guarded([this] {
     if (setup_.EndProgram) setup_.EndProgram();

@@ -47,12 +47,12 @@ class EditorMainWindow : public QMainWindow, public SettingsObserver {
   ~EditorMainWindow() override;
 
   QMdiArea* Area = nullptr;
-  QWidget* Picture1 = nullptr;
-  QLabel* stat = nullptr;
-  QMenu *mnufile = nullptr, *mnuhelp = nullptr;
-  QAction *mnushowmenu = nullptr, *mnurunsim = nullptr, *mnucreatedistro = nullptr,
-          *mnuexit = nullptr, *mnucontents = nullptr;
-  QTimer *tmrStart = nullptr, *tmrSave = nullptr;
+  QWidget* banner = nullptr;
+  QLabel* statusLabel = nullptr;
+  QMenu *fileMenu = nullptr, *helpMenu = nullptr;
+  QAction *showMenuAction = nullptr, *runSimulationAction = nullptr, *createDistributionAction = nullptr,
+          *exitAction = nullptr, *contentsAction = nullptr;
+  QTimer *startupTimer = nullptr, *saveTimer = nullptr;
 
   EditorSession& Session() { return session_; }
   EditorWindows& Windows() { return windows_; }

@@ -88,23 +88,23 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
 
   double top = 840;
   for (const Choice& k : kChoices) {
-    c[k.Index] = Button(QString::fromLatin1(k.Button), this, {840, top, 1815, 735});
-    l[k.Index] = Caption(QString::fromLatin1(k.Label), this, {2880, top + 180, 5055, 375}, 12);
+    choiceButtons[k.Index] = Button(QString::fromLatin1(k.Button), this, {840, top, 1815, 735});
+    choiceLabels[k.Index] = Caption(QString::fromLatin1(k.Label), this, {2880, top + 180, 5055, 375}, 12);
     const int i = k.Index;
-    connect(c[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { ChoiceClicked(i); }); });
+    connect(choiceButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { ChoiceClicked(i); }); });
     top += 960;
   }
-  c[4]->setEnabled(false);
+  choiceButtons[4]->setEnabled(false);
 
-  boxnew = Panel(this, QStringLiteral("Set Project Settings"));
-  im = new QLabel(QStringLiteral("Project settings of the open project"), boxnew);
-  im->setFont(Font(8, true));
-  im->setAlignment(Qt::AlignCenter);
-  SetBackColour(im, 0x5C5245);
-  SetForeColour(im, kTextColour);
-  im->setAutoFillBackground(true);
-  SetTwips(im, {2400, 720, 3945, 285});
-  im->hide();
+  settingsPanel = Panel(this, QStringLiteral("Set Project Settings"));
+  openProjectNote = new QLabel(QStringLiteral("Project settings of the open project"), settingsPanel);
+  openProjectNote->setFont(Font(8, true));
+  openProjectNote->setAlignment(Qt::AlignCenter);
+  SetBackColour(openProjectNote, 0x5C5245);
+  SetForeColour(openProjectNote, kTextColour);
+  openProjectNote->setAutoFillBackground(true);
+  SetTwips(openProjectNote, {2400, 720, 3945, 285});
+  openProjectNote->hide();
   struct Field {
     const char* Label;
     bool Optional;
@@ -119,41 +119,42 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   };
   double y = 1080;
   for (const Field& f : fields) {
-    Caption(QString::fromLatin1(f.Label), boxnew, {240, y, 2040, 255});
-    if (f.Optional) Caption(QStringLiteral("Optional"), boxnew, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
-    *f.Box = new QLineEdit(boxnew);
+    Caption(QString::fromLatin1(f.Label), settingsPanel, {240, y, 2040, 255});
+    if (f.Optional)
+      Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
+    *f.Box = new QLineEdit(settingsPanel);
     (*f.Box)->setFont(Font(9));
     SetTwips(*f.Box, {2400, y, 5535, 315});
     LimitTyping(*f.Box, f.Limit);
     y += 600;
   }
   txtWebsite->setText(QStringLiteral("http://"));
-  Caption(QStringLiteral("Description"), boxnew, {240, y, 2040, 255});
-  Caption(QStringLiteral("Optional"), boxnew, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
-  txtDescription = new QPlainTextEdit(boxnew);
+  Caption(QStringLiteral("Description"), settingsPanel, {240, y, 2040, 255});
+  Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
+  txtDescription = new QPlainTextEdit(settingsPanel);
   txtDescription->setFont(Font(9));
   SetTwips(txtDescription, {2400, y, 5535, 2415});
   LimitTyping(txtDescription, 1000);
-  Command2 = Button(QStringLiteral("Close"), boxnew, {4440, 6000, 1575, 495});
-  Command1 = Button(QStringLiteral("Continue..."), boxnew, {6360, 6000, 1575, 495});
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { Continue(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { CloseClicked(); }); });
+  closeButton = Button(QStringLiteral("Close"), settingsPanel, {4440, 6000, 1575, 495});
+  continueButton = Button(QStringLiteral("Continue..."), settingsPanel, {6360, 6000, 1575, 495});
+  connect(continueButton, &QPushButton::clicked, this, [this] { Guarded([this] { Continue(); }); });
+  connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { CloseClicked(); }); });
 
-  boxload = Panel(this, QStringLiteral("Load Existing Project"));
-  List1 = new QListWidget(boxload);
-  List1->setFont(Font(10));
-  SetTwips(List1, {240, 720, 7695, 4935});
-  Label5 = Caption(QStringLiteral("Loading..."), boxload, {240, 5700, 3000, 255});
-  Label5->hide();
-  Command5 = Button(QStringLiteral("EXPLORE"), boxload, {240, 6000, 1695, 495});
-  Command4 = Button(QStringLiteral("BACK"), boxload, {2160, 6000, 1695, 495});
-  Command6 = Button(QStringLiteral("EDIT"), boxload, {4080, 6000, 1695, 495});
-  Command3 = Button(QStringLiteral("LOAD"), boxload, {6240, 6000, 1695, 495});
-  connect(Command5, &QPushButton::clicked, this, [this] { Guarded([this] { Explore(); }); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { Back(); }); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Guarded([this] { Edit(); }); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { LoadOne(); }); });
-  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { LoadOne(); }); });
+  loadPanel = Panel(this, QStringLiteral("Load Existing Project"));
+  projectList = new QListWidget(loadPanel);
+  projectList->setFont(Font(10));
+  SetTwips(projectList, {240, 720, 7695, 4935});
+  loadingLabel = Caption(QStringLiteral("Loading..."), loadPanel, {240, 5700, 3000, 255});
+  loadingLabel->hide();
+  exploreButton = Button(QStringLiteral("EXPLORE"), loadPanel, {240, 6000, 1695, 495});
+  backButton = Button(QStringLiteral("BACK"), loadPanel, {2160, 6000, 1695, 495});
+  editButton = Button(QStringLiteral("EDIT"), loadPanel, {4080, 6000, 1695, 495});
+  loadButton = Button(QStringLiteral("LOAD"), loadPanel, {6240, 6000, 1695, 495});
+  connect(exploreButton, &QPushButton::clicked, this, [this] { Guarded([this] { Explore(); }); });
+  connect(backButton, &QPushButton::clicked, this, [this] { Guarded([this] { Back(); }); });
+  connect(editButton, &QPushButton::clicked, this, [this] { Guarded([this] { Edit(); }); });
+  connect(loadButton, &QPushButton::clicked, this, [this] { Guarded([this] { LoadOne(); }); });
+  connect(projectList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { LoadOne(); }); });
 }
 
 void ProjectWizard::Load() {
@@ -167,19 +168,19 @@ void ProjectWizard::Load() {
 }
 
 void ProjectWizard::ShowLoad() {
-  MoveTwips(boxload, 120, 120);
-  boxload->show();
-  boxload->raise();
-  boxnew->hide();
+  MoveTwips(loadPanel, 120, 120);
+  loadPanel->show();
+  loadPanel->raise();
+  settingsPanel->hide();
 }
 
 void ProjectWizard::ShowNew() {
-  Guarded([this] { MoveTwips(boxnew, 120, 120); });
+  Guarded([this] { MoveTwips(settingsPanel, 120, 120); });
   Guarded([this] {
-    boxnew->show();
-    boxnew->raise();
+    settingsPanel->show();
+    settingsPanel->raise();
   });
-  Guarded([this] { boxload->hide(); });
+  Guarded([this] { loadPanel->hide(); });
   Guarded([this] { txtProjectName->setFocus(); });
   const ProjectModel& p = main_.Session().Project;
   if (LowerTrim(p.ProjectName).empty()) return;
@@ -191,10 +192,10 @@ void ProjectWizard::ShowNew() {
 }
 
 void ProjectWizard::ChoiceClicked(int index) {
-  if (boxnew->isVisible()) return;
+  if (settingsPanel->isVisible()) return;
   switch (index) {
     case 0:
-      im->hide();
+      openProjectNote->hide();
       txtProjectName->setEnabled(true);
       ShowNew();
       break;
@@ -238,11 +239,11 @@ void ProjectWizard::Continue() {
 
 void ProjectWizard::CloseClicked() {
   if (main_.Session().ProjectOpen()) main_.UnloadWizard();
-  else boxnew->hide();
+  else settingsPanel->hide();
 }
 
 Text ProjectWizard::SelectedEntry() const {
-  QListWidgetItem* item = List1->currentItem();
+  QListWidgetItem* item = projectList->currentItem();
   return item && item->isSelected() ? Trim(FromQt(item->text())) : Text();
 }
 
@@ -260,11 +261,11 @@ void ProjectWizard::LoadOne() {
 }
 
 void ProjectWizard::LoadProjectsList() {
-  List1->clear();
-  for (const Text& name : ProjectFolderList()) List1->addItem(ToQt(name));
+  projectList->clear();
+  for (const Text& name : ProjectFolderList()) projectList->addItem(ToQt(name));
 }
 
-void ProjectWizard::Back() { boxload->hide(); }
+void ProjectWizard::Back() { loadPanel->hide(); }
 
 void ProjectWizard::Explore() { main_.Opener().OpenFolder(NativePath(DataPath())); }
 
@@ -280,11 +281,11 @@ void ProjectWizard::Edit() {
 }
 
 void ProjectWizard::SetBusy(bool busy) {
-  List1->setEnabled(!busy);
-  Command3->setEnabled(!busy);
-  Command4->setEnabled(!busy);
-  Command6->setEnabled(!busy);
-  Label5->setVisible(busy);
+  projectList->setEnabled(!busy);
+  loadButton->setEnabled(!busy);
+  backButton->setEnabled(!busy);
+  editButton->setEnabled(!busy);
+  loadingLabel->setVisible(busy);
 }
 
 }  // namespace zel

@@ -29,21 +29,21 @@ class ProjectWizard : public QWidget {
 
   // The choice screen, indexed as the buttons are: 0 NEW, 1 LOAD, 2 SHARE,
   // 3 EXIT, 4 VIVARER.
-  std::array<QPushButton*, 5> c{};
-  std::array<QLabel*, 5> l{};
+  std::array<QPushButton*, 5> choiceButtons{};
+  std::array<QLabel*, 5> choiceLabels{};
 
-  QFrame* boxnew = nullptr;
-  QLabel* im = nullptr;
+  QFrame* settingsPanel = nullptr;
+  QLabel* openProjectNote = nullptr;
   QLineEdit *txtProjectName = nullptr, *txtAuthor = nullptr, *txtWebsite = nullptr,
             *txtEmail = nullptr;
   QPlainTextEdit* txtDescription = nullptr;
-  QPushButton *Command1 = nullptr, *Command2 = nullptr;  // Continue..., Close
+  QPushButton *continueButton = nullptr, *closeButton = nullptr;
 
-  QFrame* boxload = nullptr;
-  QListWidget* List1 = nullptr;
-  QLabel* Label5 = nullptr;  // "Loading..."
-  QPushButton *Command5 = nullptr, *Command4 = nullptr, *Command6 = nullptr,
-              *Command3 = nullptr;  // EXPLORE, BACK, EDIT, LOAD
+  QFrame* loadPanel = nullptr;
+  QListWidget* projectList = nullptr;
+  QLabel* loadingLabel = nullptr;
+  QPushButton *exploreButton = nullptr, *backButton = nullptr, *editButton = nullptr,
+              *loadButton = nullptr;
 
   // Centres itself over the work area and fills the project list.
   void Load();

@@ -37,7 +37,7 @@ SimulationVerdict PrepareSimulation(EditorSession& session, RunSimulationView& v
     v.Message = kNoProjectOpen;
     return v;
   }
-  GenerateServerWorld(AppFolder(), session.Project, [&view](const Text& line) { view.lSay(line); },
+  GenerateServerWorld(AppFolder(), session.Project, [&view](const Text& line) { view.ShowProgress(line); },
                       [&view] { view.YieldEvents(); });
   view.YieldEvents();
   SaveResult saved = session.Save("", 1);

@@ -21,7 +21,7 @@ class RunSimulationView {
   virtual ~RunSimulationView() = default;
   virtual void DisableStart() = 0;
   // Adds a progress line as the list's last, selected entry.
-  virtual void lSay(const Text& text) = 0;
+  virtual void ShowProgress(const Text& text) = 0;
   virtual void YieldEvents() = 0;
 };
 

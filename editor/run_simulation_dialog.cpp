@@ -29,35 +29,35 @@ RunSimulationDialog::RunSimulationDialog(EditorMainWindow& main, GameRuntimeSetu
   font.setPointSizeF(8.25);
   font.setBold(true);
 
-  Label1 = new QLabel(QStringLiteral("Please wait for data to be generated..."), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(font);
-  SetTwips(Label1, {120, 120, 6240, 255});
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
+  waitLabel = new QLabel(QStringLiteral("Please wait for data to be generated..."), this);
+  waitLabel->setObjectName(QStringLiteral("Label1"));
+  waitLabel->setFont(font);
+  SetTwips(waitLabel, {120, 120, 6240, 255});
+  progressList = new QListWidget(this);
+  progressList->setObjectName(QStringLiteral("List1"));
   // One line each: measuring every line again on each new one makes the
   // list the slowest part of the generation.
-  List1->setUniformItemSizes(true);
-  SetTwips(List1, {120, 480, 6240, 3120});
-  Label2 = new QLabel(QStringLiteral("RESTART COMPLETE APPLICATION IF PROBLEMS EXIST IN SIMULATION"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setWordWrap(true);
-  SetTwips(Label2, {120, 3720, 6240, 450});
-  Command1 = new QPushButton(QStringLiteral("Start Simulation"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  SetTwips(Command1, {4320, 4200, 2040, 435});
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { StartSimulation(); }); });
+  progressList->setUniformItemSizes(true);
+  SetTwips(progressList, {120, 480, 6240, 3120});
+  restartNote = new QLabel(QStringLiteral("RESTART COMPLETE APPLICATION IF PROBLEMS EXIST IN SIMULATION"), this);
+  restartNote->setObjectName(QStringLiteral("Label2"));
+  restartNote->setWordWrap(true);
+  SetTwips(restartNote, {120, 3720, 6240, 450});
+  startButton = new QPushButton(QStringLiteral("Start Simulation"), this);
+  startButton->setObjectName(QStringLiteral("Command1"));
+  SetTwips(startButton, {4320, 4200, 2040, 435});
+  connect(startButton, &QPushButton::clicked, this, [this] { Guarded([this] { StartSimulation(); }); });
 
-  Timer1 = new QTimer(this);
-  Timer1->setSingleShot(true);
-  Timer1->setInterval(kStartDelayMs);
-  connect(Timer1, &QTimer::timeout, this, [this] {
+  autoStartTimer = new QTimer(this);
+  autoStartTimer->setSingleShot(true);
+  autoStartTimer->setInterval(kStartDelayMs);
+  connect(autoStartTimer, &QTimer::timeout, this, [this] {
     Guarded([this] {
-      Timer1->stop();
-      Command1->click();
+      autoStartTimer->stop();
+      startButton->click();
     });
   });
-  Timer1->start();
+  autoStartTimer->start();
   CenterInMainWindow(this, &main_);
 }
 
@@ -80,13 +80,13 @@ void RunSimulationDialog::StartSimulation() {
   });
 }
 
-void RunSimulationDialog::DisableStart() { Command1->setEnabled(false); }
+void RunSimulationDialog::DisableStart() { startButton->setEnabled(false); }
 
-void RunSimulationDialog::lSay(const Text& text) {
+void RunSimulationDialog::ShowProgress(const Text& text) {
   Guarded([&] {
-    List1->addItem(ToQt(text));
-    List1->setCurrentRow(List1->count() - 1);
-    List1->scrollToItem(List1->currentItem());
+    progressList->addItem(ToQt(text));
+    progressList->setCurrentRow(progressList->count() - 1);
+    progressList->scrollToItem(progressList->currentItem());
   });
 }
 

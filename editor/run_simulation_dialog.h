@@ -24,16 +24,16 @@ class RunSimulationDialog : public QDialog, public RunSimulationView {
   // replaces its sound.
   RunSimulationDialog(EditorMainWindow& main, GameRuntimeSetup game);
 
-  QLabel *Label1 = nullptr, *Label2 = nullptr;
-  QListWidget* List1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QTimer* Timer1 = nullptr;
+  QLabel *waitLabel = nullptr, *restartNote = nullptr;
+  QListWidget* progressList = nullptr;
+  QPushButton* startButton = nullptr;
+  QTimer* autoStartTimer = nullptr;
 
   void StartSimulation();
 
   // RunSimulationView.
   void DisableStart() override;
-  void lSay(const Text& text) override;
+  void ShowProgress(const Text& text) override;
   void YieldEvents() override;
 
  private:

@@ -63,110 +63,111 @@ ServersWindow::ServersWindow(EditorSession& session, MessageBoxes& boxes, Editor
   ResizeTwips(this, 9600, 7740);
   setFixedSize(size());
 
-  SSTab1 = new QTabWidget(this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  SetTwips(SSTab1, {120, 120, 9360, 6855});
+  tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("SSTab1"));
+  SetTwips(tabs, {120, 120, 9360, 6855});
   auto* fields = new QWidget;
   auto* custom = new QWidget;
   auto* random = new QWidget;
-  SSTab1->addTab(fields, QStringLiteral("Server Fields"));
-  SSTab1->addTab(custom, QStringLiteral("Create Custom Servers"));
-  SSTab1->addTab(random, QStringLiteral("Random Fill Servers"));
+  tabs->addTab(fields, QStringLiteral("Server Fields"));
+  tabs->addTab(custom, QStringLiteral("Create Custom Servers"));
+  tabs->addTab(random, QStringLiteral("Random Fill Servers"));
   BuildFieldsTab(fields);
   BuildCustomTab(custom);
   BuildRandomTab(random);
-  Command3 = Button(QStringLiteral("Ok, close"), this, {7560, 7110, 1920, 495});
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { OkClose(); }); });
-  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index == 1) Guarded([this] { ReLoadProps(); });
+  okCloseButton = Button(QStringLiteral("Ok, close"), this, {7560, 7110, 1920, 495});
+  connect(okCloseButton, &QPushButton::clicked, this, [this] { Guarded([this] { OkClose(); }); });
+  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 1) Guarded([this] { ReloadPropertyBoxes(); });
   });
 
   // Load.
-  Guarded([this] { SSTab1->setCurrentIndex(0); });
-  Guarded([this] { Fill(List1, ServerFieldList(session_.Project)); });
+  Guarded([this] { tabs->setCurrentIndex(0); });
+  Guarded([this] { Fill(fieldList, ServerFieldList(session_.Project)); });
   Guarded([this] {
-    Combo1->clear();
-    for (const char* count : kRandomServerCounts) Combo1->addItem(QString::fromLatin1(count));
+    randomCountList->clear();
+    for (const char* count : kRandomServerCounts) randomCountList->addItem(QString::fromLatin1(count));
     int at = RandomCountIndex(session_.Project.RandomServerCount);
-    if (at >= 0) Combo1->setCurrentRow(at);
+    if (at >= 0) randomCountList->setCurrentRow(at);
   });
   Guarded([this] { ReloadCustomServers(); });
 }
 
 void ServersWindow::BuildFieldsTab(QWidget* page) {
-  List1 = new QListWidget(page);
-  List1->setObjectName(QStringLiteral("List1"));
-  SetTwips(List1, {120, 120, 4215, 5055});
-  Command2 = Button(QStringLiteral("Remove"), page, {120, 5280, 1335, 420});
+  fieldList = new QListWidget(page);
+  fieldList->setObjectName(QStringLiteral("List1"));
+  SetTwips(fieldList, {120, 120, 4215, 5055});
+  removeFieldButton = Button(QStringLiteral("Remove"), page, {120, 5280, 1335, 420});
   auto* note = Caption(QStringLiteral("Note: The IP and hostname variables should not be removed."), page,
                        {120, 5760, 4215, 480});
   note->setWordWrap(true);
 
-  Frame1 = new QGroupBox(QStringLiteral("Add New Field"), page);
-  SetTwips(Frame1, {4455, 60, 4695, 6255});
-  Caption(QStringLiteral("Name"), Frame1, {120, 300, 1500, 255});
-  txtName = Box(Frame1, {120, 540, 4455, 315});
-  txtName->setObjectName(QStringLiteral("txtName"));
-  for (int i = 1; i <= 6; ++i) {
-    Option[i] = new QRadioButton(QString::fromLatin1(kFieldKindCaptions[i - 1]), Frame1);
-    Option[i]->setObjectName(QStringLiteral("Option%1").arg(i));
-    SetTwips(Option[i], {120, 960 + 300.0 * (i - 1), 4455, 285});
-    connect(Option[i], &QRadioButton::clicked, this, [this] { Guarded([this] { CheckVis(); }); });
+  newFieldFrame = new QGroupBox(QStringLiteral("Add New Field"), page);
+  SetTwips(newFieldFrame, {4455, 60, 4695, 6255});
+  Caption(QStringLiteral("Name"), newFieldFrame, {120, 300, 1500, 255});
+  fieldNameBox = Box(newFieldFrame, {120, 540, 4455, 315});
+  fieldNameBox->setObjectName(QStringLiteral("txtName"));
+  for (size_t i = 0; i < kindOptions.size(); ++i) {
+    QRadioButton* option = new QRadioButton(QString::fromLatin1(kFieldKindCaptions[i]), newFieldFrame);
+    option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    SetTwips(option, {120, 960 + 300.0 * static_cast<double>(i), 4455, 285});
+    connect(option, &QRadioButton::clicked, this, [this] { Guarded([this] { ShowKindInput(); }); });
+    kindOptions[i] = option;
   }
-  Option[1]->setChecked(true);
-  Check1 = new QCheckBox(QStringLiteral("Include field on random servers."), Frame1);
-  SetTwips(Check1, {120, 2820, 4455, 285});
-  Check1->setChecked(true);
-  Caption(QStringLiteral("Default Value (Optional)"), Frame1, {120, 3180, 4455, 255});
-  txtVal = new QPlainTextEdit(Frame1);
-  txtVal->setObjectName(QStringLiteral("txtVal"));
-  SetTwips(txtVal, {120, 3420, 4455, 1695});
-  List2 = new QListWidget(Frame1);
-  List2->setObjectName(QStringLiteral("List2"));
-  SetTwips(List2, {120, 3420, 4455, 1095});
-  for (const char* entry : kWordEntries) List2->addItem(QString::fromLatin1(entry));
-  List2->hide();
-  rn = new QWidget(Frame1);
-  rn->setObjectName(QStringLiteral("rn"));
-  SetTwips(rn, {120, 3420, 4455, 1095});
-  Caption(QStringLiteral("between..."), rn, {0, 60, 1095, 255});
-  txtLower = Box(rn, {1140, 0, 1215, 315}, QStringLiteral("1"));
-  Caption(QStringLiteral("and"), rn, {2415, 60, 495, 255});
-  txtUpper = Box(rn, {2940, 0, 1215, 315}, QStringLiteral("100"));
-  Caption(QStringLiteral("smaller"), rn, {1140, 360, 1215, 255});
-  Caption(QStringLiteral("larger"), rn, {2940, 360, 1215, 255});
-  rn->hide();
-  Command1 = Button(QStringLiteral("Add"), Frame1, {3120, 5640, 1455, 420});
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { AddField(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { DelOne(); }); });
+  kindOptions[static_cast<size_t>(FieldKind::SpecificText)]->setChecked(true);
+  onRandomServersCheck = new QCheckBox(QStringLiteral("Include field on random servers."), newFieldFrame);
+  SetTwips(onRandomServersCheck, {120, 2820, 4455, 285});
+  onRandomServersCheck->setChecked(true);
+  Caption(QStringLiteral("Default Value (Optional)"), newFieldFrame, {120, 3180, 4455, 255});
+  valueBox = new QPlainTextEdit(newFieldFrame);
+  valueBox->setObjectName(QStringLiteral("txtVal"));
+  SetTwips(valueBox, {120, 3420, 4455, 1695});
+  wordList = new QListWidget(newFieldFrame);
+  wordList->setObjectName(QStringLiteral("List2"));
+  SetTwips(wordList, {120, 3420, 4455, 1095});
+  for (const char* entry : kWordEntries) wordList->addItem(QString::fromLatin1(entry));
+  wordList->hide();
+  numberRange = new QWidget(newFieldFrame);
+  numberRange->setObjectName(QStringLiteral("rn"));
+  SetTwips(numberRange, {120, 3420, 4455, 1095});
+  Caption(QStringLiteral("between..."), numberRange, {0, 60, 1095, 255});
+  lowerBox = Box(numberRange, {1140, 0, 1215, 315}, QStringLiteral("1"));
+  Caption(QStringLiteral("and"), numberRange, {2415, 60, 495, 255});
+  upperBox = Box(numberRange, {2940, 0, 1215, 315}, QStringLiteral("100"));
+  Caption(QStringLiteral("smaller"), numberRange, {1140, 360, 1215, 255});
+  Caption(QStringLiteral("larger"), numberRange, {2940, 360, 1215, 255});
+  numberRange->hide();
+  addFieldButton = Button(QStringLiteral("Add"), newFieldFrame, {3120, 5640, 1455, 420});
+  connect(addFieldButton, &QPushButton::clicked, this, [this] { Guarded([this] { AddField(); }); });
+  connect(removeFieldButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveField(); }); });
 }
 
 void ServersWindow::BuildCustomTab(QWidget* page) {
-  clist = new QListWidget(page);
-  clist->setObjectName(QStringLiteral("clist"));
-  SetTwips(clist, {120, 120, 9015, 1815});
-  Command4 = Button(QStringLiteral("Add"), page, {120, 2040, 1335, 420});
-  Command5 = Button(QStringLiteral("Remove"), page, {1560, 2040, 1335, 420});
+  customList = new QListWidget(page);
+  customList->setObjectName(QStringLiteral("clist"));
+  SetTwips(customList, {120, 120, 9015, 1815});
+  addServerButton = Button(QStringLiteral("Add"), page, {120, 2040, 1335, 420});
+  removeServerButton = Button(QStringLiteral("Remove"), page, {1560, 2040, 1335, 420});
   InputArea = new QScrollArea(page);
   SetTwips(InputArea, {120, 2580, 9015, 3735});
   auto* inner = new QWidget;
   ResizeTwips(inner, 8655, 600);
   InputArea->setWidget(inner);
-  tl.push_back(Caption(QStringLiteral("Property"), inner, {120, 120, 2535, 285}));
-  t.push_back(Box(inner, {2760, 60, 5775, 315}));
-  tl[0]->hide();
-  t[0]->hide();
-  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { AddCustomServer(); }); });
-  connect(Command5, &QPushButton::clicked, this, [this] { Guarded([this] { DelCOne(); }); });
-  connect(clist, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { EditCustomServer(); }); });
+  propertyLabels.push_back(Caption(QStringLiteral("Property"), inner, {120, 120, 2535, 285}));
+  propertyBoxes.push_back(Box(inner, {2760, 60, 5775, 315}));
+  propertyLabels[0]->hide();
+  propertyBoxes[0]->hide();
+  connect(addServerButton, &QPushButton::clicked, this, [this] { Guarded([this] { AddCustomServer(); }); });
+  connect(removeServerButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveCustomServer(); }); });
+  connect(customList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { EditCustomServer(); }); });
 }
 
 void ServersWindow::BuildRandomTab(QWidget* page) {
   Caption(QStringLiteral("Add Random Servers"), page, {120, 240, 3000, 255});
-  Combo1 = new QListWidget(page);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  SetTwips(Combo1, {120, 540, 3000, 1815});
-  connect(Combo1, &QListWidget::itemClicked, this, [this] { Guarded([this] { CountClicked(); }); });
+  randomCountList = new QListWidget(page);
+  randomCountList->setObjectName(QStringLiteral("Combo1"));
+  SetTwips(randomCountList, {120, 540, 3000, 1815});
+  connect(randomCountList, &QListWidget::itemClicked, this, [this] { Guarded([this] { CountClicked(); }); });
 }
 
 ListItems ServersWindow::Items(const QListWidget* list) const {
@@ -186,77 +187,76 @@ void ServersWindow::Fill(QListWidget* list, const ListItems& items) {
 
 // ---- Server Fields ----
 
-void ServersWindow::SaveServerFields() { zel::SaveServerFields(session_.Project, Items(List1)); }
+void ServersWindow::SaveServerFields() { zel::SaveServerFields(session_.Project, Items(fieldList)); }
 
 void ServersWindow::ClearServerFields() { zel::ClearServerFields(session_.Project); }
 
 FieldKind ServersWindow::SelectedKind() const {
   // Tested in the order the add names them; Specific Text last.
-  static constexpr std::pair<int, FieldKind> kOrder[] = {
-      {2, FieldKind::RandomWord},       {3, FieldKind::RandomNumber},
-      {4, FieldKind::RandomPersonName}, {5, FieldKind::RandomExistingIp},
-      {6, FieldKind::RandomExistingHostname}};
-  for (auto [index, kind] : kOrder)
-    if (Option[index]->isChecked()) return kind;
+  static constexpr FieldKind kOrder[] = {FieldKind::RandomWord, FieldKind::RandomNumber,
+                                         FieldKind::RandomPersonName, FieldKind::RandomExistingIp,
+                                         FieldKind::RandomExistingHostname};
+  for (FieldKind kind : kOrder)
+    if (kindOptions[static_cast<size_t>(kind)]->isChecked()) return kind;
   return FieldKind::SpecificText;
 }
 
 void ServersWindow::AddField() {
-  if (List1->count() >= kMaxServerFields) {
+  if (fieldList->count() >= kMaxServerFields) {
     boxes_.Inform(QString::fromLatin1(kServerFieldsFull), QString::fromLatin1(kErrorTitle),
                   MsgIcon::Information, this);
     return;
   }
-  Guarded([this] { txtName->setText(ToQt(FieldNameOfBox(FromQt(txtName->text())))); });
+  Guarded([this] { fieldNameBox->setText(ToQt(FieldNameOfBox(FromQt(fieldNameBox->text())))); });
   FieldInput input;
-  input.Name = FromQt(txtName->text());
+  input.Name = FromQt(fieldNameBox->text());
   if (Trim(input.Name).empty()) return;
   input.Kind = SelectedKind();
-  input.WordEntry = std::max(0, List2->currentRow());
-  input.Value = FromQt(txtVal->toPlainText());
-  input.Lower = FromQt(txtLower->text());
-  input.Upper = FromQt(txtUpper->text());
-  input.OnRandomServers = Check1->isChecked();
+  input.WordEntry = std::max(0, wordList->currentRow());
+  input.Value = FromQt(valueBox->toPlainText());
+  input.Lower = FromQt(lowerBox->text());
+  input.Upper = FromQt(upperBox->text());
+  input.OnRandomServers = onRandomServersCheck->isChecked();
   Text definition = ServerFieldDefinition(input);
   if (definition.empty()) return;
   Guarded([&] {
-    ListItems items = Items(List1);
+    ListItems items = Items(fieldList);
     size_t at = AddSorted(items, definition);
-    List1->insertItem(static_cast<int>(at), ToQt(definition));
+    fieldList->insertItem(static_cast<int>(at), ToQt(definition));
   });
   Guarded([this] {
-    txtName->clear();
-    txtVal->clear();
-    txtName->setFocus();
+    fieldNameBox->clear();
+    valueBox->clear();
+    fieldNameBox->setFocus();
   });
   Guarded([this] { SaveServerFields(); });
   session_.Save("", 0);
 }
 
-void ServersWindow::DelOne() {
-  if (!boxes_.AskYesNo(RemoveText(List1), QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
+void ServersWindow::RemoveField() {
+  if (!boxes_.AskYesNo(RemoveText(fieldList), QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
   Guarded([this] {
-    int row = List1->currentRow();
-    if (row >= 0) delete List1->takeItem(row);
+    int row = fieldList->currentRow();
+    if (row >= 0) delete fieldList->takeItem(row);
   });
   Guarded([this] { SaveServerFields(); });
   session_.Save("", 0);
 }
 
-void ServersWindow::CheckVis() {
-  txtVal->hide();
-  List2->hide();
-  rn->hide();
+void ServersWindow::ShowKindInput() {
+  valueBox->hide();
+  wordList->hide();
+  numberRange->hide();
   switch (SelectedKind()) {
     case FieldKind::SpecificText:
-      txtVal->show();
-      txtVal->setFocus();
+      valueBox->show();
+      valueBox->setFocus();
       break;
     case FieldKind::RandomWord:
-      List2->show();
-      List2->setCurrentRow(0);
+      wordList->show();
+      wordList->setCurrentRow(0);
       break;
-    case FieldKind::RandomNumber: rn->show(); break;
+    case FieldKind::RandomNumber: numberRange->show(); break;
     default: break;
   }
 }
@@ -264,36 +264,36 @@ void ServersWindow::CheckVis() {
 // ---- Create Custom Servers ----
 
 void ServersWindow::SaveCustomServersFromList() {
-  zel::SaveCustomServersFromList(session_.Project, Items(clist));
+  zel::SaveCustomServersFromList(session_.Project, Items(customList));
   ReloadCustomServers();
 }
 
-void ServersWindow::ReloadCustomServers() { Fill(clist, CustomServerList(session_.Project)); }
+void ServersWindow::ReloadCustomServers() { Fill(customList, CustomServerList(session_.Project)); }
 
-void ServersWindow::ReLoadProps() {
-  for (size_t i = 1; i < t.size(); ++i) {
-    delete tl[i];
-    delete t[i];
+void ServersWindow::ReloadPropertyBoxes() {
+  for (size_t i = 1; i < propertyBoxes.size(); ++i) {
+    delete propertyLabels[i];
+    delete propertyBoxes[i];
   }
-  tl.resize(1);
-  t.resize(1);
+  propertyLabels.resize(1);
+  propertyBoxes.resize(1);
   QWidget* inner = InputArea->widget();
-  if (List1->count() == 0) {
+  if (fieldList->count() == 0) {
     ResizeTwips(inner, 8655, 600);
     return;
   }
-  const TwipRect label0 = Twips(tl[0]), box0 = Twips(t[0]);
-  for (int i = 1; i <= List1->count(); ++i) {
-    auto* label = Caption(ToQt(FieldCaption(FromQt(List1->item(i - 1)->text()))), inner,
+  const TwipRect label0 = Twips(propertyLabels[0]), box0 = Twips(propertyBoxes[0]);
+  for (int i = 1; i <= fieldList->count(); ++i) {
+    auto* label = Caption(ToQt(FieldCaption(FromQt(fieldList->item(i - 1)->text()))), inner,
                           {label0.Left, label0.Top + kRowStep * i, label0.Width, label0.Height});
     auto* box = Box(inner, {box0.Left, box0.Top + kRowStep * i, box0.Width, box0.Height});
     box->installEventFilter(this);
     label->show();
     box->show();
-    tl.push_back(label);
-    t.push_back(box);
+    propertyLabels.push_back(label);
+    propertyBoxes.push_back(box);
   }
-  ResizeTwips(inner, 8655, box0.Top + kRowStep * (List1->count() + 1) + 120);
+  ResizeTwips(inner, 8655, box0.Top + kRowStep * (fieldList->count() + 1) + 120);
 }
 
 bool ServersWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -305,11 +305,12 @@ bool ServersWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ServersWindow::AddCustomServer() {
-  if (t.size() <= 1) return;
+  if (propertyBoxes.size() <= 1) return;
   std::vector<ServerBox> fields;
-  for (size_t i = 1; i < t.size(); ++i) fields.push_back({FromQt(tl[i]->text()), FromQt(t[i]->text())});
+  for (size_t i = 1; i < propertyBoxes.size(); ++i)
+    fields.push_back({FromQt(propertyLabels[i]->text()), FromQt(propertyBoxes[i]->text())});
   Text line = CustomServerLine(fields);
-  for (size_t i = 1; i < t.size(); ++i) t[i]->setText(ToQt(fields[i - 1].Value));
+  for (size_t i = 1; i < propertyBoxes.size(); ++i) propertyBoxes[i]->setText(ToQt(fields[i - 1].Value));
   if (!zel::AddCustomServer(session_.Project, line)) {
     boxes_.Inform(QString::fromLatin1(kCustomServersFull), QString::fromLatin1(kErrorTitle),
                   MsgIcon::Information, this);
@@ -320,13 +321,13 @@ void ServersWindow::AddCustomServer() {
 }
 
 void ServersWindow::EditCustomServer() {
-  int row = clist->currentRow();
-  QListWidgetItem* item = clist->currentItem();
+  int row = customList->currentRow();
+  QListWidgetItem* item = customList->currentItem();
   if (row < 0 || !item || Trim(FromQt(item->text())).empty()) return;
   std::optional<QString> answer =
       boxes_.Input(QString::fromLatin1(kEditServerPrompt), QString(), item->text(), this);
   if (!answer) return;
-  ListItems items = Items(clist);
+  ListItems items = Items(customList);
   bool edited = false;
   try {
     edited = zel::EditCustomServer(session_.Project, items, static_cast<size_t>(row), FromQt(*answer));
@@ -335,20 +336,20 @@ void ServersWindow::EditCustomServer() {
     return;
   }
   if (!edited) return;
-  Fill(clist, items);
+  Fill(customList, items);
   session_.Save("", 0);
 }
 
-void ServersWindow::DelCOne() {
-  if (!boxes_.AskYesNo(RemoveText(clist), QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
+void ServersWindow::RemoveCustomServer() {
+  if (!boxes_.AskYesNo(RemoveText(customList), QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
   Guarded([this] {
-    ListItems items = Items(clist);
-    int row = clist->currentRow();
+    ListItems items = Items(customList);
+    int row = customList->currentRow();
     if (row >= 0)
-      RemoveCustomServer(session_.Project, items, static_cast<size_t>(row));
+      zel::RemoveCustomServer(session_.Project, items, static_cast<size_t>(row));
     else
       zel::SaveCustomServersFromList(session_.Project, items);
-    Fill(clist, CustomServerList(session_.Project));
+    Fill(customList, CustomServerList(session_.Project));
   });
   session_.Save("", 0);
 }
@@ -356,7 +357,7 @@ void ServersWindow::DelCOne() {
 // ---- Random Fill Servers ----
 
 void ServersWindow::CountClicked() {
-  QListWidgetItem* item = Combo1->currentItem();
+  QListWidgetItem* item = randomCountList->currentItem();
   if (!item) return;
   Text count = Trim(FromQt(item->text()));
   if (count.empty()) return;

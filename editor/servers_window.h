@@ -32,41 +32,42 @@ class ServersWindow : public QWidget {
   ServersWindow(EditorSession& session, MessageBoxes& boxes, EditorMainWindow* main = nullptr,
                 QWidget* parent = nullptr);
 
-  QTabWidget* SSTab1 = nullptr;
-  QPushButton* Command3 = nullptr;  // Ok, close
+  QTabWidget* tabs = nullptr;
+  QPushButton* okCloseButton = nullptr;
 
   // "Server Fields"
-  QListWidget* List1 = nullptr;
-  QGroupBox* Frame1 = nullptr;
-  QLineEdit* txtName = nullptr;
-  QPlainTextEdit* txtVal = nullptr;
-  QCheckBox* Check1 = nullptr;
-  std::array<QRadioButton*, 7> Option{};  // Option1 .. Option6 at [1] .. [6]
-  QListWidget* List2 = nullptr;
-  QWidget* rn = nullptr;
-  QLineEdit *txtLower = nullptr, *txtUpper = nullptr;
-  QPushButton *Command1 = nullptr, *Command2 = nullptr;  // Add, Remove
+  QListWidget* fieldList = nullptr;
+  QGroupBox* newFieldFrame = nullptr;
+  QLineEdit* fieldNameBox = nullptr;
+  QPlainTextEdit* valueBox = nullptr;
+  QCheckBox* onRandomServersCheck = nullptr;
+  std::array<QRadioButton*, kFieldKindCaptions.size()> kindOptions{};  // in FieldKind order
+  QListWidget* wordList = nullptr;
+  QWidget* numberRange = nullptr;
+  QLineEdit *lowerBox = nullptr, *upperBox = nullptr;
+  QPushButton *addFieldButton = nullptr, *removeFieldButton = nullptr;
 
   // "Create Custom Servers"
-  QListWidget* clist = nullptr;
-  QPushButton *Command4 = nullptr, *Command5 = nullptr;  // Add, Remove
+  QListWidget* customList = nullptr;
+  QPushButton *addServerButton = nullptr, *removeServerButton = nullptr;
   QScrollArea* InputArea = nullptr;
-  std::vector<QLabel*> tl;     // [0] the template
-  std::vector<QLineEdit*> t;   // [0] the template
+  // One label and box per server field; [0] is the template the others copy.
+  std::vector<QLabel*> propertyLabels;
+  std::vector<QLineEdit*> propertyBoxes;
 
   // "Random Fill Servers"
-  QListWidget* Combo1 = nullptr;
+  QListWidget* randomCountList = nullptr;
 
   void SaveServerFields();
   void ClearServerFields();
-  void DelOne();
-  void CheckVis();
+  void RemoveField();
+  void ShowKindInput();
   void AddField();
 
   void SaveCustomServersFromList();
-  void DelCOne();
+  void RemoveCustomServer();
   void ReloadCustomServers();
-  void ReLoadProps();
+  void ReloadPropertyBoxes();
   void AddCustomServer();
   void EditCustomServer();
   void CountClicked();

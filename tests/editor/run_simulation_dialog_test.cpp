@@ -114,7 +114,7 @@ TEST_F(RunSimWindowTest, F5RunsTheOpenProjectAndTheGamesExitReturnsToTheEditor) 
   EXPECT_TRUE(main->isVisible());
   EXPECT_FALSE(main->Unloaded());
   EXPECT_EQ(QApplication::activeWindow(), main.get());
-  EXPECT_TRUE(main->tmrSave->isActive());
+  EXPECT_TRUE(main->saveTimer->isActive());
 }
 
 TEST_F(RunSimWindowTest, ASecondRunLeavesOneMenuAndReleasesTheFirst) {

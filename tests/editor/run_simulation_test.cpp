@@ -19,7 +19,7 @@ struct RecordingView : RunSimulationView {
   std::vector<Text> lines;
   bool savedDuringGeneration = false;
   void DisableStart() override { disabled = true; }
-  void lSay(const Text& text) override {
+  void ShowProgress(const Text& text) override {
     lines.push_back(text);
     if (fs::exists(settings)) savedDuringGeneration = true;
   }

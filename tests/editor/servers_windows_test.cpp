@@ -50,37 +50,37 @@ class ServersTest : public EditorTest {
 
 TEST_F(ServersTest, AddedFieldsStandSortedAndTickedOnesReachGeneratedServers) {
   auto w = Open();
-  EXPECT_EQ(w->SSTab1->currentIndex(), 0);
-  EXPECT_TRUE(w->Check1->isChecked());
-  EXPECT_TRUE(w->Option[1]->isChecked());
-  EXPECT_EQ(w->txtLower->text(), "1");
-  EXPECT_EQ(w->txtUpper->text(), "100");
-  EXPECT_EQ(w->List2->count(), 4);
+  EXPECT_EQ(w->tabs->currentIndex(), 0);
+  EXPECT_TRUE(w->onRandomServersCheck->isChecked());
+  EXPECT_TRUE(w->kindOptions[static_cast<size_t>(FieldKind::SpecificText)]->isChecked());
+  EXPECT_EQ(w->lowerBox->text(), "1");
+  EXPECT_EQ(w->upperBox->text(), "100");
+  EXPECT_EQ(w->wordList->count(), 4);
 
-  w->txtName->setText("zed");
-  w->txtVal->setPlainText("Unix\nbox");
-  w->Command1->click();
-  EXPECT_EQ(w->txtName->text(), "");
-  EXPECT_EQ(w->txtVal->toPlainText(), "");
-  w->txtName->setText("alpha");
-  w->Option[3]->click();
-  EXPECT_TRUE(w->rn->isVisibleTo(w.get()));
-  EXPECT_FALSE(w->txtVal->isVisibleTo(w.get()));
-  w->txtLower->setText("5");
-  w->txtUpper->setText("10");
-  w->Check1->setChecked(false);
-  w->Command1->click();
-  EXPECT_EQ(Texts(w->List1), QStringList({"ADMIN (RANDOM:PERSON)", "ALPHA (RANDOM:5-10)", "HOSTNAME (RANDOM:HOSTNAME)",
-                                          "IP (RANDOM:IP)", "ZED (Unix box)*"}));
+  w->fieldNameBox->setText("zed");
+  w->valueBox->setPlainText("Unix\nbox");
+  w->addFieldButton->click();
+  EXPECT_EQ(w->fieldNameBox->text(), "");
+  EXPECT_EQ(w->valueBox->toPlainText(), "");
+  w->fieldNameBox->setText("alpha");
+  w->kindOptions[static_cast<size_t>(FieldKind::RandomNumber)]->click();
+  EXPECT_TRUE(w->numberRange->isVisibleTo(w.get()));
+  EXPECT_FALSE(w->valueBox->isVisibleTo(w.get()));
+  w->lowerBox->setText("5");
+  w->upperBox->setText("10");
+  w->onRandomServersCheck->setChecked(false);
+  w->addFieldButton->click();
+  EXPECT_EQ(Texts(w->fieldList), QStringList({"ADMIN (RANDOM:PERSON)", "ALPHA (RANDOM:5-10)",
+                                              "HOSTNAME (RANDOM:HOSTNAME)", "IP (RANDOM:IP)", "ZED (Unix box)*"}));
   EXPECT_EQ(session.Project.RandomServerProperties[2], "ALPHA (RANDOM:5-10)");
   EXPECT_EQ(session.Project.RandomServerProperties[5], "ZED (Unix box)*");
   // Only the table changed: nothing was written.
   EXPECT_FALSE(fs::exists(Settings("Relay")));
 
   // A name of punctuation only adds nothing and tells nothing.
-  w->txtName->setText("(*)");
-  w->Command1->click();
-  EXPECT_EQ(w->List1->count(), 5);
+  w->fieldNameBox->setText("(*)");
+  w->addFieldButton->click();
+  EXPECT_EQ(w->fieldList->count(), 5);
   EXPECT_TRUE(boxes.shown.empty());
 
   GameTables tables;
@@ -95,25 +95,25 @@ TEST_F(ServersTest, AddedFieldsStandSortedAndTickedOnesReachGeneratedServers) {
 TEST_F(ServersTest, The49thDefinitionIsTheLastAndRemoveAsksFirst) {
   for (int i = 4; i <= 48; ++i) session.Project.RandomServerProperties[i] = "F" + std::to_string(i) + " ()";
   auto w = Open();
-  w->txtName->setText("one more");
-  w->Command1->click();
-  ASSERT_EQ(w->List1->count(), 49);
+  w->fieldNameBox->setText("one more");
+  w->addFieldButton->click();
+  ASSERT_EQ(w->fieldList->count(), 49);
   EXPECT_TRUE(boxes.shown.empty());
-  w->txtName->setText("too many");
-  w->Command1->click();
+  w->fieldNameBox->setText("too many");
+  w->addFieldButton->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, kServerFieldsFull);
   EXPECT_EQ(boxes.shown[0].title, "Error");
   EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Information);
-  EXPECT_EQ(w->List1->count(), 49);
-  EXPECT_EQ(w->txtName->text(), "too many");
+  EXPECT_EQ(w->fieldList->count(), 49);
+  EXPECT_EQ(w->fieldNameBox->text(), "too many");
 
-  w->List1->setCurrentRow(0);
+  w->fieldList->setCurrentRow(0);
   boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
-  w->Command2->click();
-  EXPECT_EQ(w->List1->count(), 49);
-  w->Command2->click();
-  EXPECT_EQ(w->List1->count(), 48);
+  w->removeFieldButton->click();
+  EXPECT_EQ(w->fieldList->count(), 49);
+  w->removeFieldButton->click();
+  EXPECT_EQ(w->fieldList->count(), 48);
   EXPECT_EQ(boxes.shown[2].text, "Would you like to remove this item?\r\n\r\nADMIN (RANDOM:PERSON)");
   EXPECT_EQ(boxes.shown[2].icon, MsgIcon::Critical);
   EXPECT_EQ(session.Project.RandomServerProperties[49], "");
@@ -122,38 +122,38 @@ TEST_F(ServersTest, The49thDefinitionIsTheLastAndRemoveAsksFirst) {
 TEST_F(ServersTest, CustomTabRebuildsEmptyBoxesOnEveryEntry) {
   session.Project.RandomServerProperties[4] = "OPENS (9-5)";
   auto w = Open();
-  w->SSTab1->setCurrentIndex(1);
-  ASSERT_EQ(w->t.size(), 5u);
-  EXPECT_EQ(w->tl[0]->text(), "Property");
+  w->tabs->setCurrentIndex(1);
+  ASSERT_EQ(w->propertyBoxes.size(), 5u);
+  EXPECT_EQ(w->propertyLabels[0]->text(), "Property");
   QStringList captions;
-  for (size_t i = 1; i < w->tl.size(); ++i) captions << w->tl[i]->text();
+  for (size_t i = 1; i < w->propertyLabels.size(); ++i) captions << w->propertyLabels[i]->text();
   EXPECT_EQ(captions, QStringList({"ADMIN ", "HOSTNAME ", "IP ", "OPENS "}));
-  EXPECT_EQ(w->t[2]->y() - w->t[1]->y(), w->t[3]->y() - w->t[2]->y());
+  EXPECT_EQ(w->propertyBoxes[2]->y() - w->propertyBoxes[1]->y(), w->propertyBoxes[3]->y() - w->propertyBoxes[2]->y());
 
   const char* values[] = {"Ann Lee", "relay", "10.2.3.4", "12:30"};
-  for (int i = 1; i <= 4; ++i) w->t[i]->setText(values[i - 1]);
-  w->Command4->click();
+  for (int i = 1; i <= 4; ++i) w->propertyBoxes[i]->setText(values[i - 1]);
+  w->addServerButton->click();
   EXPECT_EQ(session.Project.CustomServers[1], "ip=10.2.3.4:hostname=relay:admin=Ann Lee:opens=12-30:");
-  EXPECT_EQ(w->t[4]->text(), "12-30");
-  EXPECT_EQ(Texts(w->clist), QStringList({"ip=10.2.3.4:hostname=relay:admin=Ann Lee:opens=12-30:"}));
+  EXPECT_EQ(w->propertyBoxes[4]->text(), "12-30");
+  EXPECT_EQ(Texts(w->customList), QStringList({"ip=10.2.3.4:hostname=relay:admin=Ann Lee:opens=12-30:"}));
   // The boxes keep their texts for the next similar server.
-  w->t[3]->setText("10.2.3.5");
-  w->Command4->click();
-  EXPECT_EQ(w->clist->count(), 2);
+  w->propertyBoxes[3]->setText("10.2.3.5");
+  w->addServerButton->click();
+  EXPECT_EQ(w->customList->count(), 2);
 
-  w->SSTab1->setCurrentIndex(0);
-  w->SSTab1->setCurrentIndex(1);
-  ASSERT_EQ(w->t.size(), 5u);
-  for (size_t i = 1; i < w->t.size(); ++i) EXPECT_EQ(w->t[i]->text(), "") << i;
+  w->tabs->setCurrentIndex(0);
+  w->tabs->setCurrentIndex(1);
+  ASSERT_EQ(w->propertyBoxes.size(), 5u);
+  for (size_t i = 1; i < w->propertyBoxes.size(); ++i) EXPECT_EQ(w->propertyBoxes[i]->text(), "") << i;
 }
 
 TEST_F(ServersTest, NoDefinitionsMeansAddDoesNothing) {
   for (int i = 1; i <= 3; ++i) session.Project.RandomServerProperties[i].clear();
   auto w = Open();
-  w->SSTab1->setCurrentIndex(1);
-  EXPECT_EQ(w->t.size(), 1u);
-  w->Command4->click();
-  EXPECT_EQ(w->clist->count(), 0);
+  w->tabs->setCurrentIndex(1);
+  EXPECT_EQ(w->propertyBoxes.size(), 1u);
+  w->addServerButton->click();
+  EXPECT_EQ(w->customList->count(), 0);
   EXPECT_EQ(session.Project.CustomServers[1], "");
 }
 
@@ -165,15 +165,15 @@ TEST_F(ServersTest, APastedLineBreakStaysOutOfACustomServer) {
   w->show();
   w->activateWindow();
   ASSERT_TRUE(WaitFor([&] { return w->isActiveWindow(); }));
-  w->SSTab1->setCurrentIndex(1);
-  ASSERT_EQ(w->t.size(), 4u);
+  w->tabs->setCurrentIndex(1);
+  ASSERT_EQ(w->propertyBoxes.size(), 4u);
   const char* values[] = {"Ann", "relay\r\ncustomserver:ip=6.6.6.6", "10.2.3.4"};
   for (int i = 1; i <= 3; ++i) {
     SetClipboardText(QString::fromLatin1(values[i - 1]));
-    w->t[i]->setFocus();
+    w->propertyBoxes[i]->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   }
-  w->Command4->click();
+  w->addServerButton->click();
   EXPECT_EQ(session.Project.CustomServers[1], "ip=10.2.3.4:hostname=relay customserver-ip=6.6.6.6:admin=Ann:");
   EXPECT_EQ(session.Project.CustomServers[2], "");
 }
@@ -181,10 +181,10 @@ TEST_F(ServersTest, APastedLineBreakStaysOutOfACustomServer) {
 TEST_F(ServersTest, AFullTableRefusesTheServerWithAMessage) {
   for (int i = 1; i <= 500; ++i) session.Project.CustomServers[i] = "ip=10.0.0." + std::to_string(i) + ":";
   auto w = Open();
-  EXPECT_EQ(w->clist->count(), 500);
-  w->SSTab1->setCurrentIndex(1);
-  w->t[3]->setText("10.9.9.9");
-  w->Command4->click();
+  EXPECT_EQ(w->customList->count(), 500);
+  w->tabs->setCurrentIndex(1);
+  w->propertyBoxes[3]->setText("10.9.9.9");
+  w->addServerButton->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "You have reached the max, sorry, try deleting one first.");
   EXPECT_EQ(boxes.shown[0].title, "Error");
@@ -196,37 +196,37 @@ TEST_F(ServersTest, EditAndRemoveACustomServer) {
   session.Project.CustomServers[2] = "ip=2.2.2.2:";
   session.Project.CustomServers[4] = "no address";
   auto w = Open();
-  ASSERT_EQ(w->clist->count(), 3);
-  w->clist->setCurrentRow(1);
+  ASSERT_EQ(w->customList->count(), 3);
+  w->customList->setCurrentRow(1);
   boxes.inputs = {QString(" ip=2.2.2.9: "), std::nullopt};
-  emit w->clist->itemDoubleClicked(w->clist->item(1));
+  emit w->customList->itemDoubleClicked(w->customList->item(1));
   ASSERT_EQ(boxes.prompts.size(), 1u);
   EXPECT_EQ(boxes.prompts[0], "Edit value (dont add or remove or change : characters)");
   EXPECT_EQ(session.Project.CustomServers[2], " ip=2.2.2.9: ");
   EXPECT_EQ(session.Project.CustomServers[3], "no address");
   EXPECT_EQ(session.Project.CustomServers[4], "");
   // Cancelled: nothing changes.
-  w->clist->setCurrentRow(1);
-  emit w->clist->itemDoubleClicked(w->clist->item(1));
+  w->customList->setCurrentRow(1);
+  emit w->customList->itemDoubleClicked(w->customList->item(1));
   EXPECT_EQ(session.Project.CustomServers[2], " ip=2.2.2.9: ");
 
-  w->clist->setCurrentRow(0);
-  w->Command5->click();
+  w->customList->setCurrentRow(0);
+  w->removeServerButton->click();
   EXPECT_EQ(boxes.shown.back().text, "Would you like to remove this item?\r\n\r\nip=1.1.1.1:");
-  EXPECT_EQ(Texts(w->clist), QStringList({" ip=2.2.2.9: ", "no address"}));
+  EXPECT_EQ(Texts(w->customList), QStringList({" ip=2.2.2.9: ", "no address"}));
   EXPECT_EQ(session.Project.CustomServers[3], "");
 }
 
 TEST_F(ServersTest, CountListSelectsTheStoredCountAndAClickSetsIt) {
   auto w = Open();
-  ASSERT_EQ(w->Combo1->count(), 6);
-  EXPECT_EQ(w->Combo1->currentItem()->text(), "5000");
+  ASSERT_EQ(w->randomCountList->count(), 6);
+  EXPECT_EQ(w->randomCountList->currentItem()->text(), "5000");
   session.Project.RandomServerCount = "750";
   auto other = Open();
-  EXPECT_TRUE(other->Combo1->selectedItems().isEmpty());
+  EXPECT_TRUE(other->randomCountList->selectedItems().isEmpty());
   EXPECT_EQ(session.Project.RandomServerCount, "750");
-  other->Combo1->setCurrentRow(0);
-  emit other->Combo1->itemClicked(other->Combo1->item(0));
+  other->randomCountList->setCurrentRow(0);
+  emit other->randomCountList->itemClicked(other->randomCountList->item(0));
   EXPECT_EQ(session.Project.RandomServerCount, "1");
   EXPECT_EQ(ServersPerOctet(session.Project.RandomServerCount), 0);
 }
@@ -255,14 +255,14 @@ TEST_F(ImageBaseWindowTest, OpensSortedWithTheFirstPreviewAndAMissingFileTold) {
   app.Picture("b.png", 40, 30);
   session.Project.ImageBaseList = "``B.PNG``A.GIF`";
   auto w = Open();
-  EXPECT_EQ(Texts(w->List1), QStringList({"A.GIF", "B.PNG"}));
+  EXPECT_EQ(Texts(w->imageList), QStringList({"A.GIF", "B.PNG"}));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: File Not Found! (1819)\r\n\r\n"));
   EXPECT_TRUE(boxes.shown[0].text.endsWith("Res/uimages/A.GIF")) << boxes.shown[0].text.toStdString();
   EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
-  w->List1->setCurrentRow(1);
-  ASSERT_TRUE(w->im->pixmap().isNull() == false);
-  EXPECT_EQ(w->im->pixmap().size(), QSize(40, 30));
+  w->imageList->setCurrentRow(1);
+  ASSERT_TRUE(w->previewLabel->pixmap().isNull() == false);
+  EXPECT_EQ(w->previewLabel->pixmap().size(), QSize(40, 30));
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
@@ -273,21 +273,21 @@ TEST_F(ImageBaseWindowTest, AddCopiesAndListsAndCancelAddsNothing) {
   ASSERT_TRUE(fs::exists(source));
   auto w = Open();
   chosen = {std::nullopt, QString::fromStdString(source.string())};
-  w->Command1->click();
-  EXPECT_EQ(w->List1->count(), 0);
+  w->addButton->click();
+  EXPECT_EQ(w->imageList->count(), 0);
   EXPECT_EQ(session.Project.ImageBaseList, "");
   ASSERT_EQ(filters.size(), 1u);
   EXPECT_EQ(filters[0].Caption, "Image Files (bmp, gif, jpg, png)");
   EXPECT_EQ(filters[0].Patterns, QStringList({"*.bmp", "*.gif", "*.jp*", "*.png"}));
-  w->Command1->click();
-  EXPECT_EQ(Texts(w->List1), QStringList({"CLOUDS.PNG"}));
+  w->addButton->click();
+  EXPECT_EQ(Texts(w->imageList), QStringList({"CLOUDS.PNG"}));
   EXPECT_EQ(session.Project.ImageBaseList, "`CLOUDS.PNG`");
   EXPECT_TRUE(fs::exists(app.Root() / "Res/uimages/clouds.png"));
 
   // The image folder is gone: the failure is told and nothing is listed.
   fs::remove_all(app.Root() / "Res/uimages");
   chosen = {QString::fromStdString(source.string())};
-  w->Command1->click();
+  w->addButton->click();
   ASSERT_FALSE(boxes.shown.empty());
   EXPECT_TRUE(boxes.shown.back().text.startsWith(kImageCopyFailed));
   EXPECT_EQ(boxes.shown.back().icon, MsgIcon::Critical);
@@ -300,31 +300,31 @@ TEST_F(ImageBaseWindowTest, DeleteKeyAsksTheRemoveQuestionAndOkReturnsTheChoice)
   auto w = Open();
   boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
   ShowActive(w.get());
-  ClickRow(w->List1, 0);
-  ASSERT_EQ(Focused(), w->List1);
+  ClickRow(w->imageList, 0);
+  ASSERT_EQ(Focused(), w->imageList);
   Key(Qt::Key_Delete);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text,
             "Would you like to remove this image?\r\n\r\n(Make sure the image is not being used by the "
             "current project)\r\n\r\nONLY.PNG");
   EXPECT_EQ(boxes.shown[0].title, "Remove");
-  EXPECT_EQ(w->List1->count(), 1);
-  w->Command2->click();
-  EXPECT_EQ(w->List1->count(), 0);
+  EXPECT_EQ(w->imageList->count(), 1);
+  w->removeButton->click();
+  EXPECT_EQ(w->imageList->count(), 0);
   EXPECT_EQ(session.Project.ImageBaseList, "`");
   EXPECT_TRUE(fs::exists(app.Root() / "Res/uimages/only.png"));
 
   session.Project.ImageBaseList = "`ONLY.PNG`B.PNG`";
   session.PickedImageName = "old";
   auto pick = Open();
-  pick->List1->clearSelection();
-  pick->Command3->click();
+  pick->imageList->clearSelection();
+  pick->okButton->click();
   EXPECT_EQ(session.PickedImageName, "");
   EXPECT_EQ(pick->result(), QDialog::Accepted);
 
   WhenModal<ImageBaseDialog>([](ImageBaseDialog* d) {
-    d->List1->setCurrentRow(1);
-    d->Command3->click();
+    d->imageList->setCurrentRow(1);
+    d->okButton->click();
   });
   EXPECT_EQ(PickImage(session, nullptr, boxes), "ONLY.PNG");
   EXPECT_EQ(session.Project.ImageBaseList, "`B.PNG`ONLY.PNG`");
@@ -335,7 +335,7 @@ TEST_F(ImageBaseWindowTest, DeleteKeyAsksTheRemoveQuestionAndOkReturnsTheChoice)
 TEST_F(EditorTest, KeywordsDialogStoresWhatItShowsOnAnyClose) {
   {
     KeywordsDialog d(session);
-    EXPECT_EQ(d.lc->text(), "9");
+    EXPECT_EQ(d.lineCountLabel->text(), "9");
     WhenModal<KeywordsDialog>([](KeywordsDialog*) { Key(Qt::Key_Escape); });
     d.exec();
   }
@@ -344,10 +344,10 @@ TEST_F(EditorTest, KeywordsDialogStoresWhatItShowsOnAnyClose) {
   session.Project.TopicalKeywords = "bank\r\nmail";
   {
     KeywordsDialog d(session);
-    EXPECT_EQ(d.txt->toPlainText(), "bank\nmail");
-    EXPECT_EQ(d.lc->text(), "1");
+    EXPECT_EQ(d.keywordBox->toPlainText(), "bank\nmail");
+    EXPECT_EQ(d.lineCountLabel->text(), "1");
     d.SampleClicked();
-    EXPECT_EQ(d.lc->text(), "10");
+    EXPECT_EQ(d.lineCountLabel->text(), "10");
   }
   EXPECT_EQ(session.Project.TopicalKeywords, ReplaceAll(SampleKeywords(), "\n", "\r\n"));
 }

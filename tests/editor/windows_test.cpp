@@ -62,17 +62,17 @@ class EditorWindowTest : public EditorTest {
   ProjectWizard& Wizard() { return *main->Wizard(); }
   // A new project through the wizard's NEW panel.
   void CreateProject(const QString& name, const QString& author = QStringLiteral("Ann")) {
-    Wizard().c[0]->click();
+    Wizard().choiceButtons[0]->click();
     Wizard().txtProjectName->setText(name);
     Wizard().txtAuthor->setText(author);
-    Wizard().Command1->click();
+    Wizard().continueButton->click();
   }
   void OpenProject(std::string_view folder) {
-    Wizard().c[1]->click();
-    auto items = Wizard().List1->findItems(ToQt(folder), Qt::MatchExactly);
+    Wizard().choiceButtons[1]->click();
+    auto items = Wizard().projectList->findItems(ToQt(folder), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    Wizard().List1->setCurrentItem(items[0]);
-    Wizard().Command3->click();
+    Wizard().projectList->setCurrentItem(items[0]);
+    Wizard().loadButton->click();
   }
   // A new main window, whose wizard lists the folders made since.
   void Restart(QSize size = QSize(1024, 740)) {
@@ -101,17 +101,17 @@ class EditorWindowTest : public EditorTest {
 TEST_F(EditorWindowTest, StartsWithBannerMenusAndTheWizardOnce) {
   EXPECT_EQ(main->windowTitle(), "Zelvorn []");
   EXPECT_TRUE(session.EditorLoaded);
-  EXPECT_EQ(main->stat->text(), "Welcome to Zelvorn");
-  EXPECT_EQ(main->Picture1->height(), TwipsToPixelsY(375));
-  EXPECT_EQ(main->tmrSave->interval(), 45000);
-  EXPECT_TRUE(main->tmrSave->isActive());
+  EXPECT_EQ(main->statusLabel->text(), "Welcome to Zelvorn");
+  EXPECT_EQ(main->banner->height(), TwipsToPixelsY(375));
+  EXPECT_EQ(main->saveTimer->interval(), 45000);
+  EXPECT_TRUE(main->saveTimer->isActive());
   std::vector<QString> file;
-  for (QAction* a : main->mnufile->actions()) file.push_back(a->isSeparator() ? "-" : a->text());
+  for (QAction* a : main->fileMenu->actions()) file.push_back(a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(file, (std::vector<QString>{"&Show Menu", "-", "Run Simulation...", "-",
                                         "&Create Distribution Files...", "-", "&Exit Zelvorn"}));
-  EXPECT_EQ(main->mnurunsim->shortcut(), QKeySequence(Qt::Key_F5));
-  EXPECT_EQ(main->mnucontents->shortcut(), QKeySequence(Qt::Key_F1));
-  EXPECT_EQ(main->mnuhelp->title(), "&Help");
+  EXPECT_EQ(main->runSimulationAction->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(main->contentsAction->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(main->helpMenu->title(), "&Help");
 
   WaitFor([] { return false; }, 100);
   EXPECT_EQ(main->findChildren<ProjectWizard*>().size(), 1);
@@ -119,12 +119,12 @@ TEST_F(EditorWindowTest, StartsWithBannerMenusAndTheWizardOnce) {
   ProjectWizard& w = Wizard();
   std::vector<int> order = {0, 1, 4, 2, 3};
   for (size_t k = 1; k < order.size(); ++k)
-    EXPECT_DOUBLE_EQ(Twips(w.c[order[k]]).Top - Twips(w.c[order[k - 1]]).Top, 960);
-  EXPECT_EQ(w.c[4]->text(), "VIVARER");
-  EXPECT_FALSE(w.c[4]->isEnabled());
-  EXPECT_EQ(w.l[2]->text(), "Distribute a Zelvorn");
-  EXPECT_FALSE(w.boxnew->isVisible());
-  EXPECT_FALSE(w.boxload->isVisible());
+    EXPECT_DOUBLE_EQ(Twips(w.choiceButtons[order[k]]).Top - Twips(w.choiceButtons[order[k - 1]]).Top, 960);
+  EXPECT_EQ(w.choiceButtons[4]->text(), "VIVARER");
+  EXPECT_FALSE(w.choiceButtons[4]->isEnabled());
+  EXPECT_EQ(w.choiceLabels[2]->text(), "Distribute a Zelvorn");
+  EXPECT_FALSE(w.settingsPanel->isVisible());
+  EXPECT_FALSE(w.loadPanel->isVisible());
   EXPECT_GE(w.parentWidget()->y(), 0);
 }
 
@@ -153,7 +153,7 @@ TEST_F(EditorWindowTest, ContinueOpensTheHubAndTheTickWrites) {
 TEST_F(EditorWindowTest, ExitWritesTwiceWithOneBackupAndEnds) {
   CreateProject(QStringLiteral("Night Run"));
   device.mode["foo"] = "playing";
-  main->mnuexit->trigger();
+  main->exitAction->trigger();
   EXPECT_EQ(saves.captions.size(), 2u);
   EXPECT_EQ(FilesIn(app.Root() / "_autobackup"), 1);
   EXPECT_FALSE(device.Playing(kChannelA));
@@ -166,7 +166,7 @@ TEST_F(EditorWindowTest, ExitWritesTwiceWithOneBackupAndEnds) {
 
 TEST_F(EditorWindowTest, HubExitWritesTwiceWithOneBackupAndEnds) {
   CreateProject(QStringLiteral("Night Run"));
-  main->Hub()->Command[2]->click();
+  main->Hub()->exitButton->click();
   EXPECT_EQ(saves.captions.size(), 2u);
   EXPECT_EQ(FilesIn(app.Root() / "_autobackup"), 1);
   EXPECT_EQ(ended, 1);
@@ -201,7 +201,7 @@ TEST_F(EditorWindowTest, AFailedSaveIsShownAndClosingAsks) {
   CreateProject(QStringLiteral("Night Run"));
   app.Write("Data/Night Run", "a file where the folder goes");
   main->SaveTick();
-  EXPECT_TRUE(main->stat->text().startsWith("Could not save settings.dat"));
+  EXPECT_TRUE(main->statusLabel->text().startsWith("Could not save settings.dat"));
   EXPECT_EQ(main->windowTitle(), "Zelvorn []");
 
   boxes.answers = {MsgAnswer::No};
@@ -217,7 +217,7 @@ TEST_F(EditorWindowTest, AFailedSaveIsShownAndClosingAsks) {
   // Once the folder can be made the next save writes and clears the banner.
   fs::remove(app.Root() / "Data" / "Night Run");
   main->SaveTick();
-  EXPECT_EQ(main->stat->text(), "Welcome to Zelvorn");
+  EXPECT_EQ(main->statusLabel->text(), "Welcome to Zelvorn");
   fs::remove(Settings("Night Run"));
   fs::create_directories(Settings("Night Run"));  // settings.dat is now a folder
   boxes.answers = {MsgAnswer::Yes};
@@ -227,46 +227,46 @@ TEST_F(EditorWindowTest, AFailedSaveIsShownAndClosingAsks) {
 
 TEST_F(EditorWindowTest, ChoiceButtonsAndTheNewPanel) {
   ProjectWizard& w = Wizard();
-  w.c[2]->click();
+  w.choiceButtons[2]->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, kDistributeNote);
   EXPECT_EQ(boxes.shown[0].title, "Distribute");
 
-  w.c[0]->click();
-  EXPECT_TRUE(w.boxnew->isVisible());
+  w.choiceButtons[0]->click();
+  EXPECT_TRUE(w.settingsPanel->isVisible());
   EXPECT_EQ(w.txtWebsite->text(), "http://");
-  w.c[2]->click();  // ignored while the panel shows
-  w.c[1]->click();
+  w.choiceButtons[2]->click();  // ignored while the panel shows
+  w.choiceButtons[1]->click();
   EXPECT_EQ(boxes.shown.size(), 1u);
-  EXPECT_FALSE(w.boxload->isVisible());
+  EXPECT_FALSE(w.loadPanel->isVisible());
 
   // Blank author: the box says so and the focus goes to the author.
   w.txtProjectName->setText(QStringLiteral("Night Run"));
   main->activateWindow();
   ASSERT_TRUE(WaitFor([this] { return main->isActiveWindow(); }));
-  w.Command1->click();
+  w.continueButton->click();
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text, kNameAndAuthorNeeded);
   EXPECT_EQ(boxes.shown[1].icon, MsgIcon::Information);
   EXPECT_TRUE(w.txtAuthor->hasFocus());
   w.txtProjectName->setText(QStringLiteral("!!!"));
   w.txtAuthor->setText(QStringLiteral("Ann"));
-  w.Command1->click();
+  w.continueButton->click();
   EXPECT_EQ(boxes.shown.back().text, kNameAndAuthorNeeded);
   EXPECT_TRUE(w.txtProjectName->hasFocus());
   EXPECT_EQ(main->Wizard(), &w);
 
   // Close with no project open goes back to the choices.
-  w.Command2->click();
-  EXPECT_FALSE(w.boxnew->isVisible());
+  w.closeButton->click();
+  EXPECT_FALSE(w.settingsPanel->isVisible());
   EXPECT_EQ(main->Wizard(), &w);
-  w.c[3]->click();  // EXIT
+  w.choiceButtons[3]->click();  // EXIT
   EXPECT_EQ(ended, 1);
 }
 
 TEST_F(EditorWindowTest, TypingStopsAtTheLimitButAStoredTextStaysWhole) {
   ProjectWizard& w = Wizard();
-  w.c[0]->click();
+  w.choiceButtons[0]->click();
   ShowActive(main.get());
   Click(w.txtProjectName);
   ASSERT_EQ(Focused(), w.txtProjectName);
@@ -295,46 +295,46 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
   Restart();
 
   ProjectWizard& w = Wizard();
-  w.c[1]->click();
-  EXPECT_TRUE(w.boxload->isVisible());
+  w.choiceButtons[1]->click();
+  EXPECT_TRUE(w.loadPanel->isVisible());
   std::vector<QString> listed;
-  for (int i = 0; i < w.List1->count(); ++i) listed.push_back(w.List1->item(i)->text());
+  for (int i = 0; i < w.projectList->count(); ++i) listed.push_back(w.projectList->item(i)->text());
   EXPECT_EQ(listed, (std::vector<QString>{"Empty", "Locked", "Night Run"}));
 
-  w.Command5->click();
+  w.exploreButton->click();
   EXPECT_EQ(opener.folders, std::vector<Text>{NativePath(DataPath())});
-  w.Command6->click();  // nothing selected: nothing
+  w.editButton->click();  // nothing selected: nothing
   EXPECT_TRUE(opener.files.empty());
   EXPECT_TRUE(boxes.shown.empty());
 
-  w.List1->setCurrentRow(0);  // Empty
-  w.Command6->click();
+  w.projectList->setCurrentRow(0);  // Empty
+  w.editButton->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, kSettingsNotFound);
   EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
-  w.Command3->click();
+  w.loadButton->click();
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text, kInvalidProjectSelected);
 
-  w.List1->setCurrentRow(2);
-  w.Command6->click();
+  w.projectList->setCurrentRow(2);
+  w.editButton->click();
   EXPECT_EQ(opener.files, std::vector<Text>{NativePath((app.Root() / "Data/Night Run/settings.dat").string())});
 
   // An unreadable project: the box, and the panel usable again.
-  w.List1->setCurrentRow(1);
-  w.Command3->click();
+  w.projectList->setCurrentRow(1);
+  w.loadButton->click();
   ASSERT_EQ(boxes.shown.size(), 3u);
   EXPECT_EQ(boxes.shown[2].text, kProjectUnreadable);
   EXPECT_EQ(boxes.shown[2].title, "Error");
   EXPECT_EQ(main->Wizard(), &w);
-  EXPECT_TRUE(w.boxload->isVisible());
-  EXPECT_TRUE(w.List1->isEnabled());
-  EXPECT_TRUE(w.Command3->isEnabled());
-  EXPECT_FALSE(w.Label5->isVisible());
+  EXPECT_TRUE(w.loadPanel->isVisible());
+  EXPECT_TRUE(w.projectList->isEnabled());
+  EXPECT_TRUE(w.loadButton->isEnabled());
+  EXPECT_FALSE(w.loadingLabel->isVisible());
   EXPECT_TRUE(LowerTrim(session.Project.ProjectName).empty());
 
-  w.Command4->click();  // BACK
-  EXPECT_FALSE(w.boxload->isVisible());
+  w.backButton->click();  // BACK
+  EXPECT_FALSE(w.loadPanel->isVisible());
   OpenProject("Night Run");
   EXPECT_EQ(main->Wizard(), nullptr);
   ASSERT_NE(main->Hub(), nullptr);
@@ -353,7 +353,7 @@ class OneLineBoxTest : public EditorWindowTest {
 // settings line of its own.
 TEST_F(OneLineBoxTest, PastedLineBreaksBecomeBlanks) {
   ProjectWizard& w = Wizard();
-  w.c[0]->click();
+  w.choiceButtons[0]->click();
   main->activateWindow();
   ASSERT_TRUE(WaitFor([this] { return main->isActiveWindow(); }));
   SetClipboardText(QStringLiteral("Night\r\nRun"));
@@ -366,7 +366,7 @@ TEST_F(OneLineBoxTest, PastedLineBreaksBecomeBlanks) {
   ASSERT_TRUE(PasteInto(QApplication::focusWidget(), QStringLiteral("a@b.org\nmyprojectwebsite:evil")));
   EXPECT_EQ(w.txtProjectName->text(), "Night Run");
   EXPECT_EQ(w.txtAuthor->text(), "Ann myprojectwebsite:evil qlob:forged");
-  w.Command1->click();
+  w.continueButton->click();
 
   EXPECT_EQ(session.Project.ProjectName, "Night Run");
   EXPECT_EQ(session.Project.ProjectAuthor, "Ann myprojectwebsite:evil qlob:forged");
@@ -389,17 +389,17 @@ TEST_F(EditorWindowTest, ProjectSettingsFromTheHubEditTheOpenProject) {
   OpenProject("Night Run");
   ASSERT_NE(main->Hub(), nullptr);
 
-  main->Hub()->Command[1]->click();
+  main->Hub()->projectSettingsButton->click();
   ProjectWizard* w = main->Wizard();
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->boxnew->isVisible());
-  EXPECT_TRUE(w->im->isVisible());
+  EXPECT_TRUE(w->settingsPanel->isVisible());
+  EXPECT_TRUE(w->openProjectNote->isVisible());
   EXPECT_FALSE(w->txtProjectName->isEnabled());
   EXPECT_EQ(w->txtProjectName->text(), "Night Run");
   EXPECT_EQ(w->txtAuthor->text().size(), 70);
   EXPECT_EQ(w->txtDescription->toPlainText(), "one\ntwo\nthree");
   w->txtEmail->setText(QStringLiteral("ann@example.org"));
-  w->Command1->click();
+  w->continueButton->click();
   EXPECT_EQ(main->Wizard(), nullptr);
   EXPECT_EQ(session.Project.ProjectName, "Night Run");
   EXPECT_EQ(session.Project.ProjectAuthor, Text(70, 'x'));
@@ -408,8 +408,8 @@ TEST_F(EditorWindowTest, ProjectSettingsFromTheHubEditTheOpenProject) {
   EXPECT_EQ(session.Project.ToolTable[1], "Mail");
 
   // "Close" with a project open closes the wizard.
-  main->Hub()->Command[1]->click();
-  main->Wizard()->Command2->click();
+  main->Hub()->projectSettingsButton->click();
+  main->Wizard()->closeButton->click();
   EXPECT_EQ(main->Wizard(), nullptr);
 }
 
@@ -421,9 +421,9 @@ TEST_F(EditorWindowTest, AScrambledProjectIsReadOnly) {
   Restart();
   OpenProject("Shipped");
   EXPECT_TRUE(session.Project.SettingsScrambled);
-  EXPECT_EQ(main->stat->text(), kScrambledReadOnly);
+  EXPECT_EQ(main->statusLabel->text(), kScrambledReadOnly);
   main->SaveTick();
-  main->mnuexit->trigger();
+  main->exitAction->trigger();
   EXPECT_EQ(Raw(Settings("Shipped")), before);
   EXPECT_FALSE(fs::exists(app.Root() / "_autobackup"));
 }
@@ -444,18 +444,20 @@ TEST_F(EditorWindowTest, OneWindowPerButtonAndModalOnesRunToTheirEnd) {
     ++dialogs;
     return new QDialog(&m);
   });
-  main->mnushowmenu->trigger();  // also with no project open
+  main->showMenuAction->trigger();  // also with no project open
   DesignerHub* hub = main->Hub();
   ASSERT_NE(hub, nullptr);
-  EXPECT_TRUE(hub->Command[3]->isEnabled());
-  EXPECT_TRUE(hub->Command[8]->isEnabled());
-  for (int i : {4, 5, 6, 7, 9}) EXPECT_FALSE(hub->Command[i]->isEnabled()) << i;
-  EXPECT_TRUE(hub->Command[1]->isEnabled());
-  EXPECT_TRUE(hub->Command[2]->isEnabled());
+  EXPECT_TRUE(hub->serversButton->isEnabled());
+  EXPECT_TRUE(hub->imageBaseButton->isEnabled());
+  for (QPushButton* unregistered : {hub->menuDesignerButton, hub->audioButton, hub->toolsButton,
+                                     hub->gameScreenButton, hub->keywordsButton})
+    EXPECT_FALSE(unregistered->isEnabled()) << unregistered->objectName().toStdString();
+  EXPECT_TRUE(hub->projectSettingsButton->isEnabled());
+  EXPECT_TRUE(hub->exitButton->isEnabled());
 
   int before = SubWindows();
-  hub->Command[3]->click();
-  hub->Command[3]->click();
+  hub->serversButton->click();
+  hub->serversButton->click();
   EXPECT_EQ(built, 1);
   EXPECT_EQ(SubWindows(), before + 1);
   EXPECT_EQ(main->Area->activeSubWindow(), windows.Instance(EditorWindowId::TargetServers));
@@ -465,43 +467,43 @@ TEST_F(EditorWindowTest, OneWindowPerButtonAndModalOnesRunToTheirEnd) {
     modalRan = true;
     d->accept();
   });
-  hub->Command[8]->click();
+  hub->imageBaseButton->click();
   EXPECT_TRUE(modalRan);
   EXPECT_EQ(dialogs, 1);
 
-  main->mnufile->popup(QPoint(0, 0));
-  main->mnufile->hide();
-  EXPECT_TRUE(main->mnurunsim->isEnabled());
-  EXPECT_FALSE(main->mnucreatedistro->isEnabled());
+  main->fileMenu->popup(QPoint(0, 0));
+  main->fileMenu->hide();
+  EXPECT_TRUE(main->runSimulationAction->isEnabled());
+  EXPECT_FALSE(main->createDistributionAction->isEnabled());
   WhenModal<QDialog>([](QDialog* d) { d->reject(); });
-  main->mnurunsim->trigger();
+  main->runSimulationAction->trigger();
   EXPECT_EQ(dialogs, 2);
 
   // A closed designer is built afresh on the next press.
   windows.Instance(EditorWindowId::TargetServers)->close();
   EXPECT_EQ(windows.Instance(EditorWindowId::TargetServers), nullptr);
-  hub->Command[3]->click();
+  hub->serversButton->click();
   EXPECT_EQ(built, 2);
 }
 
 TEST_F(EditorWindowTest, HelpShowsItsOneTopic) {
-  main->mnucontents->trigger();
+  main->contentsAction->trigger();
   EditorHelpWindow* help = main->Help();
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->windowTitle(), "Help");
-  ASSERT_EQ(help->List1->count(), 2);
-  EXPECT_EQ(help->List1->item(1)->text(), "Menu - Optional Buttons");
-  EXPECT_TRUE(help->rt->isReadOnly());
-  help->List1->setCurrentRow(0);
+  ASSERT_EQ(help->topicList->count(), 2);
+  EXPECT_EQ(help->topicList->item(1)->text(), "Menu - Optional Buttons");
+  EXPECT_TRUE(help->topicText->isReadOnly());
+  help->topicList->setCurrentRow(0);
   help->TopicClicked();
-  QString text = help->rt->toPlainText();
+  QString text = help->topicText->toPlainText();
   EXPECT_TRUE(text.startsWith("Project names can be changed"));
   EXPECT_TRUE(text.contains("installation.\n\nThen you need"));
-  help->List1->setCurrentRow(1);
+  help->topicList->setCurrentRow(1);
   help->TopicClicked();
-  EXPECT_EQ(help->rt->toPlainText(), text);
+  EXPECT_EQ(help->topicText->toPlainText(), text);
   EXPECT_EQ(main->ShowHelp(), help);  // one window
-  help->Command1->click();
+  help->closeButton->click();
   EXPECT_EQ(main->Help(), nullptr);
 }
 
@@ -511,8 +513,8 @@ TEST_F(EditorWindowTest, WindowsOpenAtTheirOwnSizeAndMaximizeAlone) {
     w->setWindowTitle(QStringLiteral("Target Servers"));
     return w;
   });
-  main->mnushowmenu->trigger();
-  main->Hub()->Command[3]->click();
+  main->showMenuAction->trigger();
+  main->Hub()->serversButton->click();
   QMdiSubWindow* servers = windows.Instance(EditorWindowId::TargetServers);
   ASSERT_NE(servers, nullptr);
   // The author maximizes the servers window (its title bar's button).
@@ -536,13 +538,13 @@ TEST_F(EditorWindowTest, WindowsOpenAtTheirOwnSizeAndMaximizeAlone) {
 }
 
 TEST_F(EditorWindowTest, NoCaptionIsCutInTheEditorsShellWindows) {
-  Wizard().c[0]->click();
+  Wizard().choiceButtons[0]->click();
   ExpectCaptionsFit(main.get(), "wizard, new project");
-  Wizard().c[1]->click();
+  Wizard().choiceButtons[1]->click();
   ExpectCaptionsFit(main.get(), "wizard, load");
   CreateProject(QStringLiteral("Captions"));
-  main->mnushowmenu->trigger();
-  main->mnucontents->trigger();
+  main->showMenuAction->trigger();
+  main->contentsAction->trigger();
   ExpectCaptionsFit(main.get(), "hub and help");
   ExpectCaptionsFit(std::make_unique<KeywordsDialog>(session).get(), "keywords");
   ExpectCaptionsFit(std::make_unique<ServersWindow>(session, boxes).get(), "servers");
@@ -572,16 +574,16 @@ TEST_F(EditorWindowTest, ServersWindowStandsRightOfTheHubAndOkClosesIt) {
   CreateProject(QStringLiteral("Night Run"));
   DesignerHub* hub = main->Hub();
   ASSERT_NE(hub, nullptr);
-  hub->Command[3]->click();
+  hub->serversButton->click();
   QMdiSubWindow* sub = windows.Instance(EditorWindowId::TargetServers);
   ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->widget()->windowTitle(), "Servers");
   EXPECT_NEAR(Twips(sub).Left, Twips(hub->parentWidget()).Width + 480, 2 * TwipsPerPixelX());
   auto* servers = qobject_cast<ServersWindow*>(sub->widget());
   ASSERT_NE(servers, nullptr);
-  servers->txtName->setText(QStringLiteral("os"));
-  servers->Command1->click();
-  servers->Command3->click();
+  servers->fieldNameBox->setText(QStringLiteral("os"));
+  servers->addFieldButton->click();
+  servers->okCloseButton->click();
   EXPECT_EQ(windows.Instance(EditorWindowId::TargetServers), nullptr);
   EXPECT_FALSE(fs::exists(Settings("Night Run")));
   main->SaveTick();
@@ -598,18 +600,18 @@ TEST_F(EditorWindowTest, ServersWindowFromBeforeAProjectClosesWhenOneOpens) {
     SCOPED_TRACE(load ? "loaded" : "created");
     Restart();
     session.Project = ProjectModel{};
-    main->ShowHub()->Command[3]->click();
+    main->ShowHub()->serversButton->click();
     ASSERT_NE(windows.Instance(EditorWindowId::TargetServers), nullptr);
     if (load) OpenProject("Night Run");
     else CreateProject(QStringLiteral("Day Run"));
     ASSERT_NE(main->Hub(), nullptr);
     EXPECT_EQ(windows.Instance(EditorWindowId::TargetServers), nullptr);
-    main->Hub()->Command[3]->click();
+    main->Hub()->serversButton->click();
     auto* servers = qobject_cast<ServersWindow*>(windows.Instance(EditorWindowId::TargetServers)->widget());
     ASSERT_NE(servers, nullptr);
-    EXPECT_EQ(servers->List1->count(), 3);
-    servers->txtName->setText(QStringLiteral("os"));
-    servers->Command1->click();
+    EXPECT_EQ(servers->fieldList->count(), 3);
+    servers->fieldNameBox->setText(QStringLiteral("os"));
+    servers->addFieldButton->click();
     EXPECT_EQ(ServerFieldList(session.Project).size(), 4u);
   }
 }
