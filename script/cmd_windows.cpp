@@ -55,7 +55,7 @@ void OpenTool(GameSession& s, int entry) {
   ToolWindow& w = ps.toolbox[k];
   w.Visible = false;
   w.Tag = tag;
-  if (int64_t{ps.RightPieceWidth} + 720 > w.Width) w.Width = AddSat32(ps.RightPieceWidth, 720);
+  w.Width = WidenedForTitle(w.Width, ps.RightPieceWidth);
   ps.Impose(s.Project, w, {FramedKind::Tool, k}, caption);
   ps.OpenToolsList += ":" + tag + ":";
   CentreWindow(ps, w);
