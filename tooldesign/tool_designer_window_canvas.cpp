@@ -43,6 +43,7 @@ void ToolDesignerWindow::SyncCanvas() {
     t->Sync();
     ltitle->setText(ToQt(designer_.Title));
     ltitle->adjustSize();
+    FitTwipsToPixels(ltitle, ltitle->size());  // kept when the frame moves it
     PlaceToolFrame();
     // The button that makes the canvas taller stays at its bottom.
     MoveTwips(Command35, 0, designer_.Canvas().Height - kMoverSize);

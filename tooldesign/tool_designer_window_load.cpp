@@ -213,6 +213,9 @@ void ToolDesignerWindow::SetScheme() {
   QPalette ink = ltitle->palette();
   ink.setColor(QPalette::WindowText, ToolTitleColour());
   ltitle->setPalette(ink);
+  // Its height, and so its line, in the title's font, as the game sizes it.
+  ltitle->adjustSize();
+  FitTwipsToPixels(ltitle, ltitle->size());
   framedSize_ = {-1, -1};
   PlaceToolFrame();
 }

@@ -143,7 +143,9 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
   // and no moving decorations on the play screen.
   void WriteProject() {
     const std::string file = d_.Folder() + "/Data/" + kProject + "/settings.dat";
-    std::string text = ReadAll(file);
+    std::string text;
+    for (char c : ReadAll(file))
+      if (c != '\r') text += c;  // the demo's lines end in CR LF
     Replace(text, "mytoolcaption:1:Relay Monitor", std::string("mytoolcaption:1:") + kTool);
     Replace(text, "mytoolcaption:4:Archive", "mytoolcaption:4:Archive\nmytoolcaption:5:Relay Monitor");
     Replace(text, "mymainsubload:action:OPEN [Relay Monitor]`MENU_LOCK_ON [Archive]`",
@@ -152,7 +154,7 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
     std::istringstream lines(text);
     std::string kept, line;
     while (std::getline(lines, line))
-      if (line.rfind("maindynamic:", 0) != 0 && line.rfind("quantumlock:maindynamic:", 0) != 0) kept += line + "\n";
+      if (line.rfind("maindynamic:", 0) != 0 && line.rfind("quantumlock:maindynamic:", 0) != 0) kept += line + "\r\n";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << kept;
     project_ = ReadProject(file, kProject);
     title_ = QImage(QString::fromStdString(d_.Folder() + "/Res/toolstyle/" + project_.ToolsImageBg));
@@ -293,7 +295,9 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
     EXPECT_LE(DifferentPixels(game.copy(bar.translated(gameCorner)), canvas.copy(bar.translated(canvasCorner)),
                               QRect(QPoint(0, 0), bar.size()), 24),
               bar.width() * bar.height() / 50)
-        << "title bar and caption";
+        << "title bar and caption; the game's frame at " << gameCorner.x() << "," << gameCorner.y()
+        << ", the canvas's at " << canvasCorner.x() << "," << canvasCorner.y() << ", sizes " << inGame.width()
+        << "x" << inGame.height() << " and " << onCanvas.width() << "x" << onCanvas.height();
   }
   // Each piece: the same pixels but for 3 in 100 (a caret, an edge), and
   // the qonsole, whose text the game prints, by its back colour alone.

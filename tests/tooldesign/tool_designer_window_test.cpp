@@ -391,9 +391,9 @@ TEST_F(ToolDesignerWindowTest, SelectionOutlineShowsOnBlackAndWhiteTools) {
     window.reset();
     session.Project.ToolsBackColor = back;
     ToolDesignerWindow& w = Open();
-    // An empty part of the canvas, right of every element.
-    const QPoint from = TwipsToPixelRect(6200, 500, 1, 1).topLeft();
-    const QPoint to = TwipsToPixelRect(7600, 2400, 1, 1).topLeft();
+    // An empty part of the canvas, right of the tool's window (6600 wide).
+    const QPoint from = TwipsToPixelRect(6800, 500, 1, 1).topLeft();
+    const QPoint to = TwipsToPixelRect(7800, 2400, 1, 1).topLeft();
     QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, from);
     QTest::mouseRelease(w.Canvas(), Qt::LeftButton, {}, from);
     QTest::mouseDClick(w.Canvas(), Qt::LeftButton, {}, from);
