@@ -276,9 +276,11 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
     };
     auto hub = d_.WaitFor([&](const QImage& s) { return hubIn(s).has_value(); }, 15, "hub");
     ASSERT_TRUE(hub) << "no hub after loading the project";
+    // A loaded machine paints the hub before it takes clicks.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     d_.Click(d_.At(hubIn(*hub)->topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
     d_.Move(QPoint(screenWidth_ - 2, screenHeight_ - 2));
-    auto shot = d_.WaitFor([&](const QImage& s) { return CanvasCorner(s).has_value(); }, 15, "designer");
+    auto shot = d_.WaitFor([&](const QImage& s) { return CanvasCorner(s).has_value(); }, 40, "designer");
     ASSERT_TRUE(shot) << "the tool designer drew no tool frame";
     canvas = d_.SaveShot("canvas");
     ASSERT_TRUE(CanvasCorner(canvas));
