@@ -30,6 +30,10 @@ QFont ElementCaptionFont(const QString& face, double points, bool bold, bool ita
 
 int CaptionLineHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
+QFont ToolTitleFont() { return CaptionFont(QStringLiteral("Verdana"), 8.25, true, false, false); }
+
+QColor ToolTitleColour() { return Qt::white; }
+
 QStringList WrapCaption(const QString& text, const QFont& font, int width) {
   QStringList out;
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {

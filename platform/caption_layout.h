@@ -20,6 +20,11 @@ QFont CaptionFont(const QString& face, double points, bool bold, bool italic, bo
 // default size, on the play screen and on the designers' canvases alike.
 QFont ElementCaptionFont(const QString& face, double points, bool bold, bool italic, bool underline);
 
+// A tool window's title caption, on the play screen and on the tool
+// designer's canvas: Verdana 8.25 bold, in white.
+QFont ToolTitleFont();
+QColor ToolTitleColour();
+
 // The height of one caption line in pixels.
 int CaptionLineHeight(const QFont& font);
 // The lines a caption shows in a box `width` pixels wide: line breaks ("\n")

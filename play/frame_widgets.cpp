@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/caption_layout.h"
 #include "platform/screen.h"
 
 namespace zel {
@@ -33,12 +34,9 @@ FramedBox::FramedBox(QWidget* parent) : QWidget(parent) {
   mimmid = new QLabel(this);
   mimmid->setScaledContents(true);
   mimcaption = new QLabel(this);
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(8.25);
-  f.setBold(true);
-  mimcaption->setFont(f);
+  mimcaption->setFont(ToolTitleFont());
   QPalette pal = mimcaption->palette();
-  pal.setColor(QPalette::WindowText, Qt::white);
+  pal.setColor(QPalette::WindowText, ToolTitleColour());
   mimcaption->setPalette(pal);
   mimborder = new BorderShape(this);
   mimexiter = new QLabel(this);

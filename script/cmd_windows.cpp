@@ -66,7 +66,7 @@ void OpenTool(GameSession& s, int entry) {
   ToolWindow& w = ps.toolbox[k];
   w.Visible = false;
   w.Tag = tag;
-  if (int64_t{ps.RightPieceWidth} + 720 > w.Width) w.Width = AddSat32(ps.RightPieceWidth, 720);
+  w.Width = WidenedForTitle(w.Width, ps.RightPieceWidth);
   // No design is four screens across; a damaged size (2^31 twips) is cut to
   // that, which the window system can still draw.
   w.Width = Saturate32(std::min<int64_t>(w.Width, int64_t{ps.ScreenWidth} * 4));

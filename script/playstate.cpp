@@ -301,13 +301,51 @@ void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
   }
 }
 
-void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::string_view v, int64_t ext[4]) {
+void ToolExtent::Fold(std::string_view key, const ElementControl& c) {
+  if (key == "left") MinLeft = std::min<int64_t>(MinLeft, c.Left);
+  else if (key == "top") MinTop = std::min<int64_t>(MinTop, c.Top);
+  else if (key == "width") MaxRight = std::max(MaxRight, int64_t{c.Left} + c.Width);
+  else if (key == "height") MaxBottom = std::max(MaxBottom, int64_t{c.Top} + c.Height);
+}
+
+ToolWindowSize ToolExtent::Size(int32_t titleBarHeight) const {
+  return {Saturate32(MaxRight + MinLeft), Saturate32(MaxBottom + MinTop - titleBarHeight + 120)};
+}
+
+bool EndsToolScan(const ProjectModel& project, int i) {
+  // The look-ahead past the last row counts as empty, so the last rows are
+  // read like any other.
+  auto ownerless = [&](int r) { return r > kElementRows || Trim(project.ElementTable[r][1]).empty(); };
+  return ownerless(i) && ownerless(i + 1) && ownerless(i + 2);
+}
+
+ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view tool, int32_t titleBarHeight,
+                                 int32_t rightPieceWidth) {
+  const Text key = LowerTrim(tool);
+  ToolExtent extent;
+  bool built = false;
+  for (int i = 1; i <= kElementRows && !EndsToolScan(project, i); ++i) {
+    const ElementRow& row = project.ElementTable[i];
+    if (!ProjectModel::ElementOwnedBy(row, key)) continue;
+    ElementControl c;
+    c.family = FamilyOfKind(ColonField(row[2], 1));
+    if (c.family == Family::None) continue;
+    ApplyTemplateDesign(c);
+    for (int j = 2; j <= 20; ++j) {
+      const Text k = ElementCellKey(row[j]);
+      if (ApplyElementCell(c, k, ElementCellValue(row[j]))) extent.Fold(k, c);
+    }
+    built = true;
+  }
+  if (!built) return {};
+  ToolWindowSize size = extent.Size(titleBarHeight);
+  size.Width = WidenedForTitle(size.Width, rightPieceWidth);
+  return size;
+}
+
+void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::string_view v, ToolExtent& ext) {
   if (ApplyElementCell(c, key, v)) {
-    // Wide sums: the design's numbers come from the file and may be huge.
-    if (key == "left") ext[0] = std::min<int64_t>(ext[0], c.Left);
-    else if (key == "top") ext[1] = std::min<int64_t>(ext[1], c.Top);
-    else if (key == "width") ext[2] = std::max(ext[2], int64_t{c.Left} + c.Width);
-    else if (key == "height") ext[3] = std::max(ext[3], int64_t{c.Top} + c.Height);
+    ext.Fold(key, c);
     return;
   }
   if (key == "listitems") {
@@ -336,13 +374,10 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
   ToolWindow* w = Window(windowIndex);
   if (!w) return;
   const Text tool = LowerTrim(w->Tag);
-  int64_t ext[4] = {99999, 99999, 0, 0};
+  ToolExtent ext;
   const auto& rows = project.ElementTable;
-  // The look-ahead past the last row counts as empty, so the last rows are
-  // read like any other.
-  auto ownerless = [&](int r) { return r > kElementRows || Trim(rows[r][1]).empty(); };
   for (int i = 1; i <= kElementRows; ++i) {
-    if (ownerless(i) && ownerless(i + 1) && ownerless(i + 2)) break;
+    if (EndsToolScan(project, i)) break;
     // Ownership is the exact tool name: a tool "net" never takes the
     // elements of "network".
     if (!ProjectModel::ElementOwnedBy(rows[i], tool)) continue;
@@ -381,8 +416,9 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     c.Visible = true;
     if (f == Family::Qonsole) PrintConsole("Welcome to this console", i);
     w = Window(windowIndex);
-    w->Width = Saturate32(ext[2] + ext[0]);
-    w->Height = Saturate32(ext[3] + ext[1] - TitleBarHeight + 120);
+    const ToolWindowSize size = ext.Size(TitleBarHeight);
+    w->Width = size.Width;
+    w->Height = size.Height;
   }
 }
 

@@ -3,8 +3,10 @@
 // Qt play screen draws this state and writes the player's input back into
 // it; tests assert on it directly. Indexed families keep member 0 as the
 // template, so member i is entry i as the scripts count them.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -87,6 +89,36 @@ void ApplyCreationInsets(ElementControl& c, InsetsFor when);
 // the label is left-aligned and opaque, behind when it is right-aligned. The
 // designers' canvases show it so too.
 Text LabelCaptionShown(std::string_view caption, int alignment, int backStyle);
+
+// The size of a tool's window around its elements, as the play screen
+// builds it: the rows a tool window takes (the scan ends at three rows in a
+// row without an owner), their extents as their cells give them, the width
+// their right edge plus their left margin and the height their bottom plus
+// their top margin less the title bar and 120 more; a window narrower than
+// the right title piece and 720 is widened to that. The tool designer's
+// canvas draws the tool's frame at this size. 0 x 0 for a tool without a
+// built element.
+struct ToolWindowSize {
+  int32_t Width = 0, Height = 0;
+};
+ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view tool, int32_t titleBarHeight,
+                                 int32_t rightPieceWidth);
+// The extents of the built elements (wide sums: the rows' numbers may be
+// huge) and the size they give.
+struct ToolExtent {
+  int64_t MinLeft = 99999, MinTop = 99999, MaxRight = 0, MaxBottom = 0;
+  // Folds the property a cell just set on the control into the extents.
+  void Fold(std::string_view key, const ElementControl& c);
+  ToolWindowSize Size(int32_t titleBarHeight) const;
+};
+// Whether row `i` ends the play screen's scan of the element rows.
+bool EndsToolScan(const ProjectModel& project, int i);
+// The width a framed tool window takes at least.
+inline int32_t WidenedForTitle(int32_t width, int32_t rightPieceWidth) {
+  return int64_t{rightPieceWidth} + 720 > width ? static_cast<int32_t>(std::min<int64_t>(
+                                                      int64_t{rightPieceWidth} + 720, INT32_MAX))
+                                                : width;
+}
 
 // A framed window: a tool window (toolbox member), the side menu or the
 // help panel, with the title bar that framing gives it. Positions of the
@@ -288,8 +320,7 @@ class PlayState : public ProfileScreen {
   void AddQuickListEntry(std::string_view text);
 
  private:
-  void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value,
-                     int64_t extents[4]);
+  void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value, ToolExtent& extent);
 };
 
 }  // namespace zel

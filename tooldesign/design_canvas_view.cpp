@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -53,6 +55,38 @@ void Colours(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRol
   p.setColor(backRole, ToQColor(back));
   p.setColor(foreRole, ToQColor(fore));
   w->setPalette(p);
+}
+
+// A text input or an option list as a tool window shows it: a box in the
+// element's back colour (vtextshape, vlistshape) with the control inset in
+// it, both placed by the play screen's own insets.
+class FramedPreview : public QWidget {
+ public:
+  FramedPreview(QWidget* parent, QWidget* inner) : QWidget(parent), Inner(inner) {
+    setAutoFillBackground(true);
+    inner->setParent(this);
+    inner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    inner->setFocusPolicy(Qt::NoFocus);
+  }
+  QWidget* Inner;
+};
+
+// The frame and the control of a text or list element, in twips.
+struct InsetRects {
+  QRect Frame, Control;
+};
+InsetRects PlayScreenInsets(const DesignControl& c) {
+  ElementControl e;
+  e.family = c.Kind;
+  auto whole = [](float v) { return static_cast<int32_t>(Clamp(std::round(v), -kFar, kFar)); };
+  e.Left = whole(c.Left);
+  e.Top = whole(c.Top);
+  e.Width = whole(c.Width);
+  e.Height = whole(c.Height);
+  ApplyCreationInsets(e, InsetsFor::Creation);
+  const QRect frame = PixelRect(e.FrameLeft, e.FrameTop, e.FrameWidth, e.FrameHeight);
+  const QRect inner = PixelRect(e.Left, e.Top, e.Width, e.Height);
+  return {frame, inner.translated(-frame.topLeft())};
 }
 
 // The rubber band: an outline only, white dashes between black ones, so it
@@ -119,22 +153,37 @@ QWidget* DesignCanvasView::MakeControl(Family kind) {
   switch (kind) {
     case Family::Label: w = new CaptionLabel(this); break;
     case Family::Text: {
-      auto* t = new QLineEdit(this);
+      // The play screen's text box: no frame of its own, a one-pixel margin.
+      auto* t = new QPlainTextEdit;
       t->setReadOnly(true);
-      w = t;
+      t->setFrameStyle(QFrame::NoFrame);
+      t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      t->document()->setDocumentMargin(1);
+      t->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+      w = new FramedPreview(this, t);
       break;
     }
     case Family::List: {
-      auto* l = new QListWidget(this);
+      auto* l = new QListWidget;
+      l->setFrameStyle(QFrame::NoFrame);
+      l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-      w = l;
+      l->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+      w = new FramedPreview(this, l);
       break;
     }
     case Family::Button: w = new ElementButton(this); break;
-    case Family::Image: w = new QLabel(this); break;
+    case Family::Image: {
+      // Stretched over its box, as a tool window shows it.
+      auto* l = new QLabel(this);
+      l->setScaledContents(true);
+      w = l;
+      break;
+    }
     case Family::Qonsole: {
+      // Flat in its back colour, as the play screen's qonsole.
       auto* f = new QLabel(this);
-      f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       f->setAutoFillBackground(true);
       w = f;
       break;
@@ -152,7 +201,8 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
   const DesignControl& was = s.Applied;
   const bool fontChanged = fresh || c.FontName != was.FontName || c.FontSize != was.FontSize ||
                            c.Bold != was.Bold || c.Italic != was.Italic || c.Underline != was.Underline;
-  if (fontChanged && c.Kind != Family::Image) w->setFont(FontOf(c));
+  auto* framed = c.Kind == Family::Text || c.Kind == Family::List ? static_cast<FramedPreview*>(w) : nullptr;
+  if (fontChanged && c.Kind != Family::Image) (framed ? framed->Inner : w)->setFont(FontOf(c));
   switch (c.Kind) {
     case Family::Label: {
       auto* l = static_cast<QLabel*>(w);
@@ -165,14 +215,16 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
       break;
     }
     case Family::Text: {
-      auto* t = static_cast<QLineEdit*>(w);
-      t->setText(ShownText(c.Text_));
-      t->setAlignment(HAlign(c.Alignment) | Qt::AlignVCenter);
+      auto* t = static_cast<QPlainTextEdit*>(framed->Inner);
+      t->setPlainText(ShownText(c.Text_));
+      t->document()->setDefaultTextOption(QTextOption(HAlign(c.Alignment)));
       Colours(t, c.BackColor, c.ForeColor, QPalette::Base, QPalette::Text);
+      Colours(w, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText);
       break;
     }
     case Family::List: {
-      auto* l = static_cast<QListWidget*>(w);
+      auto* l = static_cast<QListWidget*>(framed->Inner);
+      Colours(w, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText);
       if (fresh || c.Items != was.Items) {
         l->clear();
         for (const Text& item : c.Items) l->addItem(ToQt(item));
@@ -199,7 +251,6 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
         if (!c.Picture.empty()) pic.load(ToQtPath(c.Picture));
         l->setPixmap(pic);
       }
-      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       break;
     }
     case Family::Qonsole:
@@ -208,6 +259,11 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
     default: break;
   }
   QRect r = PixelRect(c.Left, c.Top, c.Width, c.Height);
+  if (framed) {
+    const InsetRects inset = PlayScreenInsets(c);
+    r = inset.Frame;
+    framed->Inner->setGeometry(inset.Control);
+  }
   if (c.AutoSize && c.Kind == Family::Label) {
     w->adjustSize();
     r.setSize(w->sizeHint());

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "editor/editor_windows.h"
@@ -22,6 +24,7 @@
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "play/frame_widgets.h"
 #include "tooldesign/tool_designer_window_parts.h"
 #include "tooldesign/tool_pages_view.h"
 #include "tooldesign/tool_settings_pages.h"
@@ -31,6 +34,21 @@ namespace zel {
 using namespace tool_designer_window_parts;
 
 namespace {
+
+// Where the play screen's window of the drawn tool ends, when its style
+// draws no border: a dotted line in the colour that reads on the tools'.
+class WindowEdge : public QWidget {
+ public:
+  explicit WindowEdge(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::black);
+    p.setPen(QPen(ToQColor(ContrastingColour(FromQColor(back))), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
 
 template <typename W>
 W* Make(QWidget* parent, const char* name, TwipRect where) {
@@ -170,7 +188,13 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   ims = Make<QLabel>(t, "ims", {720, 0, 0, 0});
   ims->setScaledContents(true);
   ltitle = Make<QLabel>(t, "ltitle", {0, 0, 3600, 255});
-  for (QLabel* l : {imleft, imright, ims, ltitle}) {
+  toolBorder_ = new BorderShape(t);
+  toolBorder_->setObjectName(QStringLiteral("toolBorder"));
+  toolBorder_->hide();
+  windowEdge_ = new WindowEdge(t);
+  windowEdge_->setObjectName(QStringLiteral("windowEdge"));
+  windowEdge_->hide();
+  for (QWidget* l : std::initializer_list<QWidget*>{windowEdge_, toolBorder_, imleft, imright, ims, ltitle}) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->lower();
   }

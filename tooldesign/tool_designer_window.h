@@ -27,6 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QSignalBlocker;
 class QTabWidget;
 
 namespace zel {
@@ -198,6 +199,18 @@ class ToolDesignerWindow : public QWidget,
   void BuildHelpPage(QWidget* page);
   void ConnectElementCreation();
   void Load();
+  // The steps of the load: the lists and samples of the pages, the tool
+  // style's pictures and handles, and what follows the tool list's fill.
+  void LoadPageLists();
+  void LoadToolStyle();
+  void LoadAfterTools();
+  // Blocks the signals of the boxes the load fills, until quiet_ is cleared.
+  void Hush();
+  // The size the play screen gives the drawn tool's window, in twips.
+  ToolWindowSize GameWindowSize() const;
+  // Puts the frame (title bar, caption, border, edge) at that size and
+  // makes the canvas tall enough to hold it.
+  void PlaceToolFrame();
   // Runs a model operation and shows its result on the canvas.
   template <typename F>
   void Edit(F&& operation);
@@ -210,6 +223,12 @@ class ToolDesignerWindow : public QWidget,
   ToolDesigner designer_;
   ToolPagesView* pages_ = nullptr;  // a child of the window
   std::unique_ptr<ToolSettingsPages> settingsPages_;
+  // The tool window's border as the play screen draws it, and an outline of
+  // its edge where the tool style has no border.
+  QWidget* toolBorder_ = nullptr;
+  QWidget* windowEdge_ = nullptr;
+  ToolWindowSize framedSize_{-1, -1};
+  std::vector<std::unique_ptr<QSignalBlocker>> quiet_;
 };
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing

@@ -13,6 +13,7 @@
 #include "editor/session.h"
 #include "platform/guarded.h"
 #include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
 #include "tooldesign/tool_designer_window_parts.h"
 
 namespace zel {
@@ -42,6 +43,10 @@ void ToolDesignerWindow::SyncCanvas() {
     t->Sync();
     ltitle->setText(ToQt(designer_.Title));
     ltitle->adjustSize();
+    FitTwipsToPixels(ltitle, ltitle->size());  // kept when the frame moves it
+    PlaceToolFrame();
+    // The button that makes the canvas taller stays at its bottom.
+    MoveTwips(Command35, 0, designer_.Canvas().Height - kMoverSize);
     Command7->setEnabled(designer_.Command7Enabled);
     List1->setEnabled(designer_.List1Enabled);
     Label17->setVisible(designer_.Label17Visible);

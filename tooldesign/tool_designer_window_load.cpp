@@ -15,11 +15,13 @@
 
 #include "core/text.h"
 #include "editor/session.h"
+#include "platform/caption_layout.h"
 #include "platform/guarded.h"
 #include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
+#include "play/frame_widgets.h"
 #include "script/catalogue.h"
 #include "tooldesign/tool_designer_window_parts.h"
 #include "tooldesign/tool_pages_view.h"
@@ -46,19 +48,31 @@ void ShowPicture(QLabel* l, const QPixmap& pic, bool fitWidget) {
 
 }  // namespace
 
+void ToolDesignerWindow::Hush() {
+  QObject* boxes[] = {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, chelp, Option1,
+                      Option2, txtn, tname, Text1, Text2, Text3, Text4, Text5, thelp, List2, List3,
+                      List4, qlist, cfunctions};
+  for (QObject* o : boxes) quiet_.push_back(std::make_unique<QSignalBlocker>(o));
+}
+
 void ToolDesignerWindow::Load() {
-  ProjectModel& p = session_.Project;
   // The values are set with the boxes' signals blocked; what their events
   // did inside the load is called here in its place.
   Guarded([&] { SSTab1->setCurrentIndex(kToolCreatorTab); });
-  std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-  auto hush = [&] {
-    QObject* boxes[] = {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, chelp, Option1,
-                        Option2, txtn, tname, Text1, Text2, Text3, Text4, Text5, thelp, List2, List3,
-                        List4, qlist, cfunctions};
-    for (QObject* o : boxes) quiet.push_back(std::make_unique<QSignalBlocker>(o));
-  };
-  hush();
+  Hush();
+  LoadPageLists();
+  FormLoading = true;
+  designer_.ToolListMoving = false;
+  LoadToolStyle();
+  quiet_.clear();  // the tool list's click draws the first tool
+  Guarded([&] { ReLoadTools(); });
+  Hush();
+  LoadAfterTools();
+  quiet_.clear();
+}
+
+void ToolDesignerWindow::LoadPageLists() {
+  ProjectModel& p = session_.Project;
   Guarded([&] {
     std::vector<Text> commands;
     FillCommandList(commands, false);
@@ -100,8 +114,10 @@ void ToolDesignerWindow::Load() {
     qlcap->setFont(f);
     Ink(qlcap, p.QuickListForeColor);
   });
-  FormLoading = true;
-  designer_.ToolListMoving = false;
+}
+
+void ToolDesignerWindow::LoadToolStyle() {
+  ProjectModel& p = session_.Project;
   Guarded([&] { LoadQlobz(); });
   Guarded([&] { Text3->setPlainText(ToQt(ReplaceAll(p.TopMenuDefinition, "//", "\n"))); });
   Guarded([&] {
@@ -130,9 +146,10 @@ void ToolDesignerWindow::Load() {
                               .arg(ToQColor(p.ToolsBorderColor).name()));
     Shape1->setGeometry(0, 0, Picture1->width() - border, Picture1->height() - border);
   });
-  quiet.clear();  // the tool list's click draws the first tool
-  Guarded([&] { ReLoadTools(); });
-  hush();
+}
+
+void ToolDesignerWindow::LoadAfterTools() {
+  ProjectModel& p = session_.Project;
   Guarded([&] {
     Check4->setChecked(p.SideMenuOn);
     Check5->setChecked(p.TopMenuOn);
@@ -192,19 +209,62 @@ void ToolDesignerWindow::SetScheme() {
   imleft->setPixmap(left);
   imright->setPixmap(left);
   ims->setPixmap(Picture2->pixmap());
-  const double width = left.isNull() ? 0 : PixelsToTwipsX(left.width());
-  const double height = left.isNull() ? 0 : PixelsToTwipsY(left.height());
-  const SchemeLayout s =
-      settingsPages_->Pages().SetScheme(static_cast<float>(PixelsToTwipsX(t->width())), static_cast<float>(width));
-  SetTwips(imleft, {s.LeftX, 0, width, height});
-  SetTwips(imright, {s.RightX, 0, width, height});
+  ltitle->setFont(ToolTitleFont());
+  QPalette ink = ltitle->palette();
+  ink.setColor(QPalette::WindowText, ToolTitleColour());
+  ltitle->setPalette(ink);
+  // Its height, and so its line, in the title's font, as the game sizes it.
+  ltitle->adjustSize();
+  FitTwipsToPixels(ltitle, ltitle->size());
+  framedSize_ = {-1, -1};
+  PlaceToolFrame();
+}
+
+ToolWindowSize ToolDesignerWindow::GameWindowSize() const {
+  // The play screen's measures: the stretch picture's height stands for the
+  // title bar, the template's width for its right piece.
+  const QPixmap title = Picture1->pixmap(), band = Picture2->pixmap();
+  const auto barHeight = static_cast<int32_t>(band.isNull() ? 480 : PixelsToTwipsY(band.height()));
+  const auto rightWidth = static_cast<int32_t>(title.isNull() ? 720 : PixelsToTwipsX(title.width()));
+  return ToolWindowSizeFor(session_.Project, designer_.SelectedTool, barHeight, rightWidth);
+}
+
+void ToolDesignerWindow::PlaceToolFrame() {
+  if (!settingsPages_ || !toolBorder_ || !windowEdge_) return;
+  const ToolWindowSize size = GameWindowSize();
+  if (size.Width == framedSize_.Width && size.Height == framedSize_.Height) return;
+  framedSize_ = size;
+  // Without a drawn element the frame spans the canvas, as before any tool.
+  const bool window = size.Width > 0 && size.Height > 0;
+  const double width = window ? size.Width : PixelsToTwipsX(t->width());
+  const QPixmap left = Picture1->pixmap();
+  const double pieceWidth = left.isNull() ? 0 : PixelsToTwipsX(left.width());
+  const double pieceHeight = left.isNull() ? 0 : PixelsToTwipsY(left.height());
+  const SchemeLayout s = settingsPages_->Pages().SetScheme(static_cast<float>(width), static_cast<float>(pieceWidth));
+  SetTwips(imleft, {s.LeftX, 0, pieceWidth, pieceHeight});
+  SetTwips(imright, {s.RightX, 0, pieceWidth, pieceHeight});
   // The band keeps the stretch picture's own height, stretched only across.
   const QPixmap band = Picture2->pixmap();
   SetTwips(ims, {s.BandLeft, 0, s.BandWidth, band.isNull() ? 0 : PixelsToTwipsY(band.height())});
   ims->show();
   MoveTwips(ltitle, s.TitleLeft, s.TitleTop);
-  ims->raise();
-  ltitle->raise();
+  const ProjectModel& p = session_.Project;
+  auto* border = static_cast<BorderShape*>(toolBorder_);
+  border->Colour = p.ToolsBorderColor;
+  border->LineWidth = p.ToolsBorderWidth;
+  SetTwips(border, {0, 0, std::max(0.0, width - p.ToolsBorderWidth),
+                    std::max(0.0, static_cast<double>(size.Height) - p.ToolsBorderWidth)});
+  border->setVisible(window && p.ToolsBorder);
+  SetTwips(windowEdge_, {0, 0, width, static_cast<double>(size.Height)});
+  windowEdge_->setVisible(window && !p.ToolsBorder);
+  // The whole window stands on the canvas, with room below it for a mover.
+  if (window && designer_.Canvas().Height < size.Height + kMoverSize) {
+    designer_.Canvas().Height = static_cast<float>(size.Height) + kMoverSize;
+    t->Sync();
+  }
+  // Under the elements, in the play screen's order of the frame's pieces.
+  for (QWidget* piece : std::initializer_list<QWidget*>{windowEdge_, border, ltitle, ims, imleft, imright})
+    piece->lower();
 }
 
 void ToolDesignerWindow::SetVis() {

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -169,7 +170,8 @@ TEST_F(ToolDesignerWindowTest, OpensOnTheToolCreatorWithTheFirstToolDrawn) {
   EXPECT_EQ(w.Canvas()->ControlWidget(7), nullptr);
   // Shown with the blank a tool window puts before an opaque left-aligned caption.
   EXPECT_EQ(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(1))->text(), " Target host:");
-  EXPECT_EQ(qobject_cast<QListWidget*>(w.Canvas()->ControlWidget(3))->count(), 3);
+  ASSERT_NE(w.Canvas()->ControlWidget(3)->findChild<QListWidget*>(), nullptr);
+  EXPECT_EQ(w.Canvas()->ControlWidget(3)->findChild<QListWidget*>()->count(), 3);
   EXPECT_FALSE(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(5))->pixmap().isNull());
   EXPECT_EQ(w.Canvas()->ControlWidget(2)->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(w.List2->count(), 6);
@@ -185,6 +187,80 @@ TEST_F(ToolDesignerWindowTest, OpensOnTheToolCreatorWithTheFirstToolDrawn) {
   EXPECT_EQ(w.Designer().SelectedTool, "Mail");
   EXPECT_EQ(w.Canvas()->ControlWidget(1), nullptr);
   ASSERT_NE(w.Canvas()->ControlWidget(7), nullptr);
+}
+
+// The canvas shows the tool as its window in the game: the frame at the
+// window's size, the caption in the title's font, pictures stretched,
+// labels without a back style see-through, text inputs and lists in their
+// boxes, and a canvas tall enough for the whole window.
+TEST_F(ToolDesignerWindowTest, TheCanvasShowsTheToolAsItsWindowInTheGame) {
+  ToolDesignerWindow& w = Open();
+  // Scanner's elements span 600 to 6000 across and 700 to 4440 down; the
+  // title bar is 495 twips high (33 pixels), its right piece 2910 wide.
+  const ToolWindowSize game = ToolWindowSizeFor(session.Project, "Scanner", 495, 2910);
+  EXPECT_EQ(game.Width, 6600);
+  EXPECT_EQ(game.Height, 4440 + 700 - 495 + 120);
+  EXPECT_EQ(w.imright->geometry(), TwipsToPixelRect(6600 - 2910, 0, 2910, 495));
+  EXPECT_EQ(w.ims->geometry(), TwipsToPixelRect(720, 0, 6600 - 1440, 495));
+  QWidget* edge = w.Canvas()->findChild<QWidget*>(QStringLiteral("windowEdge"));
+  ASSERT_NE(edge, nullptr);
+  EXPECT_TRUE(edge->isVisible());
+  EXPECT_EQ(edge->geometry(), TwipsToPixelRect(0, 0, game.Width, game.Height));
+  EXPECT_TRUE(w.ltitle->font().bold());
+  EXPECT_EQ(w.ltitle->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_TRUE(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(5))->hasScaledContents());
+  // The text input's box: 360 high for the 315 designed, the box 60 twips in.
+  EXPECT_EQ(w.Canvas()->ControlWidget(2)->geometry(), TwipsToPixelRect(2280, 700, 2400, 435));
+  auto* text = w.Canvas()->ControlWidget(2)->findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->toPlainText(), "10.0.0.1");
+  EXPECT_EQ(w.Canvas()->ControlWidget(3)->geometry(), TwipsToPixelRect(600, 1300, 2535, 1050));
+
+  // Mail's label stores no back style: no box behind it, as in the game.
+  ProjectModel& p = session.Project;
+  p.ElementTable[7][13] = "left:600";
+  p.ElementTable[7][14] = "top:9000";
+  w.List1->setCurrentRow(1);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.Canvas()->ControlWidget(7)->autoFillBackground());
+  // Its window reaches below the canvas's first height: the canvas grows.
+  const ToolWindowSize mail = ToolWindowSizeFor(p, "Mail", 495, 2910);
+  EXPECT_GT(mail.Height, kCanvasDesignHeight);
+  EXPECT_GE(w.Canvas()->height(), TwipsToPixelsY(mail.Height));
+  EXPECT_TRUE(w.Canvas()->rect().contains(w.Canvas()->ControlWidget(7)->geometry()));
+}
+
+// The size the canvas frames is the size the game gives the window.
+TEST(ToolWindowSize, IsTheSizeTheGameGivesTheWindow) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 4>> elements;  // left, top, width, height
+    int32_t bar;                               // the title bar's height
+    int32_t width, height;
+  };
+  const Case cases[] = {
+      {"the play screen's example", {{120, 600, 3880, 600}, {2000, 2000, 1000, 1000}}, 480, 4120, 3240},
+      {"narrower than the right piece and 720", {{120, 600, 600, 300}}, 495, 2910 + 720, 900 + 600 - 495 + 120},
+      {"none", {}, 495, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProjectModel p;
+    int row = 0;
+    for (const auto& e : c.elements) {
+      ElementRow& r = p.ElementTable[++row];
+      r[0] = "label" + std::to_string(row);
+      r[1] = "atool:Probe";
+      r[2] = "label:" + std::to_string(row);
+      r[4] = "left:" + std::to_string(e[0]);
+      r[5] = "top:" + std::to_string(e[1]);
+      r[6] = "width:" + std::to_string(e[2]);
+      r[7] = "height:" + std::to_string(e[3]);
+    }
+    const ToolWindowSize size = ToolWindowSizeFor(p, "probe", c.bar, 2910);
+    EXPECT_EQ(size.Width, c.width);
+    EXPECT_EQ(size.Height, c.height);
+  }
 }
 
 TEST_F(ToolDesignerWindowTest, ALabelsRightPressOpensItsMenu) {
@@ -315,9 +391,9 @@ TEST_F(ToolDesignerWindowTest, SelectionOutlineShowsOnBlackAndWhiteTools) {
     window.reset();
     session.Project.ToolsBackColor = back;
     ToolDesignerWindow& w = Open();
-    // An empty part of the canvas, right of every element.
-    const QPoint from = TwipsToPixelRect(6200, 500, 1, 1).topLeft();
-    const QPoint to = TwipsToPixelRect(7600, 2400, 1, 1).topLeft();
+    // An empty part of the canvas, right of the tool's window (6600 wide).
+    const QPoint from = TwipsToPixelRect(6800, 500, 1, 1).topLeft();
+    const QPoint to = TwipsToPixelRect(7800, 2400, 1, 1).topLeft();
     QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, from);
     QTest::mouseRelease(w.Canvas(), Qt::LeftButton, {}, from);
     QTest::mouseDClick(w.Canvas(), Qt::LeftButton, {}, from);

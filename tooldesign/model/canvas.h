@@ -37,7 +37,7 @@ struct DesignControl {
   bool Bold = false, Italic = false, Underline = false;
   int32_t ForeColor = 0, BackColor = 0;
   int32_t BackColorOnMouse = 0, ForeColorOnFocus = 0, ForeColorOnMouse = 0;  // buttons
-  int16_t BackStyle = 1;  // labels: 0 transparent, 1 opaque
+  int16_t BackStyle = 0;  // labels: 0 transparent (as in a tool window), 1 opaque
   Text Caption;           // labels and buttons; line breaks as CR LF
   Text Text_;             // text inputs
   ListItems Items;        // lists

@@ -138,6 +138,9 @@ int16_t ToolDesigner::AddEl(sv kind, sv name) {
 int ToolDesigner::CreateElement(sv word, const Text& tool, const Text& bare) {
   const int index = ++project_.ElementCount;
   DesignControl* c = canvas_.LoadControl(index, FamilyOfKind(word));
+  // A new label is opaque, and says so in its row; a row without a back
+  // style draws transparent, as the play screen shows it.
+  if (c->Kind == Family::Label) c->BackStyle = 1;
   Mover* m = canvas_.LoadMover(index);
   m->Tag = Text(word);
   c->Tag = tool;

@@ -122,8 +122,10 @@ TEST_F(Edits, TheFontDialogStartsFromTheElementsAlignment) {
 TEST_F(Edits, TransparencyTextsAndListItems) {
   Popup(1);
   const ElementRow label = Row(1);
+  // The row stores no back style: drawn see-through as in the game, the
+  // first toggle makes it opaque.
   designer.SetFontLabelTransparency();
-  EXPECT_EQ(Cell(1, 7), "backstyle:0");
+  EXPECT_EQ(Cell(1, 7), "backstyle:1");
   designer.SetFontLabelTransparency();
   EXPECT_EQ(Row(1), label);
 
