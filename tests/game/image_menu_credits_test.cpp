@@ -93,13 +93,13 @@ TEST(ImageMenuPictures, CutShortOnesDoNotStopTheMenu) {
     app.Write(fs::path("Res/uimages") / file, std::string_view(cut.constData(), static_cast<size_t>(cut.size())));
     app.Project("Cut", {"originwidth:15360", "originheight:11520", "myimagemenu:True", "mymenubackground:" + file,
                         "myimnewgame:" + file, "myimnewgames:" + file, "myimexitgame:" + file,
-                        "mycreditsbackground:" + file, "menuimagetag:1:" + file, "menuimagedatafield:1:150:300"});
+                        "mycreditsbackground:" + file, "menuimagetag:1:" + file, "menuimagedatafield:1:9000:9000"});
     TestGame game;
     ASSERT_TRUE(game.runtime.ShowMenu());
     MainMenuScreen& menu = game.Menu();
     ASSERT_EQ(menu.FreeImages().size(), 1u);
-    Hover(menu.ImageItem(1));
-    Hover(menu.ImageItem(8));
+    // The hover swaps in the other cut picture.
+    for (int key : {1, 8}) QTest::mouseMove(menu.ImageItem(key), QPoint(1, 1));
     EXPECT_TRUE(menu.isVisible());
   }
 }
