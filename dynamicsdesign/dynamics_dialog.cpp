@@ -17,6 +17,7 @@
 
 #include "core/files.h"
 #include "platform/guarded.h"
+#include "platform/picture_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
@@ -342,7 +343,8 @@ void DynamicsDialog::SelectImage() {
   const Text name = FromQt(title);
   // The record keeps a plain Windows-1252 name of a file in Res/uimages.
   const Text to = ToQt(name) == title ? ResourceFile("uimages", name) : Text();
-  bool ok = !to.empty();
+  // Checked before the copy, so a cut-short file never replaces a good one.
+  bool ok = !to.empty() && PictureReadsWhole(path);
   if (ok) {
     std::error_code ec;
     const bool same = std::filesystem::equivalent(std::filesystem::path(from), std::filesystem::path(to), ec);
@@ -351,7 +353,7 @@ void DynamicsDialog::SelectImage() {
   QPixmap picture;
   if (ok) ok = picture.load(ToQtPath(to)) && !picture.isNull();
   if (!ok) {
-    boxes_.Inform(QStringLiteral("Error... try another file."), QStringLiteral("Error"), MsgIcon::Critical, this);
+    boxes_.Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
     return;
   }
   ImagePreview->setPixmap(picture);

@@ -10,6 +10,7 @@
 
 #include "core/files.h"
 #include "platform/guarded.h"
+#include "platform/picture_files.h"
 #include "platform/qt_screen_metrics.h"
 #include "platform/resource_files.h"
 #include "platform/screen.h"
@@ -116,8 +117,14 @@ bool MainScreenSettings::ShowBackground(std::string_view title) {
 void MainScreenSettings::SelectBackground() {
   std::optional<QString> picked = setup_.OpenFile(PictureFileFilter(), this);
   if (!picked) return;
-  TakenFile taken = TakeResourceFile(*picked, "uimages", [](std::string_view path) { return IsPictureFile(path); });
+  bool whole = true;
+  TakenFile taken = TakeResourceFile(*picked, "uimages", [](std::string_view path) { return IsPictureFile(path); },
+                                     [&whole](const QString& path) { return whole = PictureReadsWhole(path); });
   if (taken.Status == TakeStatus::NotAccepted) return;
+  if (!whole) {
+    setup_.Boxes->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
+    return;
+  }
   if (taken.Status != TakeStatus::Taken) {
     setup_.Boxes->Inform(QString::fromLatin1(kBackgroundCopyFailed), QStringLiteral("Error"), MsgIcon::Critical,
                          this);

@@ -15,6 +15,7 @@
 #include "editor/session.h"
 #include "platform/guarded.h"
 #include "platform/messageboxes.h"
+#include "platform/picture_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -91,6 +92,11 @@ PictureFileFilter(), this);
   if (!chosen || chosen->trimmed().isEmpty()) return;
   const std::string path = QFile::encodeName(*chosen).toStdString();
   const Text name = FromQt(QFileInfo(*chosen).fileName());
+  // Listed pictures are what scripts show: one that does not decode whole is refused.
+  if (IsPictureFile(Trim(name)) && !PictureReadsWhole(chosen->trimmed())) {
+    boxes_.Inform(QString::fromLatin1(kTryAnotherFile), QString::fromLatin1(kErrorTitle), MsgIcon::Critical, this);
+    return;
+  }
   switch (AddImage(session_.Project, path, name)) {
     case ImageAdd::NotPicture: return;
     case ImageAdd::NameHoldsBacktick:

@@ -2,7 +2,6 @@
 // from, and pictures taken in from elsewhere.
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 
@@ -10,6 +9,7 @@
 #include "core/model.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/menu_designer_parts.h"
+#include "platform/picture_files.h"
 #include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -46,8 +46,8 @@ void MenuDesignerWindow::ChooseBackground(const QString& name) {
 }
 
 Text MenuDesignerWindow::TakePicture(const QString& picked, bool report) {
-  TakenFile taken = TakeResourceFile(picked, "uimages", IsPictureFile,
-                                     [](const QString& path) { return QImageReader(path).canRead(); });
+  TakenFile taken =
+      TakeResourceFile(picked, "uimages", IsPictureFile, [](const QString& path) { return PictureReadsWhole(path); });
   switch (taken.Status) {
     case TakeStatus::Taken:
       return taken.Title;

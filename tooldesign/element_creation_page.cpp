@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QImageReader>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
@@ -12,6 +11,7 @@
 
 #include "core/files.h"
 #include "platform/guarded.h"
+#include "platform/picture_files.h"
 #include "platform/resource_files.h"
 #include "platform/textcodec.h"
 #include "tooldesign/qombo_dialog.h"
@@ -113,8 +113,9 @@ PictureTake ToolDesignerWindow::TakeElementPicture() {
   const bool namedPicture = IsPictureFile(QFile::encodeName(picked->trimmed()).toStdString());
   if (namedPicture && (title.contains(QLatin1Char(':')) || title.contains(QLatin1Char('`'))))
     return {PictureTake::Status::BadName, {}};
-  // Decoded before it is copied: a file merely named like a picture is refused.
-  if (namedPicture && !QImageReader(picked->trimmed()).canRead())
+  // Decoded before it is copied: a file merely named like a picture, or cut
+  // short, is refused.
+  if (namedPicture && !PictureReadsWhole(picked->trimmed()))
     return {PictureTake::Status::NotAPicture, {}};
   TakenFile taken = TakeResourceFile(*picked, "uimages", [](std::string_view path) { return IsPictureFile(path); });
   using S = PictureTake::Status;

@@ -14,6 +14,7 @@
 #include "core/files.h"
 #include "editor/session.h"
 #include "platform/guarded.h"
+#include "platform/picture_files.h"
 #include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -359,7 +360,7 @@ Text ToolSettingsPages::PickPictureFile() {
   return QFile::encodeName(*path).toStdString();
 }
 
-bool ToolSettingsPages::DecodesAsPicture(std::string_view path) { return QImageReader(ToQtPath(path)).canRead(); }
+bool ToolSettingsPages::DecodesAsPicture(std::string_view path) { return PictureReadsWhole(path); }
 
 std::optional<std::pair<int32_t, int32_t>> ToolSettingsPages::PictureSize(std::string_view path) {
   QImageReader reader(ToQtPath(path));

@@ -21,6 +21,8 @@
 
 #include "core/files.h"
 #include "dynamicsdesign/dynamics_dialog.h"
+#include "person_input.h"
+#include "picture_samples.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
@@ -223,6 +225,26 @@ TEST_F(DynamicsDialogTest, BadPicturesAreRefused) {
   dialog->SelectImage();  // cancelled: nothing shown
   EXPECT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(dialog->Model().ChosenImageName, "");
+}
+
+TEST_F(DynamicsDialogTest, PicturesCutShortAreRefused) {
+  dialog->show();
+  auto* select = dialog->findChild<QPushButton*>(QStringLiteral("SelectImage"));
+  ASSERT_NE(select, nullptr);
+  dialog->SSTab1->setCurrentWidget(dialog->findChild<QWidget*>(QStringLiteral("Image")));
+  ASSERT_TRUE(select->isVisible());
+  for (const PictureSample& sample : PictureSamples()) {
+    SCOPED_TRACE(sample.name);
+    const QString name = QStringLiteral("cut.") + QString::fromLatin1(sample.name);
+    ASSERT_TRUE(WriteBytes(dir_.filePath(name), CutShort(sample.bytes, 1.0 / 3)));
+    boxes.shown.clear();
+    picks = {dir_.filePath(name)};
+    zel::testing::Click(select);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error... try another file."));
+    EXPECT_EQ(dialog->Model().ChosenImageName, "");
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("Res/uimages/") + name)));
+  }
 }
 
 TEST_F(DynamicsDialogTest, FailedCopyKeepsTheEarlierPicture) {

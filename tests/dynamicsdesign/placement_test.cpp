@@ -23,6 +23,7 @@
 #include "dynamicsdesign/main_screen_settings.h"
 #include "dynamicsdesign/quantum_position_dialog.h"
 #include "person_input.h"
+#include "picture_samples.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 
@@ -262,6 +263,27 @@ TEST_F(PlacementTest, BackgroundPreviewAndPicker) {
   EXPECT_EQ(project.GameBackground, "vqx-def.bmp");
   ASSERT_FALSE(boxes.shown.empty());
   EXPECT_EQ(boxes.shown.back().text, QString::fromLatin1(kBackgroundCopyFailed));
+}
+
+TEST_F(PlacementTest, BackgroundsCutShortOrNoPictureAreRefused) {
+  Open();
+  form->show();
+  std::vector<std::pair<QString, QByteArray>> files = {{QStringLiteral("notes.png"), "not a picture"}};
+  for (const PictureSample& sample : PictureSamples())
+    files.emplace_back(QStringLiteral("cut.") + QString::fromLatin1(sample.name), CutShort(sample.bytes, 1.0 / 3));
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(WriteBytes(dir_.filePath(name), bytes));
+    boxes.shown.clear();
+    picks = {dir_.filePath(name)};
+    Click(form->Command4);
+    EXPECT_TRUE(project.GameBackground.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kTryAnotherFile));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Error"));
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("Res/uimages/") + name)));
+    EXPECT_EQ(saves, 0);
+  }
 }
 
 TEST_F(PlacementTest, MissingOrFolderBackgroundLeavesThePreviewEmpty) {

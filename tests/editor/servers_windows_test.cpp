@@ -17,6 +17,7 @@
 #include "editor_fixture.h"
 #include "one_line_rule.h"
 #include "person_input.h"
+#include "picture_samples.h"
 #include "platform/clipboard.h"
 #include "platform/messageboxes.h"
 #include "platform/modal_driver.h"
@@ -292,6 +293,29 @@ TEST_F(ImageBaseWindowTest, AddCopiesAndListsAndCancelAddsNothing) {
   EXPECT_TRUE(boxes.shown.back().text.startsWith(kImageCopyFailed));
   EXPECT_EQ(boxes.shown.back().icon, MsgIcon::Critical);
   EXPECT_EQ(session.Project.ImageBaseList, "`CLOUDS.PNG`");
+}
+
+TEST_F(ImageBaseWindowTest, PicturesCutShortOrNoPictureAreNotListed) {
+  fs::create_directories(app.Root() / "pictures");
+  std::vector<std::pair<std::string, QByteArray>> files = {{"notes.png", "not a picture"}};
+  for (const PictureSample& sample : PictureSamples())
+    files.emplace_back(std::string("cut.") + sample.name, CutShort(sample.bytes, 1.0 / 3));
+  auto w = Open();
+  w->show();
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    const fs::path path = app.Root() / "pictures" / name;
+    ASSERT_TRUE(WriteBytes(QString::fromStdString(path.string()), bytes));
+    boxes.shown.clear();
+    chosen = {QString::fromStdString(path.string())};
+    Click(w->Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kTryAnotherFile));
+    EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_EQ(session.Project.ImageBaseList, "");
+    EXPECT_FALSE(fs::exists(app.Root() / "Res/uimages" / name));
+  }
 }
 
 TEST_F(ImageBaseWindowTest, DeleteKeyAsksTheRemoveQuestionAndOkReturnsTheChoice) {

@@ -1,6 +1,7 @@
 // The image menu on a fixture of small pictures, and the credits scroll.
 #include "game/credits.h"
 #include "harness.h"
+#include "picture_samples.h"
 #include "platform/twip_geometry.h"
 
 namespace zel::testing {
@@ -80,6 +81,28 @@ TEST_P(ImageMenu, ShowsWidePicturesStackedWithHover) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placed, ImageMenu, ::testing::Values(false, true));
+
+// Pictures cut short that a project already names: the game shows what
+// decodes of them, and goes on.
+TEST(ImageMenuPictures, CutShortOnesDoNotStopTheMenu) {
+  for (const PictureSample& sample : PictureSamples()) {
+    SCOPED_TRACE(sample.name);
+    TempApp app;
+    const Text file = Text("cut.") + sample.name;
+    const QByteArray cut = CutShort(sample.bytes, 1.0 / 3);
+    app.Write(fs::path("Res/uimages") / file, std::string_view(cut.constData(), static_cast<size_t>(cut.size())));
+    app.Project("Cut", {"originwidth:15360", "originheight:11520", "myimagemenu:True", "mymenubackground:" + file,
+                        "myimnewgame:" + file, "myimnewgames:" + file, "myimexitgame:" + file,
+                        "mycreditsbackground:" + file, "menuimagetag:1:" + file, "menuimagedatafield:1:9000:9000"});
+    TestGame game;
+    ASSERT_TRUE(game.runtime.ShowMenu());
+    MainMenuScreen& menu = game.Menu();
+    ASSERT_EQ(menu.FreeImages().size(), 1u);
+    // The hover swaps in the other cut picture.
+    for (int key : {1, 8}) QTest::mouseMove(menu.ImageItem(key), QPoint(1, 1));
+    EXPECT_TRUE(menu.isVisible());
+  }
+}
 
 TEST(Credits, ScrollsUpAndStartsAgainBelowTheScreen) {
   TempApp app;

@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <functional>
 
 #include "menu_designer_fixture.h"
 #include "menudesign/label_editor.h"
+#include "person_input.h"
+#include "picture_samples.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
@@ -20,6 +23,59 @@ namespace zel {
 namespace {
 
 using namespace zel::testing;
+
+// A picture cut short decodes in part, mostly black; every picker of the
+// designer refuses it as it refuses a file that is no picture.
+TEST_F(MenuDesignerTest, EveryPicturePickerRefusesPicturesCutShort) {
+  session.Project.ImageMenuOn = true;
+  MenuDesignerWindow& d = Open();
+  ProjectModel& p = session.Project;
+  const fs::path folder = app.Root() / "Res" / "uimages";
+  const fs::path elsewhere = app.Root() / "elsewhere";
+  fs::create_directories(elsewhere);
+  struct Picker {
+    const char* name;
+    int tab;
+    QWidget* button;
+    std::function<Text()> stored;
+  } pickers[] = {
+      {"image menu entry", 0, d.picker[6], [&p] { return p.ImageMenuHelp; }},
+      {"background", 0, d.Command4, [&p] { return p.MenuBackground; }},
+      {"credits background", 2, d.Command7, [&p] { return p.CreditsBackground; }},
+      {"free image", 1, d.Command5, [&p] { return Text(std::to_string(p.MenuDesigner.LastImageIndex())); }},
+  };
+  for (const Picker& picker : pickers) {
+    d.STab->setCurrentIndex(picker.tab);
+    for (const PictureSample& sample : PictureSamples()) {
+      SCOPED_TRACE(std::string(picker.name) + ", " + sample.name);
+      const Text file = Text("cut.") + sample.name;
+      const QString path = QString::fromStdString((elsewhere / file).string());
+      ASSERT_TRUE(WriteBytes(path, CutShort(sample.bytes, 1.0 / 3)));
+      const Text before = picker.stored();
+      boxes.shown.clear();
+      picks = {path};
+      Click(picker.button);
+      EXPECT_EQ(Messages(), kTryAnotherFile);
+      ASSERT_FALSE(boxes.shown.empty());
+      EXPECT_EQ(boxes.shown[0].title, "Error");
+      EXPECT_EQ(picker.stored(), before);
+      EXPECT_FALSE(fs::exists(folder / file));
+    }
+  }
+  // The same pictures whole are taken, whatever their format.
+  d.STab->setCurrentIndex(0);
+  for (const PictureSample& sample : PictureSamples()) {
+    const Text file = Text("whole.") + sample.name;
+    const QString path = QString::fromStdString((elsewhere / file).string());
+    ASSERT_TRUE(WriteBytes(path, sample.bytes));
+    boxes.shown.clear();
+    picks = {path};
+    Click(d.picker[6]);
+    EXPECT_EQ(Messages(), "") << sample.name;
+    EXPECT_EQ(p.ImageMenuHelp, file);
+    EXPECT_TRUE(fs::exists(folder / file)) << sample.name;
+  }
+}
 
 TEST_F(MenuDesignerTest, HandleDragMovesTheLabelAndStoresItsDesignPosition) {
   MenuDesignerWindow& d = OpenEditorPage();

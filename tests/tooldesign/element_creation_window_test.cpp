@@ -20,6 +20,7 @@
 #include "editor/session.h"
 #include "fakes.h"
 #include "person_input.h"
+#include "picture_samples.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -205,6 +206,24 @@ TEST_F(ElementCreationWindow, ImageFilesAreCopiedOrRefused) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Error... try another file.");
   EXPECT_FALSE(fs::exists(root / "Res/uimages/garbage.png"));
+}
+
+TEST_F(ElementCreationWindow, ImageElementsRefusePicturesCutShort) {
+  ToolDesignerWindow& w = Open();
+  w.List2->setCurrentRow(4);  // "Image"
+  for (const testing::PictureSample& sample : testing::PictureSamples()) {
+    SCOPED_TRACE(sample.name);
+    const Text file = Text("cut.") + sample.name;
+    ASSERT_TRUE(testing::WriteBytes(Path(("pick/" + file).c_str()), testing::CutShort(sample.bytes, 1.0 / 3)));
+    boxes.shown.clear();
+    boxes.inputs = {QStringLiteral("cut")};
+    picks = {Path(("pick/" + file).c_str())};
+    testing::Click(w.Command7);
+    EXPECT_EQ(session.Project.ElementCount, 2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Error... try another file.");
+    EXPECT_FALSE(fs::exists(root / "Res/uimages" / file));
+  }
 }
 
 TEST_F(ElementCreationWindow, TheQomboDialogDrawsTheToolWithoutItsQonsole) {

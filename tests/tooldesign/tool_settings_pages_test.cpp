@@ -29,6 +29,7 @@
 #include "fakes.h"
 #include "one_line_rule.h"
 #include "person_input.h"
+#include "picture_samples.h"
 #include "platform/element_button.h"
 #include "platform/clipboard.h"
 #include "platform/modal_driver.h"
@@ -208,6 +209,41 @@ TEST_F(ToolSettingsPagesTest, UpdateTakesTheTemplateAndFitsTheBorder) {
   // The two pictures say what they are.
   EXPECT_EQ(w.Picture1->toolTip(), "This is the template graphic for all tools.");
   EXPECT_EQ(w.Picture2->toolTip(), "The small stretch title bar image.");
+}
+
+TEST_F(ToolSettingsPagesTest, ToolStylePicturesCutShortAreRefused) {
+  ToolDesignerWindow& w = Open();
+  ToolSettingsPages& pages = w.SettingsPages();
+  ProjectModel& p = session.Project;
+  struct Picker {
+    const char* name;
+    QPushButton* button;
+    const Text* stored;
+    const char* folder;
+  } pickers[] = {
+      {"template", pages.Command1, &p.ToolsImageBg, "toolstyle"},
+      {"stretcher", pages.Command5, &p.ToolsImageStretcher, "toolstyle"},
+      {"icon", pages.Command15, &p.ToolsIconFile, "uimages"},
+      {"lock", pages.Command18, &p.ToolsLockFile, "uimages"},
+  };
+  for (const Picker& picker : pickers) {
+    for (int i = 0; i < w.SSTab1->count(); ++i)
+      if (w.SSTab1->widget(i)->isAncestorOf(picker.button)) w.SSTab1->setCurrentIndex(i);
+    for (const testing::PictureSample& sample : testing::PictureSamples()) {
+      SCOPED_TRACE(std::string(picker.name) + ", " + sample.name);
+      const Text file = Text("cut.") + sample.name;
+      const fs::path path = root_ / "pick" / file;
+      ASSERT_TRUE(testing::WriteBytes(QString::fromStdString(path.string()), testing::CutShort(sample.bytes, 1.0 / 3)));
+      const Text before = *picker.stored;
+      boxes.shown.clear();
+      picked = QString::fromStdString(path.string());
+      testing::Click(picker.button);
+      EXPECT_EQ(*picker.stored, before);
+      ASSERT_EQ(boxes.shown.size(), 1u);
+      EXPECT_EQ(boxes.shown[0].text, "Error... try another file.");
+      EXPECT_FALSE(fs::exists(root_ / "Res" / picker.folder / file));
+    }
+  }
 }
 
 TEST_F(ToolSettingsPagesTest, NoCaptionIsCutInTheToolDesignerAndItsDialogs) {
