@@ -231,8 +231,8 @@ void MenuDesignerWindow::Restack() {
   // the dynamics (built after the window's controls), then the free labels
   // (the second reading of the settings puts them in front of everything);
   // the canvas's buttons over all.
-  for (auto& [n, image] : zim)
-    if (image) image->raise();
+  for (auto& image : zim)
+    if (image.second) image.second->raise();
   pbox->raise();
   p2box->raise();
   menuborder->raise();

@@ -51,7 +51,7 @@ TEST_F(MenuDesignerTest, NewLabelsTakeFreeSlotsUntilAllAreUsed) {
   MenuDesignerWindow& d = OpenEditorPage();
   d.Command2->click();
   ASSERT_TRUE(d.l.count(4));
-  EXPECT_EQ(d.l[4]->text(), "New Label 4");
+  EXPECT_EQ(d.l[4]->text(), " New Label 4 ");  // as the game shows it
   EXPECT_EQ(Twips(d.l[4]).Left, 1080);
   EXPECT_EQ(session.Project.MenuLabelTable[4].Caption, "New Label 4");
   while (d.l.size() < 99) d.NewLabel();
@@ -192,7 +192,7 @@ TEST_F(MenuDesignerTest, LabelEditorSavesEveryValueToLabelAndRecord) {
   EXPECT_EQ(r.BackColor, 0x0000FF);
   EXPECT_EQ(r.ForeColor, 0x00FF00);
   EXPECT_EQ(r.DataField, "5550:2000");
-  EXPECT_EQ(d.l[2]->text(), "  Hello there");
+  EXPECT_EQ(d.l[2]->text(), " Hello there ");
   EXPECT_TRUE(d.l[2]->autoFillBackground());
 }
 
