@@ -127,25 +127,12 @@ void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
     FitCaption(current);
   } else if (key == "menulabeltag") {
     current->setProperty("tag", ToQt(f3));
-  } else if (key == "menulabelleft" || key == "menulabeltop") {
-    current->setProperty(key == "menulabelleft" ? "canvasLeft" : "canvasTop", NumberAtStart(f3));
   } else if (key == "menulabeldatafield") {
-    if (Trim(f3).empty() && Trim(f4).empty()) {
-      // Never dragged: the label has no design position yet, so it stands
-      // where the designer's canvas shows it rather than in the corner.
-      double cw = MenuFullWidth > 0 ? MenuFullWidth : MenuStore::kCanvasWidth;
-      double ch = MenuFullHeight > 0 ? MenuFullHeight : MenuStore::kCanvasHeight;
-      double x = Whole(current->property("canvasLeft").toDouble());
-      double y = Whole(current->property("canvasTop").toDouble());
-      if (auto v = ScaleToWide(x, Whole(screen.Width), cw)) SetTwipLeft(current, *v);
-      if (auto v = ScaleToWide(y, Whole(screen.Height), ch)) SetTwipTop(current, *v);
-    } else {
-      // Read wide, as the free images are: a wide design screen places
-      // labels beyond 32,767 twips.
-      double x = Whole(NumberAtStart(f3)), y = Whole(NumberAtStart(f4));
-      if (auto v = ScaleToWide(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(current, *v);
-      if (auto v = ScaleToWide(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(current, *v);
-    }
+    // Read wide, as the free images are: a wide design screen places
+    // labels beyond 32,767 twips.
+    double x = Whole(NumberAtStart(f3)), y = Whole(NumberAtStart(f4));
+    if (auto v = ScaleToWide(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(current, *v);
+    if (auto v = ScaleToWide(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(current, *v);
     DoEvents();
     if (current != labelTemplate_) current->show();
   } else if (key == "menulabelbackstyle") {

@@ -69,16 +69,10 @@ void MainMenuScreen::PlaceFreeImages() {
     if (pm.isNull()) continue;
     copy->setPixmap(pm);
     FitTwipsToPixels(copy, pm.size());
-    if (Trim(ColonField(img.DataField, 1)).empty() && Trim(ColonField(img.DataField, 2)).empty()) {
-      // Never dragged: where the designer's canvas shows it, not in the corner.
-      if (auto v = ScaleToWide(Whole(img.Left), Whole(screen.Width), store.CanvasWidth())) SetTwipLeft(copy, *v);
-      if (auto v = ScaleToWide(Whole(img.Top), Whole(screen.Height), store.CanvasHeight())) SetTwipTop(copy, *v);
-    } else {
-      double x = Whole(NumberAtStart(ColonField(img.DataField, 1)));
-      double y = Whole(NumberAtStart(ColonField(img.DataField, 2)));
-      if (auto v = ScaleToWide(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(copy, *v);
-      if (auto v = ScaleToWide(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(copy, *v);
-    }
+    double x = Whole(NumberAtStart(ColonField(img.DataField, 1)));
+    double y = Whole(NumberAtStart(ColonField(img.DataField, 2)));
+    if (auto v = ScaleToWide(x, Whole(screen.Width), NumberAtStart(p.OriginWidth))) SetTwipLeft(copy, *v);
+    if (auto v = ScaleToWide(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(copy, *v);
     copy->show();
   }
 }

@@ -1,7 +1,8 @@
 // The menu designer's canvas against the game's menu screen on the same
 // project and screen size: a new free label and a new free image stand at
 // the same share of the screen, the image shows whole, and the label lies
-// in front of the image on both.
+// in front of the image on both; a label in a freed slot moves to its new
+// place, while a stored label never dragged keeps the game's corner.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -28,10 +29,15 @@ QRectF Share(const QWidget* w, const QWidget* screen) {
 // Shares may differ by this much: about 1% of the screen, a few canvas pixels.
 constexpr double kTolerance = 0.012;
 
-void ExpectSamePlace(const QRectF& canvas, const QRectF& game, const char* what) {
+// A label's width follows its font, which the game scales with the screen's
+// height alone; the canvas cannot squeeze its text to the screen's
+// proportions, so a label is compared by its place and height.
+void ExpectSamePlace(const QRectF& canvas, const QRectF& game, const char* what, bool width = true) {
   EXPECT_NEAR(canvas.x(), game.x(), kTolerance) << what << " left";
   EXPECT_NEAR(canvas.y(), game.y(), kTolerance) << what << " top";
-  EXPECT_NEAR(canvas.width(), game.width(), kTolerance) << what << " width";
+  if (width) {
+    EXPECT_NEAR(canvas.width(), game.width(), kTolerance) << what << " width";
+  }
   EXPECT_NEAR(canvas.height(), game.height(), kTolerance) << what << " height";
 }
 
@@ -83,29 +89,41 @@ TEST_F(MenuDesignerTest, NewLabelAndImageStandInTheGameAsOnTheCanvas) {
                                 [&](QLabel* i) { return i->property("index").toInt() == image; });
   ASSERT_NE(gameImage, images.end());
 
-  ExpectSamePlace(Share(d.l[4], d.imbox), Share(*gameLabel, &menu), "label");
+  ExpectSamePlace(Share(d.l[4], d.imbox), Share(*gameLabel, &menu), "label", false);
   ExpectSamePlace(Share(canvasImage, d.imbox), Share(*gameImage, &menu), "image");
   EXPECT_GT(StackIndex(*gameLabel), StackIndex(*gameImage)) << "the game shows the label over the image";
 }
 
-TEST_F(MenuDesignerTest, NeverDraggedItemsStandInTheGameWhereTheCanvasShowsThem) {
-  // A project saved before new items got their design position at once.
+TEST_F(MenuDesignerTest, NewLabelInAFreedSlotStandsWhereTheCanvasShowsItStoredOnesKeepTheirPlace) {
+  // The subtitle's slot freed: a new label takes it and its old design
+  // position with it unless New Label places it afresh.
   MenuDesignerWindow& d = OpenEditorPage();
+  d.KillLabel(2);
   QTest::mouseClick(d.Command2, Qt::LeftButton);
-  ASSERT_TRUE(d.l.count(4));
-  session.Project.MenuLabelTable[4].DataField.clear();
+  ASSERT_TRUE(d.l.count(2));
+  const QRectF canvas = Share(d.l[2], d.imbox);
+  // A label of an older project, never dragged: no design position at all.
+  session.Project.MenuLabelTable[3].DataField.clear();
   ASSERT_TRUE(SaveProjectSettings(session.Project, "", 1));
   app.Write("Data/pname.dat", "Grey Relay\r\n");
   TestGame game(QSize(1280, 1024));
   ASSERT_TRUE(game.runtime.ShowMenu());
-  const auto& labels = game.Menu().FreeLabels();
-  auto gameLabel = std::find_if(labels.begin(), labels.end(),
-                                [](QLabel* l) { return l->text() == QStringLiteral(" New Label 4 "); });
-  ASSERT_NE(gameLabel, labels.end());
-  const TwipRect at = Twips(*gameLabel);
-  const TwipRect screen = Twips(&game.Menu());
-  EXPECT_NEAR(at.Left / screen.Width, 1080 / MenuStore::kCanvasWidth, 0.002);
-  EXPECT_NEAR(at.Top / screen.Height, 360 / MenuStore::kCanvasHeight, 0.002);
+  MainMenuScreen& menu = game.Menu();
+  QCoreApplication::processEvents();
+  const auto& labels = menu.FreeLabels();
+  auto named = [&](const char* caption) {
+    return std::find_if(labels.rbegin(), labels.rend(),
+                        [&](QLabel* l) { return l->text() == QString::fromLatin1(caption); });
+  };
+  auto fresh = named(" New Label 2 ");
+  ASSERT_NE(fresh, labels.rend());
+  EXPECT_NEAR(Share(*fresh, &menu).x(), canvas.x(), kTolerance);
+  EXPECT_NEAR(Share(*fresh, &menu).y(), canvas.y(), kTolerance);
+  // The game keeps its rule for a stored label without a design position:
+  // the top left corner of the screen.
+  auto stored = named(" version 1.0 ");
+  ASSERT_NE(stored, labels.rend());
+  EXPECT_EQ((*stored)->pos(), QPoint(0, 0));
 }
 
 }  // namespace

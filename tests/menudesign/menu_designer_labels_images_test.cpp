@@ -78,7 +78,8 @@ TEST_F(MenuDesignerTest, NewImageCopiesThePictureAndCascades) {
   EXPECT_EQ(a->Top, 360);
   EXPECT_EQ(b->Left, 360);
   EXPECT_EQ(b->Top, 480);
-  EXPECT_TRUE(a->DataField.empty());
+  // Placed from the start: the game shows it where the canvas does.
+  EXPECT_EQ(a->DataField, "361:616");
   // 30 x 20 pixels shrunk in the canvas-to-screen ratio.
   EXPECT_EQ(a->Width, MenuStore::sPerc(450, 10215, 15360).value());
   ASSERT_TRUE(d.zim.count(first));
