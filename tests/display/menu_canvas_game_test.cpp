@@ -136,8 +136,13 @@ std::optional<QRect> ImageBox(const QImage& shot, const QRect& area) {
   return box;
 }
 
-TEST(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
-  Display d("MenuCanvasAndGame", 1280, 1024);
+// Screens of other proportions than the canvas's, as authors have them.
+class MenuCanvasAndGame : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
+  const QSize size = GetParam();
+  Display d("MenuCanvasAndGame-" + std::to_string(size.width()) + "x" + std::to_string(size.height()),
+            size.width(), size.height());
   PrepareProject(d.Folder());
   d.Start("zelvorn");
   const QRgb backdrop = kBackdrop;
@@ -270,6 +275,11 @@ TEST(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   EXPECT_GT(canvasTitle, 20) << "the dynamic covers the title on the canvas";
   EXPECT_GT(gameTitle, 40) << "the dynamic covers the title in the game";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuCanvasAndGame, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                           return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace
 }  // namespace zel::display
