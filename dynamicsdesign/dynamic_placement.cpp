@@ -7,9 +7,9 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "core/text.h"
 #include "dynamics/placement_model.h"
 #include "dynamicsdesign/dynamics_dialog.h"
-#include "core/text.h"
 #include "dynamicsdesign/quantum_position_dialog.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
