@@ -381,10 +381,6 @@ void MenuScreenDynamics::lockPosition(MainMenuScreen& menu, std::string_view spe
   For(menu).LockPosition(spec, index, type);
 }
 
-void MenuScreenDynamics::KeepInFront(MainMenuScreen& menu) {
-  if (ScreenDynamics* d = Of(menu)) d->Layer()->raise();
-}
-
 void MenuScreenDynamics::ClearTFlows(MainMenuScreen& menu) {
   if (ScreenDynamics* d = Of(menu)) {
     d->ClearTextFlows();

@@ -130,7 +130,6 @@ class MenuScreenDynamics : public MenuDynamics {
   void LoadDynamics(MainMenuScreen& menu, int16_t index) override;
   void lockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index, std::string_view type) override;
   void ClearTFlows(MainMenuScreen& menu) override;
-  void KeepInFront(MainMenuScreen& menu) override;
   // The dynamics of that menu, none before its first dynamic.
   ScreenDynamics* Of(const MainMenuScreen& menu) const;
 

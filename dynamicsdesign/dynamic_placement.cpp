@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "core/text.h"
 #include "dynamics/placement_model.h"
 #include "dynamicsdesign/dynamics_dialog.h"
 #include "dynamicsdesign/quantum_position_dialog.h"
@@ -113,6 +114,14 @@ void DynamicPlacement::LoadDynamic(int16_t slot) {
   box->setMinimumSize(kGripPixels, kGripPixels);
   box->setCursor(Qt::SizeAllCursor);
   PlacementBox b = BoxOnMockup(record, MockWidth(), MockHeight(), setup_.ScreenWidth, setup_.ScreenHeight);
+  // The screens place a dynamic from the design size, as a drop stores it,
+  // and size it in screen twips: the box stands where the game shows it.
+  const double designWidth = NumberAtStart(setup_.Project->OriginWidth);
+  const double designHeight = NumberAtStart(setup_.Project->OriginHeight);
+  PlacementBox at = BoxOnMockup(record, MockWidth(), MockHeight(), designWidth > 0 ? designWidth : setup_.ScreenWidth,
+                                designHeight > 0 ? designHeight : setup_.ScreenHeight);
+  b.Left = at.Left;
+  b.Top = at.Top;
   SetTwips(box, {double(b.Left), double(b.Top), double(std::max(b.Width, 0)), double(std::max(b.Height, 0))});
   box->installEventFilter(this);
   d_[n] = box;

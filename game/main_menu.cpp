@@ -263,9 +263,6 @@ void MainMenuScreen::StartMenuDynamics() {
   }
 }
 
-void MainMenuScreen::ToFront(QWidget* w) {
-  w->raise();
-  env_.Dynamics->KeepInFront(*this);
-}
+void MainMenuScreen::ToFront(QWidget* w) { w->raise(); }
 
 }  // namespace zel

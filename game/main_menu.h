@@ -123,7 +123,9 @@ class MainMenuScreen : public QWidget {
   // session; the reason, for the player, when there is none to play.
   std::optional<QString> LoadProject(Text& name);
   void Activate();
-  // Raises a control of the menu; the dynamics stay in front of it.
+  // Raises a control in front of everything built so far, the dynamics
+  // included: the logo, the labels of each LoadFile run and transparent
+  // entries lie in front of the dynamics built before them.
   void ToFront(QWidget* w);
   void ReadMenuLine(std::string_view line, QLabel*& current);
   QLabel* sNewLabel();

@@ -52,9 +52,6 @@ class MenuDynamics {
                             std::string_view type) {}
   // Stops and removes every running text flow; safe at any time.
   virtual void ClearTFlows(MainMenuScreen& menu) {}
-  // The dynamics are built after the menu's own controls and so lie in
-  // front of them; called whenever the menu has brought a control forward.
-  virtual void KeepInFront(MainMenuScreen& menu) {}
 };
 
 }  // namespace zel

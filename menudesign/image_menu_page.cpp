@@ -188,9 +188,7 @@ void MenuDesignerWindow::LoadAnImageMenu() {
   const double height = std::max<double>(preview_.Height, captionHeight);
   ResizeTwips(p2box, width, height);
   SetTwips(Label1, {0, 0, width, height});
-  // In front of the dynamics previews and the free items of the canvas.
-  p2box->raise();
-  DynamicsToFront();
+  Restack();
 }
 
 void MenuDesignerWindow::PickImageMenuPicture(int item, bool hover) {

@@ -168,7 +168,10 @@ void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
   connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { NewLabel(); }); });
   connect(Command5, &QPushButton::clicked, this, [this] { Guarded([this] { NewImage(); }); });
   connect(Command8, &QPushButton::clicked, this,
-          [this] { Guarded([this] { dynamics_->NewDynamic(*this); }); });
+          [this] { Guarded([this] {
+            dynamics_->NewDynamic(*this);
+            Restack();
+          }); });
 
   Check1 = MakeTwips<QCheckBox>(page, "Check1", {120, 7320, 4800, 300});
   Check1->setText(QStringLiteral("Force menu to exact center at run time."));
@@ -220,17 +223,24 @@ void MenuDesignerWindow::Load() {
     Guarded([&] { ShowImage(static_cast<int16_t>(n)); });
   for (int16_t n = 1; n <= MenuStore::kWrittenItems; ++n)
     if (store.Label(n)) Guarded([&] { ShowLabel(n); });
-  MenuBoxToFront();
+  Restack();
 }
 
-void MenuDesignerWindow::MenuBoxToFront() {
+void MenuDesignerWindow::Restack() {
+  // The menu screen's order: the free images, the menu box and its border,
+  // the dynamics (built after the window's controls), then the free labels
+  // (the second reading of the settings puts them in front of everything);
+  // the canvas's buttons over all.
+  for (auto& image : zim)
+    if (image.second) image.second->raise();
   pbox->raise();
+  p2box->raise();
   menuborder->raise();
-  DynamicsToFront();
-}
-
-void MenuDesignerWindow::DynamicsToFront() {
   dynamics_->KeepInFront(*this);
+  for (auto& [n, label] : l) {
+    if (label) label->raise();
+    if (auto h = mbox.find(n); h != mbox.end() && h->second) h->second->raise();
+  }
   Command2->raise();
   Command5->raise();
   Command8->raise();

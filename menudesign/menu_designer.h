@@ -53,8 +53,8 @@ class MenuDesignerDynamics {
   virtual void NewDynamic(MenuDesignerWindow& designer) {}
   virtual void QuantumLock(MenuDesignerWindow& designer, int16_t slot) {}
   virtual void DelDynamic(MenuDesignerWindow& designer, int16_t slot) {}
-  // Puts the dynamic boxes in front of the canvas's menu, images and labels,
-  // as the menu screen shows its dynamics.
+  // Puts the dynamic boxes in front of the canvas's menu and images, as the
+  // menu screen shows its dynamics.
   virtual void KeepInFront(MenuDesignerWindow& designer) {}
 };
 
@@ -215,10 +215,8 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void Load();
   void ShowBackground();
   void ShowImage(int16_t n);
-  // The dynamics in front of what was just raised, the canvas's buttons over all.
-  void DynamicsToFront();
-  // The menu box and its border above the pictures and labels, the dynamics above all.
-  void MenuBoxToFront();
+  // Puts the canvas's items in the order the menu screen stacks them.
+  void Restack();
   QLabel* MakeItem(const QString& caption);
   void ApplyItemFont(QLabel* item);
   void ShowCreditsOnReadableBox(int32_t fore);

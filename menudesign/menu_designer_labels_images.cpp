@@ -23,6 +23,15 @@ namespace {
 constexpr double kHandleSize = 135;
 constexpr double kMissingPictureBox = 480;
 
+// The design position of a canvas place, or the old one when the project's
+// design screen size gives none.
+void SetDesignPosition(Text& dataField, const ProjectModel& p, double left, double top) {
+  Text d = MenuStore::DesignDataField(static_cast<float>(RoundHalfEven(left)),
+                                      static_cast<float>(RoundHalfEven(top)), p.OriginWidth,
+                                      p.OriginHeight);
+  if (!d.empty()) dataField = d;
+}
+
 }  // namespace
 
 void MenuDesignerWindow::ShowLabel(int16_t n) {
@@ -46,7 +55,8 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
     handle->setProperty(kIndex, static_cast<int>(n));
     handle->installEventFilter(this);
   }
-  label->setText(ToQt(src->Caption));
+  // With the blank on each side that the game's menu screen adds.
+  label->setText(ToQt(" " + Trim(src->Caption) + " "));
   QFont f(ToQt(src->FontName));
   f.setPointSizeF(DrawableSize(src->FontSize));
   f.setBold(src->FontBold);
@@ -61,9 +71,7 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
   SetTwips(handle, {src->HandleLeft, src->HandleTop, kHandleSize, kHandleSize});
   label->setVisible(src->Visible);
   handle->setVisible(src->Visible);
-  label->raise();
-  handle->raise();
-  DynamicsToFront();
+  Restack();
 }
 
 void MenuDesignerWindow::ShowImage(int16_t n) {
@@ -80,13 +88,15 @@ void MenuDesignerWindow::ShowImage(int16_t n) {
   }
   QPixmap pm = img->HasPicture ? PictureOf(img->Tag) : QPixmap();
   box->setPixmap(pm);
+  // The whole picture, shrunk as the canvas shrinks the screen.
+  box->setScaledContents(!pm.isNull());
   // A picture that could not be loaded shows as an empty box.
   box->setFrameShape(pm.isNull() ? QFrame::Box : QFrame::NoFrame);
   double w = pm.isNull() ? std::max<double>(img->Width, kMissingPictureBox) : img->Width;
   double h = pm.isNull() ? std::max<double>(img->Height, kMissingPictureBox) : img->Height;
   SetTwips(box, {img->Left, img->Top, w, h});
   box->setVisible(img->Visible);
-  box->raise();
+  Restack();
 }
 
 void MenuDesignerWindow::NewLabel() {
@@ -97,6 +107,13 @@ void MenuDesignerWindow::NewLabel() {
                    MsgIcon::Information, this);
     return;
   }
+  // Placed from the start, so the game shows it where the canvas does, also
+  // in a slot that still holds an earlier label's place.
+  MenuLabelControl* label = p.MenuDesigner.Label(*n);
+  MenuLabel& record = p.MenuLabelTable[*n];
+  record.DataField.clear();
+  SetDesignPosition(record.DataField, p, label->Left, label->Top);
+  label->DataField = record.DataField;
   ShowLabel(*n);
 }
 
@@ -133,11 +150,12 @@ void MenuDesignerWindow::NewImage() {
   std::optional<int16_t> n = store.NewImage();
   if (!n) return;
   store.Image(*n)->Tag = title;
+  SetDesignPosition(store.Image(*n)->DataField, Project(), store.Image(*n)->Left, store.Image(*n)->Top);
   store.LoadPicture(*n, JoinPath(JoinPath(ResPath(), "uimages"), title), *screen_);
   store.TemplateLeft += 120;
   store.TemplateTop += 120;
   ShowImage(*n);
-  MenuBoxToFront();
+  Restack();
   // The new picture can be chosen as the background at once.
   RefreshBackgrounds();
   SaveCall();
@@ -154,17 +172,6 @@ void MenuDesignerWindow::RemoveImage(int16_t n) {
   if (QLabel* box = zim[n]) box->hide();
   SaveCall();
 }
-
-namespace {
-// The design position of a canvas place, or the old one when the project's
-// design screen size gives none.
-void SetDesignPosition(Text& dataField, const ProjectModel& p, double left, double top) {
-  Text d = MenuStore::DesignDataField(static_cast<float>(RoundHalfEven(left)),
-                                      static_cast<float>(RoundHalfEven(top)), p.OriginWidth,
-                                      p.OriginHeight);
-  if (!d.empty()) dataField = d;
-}
-}  // namespace
 
 void MenuDesignerWindow::LabelMoved(int16_t n) {
   ProjectModel& p = Project();
@@ -192,7 +199,7 @@ void MenuDesignerWindow::ImageMoved(int16_t n) {
   TwipRect r = Twips(box);
   img->Left = static_cast<float>(r.Left);
   img->Top = static_cast<float>(r.Top);
-  MenuBoxToFront();
+  Restack();
   SetDesignPosition(img->DataField, p, r.Left, r.Top);
   DoEvents();
   SaveCall();

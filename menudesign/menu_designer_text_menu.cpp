@@ -76,6 +76,7 @@ void MenuDesignerWindow::ReloadMenu() {
   SetSel(99);
   SetSel(1);
   SetMenuBorder();
+  Restack();
 }
 
 void MenuDesignerWindow::SetSel(int16_t index) {
@@ -172,8 +173,7 @@ void MenuDesignerWindow::SetMenuBorder() {
   TwipRect box = Twips(pbox);
   MenuOutline o = OutlineAround(box.Left, box.Top, box.Width, box.Height, outline->Width);
   SetTwips(menuborder, {o.Left, o.Top, o.Width, o.Height});
-  menuborder->raise();
-  DynamicsToFront();
+  Restack();
   menuborder->update();
 }
 

@@ -94,10 +94,12 @@ TEST_F(MenuScreenTest, BrokenRecordsLeaveTheMenuStanding) {
   EXPECT_FALSE(game_.Menu().Entries().empty());
 }
 
-TEST(MenuScreenStacking, DynamicsLieInFrontOfTheMenusOwnControls) {
+TEST(MenuScreenStacking, LabelsAndLogoInFrontOfTheDynamicsTheMenuBoxBehind) {
   // An opaque green free label, the text menu and the corner logo, each
-  // covered by a blue shape built after them (the last locked onto the
-  // logo; the intervals tell the shapes' locks apart).
+  // under a blue shape (the last locked onto the logo; the intervals tell
+  // the shapes' locks apart). The second reading of the settings puts its
+  // labels in front of the dynamics; the logo comes to the front at each
+  // activation; the menu box, built with the window, stays behind them.
   TempApp app;
   app.Project("Stacked",
               MenuWith({"menulabelcaption:1:WWWWWWWW", "menulabelbackstyle:1:1", "menulabelbackcolor:1:65280",
@@ -119,9 +121,9 @@ TEST(MenuScreenStacking, DynamicsLieInFrontOfTheMenusOwnControls) {
   ASSERT_TRUE(Twips(menu.Logo()).Left < 780 && Twips(menu.Logo()).Top + Twips(menu.Logo()).Height > h - 780);
   QImage shot = menu.grab().toImage();
   const QColor blue(0, 0, 255);
-  EXPECT_EQ(shot.pixelColor(Px(1300), Px(1200)), blue) << "over the free label";
-  EXPECT_EQ(shot.pixelColor(Px(900), Px(9200)), blue) << "over the text menu";
-  EXPECT_EQ(shot.pixelColor(Px(780), Px(h - 780)), blue) << "over the logo";
+  EXPECT_NE(shot.pixelColor(Px(1300), Px(1200)), blue) << "the free label over its shape";
+  EXPECT_EQ(shot.pixelColor(Px(900), Px(9200)), blue) << "the shape over the text menu";
+  EXPECT_NE(shot.pixelColor(Px(780), Px(h - 780)), blue) << "the logo over its shape";
   // What lies under the layer still takes the clicks.
   QTest::mouseClick(menu.Entries()[0], Qt::LeftButton);
   ASSERT_TRUE(WaitFor([&] { return !game.dialogs.shown.empty(); }));

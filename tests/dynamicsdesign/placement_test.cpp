@@ -158,6 +158,31 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
   EXPECT_EQ(ColonField(project.DynamicTable[3], 6), "0");
 }
 
+TEST_F(PlacementTest, BoxStandsWhereTheScreenShowsItOffTheDesignSize) {
+  // Designed for 2048 x 1536, edited on 1024 x 768: the screens place the
+  // dynamic at half the width and height and draw it 3000 screen twips wide.
+  project.OriginWidth = "30720";
+  project.OriginHeight = "23040";
+  project.DynamicTable[3] = "maindynamic:boxes:3000:600:15360:11520:5:100:255";
+  Open();
+  form->show();
+  QFrame* box = Box(1);
+  ASSERT_NE(box, nullptr);
+  TwipRect at = Twips(box);
+  EXPECT_NEAR(at.Left / 6135, 0.5, 0.005);
+  EXPECT_NEAR(at.Top / 4455, 0.5, 0.005);
+  EXPECT_NEAR(at.Width, 3000.0 * 6135 / 15360, 16);
+  // Dropped a little up and left, it stays there when the form is built again.
+  Drag(box, {2, 2}, {-40, -30});
+  const TwipRect dropped = Twips(box);
+  form.reset();
+  Open();
+  form->show();
+  ASSERT_NE(Box(1), nullptr);
+  EXPECT_NEAR(Twips(Box(1)).Left, dropped.Left, 16);
+  EXPECT_NEAR(Twips(Box(1)).Top, dropped.Top, 16);
+}
+
 TEST_F(PlacementTest, PopupEntriesActOnTheRightClickedBoxsSlot) {
   project.DynamicTable[3] = "maindynamic:image:1500:750:0:0:a.bmp";
   project.DynamicTable[7] = "maindynamic:image:1500:750:0:0:b.bmp";

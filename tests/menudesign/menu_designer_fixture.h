@@ -49,9 +49,11 @@ class MenuDesignerTest : public ::testing::Test {
     s.Boxes = &boxes;
     s.Screen = &screen;
     s.OpenFile = [this](const OpenFileFilter&, QWidget*) -> std::optional<QString> {
-      if (picks.empty()) return std::nullopt;
-      auto p = picks.front();
-      picks.pop_front();
+      std::optional<QString> p;
+      if (!picks.empty()) {
+        p.swap(picks.front());
+        picks.pop_front();
+      }
       return p;
     };
     s.Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {

@@ -107,7 +107,7 @@ TEST_F(MenuDesignerTest, NewLabelsTakeFreeSlotsUntilAllAreUsed) {
   MenuDesignerWindow& d = OpenEditorPage();
   d.Command2->click();
   ASSERT_TRUE(d.l.count(4));
-  EXPECT_EQ(d.l[4]->text(), "New Label 4");
+  EXPECT_EQ(d.l[4]->text(), " New Label 4 ");  // as the game shows it
   EXPECT_EQ(Twips(d.l[4]).Left, 1080);
   EXPECT_EQ(session.Project.MenuLabelTable[4].Caption, "New Label 4");
   while (d.l.size() < 99) d.NewLabel();
@@ -134,7 +134,8 @@ TEST_F(MenuDesignerTest, NewImageCopiesThePictureAndCascades) {
   EXPECT_EQ(a->Top, 360);
   EXPECT_EQ(b->Left, 360);
   EXPECT_EQ(b->Top, 480);
-  EXPECT_TRUE(a->DataField.empty());
+  // Placed from the start: the game shows it where the canvas does.
+  EXPECT_EQ(a->DataField, "361:616");
   // 30 x 20 pixels shrunk in the canvas-to-screen ratio.
   EXPECT_EQ(a->Width, MenuStore::ScaledPart(450, 10215, 15360).value());
   ASSERT_TRUE(d.zim.count(first));
@@ -248,7 +249,7 @@ TEST_F(MenuDesignerTest, LabelEditorSavesEveryValueToLabelAndRecord) {
   EXPECT_EQ(r.BackColor, 0x0000FF);
   EXPECT_EQ(r.ForeColor, 0x00FF00);
   EXPECT_EQ(r.DataField, "5550:2000");
-  EXPECT_EQ(d.l[2]->text(), "  Hello there");
+  EXPECT_EQ(d.l[2]->text(), " Hello there ");
   EXPECT_TRUE(d.l[2]->autoFillBackground());
 }
 

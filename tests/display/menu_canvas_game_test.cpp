@@ -1,0 +1,285 @@
+// The menu designer's canvas against the game's menu screen, as an author
+// compares them: the real zelvorn loads a copy of the demo whose menu holds
+// a text menu with its border, free labels, a free image and a dynamic; the
+// author adds a label on the canvas, then plays the project (F5) on the same
+// screen. Each piece must stand at the same share of the canvas as of the
+// game's screen, show the same pixels and lie in the same order.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+#include "tests/display/driver.h"
+
+namespace zel::display {
+namespace {
+
+constexpr const char* kProject = "Grey Relay";
+// Shares of the canvas and of the screen may differ by this much: 1.5% of
+// the width or height (about 10 canvas pixels, 15 to 20 screen pixels).
+constexpr double kTolerance = 0.015;
+
+// A plain backdrop, so that every piece can be told by its colour.
+constexpr QRgb kBackdrop = qRgb(70, 90, 110);
+constexpr const char* kBackdropFile = "canvas-test-backdrop.png";
+// The free image: four quarters of their own colours, so a cut or a
+// differently scaled picture shows.
+constexpr const char* kQuartersFile = "canvas-test-quarters.png";
+const QRgb kQuarters[4] = {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(255, 128, 0)};
+// The dynamic: a blue rectangle over the title, 6000 x 1500 screen twips at
+// design 5000:600; on the canvas, a box of the designer's box colour.
+constexpr int32_t kShapeColour = 16711680;
+constexpr const char* kShape = "menudynamic:shape:6000:1500:5000:600:100000:0:16711680";
+constexpr int32_t kCanvasBoxColour = 0xFFFF80;
+// The title "GREY RELAY" (the demo's, green) lies over the dynamic; a new
+// label is yellow.
+constexpr int32_t kTitleColour = 7920680;
+constexpr int32_t kNewLabelColour = 65535;
+constexpr int32_t kMenuBoxColour = 1969172;
+
+void Sleep(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
+
+// The demo's settings with the backdrop, the quarters picture in place of
+// its free image (at canvas 240:360, the design position a drag stores),
+// and the shape as its only menu dynamic.
+void PrepareProject(const std::string& folder) {
+  QImage backdrop(64, 64, QImage::Format_RGB32);
+  backdrop.fill(kBackdrop);
+  ASSERT_TRUE(backdrop.save(QString::fromStdString(folder + "/Res/uimages/" + kBackdropFile), "PNG"));
+  QImage quarters(160, 120, QImage::Format_RGB32);
+  QPainter p(&quarters);
+  p.fillRect(0, 0, 80, 60, QColor(kQuarters[0]));
+  p.fillRect(80, 0, 80, 60, QColor(kQuarters[1]));
+  p.fillRect(0, 60, 80, 60, QColor(kQuarters[2]));
+  p.fillRect(80, 60, 80, 60, QColor(kQuarters[3]));
+  p.end();
+  ASSERT_TRUE(quarters.save(QString::fromStdString(folder + "/Res/uimages/" + kQuartersFile), "PNG"));
+
+  const std::string settings = folder + "/Data/" + kProject + "/settings.dat";
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(settings, std::ios::binary);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  std::ofstream out(settings, std::ios::binary | std::ios::trunc);
+  auto starts = [](const std::string& l, const char* key) { return l.rfind(key, 0) == 0; };
+  for (const std::string& l : lines) {
+    if (starts(l, "menudynamic:") || starts(l, "quantumlock:menudynamic:")) continue;
+    if (starts(l, "mymenubackground:")) {
+      out << "mymenubackground:" << kBackdropFile << "\r\n";
+    } else if (starts(l, "menuimagetag:1:")) {
+      out << "menuimagetag:1:" << kQuartersFile << "\r\n";
+    } else if (starts(l, "menuimageleft:1:")) {
+      out << "menuimageleft:1:240\r\n";
+    } else if (starts(l, "menuimagetop:1:")) {
+      out << "menuimagetop:1:360\r\n";
+    } else if (starts(l, "menuimagedatafield:1:")) {
+      // 240 x 15360 / 10215 and 360 x 11520 / 6735, rounded.
+      out << "menuimagedatafield:1:361:616\r\n";
+    } else {
+      out << l << "\n";
+    }
+    if (starts(l, "[dynamics]")) out << kShape << "\r\n";
+  }
+}
+
+// A rectangle as shares of the area it stands in.
+struct Share {
+  double Left, Top, Width, Height;
+};
+Share ShareOf(const QRect& r, const QRect& area) {
+  return {double(r.left() - area.left()) / area.width(), double(r.top() - area.top()) / area.height(),
+          double(r.width()) / area.width(), double(r.height()) / area.height()};
+}
+// What to compare of a piece: a text's width, or its height, follows its
+// font, which the game scales with one side of the screen only (labels with
+// the height, the menu's entries with the width); the canvas cannot squeeze
+// a text to its own proportions.
+enum Sides { kAllSides, kNoWidth, kNoHeight };
+void ExpectSameShare(const QRect& canvasPiece, const QRect& canvas, const QRect& gamePiece, const QRect& screen,
+                     const char* what, Sides sides = kAllSides) {
+  const Share c = ShareOf(canvasPiece, canvas), g = ShareOf(gamePiece, screen);
+  EXPECT_NEAR(c.Left, g.Left, kTolerance) << what << ": left";
+  EXPECT_NEAR(c.Top, g.Top, kTolerance) << what << ": top";
+  if (sides != kNoWidth) {
+    EXPECT_NEAR(c.Width, g.Width, kTolerance) << what << ": width";
+  }
+  if (sides != kNoHeight) {
+    EXPECT_NEAR(c.Height, g.Height, kTolerance) << what << ": height";
+  }
+}
+
+// Which of the picture's colours fills most of each quarter of the image's
+// box (-1 for none); a label over it leaves the fill the most.
+std::vector<int> QuarterColours(const QImage& shot, const QRect& image) {
+  std::vector<int> found;
+  const int w = image.width() / 2, h = image.height() / 2;
+  for (int k = 0; k < 4; ++k) {
+    const QRect quarter(image.left() + (k % 2) * w, image.top() + (k / 2) * h, w, h);
+    int best = -1, most = 0;
+    for (int c = 0; c < 4; ++c) {
+      const int n = CountColour(shot, kQuarters[c], quarter.adjusted(2, 2, -2, -2), 16);
+      if (n > most) best = c, most = n;
+    }
+    found.push_back(best);
+  }
+  return found;
+}
+
+// The image's box: the bounding box of its four quarters' colours.
+std::optional<QRect> ImageBox(const QImage& shot, const QRect& area) {
+  std::optional<QRect> box;
+  for (QRgb q : kQuarters)
+    if (auto b = ColourBox(shot, q, area, 16)) box = box ? (*box | *b) : *b;
+  return box;
+}
+
+// Screens of other proportions than the canvas's, as authors have them.
+class MenuCanvasAndGame : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
+  const QSize size = GetParam();
+  Display d("MenuCanvasAndGame-" + std::to_string(size.width()) + "x" + std::to_string(size.height()),
+            size.width(), size.height());
+  PrepareProject(d.Folder());
+  d.Start("zelvorn");
+  const QRgb backdrop = kBackdrop;
+  {
+    ZEL_STEP(d, "load the project in the wizard");
+    ASSERT_TRUE(d.WaitWindow("Zelvorn []", 20)) << "no editor window";
+    auto wizardAt = [&](const QImage& s) -> std::optional<QPoint> {
+      // The wizard's top left: the box around the screen's centre that is
+      // not the work area's colour.
+      const QRgb area = s.pixel(5, s.height() - 5);
+      QPoint p(s.width() / 2, s.height() / 2 - d.PixelsY(1200));
+      if (NearColour(s.pixel(p), area, 2)) return std::nullopt;
+      auto isArea = [&](int x, int y) {
+        for (int i = 0; i < 3; ++i)
+          if (!NearColour(s.pixel(x, y), area, 2)) return false;
+        return true;
+      };
+      int left = p.x(), top = p.y();
+      while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y()))) --left;
+      while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
+        --top;
+      return QPoint(left, top);
+    };
+    auto shot = d.WaitFor([&](const QImage& s) { return wizardAt(s).has_value(); }, 10, "wizard");
+    ASSERT_TRUE(shot) << "no wizard";
+    const QPoint wizard = *wizardAt(*shot);
+    d.Click(d.At(wizard, 840 + 907, 1800 + 367));  // LOAD
+    // The project list: the demo is its first entry.
+    const QPoint firstRow = d.At(wizard, 120 + 240 + 1500, 120 + 720 + 150);
+    d.DoubleClick(firstRow);
+  }
+  QRect canvas;
+  {
+    ZEL_STEP(d, "the hub opens the menu designer on its canvas page");
+    auto hubIn = [&](const QImage& s) -> std::optional<QRect> {
+      int top = 0;
+      while (top < s.height() && !NearColour(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
+      return ColourBox(s, ModelColour(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
+    };
+    auto shot = d.WaitFor([&](const QImage& s) { return hubIn(s).has_value(); }, 10, "hub");
+    ASSERT_TRUE(shot) << "no hub: the demo did not load";
+    d.Click(d.At(hubIn(*shot)->topLeft(), 120 + 667, 1320 + 547));  // Menu Designer
+    // The "Main Menu" page's thumbnail shows the backdrop; the pages start
+    // 360 twips above it and the tabs stand over them.
+    shot = d.WaitFor([&](const QImage& s) { return ColourBox(s, backdrop, s.rect(), 2).has_value(); }, 10,
+                     "designer");
+    ASSERT_TRUE(shot) << "no menu designer showing the backdrop";
+    const QRect thumb = *ColourBox(*shot, backdrop, shot->rect(), 2);
+    const QPoint page = thumb.topLeft() - QPoint(d.PixelsX(3360) + 1, d.PixelsY(360) + 1);
+    // The second tab: tried from the left until the canvas shows.
+    auto canvasIn = [&](const QImage& s) -> std::optional<QRect> {
+      auto box = ColourBox(s, backdrop, s.rect(), 2);
+      if (!box || box->width() < d.PixelsX(9000)) return std::nullopt;
+      return box;
+    };
+    for (int x = 90; x <= 260 && !canvasIn(d.Shot()); x += 30) {
+      d.Click(page + QPoint(x, -12));
+      Sleep(0.5);
+    }
+    shot = d.WaitFor([&](const QImage& s) { return canvasIn(s).has_value(); }, 5, "canvas");
+    ASSERT_TRUE(shot) << "the canvas page did not open";
+    canvas = *canvasIn(*shot);
+    ASSERT_NEAR(canvas.width(), d.PixelsX(10215), 3);
+    ASSERT_NEAR(canvas.height(), d.PixelsY(6735), 3);
+  }
+  QImage canvasShot;
+  {
+    ZEL_STEP(d, "New Label on the canvas");
+    d.Click(d.At(canvas.topLeft(), 8520 + 727, 120 + 187));
+    auto shot = d.WaitFor(
+        [&](const QImage& s) { return ColourBox(s, ModelColour(kNewLabelColour), canvas, 40).has_value(); }, 5,
+        "new label");
+    ASSERT_TRUE(shot) << "New Label showed no label";
+    Sleep(0.5);
+    canvasShot = d.SaveShot("canvas");
+  }
+  QImage gameShot;
+  {
+    ZEL_STEP(d, "F5 plays the project on the same screen");
+    d.Key("F5");
+    ASSERT_TRUE(d.WaitWindow(std::string(kProject) + " - Menu", 30)) << "Run Simulation showed no game menu";
+    // Until the second reading of the settings has placed its labels.
+    auto shot = d.WaitFor(
+        [&](const QImage& s) {
+          return ColourBox(s, ModelColour(kShapeColour), s.rect(), 16) &&
+                 ColourBox(s, ModelColour(kNewLabelColour), s.rect(), 40) && ImageBox(s, s.rect());
+        },
+        20, "game menu");
+    ASSERT_TRUE(shot) << "the game menu shows not all of the pieces";
+    Sleep(1.5);
+    gameShot = d.SaveShot("game");
+  }
+  const QRect screen = gameShot.rect();
+
+  // The text menu's box.
+  auto canvasBox = ColourBox(canvasShot, ModelColour(kMenuBoxColour), canvas, 6);
+  auto gameBox = ColourBox(gameShot, ModelColour(kMenuBoxColour), screen, 6);
+  ASSERT_TRUE(canvasBox && gameBox) << "no menu box";
+  ExpectSameShare(*canvasBox, canvas, *gameBox, screen, "menu box", kNoHeight);
+
+  // The free image: same place and size, and the whole picture.
+  auto canvasImage = ImageBox(canvasShot, canvas), gameImage = ImageBox(gameShot, screen);
+  ASSERT_TRUE(canvasImage && gameImage) << "no free image";
+  ExpectSameShare(*canvasImage, canvas, *gameImage, screen, "free image");
+  const std::vector<int> canvasQuarters = QuarterColours(canvasShot, *canvasImage);
+  const std::vector<int> gameQuarters = QuarterColours(gameShot, *gameImage);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(canvasQuarters[size_t(k)], k) << "quarter " << k << " of the picture on the canvas";
+    EXPECT_EQ(gameQuarters[size_t(k)], k) << "quarter " << k << " of the picture in the game";
+  }
+
+  // The new label: where the canvas shows it, over the image on both.
+  auto canvasLabel = ColourBox(canvasShot, ModelColour(kNewLabelColour), canvas, 40);
+  auto gameLabel = ColourBox(gameShot, ModelColour(kNewLabelColour), screen, 40);
+  ASSERT_TRUE(canvasLabel && gameLabel) << "no new label";
+  ExpectSameShare(*canvasLabel, canvas, *gameLabel, screen, "new label", kNoWidth);
+  EXPECT_GT(CountColour(canvasShot, ModelColour(kNewLabelColour), *canvasImage & *canvasLabel, 40), 10)
+      << "the image covers the new label on the canvas";
+  EXPECT_GT(CountColour(gameShot, ModelColour(kNewLabelColour), *gameImage & *gameLabel, 40), 10)
+      << "the image covers the new label in the game";
+
+  // The dynamic: its box on the canvas where the game draws it, and the
+  // title in front of it on both.
+  auto canvasDynamic = ColourBox(canvasShot, ModelColour(kCanvasBoxColour), canvas, 6);
+  auto gameDynamic = ColourBox(gameShot, ModelColour(kShapeColour), screen, 16);
+  ASSERT_TRUE(canvasDynamic && gameDynamic) << "no dynamic";
+  ExpectSameShare(*canvasDynamic, canvas, *gameDynamic, screen, "dynamic");
+  const int canvasTitle = CountColour(canvasShot, ModelColour(kTitleColour), *canvasDynamic, 40);
+  const int gameTitle = CountColour(gameShot, ModelColour(kTitleColour), *gameDynamic, 40);
+  EXPECT_GT(canvasTitle, 20) << "the dynamic covers the title on the canvas";
+  EXPECT_GT(gameTitle, 40) << "the dynamic covers the title in the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuCanvasAndGame, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                           return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+}  // namespace
+}  // namespace zel::display
