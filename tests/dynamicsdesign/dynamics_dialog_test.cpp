@@ -231,7 +231,7 @@ TEST_F(DynamicsDialogTest, PicturesCutShortAreRefused) {
   dialog->show();
   auto* select = dialog->findChild<QPushButton*>(QStringLiteral("SelectImage"));
   ASSERT_NE(select, nullptr);
-  dialog->SSTab1->setCurrentWidget(dialog->findChild<QWidget*>(QStringLiteral("Image")));
+  dialog->Tabs->setCurrentWidget(dialog->findChild<QWidget*>(QStringLiteral("Image")));
   ASSERT_TRUE(select->isVisible());
   for (const PictureSample& sample : PictureSamples()) {
     SCOPED_TRACE(sample.name);

@@ -301,7 +301,7 @@ TEST_F(PlacementTest, BackgroundsCutShortOrNoPictureAreRefused) {
     ASSERT_TRUE(WriteBytes(dir_.filePath(name), bytes));
     boxes.shown.clear();
     picks = {dir_.filePath(name)};
-    Click(form->Command4);
+    Click(form->selectBackgroundButton);
     EXPECT_TRUE(project.GameBackground.empty());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kTryAnotherFile));

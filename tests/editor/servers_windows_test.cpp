@@ -308,11 +308,11 @@ TEST_F(ImageBaseWindowTest, PicturesCutShortOrNoPictureAreNotListed) {
     ASSERT_TRUE(WriteBytes(QString::fromStdString(path.string()), bytes));
     boxes.shown.clear();
     chosen = {QString::fromStdString(path.string())};
-    Click(w->Command1);
+    Click(w->addButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kTryAnotherFile));
     EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_EQ(w->imageList->count(), 0);
     EXPECT_EQ(session.Project.ImageBaseList, "");
     EXPECT_FALSE(fs::exists(app.Root() / "Res/uimages" / name));
   }
