@@ -50,9 +50,13 @@ class MenuDesignerTest : public ::testing::Test {
     s.Screen = &screen;
     s.OpenFile = [this](const OpenFileFilter&, QWidget*) -> std::optional<QString> {
       if (picks.empty()) return std::nullopt;
-      auto p = picks.front();
+      // The file itself is copied, not the optional: GCC 12 takes a copied
+      // empty optional<QString> for uninitialised data at -O3.
+      const bool picked = picks.front().has_value();
+      const QString file = picks.front().value_or(QString());
       picks.pop_front();
-      return p;
+      if (!picked) return std::nullopt;
+      return file;
     };
     s.Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
       if (colours.empty()) return std::nullopt;
