@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <variant>
 
 #include "core/files.h"
 #include "editor/run_simulation.h"
@@ -118,6 +119,180 @@ Text DescriptionFromBox(std::string_view box) {
 
 Text DescriptionToBox(std::string_view stored) { return ReplaceAll(stored, "/crlf/", "\r\n"); }
 
+namespace {
+
+// One setting of a new project and the value it starts with.
+class SettingDefault {
+ public:
+  constexpr SettingDefault(Text ProjectSettings::*setting, const char* value)
+      : assignment_(Assignment<Text, const char*>{setting, value}) {}
+  constexpr SettingDefault(int32_t ProjectSettings::*setting, int32_t value)
+      : assignment_(Assignment<int32_t>{setting, value}) {}
+  constexpr SettingDefault(int16_t ProjectSettings::*setting, int16_t value)
+      : assignment_(Assignment<int16_t>{setting, value}) {}
+  constexpr SettingDefault(bool ProjectSettings::*setting, bool value)
+      : assignment_(Assignment<bool>{setting, value}) {}
+
+  void ApplyTo(ProjectSettings& settings) const {
+    std::visit([&settings](const auto& a) { settings.*a.Setting = a.Value; }, assignment_);
+  }
+
+ private:
+  template <class FieldType, class ValueType = FieldType>
+  struct Assignment {
+    FieldType ProjectSettings::*Setting;
+    ValueType Value;
+  };
+  std::variant<Assignment<Text, const char*>, Assignment<int32_t>, Assignment<int16_t>, Assignment<bool>>
+      assignment_;
+};
+
+constexpr SettingDefault kNewProjectSettings[] = {
+    // Main menu of the game; its text-menu box as the menu designer lays it out.
+    {&ProjectSettings::MenuStringNew, "New Game"},
+    {&ProjectSettings::MenuStringLoad, "Load Game"},
+    {&ProjectSettings::MenuStringOptions, "Options"},
+    {&ProjectSettings::MenuStringExit, "Exit Game"},
+    {&ProjectSettings::ForceCenterMenu, true},
+    {&ProjectSettings::ImageMenuOn, false},
+    {&ProjectSettings::MenuTransparent, false},
+    {&ProjectSettings::MenuBackground, "bg-default.bmp"},
+    {&ProjectSettings::MenuCenter, true},
+    {&ProjectSettings::MenuBorder, true},
+    {&ProjectSettings::MenuBackColor, 0},
+    {&ProjectSettings::MenuForeColor, 0xFFFFFF},
+    {&ProjectSettings::MenuSelBackColor, 0xFFFFFF},
+    {&ProjectSettings::MenuSelForeColor, 0},
+    {&ProjectSettings::MenuBorderColor, 0xFFFFFF},
+    {&ProjectSettings::MenuBorderWidth, 3},
+    {&ProjectSettings::MenuFontSize, 14},
+    {&ProjectSettings::MenuFontName, "Verdana"},
+    {&ProjectSettings::MenuBold, true},
+    {&ProjectSettings::MenuItalic, false},
+    {&ProjectSettings::MenuBoxLeft, kDesignedMenuBoxLeft},
+    {&ProjectSettings::MenuBoxTop, kDesignedMenuBoxTop},
+    {&ProjectSettings::CreditsFontName, "Verdana"},
+    {&ProjectSettings::CreditsFontSize, 24},
+    {&ProjectSettings::CreditsForeColor, 0},
+    {&ProjectSettings::CreditsBold, true},
+    {&ProjectSettings::CreditsItalic, false},
+    {&ProjectSettings::CreditsUnderline, false},
+
+    // Play screen.
+    {&ProjectSettings::TopMenuDefinition, "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste"},
+    {&ProjectSettings::TopMenuForeColor, 0},
+    {&ProjectSettings::TopMenuBackColor, 0xFFFFFF},
+    {&ProjectSettings::TopMenuForeColorSel, 0},
+    {&ProjectSettings::TopMenuBackColorSel, 888888},
+    {&ProjectSettings::TopMenuOn, true},
+    {&ProjectSettings::SideMenuOn, true},
+    {&ProjectSettings::ButtonMenuOn, false},
+    {&ProjectSettings::ClockOn, true},
+    {&ProjectSettings::HelpOn, true},
+    {&ProjectSettings::QuickListOn, true},
+    {&ProjectSettings::QuickListSelColor, 8286559},
+    {&ProjectSettings::QuickListBorderColor, 8286559},
+    {&ProjectSettings::QuickListBackColor, 6050373},
+    {&ProjectSettings::QuickListFontName, "Verdana"},
+    {&ProjectSettings::QuickListFontSize, 8},
+    {&ProjectSettings::QuickListForeColor, 0xFFFFFF},
+    {&ProjectSettings::QuickListBold, true},
+    {&ProjectSettings::QuickListItalic, false},
+    {&ProjectSettings::QuickListUnderline, false},
+    {&ProjectSettings::GameBackground, "vqx-def.bmp"},
+    {&ProjectSettings::SideMenuCaption, "Tools"},
+    {&ProjectSettings::ToolsIconOn, false},
+    {&ProjectSettings::ToolsLockFile, "locked.bmp"},
+    {&ProjectSettings::SideMenuFontName, "Verdana"},
+    {&ProjectSettings::SideMenuFontSize, 12},
+    {&ProjectSettings::SideMenuForeColor, 0xFFFFFF},
+    {&ProjectSettings::SideMenuBackColor, 0},
+    {&ProjectSettings::SideMenuBold, true},
+    {&ProjectSettings::SideMenuItalic, false},
+    {&ProjectSettings::SideMenuUnderline, false},
+    {&ProjectSettings::SideMenuAlign, "0"},
+    {&ProjectSettings::RandomServerCount, "5000"},
+
+    // Tool windows of the game.
+    {&ProjectSettings::ToolsTitleLeft, 600},
+    {&ProjectSettings::ToolsTitleTop, 120},
+    {&ProjectSettings::ToolsDividerLeft, 2400},
+    {&ProjectSettings::ToolsMinReverseLeft, 870},
+    {&ProjectSettings::ToolsMinTop, 0},
+    {&ProjectSettings::ToolsExitReverseLeft, 415},
+    {&ProjectSettings::ToolsExitTop, 0},
+    {&ProjectSettings::ToolsBackColor, 0},
+    {&ProjectSettings::ToolsBorder, true},
+    {&ProjectSettings::ToolsBorderWidth, 1},
+    {&ProjectSettings::ToolsBorderColor, 0x804000},
+    {&ProjectSettings::ToolsImageBg, "tool-default.bmp"},
+    {&ProjectSettings::ToolsImageStretcher, "tool-default-s.bmp"},
+
+    // Default element styles: Verdana 10, bold; each kind its colours.
+    {&ProjectSettings::DefStyleListFontName, "Verdana"},
+    {&ProjectSettings::DefStyleListFontSize, 10},
+    {&ProjectSettings::DefStyleListBold, true},
+    {&ProjectSettings::DefStyleListItalic, false},
+    {&ProjectSettings::DefStyleListUnderline, false},
+    {&ProjectSettings::DefStyleListForeColor, 0},
+    {&ProjectSettings::DefStyleListBackColor, 10140341},
+    {&ProjectSettings::DefStyleQonsoleFontName, "Verdana"},
+    {&ProjectSettings::DefStyleQonsoleFontSize, 10},
+    {&ProjectSettings::DefStyleQonsoleBold, true},
+    {&ProjectSettings::DefStyleQonsoleItalic, false},
+    {&ProjectSettings::DefStyleQonsoleUnderline, false},
+    {&ProjectSettings::DefStyleQonsoleForeColor, 0xFFFFFF},
+    {&ProjectSettings::DefStyleQonsoleBackColor, 4210752},
+    {&ProjectSettings::DefStyleLabelFontName, "Verdana"},
+    {&ProjectSettings::DefStyleLabelFontSize, 10},
+    {&ProjectSettings::DefStyleLabelBold, true},
+    {&ProjectSettings::DefStyleLabelItalic, false},
+    {&ProjectSettings::DefStyleLabelUnderline, false},
+    {&ProjectSettings::DefStyleLabelForeColor, 0xFFFFFF},
+    {&ProjectSettings::DefStyleLabelBackColor, 0},
+    {&ProjectSettings::DefStyleLabelAlignment, 0},
+    {&ProjectSettings::DefStyleTextFontName, "Verdana"},
+    {&ProjectSettings::DefStyleTextFontSize, 10},
+    {&ProjectSettings::DefStyleTextBold, true},
+    {&ProjectSettings::DefStyleTextItalic, false},
+    {&ProjectSettings::DefStyleTextUnderline, false},
+    {&ProjectSettings::DefStyleTextForeColor, 0xFFFFFF},
+    {&ProjectSettings::DefStyleTextBackColor, 6775098},
+    {&ProjectSettings::DefStyleTextAlignment, 0},
+    {&ProjectSettings::DefStyleButtonFontName, "Verdana"},
+    {&ProjectSettings::DefStyleButtonFontSize, 10},
+    {&ProjectSettings::DefStyleButtonBold, true},
+    {&ProjectSettings::DefStyleButtonItalic, false},
+    {&ProjectSettings::DefStyleButtonUnderline, false},
+    {&ProjectSettings::DefStyleButtonForeColor, 0},
+    {&ProjectSettings::DefStyleButtonBackColor, 14990991},
+    {&ProjectSettings::DefStyleButtonBackColor2, 14990991},
+    {&ProjectSettings::DefStyleButtonAlignment, 0},
+};
+
+// The help topics a new project starts with, from row 1.
+constexpr const char* kStarterHelpTopics[] = {
+    "Welcome:Welcome to $myprojectname!////To browse the available help information, select a "
+    "topic from the list on the left.////Good luck!",
+    "Quicklist:The quicklist tool allows you to quickly store and use small amounts of data like "
+    "target server IP addresses or hostnames.////To add a target to the quicklist, simply right "
+    "click on the IP address or hostname when you see it appear in any tool. From the small menu "
+    "that appears, select 'Add to Quicklist'.////You can later retrieve this data by first "
+    "clicking on the desired destination text box, and then clicking on the quicklist directly. "
+    "This will cause the quicklist text to be automatically inserted into the desired "
+    "field.////You can also use the mouse to highlight a specific part of the text, or to "
+    "highlight a server amongst a lot of text, and then right click to add the selected item to "
+    "the quicklist.",
+    "Visibility:Press [F1] to hide or show help.//Press [F9] to hide or show the top "
+    "menu.//Press [F10] to hide or show the quicklist.//Press [F11] to hide or show the time box.",
+};
+
+// The random-server fields a new project starts with, from row 1.
+constexpr const char* kStarterServerFields[] = {"IP (RANDOM:IP)", "HOSTNAME (RANDOM:HOSTNAME)",
+                                                "ADMIN (RANDOM:PERSON)"};
+
+}  // namespace
+
 void SetProjectDefaults(ProjectModel& p, const ProjectFields& f, const ScreenMetrics& screen) {
   p.ProjectName = Trim(f.Name);
   p.ProjectAuthor = Trim(f.Author);
@@ -125,119 +300,12 @@ void SetProjectDefaults(ProjectModel& p, const ProjectFields& f, const ScreenMet
   p.ProjectEmail = Trim(f.Email);
   p.ProjectDescription = DescriptionFromBox(f.Description);
 
-  // Main menu of the game.
-  p.MenuStringNew = "New Game";
-  p.MenuStringLoad = "Load Game";
-  p.MenuStringOptions = "Options";
-  p.MenuStringExit = "Exit Game";
-  p.ForceCenterMenu = true;
-  p.ImageMenuOn = false;
-  p.MenuTransparent = false;
-  p.MenuBackground = "bg-default.bmp";
-  p.MenuCenter = true;
-  p.MenuBorder = true;
-  p.MenuBackColor = 0;
-  p.MenuForeColor = 0xFFFFFF;
-  p.MenuSelBackColor = 0xFFFFFF;
-  p.MenuSelForeColor = 0;
-  p.MenuBorderColor = 0xFFFFFF;
-  p.MenuBorderWidth = 3;
-  p.MenuFontSize = 14;
-  p.MenuFontName = "Verdana";
-  p.MenuBold = true;
-  p.MenuItalic = false;
-  p.MenuBoxLeft = 3000;
-  p.MenuBoxTop = 2000;
-  p.CreditsFontName = "Verdana";
-  p.CreditsFontSize = 24;
-  p.CreditsForeColor = 0;
-  p.CreditsBold = true;
-  p.CreditsItalic = false;
-  p.CreditsUnderline = false;
+  for (const SettingDefault& setting : kNewProjectSettings) setting.ApplyTo(p);
 
-  // Play screen.
-  p.TopMenuDefinition = "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste";
-  p.TopMenuForeColor = 0;
-  p.TopMenuBackColor = 0xFFFFFF;
-  p.TopMenuForeColorSel = 0;
-  p.TopMenuBackColorSel = 888888;
-  p.TopMenuOn = true;
-  p.SideMenuOn = true;
-  p.ButtonMenuOn = false;
-  p.ClockOn = true;
-  p.HelpOn = true;
-  p.QuickListOn = true;
-  p.QuickListSelColor = 8286559;
-  p.QuickListBorderColor = 8286559;
-  p.QuickListBackColor = 6050373;
-  p.QuickListFontName = "Verdana";
-  p.QuickListFontSize = 8;
-  p.QuickListForeColor = 0xFFFFFF;
-  p.QuickListBold = true;
-  p.QuickListItalic = false;
-  p.QuickListUnderline = false;
-  p.GameBackground = "vqx-def.bmp";
-  p.SideMenuCaption = "Tools";
-  p.ToolsIconOn = false;
-  p.ToolsLockFile = "locked.bmp";
-  p.SideMenuFontName = "Verdana";
-  p.SideMenuFontSize = 12;
-  p.SideMenuForeColor = 0xFFFFFF;
-  p.SideMenuBackColor = 0;
-  p.SideMenuBold = true;
-  p.SideMenuItalic = false;
-  p.SideMenuUnderline = false;
-  p.SideMenuAlign = "0";
-  p.RandomServerCount = "5000";
-
-  // Tool windows of the game.
-  p.ToolsTitleLeft = 600;
-  p.ToolsTitleTop = 120;
-  p.ToolsDividerLeft = 2400;
-  p.ToolsMinReverseLeft = 870;
-  p.ToolsMinTop = 0;
-  p.ToolsExitReverseLeft = 415;
-  p.ToolsExitTop = 0;
-  p.ToolsBackColor = 0;
-  p.ToolsBorder = true;
-  p.ToolsBorderWidth = 1;
-  p.ToolsBorderColor = 0x804000;
-  p.ToolsImageBg = "tool-default.bmp";
-  p.ToolsImageStretcher = "tool-default-s.bmp";
-
-  // Default element styles: Verdana 10, bold.
-  p.DefStyleListFontName = p.DefStyleQonsoleFontName = p.DefStyleLabelFontName =
-      p.DefStyleTextFontName = p.DefStyleButtonFontName = "Verdana";
-  p.DefStyleListFontSize = p.DefStyleQonsoleFontSize = p.DefStyleLabelFontSize =
-      p.DefStyleTextFontSize = p.DefStyleButtonFontSize = 10;
-  p.DefStyleListBold = p.DefStyleQonsoleBold = p.DefStyleLabelBold = p.DefStyleTextBold =
-      p.DefStyleButtonBold = true;
-  p.DefStyleListItalic = p.DefStyleQonsoleItalic = p.DefStyleLabelItalic = p.DefStyleTextItalic =
-      p.DefStyleButtonItalic = false;
-  p.DefStyleListUnderline = p.DefStyleQonsoleUnderline = p.DefStyleLabelUnderline =
-      p.DefStyleTextUnderline = p.DefStyleButtonUnderline = false;
-  p.DefStyleListForeColor = 0;
-  p.DefStyleListBackColor = 10140341;
-  p.DefStyleQonsoleForeColor = 0xFFFFFF;
-  p.DefStyleQonsoleBackColor = 4210752;
-  p.DefStyleLabelForeColor = 0xFFFFFF;
-  p.DefStyleLabelBackColor = 0;
-  p.DefStyleLabelAlignment = 0;
-  p.DefStyleTextForeColor = 0xFFFFFF;
-  p.DefStyleTextBackColor = 6775098;
-  p.DefStyleTextAlignment = 0;
-  p.DefStyleButtonForeColor = 0;
-  p.DefStyleButtonBackColor = 14990991;
-  p.DefStyleButtonBackColor2 = 14990991;
-  p.DefStyleButtonAlignment = 0;
-
-  // The screen the project is designed on, then the text-menu box as the
-  // menu designer lays it out.
+  // The screen the project is designed on.
   TwipSize s = screen.ScreenTwips();
   p.OriginWidth = WholeTwips(s.Width);
   p.OriginHeight = WholeTwips(s.Height);
-  p.MenuBoxLeft = kDesignedMenuBoxLeft;
-  p.MenuBoxTop = kDesignedMenuBoxTop;
 
   p.CreditsText = "[" + p.ProjectName + "]" + "//Credits";
   p.TopicalKeywords = ReplaceAll(
@@ -245,25 +313,10 @@ void SetProjectDefaults(ProjectModel& p, const ProjectFields& f, const ScreenMet
       "restricted//classification//archive//banksim//phonage//",
       "//", "\r\n");
 
-  p.HelpTable[1] =
-      "Welcome:Welcome to $myprojectname!////To browse the available help information, select a "
-      "topic from the list on the left.////Good luck!";
-  p.HelpTable[2] =
-      "Quicklist:The quicklist tool allows you to quickly store and use small amounts of data like "
-      "target server IP addresses or hostnames.////To add a target to the quicklist, simply right "
-      "click on the IP address or hostname when you see it appear in any tool. From the small menu "
-      "that appears, select 'Add to Quicklist'.////You can later retrieve this data by first "
-      "clicking on the desired destination text box, and then clicking on the quicklist directly. "
-      "This will cause the quicklist text to be automatically inserted into the desired "
-      "field.////You can also use the mouse to highlight a specific part of the text, or to "
-      "highlight a server amongst a lot of text, and then right click to add the selected item to "
-      "the quicklist.";
-  p.HelpTable[3] =
-      "Visibility:Press [F1] to hide or show help.//Press [F9] to hide or show the top "
-      "menu.//Press [F10] to hide or show the quicklist.//Press [F11] to hide or show the time box.";
-  p.RandomServerProperties[1] = "IP (RANDOM:IP)";
-  p.RandomServerProperties[2] = "HOSTNAME (RANDOM:HOSTNAME)";
-  p.RandomServerProperties[3] = "ADMIN (RANDOM:PERSON)";
+  int row = 0;
+  for (const char* topic : kStarterHelpTopics) p.HelpTable[++row] = topic;
+  row = 0;
+  for (const char* field : kStarterServerFields) p.RandomServerProperties[++row] = field;
   p.ProjectVariables[1] = {"$score", "500"};
   p.ProjectVariables[2] = {"$player", "Player1"};
 }

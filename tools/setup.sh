@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-      xvfb xauth xdotool imagemagick libxcb1-dev)
+      xvfb xauth xdotool imagemagick libxcb1-dev clang-format)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -168,6 +168,16 @@ TEST_F(EditorTest, NewProjectWritesEveryDefault) {
   EXPECT_EQ(DescriptionToBox(back.ProjectDescription), "First line\r\nSecond\r\nThird");
 }
 
+// The whole settings file of a new project, byte for byte as it has always
+// been written: a default left out or changed shows here even where the
+// key-by-key test above does not look.
+TEST_F(EditorTest, NewProjectSettingsFileIsAsBefore) {
+  ProjectModel project;
+  SetProjectDefaults(project, {"Night Run", "Ann", "http://example.org", "ann@example.org", "First\nSecond"},
+                     screen);
+  EXPECT_EQ(BuildSettingsText(project), Raw(fs::path(ZEL_FIXTURES) / "new_project_settings.dat"));
+}
+
 TEST_F(EditorTest, ContinueRules) {
   SavedProject("Night Run");
   fs::create_directories(app.Root() / "Data" / "S");

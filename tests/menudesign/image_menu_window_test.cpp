@@ -67,9 +67,13 @@ class ImageMenuWindowTest : public ::testing::Test {
   OpenFileChooser Chooser() {
     return [this](const OpenFileFilter&, QWidget*) -> std::optional<QString> {
       if (picks.empty()) return std::nullopt;
-      auto p = picks.front();
+      // The file itself is copied, not the optional: GCC 12 takes a copied
+      // empty optional<QString> for uninitialised data at -O3.
+      const bool picked = picks.front().has_value();
+      const QString file = picks.front().value_or(QString());
       picks.pop_front();
-      return p;
+      if (!picked) return std::nullopt;
+      return file;
     };
   }
   MenuDesignerWindow& Open() {

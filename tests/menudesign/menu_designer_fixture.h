@@ -49,12 +49,14 @@ class MenuDesignerTest : public ::testing::Test {
     s.Boxes = &boxes;
     s.Screen = &screen;
     s.OpenFile = [this](const OpenFileFilter&, QWidget*) -> std::optional<QString> {
-      std::optional<QString> p;
-      if (!picks.empty()) {
-        p.swap(picks.front());
-        picks.pop_front();
-      }
-      return p;
+      if (picks.empty()) return std::nullopt;
+      // The file itself is copied, not the optional: GCC 12 takes a copied
+      // empty optional<QString> for uninitialised data at -O3.
+      const bool picked = picks.front().has_value();
+      const QString file = picks.front().value_or(QString());
+      picks.pop_front();
+      if (!picked) return std::nullopt;
+      return file;
     };
     s.Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
       if (colours.empty()) return std::nullopt;
