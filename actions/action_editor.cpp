@@ -104,7 +104,7 @@ void Select(QListWidget* list, int row) {
   if (row >= 0 && row < list->count()) list->setCurrentRow(row);
 }
 
-// Box positions inside Frame1: caption, text and value list, server list,
+// Box positions inside commandFrame: caption, text and value list, server list,
 // swatch, file and colour buttons, picker, "Custom".
 struct BoxPlace {
   double lpL, lpT, txtL, txtT, slstL, slstT, pcolL, pcolT, btnL, btnT, cwinL, cwinT, cusL, cusT;
@@ -167,115 +167,115 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
 // The left side and the bottom: the function list with its filter, the
 // assigned lines and the buttons that edit, save or drop them.
 void ActionEditorWindow::BuildFunctionBrowser() {
-  Label1 = Place(new QLabel(QStringLiteral("Function List"), this), "Label1", 120, 120, 7455, 495);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Option1 = Place(new QRadioButton(QStringLiteral("All"), this), "Option1", 1920, 120, 975, 255);
-  Option2 = Place(new QRadioButton(QStringLiteral("Returns"), this), "Option2", 2760, 120, 1935, 255);
-  Option3 = Place(new QRadioButton(QStringLiteral("Non-returns"), this), "Option3", 4080, 120, 2055, 255);
-  Option1->setChecked(true);
-  List1 = Place(new QListWidget(this), "List1", 120, 360, 6135, 7275);
-  Command8 = Button(this, "Command8", "Copy Commands", 1920, 7680, 1335, 495);
-  Command10 = Button(this, "Command10", "Paste from Clipboard", 3360, 7680, 1335, 495);
-  Command7 = Button(this, "Command7", "View Special Vars", 4800, 7680, 1455, 495);
-  for (QPushButton* b : {Command8, Command10, Command7}) WrapCaption(b);
-  Label2 = Place(new QLabel(QStringLiteral("Assigned Actions"), this), "Label2", 120, 7920, 1665, 195);
-  List2 = Place(new QListWidget(this), "List2", 120, 8160, 9975, 2220);
-  List2->installEventFilter(this);
-  Command4 = PictureButton(this, "Command4", QStyle::SP_ArrowUp, "Move item up", 10200, 8400, 855, 615);
-  Command5 = PictureButton(this, "Command5", QStyle::SP_ArrowDown, "Move item down", 10200, 9120, 855, 615);
-  cmdDel = PictureButton(this, "cmdDel", QStyle::SP_DialogDiscardButton, "Remove item", 10200, 9840, 855, 615);
-  Command2 = Button(this, "Command2", "Save and close...", 11160, 8400, 4215, 1455);
-  Command1 = Button(this, "Command1", "Cancel", 11160, 9960, 4215, 495);
+  functionListLabel = Place(new QLabel(QStringLiteral("Function List"), this), "Label1", 120, 120, 7455, 495);
+  functionListLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  allOption = Place(new QRadioButton(QStringLiteral("All"), this), "Option1", 1920, 120, 975, 255);
+  returnsOption = Place(new QRadioButton(QStringLiteral("Returns"), this), "Option2", 2760, 120, 1935, 255);
+  nonReturnsOption = Place(new QRadioButton(QStringLiteral("Non-returns"), this), "Option3", 4080, 120, 2055, 255);
+  allOption->setChecked(true);
+  functionList = Place(new QListWidget(this), "List1", 120, 360, 6135, 7275);
+  copyButton = Button(this, "Command8", "Copy Commands", 1920, 7680, 1335, 495);
+  pasteButton = Button(this, "Command10", "Paste from Clipboard", 3360, 7680, 1335, 495);
+  specialVarsButton = Button(this, "Command7", "View Special Vars", 4800, 7680, 1455, 495);
+  for (QPushButton* b : {copyButton, pasteButton, specialVarsButton}) WrapCaption(b);
+  assignedLabel = Place(new QLabel(QStringLiteral("Assigned Actions"), this), "Label2", 120, 7920, 1665, 195);
+  assignedList = Place(new QListWidget(this), "List2", 120, 8160, 9975, 2220);
+  assignedList->installEventFilter(this);
+  moveUpButton = PictureButton(this, "Command4", QStyle::SP_ArrowUp, "Move item up", 10200, 8400, 855, 615);
+  moveDownButton = PictureButton(this, "Command5", QStyle::SP_ArrowDown, "Move item down", 10200, 9120, 855, 615);
+  removeButton = PictureButton(this, "cmdDel", QStyle::SP_DialogDiscardButton, "Remove item", 10200, 9840, 855, 615);
+  saveButton = Button(this, "Command2", "Save and close...", 11160, 8400, 4215, 1455);
+  cancelButton = Button(this, "Command1", "Cancel", 11160, 9960, 4215, 495);
 }
 
 // The frame's head: the result list, the function's name and the result's
 // helpers.
 void ActionEditorWindow::BuildCommandFrame() {
-  Frame1 = Place(new QFrame(this), "Frame1", 6960, 120, kFrameWidth, kFrameHeight);
-  Frame1->setFrameShape(QFrame::Box);
-  lst[6] = Place(new QListWidget(Frame1), "lst(6)", 120, 240, 3015, 2790);
-  lst[6]->hide();
-  lst[6]->setEnabled(false);
-  Label3 = Place(new QLabel(QStringLiteral("="), Frame1), "Label3", 3120, 240, 255, 375);
-  lf = Place(new QLabel(QStringLiteral("FUNCTION NAME"), Frame1), "lf", 3480, 240, 6600, 525);
+  commandFrame = Place(new QFrame(this), "Frame1", 6960, 120, kFrameWidth, kFrameHeight);
+  commandFrame->setFrameShape(QFrame::Box);
+  boxLists[kResultBox] = Place(new QListWidget(commandFrame), "lst(6)", 120, 240, 3015, 2790);
+  boxLists[kResultBox]->hide();
+  boxLists[kResultBox]->setEnabled(false);
+  resultEqualsLabel = Place(new QLabel(QStringLiteral("="), commandFrame), "Label3", 3120, 240, 255, 375);
+  functionNameLabel = Place(new QLabel(QStringLiteral("FUNCTION NAME"), commandFrame), "lf", 3480, 240, 6600, 525);
   QFont big = font();
   big.setPointSize(14);
   big.setBold(true);
-  lf->setFont(big);
-  Command9 = Button(Frame1, "Command9", "New Var", 1680, 2640, 1095, 255);
-  Command9->hide();
-  Picture1 = Place(new QFrame(Frame1), "Picture1", 120, 3000, 2655, 615);
-  Picture1->hide();
-  cauto = Button(Picture1, "cauto", "Get Element", 0, 0, 2655, 615);
+  functionNameLabel->setFont(big);
+  newVarButton = Button(commandFrame, "Command9", "New Var", 1680, 2640, 1095, 255);
+  newVarButton->hide();
+  getElementPanel = Place(new QFrame(commandFrame), "Picture1", 120, 3000, 2655, 615);
+  getElementPanel->hide();
+  getElementButton = Button(getElementPanel, "cauto", "Get Element", 0, 0, 2655, 615);
 }
 
 void ActionEditorWindow::BuildParameterBoxes() {
   for (int i = 1; i <= kParameterBoxes; ++i) {
     const BoxPlace& p = kPlaces[i - 1];
-    lp[i] = Place(new QLabel(Frame1), Indexed("lp", i), p.lpL, p.lpT, i == 1 ? 3255 : 3135, 255);
-    txt[i] = Place(new QLineEdit(Frame1), Indexed("txt", i), p.txtL, p.txtT, 3135, 360);
-    lst[i] = Place(new QListWidget(Frame1), Indexed("lst", i), p.txtL, p.txtT, 3135, 2010);
-    slst[i] = Place(new QListWidget(Frame1), Indexed("slst", i), p.slstL, p.slstT, 3135, 1230);
-    pcol[i] = Place(new QFrame(Frame1), Indexed("pcol", i), p.pcolL, p.pcolT, 615, 375);
-    pcol[i]->setFrameShape(QFrame::Box);
-    pcol[i]->setAutoFillBackground(true);
-    ccol[i] = Button(Frame1, Indexed("ccol", i), "Select Color", p.btnL, p.btnT, 1335, 375);
-    cfile[i] = Button(Frame1, Indexed("cfile", i), "Select File", p.btnL, p.btnT, 1335, 375);
-    cwin[i] = PictureButton(Frame1, Indexed("cwin", i), QStyle::SP_FileDialogContentsView, nullptr, p.cwinL,
-                            p.cwinT, 1095, 360);
-    ccustom[i] = Button(Frame1, Indexed("ccustom", i), "Custom", p.cusL, p.cusT, 1095, 375);
-    for (QWidget* w : {static_cast<QWidget*>(lp[i]), static_cast<QWidget*>(txt[i]),
-                       static_cast<QWidget*>(lst[i]), static_cast<QWidget*>(slst[i]),
-                       static_cast<QWidget*>(pcol[i]), static_cast<QWidget*>(ccol[i]),
-                       static_cast<QWidget*>(cfile[i]), static_cast<QWidget*>(cwin[i]),
-                       static_cast<QWidget*>(ccustom[i])})
+    boxCaptions[i] = Place(new QLabel(commandFrame), Indexed("lp", i), p.lpL, p.lpT, i == 1 ? 3255 : 3135, 255);
+    boxTexts[i] = Place(new QLineEdit(commandFrame), Indexed("txt", i), p.txtL, p.txtT, 3135, 360);
+    boxLists[i] = Place(new QListWidget(commandFrame), Indexed("lst", i), p.txtL, p.txtT, 3135, 2010);
+    serverLists[i] = Place(new QListWidget(commandFrame), Indexed("slst", i), p.slstL, p.slstT, 3135, 1230);
+    colourSwatches[i] = Place(new QFrame(commandFrame), Indexed("pcol", i), p.pcolL, p.pcolT, 615, 375);
+    colourSwatches[i]->setFrameShape(QFrame::Box);
+    colourSwatches[i]->setAutoFillBackground(true);
+    colourButtons[i] = Button(commandFrame, Indexed("ccol", i), "Select Color", p.btnL, p.btnT, 1335, 375);
+    fileButtons[i] = Button(commandFrame, Indexed("cfile", i), "Select File", p.btnL, p.btnT, 1335, 375);
+    pickerButtons[i] = PictureButton(commandFrame, Indexed("cwin", i), QStyle::SP_FileDialogContentsView, nullptr,
+                                     p.cwinL, p.cwinT, 1095, 360);
+    customButtons[i] = Button(commandFrame, Indexed("ccustom", i), "Custom", p.cusL, p.cusT, 1095, 375);
+    for (QWidget* w : {static_cast<QWidget*>(boxCaptions[i]), static_cast<QWidget*>(boxTexts[i]),
+                       static_cast<QWidget*>(boxLists[i]), static_cast<QWidget*>(serverLists[i]),
+                       static_cast<QWidget*>(colourSwatches[i]), static_cast<QWidget*>(colourButtons[i]),
+                       static_cast<QWidget*>(fileButtons[i]), static_cast<QWidget*>(pickerButtons[i]),
+                       static_cast<QWidget*>(customButtons[i])})
       w->hide();
   }
 }
 
 void ActionEditorWindow::BuildConditionRow() {
-  Label4 = Place(new QLabel(QStringLiteral("Condition"), Frame1), "Label4", 120, 6480, 1455, 240);
-  lcon = Place(new QListWidget(Frame1), "lcon", 120, 6720, 5415, 1020);
-  Command6 = Button(Frame1, "Command6", "+", 5640, 6840, 615, 615);
-  Command3 = Button(Frame1, "Command3", "Assign Command", 6360, 6600, 3615, 1215);
+  conditionLabel = Place(new QLabel(QStringLiteral("Condition"), commandFrame), "Label4", 120, 6480, 1455, 240);
+  conditionList = Place(new QListWidget(commandFrame), "lcon", 120, 6720, 5415, 1020);
+  addConditionButton = Button(commandFrame, "Command6", "+", 5640, 6840, 615, 615);
+  assignButton = Button(commandFrame, "Command3", "Assign Command", 6360, 6600, 3615, 1215);
   QFont assign = font();
   assign.setPointSize(12);
   assign.setBold(true);
-  Command3->setFont(assign);
+  assignButton->setFont(assign);
 }
 
 void ActionEditorWindow::ConnectControls() {
   auto on = [this](auto work) { return [this, work] { Guarded([this, work] { work(this); }); }; };
-  for (QRadioButton* o : {Option1, Option2, Option3})
+  for (QRadioButton* o : {allOption, returnsOption, nonReturnsOption})
     connect(o, &QRadioButton::toggled, this, [this](bool checked) {
-      if (checked) Guarded([this] { LoadCommandos(); });
+      if (checked) Guarded([this] { LoadCommands(); });
     });
-  connect(List1, &QListWidget::currentRowChanged, this, [this] {
+  connect(functionList, &QListWidget::currentRowChanged, this, [this] {
     if (!rebuilding_) Guarded([this] { SelectCommand(); });
   });
-  connect(Command3, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->AddAccion(); }));
-  connect(Command6, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->AddCondition(); }));
-  connect(Command7, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->ViewSpecialVars(); }));
-  connect(Command8, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->CopyCommands(); }));
-  connect(Command10, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->PasteCommands(); }));
-  connect(Command4, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->MoveItemUp(); }));
-  connect(Command5, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->MoveItemDown(); }));
-  connect(cmdDel, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->DelOne(); }));
-  connect(Command9, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->NewVar(); }));
-  connect(cauto, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->GetElement(); }));
-  connect(Command2, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->Save(); }));
-  connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
-  connect(List2, &QListWidget::itemDoubleClicked, this, on([](ActionEditorWindow* w) { w->EditLine(); }));
+  connect(assignButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->AddAction(); }));
+  connect(addConditionButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->AddCondition(); }));
+  connect(specialVarsButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->ViewSpecialVars(); }));
+  connect(copyButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->CopyCommands(); }));
+  connect(pasteButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->PasteCommands(); }));
+  connect(moveUpButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->MoveItemUp(); }));
+  connect(moveDownButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->MoveItemDown(); }));
+  connect(removeButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->RemoveLine(); }));
+  connect(newVarButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->NewVariable(); }));
+  connect(getElementButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->GetElement(); }));
+  connect(saveButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->Save(); }));
+  connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
+  connect(assignedList, &QListWidget::itemDoubleClicked, this, on([](ActionEditorWindow* w) { w->EditLine(); }));
   for (int i = 1; i <= kParameterBoxes; ++i) {
-    connect(cwin[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { PickerButton(i); }); });
-    connect(ccol[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { SelectColour(i); }); });
-    connect(cfile[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { SelectFile(i); }); });
-    connect(ccustom[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { CustomValue(i); }); });
-    connect(lst[i], &QListWidget::currentRowChanged, this, [this, i] {
-      if (!rebuilding_) Guarded([this, i] { ToolBoxSelection(i); });
+    connect(pickerButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { PickForBox(i); }); });
+    connect(colourButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { SelectColour(i); }); });
+    connect(fileButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { SelectFile(i); }); });
+    connect(customButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { CustomValue(i); }); });
+    connect(boxLists[i], &QListWidget::currentRowChanged, this, [this, i] {
+      if (!rebuilding_) Guarded([this, i] { FillElementsOfTool(i); });
     });
-    connect(slst[i], &QListWidget::currentRowChanged, this,
-            [this, i] { Guarded([this, i] { ServerPropertyClick(i); }); });
+    connect(serverLists[i], &QListWidget::currentRowChanged, this,
+            [this, i] { Guarded([this, i] { TakeServerProperty(i); }); });
   }
 }
 
@@ -283,129 +283,129 @@ void ActionEditorWindow::LoadForm() {
   // Every list holds one-line texts; equal rows spare measuring thousands of
   // items. Not the assigned lines: a row's width there is its own, so a long
   // line added later can be scrolled to its end.
-  for (QListWidget* l : findChildren<QListWidget*>()) l->setUniformItemSizes(l != List2);
+  for (QListWidget* l : findChildren<QListWidget*>()) l->setUniformItemSizes(l != assignedList);
 
   // Form load, each step on its own.
-  Guarded([&] { lcon->addItem(QStringLiteral("None")); });
+  Guarded([&] { conditionList->addItem(QStringLiteral("None")); });
   Guarded([&] { setWindowTitle(ToQt(ActionEditorCaption(call_, host_.Project()))); });
   Guarded([&] {
     LineList lines;
     lines.Items = zel::LoadActions(call_);
     ShowLines(lines);
   });
-  Guarded([&] { LoadCommandos(); });
-  Guarded([&] { List1->setCurrentRow(0); });
-  Guarded([&] { LoadList6(); });
+  Guarded([&] { LoadCommands(); });
+  Guarded([&] { functionList->setCurrentRow(0); });
+  Guarded([&] { LoadResultList(); });
 }
 
-Text ActionEditorWindow::FunctionName() const { return Trim(FromQt(lf->text())); }
+Text ActionEditorWindow::FunctionName() const { return Trim(FromQt(functionNameLabel->text())); }
 
-void ActionEditorWindow::LoadCommandos() {
-  const CommandFilter filter = Option2->isChecked()   ? CommandFilter::Returns
-                               : Option3->isChecked() ? CommandFilter::NonReturns
+void ActionEditorWindow::LoadCommands() {
+  const CommandFilter filter = returnsOption->isChecked()   ? CommandFilter::Returns
+                               : nonReturnsOption->isChecked() ? CommandFilter::NonReturns
                                                       : CommandFilter::All;
   FlagUp rebuilding(rebuilding_);
-  List1->clear();
-  Fill(List1, zel::LoadCommandos(filter));
+  functionList->clear();
+  Fill(functionList, zel::LoadCommands(filter));
 }
 
 void ActionEditorWindow::SelectCommand() {
-  const QListWidgetItem* item = List1->currentItem();
+  const QListWidgetItem* item = functionList->currentItem();
   if (!item) return;
   const Text text = FromQt(item->text());
   if (Trim(text).empty()) return;
-  lf->setText(ToQt(FunctionNameOf(text)));
-  LoadParamBoxes(text);
+  functionNameLabel->setText(ToQt(FunctionNameOf(text)));
+  LoadParameterBoxes(text);
 }
 
-void ActionEditorWindow::LoadParamBoxes(std::string_view signature) {
+void ActionEditorWindow::LoadParameterBoxes(std::string_view signature) {
   if (Trim(signature).empty()) return;
   const CommandPlan plan = PlanCommand(signature, host_.Project(), call_.ActionEditorTool);
   LayOutBoxes(plan);
   // The owner's tool, preselected, fills the element box after it at once.
   for (int i = 1; i <= kParameterBoxes; ++i)
-    if (plan.Boxes[i - 1].ToolList && plan.Boxes[i - 1].Selected >= 0) ToolBoxSelection(i);
+    if (plan.Boxes[i - 1].ToolList && plan.Boxes[i - 1].Selected >= 0) FillElementsOfTool(i);
   for (int i = 1; i <= kParameterBoxes; ++i)
     if (plan.Boxes[i - 1].OpenImagePicker) {
       const Text picked = host_.PickImage(this);
-      if (!Trim(picked).empty()) txt[i]->setText(ToQt(Trim(picked)));
+      if (!Trim(picked).empty()) boxTexts[i]->setText(ToQt(Trim(picked)));
     }
-  if (!lst[6]->isHidden()) lst[6]->setFocus();
+  if (!boxLists[kResultBox]->isHidden()) boxLists[kResultBox]->setFocus();
 }
 
 void ActionEditorWindow::LayOutBoxes(const CommandPlan& plan) {
   FlagUp rebuilding(rebuilding_);
-  lcon->setCurrentRow(0);
-  const bool result = Contains(LowerTrim(FromQt(lf->text())), "return");
-  lst[6]->setEnabled(result);
-  lst[6]->setVisible(result);
-  Command9->setVisible(result);
-  Picture1->setVisible(result);
+  conditionList->setCurrentRow(0);
+  const bool result = Contains(LowerTrim(FromQt(functionNameLabel->text())), "return");
+  boxLists[kResultBox]->setEnabled(result);
+  boxLists[kResultBox]->setVisible(result);
+  newVarButton->setVisible(result);
+  getElementPanel->setVisible(result);
   for (Text& k : BoxKind) k.clear();
   PickerLock = 0;
   for (int i = 1; i <= kParameterBoxes; ++i) {
     const ParameterBoxPlan& b = plan.Boxes[i - 1];
     BoxKind[i] = b.Kind;
-    txt[i]->clear();
-    lst[i]->clear();
-    slst[i]->clear();
-    lp[i]->setText(ToQt(b.Caption));
-    Fill(lst[i], b.Items);
-    Select(lst[i], b.Selected);
-    Fill(slst[i], b.ServerItems);
-    cwin[i]->setProperty(kTag, ToQt(b.PickerTag));
-    lp[i]->setVisible(b.Label);
-    lst[i]->setVisible(b.List);
-    slst[i]->setVisible(b.ServerList);
-    txt[i]->setVisible(b.TextBox);
-    ccol[i]->setVisible(b.Colour);
-    pcol[i]->setVisible(b.Colour);
-    cfile[i]->setVisible(b.File);
-    cwin[i]->setVisible(b.Picker);
-    ccustom[i]->setVisible(b.Custom);
+    boxTexts[i]->clear();
+    boxLists[i]->clear();
+    serverLists[i]->clear();
+    boxCaptions[i]->setText(ToQt(b.Caption));
+    Fill(boxLists[i], b.Items);
+    Select(boxLists[i], b.Selected);
+    Fill(serverLists[i], b.ServerItems);
+    pickerButtons[i]->setProperty(kTag, ToQt(b.PickerTag));
+    boxCaptions[i]->setVisible(b.Label);
+    boxLists[i]->setVisible(b.List);
+    serverLists[i]->setVisible(b.ServerList);
+    boxTexts[i]->setVisible(b.TextBox);
+    colourButtons[i]->setVisible(b.Colour);
+    colourSwatches[i]->setVisible(b.Colour);
+    fileButtons[i]->setVisible(b.File);
+    pickerButtons[i]->setVisible(b.Picker);
+    customButtons[i]->setVisible(b.Custom);
   }
 }
 
-void ActionEditorWindow::LoadList6() {
-  lst[6]->clear();
-  Fill(lst[6], zel::LoadList6(host_.Project()));
+void ActionEditorWindow::LoadResultList() {
+  boxLists[kResultBox]->clear();
+  Fill(boxLists[kResultBox], zel::LoadResultList(host_.Project()));
 }
 
 void ActionEditorWindow::Note(const char* text) {
   host_.Boxes().Inform(QLatin1String(text), QLatin1String(kNoteTitle), MsgIcon::Information, this);
 }
 
-void ActionEditorWindow::AddAccion() {
+void ActionEditorWindow::AddAction() {
   LineRequest r;
-  r.FunctionName = FromQt(lf->text());
-  r.ResultEnabled = lst[6]->isEnabled();
-  r.Result = SelectedText(lst[6]);
-  r.ResultTyped = SelectedIsWhole(lst[6]);
+  r.FunctionName = FromQt(functionNameLabel->text());
+  r.ResultEnabled = boxLists[kResultBox]->isEnabled();
+  r.Result = SelectedText(boxLists[kResultBox]);
+  r.ResultTyped = SelectedIsWhole(boxLists[kResultBox]);
   for (int i = 1; i <= kParameterBoxes; ++i) {
     BoxValue& b = r.Boxes[i - 1];
     b.Kind = BoxKind[i];
-    b.ListShown = !lst[i]->isHidden();
-    b.ListText = SelectedText(lst[i]);
-    b.ListTyped = SelectedIsWhole(lst[i]);
-    b.TextShown = !txt[i]->isHidden();
-    b.TextValue = FromQt(txt[i]->text());
+    b.ListShown = !boxLists[i]->isHidden();
+    b.ListText = SelectedText(boxLists[i]);
+    b.ListTyped = SelectedIsWhole(boxLists[i]);
+    b.TextShown = !boxTexts[i]->isHidden();
+    b.TextValue = FromQt(boxTexts[i]->text());
   }
-  r.Condition = SelectedText(lcon);
-  const BuiltLines built = zel::AddAccion(r);
+  r.Condition = SelectedText(conditionList);
+  const BuiltLines built = zel::BuildActionLines(r);
   if (!built.Note.empty()) {
     Note(built.Note.c_str());
     return;
   }
-  for (const Text& line : built.Lines) List2->addItem(ToQt(line));
+  for (const Text& line : built.Lines) assignedList->addItem(ToQt(line));
   if (built.ClearTextBoxes)
-    for (int i = 1; i <= kParameterBoxes; ++i) txt[i]->clear();
+    for (int i = 1; i <= kParameterBoxes; ++i) boxTexts[i]->clear();
 }
 
 void ActionEditorWindow::AddCondition() {
   ListItems loops;
   const Text result = Trim(host_.AddCondition(loops, this));
-  Fill(lcon, loops);
-  if (!result.empty()) lcon->insertItem(1, ToQt(result));
+  Fill(conditionList, loops);
+  if (!result.empty()) conditionList->insertItem(1, ToQt(result));
 }
 
 void ActionEditorWindow::ViewSpecialVars() {
@@ -415,42 +415,42 @@ void ActionEditorWindow::ViewSpecialVars() {
 
 LineList ActionEditorWindow::CurrentLines() const {
   LineList lines;
-  lines.Items = ItemsOf(List2);
-  const QListWidgetItem* item = List2->currentItem();
-  lines.Selected = item && item->isSelected() ? List2->row(item) : -1;
+  lines.Items = ItemsOf(assignedList);
+  const QListWidgetItem* item = assignedList->currentItem();
+  lines.Selected = item && item->isSelected() ? assignedList->row(item) : -1;
   return lines;
 }
 
 void ActionEditorWindow::ShowLines(const LineList& lines) {
   // Only the rows that changed are touched, so a long script keeps its place.
-  if (List2->count() != static_cast<int>(lines.Items.size())) {
-    List2->clear();
-    Fill(List2, lines.Items);
+  if (assignedList->count() != static_cast<int>(lines.Items.size())) {
+    assignedList->clear();
+    Fill(assignedList, lines.Items);
   } else {
-    for (int i = 0; i < List2->count(); ++i) {
+    for (int i = 0; i < assignedList->count(); ++i) {
       const QString text = ToQt(lines.Items[i]);
-      if (List2->item(i)->text() != text) List2->item(i)->setText(text);
+      if (assignedList->item(i)->text() != text) assignedList->item(i)->setText(text);
     }
   }
   if (lines.Selected >= 0) {
-    List2->setCurrentRow(lines.Selected);
+    assignedList->setCurrentRow(lines.Selected);
   } else {
-    List2->setCurrentRow(-1);
-    List2->clearSelection();
+    assignedList->setCurrentRow(-1);
+    assignedList->clearSelection();
   }
 }
 
-ListItems ActionEditorWindow::Lines() const { return ItemsOf(List2); }
+ListItems ActionEditorWindow::Lines() const { return ItemsOf(assignedList); }
 
-void ActionEditorWindow::DelOne() {
+void ActionEditorWindow::RemoveLine() {
   if (!host_.Boxes().AskYesNo(QStringLiteral("Would you like to remove this item?"), QStringLiteral("Remove"),
                               MsgIcon::Critical, this))
     return;
   LineList lines = CurrentLines();
   const int removed = lines.Selected;
-  zel::DelOne(lines);
+  zel::RemoveSelectedLine(lines);
   if (removed < 0) return;
-  delete List2->takeItem(removed);
+  delete assignedList->takeItem(removed);
   ShowLines(lines);
 }
 
@@ -493,25 +493,25 @@ void ActionEditorWindow::PasteCommands() {
   const size_t before = lines.Items.size();
   PasteLines(lines, FromQt(ClipboardText()));
   ListItems added(lines.Items.begin() + static_cast<std::ptrdiff_t>(before), lines.Items.end());
-  Fill(List2, added);
+  Fill(assignedList, added);
 }
 
 // The tool a picker starts on: the tool chosen in the box before an element
 // box, else the tool drawn in the designer.
 static Text PickerStartTool(ActionEditorWindow& w, ActionEditorHost& host, int i) {
   if (i >= 2 && i <= kParameterBoxes && w.BoxKind[i - 1] == "tool") {
-    Text chosen = Trim(SelectedText(w.lst[i - 1]));
+    Text chosen = Trim(SelectedText(w.boxLists[i - 1]));
     if (!chosen.empty()) return chosen;
   }
   return host.SelectedTool();
 }
 
-void ActionEditorWindow::PickerButton(int i) {
+void ActionEditorWindow::PickForBox(int i) {
   if (PickerLock == 1) return;
-  const Text tag = FromQt(cwin[i]->property(kTag).toString());
+  const Text tag = FromQt(pickerButtons[i]->property(kTag).toString());
   if (tag == "image") {
     const Text picked = host_.PickImage(this);
-    if (!Trim(picked).empty()) txt[i]->setText(ToQt(Trim(picked)));
+    if (!Trim(picked).empty()) boxTexts[i]->setText(ToQt(Trim(picked)));
     return;
   }
   PickerValue = PickerStartTool(*this, host_, i);
@@ -520,13 +520,13 @@ void ActionEditorWindow::PickerButton(int i) {
   if (tag == "general") {
     const Text pick = Trim(PickerValue);
     if (pick.empty()) return;
-    const QString now = txt[i]->text();
-    txt[i]->setText(now.trimmed().isEmpty() ? now + ToQt(pick) + ' ' : now + ' ' + ToQt(pick) + ' ');
-    txt[i]->setFocus();
-    txt[i]->setCursorPosition(static_cast<int>(txt[i]->text().size()));
+    const QString now = boxTexts[i]->text();
+    boxTexts[i]->setText(now.trimmed().isEmpty() ? now + ToQt(pick) + ' ' : now + ' ' + ToQt(pick) + ' ');
+    boxTexts[i]->setFocus();
+    boxTexts[i]->setCursorPosition(static_cast<int>(boxTexts[i]->text().size()));
     return;
   }
-  CheckForMyAction(lst[i], i);
+  SelectPick(boxLists[i], i);
 }
 
 void ActionEditorWindow::GetElement() {
@@ -534,16 +534,16 @@ void ActionEditorWindow::GetElement() {
   PickerValue = host_.SelectedTool();
   PickerCaption = FunctionName();
   host_.PickElement(PickerValue, PickerCaption, this);
-  CheckForMyAction(lst[6], 999);
+  SelectPick(boxLists[kResultBox], 999);
 }
 
-void ActionEditorWindow::CheckForMyAction(QListWidget* list, int box) {
+void ActionEditorWindow::SelectPick(QListWidget* list, int box) {
   if (LowerTrim(PickerValue).empty()) return;
   PickerLock = 1;
   Guarded([&] {
     if (box >= 2 && box <= kParameterBoxes && BoxKind[box - 1] == "tool") {
-      const int row = FindItemNoCase(ItemsOf(lst[box - 1]), PickerCaption);
-      if (row >= 0) lst[box - 1]->setCurrentRow(row);
+      const int row = FindItemNoCase(ItemsOf(boxLists[box - 1]), PickerCaption);
+      if (row >= 0) boxLists[box - 1]->setCurrentRow(row);
     }
     int found = FindPickedItem(ItemsOf(list), PickerValue);
     if (found < 0) {
@@ -555,29 +555,29 @@ void ActionEditorWindow::CheckForMyAction(QListWidget* list, int box) {
   PickerLock = 0;
 }
 
-void ActionEditorWindow::ToolBoxSelection(int i) {
+void ActionEditorWindow::FillElementsOfTool(int i) {
   if (i < 1 || i >= kParameterBoxes) return;
-  const Text tool = Trim(SelectedText(lst[i]));
+  const Text tool = Trim(SelectedText(boxLists[i]));
   if (tool.empty() || !Contains(BoxKind[i + 1], "element") || BoxKind[i] != "tool") return;
-  QListWidget* elements = lst[i + 1];
+  QListWidget* elements = boxLists[i + 1];
   {
     FlagUp rebuilding(rebuilding_);
     elements->clear();
-    Fill(elements, LoadELEList(host_.Project(), tool));
+    Fill(elements, LoadElementList(host_.Project(), tool));
     Select(elements, 0);
   }
-  cwin[i + 1]->setProperty(kTag, ToQt(tool));
-  cwin[i + 1]->show();
-  if (PickerLock != 1) PickerButton(i + 1);
+  pickerButtons[i + 1]->setProperty(kTag, ToQt(tool));
+  pickerButtons[i + 1]->show();
+  if (PickerLock != 1) PickForBox(i + 1);
 }
 
 void ActionEditorWindow::SelectColour(int i) {
-  const int32_t current = NumericInt32(FromQt(txt[i]->text())).value_or(0);
+  const int32_t current = NumericInt32(FromQt(boxTexts[i]->text())).value_or(0);
   const auto colour = host_.ChooseColour(current & 0xFFFFFF, this);
   if (!colour) return;
   const int32_t c = *colour & 0xFFFFFF;
-  txt[i]->setText(ToQt(NumberText(c)));
-  SetBackColour(pcol[i], c);
+  boxTexts[i]->setText(ToQt(NumberText(c)));
+  SetBackColour(colourSwatches[i], c);
 }
 
 void ActionEditorWindow::SelectFile(int i) {
@@ -610,7 +610,7 @@ void ActionEditorWindow::SelectFile(int i) {
       return;
     }
   }
-  txt[i]->setText(name);
+  boxTexts[i]->setText(name);
 }
 
 void ActionEditorWindow::CustomValue(int i) {
@@ -624,19 +624,19 @@ void ActionEditorWindow::CustomValue(int i) {
     Note(refused.c_str());
     return;
   }
-  AddWhole(lst[i], value);
+  AddWhole(boxLists[i], value);
 }
 
-void ActionEditorWindow::NewVar() {
+void ActionEditorWindow::NewVariable() {
   const auto answer = host_.Boxes().Input(QStringLiteral("Enter new variable name"), QString(), QString(), this);
   if (!answer || Trim(FromQt(*answer)).empty()) return;
   host_.AddXVar(FromQt(*answer), "0");
-  LoadList6();
+  LoadResultList();
 }
 
-void ActionEditorWindow::ServerPropertyClick(int i) {
-  const Text value = Trim(SelectedText(slst[i]));
-  if (!value.empty()) txt[i]->setText(ToQt(value));
+void ActionEditorWindow::TakeServerProperty(int i) {
+  const Text value = Trim(SelectedText(serverLists[i]));
+  if (!value.empty()) boxTexts[i]->setText(ToQt(value));
 }
 
 void ActionEditorWindow::Save() {
@@ -650,9 +650,9 @@ void ActionEditorWindow::reject() {
 }
 
 bool ActionEditorWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == List2 && event->type() == QEvent::KeyPress &&
+  if (watched == assignedList && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    Guarded([this] { DelOne(); });
+    Guarded([this] { RemoveLine(); });
     return true;
   }
   return QDialog::eventFilter(watched, event);
@@ -664,11 +664,11 @@ void ActionEditorWindow::resizeEvent(QResizeEvent* event) {
     // The rules take the window's size in twips; sizes never go below zero.
     const double w = PixelsToTwipsX(width()), h = PixelsToTwipsY(height());
     auto at = [](double v) { return v < 0 ? 0.0 : v; };
-    PlaceTwips(Frame1, at(w - kFrameWidth - 360), 120, kFrameWidth, kFrameHeight);
-    PlaceTwips(List1, 120, 360, at(w - kFrameWidth - 600), 7275);
-    PlaceTwips(List2, 120, 8160, 9975, at(h - 8160 - 360));
-    PlaceTwips(Command1, 11160, 9960, at(w - 11160 - 360), 495);
-    PlaceTwips(Command2, 11160, 8400, at(w - 11160 - 360), 1455);
+    PlaceTwips(commandFrame, at(w - kFrameWidth - 360), 120, kFrameWidth, kFrameHeight);
+    PlaceTwips(functionList, 120, 360, at(w - kFrameWidth - 600), 7275);
+    PlaceTwips(assignedList, 120, 8160, 9975, at(h - 8160 - 360));
+    PlaceTwips(cancelButton, 11160, 9960, at(w - 11160 - 360), 495);
+    PlaceTwips(saveButton, 11160, 8400, at(w - 11160 - 360), 1455);
   });
 }
 

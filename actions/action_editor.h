@@ -89,51 +89,57 @@ class ActionEditorWindow : public QDialog {
  public:
   ActionEditorWindow(ActionEditorCall& call, ActionEditorHost& host, QWidget* parent = nullptr);
 
-  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *lf = nullptr;
-  QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
-  QListWidget* List1 = nullptr;  // the function list
-  QListWidget* List2 = nullptr;  // "Assigned Actions"
-  QPushButton *Command8 = nullptr, *Command10 = nullptr, *Command7 = nullptr;
-  QPushButton *Command4 = nullptr, *Command5 = nullptr, *cmdDel = nullptr;
-  QPushButton *Command2 = nullptr, *Command1 = nullptr;  // Save and close, Cancel
-  QFrame* Frame1 = nullptr;
-  // Parameter boxes 1 to 5; lst[6] is the result list. Entry 0 is unused.
-  std::array<QLabel*, 7> lp{};
-  std::array<QLineEdit*, 7> txt{};
-  std::array<QListWidget*, 7> lst{};
-  std::array<QListWidget*, 7> slst{};
-  std::array<QFrame*, 7> pcol{};
-  std::array<QPushButton*, 7> ccol{}, cfile{}, cwin{}, ccustom{};
-  QPushButton *Command9 = nullptr, *cauto = nullptr, *Command6 = nullptr, *Command3 = nullptr;
-  QFrame* Picture1 = nullptr;
-  QListWidget* lcon = nullptr;
+  QLabel* functionListLabel = nullptr;  // "Function List"
+  QLabel* assignedLabel = nullptr;      // "Assigned Actions"
+  QLabel* resultEqualsLabel = nullptr;  // the "=" after the result list
+  QLabel* conditionLabel = nullptr;
+  QLabel* functionNameLabel = nullptr;  // the chosen command's name
+  QRadioButton *allOption = nullptr, *returnsOption = nullptr, *nonReturnsOption = nullptr;
+  QListWidget* functionList = nullptr;
+  QListWidget* assignedList = nullptr;  // the script's lines
+  QPushButton *copyButton = nullptr, *pasteButton = nullptr, *specialVarsButton = nullptr;
+  QPushButton *moveUpButton = nullptr, *moveDownButton = nullptr, *removeButton = nullptr;
+  QPushButton *saveButton = nullptr, *cancelButton = nullptr;  // "Save and close...", "Cancel"
+  QFrame* commandFrame = nullptr;
+  // Parameter boxes 1 to 5; boxLists[kResultBox] is the result list. Entry 0 is unused.
+  static constexpr int kResultBox = kParameterBoxes + 1;
+  std::array<QLabel*, 7> boxCaptions{};
+  std::array<QLineEdit*, 7> boxTexts{};
+  std::array<QListWidget*, 7> boxLists{};
+  std::array<QListWidget*, 7> serverLists{};
+  std::array<QFrame*, 7> colourSwatches{};
+  std::array<QPushButton*, 7> colourButtons{}, fileButtons{}, pickerButtons{}, customButtons{};
+  QPushButton *newVarButton = nullptr, *getElementButton = nullptr;
+  QPushButton *addConditionButton = nullptr, *assignButton = nullptr;  // "+", "Assign Command"
+  QFrame* getElementPanel = nullptr;
+  QListWidget* conditionList = nullptr;
 
   Text PickerValue, PickerCaption;
   int PickerLock = 0;
   std::array<Text, 8> BoxKind;
 
-  void LoadCommandos();
+  void LoadCommands();
   void SelectCommand();
-  void LoadParamBoxes(std::string_view signature);
-  void LoadList6();
-  void AddAccion();
+  void LoadParameterBoxes(std::string_view signature);
+  void LoadResultList();
+  void AddAction();
   void AddCondition();
   void ViewSpecialVars();
-  void DelOne();
+  void RemoveLine();
   void MoveItemUp();
   void MoveItemDown();
   void EditLine();
   void CopyCommands();
   void PasteCommands();
-  void PickerButton(int i);
+  void PickForBox(int i);
   void GetElement();
-  void CheckForMyAction(QListWidget* list, int box);
-  void ToolBoxSelection(int i);
+  void SelectPick(QListWidget* list, int box);
+  void FillElementsOfTool(int i);
   void SelectColour(int i);
   void SelectFile(int i);
   void CustomValue(int i);
-  void NewVar();
-  void ServerPropertyClick(int i);
+  void NewVariable();
+  void TakeServerProperty(int i);
   void Save();
   // Cancel, Esc and the close box alike.
   void reject() override;

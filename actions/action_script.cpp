@@ -81,7 +81,7 @@ ListItems LoadActions(ActionEditorCall& call) {
   return lines;
 }
 
-Text GenActionString(const ListItems& lines) {
+Text JoinActionLines(const ListItems& lines) {
   Text out;
   for (const Text& line : lines) {
     out += line;
@@ -91,7 +91,7 @@ Text GenActionString(const ListItems& lines) {
 }
 
 Text SavedActionString(const ListItems& lines) {
-  return "action:" + ReplaceAll(ReplaceAll(GenActionString(lines), "_$", "$"), ":", ";");
+  return "action:" + ReplaceAll(ReplaceAll(JoinActionLines(lines), "_$", "$"), ":", ";");
 }
 
 Text ActionEditorCaption(const ActionEditorCall& call, const ProjectModel& project) {
@@ -110,7 +110,7 @@ Text ActionEditorCaption(const ActionEditorCall& call, const ProjectModel& proje
 
 // ---- Command browser ----
 
-ListItems LoadCommandos(CommandFilter filter) {
+ListItems LoadCommands(CommandFilter filter) {
   ListItems all;
   FillCommandList(all, false);
   ListItems out;
@@ -179,7 +179,7 @@ CommandPlan PlanCommand(std::string_view signature, const ProjectModel& project,
     }
     if (Contains(k, "variable")) {
       b.List = true;
-      b.Items = LoadAVarList(project);
+      b.Items = LoadVariableList(project);
     }
     if (k == "console") {
       b.List = true;
@@ -294,7 +294,7 @@ Text ValueRefusal(std::string_view value, ValueUse use, bool lineHasResult, std:
          " would stay as typed. Leave out the parentheses, or move " + variable + " inside the first ( ).";
 }
 
-BuiltLines AddAccion(const LineRequest& r) {
+BuiltLines BuildActionLines(const LineRequest& r) {
   BuiltLines out;
   const Text name = Trim(r.FunctionName);
   const Text key = LowerTrim(name);
@@ -366,7 +366,7 @@ BuiltLines AddAccion(const LineRequest& r) {
 
 // ---- The line list ----
 
-void DelOne(LineList& list) {
+void RemoveSelectedLine(LineList& list) {
   const int idx = list.Selected;
   if (idx < 0 || idx >= static_cast<int>(list.Items.size())) return;
   list.Items.erase(list.Items.begin() + idx);
@@ -412,17 +412,17 @@ void PasteLines(LineList& list, std::string_view text) {
 
 // ---- Lists from the project ----
 
-Text GetCaption(const ElementRow& row) {
+Text ElementCaption(const ElementRow& row) {
   for (int c = 4; c <= 20; ++c)
     if (ElementCellKey(row[c]) == "caption") return Text(ElementCellValue(row[c]));
   return {};
 }
 
-Text ElementItem(const ElementRow& row) { return row[0] + " (" + GetCaption(row) + ")"; }
+Text ElementItem(const ElementRow& row) { return row[0] + " (" + ElementCaption(row) + ")"; }
 
 ListItems LoadToolList(const ProjectModel& p) {
   ListItems out;
-  for (int i = 1; i <= 99; ++i) {
+  for (int i = 1; i <= p.ToolTable.Size; ++i) {
     Text t = Trim(p.ToolTable[i]);
     if (!t.empty() && t != "-") out.push_back(t);
   }
@@ -431,7 +431,7 @@ ListItems LoadToolList(const ProjectModel& p) {
 
 ListItems LoadQlobList(const ProjectModel& p) {
   ListItems out{"_NONE"};
-  for (int i = 1; i <= 199; ++i) {
+  for (int i = 1; i <= p.QlobTable.Size; ++i) {
     Text t = Trim(p.QlobTable[i]);
     if (t.empty() || t == "-") continue;
     size_t sp = t.find(' ');
@@ -440,9 +440,9 @@ ListItems LoadQlobList(const ProjectModel& p) {
   return out;
 }
 
-ListItems LoadAVarList(const ProjectModel& p) {
+ListItems LoadVariableList(const ProjectModel& p) {
   ListItems out;
-  for (int i = 1; i <= 2000; ++i) {
+  for (int i = 1; i <= p.ProjectVariables.Size; ++i) {
     const Text& name = p.ProjectVariables[i][0];
     if (LowerTrim(name).empty()) continue;
     if (IsArrayName(name) && !Contains(name, "(1)")) continue;
@@ -451,16 +451,16 @@ ListItems LoadAVarList(const ProjectModel& p) {
   return out;
 }
 
-ListItems LoadAllELE(const ProjectModel& p) {
+ListItems LoadAllElements(const ProjectModel& p) {
   ListItems out;
   for (int r = 1; r <= kElementRows; ++r)
     if (!LowerTrim(p.ElementTable[r][1]).empty()) out.push_back(ElementItem(p.ElementTable[r]));
   return out;
 }
 
-ListItems LoadList6(const ProjectModel& p) {
-  ListItems out = LoadAVarList(p);
-  ListItems e = LoadAllELE(p);
+ListItems LoadResultList(const ProjectModel& p) {
+  ListItems out = LoadVariableList(p);
+  ListItems e = LoadAllElements(p);
   out.insert(out.end(), e.begin(), e.end());
   return out;
 }
@@ -479,7 +479,7 @@ ListItems LoadListList(const ProjectModel& p) {
   return out;
 }
 
-ListItems LoadELEList(const ProjectModel& p, std::string_view tool) {
+ListItems LoadElementList(const ProjectModel& p, std::string_view tool) {
   ListItems out;
   for (int r = 1; r <= kElementRows; ++r)
     if (ProjectModel::ElementOwnedBy(p.ElementTable[r], tool)) out.push_back(ElementItem(p.ElementTable[r]));
@@ -488,7 +488,7 @@ ListItems LoadELEList(const ProjectModel& p, std::string_view tool) {
 
 ListItems LoadServerProps(const ProjectModel& p) {
   ListItems out;
-  for (int i = 1; i <= 250; ++i) {
+  for (int i = 1; i <= p.RandomServerProperties.Size; ++i) {
     Text t = Trim(p.RandomServerProperties[i]);
     if (t.empty()) continue;
     size_t sp = t.find(' ');

@@ -30,7 +30,7 @@ inline constexpr char kNoBackquote[] =
 // text without its "action:" prefixes while the editor is open.
 ListItems LoadActions(ActionEditorCall& call);
 // The lines joined, each followed by "`", as they stand.
-Text GenActionString(const ListItems& lines);
+Text JoinActionLines(const ListItems& lines);
 // What Save hands back: "action:" and the joined lines, "_$" written "$" and
 // ":" written ";".
 Text SavedActionString(const ListItems& lines);
@@ -40,7 +40,7 @@ Text ActionEditorCaption(const ActionEditorCall& call, const ProjectModel& proje
 
 enum class CommandFilter { All, Returns, NonReturns };
 // The whole catalogue, filtered, group separators kept but leading ones gone.
-ListItems LoadCommandos(CommandFilter filter);
+ListItems LoadCommands(CommandFilter filter);
 // The command name of a catalogue item, upper case; empty for a separator.
 Text FunctionNameOf(std::string_view item);
 // "[:TOOL]" gives "tool".
@@ -99,7 +99,7 @@ struct BuiltLines {
   bool ClearTextBoxes = false;
 };
 
-BuiltLines AddAccion(const LineRequest& request);
+BuiltLines BuildActionLines(const LineRequest& request);
 // What a list item made by the fillers stands for in a line: a variable
 // item ("_" marker) its name before the first "(", an element item
 // "name (caption)" its name; any other item itself. Trimmed.
@@ -135,7 +135,7 @@ struct LineList {
   int Selected = -1;  // 0-based; -1 for none
 };
 
-void DelOne(LineList& list);
+void RemoveSelectedLine(LineList& list);
 void MoveItemUp(LineList& list);
 void MoveItemDown(LineList& list);
 // The edited line as typed; a blank answer keeps the line. Returns the
@@ -148,17 +148,17 @@ void PasteLines(LineList& list, std::string_view text);
 
 // ---- Lists from the project ----
 
-Text GetCaption(const ElementRow& row);
+Text ElementCaption(const ElementRow& row);
 // "name (caption)".
 Text ElementItem(const ElementRow& row);
 ListItems LoadToolList(const ProjectModel& p);
 ListItems LoadQlobList(const ProjectModel& p);
-ListItems LoadAVarList(const ProjectModel& p);
-ListItems LoadList6(const ProjectModel& p);
+ListItems LoadVariableList(const ProjectModel& p);
+ListItems LoadResultList(const ProjectModel& p);
 ListItems LoadConsoleList(const ProjectModel& p);
 ListItems LoadListList(const ProjectModel& p);
-ListItems LoadELEList(const ProjectModel& p, std::string_view tool);
-ListItems LoadAllELE(const ProjectModel& p);
+ListItems LoadElementList(const ProjectModel& p, std::string_view tool);
+ListItems LoadAllElements(const ProjectModel& p);
 ListItems LoadServerProps(const ProjectModel& p);
 
 // The list item a picked element or variable names: the item whose name

@@ -38,31 +38,31 @@ ConditionDialog::ConditionDialog(Text& result, ListItems& conditions, const Proj
   setModal(true);
   setWindowTitle(QLatin1String(kConditionTitle));
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
-  Label1 = Place(new QLabel(QStringLiteral("IF"), this), "Label1", 240, 600, 735, 495);
-  QFont big = Label1->font();
+  ifLabel = Place(new QLabel(QStringLiteral("IF"), this), "Label1", 240, 600, 735, 495);
+  QFont big = ifLabel->font();
   big.setPointSize(18);
   big.setBold(true);
-  Label1->setFont(big);
-  Text1 = Place(new QLineEdit(this), "Text1", 1080, 720, 3255, 315);
-  lb = Place(new QListWidget(this), "lb", 4560, 480, 735, 735);
-  Text2 = Place(new QLineEdit(this), "Text2", 5400, 720, 3255, 315);
-  List1 = Place(new QListWidget(this), "List1", 1080, 1200, 3255, 3180);
-  List2 = Place(new QListWidget(this), "List2", 5400, 1200, 3255, 3180);
-  Check1 = Place(new QCheckBox(QStringLiteral("Loop to"), this), "Check1", 6840, 0, 1215, 315);
-  Text3 = Place(new QLineEdit(QStringLiteral("10"), this), "Text3", 8160, 0, 735, 315);
-  Command1 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command1", 5880, 4560, 1455, 495);
-  Command2 = Place(new QPushButton(QStringLiteral("Add"), this), "Command2", 7440, 4560, 1455, 495);
-  for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(false);
+  ifLabel->setFont(big);
+  leftOperandEdit = Place(new QLineEdit(this), "Text1", 1080, 720, 3255, 315);
+  operatorList = Place(new QListWidget(this), "lb", 4560, 480, 735, 735);
+  rightOperandEdit = Place(new QLineEdit(this), "Text2", 5400, 720, 3255, 315);
+  leftPickList = Place(new QListWidget(this), "List1", 1080, 1200, 3255, 3180);
+  rightPickList = Place(new QListWidget(this), "List2", 5400, 1200, 3255, 3180);
+  loopCheck = Place(new QCheckBox(QStringLiteral("Loop to"), this), "Check1", 6840, 0, 1215, 315);
+  loopEndEdit = Place(new QLineEdit(QStringLiteral("10"), this), "Text3", 8160, 0, 735, 315);
+  cancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command1", 5880, 4560, 1455, 495);
+  addButton = Place(new QPushButton(QStringLiteral("Add"), this), "Command2", 7440, 4560, 1455, 495);
+  for (QPushButton* b : {cancelButton, addButton}) b->setAutoDefault(false);
 
   Guarded([&] {
-    lb->addItems({QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")});
-    lb->setCurrentRow(0);
+    operatorList->addItems({QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")});
+    operatorList->setCurrentRow(0);
     // Sorted once and added in one call: a sorting list would place every item.
     QStringList picks;
     const ListItems items = ConditionPickList(project);
     picks.reserve(static_cast<qsizetype>(items.size()));
     for (const Text& t : items) picks << ToQt(t);
-    for (QListWidget* l : {List1, List2}) {
+    for (QListWidget* l : {leftPickList, rightPickList}) {
       l->setUniformItemSizes(true);
       l->addItems(picks);
     }
@@ -78,20 +78,20 @@ ConditionDialog::ConditionDialog(Text& result, ListItems& conditions, const Proj
     connect(list, &QListWidget::itemClicked, this, put);
     connect(list, &QListWidget::currentRowChanged, this, put);
   };
-  operandFrom(List1, Text1);
-  operandFrom(List2, Text2);
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([&] { Cancel(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([&] { Add(); }); });
+  operandFrom(leftPickList, leftOperandEdit);
+  operandFrom(rightPickList, rightOperandEdit);
+  connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([&] { Cancel(); }); });
+  connect(addButton, &QPushButton::clicked, this, [this] { Guarded([&] { Add(); }); });
   CentreOnScreen(this);
 }
 
 void ConditionDialog::Add() {
   ConditionRequest r;
-  r.Left = FromQt(Text1->text());
-  r.Right = FromQt(Text2->text());
-  r.Operator = FromQt(SelectedText(lb));
-  r.Loop = Check1->isChecked();
-  r.LoopEnd = FromQt(Text3->text());
+  r.Left = FromQt(leftOperandEdit->text());
+  r.Right = FromQt(rightOperandEdit->text());
+  r.Operator = FromQt(SelectedText(operatorList));
+  r.Loop = loopCheck->isChecked();
+  r.LoopEnd = FromQt(loopEndEdit->text());
   ConditionOutcome out = BuildCondition(r);
   if (!out.Error.empty()) {
     boxes_.Inform(ToQt(out.Error), QLatin1String(kConditionErrorTitle), MsgIcon::Information, this);

@@ -22,11 +22,11 @@ class ConditionDialog : public QDialog {
   ConditionDialog(Text& result, ListItems& conditions, const ProjectModel& project, MessageBoxes& boxes,
                   QWidget* parent = nullptr);
 
-  QLabel* Label1 = nullptr;
-  QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
-  QListWidget *lb = nullptr, *List1 = nullptr, *List2 = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QPushButton *Command1 = nullptr, *Command2 = nullptr;  // Cancel, Add
+  QLabel* ifLabel = nullptr;
+  QLineEdit *leftOperandEdit = nullptr, *rightOperandEdit = nullptr, *loopEndEdit = nullptr;
+  QListWidget *operatorList = nullptr, *leftPickList = nullptr, *rightPickList = nullptr;
+  QCheckBox* loopCheck = nullptr;
+  QPushButton *cancelButton = nullptr, *addButton = nullptr;
 
   void Add();
   void Cancel();

@@ -45,60 +45,61 @@ ElementPicker::ElementPicker(PickerExchange exchange, ActionEditorHost& host, QW
     : QDialog(parent), exchange_(exchange), host_(host) {
   setModal(true);
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
-  Label1 = Place(new QLabel(QStringLiteral("Click on the element to be used in the function"), this), "Label1",
-                 120, 120, 7935, 255);
-  Label2 = Place(new QLabel(QStringLiteral("FUNCTION_NAME"), this), "Label2", 120, 390, 7935, 300);
-  QFont bold = Label2->font();
+  instructionLabel = Place(new QLabel(QStringLiteral("Click on the element to be used in the function"), this),
+                           "Label1", 120, 120, 7935, 255);
+  functionLabel = Place(new QLabel(QStringLiteral("FUNCTION_NAME"), this), "Label2", 120, 390, 7935, 300);
+  QFont bold = functionLabel->font();
   bold.setBold(true);
-  Label2->setFont(bold);
-  Picture1 = Place(new QFrame(this), "Picture1", 120, 720, 7935, 6375);
-  Picture1->setAutoFillBackground(true);
-  c1 = Place(new QListWidget(this), "c1", 8280, 720, 2775, 2895);
-  Label3 = Place(new QLabel(QStringLiteral("Double click to use a variable instead."), this), "Label3", 8280,
+  functionLabel->setFont(bold);
+  drawingSurface = Place(new QFrame(this), "Picture1", 120, 720, 7935, 6375);
+  drawingSurface->setAutoFillBackground(true);
+  toolList = Place(new QListWidget(this), "c1", 8280, 720, 2775, 2895);
+  variableHintLabel = Place(new QLabel(QStringLiteral("Double click to use a variable instead."), this), "Label3", 8280,
                  3690, 2775, 495);
-  Label3->setWordWrap(true);
-  tvar = Place(new QListWidget(this), "tvar", 8280, 4260, 2775, 2835);
-  for (QListWidget* l : {c1, tvar}) l->setUniformItemSizes(true);
-  ll = Place(new QLabel(QStringLiteral("hi"), this), "ll", 120, 7245, 5295, 255);
-  Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 9840, 7200, 1215, 375);
-  Command2->setAutoDefault(false);
+  variableHintLabel->setWordWrap(true);
+  variableList = Place(new QListWidget(this), "tvar", 8280, 4260, 2775, 2835);
+  for (QListWidget* l : {toolList, variableList}) l->setUniformItemSizes(true);
+  hoverLabel = Place(new QLabel(QStringLiteral("hi"), this), "ll", 120, 7245, 5295, 255);
+  cancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 9840, 7200, 1215, 375);
+  cancelButton->setAutoDefault(false);
 
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([&] { reject(); }); });
-  connect(c1, &QListWidget::currentRowChanged, this, [this](int row) {
+  connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([&] { reject(); }); });
+  connect(toolList, &QListWidget::currentRowChanged, this, [this](int row) {
     Guarded([&] {
       if (opening_ || row < 0) return;
-      LoadControl(FromQt(c1->item(row)->text()));
+      ShowTool(FromQt(toolList->item(row)->text()));
     });
   });
-  connect(tvar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { Guarded([&] { PickVariable(); }); });
+  connect(variableList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem*) { Guarded([&] { PickVariable(); }); });
   Guarded([&] { Open(); });
 }
 
 void ElementPicker::Open() {
   const ListItems tools = LoadToolList(host_.Project());
   const PickerOpening o = OpenPicker(tools, exchange_.PickerValue, exchange_.PickerCaption);
-  Label2->setText(ToQt(o.FunctionLabel));
+  functionLabel->setText(ToQt(o.FunctionLabel));
   {
     // The first drawing is made once, below, not by the selection too.
     opening_ = true;
-    c1->addItems(ToQtList(tools));
-    if (o.ToolRow >= 0) c1->setCurrentRow(o.ToolRow);
+    toolList->addItems(ToQtList(tools));
+    if (o.ToolRow >= 0) toolList->setCurrentRow(o.ToolRow);
     opening_ = false;
   }
   setWindowTitle(ToQt(o.Title));
-  SetBackColour(Picture1, host_.Project().ToolsBackColor);
-  LoadControl(o.Tool);
+  SetBackColour(drawingSurface, host_.Project().ToolsBackColor);
+  ShowTool(o.Tool);
   exchange_.PickerCaption = o.Tool;
-  ReLoadVars();
+  LoadVariables();
 }
 
-void ElementPicker::LoadControl(std::string_view tool) {
+void ElementPicker::ShowTool(std::string_view tool) {
   const Text name = Trim(tool);
   exchange_.PickerCaption = name;
   pressed_ = 0;
   drawn_.clear();
   byControl_.clear();
-  drawn_ = host_.DrawTool(Picture1, name, ToolDrawOptions{});
+  drawn_ = host_.DrawTool(drawingSurface, name, ToolDrawOptions{});
   for (size_t i = 0; i < drawn_.size(); ++i) {
     QWidget* w = drawn_[i].Control;
     if (!w) continue;
@@ -112,9 +113,9 @@ void ElementPicker::LoadControl(std::string_view tool) {
   }
 }
 
-void ElementPicker::ReLoadVars() {
-  tvar->clear();
-  tvar->addItems(ToQtList(zel::ReLoadVars(host_.Project())));
+void ElementPicker::LoadVariables() {
+  variableList->clear();
+  variableList->addItems(ToQtList(zel::PickerVariables(host_.Project())));
 }
 
 QWidget* ElementPicker::DrawnControl(int row) const {
@@ -131,7 +132,7 @@ void ElementPicker::PickElement(int row) {
 }
 
 void ElementPicker::PickVariable() {
-  const QListWidgetItem* item = tvar->currentItem();
+  const QListWidgetItem* item = variableList->currentItem();
   if (done_ || !item) return;
   done_ = true;
   exchange_.PickerValue = PickedName(FromQt(item->text()));
@@ -140,7 +141,7 @@ void ElementPicker::PickVariable() {
 
 void ElementPicker::Hover(int row) {
   if (row < 1 || row > kElementRows) return;
-  ll->setText(ToQt(host_.Project().ElementTable[row][0]));
+  hoverLabel->setText(ToQt(host_.Project().ElementTable[row][0]));
 }
 
 void ElementPicker::reject() {

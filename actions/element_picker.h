@@ -27,15 +27,18 @@ class ElementPicker : public QDialog {
  public:
   ElementPicker(PickerExchange exchange, ActionEditorHost& host, QWidget* parent = nullptr);
 
-  QFrame* Picture1 = nullptr;  // the drawing surface
-  QListWidget* c1 = nullptr;   // tools
-  QListWidget* tvar = nullptr; // variables
-  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *ll = nullptr;
-  QPushButton* Command2 = nullptr;  // "Cancel"
+  QFrame* drawingSurface = nullptr;
+  QListWidget* toolList = nullptr;
+  QListWidget* variableList = nullptr;
+  QLabel* instructionLabel = nullptr;   // "Click on the element to be used in the function"
+  QLabel* functionLabel = nullptr;      // the command's name
+  QLabel* variableHintLabel = nullptr;  // "Double click to use a variable instead."
+  QLabel* hoverLabel = nullptr;         // the element under the mouse
+  QPushButton* cancelButton = nullptr;
 
   // Draws a tool, the previous drawing removed first.
-  void LoadControl(std::string_view tool);
-  void ReLoadVars();
+  void ShowTool(std::string_view tool);
+  void LoadVariables();
   void PickElement(int row);
   void PickVariable();
   void Hover(int row);

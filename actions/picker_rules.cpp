@@ -8,7 +8,7 @@
 
 namespace zel {
 
-ListItems ReLoadVars(const ProjectModel& p) {
+ListItems PickerVariables(const ProjectModel& p) {
   ListItems out;
   for (int i = 1; i <= p.ProjectVariables.Size; ++i) {
     const Text& name = p.ProjectVariables[i][0];
@@ -42,7 +42,7 @@ ListItems ConditionPickList(const ProjectModel& p) {
     const Text& name = p.ProjectVariables[i][0];
     if (!LowerTrim(name).empty()) out.push_back("_" + name);
   }
-  ListItems elements = LoadAllELE(p);
+  ListItems elements = LoadAllElements(p);
   out.insert(out.end(), std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end()));
   // Keys made once: lower-casing inside the comparison would redo it n log n times.
   std::vector<std::pair<Text, size_t>> keys;

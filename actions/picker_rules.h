@@ -21,7 +21,7 @@ inline constexpr char kLoopTooLong[] = "The loop can add at most 1000 conditions
 
 // The variable list: every name as stored; an array once, its "(1)" entry
 // shown with "(?)", its other entries left out.
-ListItems ReLoadVars(const ProjectModel& p);
+ListItems PickerVariables(const ProjectModel& p);
 
 struct PickerOpening {
   Text Tool;           // the tool to draw: LowerTrim of PickerValue

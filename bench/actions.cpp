@@ -71,10 +71,10 @@ void BM_ActionEditorSelectCommand(benchmark::State& state) {
   ActionEditorCall call = ElementCall(LongScript(20));
   ActionEditorWindow w(call, host);
   w.show();
-  const int count = w.List1->count();
+  const int count = w.functionList->count();
   int row = 0;
   for (auto _ : state) {
-    w.List1->setCurrentRow(row);
+    w.functionList->setCurrentRow(row);
     row = (row + 1) % count;
   }
   state.counters["commands"] = count;

@@ -21,7 +21,7 @@ using namespace zel;
 struct QuietUi : DistroUi {
   int64_t lines = 0;
   void Buttons(bool, bool) override {}
-  void lSay(const Text&) override { ++lines; }
+  void ShowProgress(const Text&) override { ++lines; }
   void YieldEvents() override {}
   void FontsMessage(const Text&) override {}
   void PickFontFile() override {}

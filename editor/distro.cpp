@@ -23,6 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kGameProgram[] = "trevix";
+// How many entries of the project's "`"- and ":"-separated lists the build looks at.
+constexpr int kFontsLooked = 50;
+constexpr int kGameTracksLooked = 25;
+constexpr int kImageBaseLooked = 250;
 
 // Nothing at `path` that the stripped program's write would follow: a link
 // planted there goes, so the write lands inside the folder. (CopyFileTo and
@@ -82,7 +86,7 @@ Text ArgumentFile(std::string_view piece) {
 class Builder {
  public:
   Builder(EditorSession& session, const DistroOptions& options, DistroUi& ui)
-      : session_(session), p_(session.Project), options_(options), ui_(ui) {}
+      : session_(session), project_(session.Project), options_(options), ui_(ui) {}
 
   DistroResult Run();
 
@@ -103,21 +107,21 @@ class Builder {
   // A copy whose failure ends the build.
   bool Required(std::string_view folder, std::string_view name, std::string_view line = "Copying file: ") {
     const Text shown = Trim(name);
-    ui_.lSay(Text(line) + shown);
+    ui_.ShowProgress(Text(line) + shown);
     if (CopyResource(folder, shown)) return true;
     Stop(shown.empty() ? Text("(no file named)") : shown);
     return false;
   }
   void Optional(std::string_view folder, std::string_view name, std::string_view line) {
-    ui_.lSay(Text(line) + Trim(name));
+    ui_.ShowProgress(Text(line) + Trim(name));
     CopyResource(folder, name);
   }
   void Stop(const Text& file) {
-    ui_.lSay("STOPPED - could not copy: " + file);
+    ui_.ShowProgress("STOPPED - could not copy: " + file);
     ui_.ErrorBox("The file \"" + file + "\" could not be copied, so the distribution is not complete.");
   }
   bool NotEmptied(const Text& folder) {
-    ui_.lSay("STOPPED - could not empty: " + folder);
+    ui_.ShowProgress("STOPPED - could not empty: " + folder);
     ui_.ErrorBox("The folder \"" + folder + "\" could not be emptied, so the distribution is not complete.");
     return false;
   }
@@ -141,23 +145,23 @@ class Builder {
   bool ShipLibraries();
   void ShipImageBase();
   void WriteReadme();
-  void Fonts();
-  void Pad();
+  void ShipFonts();
+  void WritePadFile();
   void Finish();
 
-  void ScriptFiles(std::string_view script);
+  void ShipFilesOfScript(std::string_view script);
   bool RefreshOwnFolder(std::string_view sub);
   Text Readme() const;
 
   EditorSession& session_;
-  ProjectModel& p_;
+  ProjectModel& project_;
   const DistroOptions& options_;
   DistroUi& ui_;
   Text distro_, folder_, program_;
   int64_t size_ = 0;
 };
 
-void Builder::ScriptFiles(std::string_view script) {
+void Builder::ShipFilesOfScript(std::string_view script) {
   const Text lower = LowerCase(script);
   if (lower.find("play_") == Text::npos && lower.find("set_background_image") == Text::npos &&
       lower.find("qlob_counter") == Text::npos)
@@ -166,13 +170,13 @@ void Builder::ScriptFiles(std::string_view script) {
   for (std::string_view word : {"play_", "set_background_image", "qlob_counter"}) {
     if (lower.find(word) == Text::npos) continue;
     for (std::string_view piece : pieces) {
-      const Text lp = LowerCase(piece);
-      if (lp.find(word) == Text::npos) continue;
+      const Text lowerPiece = LowerCase(piece);
+      if (lowerPiece.find(word) == Text::npos) continue;
       if (word == "play_") {
         const Text name = ArgumentFile(piece);
         if (name.empty()) continue;
         // The game plays its music tracks from Res/mp3.
-        const char* folder = lp.find("play_music") != Text::npos ? "mp3" : "uimages";
+        const char* folder = lowerPiece.find("play_music") != Text::npos ? "mp3" : "uimages";
         Optional(folder, name, "Copying file (sound/music): ");
       } else if (word == "set_background_image") {
         const Text name = ArgumentFile(piece);
@@ -206,15 +210,15 @@ bool Builder::ShipLibraries() {
     const Text source = JoinPath(plugins, plugin);
     const Text shown = "plugins/" + Text(plugin);
     if (!FileExists(source)) {
-      ui_.lSay("Not found: " + shown);
+      ui_.ShowProgress("Not found: " + shown);
       continue;
     }
-    ui_.lSay("Copying file: " + shown);
+    ui_.ShowProgress("Copying file: " + shown);
     const Text target = JoinPath(distro_, shown);
     MakeFolder(target.substr(0, target.rfind('/')));
     if (!CopyFileTo(source, target)) continue;
     shippedPlugin = true;
-    if (!PointRunPath(target, "$ORIGIN/../../lib")) ui_.lSay("Run path left as it was: " + shown);
+    if (!PointRunPath(target, "$ORIGIN/../../lib")) ui_.ShowProgress("Run path left as it was: " + shown);
     for (SharedLibrary& l : ui_.GameLibraries(source)) libs.push_back(std::move(l));
   }
   if (shippedPlugin) WriteTextFile(JoinPath(distro_, "qt.conf"), "[Paths]\r\nPlugins = plugins");
@@ -226,20 +230,20 @@ bool Builder::ShipLibraries() {
     if (std::find(desktop.begin(), desktop.end(), l.Name) != desktop.end()) continue;
     if (std::find(done.begin(), done.end(), l.Name) != done.end()) continue;
     done.push_back(l.Name);
-    ui_.lSay("Copying file: lib/" + l.Name);
+    ui_.ShowProgress("Copying file: lib/" + l.Name);
     MakeFolder(JoinPath(distro_, "lib"));
     const Text target = JoinPath(JoinPath(distro_, "lib"), l.Name);
     if (CopyFileTo(l.Path, target) && !PointRunPath(target, "$ORIGIN"))
-      ui_.lSay("Run path left as it was: lib/" + l.Name);
+      ui_.ShowProgress("Run path left as it was: lib/" + l.Name);
   }
   return true;
 }
 
-void Builder::Fonts() {
+void Builder::ShipFonts() {
   // A font named on several lines is asked for once.
   Text list;
   std::vector<Text> seen;
-  for (const Text& line : SplitLines(RequiredFontsList(p_.ProjectName))) {
+  for (const Text& line : SplitLines(RequiredFontsList(project_.ProjectName))) {
     const Text key = LowerTrim(line);
     if (key.empty() || std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
     seen.push_back(key);
@@ -251,13 +255,13 @@ void Builder::Fonts() {
   const Text fields = ReplaceAll(ReplaceAll(list, "\r\n", ":"), "\n", ":");
   std::vector<FontFile> files;
   bool listed = false;
-  for (int i = 1; i <= 50; ++i) {
+  for (int i = 1; i <= kFontsLooked; ++i) {
     const Text font = Trim(ColonField(fields, i));
     if (font.empty()) continue;
     session_.FontFileChoice = font;
     ui_.PickFontFile();
     const Text choice = session_.FontFileChoice;
-    ui_.lSay("Copying file (font): " + choice);
+    ui_.ShowProgress("Copying file (font): " + choice);
     const Text target = Destination("Fonts", choice);
     if (target.empty()) continue;
     if (!listed) {
@@ -270,14 +274,14 @@ void Builder::Fonts() {
   }
 }
 
-void Builder::Pad() {
-  const Text file = PadBaseName(p_.ProjectName) + ".xml";
-  ui_.lSay("Creating PAD file: " + file);
+void Builder::WritePadFile() {
+  const Text file = PadBaseName(project_.ProjectName) + ".xml";
+  ui_.ShowProgress("Creating PAD file: " + file);
   if (!IsSafeFileComponent(file)) return;
-  PadFields f{p_.ProjectName, options_.Cost, p_.ProjectKeywords, p_.ProjectDescriptionShort,
-              p_.ProjectDescriptionMedium, p_.ProjectDescriptionLong, size_};
+  PadFields f{project_.ProjectName, options_.Cost, project_.ProjectKeywords, project_.ProjectDescriptionShort,
+              project_.ProjectDescriptionMedium, project_.ProjectDescriptionLong, size_};
   const Text text = ReplacePadVars(ReadTextFile(JoinPath(DataPath(), "pad-template.xml")), f, Today());
-  WriteTextFile(JoinPath(ProjectPath(p_.ProjectName), file), text);
+  WriteTextFile(JoinPath(ProjectPath(project_.ProjectName), file), text);
 }
 
 Text Builder::Readme() const {
@@ -285,7 +289,7 @@ Text Builder::Readme() const {
   return "./\"" + folder_ + "\"\r\n" +
          "(run this in the game's folder to start the game)\r\n\r\n" +
          "Thank you for playing!\r\n\r\n" +
-         "-===[ " + p_.ProjectName + " ]==-\r\n\r\n" + site + "\r\n\r\n" +
+         "-===[ " + project_.ProjectName + " ]==-\r\n\r\n" + site + "\r\n\r\n" +
          "This game was made with Zelvorn, the system for making and playing hacking-simulation\r\n"
          "games. Make your own: build tools, write their scripts, invent a world of servers,\r\n"
          "and share it with your friends.\r\n\r\n" +
@@ -294,9 +298,9 @@ Text Builder::Readme() const {
 
 DistroResult Builder::Run() {
   ui_.Buttons(false, false);
-  ui_.lSay("Starting...");
+  ui_.ShowProgress("Starting...");
   size_ = 0;
-  folder_ = ProjectFolderName(p_.ProjectName);
+  folder_ = ProjectFolderName(project_.ProjectName);
   if (folder_.empty()) {
     ui_.ErrorBox(kNoProjectOpen);
     ui_.Buttons(false, true);
@@ -321,10 +325,10 @@ bool Builder::BuildSteps() {
   if (!ShipLibraries()) return false;
   ShipImageBase();
   WriteReadme();
-  Fonts();
+  ShipFonts();
   // The package is what the folder holds, every file this build shipped.
   size_ = FolderBytes(distro_);
-  if (options_.Pad) Pad();
+  if (options_.Pad) WritePadFile();
   return true;
 }
 
@@ -332,7 +336,7 @@ bool Builder::BuildSteps() {
 // links go, so no write of this build lands outside the folder and no link
 // into this machine ships.
 bool Builder::PrepareFolder() {
-  distro_ = DistroFolder(p_.ProjectName);
+  distro_ = DistroFolder(project_.ProjectName);
   std::error_code ec;
   const fs::path root = NativePath(distro_);
   std::vector<fs::path> links;
@@ -344,34 +348,34 @@ bool Builder::PrepareFolder() {
       if (it->is_symlink(fe)) links.push_back(it->path());
     }
     if (ec && ec != std::errc::no_such_file_or_directory) {
-      ui_.lSay("STOPPED - could not read: " + distro_);
+      ui_.ShowProgress("STOPPED - could not read: " + distro_);
       ui_.ErrorBox("The folder \"" + distro_ + "\" could not be read, so no distribution was made.");
       return false;
     }
   }
   for (const fs::path& link : links) {
     if (!fs::remove(link, ec) || ec) {
-      ui_.lSay("STOPPED - could not remove the link: " + link.string());
+      ui_.ShowProgress("STOPPED - could not remove the link: " + link.string());
       ui_.ErrorBox("The link \"" + link.string() + "\" could not be removed, so no distribution was made.");
       return false;
     }
-    ui_.lSay("Link removed: " + (link == root ? Text(".") : fs::relative(link, root).string()));
+    ui_.ShowProgress("Link removed: " + (link == root ? Text(".") : fs::relative(link, root).string()));
   }
-  EnsureProjectFolders(distro_, p_.ProjectName);
+  EnsureProjectFolders(distro_, project_.ProjectName);
   return true;
 }
 
 // The package ships what the editor shows, not an older save.
 bool Builder::SaveProject() {
   if (session_.Save("", 1) != SaveResult::Failed) return true;
-  ui_.lSay("STOPPED - could not save: settings.dat");
+  ui_.ShowProgress("STOPPED - could not save: settings.dat");
   ui_.ErrorBox(kPadNotSaved);
   return false;
 }
 
 bool Builder::ShipSettings() {
-  ui_.lSay("Copying (and encrypting) file: settings.dat");
-  const Text source = JoinPath(ProjectPath(p_.ProjectName), "settings.dat");
+  ui_.ShowProgress("Copying (and encrypting) file: settings.dat");
+  const Text source = JoinPath(ProjectPath(project_.ProjectName), "settings.dat");
   const Text target = JoinPath(JoinPath(JoinPath(distro_, "Data"), folder_), "settings.dat");
   Text text;
   bool ok = ReadTextFile(source, text);
@@ -383,22 +387,22 @@ bool Builder::ShipSettings() {
 
 // Backgrounds, the menu screen's free images and the tool icons.
 bool Builder::ShipMenuPictures() {
-  if (!Required("uimages", p_.MenuBackground) || !Required("uimages", p_.GameBackground)) return false;
-  if (!Trim(p_.CreditsBackground).empty() && !Required("uimages", p_.CreditsBackground)) return false;
-  MenuStore& menu = p_.MenuDesigner;
+  if (!Required("uimages", project_.MenuBackground) || !Required("uimages", project_.GameBackground)) return false;
+  if (!Trim(project_.CreditsBackground).empty() && !Required("uimages", project_.CreditsBackground)) return false;
+  MenuStore& menu = project_.MenuDesigner;
   if (menu.HasImages()) {
-    for (int16_t i = 1; i <= 99; ++i) {
+    for (int16_t i = 1; i <= MenuStore::kWrittenItems; ++i) {
       const MenuImage* img = menu.Image(i);
       if (!img || Trim(img->Tag).empty()) continue;
       if (!Required("uimages", img->Tag)) return false;
     }
   }
-  if (!Required("uimages", p_.ToolsLockFile)) return false;
-  return Trim(p_.ToolsIconFile).empty() || Required("uimages", p_.ToolsIconFile);
+  if (!Required("uimages", project_.ToolsLockFile)) return false;
+  return Trim(project_.ToolsIconFile).empty() || Required("uimages", project_.ToolsIconFile);
 }
 
 bool Builder::ShipProgram() {
-  ui_.lSay("Copying file: " + folder_);
+  ui_.ShowProgress("Copying file: " + folder_);
   program_ = JoinPath(AppFolder(), kGameProgram);
   // The game ships without its debug information; the editor's own copy
   // keeps it.
@@ -412,27 +416,28 @@ bool Builder::ShipProgram() {
 }
 
 void Builder::WriteProjectName() {
-  ui_.lSay("Creating file: pname.dat");
+  ui_.ShowProgress("Creating file: pname.dat");
   WriteTextFile(JoinPath(distro_, "Data/pname.dat"), folder_);
   // The play screen's names of people, with the licence they come under.
   for (const char* file : {"names.dat", "LICENSE-names.txt"}) {
-    ui_.lSay(Text("Copying file: ") + file);
+    ui_.ShowProgress(Text("Copying file: ") + file);
     CopyAFile(JoinPath(DataPath(), file), JoinPath(JoinPath(distro_, "Data"), file));
   }
 }
 
 void Builder::ShipServerWorld() {
-  ui_.lSay("GENERATING RANDOM SERVERS");
-  GenerateServerWorld(distro_, p_, [this](const Text& line) { ui_.lSay(line); }, [this] { ui_.YieldEvents(); });
+  ui_.ShowProgress("GENERATING RANDOM SERVERS");
+  GenerateServerWorld(
+      distro_, project_, [this](const Text& line) { ui_.ShowProgress(line); }, [this] { ui_.YieldEvents(); });
 }
 
 bool Builder::ShipMusic() {
-  for (const Text* track : {&p_.CreditsMusicTrack, &p_.MenuMusicTrack}) {
+  for (const Text* track : {&project_.CreditsMusicTrack, &project_.MenuMusicTrack}) {
     if (Trim(*track).empty()) continue;
     if (!Required("mp3", *track, "Copying file: ")) return false;
   }
-  for (int i = 1; i <= 25; ++i) {
-    const Text track = SplitField(p_.GameMusicTracks, i, "`");
+  for (int i = 1; i <= kGameTracksLooked; ++i) {
+    const Text track = SplitField(project_.GameMusicTracks, i, "`");
     if (Trim(track).empty()) continue;
     if (!Required("mp3", track, "Copying file: ")) return false;
   }
@@ -441,7 +446,7 @@ bool Builder::ShipMusic() {
 
 bool Builder::ShipElementPictures() {
   for (int row = 1; row <= kElementRows; ++row) {
-    const ElementRow& el = p_.ElementTable[row];
+    const ElementRow& el = project_.ElementTable[row];
     if (LowerCase(el[0]).find("image") == Text::npos) continue;
     Text picture;
     for (const Text& cell : el)
@@ -456,58 +461,59 @@ bool Builder::ShipElementPictures() {
 }
 
 bool Builder::ShipToolFrames() {
-  return Required("toolstyle", p_.ToolsImageBg) && Required("toolstyle", p_.ToolsImageStretcher);
+  return Required("toolstyle", project_.ToolsImageBg) && Required("toolstyle", project_.ToolsImageStretcher);
 }
 
 void Builder::ShipImageMenu() {
-  if (!p_.ImageMenuOn) return;
-  ui_.lSay("Copying menu image files: (unspecified)");
-  for (const Text* f : {&p_.ImageMenuNewGame, &p_.ImageMenuLoadGame, &p_.ImageMenuOptions, &p_.ImageMenuHighScores,
-                        &p_.ImageMenuOpenWebsite, &p_.ImageMenuCredits, &p_.ImageMenuHelp, &p_.ImageMenuExitGame,
-                        &p_.ImageMenuNewGameSel, &p_.ImageMenuLoadGameSel, &p_.ImageMenuOptionsSel,
-                        &p_.ImageMenuHighScoresSel, &p_.ImageMenuOpenWebsiteSel, &p_.ImageMenuCreditsSel,
-                        &p_.ImageMenuHelpSel, &p_.ImageMenuExitGameSel})
+  if (!project_.ImageMenuOn) return;
+  ui_.ShowProgress("Copying menu image files: (unspecified)");
+  const ProjectModel& p = project_;
+  for (const Text* f : {&p.ImageMenuNewGame, &p.ImageMenuLoadGame, &p.ImageMenuOptions, &p.ImageMenuHighScores,
+                        &p.ImageMenuOpenWebsite, &p.ImageMenuCredits, &p.ImageMenuHelp, &p.ImageMenuExitGame,
+                        &p.ImageMenuNewGameSel, &p.ImageMenuLoadGameSel, &p.ImageMenuOptionsSel,
+                        &p.ImageMenuHighScoresSel, &p.ImageMenuOpenWebsiteSel, &p.ImageMenuCreditsSel,
+                        &p.ImageMenuHelpSel, &p.ImageMenuExitGameSel})
     CopyResource("uimages", *f);
 }
 
 void Builder::ShipDynamicPictures() {
-  for (int i = 1; i <= 99; ++i) {
-    const Text& record = p_.DynamicTable[i];
+  for (int i = 1; i <= project_.DynamicTable.Size; ++i) {
+    const Text& record = project_.DynamicTable[i];
     if (LowerCase(record).find("image") == Text::npos) continue;
     Optional("uimages", ColonField(record, 7), "Copying file: ");
   }
 }
 
 void Builder::ShipScriptedFiles() {
-  for (int row = 1; row <= kElementRows; ++row) ScriptFiles(p_.ElementTable[row][20]);
+  for (int row = 1; row <= kElementRows; ++row) ShipFilesOfScript(project_.ElementTable[row][20]);
   // Triggers, Qlobs and the start-up script play and show files too.
-  for (int i = 1; i <= 299; ++i) ScriptFiles(p_.ToolSubTable[i][1]);
-  for (int i = 1; i <= 199; ++i) {
-    const Text& entry = p_.QlobTable[i];
+  for (int i = 1; i <= project_.ToolSubTable.Size; ++i) ShipFilesOfScript(project_.ToolSubTable[i][1]);
+  for (int i = 1; i <= project_.QlobTable.Size; ++i) {
+    const Text& entry = project_.QlobTable[i];
     size_t blank = entry.find(' ');
-    if (blank != Text::npos) ScriptFiles(std::string_view(entry).substr(blank + 1));
+    if (blank != Text::npos) ShipFilesOfScript(std::string_view(entry).substr(blank + 1));
   }
-  ScriptFiles(p_.MainLoadScript);
+  ShipFilesOfScript(project_.MainLoadScript);
 }
 
 void Builder::ShipImageBase() {
-  for (int i = 1; i <= 250; ++i) {
-    const Text name = SplitField(p_.ImageBaseList, i, "`");
+  for (int i = 1; i <= kImageBaseLooked; ++i) {
+    const Text name = SplitField(project_.ImageBaseList, i, "`");
     if (Trim(name).empty()) continue;
     Optional("uimages", name, "Copying file (from Imagebase): ");
   }
 }
 
 void Builder::WriteReadme() {
-  ui_.lSay("Writing file: readme.txt");
+  ui_.ShowProgress("Writing file: readme.txt");
   WriteTextFile(JoinPath(distro_, "readme.txt"), Readme());
 }
 
 void Builder::Finish() {
-  ui_.lSay("Done!");
+  ui_.ShowProgress("Done!");
   const Text where = "The game is in " + JoinPath(JoinPath("Data", folder_), "Distro") +
                      " (in the editor's folder): start it there with ./\"" + folder_ + "\"";
-  ui_.lSay(where);
+  ui_.ShowProgress(where);
   ui_.OpenFolder(distro_);
   ui_.Buttons(false, true);
   ui_.DoneMessage(where);
@@ -598,11 +604,11 @@ Text ReplacePadVars(std::string_view templateText, const PadFields& f, const Pad
       {"$pad-padfilename", base + ".xml"},
       {"$pad-installerexe", base + "_d.msi"},
       {"$pad-keywords", f.Keywords},
-      {"$pad-description450", f.D250},
-      {"$pad-description45", f.D45},
-      {"$pad-description80", f.D45},
-      {"$pad-description250", f.D250},
-      {"$pad-description2000", f.D2000},
+      {"$pad-description450", f.MediumDescription},
+      {"$pad-description45", f.ShortDescription},
+      {"$pad-description80", f.ShortDescription},
+      {"$pad-description250", f.MediumDescription},
+      {"$pad-description2000", f.LongDescription},
   };
   Text escaped[std::size(vars)];
   for (size_t i = 0; i < std::size(vars); ++i) escaped[i] = XmlEscaped(vars[i].second);

@@ -22,7 +22,7 @@ class DistroUi {
   // "Create..." and "Close" enabled or not.
   virtual void Buttons(bool createEnabled, bool closeEnabled) = 0;
   // Adds a progress line as the list's last, selected entry.
-  virtual void lSay(const Text& text) = 0;
+  virtual void ShowProgress(const Text& text) = 0;
   virtual void YieldEvents() = 0;
   // The information box titled "Fonts".
   virtual void FontsMessage(const Text& text) = 0;
@@ -83,7 +83,7 @@ struct PadDate {
 };
 PadDate Today();
 struct PadFields {
-  Text ProjectName, Cost, Keywords, D45, D250, D2000;
+  Text ProjectName, Cost, Keywords, ShortDescription, MediumDescription, LongDescription;
   int64_t SizeBytes = 0;
 };
 // "my_game" for "My Game!".

@@ -47,44 +47,44 @@ FontFilePicker::FontFilePicker(EditorSession& session, MessageBoxes& boxes, Desk
   setWindowTitle(QStringLiteral("Select Font"));
   setModal(true);
   SetTwips(this, {0, 0, 4740, 4950});
-  Label1 = Caption(this, "Select the font file for", {120, 120, 4500, 255});
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = new QLabel(ToQt(session_.FontFileChoice), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  QFont bold = Label2->font();
+  promptLabel = Caption(this, "Select the font file for", {120, 120, 4500, 255});
+  promptLabel->setObjectName(QStringLiteral("Label1"));
+  fontNameLabel = new QLabel(ToQt(session_.FontFileChoice), this);
+  fontNameLabel->setObjectName(QStringLiteral("Label2"));
+  QFont bold = fontNameLabel->font();
   bold.setBold(true);
-  Label2->setFont(bold);
-  SetTwips(Label2, {120, 400, 4500, 255});
-  File1 = new QListWidget(this);
-  File1->setObjectName(QStringLiteral("File1"));
-  File1->setUniformItemSizes(true);
-  SetTwips(File1, {120, 720, 4500, 2640});
-  Label4 = Caption(this,
+  fontNameLabel->setFont(bold);
+  SetTwips(fontNameLabel, {120, 400, 4500, 255});
+  fileList = new QListWidget(this);
+  fileList->setObjectName(QStringLiteral("File1"));
+  fileList->setUniformItemSizes(true);
+  SetTwips(fileList, {120, 720, 4500, 2640});
+  autoSelectNoteLabel = Caption(this,
                    "An attempt has been made to auto select the font, however it is possible that this is "
                    "incorrect.",
                    {120, 3440, 4500, 480}, true);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label3 = Caption(this, "Note: Make sure you select the correct file.", {120, 3960, 4500, 255});
-  Label3->setObjectName(QStringLiteral("Label3"));
-  Command1 = new QPushButton(QStringLiteral("Check Fonts"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  SetTwips(Command1, {120, 4380, 1500, 375});
-  Command3 = new QPushButton(QStringLiteral("Ok"), this);
-  Command3->setObjectName(QStringLiteral("Command3"));
-  Command3->setDefault(true);
-  SetTwips(Command3, {3120, 4380, 1500, 375});
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { CheckFonts(); }); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
+  autoSelectNoteLabel->setObjectName(QStringLiteral("Label4"));
+  noteLabel = Caption(this, "Note: Make sure you select the correct file.", {120, 3960, 4500, 255});
+  noteLabel->setObjectName(QStringLiteral("Label3"));
+  checkFontsButton = new QPushButton(QStringLiteral("Check Fonts"), this);
+  checkFontsButton->setObjectName(QStringLiteral("Command1"));
+  SetTwips(checkFontsButton, {120, 4380, 1500, 375});
+  okButton = new QPushButton(QStringLiteral("Ok"), this);
+  okButton->setObjectName(QStringLiteral("Command3"));
+  okButton->setDefault(true);
+  SetTwips(okButton, {3120, 4380, 1500, 375});
+  connect(checkFontsButton, &QPushButton::clicked, this, [this] { Guarded([this] { CheckFonts(); }); });
+  connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
 
-  for (const Text& n : names) File1->addItem(ToQt(n));
+  for (const Text& n : names) fileList->addItem(ToQt(n));
   const int pick = AutoSelectFont(names, session_.FontFileChoice);
-  if (pick >= 0) File1->setCurrentRow(pick);
+  if (pick >= 0) fileList->setCurrentRow(pick);
 }
 
 void FontFilePicker::CheckFonts() { opener_.OpenFolder(FontsPath()); }
 
 void FontFilePicker::Ok() {
-  QListWidgetItem* item = File1->currentItem();
+  QListWidgetItem* item = fileList->currentItem();
   if (!item || !item->isSelected()) {
     boxes_.Inform(QString::fromLatin1(kSelectAFile), QStringLiteral("!!!"), MsgIcon::Information, this);
     return;
@@ -103,19 +103,19 @@ DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& box
   SetTwips(this, {0, 0, kDistroNarrowTwips, kDistroHeight});
   openingWidth_ = kDistroNarrowTwips;
 
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  List1->setUniformItemSizes(true);
-  SetTwips(List1, {120, 120, 6135, 4035});
-  cpad = new QCheckBox(QStringLiteral("Also create a PAD file"), this);
-  cpad->setObjectName(QStringLiteral("cpad"));
-  SetTwips(cpad, {120, 4320, 3000, 300});
-  Command1 = new QPushButton(QStringLiteral("Create..."), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  SetTwips(Command1, {3240, 4800, 1455, 375});
-  Command2 = new QPushButton(QStringLiteral("Close"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  SetTwips(Command2, {4800, 4800, 1455, 375});
+  progressList = new QListWidget(this);
+  progressList->setObjectName(QStringLiteral("List1"));
+  progressList->setUniformItemSizes(true);
+  SetTwips(progressList, {120, 120, 6135, 4035});
+  padCheck = new QCheckBox(QStringLiteral("Also create a PAD file"), this);
+  padCheck->setObjectName(QStringLiteral("cpad"));
+  SetTwips(padCheck, {120, 4320, 3000, 300});
+  createButton = new QPushButton(QStringLiteral("Create..."), this);
+  createButton->setObjectName(QStringLiteral("Command1"));
+  SetTwips(createButton, {3240, 4800, 1455, 375});
+  closeButton = new QPushButton(QStringLiteral("Close"), this);
+  closeButton->setObjectName(QStringLiteral("Command2"));
+  SetTwips(closeButton, {4800, 4800, 1455, 375});
 
   // The PAD panel lies beyond the narrow width.
   PadPanel = new QFrame(this);
@@ -137,56 +137,56 @@ DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& box
           "information about the product, so write them well!",
           {120, 840, 6240, 645}, true);
   Caption(PadPanel, "Short Description (Up to 45 characters)", {120, 1500, 6240, 255});
-  txtD45 = new QLineEdit(PadPanel);
-  txtD45->setObjectName(QStringLiteral("txtD45"));
-  SetTwips(txtD45, {120, 1760, 6240, 315});
+  txtShortDescription = new QLineEdit(PadPanel);
+  txtShortDescription->setObjectName(QStringLiteral("txtD45"));
+  SetTwips(txtShortDescription, {120, 1760, 6240, 315});
   Caption(PadPanel, "Medium Description (Up to 250 characters)", {120, 2140, 6240, 255});
-  txtD250 = new QPlainTextEdit(PadPanel);
-  txtD250->setObjectName(QStringLiteral("txtD250"));
-  SetTwips(txtD250, {120, 2400, 6240, 700});
+  txtMediumDescription = new QPlainTextEdit(PadPanel);
+  txtMediumDescription->setObjectName(QStringLiteral("txtD250"));
+  SetTwips(txtMediumDescription, {120, 2400, 6240, 700});
   Caption(PadPanel, "Long Description (Up to 2000 characters)", {120, 3180, 6240, 255});
-  txtD2000 = new QPlainTextEdit(PadPanel);
-  txtD2000->setObjectName(QStringLiteral("txtD2000"));
-  SetTwips(txtD2000, {120, 3440, 6240, 1120});
-  for (QPlainTextEdit* box : {txtD250, txtD2000}) {
+  txtLongDescription = new QPlainTextEdit(PadPanel);
+  txtLongDescription->setObjectName(QStringLiteral("txtD2000"));
+  SetTwips(txtLongDescription, {120, 3440, 6240, 1120});
+  for (QPlainTextEdit* box : {txtMediumDescription, txtLongDescription}) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   Caption(PadPanel, "These will auto save so you only have to type them once!", {120, 4660, 6240, 255});
 
-  LimitTyping(txtD45, 45);
-  LimitTyping(txtD250, 250);
-  LimitTyping(txtD2000, 2000);
+  LimitTyping(txtShortDescription, 45);
+  LimitTyping(txtMediumDescription, 250);
+  LimitTyping(txtLongDescription, 2000);
   ProjectModel& p = session_.Project;
   PadDefaults(p);
-  PutText(txtD45, ToQt(p.ProjectDescriptionShort));
-  PutText(txtD250, ToQt(p.ProjectDescriptionMedium));
-  PutText(txtD2000, ToQt(p.ProjectDescriptionLong));
+  PutText(txtShortDescription, ToQt(p.ProjectDescriptionShort));
+  PutText(txtMediumDescription, ToQt(p.ProjectDescriptionMedium));
+  PutText(txtLongDescription, ToQt(p.ProjectDescriptionLong));
   txtKeywords->setText(ToQt(p.ProjectKeywords));
   // Every change goes into the project at once; the next save keeps it.
   connect(txtKeywords, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([&] { session_.Project.ProjectKeywords = FromQt(t); }); });
-  connect(txtD45, &QLineEdit::textChanged, this,
+  connect(txtShortDescription, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([&] { session_.Project.ProjectDescriptionShort = FromQt(t); }); });
-  connect(txtD250, &QPlainTextEdit::textChanged, this, [this] {
-    Guarded([&] { session_.Project.ProjectDescriptionMedium = FromQt(txtD250->toPlainText()); });
+  connect(txtMediumDescription, &QPlainTextEdit::textChanged, this, [this] {
+    Guarded([&] { session_.Project.ProjectDescriptionMedium = FromQt(txtMediumDescription->toPlainText()); });
   });
-  connect(txtD2000, &QPlainTextEdit::textChanged, this, [this] {
-    Guarded([&] { session_.Project.ProjectDescriptionLong = FromQt(txtD2000->toPlainText()); });
+  connect(txtLongDescription, &QPlainTextEdit::textChanged, this, [this] {
+    Guarded([&] { session_.Project.ProjectDescriptionLong = FromQt(txtLongDescription->toPlainText()); });
   });
 
-  connect(cpad, &QCheckBox::toggled, this, [this] { Guarded([this] { SetPad(); }); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { Create(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { done(QDialog::Accepted); }); });
+  connect(padCheck, &QCheckBox::toggled, this, [this] { Guarded([this] { SetPad(); }); });
+  connect(createButton, &QPushButton::clicked, this, [this] { Guarded([this] { Create(); }); });
+  connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { done(QDialog::Accepted); }); });
   if (parent) CenterInMainWindow(this, parent);
 }
 
 void DistributionDialog::Create() {
-  if (!Command1->isEnabled()) return;
+  if (!createButton->isEnabled()) return;
   Buttons(false, false);
   DoEvents();
   DistroOptions options;
-  options.Pad = cpad->isChecked();
+  options.Pad = padCheck->isChecked();
   options.Cost = FromQt(txtCost->text());
   BuildDistribution(session_, options, *this);
 }
@@ -196,7 +196,7 @@ void DistributionDialog::SetPad() {
   // Where the dialog stands now: it was centred on the editor after its
   // twips were stored.
   r.Top = PixelsToTwipsY(geometry().y());
-  r.Width = cpad->isChecked() ? kDistroWideTwips : openingWidth_;
+  r.Width = padCheck->isChecked() ? kDistroWideTwips : openingWidth_;
   // Centred, but never past the screen's left edge: on a screen narrower
   // than the wide dialog the check box and the list stay within reach.
   r.Left = std::max(0.0, ScreenWidthTwips() / 2 - r.Width / 2);
@@ -204,15 +204,15 @@ void DistributionDialog::SetPad() {
 }
 
 void DistributionDialog::Buttons(bool createEnabled, bool closeEnabled) {
-  Command1->setEnabled(createEnabled);
-  Command2->setEnabled(closeEnabled);
+  createButton->setEnabled(createEnabled);
+  closeButton->setEnabled(closeEnabled);
 }
 
-void DistributionDialog::lSay(const Text& text) {
+void DistributionDialog::ShowProgress(const Text& text) {
   Guarded([&] {
-    List1->addItem(ToQt(text));
-    List1->setCurrentRow(List1->count() - 1);
-    List1->scrollToItem(List1->currentItem());
+    progressList->addItem(ToQt(text));
+    progressList->setCurrentRow(progressList->count() - 1);
+    progressList->scrollToItem(progressList->currentItem());
   });
 }
 
@@ -244,7 +244,7 @@ void DistributionDialog::DoneMessage(const Text& text) {
 }
 
 void DistributionDialog::closeEvent(QCloseEvent* event) {
-  if (!Command2->isEnabled()) {
+  if (!closeButton->isEnabled()) {
     event->ignore();
     return;
   }
@@ -253,7 +253,7 @@ void DistributionDialog::closeEvent(QCloseEvent* event) {
 
 void DistributionDialog::done(int result) {
   // No closing while a build runs, by Esc or otherwise.
-  if (!Command2->isEnabled()) return;
+  if (!closeButton->isEnabled()) return;
   QDialog::done(result);
 }
 

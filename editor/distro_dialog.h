@@ -35,9 +35,9 @@ class FontFilePicker : public QDialog {
   FontFilePicker(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
                  const std::vector<Text>& names, QWidget* parent = nullptr);
 
-  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
-  QListWidget* File1 = nullptr;
-  QPushButton *Command1 = nullptr, *Command3 = nullptr;
+  QLabel *promptLabel = nullptr, *fontNameLabel = nullptr, *noteLabel = nullptr, *autoSelectNoteLabel = nullptr;
+  QListWidget* fileList = nullptr;
+  QPushButton *checkFontsButton = nullptr, *okButton = nullptr;
 
   void CheckFonts();
   void Ok();
@@ -53,12 +53,12 @@ class DistributionDialog : public QDialog, public DistroUi {
  public:
   DistributionDialog(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener, QWidget* parent = nullptr);
 
-  QListWidget* List1 = nullptr;
-  QPushButton *Command1 = nullptr, *Command2 = nullptr;
-  QCheckBox* cpad = nullptr;
+  QListWidget* progressList = nullptr;
+  QPushButton *createButton = nullptr, *closeButton = nullptr;
+  QCheckBox* padCheck = nullptr;
   QFrame* PadPanel = nullptr;
-  QLineEdit *txtCost = nullptr, *txtKeywords = nullptr, *txtD45 = nullptr;
-  QPlainTextEdit *txtD250 = nullptr, *txtD2000 = nullptr;
+  QLineEdit *txtCost = nullptr, *txtKeywords = nullptr, *txtShortDescription = nullptr;
+  QPlainTextEdit *txtMediumDescription = nullptr, *txtLongDescription = nullptr;
 
   // Replaces the picker (tests); none: FontFilePicker on the listed fonts.
   std::function<void()> FontPicker;
@@ -68,7 +68,7 @@ class DistributionDialog : public QDialog, public DistroUi {
 
   // DistroUi.
   void Buttons(bool createEnabled, bool closeEnabled) override;
-  void lSay(const Text& text) override;
+  void ShowProgress(const Text& text) override;
   void YieldEvents() override;
   void FontsMessage(const Text& text) override;
   void PickFontFile() override;

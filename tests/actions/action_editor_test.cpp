@@ -107,9 +107,9 @@ void Choose(QListWidget* list, std::string_view text) {
 
 // Chooses the catalogue entry whose name is `name`.
 void ChooseCommand(ActionEditorWindow& w, std::string_view name) {
-  for (int i = 0; i < w.List1->count(); ++i)
-    if (FunctionNameOf(FromQt(w.List1->item(i)->text())) == name) {
-      w.List1->setCurrentRow(i);
+  for (int i = 0; i < w.functionList->count(); ++i)
+    if (FunctionNameOf(FromQt(w.functionList->item(i)->text())) == name) {
+      w.functionList->setCurrentRow(i);
       return;
     }
   ADD_FAILURE() << "no command " << name;
@@ -162,61 +162,61 @@ TEST_F(ActionEditor, LongAssignedLinesScrollIntoView) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     if (!atOpening) {
-      w.List2->insertItem(1, ToQt(longLine));
+      w.assignedList->insertItem(1, ToQt(longLine));
       QApplication::processEvents();
     }
-    EXPECT_GT(w.List2->visualItemRect(w.List2->item(1)).width(), w.List2->viewport()->width());
-    EXPECT_GT(w.List2->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(w.assignedList->visualItemRect(w.assignedList->item(1)).width(), w.assignedList->viewport()->width());
+    EXPECT_GT(w.assignedList->horizontalScrollBar()->maximum(), 0);
   }
 }
 
 TEST_F(ActionEditor, OpensOnTheScriptAndTheFirstCommand) {
   ActionEditorWindow w(call, host);
-  EXPECT_EQ(ItemsOf(w.List2), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]"}));
+  EXPECT_EQ(ItemsOf(w.assignedList), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]"}));
   EXPECT_EQ(call.ActionEditorText, "     OPEN  [scanner]`~A`_GOTO  [A]`");
-  EXPECT_EQ(ItemsOf(w.List1), LoadCommandos(CommandFilter::All));
-  EXPECT_EQ(w.List1->currentRow(), 0);
-  EXPECT_EQ(w.lf->text(), QStringLiteral("RETURN_COMPLEX"));
-  EXPECT_FALSE(w.lst[6]->isHidden());
-  EXPECT_TRUE(w.lst[6]->isEnabled());
-  EXPECT_EQ(ItemsOf(w.lst[6]), LoadList6(host.project));
-  EXPECT_EQ(ItemsOf(w.lcon), ListItems{"None"});
+  EXPECT_EQ(ItemsOf(w.functionList), LoadCommands(CommandFilter::All));
+  EXPECT_EQ(w.functionList->currentRow(), 0);
+  EXPECT_EQ(w.functionNameLabel->text(), QStringLiteral("RETURN_COMPLEX"));
+  EXPECT_FALSE(w.boxLists[6]->isHidden());
+  EXPECT_TRUE(w.boxLists[6]->isEnabled());
+  EXPECT_EQ(ItemsOf(w.boxLists[6]), LoadResultList(host.project));
+  EXPECT_EQ(ItemsOf(w.conditionList), ListItems{"None"});
   EXPECT_TRUE(host.boxes.shown.empty());
 
-  w.Option2->setChecked(true);
-  EXPECT_EQ(ItemsOf(w.List1), LoadCommandos(CommandFilter::Returns));
-  w.Option3->setChecked(true);
-  EXPECT_EQ(ItemsOf(w.List1), LoadCommandos(CommandFilter::NonReturns));
+  w.returnsOption->setChecked(true);
+  EXPECT_EQ(ItemsOf(w.functionList), LoadCommands(CommandFilter::Returns));
+  w.nonReturnsOption->setChecked(true);
+  EXPECT_EQ(ItemsOf(w.functionList), LoadCommands(CommandFilter::NonReturns));
   // A separator changes nothing.
-  const QString before = w.lf->text();
-  for (int i = 0; i < w.List1->count(); ++i)
-    if (w.List1->item(i)->text().isEmpty()) {
-      w.List1->setCurrentRow(i);
+  const QString before = w.functionNameLabel->text();
+  for (int i = 0; i < w.functionList->count(); ++i)
+    if (w.functionList->item(i)->text().isEmpty()) {
+      w.functionList->setCurrentRow(i);
       break;
     }
-  EXPECT_EQ(w.lf->text(), before);
+  EXPECT_EQ(w.functionNameLabel->text(), before);
 }
 
 TEST_F(ActionEditor, MoveAssignedAndSaved) {
   ActionEditorWindow w(call, host);
   ChooseCommand(w, "MOVE");
-  EXPECT_EQ(w.lf->text(), QStringLiteral("MOVE"));
-  EXPECT_TRUE(w.lst[6]->isHidden());
-  EXPECT_EQ(Current(w.lst[1]), "Mail");
-  EXPECT_EQ(w.lp[1]->text(), QStringLiteral("1-[:TOOL]"));
-  EXPECT_FALSE(w.txt[2]->isHidden());
-  EXPECT_TRUE(w.lst[2]->isHidden());
-  EXPECT_EQ(ItemsOf(w.lst[4]), (ListItems{"false", "true"}));
-  w.txt[2]->setText(QStringLiteral("100"));
-  w.txt[3]->setText(QStringLiteral("200"));
-  Choose(w.lst[4], "true");
-  Choose(w.lst[5], "false");
-  w.Command3->click();
-  EXPECT_EQ(ItemsOf(w.List2).back(), "     MOVE  [Mail] [100] [200] [true] [false]");
-  EXPECT_TRUE(w.txt[2]->text().isEmpty());
+  EXPECT_EQ(w.functionNameLabel->text(), QStringLiteral("MOVE"));
+  EXPECT_TRUE(w.boxLists[6]->isHidden());
+  EXPECT_EQ(Current(w.boxLists[1]), "Mail");
+  EXPECT_EQ(w.boxCaptions[1]->text(), QStringLiteral("1-[:TOOL]"));
+  EXPECT_FALSE(w.boxTexts[2]->isHidden());
+  EXPECT_TRUE(w.boxLists[2]->isHidden());
+  EXPECT_EQ(ItemsOf(w.boxLists[4]), (ListItems{"false", "true"}));
+  w.boxTexts[2]->setText(QStringLiteral("100"));
+  w.boxTexts[3]->setText(QStringLiteral("200"));
+  Choose(w.boxLists[4], "true");
+  Choose(w.boxLists[5], "false");
+  w.assignButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList).back(), "     MOVE  [Mail] [100] [200] [true] [false]");
+  EXPECT_TRUE(w.boxTexts[2]->text().isEmpty());
   EXPECT_TRUE(host.pickerCalls.empty());  // no element box after the tool
 
-  w.Command2->click();
+  w.saveButton->click();
   EXPECT_EQ(call.ActionEditorText,
             "action:     OPEN  [scanner]`~A`_GOTO  [A]`     MOVE  [Mail] [100] [200] [true] [false]`");
 }
@@ -229,42 +229,42 @@ TEST_F(ActionEditor, PreselectedToolFillsTheElementBoxAndOpensThePicker) {
   EXPECT_EQ(host.pickerCalls[0], (std::pair<Text, Text>{"Mail", "ELEMENT_HIDE"}));
   // The picker drew Scanner last: the tool box follows, and the element of
   // exactly the picked name is chosen, not "scanner" standing before it.
-  EXPECT_EQ(Current(w.lst[1]), "Scanner");
-  EXPECT_EQ(ItemsOf(w.lst[2]), (ListItems{"scanner (Scan all)", "scan (Scan)"}));
-  EXPECT_EQ(Current(w.lst[2]), "scan (Scan)");
-  EXPECT_FALSE(w.cwin[2]->isHidden());
-  EXPECT_FALSE(w.ccustom[2]->isHidden());
-  w.Command3->click();
-  EXPECT_EQ(ItemsOf(w.List2).back(), "     ELEMENT_HIDE  [Scanner] [scan]");
+  EXPECT_EQ(Current(w.boxLists[1]), "Scanner");
+  EXPECT_EQ(ItemsOf(w.boxLists[2]), (ListItems{"scanner (Scan all)", "scan (Scan)"}));
+  EXPECT_EQ(Current(w.boxLists[2]), "scan (Scan)");
+  EXPECT_FALSE(w.pickerButtons[2]->isHidden());
+  EXPECT_FALSE(w.customButtons[2]->isHidden());
+  w.assignButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList).back(), "     ELEMENT_HIDE  [Scanner] [scan]");
 
   // The button starts on the box's tool; a cancelled pick adds nothing.
-  w.cwin[2]->click();
+  w.pickerButtons[2]->click();
   ASSERT_EQ(host.pickerCalls.size(), 2u);
   EXPECT_EQ(host.pickerCalls[1].first, "Scanner");
-  EXPECT_EQ(w.lst[2]->count(), 2);
-  EXPECT_EQ(Current(w.lst[2]), "scan (Scan)");
+  EXPECT_EQ(w.boxLists[2]->count(), 2);
+  EXPECT_EQ(Current(w.boxLists[2]), "scan (Scan)");
 
   // A pick the list lacks is added and chosen.
   host.picks.push_back({"ghost", "Scanner"});
-  w.cwin[2]->click();
-  EXPECT_EQ(ItemsOf(w.lst[2]).back(), "ghost");
-  EXPECT_EQ(Current(w.lst[2]), "ghost");
+  w.pickerButtons[2]->click();
+  EXPECT_EQ(ItemsOf(w.boxLists[2]).back(), "ghost");
+  EXPECT_EQ(Current(w.boxLists[2]), "ghost");
 }
 
 TEST_F(ActionEditor, GeneralPickerAndResultElement) {
   host.picks = {{"$money", "Mail"}, {"sendbutton", "Mail"}, {"sendbutton", "Mail"}};
   ActionEditorWindow w(call, host);
   ChooseCommand(w, "MESSAGE");
-  w.cwin[1]->click();
-  EXPECT_EQ(w.txt[1]->text(), QStringLiteral("$money "));
-  w.cwin[1]->click();
-  EXPECT_EQ(w.txt[1]->text(), QStringLiteral("$money  sendbutton "));
+  w.pickerButtons[1]->click();
+  EXPECT_EQ(w.boxTexts[1]->text(), QStringLiteral("$money "));
+  w.pickerButtons[1]->click();
+  EXPECT_EQ(w.boxTexts[1]->text(), QStringLiteral("$money  sendbutton "));
   ChooseCommand(w, "RETURN_LENGTH");
-  w.cauto->click();
-  EXPECT_EQ(Current(w.lst[6]), "sendbutton (Send)");
-  w.txt[1]->setText(QStringLiteral("abc"));
-  w.Command3->click();
-  EXPECT_EQ(ItemsOf(w.List2).back(), "     sendbutton = RETURN_LENGTH  [abc]");
+  w.getElementButton->click();
+  EXPECT_EQ(Current(w.boxLists[6]), "sendbutton (Send)");
+  w.boxTexts[1]->setText(QStringLiteral("abc"));
+  w.assignButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList).back(), "     sendbutton = RETURN_LENGTH  [abc]");
 }
 
 TEST_F(ActionEditor, JumpNoteAndCondition) {
@@ -272,82 +272,83 @@ TEST_F(ActionEditor, JumpNoteAndCondition) {
   host.loopConditions = {"$a = 2"};
   ActionEditorWindow w(call, host);
   ChooseCommand(w, "_GOTO");
-  w.Command3->click();
+  w.assignButton->click();
   ASSERT_EQ(host.boxes.shown.size(), 1u);
   EXPECT_EQ(host.boxes.shown[0].title, QStringLiteral("Note"));
   EXPECT_EQ(host.boxes.shown[0].text, QLatin1String(kTagNeeded));
-  EXPECT_EQ(w.List2->count(), 3);
+  EXPECT_EQ(w.assignedList->count(), 3);
 
-  w.Command6->click();
-  EXPECT_EQ(ItemsOf(w.lcon), (ListItems{"None", "$a = 1", "$a = 2"}));
-  EXPECT_EQ(Current(w.lcon), "None");
-  Choose(w.lcon, "$a = 1");
-  w.txt[1]->setText(QStringLiteral("end"));
-  w.Command3->click();
-  EXPECT_EQ(ItemsOf(w.List2), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]", "_GOTO  [END] {$A = 1}", "~END"}));
+  w.addConditionButton->click();
+  EXPECT_EQ(ItemsOf(w.conditionList), (ListItems{"None", "$a = 1", "$a = 2"}));
+  EXPECT_EQ(Current(w.conditionList), "None");
+  Choose(w.conditionList, "$a = 1");
+  w.boxTexts[1]->setText(QStringLiteral("end"));
+  w.assignButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList),
+            (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]", "_GOTO  [END] {$A = 1}", "~END"}));
   // A new command selection goes back to no condition.
   ChooseCommand(w, "EXIT_GAME");
-  EXPECT_EQ(Current(w.lcon), "None");
+  EXPECT_EQ(Current(w.conditionList), "None");
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_TRUE(w.txt[i]->isHidden());
-    EXPECT_TRUE(w.lst[i]->isHidden());
-    EXPECT_TRUE(w.lp[i]->text().isEmpty());
+    EXPECT_TRUE(w.boxTexts[i]->isHidden());
+    EXPECT_TRUE(w.boxLists[i]->isHidden());
+    EXPECT_TRUE(w.boxCaptions[i]->text().isEmpty());
   }
 }
 
 TEST_F(ActionEditor, LineListKeysAndButtons) {
   ActionEditorWindow w(call, host);
-  w.List2->setCurrentRow(0);
-  w.Command5->click();
-  EXPECT_EQ(ItemsOf(w.List2), (ListItems{"~A", "     OPEN  [scanner]", "_GOTO  [A]"}));
-  EXPECT_EQ(w.List2->currentRow(), 1);
-  w.Command4->click();
-  w.Command4->click();
-  EXPECT_EQ(ItemsOf(w.List2), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]"}));
-  EXPECT_EQ(w.List2->currentRow(), 0);
+  w.assignedList->setCurrentRow(0);
+  w.moveDownButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList), (ListItems{"~A", "     OPEN  [scanner]", "_GOTO  [A]"}));
+  EXPECT_EQ(w.assignedList->currentRow(), 1);
+  w.moveUpButton->click();
+  w.moveUpButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]"}));
+  EXPECT_EQ(w.assignedList->currentRow(), 0);
 
   // Delete asks first; No keeps the line.
   host.boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
   ShowActive(&w);
-  ClickRow(w.List2, 0);
-  ASSERT_EQ(Focused(), w.List2);
+  ClickRow(w.assignedList, 0);
+  ASSERT_EQ(Focused(), w.assignedList);
   Key(Qt::Key_Delete);
-  EXPECT_EQ(w.List2->count(), 3);
+  EXPECT_EQ(w.assignedList->count(), 3);
   Key(Qt::Key_Delete);
-  EXPECT_EQ(ItemsOf(w.List2), (ListItems{"~A", "_GOTO  [A]"}));
-  EXPECT_EQ(Current(w.List2), "~A");
+  EXPECT_EQ(ItemsOf(w.assignedList), (ListItems{"~A", "_GOTO  [A]"}));
+  EXPECT_EQ(Current(w.assignedList), "~A");
   EXPECT_EQ(host.boxes.shown.back().title, QStringLiteral("Remove"));
-  w.List2->setCurrentRow(1);
-  w.cmdDel->click();
-  EXPECT_EQ(ItemsOf(w.List2), ListItems{"~A"});
-  EXPECT_EQ(Current(w.List2), "<none>");
-  w.List2->addItem(QStringLiteral("_GOTO  [A]"));
-  w.List2->setCurrentRow(0);
+  w.assignedList->setCurrentRow(1);
+  w.removeButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList), ListItems{"~A"});
+  EXPECT_EQ(Current(w.assignedList), "<none>");
+  w.assignedList->addItem(QStringLiteral("_GOTO  [A]"));
+  w.assignedList->setCurrentRow(0);
   EXPECT_EQ(host.boxes.shown.back().icon, MsgIcon::Critical);
 
   // Double click edits the line as typed; a backquote is refused.
   host.boxes.inputs = {QStringLiteral("  CLOSE  [x]"), QStringLiteral("a`b"), std::nullopt};
-  DoubleClick(w.List2->viewport(), w.List2->visualItemRect(w.List2->item(0)).center());
+  DoubleClick(w.assignedList->viewport(), w.assignedList->visualItemRect(w.assignedList->item(0)).center());
   EXPECT_EQ(host.boxes.prompts.back(), QStringLiteral("Edit value"));
-  EXPECT_EQ(Current(w.List2), "  CLOSE  [x]");
+  EXPECT_EQ(Current(w.assignedList), "  CLOSE  [x]");
   w.EditLine();
   EXPECT_EQ(host.boxes.shown.back().text, QLatin1String(kNoBackquote));
   w.EditLine();
-  EXPECT_EQ(ItemsOf(w.List2), (ListItems{"  CLOSE  [x]", "_GOTO  [A]"}));
+  EXPECT_EQ(ItemsOf(w.assignedList), (ListItems{"  CLOSE  [x]", "_GOTO  [A]"}));
 }
 
 TEST_F(ActionEditor, CopyAndPasteThroughTheClipboard) {
   ActionEditorWindow w(call, host);
-  w.Command8->click();
+  w.copyButton->click();
   EXPECT_EQ(FromQt(ClipboardText()), "     OPEN  [scanner]\r\n~A\r\n_GOTO  [A]\r\n");
 
   SetClipboardText(QStringLiteral("FOR $v = 1 TO 2\n:\n\nPRINT [a]`NEXT $v\n"));
   host.boxes.answers = {MsgAnswer::No};
-  w.Command10->click();
-  EXPECT_EQ(w.List2->count(), 3);
+  w.pasteButton->click();
+  EXPECT_EQ(w.assignedList->count(), 3);
   EXPECT_EQ(host.boxes.shown.back().title, QStringLiteral("Paste"));
-  w.Command10->click();
-  EXPECT_EQ(ItemsOf(w.List2), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]", "     FOR $v = 1 TO 2",
+  w.pasteButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]", "     FOR $v = 1 TO 2",
                                          "     PRINT [a]", "     NEXT $v"}));
   // The file the paste once went through is not written.
   EXPECT_FALSE(FileExists(JoinPath(AppFolder(), "tmp2.dat")));
@@ -356,52 +357,52 @@ TEST_F(ActionEditor, CopyAndPasteThroughTheClipboard) {
 TEST_F(ActionEditor, ValueButtons) {
   ActionEditorWindow w(call, host);
   ChooseCommand(w, "CONSOLE_PRINT");
-  EXPECT_EQ(ItemsOf(w.lst[1]), ListItems{"mailqonsole"});
-  EXPECT_FALSE(w.ccol[3]->isHidden());
+  EXPECT_EQ(ItemsOf(w.boxLists[1]), ListItems{"mailqonsole"});
+  EXPECT_FALSE(w.colourButtons[3]->isHidden());
   // Cancel keeps the box; a word in the box starts the chooser on black.
-  w.txt[3]->setText(QStringLiteral("red"));
-  w.ccol[3]->click();
-  EXPECT_EQ(w.txt[3]->text(), QStringLiteral("red"));
+  w.boxTexts[3]->setText(QStringLiteral("red"));
+  w.colourButtons[3]->click();
+  EXPECT_EQ(w.boxTexts[3]->text(), QStringLiteral("red"));
   host.colours.push_back(0x0000FF);
-  w.ccol[3]->click();
+  w.colourButtons[3]->click();
   EXPECT_EQ(host.colourStarts, (std::vector<int32_t>{0, 0}));
-  EXPECT_EQ(w.txt[3]->text(), QStringLiteral("255"));
+  EXPECT_EQ(w.boxTexts[3]->text(), QStringLiteral("255"));
 
   host.boxes.inputs = {QStringLiteral(" custom one "), QStringLiteral("a`b"), QStringLiteral("  "),
                        QStringLiteral("a[b"), QStringLiteral("relay (old)")};
-  w.ccustom[1]->click();
-  w.ccustom[1]->click();
+  w.customButtons[1]->click();
+  w.customButtons[1]->click();
   EXPECT_EQ(host.boxes.shown.back().text, QLatin1String(kNoBackquote));
-  w.ccustom[1]->click();
-  w.ccustom[1]->click();
+  w.customButtons[1]->click();
+  w.customButtons[1]->click();
   EXPECT_TRUE(host.boxes.shown.back().text.startsWith(QLatin1String("A value cannot contain the [ character")));
-  w.ccustom[1]->click();
-  EXPECT_EQ(ItemsOf(w.lst[1]), (ListItems{"mailqonsole", " custom one ", "relay (old)"}));
+  w.customButtons[1]->click();
+  EXPECT_EQ(ItemsOf(w.boxLists[1]), (ListItems{"mailqonsole", " custom one ", "relay (old)"}));
   // A custom value goes into the line whole, parentheses and all.
-  Choose(w.lst[1], "relay (old)");
-  w.Command3->click();
-  EXPECT_EQ(ItemsOf(w.List2).back(), "     CONSOLE_PRINT  [relay (old)] [] [255]");
+  Choose(w.boxLists[1], "relay (old)");
+  w.assignButton->click();
+  EXPECT_EQ(ItemsOf(w.assignedList).back(), "     CONSOLE_PRINT  [relay (old)] [] [255]");
 
   ChooseCommand(w, "RETURN_LENGTH");
   host.boxes.inputs = {QStringLiteral("cash")};
-  w.Command9->click();
+  w.newVarButton->click();
   EXPECT_EQ(host.boxes.prompts.back(), QStringLiteral("Enter new variable name"));
   ASSERT_EQ(host.added.size(), 1u);
   EXPECT_EQ(host.added[0], (std::pair<Text, Text>{"cash", "0"}));
-  EXPECT_EQ(ItemsOf(w.lst[6]), LoadList6(host.project));
+  EXPECT_EQ(ItemsOf(w.boxLists[6]), LoadResultList(host.project));
 
   ChooseCommand(w, "RETURN_SERVER_PROPERTY");
-  Choose(w.slst[2], "owner");
-  EXPECT_EQ(w.txt[2]->text(), QStringLiteral("owner"));
+  Choose(w.serverLists[2], "owner");
+  EXPECT_EQ(w.boxTexts[2]->text(), QStringLiteral("owner"));
 
-  w.Command7->click();
+  w.specialVarsButton->click();
   EXPECT_EQ(host.boxes.shown.back().title, QStringLiteral("Special Variables"));
   EXPECT_EQ(host.boxes.shown.back().icon, MsgIcon::Information);
 
   host.image = " logo.png ";
   ChooseCommand(w, "RETURN_IMAGE");
   EXPECT_EQ(host.imagePicks, 1);
-  EXPECT_EQ(w.txt[1]->text(), QStringLiteral("logo.png"));
+  EXPECT_EQ(w.boxTexts[1]->text(), QStringLiteral("logo.png"));
 }
 
 // What the author types into a value box reaches the game as typed, or
@@ -440,23 +441,23 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
     ActionEditorWindow w(call, host);
     ShowActive(&w);
     ChooseCommand(w, "MESSAGE");
-    Click(w.txt[1]);
+    Click(w.boxTexts[1]);
     Type("Alert");
-    Click(w.txt[2]);
-    ASSERT_EQ(Focused(), w.txt[2]);
+    Click(w.boxTexts[2]);
+    ASSERT_EQ(Focused(), w.boxTexts[2]);
     Type(c.typed);
-    if (*c.pick) Click(w.cwin[2]);
-    Click(w.Command3);
+    if (*c.pick) Click(w.pickerButtons[2]);
+    Click(w.assignButton);
     if (!*c.shown) {
       ASSERT_EQ(host.boxes.shown.size(), 1u);
       EXPECT_EQ(host.boxes.shown[0].title, QStringLiteral("Note"));
       EXPECT_TRUE(host.boxes.shown[0].text.contains(QLatin1String(c.refusal))) << FromQt(host.boxes.shown[0].text);
-      EXPECT_EQ(w.List2->count(), 0);
-      EXPECT_EQ(w.txt[2]->text(), QString::fromLatin1(c.typed)) << "the typed value stays to be mended";
+      EXPECT_EQ(w.assignedList->count(), 0);
+      EXPECT_EQ(w.boxTexts[2]->text(), QString::fromLatin1(c.typed)) << "the typed value stays to be mended";
       continue;
     }
     EXPECT_TRUE(host.boxes.shown.empty());
-    Click(w.Command2);
+    Click(w.saveButton);
     const Text typed = *c.pick ? Text(c.pick) : Text(c.typed);
     EXPECT_EQ(call.ActionEditorText, "action:     MESSAGE  [Alert] [" + typed + "]`");
     // Clicked on the fixture's box(3), as a player would.
@@ -470,11 +471,11 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
   ActionEditorWindow w(call, host);
   ShowActive(&w);
   ChooseCommand(w, "RETURN_UCASE");
-  Choose(w.lst[6], "_$money");
-  Click(w.txt[1]);
+  Choose(w.boxLists[6], "_$money");
+  Click(w.boxTexts[1]);
   Type("a = b");
-  Click(w.Command3);
-  Click(w.Command2);
+  Click(w.assignButton);
+  Click(w.saveButton);
   auto game = test::FixtureSession();
   game->Tables.RuntimeVariables[3] = {"$money", "0"};
   RunActionScript(*game, call.ActionEditorText, 0, 0);
@@ -511,24 +512,24 @@ class SelectFile : public ActionEditor {
 TEST_F(SelectFile, CopiesIntoTheCommandsFolder) {
   ActionEditorWindow w(call, host);
   ChooseCommand(w, "PLAY_SOUND");
-  w.cfile[1]->click();  // cancelled
-  EXPECT_TRUE(w.txt[1]->text().isEmpty());
+  w.fileButtons[1]->click();  // cancelled
+  EXPECT_TRUE(w.boxTexts[1]->text().isEmpty());
 
   host.file = Put("beep.wav", "one");
-  w.cfile[1]->click();
-  EXPECT_EQ(w.txt[1]->text(), QStringLiteral("beep.wav"));
+  w.fileButtons[1]->click();
+  EXPECT_EQ(w.boxTexts[1]->text(), QStringLiteral("beep.wav"));
   EXPECT_EQ(Read(root_ / "app" / "Res" / "uimages" / "beep.wav"), "one");
 
   ChooseCommand(w, "PLAY_MUSIC");
   host.file = Put("song.mp3", "two");
-  w.cfile[1]->click();
+  w.fileButtons[1]->click();
   EXPECT_EQ(Read(root_ / "app" / "Res" / "mp3" / "song.mp3"), "two");
 
   // A file already in the folder stays as it is.
   host.file = QString::fromStdString((root_ / "app" / "Res" / "mp3" / "song.mp3").string());
-  w.txt[1]->clear();
-  w.cfile[1]->click();
-  EXPECT_EQ(w.txt[1]->text(), QStringLiteral("song.mp3"));
+  w.boxTexts[1]->clear();
+  w.fileButtons[1]->click();
+  EXPECT_EQ(w.boxTexts[1]->text(), QStringLiteral("song.mp3"));
   EXPECT_EQ(Read(root_ / "app" / "Res" / "mp3" / "song.mp3"), "two");
   EXPECT_TRUE(host.boxes.shown.empty());
 }
@@ -540,8 +541,8 @@ TEST_F(SelectFile, RefusesNamesAScriptCannotHold) {
     SCOPED_TRACE(name);
     host.boxes.shown.clear();
     host.file = Put(name, "x");
-    w.cfile[1]->click();
-    EXPECT_TRUE(w.txt[1]->text().isEmpty());
+    w.fileButtons[1]->click();
+    EXPECT_TRUE(w.boxTexts[1]->text().isEmpty());
     ASSERT_EQ(host.boxes.shown.size(), 1u);
     EXPECT_EQ(host.boxes.shown[0].title, QStringLiteral("Error"));
     EXPECT_FALSE(fs::exists(root_ / "app" / "Res" / "uimages" / name));
@@ -549,8 +550,8 @@ TEST_F(SelectFile, RefusesNamesAScriptCannotHold) {
   // A copy that fails says so and leaves the box.
   host.boxes.shown.clear();
   host.file = QString::fromStdString((root_ / "pick" / "missing.wav").string());
-  w.cfile[1]->click();
-  EXPECT_TRUE(w.txt[1]->text().isEmpty());
+  w.fileButtons[1]->click();
+  EXPECT_TRUE(w.boxTexts[1]->text().isEmpty());
   EXPECT_EQ(host.boxes.shown.size(), 1u);
 }
 
@@ -558,7 +559,7 @@ TEST_F(ActionEditor, CancelEscapeAndCloseBoxHandBackCancel) {
   const Text original = call.ActionEditorText;
   int step = 0;
   for (auto close : std::vector<std::function<void(ActionEditorWindow*)>>{
-           [](ActionEditorWindow* w) { w->Command1->click(); },
+           [](ActionEditorWindow* w) { w->cancelButton->click(); },
            [](ActionEditorWindow* w) { w->close(); },
            [](ActionEditorWindow*) { Key(Qt::Key_Escape); }}) {
     SCOPED_TRACE(step++);
@@ -567,7 +568,7 @@ TEST_F(ActionEditor, CancelEscapeAndCloseBoxHandBackCancel) {
     EXPECT_EQ(RunActionEditor(call, host), "cancel");
   }
   call.ActionEditorText = original;
-  WhenModal<ActionEditorWindow>([](ActionEditorWindow* w) { w->Command2->click(); });
+  WhenModal<ActionEditorWindow>([](ActionEditorWindow* w) { w->saveButton->click(); });
   EXPECT_EQ(RunActionEditor(call, host), original);
 }
 
@@ -587,13 +588,13 @@ TEST_F(ActionEditor, ResizeFollowsTheWindow) {
   w.show();
   w.resize(TwipsToPixelsX(20160), TwipsToPixelsY(12950));
   QApplication::processEvents();
-  EXPECT_NEAR(PixelsToTwipsX(w.Frame1->x()), 20160 - 10095 - 360, 30);
-  EXPECT_NEAR(PixelsToTwipsX(w.List1->width()), 20160 - 10095 - 600, 30);
-  EXPECT_NEAR(PixelsToTwipsY(w.List2->height()), 12950 - 8160 - 360, 30);
-  EXPECT_NEAR(PixelsToTwipsX(w.Command1->width()), 20160 - 11160 - 360, 30);
+  EXPECT_NEAR(PixelsToTwipsX(w.commandFrame->x()), 20160 - 10095 - 360, 30);
+  EXPECT_NEAR(PixelsToTwipsX(w.functionList->width()), 20160 - 10095 - 600, 30);
+  EXPECT_NEAR(PixelsToTwipsY(w.assignedList->height()), 12950 - 8160 - 360, 30);
+  EXPECT_NEAR(PixelsToTwipsX(w.cancelButton->width()), 20160 - 11160 - 360, 30);
   w.resize(50, 50);  // nothing goes negative
   QApplication::processEvents();
-  EXPECT_GE(w.List2->height(), 0);
+  EXPECT_GE(w.assignedList->height(), 0);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(ActionScript, LoadKeepsEveryLineOfALongScript) {
 TEST(ActionScript, SaveDropsResultMarkersAndColons) {
   EXPECT_EQ(SavedActionString({"     _$x = RETURN_MID  [a_$b] [12:30] [1]", "~T:1"}),
             "action:     $x = RETURN_MID  [a$b] [12;30] [1]`~T;1`");
-  EXPECT_EQ(GenActionString({"a:b", "_$c"}), "a:b`_$c`");
+  EXPECT_EQ(JoinActionLines({"a:b", "_$c"}), "a:b`_$c`");
 }
 
 TEST_F(ActionModel, CaptionFollowsTheCall) {
@@ -96,9 +96,9 @@ TEST_F(ActionModel, CaptionFollowsTheCall) {
 TEST(ActionScript, CommandListFilters) {
   ListItems all;
   FillCommandList(all, false);
-  EXPECT_EQ(LoadCommandos(CommandFilter::All), all);
+  EXPECT_EQ(LoadCommands(CommandFilter::All), all);
   for (CommandFilter f : {CommandFilter::Returns, CommandFilter::NonReturns}) {
-    const ListItems l = LoadCommandos(f);
+    const ListItems l = LoadCommands(f);
     ASSERT_FALSE(l.empty());
     EXPECT_FALSE(l.front().empty());
     size_t separators = 0;
@@ -263,12 +263,12 @@ TEST(ActionScript, BuilderWritesTheLineForms) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const BuiltLines built = AddAccion(c.request);
+    const BuiltLines built = BuildActionLines(c.request);
     EXPECT_EQ(built.Note, "");
     EXPECT_EQ(built.Lines, c.lines);
   }
-  EXPECT_TRUE(AddAccion(Request("OPEN", {Listed("Mail")})).ClearTextBoxes);
-  EXPECT_FALSE(AddAccion(Request("_GOTO", {Typed("a")})).ClearTextBoxes);
+  EXPECT_TRUE(BuildActionLines(Request("OPEN", {Listed("Mail")})).ClearTextBoxes);
+  EXPECT_FALSE(BuildActionLines(Request("_GOTO", {Typed("a")})).ClearTextBoxes);
 }
 
 TEST(ActionScript, BuilderRefusals) {
@@ -289,7 +289,7 @@ TEST(ActionScript, BuilderRefusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const BuiltLines built = AddAccion(c.request);
+    const BuiltLines built = BuildActionLines(c.request);
     EXPECT_EQ(built.Note, c.note);
     EXPECT_TRUE(built.Lines.empty());
   }
@@ -342,7 +342,7 @@ TEST(ActionScript, TypedValuesReachTheLineWholeOrAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const BuiltLines built = AddAccion(c.request);
+    const BuiltLines built = BuildActionLines(c.request);
     if (*c.line) {
       EXPECT_EQ(built.Note, "");
       EXPECT_EQ(built.Lines, ListItems{c.line});
@@ -393,16 +393,16 @@ TEST(ActionScript, VariablesTheGameLeavesOutsideTheFirstParentheses) {
 
 TEST(ActionScript, LineListEdits) {
   LineList l{{"a", "b", "c"}, 1};
-  DelOne(l);
+  RemoveSelectedLine(l);
   EXPECT_EQ(l.Items, (ListItems{"a", "c"}));
   EXPECT_EQ(l.Selected, 1);  // the line that moved up
-  DelOne(l);
+  RemoveSelectedLine(l);
   EXPECT_EQ(l.Items, ListItems{"a"});
   EXPECT_EQ(l.Selected, -1);  // the last line went
-  DelOne(l);
+  RemoveSelectedLine(l);
   EXPECT_EQ(l.Items, ListItems{"a"});
   l.Selected = 0;
-  DelOne(l);
+  RemoveSelectedLine(l);
   EXPECT_TRUE(l.Items.empty());
   EXPECT_EQ(l.Selected, -1);
 
@@ -453,30 +453,30 @@ TEST_F(ActionModel, ListFillers) {
   EXPECT_EQ(LoadToolList(p), (ListItems{"Mail", "Mailbox", "Scanner"}));
   EXPECT_EQ(LoadQlobList(p), (ListItems{"_NONE", "SCAN"}));
   EXPECT_EQ(LoadQlobList(ProjectModel{}), ListItems{"_NONE"});
-  EXPECT_EQ(LoadAVarList(p), (ListItems{"_$money", "_$arr(?)"}));
-  EXPECT_EQ(LoadELEList(p, "MAIL"), (ListItems{"sendbutton (Send)", "mailqonsole ()"}));
-  EXPECT_EQ(LoadELEList(p, "mailbox "), (ListItems{"inboxlist ()"}));
-  EXPECT_EQ(LoadELEList(p, "scanner"), (ListItems{"scanner (Scan all)", "scan (Scan)"}));
-  EXPECT_EQ(LoadAllELE(p).size(), 5u);
-  EXPECT_EQ(LoadList6(p).size(), 7u);
+  EXPECT_EQ(LoadVariableList(p), (ListItems{"_$money", "_$arr(?)"}));
+  EXPECT_EQ(LoadElementList(p, "MAIL"), (ListItems{"sendbutton (Send)", "mailqonsole ()"}));
+  EXPECT_EQ(LoadElementList(p, "mailbox "), (ListItems{"inboxlist ()"}));
+  EXPECT_EQ(LoadElementList(p, "scanner"), (ListItems{"scanner (Scan all)", "scan (Scan)"}));
+  EXPECT_EQ(LoadAllElements(p).size(), 5u);
+  EXPECT_EQ(LoadResultList(p).size(), 7u);
   EXPECT_EQ(LoadConsoleList(p), ListItems{"mailqonsole"});
   EXPECT_EQ(LoadListList(p), ListItems{"inboxlist ()"});
   EXPECT_EQ(LoadServerProps(p), (ListItems{"OS", "owner"}));
   // A row with missing cells reads as no caption and no owner.
   p.ElementTable[9][0] = "stray";
-  EXPECT_EQ(GetCaption(p.ElementTable[9]), "");
+  EXPECT_EQ(ElementCaption(p.ElementTable[9]), "");
   p.ElementTable[9][7] = "caption:Status: ready";
-  EXPECT_EQ(GetCaption(p.ElementTable[9]), "Status: ready") << "a caption holding \":\" is shown whole";
-  EXPECT_EQ(LoadAllELE(p).size(), 5u);
+  EXPECT_EQ(ElementCaption(p.ElementTable[9]), "Status: ready") << "a caption holding \":\" is shown whole";
+  EXPECT_EQ(LoadAllElements(p).size(), 5u);
 }
 
 TEST_F(ActionModel, PickedItemIsTheOneOfThatName) {
-  const ListItems items = LoadELEList(p, "Scanner");  // "scanner" stands before "scan"
+  const ListItems items = LoadElementList(p, "Scanner");  // "scanner" stands before "scan"
   EXPECT_EQ(FindPickedItem(items, "scan"), 1);
   EXPECT_EQ(FindPickedItem(items, " SCANNER "), 0);
   EXPECT_EQ(FindPickedItem(items, "sca"), -1);
   EXPECT_EQ(FindPickedItem(items, ""), -1);
-  EXPECT_EQ(FindPickedItem(LoadList6(p), "$money"), 0);
+  EXPECT_EQ(FindPickedItem(LoadResultList(p), "$money"), 0);
   EXPECT_EQ(FindItemNoCase(LoadToolList(p), "scanner"), 2);
 }
 

@@ -86,15 +86,15 @@ class Picker : public ::testing::Test {
 TEST_F(Picker, ClickingAnElementGivesItsNameTrimmedInLowerCase) {
   auto [value, caption] = Run("MAIL", [](ElementPicker* d) {
     EXPECT_EQ(d->windowTitle(), "Function on mail");
-    EXPECT_EQ(d->Label2->text(), "MESSAGE");
-    EXPECT_EQ(d->c1->currentItem()->text(), "Mail");
+    EXPECT_EQ(d->functionLabel->text(), "MESSAGE");
+    EXPECT_EQ(d->toolList->currentItem()->text(), "Mail");
     ASSERT_NE(d->DrawnControl(1), nullptr);
     EXPECT_EQ(d->DrawnControl(6), nullptr);  // another tool's element
     // Hover shows the stored name; a qonsole shows none and the last stays.
     Hover(d->DrawnControl(2));
-    EXPECT_EQ(d->ll->text(), "Status");
+    EXPECT_EQ(d->hoverLabel->text(), "Status");
     Hover(d->DrawnControl(3));
-    EXPECT_EQ(d->ll->text(), "Status");
+    EXPECT_EQ(d->hoverLabel->text(), "Status");
     Click(d->DrawnControl(1));
   });
   EXPECT_EQ(value, "foo");
@@ -126,14 +126,14 @@ TEST_F(Picker, EveryKindPicksTheWayItShould) {
   auto [value, caption] = Run("Mail", [](ElementPicker* d) {
     RightClick(d->DrawnControl(1));
     EXPECT_TRUE(d->isVisible());
-    d->Command2->click();
+    d->cancelButton->click();
   });
   EXPECT_EQ(value, "");
 }
 
 TEST_F(Picker, SwitchingToolsRedrawsAndReportsTheToolAsListed) {
   auto [value, caption] = Run("mail", [](ElementPicker* d) {
-    ClickRow(d->c1, 1);  // "Mailbox"
+    ClickRow(d->toolList, 1);  // "Mailbox"
     EXPECT_EQ(d->DrawnControl(1), nullptr);
     ASSERT_NE(d->DrawnControl(6), nullptr);
     Click(d->DrawnControl(6));
@@ -144,9 +144,9 @@ TEST_F(Picker, SwitchingToolsRedrawsAndReportsTheToolAsListed) {
 
 TEST_F(Picker, DoubleClickPicksAVariable) {
   auto [value, caption] = Run("Mail", [](ElementPicker* d) {
-    ASSERT_EQ(d->tvar->count(), 2);
-    EXPECT_EQ(d->tvar->item(1)->text(), "$Arr(?)");
-    DoubleClick(d->tvar->viewport(), d->tvar->visualItemRect(d->tvar->item(1)).center());
+    ASSERT_EQ(d->variableList->count(), 2);
+    EXPECT_EQ(d->variableList->item(1)->text(), "$Arr(?)");
+    DoubleClick(d->variableList->viewport(), d->variableList->visualItemRect(d->variableList->item(1)).center());
   });
   EXPECT_EQ(value, "$arr(?)");
   EXPECT_EQ(caption, "mail");
@@ -154,8 +154,8 @@ TEST_F(Picker, DoubleClickPicksAVariable) {
 
 TEST_F(Picker, CancelAndTheCloseBoxPickNothing) {
   auto cancelled = Run("Mail", [](ElementPicker* d) {
-    d->c1->setCurrentRow(1);
-    d->Command2->click();
+    d->toolList->setCurrentRow(1);
+    d->cancelButton->click();
   });
   EXPECT_EQ(cancelled.first, "");
   EXPECT_EQ(cancelled.second, "Mailbox");
@@ -180,10 +180,10 @@ TEST_F(Picker, ElementsBeyondFreeRowsAreDrawn) {
 TEST_F(Picker, AToolOfNoNameStillOffersVariables) {
   host.project.ToolTable = {};
   auto [value, caption] = Run("nothing here", [](ElementPicker* d) {
-    EXPECT_EQ(d->c1->count(), 0);
-    EXPECT_EQ(d->c1->currentRow(), -1);
+    EXPECT_EQ(d->toolList->count(), 0);
+    EXPECT_EQ(d->toolList->currentRow(), -1);
     EXPECT_TRUE(d->Drawn().empty());
-    DoubleClick(d->tvar->viewport(), d->tvar->visualItemRect(d->tvar->item(0)).center());
+    DoubleClick(d->variableList->viewport(), d->variableList->visualItemRect(d->variableList->item(0)).center());
   });
   EXPECT_EQ(value, "$money");
   EXPECT_EQ(caption, "nothing here");
@@ -202,16 +202,16 @@ TEST_F(Condition, PickedEntriesFillTheOperands) {
   ListItems conditions = {"None"};
   WhenModal<ConditionDialog>([](ConditionDialog* d) {
     EXPECT_EQ(d->windowTitle(), "Add Condition");
-    EXPECT_EQ(d->lb->currentItem()->text(), "=");
-    EXPECT_FALSE(d->Check1->isChecked());
-    EXPECT_EQ(d->Text3->text(), "10");
-    ASSERT_EQ(d->List1->count(), 2);
-    d->List1->setCurrentRow(1);  // "scanbutton (Scan)"
-    EXPECT_EQ(d->Text1->text(), "scanbutton");
-    d->List2->setCurrentRow(0);  // "_$Money"
-    EXPECT_EQ(d->Text2->text(), "_$Money");
-    d->lb->setCurrentRow(2);
-    d->Command2->click();
+    EXPECT_EQ(d->operatorList->currentItem()->text(), "=");
+    EXPECT_FALSE(d->loopCheck->isChecked());
+    EXPECT_EQ(d->loopEndEdit->text(), "10");
+    ASSERT_EQ(d->leftPickList->count(), 2);
+    d->leftPickList->setCurrentRow(1);  // "scanbutton (Scan)"
+    EXPECT_EQ(d->leftOperandEdit->text(), "scanbutton");
+    d->rightPickList->setCurrentRow(0);  // "_$Money"
+    EXPECT_EQ(d->rightOperandEdit->text(), "_$Money");
+    d->operatorList->setCurrentRow(2);
+    d->addButton->click();
   });
   EXPECT_EQ(host.AddCondition(conditions, nullptr), "scanbutton > _$Money");
   EXPECT_EQ(conditions, ListItems{"None"});
@@ -220,22 +220,22 @@ TEST_F(Condition, PickedEntriesFillTheOperands) {
 TEST_F(Condition, RefusalsKeepTheDialogOpen) {
   ListItems conditions = {"None", "x = 1"};
   WhenModal<ConditionDialog>([this](ConditionDialog* d) {
-    d->Text1->setText("x");
-    d->Text2->setText("   ");
-    d->Command2->click();
+    d->leftOperandEdit->setText("x");
+    d->rightOperandEdit->setText("   ");
+    d->addButton->click();
     ASSERT_EQ(host.boxes.shown.size(), 1u);
     EXPECT_EQ(host.boxes.shown[0].text, "All fields must be complete.");
     EXPECT_EQ(host.boxes.shown[0].title, "Error");
     EXPECT_EQ(host.boxes.shown[0].icon, MsgIcon::Information);
-    d->Text2->setText("1");
-    d->Check1->setChecked(true);
-    d->Text3->setText("1e30");
-    d->Command2->click();
+    d->rightOperandEdit->setText("1");
+    d->loopCheck->setChecked(true);
+    d->loopEndEdit->setText("1e30");
+    d->addButton->click();
     ASSERT_EQ(host.boxes.shown.size(), 2u);
     EXPECT_EQ(host.boxes.shown[1].text, "The loop can add at most 1000 conditions.");
     EXPECT_TRUE(d->isVisible());
-    d->Text3->setText("3");
-    d->Command2->click();
+    d->loopEndEdit->setText("3");
+    d->addButton->click();
   });
   EXPECT_EQ(host.AddCondition(conditions, nullptr), "x = 1");
   EXPECT_EQ(conditions, (ListItems{"None", "x = 1", "x = 2", "x = 3"}));
@@ -258,14 +258,14 @@ TEST_F(Condition, OperandsTheGameWouldMisreadAreRefused) {
     host.boxes.shown.clear();
     ListItems conditions;
     WhenModal<ConditionDialog>([&c](ConditionDialog* d) {
-      for (auto [box, text] : {std::pair{d->Text1, c.left}, std::pair{d->Text2, c.right}}) {
+      for (auto [box, text] : {std::pair{d->leftOperandEdit, c.left}, std::pair{d->rightOperandEdit, c.right}}) {
         Click(box);
         Type(QString::fromLatin1(text));
         EXPECT_EQ(box->text(), QString::fromLatin1(text));
       }
-      Click(d->Command2);
+      Click(d->addButton);
       // A refusal keeps the dialog open for the mend.
-      if (d->isVisible()) d->Command1->click();
+      if (d->isVisible()) d->cancelButton->click();
     });
     const Text made = host.AddCondition(conditions, nullptr);
     if (*c.refusal) {
@@ -283,10 +283,10 @@ TEST_F(Condition, OperandsTheGameWouldMisreadAreRefused) {
 TEST_F(Condition, CancelAndCloseLeaveTheListAsItWas) {
   ListItems conditions = {"None"};
   WhenModal<ConditionDialog>([](ConditionDialog* d) {
-    d->Text1->setText("x");
-    d->Text2->setText("1");
-    d->Check1->setChecked(true);
-    d->Command1->click();
+    d->leftOperandEdit->setText("x");
+    d->rightOperandEdit->setText("1");
+    d->loopCheck->setChecked(true);
+    d->cancelButton->click();
   });
   EXPECT_EQ(host.AddCondition(conditions, nullptr), "");
   WhenModal<ConditionDialog>([](ConditionDialog* d) { d->close(); });
@@ -301,34 +301,34 @@ TEST_F(Condition, TheEditorUsesBothDialogs) {
   ActionEditorWindow w(call, host);
   auto lconItems = [&w] {
     ListItems out;
-    for (int i = 0; i < w.lcon->count(); ++i) out.push_back(FromQt(w.lcon->item(i)->text()));
+    for (int i = 0; i < w.conditionList->count(); ++i) out.push_back(FromQt(w.conditionList->item(i)->text()));
     return out;
   };
   WhenModal<ConditionDialog>([](ConditionDialog* d) {
-    d->Text1->setText("x");
-    d->Command1->click();
+    d->leftOperandEdit->setText("x");
+    d->cancelButton->click();
   });
-  w.Command6->click();
+  w.addConditionButton->click();
   EXPECT_EQ(lconItems(), ListItems{"None"});
   WhenModal<ConditionDialog>([](ConditionDialog* d) {
-    d->Text1->setText("x");
-    d->Text2->setText("1");
-    d->Check1->setChecked(true);
-    d->Text3->setText("3");
-    d->Command2->click();
+    d->leftOperandEdit->setText("x");
+    d->rightOperandEdit->setText("1");
+    d->loopCheck->setChecked(true);
+    d->loopEndEdit->setText("3");
+    d->addButton->click();
   });
-  w.Command6->click();
+  w.addConditionButton->click();
   EXPECT_EQ(lconItems(), (ListItems{"None", "x = 1", "x = 2", "x = 3"}));
 
-  for (int i = 0; i < w.List1->count(); ++i)
-    if (FunctionNameOf(FromQt(w.List1->item(i)->text())) == "RETURN_LENGTH") w.List1->setCurrentRow(i);
+  for (int i = 0; i < w.functionList->count(); ++i)
+    if (FunctionNameOf(FromQt(w.functionList->item(i)->text())) == "RETURN_LENGTH") w.functionList->setCurrentRow(i);
   WhenModal<ElementPicker>([](ElementPicker* d) {
     ASSERT_NE(d->DrawnControl(1), nullptr);
     Click(d->DrawnControl(1));
   });
-  w.cauto->click();
-  ASSERT_NE(w.lst[6]->currentItem(), nullptr);
-  EXPECT_EQ(w.lst[6]->currentItem()->text(), "scanbutton (Scan)");
+  w.getElementButton->click();
+  ASSERT_NE(w.boxLists[6]->currentItem(), nullptr);
+  EXPECT_EQ(w.boxLists[6]->currentItem()->text(), "scanbutton (Scan)");
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ TEST(PickerRules, ReLoadVarsListsEachArrayOnce) {
   p.ProjectVariables[5] = {"$arr(2)", "b"};
   p.ProjectVariables[7] = {"   ", "x"};
   p.ProjectVariables[9] = {"$odd(", "x"};  // a bracket that never closes
-  const ListItems vars = ReLoadVars(p);
+  const ListItems vars = PickerVariables(p);
   ASSERT_GE(vars.size(), 2u);
   EXPECT_EQ(vars[0], "$Money");
   EXPECT_EQ(vars[1], "$arr(?)");
   for (const Text& v : vars) EXPECT_NE(v, "$arr(2)");
-  EXPECT_TRUE(ReLoadVars(ProjectModel{}).empty());
+  EXPECT_TRUE(PickerVariables(ProjectModel{}).empty());
 }
 
 TEST(PickerRules, OpeningFindsTheToolWhateverItsCase) {

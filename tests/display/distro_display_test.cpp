@@ -36,7 +36,7 @@ const QColor kPicture(240, 176, 16);
 struct QuietUi : DistroUi {
   std::vector<Text> lines, errors;
   void Buttons(bool, bool) override {}
-  void lSay(const Text& t) override { lines.push_back(t); }
+  void ShowProgress(const Text& t) override { lines.push_back(t); }
   void YieldEvents() override {}
   void FontsMessage(const Text&) override {}
   void PickFontFile() override {}

@@ -24,7 +24,7 @@ struct RecordingDistroUi : DistroUi {
     create = c;
     close = cl;
   }
-  void lSay(const Text& t) override { lines.push_back(t); }
+  void ShowProgress(const Text& t) override { lines.push_back(t); }
   void YieldEvents() override {}
   void FontsMessage(const Text& t) override { fontMessages.push_back(t); }
   void PickFontFile() override {

@@ -41,13 +41,13 @@ class DistroWindowTest : public DistroTest {
 TEST_F(DistroWindowTest, PadPanelWidensTheDialogCentred) {
   TestDistro d(session, boxes, opener);
   EXPECT_EQ(Twips(&d).Width, kDistroNarrowTwips);
-  EXPECT_FALSE(d.cpad->isChecked());
+  EXPECT_FALSE(d.padCheck->isChecked());
   EXPECT_EQ(d.txtCost->text(), QStringLiteral("14.95"));
 
-  d.cpad->setChecked(true);
+  d.padCheck->setChecked(true);
   EXPECT_EQ(Twips(&d).Width, kDistroWideTwips);
   EXPECT_NEAR(Twips(&d).Left, std::max(0.0, ScreenWidthTwips() / 2 - kDistroWideTwips / 2.0), 15);
-  d.cpad->setChecked(false);
+  d.padCheck->setChecked(false);
   EXPECT_EQ(Twips(&d).Width, kDistroNarrowTwips);
   EXPECT_NEAR(Twips(&d).Left, ScreenWidthTwips() / 2 - kDistroNarrowTwips / 2.0, 15);
 }
@@ -62,17 +62,17 @@ TEST_F(DistroWindowTest, PadBoxKeepsTheDialogsVerticalPlace) {
   d.show();
   const int top = d.geometry().y();
   ASSERT_GT(top, 0);
-  const QPoint box(6, d.cpad->height() / 2);
+  const QPoint box(6, d.padCheck->height() / 2);
 
-  QTest::mouseClick(d.cpad, Qt::LeftButton, {}, box);
-  ASSERT_TRUE(d.cpad->isChecked());
+  QTest::mouseClick(d.padCheck, Qt::LeftButton, {}, box);
+  ASSERT_TRUE(d.padCheck->isChecked());
   EXPECT_EQ(d.geometry().y(), top);
   EXPECT_EQ(Twips(&d).Width, kDistroWideTwips);
   // Wider than a small screen, it still leaves the box on it to untick.
-  EXPECT_GE(d.cpad->mapToGlobal(box).x(), 0);
+  EXPECT_GE(d.padCheck->mapToGlobal(box).x(), 0);
 
-  QTest::mouseClick(d.cpad, Qt::LeftButton, {}, box);
-  ASSERT_FALSE(d.cpad->isChecked());
+  QTest::mouseClick(d.padCheck, Qt::LeftButton, {}, box);
+  ASSERT_FALSE(d.padCheck->isChecked());
   EXPECT_EQ(d.geometry().y(), top);
   EXPECT_EQ(Twips(&d).Width, kDistroNarrowTwips);
 }
@@ -83,13 +83,13 @@ TEST_F(DistroWindowTest, BoxesWriteIntoTheProjectAndLongTextsStayWhole) {
   p.ProjectDescriptionShort = Text(60, 's');  // longer than its box takes
   p.ProjectKeywords = "";
   TestDistro d(session, boxes, opener);
-  EXPECT_EQ(d.txtD45->text().size(), 60);
+  EXPECT_EQ(d.txtShortDescription->text().size(), 60);
   EXPECT_EQ(p.ProjectDescriptionShort, Text(60, 's'));
-  EXPECT_EQ(d.txtD250->toPlainText(), QStringLiteral("Desc"));
+  EXPECT_EQ(d.txtMediumDescription->toPlainText(), QStringLiteral("Desc"));
   EXPECT_EQ(d.txtKeywords->text(), QStringLiteral("hacking, hackers"));
 
   d.txtKeywords->setText(QStringLiteral("cyber, spies"));
-  d.txtD2000->setPlainText(QStringLiteral("Long\ntext"));
+  d.txtLongDescription->setPlainText(QStringLiteral("Long\ntext"));
   EXPECT_EQ(p.ProjectKeywords, "cyber, spies");
   EXPECT_EQ(p.ProjectDescriptionLong, "Long\ntext");
   EXPECT_EQ(p.ProjectDescriptionMedium, "Desc");
@@ -104,27 +104,27 @@ TEST_F(DistroWindowTest, NoClosingWhileBuildingAndOneBuildPerOpening) {
     d.close();
     d.reject();
     visibleDuringBuild = d.isVisible();
-    closeEnabledDuringBuild = d.Command2->isEnabled();
+    closeEnabledDuringBuild = d.closeButton->isEnabled();
   };
 
-  d.Command1->click();
+  d.createButton->click();
 
   EXPECT_TRUE(visibleDuringBuild);
   EXPECT_FALSE(closeEnabledDuringBuild);
-  EXPECT_TRUE(d.List1->currentItem()->text().startsWith(QStringLiteral("The game is in Data/My Game/Distro")));
-  EXPECT_FALSE(d.Command1->isEnabled());
-  EXPECT_TRUE(d.Command2->isEnabled());
+  EXPECT_TRUE(d.progressList->currentItem()->text().startsWith(QStringLiteral("The game is in Data/My Game/Distro")));
+  EXPECT_FALSE(d.createButton->isEnabled());
+  EXPECT_TRUE(d.closeButton->isEnabled());
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Fonts"));
   // The closing message names the folder and the command.
   EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Distribute"));
-  EXPECT_EQ(boxes.shown[1].text, d.List1->currentItem()->text());
+  EXPECT_EQ(boxes.shown[1].text, d.progressList->currentItem()->text());
   EXPECT_EQ(opener.folders, std::vector<Text>{Distro().string()});
 
-  const int lines = d.List1->count();
+  const int lines = d.progressList->count();
   d.Create();
-  EXPECT_EQ(d.List1->count(), lines);
-  d.Command2->click();
+  EXPECT_EQ(d.progressList->count(), lines);
+  d.closeButton->click();
   EXPECT_FALSE(d.isVisible());
 }
 
@@ -132,13 +132,13 @@ TEST_F(DistroWindowTest, FailedBuildLeavesTheDialogClosable) {
   session.Project.GameBackground = "gone.bmp";
   TestDistro d(session, boxes, opener);
   d.show();
-  d.Command1->click();
+  d.createButton->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Error"));
   EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
   EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("gone.bmp")));
-  EXPECT_FALSE(d.Command1->isEnabled());
-  EXPECT_TRUE(d.Command2->isEnabled());
+  EXPECT_FALSE(d.createButton->isEnabled());
+  EXPECT_TRUE(d.closeButton->isEnabled());
   d.close();
   EXPECT_FALSE(d.isVisible());
 }
@@ -147,13 +147,13 @@ TEST_F(DistroWindowTest, FontPickerPreselectsAndAnswersOk) {
   session.FontFileChoice = "Tahoma";
   FontFilePicker f(session, boxes, opener, {"arial.ttf", "tahoma.ttf"});
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Select Font"));
-  EXPECT_EQ(f.Label2->text(), QStringLiteral("Tahoma"));
-  EXPECT_EQ(f.File1->currentRow(), 1);
-  f.Command1->click();
+  EXPECT_EQ(f.fontNameLabel->text(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(f.fileList->currentRow(), 1);
+  f.checkFontsButton->click();
   EXPECT_EQ(opener.folders, std::vector<Text>{FontsPath()});
-  f.File1->setCurrentRow(0);
+  f.fileList->setCurrentRow(0);
   f.show();
-  f.Command3->click();
+  f.okButton->click();
   EXPECT_EQ(session.FontFileChoice, "arial.ttf");
   EXPECT_FALSE(f.isVisible());
 }
@@ -162,8 +162,8 @@ TEST_F(DistroWindowTest, FontPickerWithoutFilesAsksAndItsCloseBoxKeepsTheName) {
   session.FontFileChoice = "Tahoma";
   FontFilePicker f(session, boxes, opener, {});
   f.show();
-  f.Command3->click();
-  f.Command3->click();
+  f.okButton->click();
+  f.okButton->click();
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Please select a file"));
   EXPECT_EQ(boxes.shown[0].title, QStringLiteral("!!!"));
