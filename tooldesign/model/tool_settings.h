@@ -114,7 +114,7 @@ class ToolSettings {
   void SetCaption(std::string_view text);  // tname
   void SetClock(bool on) { project_.ClockOn = on; }
   void SaveTopMenu(std::string_view box);  // "Save" of the menu structure
-  // "Set Font..." of the side menu on Label7's look. True when applied.
+  // "Set Font..." of the side menu on SideMenuExample's look. True when applied.
   bool SideMenuFont();
   // Colour buttons of the top menu and the quick list: open on the
   // setting's own colour; Cancel changes nothing. True when changed.
@@ -140,7 +140,7 @@ class ToolSettings {
   void RemoveIcon();
 
   FramePreview Frame;
-  FontLook Label7;  // the side-menu example
+  FontLook SideMenuExample;  // the side-menu example
   FontLook Qlcap;   // the quick-list sample entry
 
  private:

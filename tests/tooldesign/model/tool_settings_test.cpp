@@ -308,7 +308,7 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   host.fontResult = kFontChoiceCancelled;
   EXPECT_FALSE(pages.SideMenuFont());
   EXPECT_EQ(p.SideMenuFontSize, 9);
-  EXPECT_EQ(pages.Label7.FontName, "Arial");
+  EXPECT_EQ(pages.SideMenuExample.FontName, "Arial");
   // The dialog opens on Label7, its alignment included.
   EXPECT_EQ(host.fontGiven.FontChoiceName, "Arial");
   EXPECT_EQ(host.fontGiven.FontChoiceAlignment, 2);
@@ -318,7 +318,7 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   EXPECT_EQ(p.SideMenuFontName, "Courier");
   EXPECT_EQ(p.SideMenuFontSize, 11);
   EXPECT_EQ(p.SideMenuAlign, "1");
-  EXPECT_EQ(pages.Label7.Alignment, 1);
+  EXPECT_EQ(pages.SideMenuExample.Alignment, 1);
 }
 
 TEST_F(ToolSettingsTest, TheQuickListFontTakesOnlyTheForeColour) {
