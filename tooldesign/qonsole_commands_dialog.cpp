@@ -68,8 +68,6 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
 
   Caption(page1, "Command Name (Use only a-z characters, no spaces)", 120, 120, 3240, 480);
   commandName = Place(new QLineEdit(page1), "Text1", 120, 600, 3240, 315);
-  QLineEdit** boxes4[] = {&p1, &p2, &p3, &p4};
-  QLabel** labels4[] = {&l1, &l2, &l3, &l4};
   const char* boxNames[] = {"p1", "p2", "p3", "p4"};
   const char* labelNames[] = {"l1", "l2", "l3", "l4"};
   const char* captionNames[] = {"ll(1)", "ll(2)", "ll(3)", "ll(4)"};
@@ -77,8 +75,8 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
     const double top = 1080 + 720.0 * i;
     parameterCaptions[i] = Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1), captionNames[i],
                   120, top, 1800, 240);
-    *labels4[i] = Place(new QLabel(page1), labelNames[i], 1980, top, 1380, 240);
-    *boxes4[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3240, 315);
+    parameterLinks[i] = Place(new QLabel(page1), labelNames[i], 1980, top, 1380, 240);
+    parameterBoxes[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3240, 315);
   }
   Caption(page1, "Help String", 120, 3960, 3240);
   helpString = Place(new QLineEdit(page1), "Text2", 120, 4200, 3240, 315);
@@ -118,13 +116,11 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
 }
 
 QLineEdit* QonsoleCommandsDialog::ParameterBox(int i) const {
-  QLineEdit* const boxes[] = {p1, p2, p3, p4};
-  return boxes[i];
+  return parameterBoxes[i];
 }
 
 QLabel* QonsoleCommandsDialog::ParameterLabel(int i) const {
-  QLabel* const labels[] = {l1, l2, l3, l4};
-  return labels[i];
+  return parameterLinks[i];
 }
 
 void QonsoleCommandsDialog::SetALLFalse() {

@@ -30,9 +30,9 @@ class QonsoleCommandsDialog : public QDialog {
   QListWidget* builtInList = nullptr;  // the built-ins
   QLineEdit* commandName = nullptr;    // command name
   QListWidget* actionCommandList = nullptr;  // the action commands to link to
-  QLineEdit *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr;
+  std::array<QLineEdit*, 4> parameterBoxes{};
   std::array<QLabel*, 4> parameterCaptions{};   // "Parameter n Name"
-  QLabel *l1 = nullptr, *l2 = nullptr, *l3 = nullptr, *l4 = nullptr;  // the linked parameter texts
+  std::array<QLabel*, 4> parameterLinks{};  // the linked parameter texts
   QLineEdit* helpString = nullptr;    // help string
   QPushButton *addButton = nullptr, *removeButton = nullptr, *saveButton = nullptr, *cancelButton = nullptr;
 

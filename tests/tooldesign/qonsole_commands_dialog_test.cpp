@@ -44,8 +44,8 @@ struct Boxes {
 };
 Boxes BoxesOf(const QonsoleCommandsDialog& d) {
   Boxes b;
-  QLineEdit* boxes[] = {d.p1, d.p2, d.p3, d.p4};
-  QLabel* labels[] = {d.l1, d.l2, d.l3, d.l4};
+  QLineEdit* boxes[] = {d.parameterBoxes[0], d.parameterBoxes[1], d.parameterBoxes[2], d.parameterBoxes[3]};
+  QLabel* labels[] = {d.parameterLinks[0], d.parameterLinks[1], d.parameterLinks[2], d.parameterLinks[3]};
   for (int i = 0; i < 4; ++i) {
     const bool shown = !boxes[i]->isHidden();
     EXPECT_EQ(!d.parameterCaptions[i]->isHidden(), shown) << i;
@@ -133,15 +133,15 @@ TEST_F(QonsoleDialog, AddOnTheCustomPageListsTheEntryAndKeepsTheBoxes) {
   d.commandTabs->setCurrentIndex(1);
   Choose(d.actionCommandList, "MESSAGE [:TITLE] [:TEXT]");
   d.commandName->setText(QStringLiteral("scan it"));
-  d.p1->setText(QStringLiteral("t"));
-  d.p2->setText(QStringLiteral(" m "));
+  d.parameterBoxes[0]->setText(QStringLiteral("t"));
+  d.parameterBoxes[1]->setText(QStringLiteral(" m "));
   d.addButton->click();
   d.addButton->click();  // no test for a name already listed
   ASSERT_EQ(d.commandList->count(), 6);
   EXPECT_EQ(ItemsOf(d.commandList)[4], "SCANIT [T] [M] (This command does...) = MESSAGE");
   EXPECT_EQ(ItemsOf(d.commandList)[5], ItemsOf(d.commandList)[4]);
   EXPECT_EQ(d.commandName->text(), QStringLiteral("scanit"));
-  EXPECT_EQ(d.p2->text(), QStringLiteral("m"));
+  EXPECT_EQ(d.parameterBoxes[1]->text(), QStringLiteral("m"));
   EXPECT_EQ(d.helpString->text(), QStringLiteral("This command does..."));
 
   Choose(d.actionCommandList, "EXIT_GAME");
@@ -162,13 +162,13 @@ TEST_F(QonsoleDialog, AddAnswersWithItsMessagesInOrder) {
   d.addButton->click();  // a separator
   Choose(d.actionCommandList, "MESSAGE [:TITLE] [:TEXT]");
   d.commandName->clear();
-  d.p2->setText(QStringLiteral("m"));
+  d.parameterBoxes[1]->setText(QStringLiteral("m"));
   d.addButton->click();
-  d.p1->setText(QStringLiteral("t"));
-  d.p2->setText(QStringLiteral("   "));
+  d.parameterBoxes[0]->setText(QStringLiteral("t"));
+  d.parameterBoxes[1]->setText(QStringLiteral("   "));
   d.addButton->click();
-  EXPECT_EQ(d.p2->text(), QString());
-  d.p2->setText(QStringLiteral("m"));
+  EXPECT_EQ(d.parameterBoxes[1]->text(), QString());
+  d.parameterBoxes[1]->setText(QStringLiteral("m"));
   d.addButton->click();
   d.commandName->setText(QStringLiteral("scan=it"));
   d.addButton->click();
@@ -287,7 +287,7 @@ TEST_F(QonsoleDialog, EveryOpeningStartsFresh) {
       EXPECT_EQ(d->commandTabs->currentIndex(), 0);
       EXPECT_EQ(d->helpString->text(), QStringLiteral("This command does..."));
       EXPECT_EQ(d->commandList->count(), 1);
-      EXPECT_TRUE(d->p1->isHidden());
+      EXPECT_TRUE(d->parameterBoxes[0]->isHidden());
       d->commandTabs->setCurrentIndex(1);
       Choose(d->actionCommandList, "OPEN [:TOOL]");
       d->helpString->setText(QStringLiteral("changed"));

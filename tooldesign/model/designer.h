@@ -252,8 +252,8 @@ class ToolDesigner {
   bool AdjustingVisible = false;  // " Adjusting mass positions, please wait... "
   bool AddElementEnabled = true;  // the add-element button
   bool ToolListEnabled = true;     // the tool list
-  Text ToolListEntry;           // List1's selected entry; empty: none
-  Text KindListEntry;           // List2's selected entry; empty: none
+  Text ToolListEntry;           // the tool list's selected entry; empty: none
+  Text KindListEntry;           // the element kind list's selected entry; empty: none
   bool LazyArray = false;          // "Lazy Array"
 
  private:

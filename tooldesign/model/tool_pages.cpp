@@ -9,6 +9,11 @@ namespace zel {
 
 namespace {
 
+// "Show stools" lists the first tool slots only; a Qlob's code view stops
+// after this many lines.
+constexpr int kShownToolSlots = 20;
+constexpr size_t kQlobViewLines = 245;
+
 // The variable list sorts itself as the platform's sorted list did: case
 // does not count, then the texts as they stand.
 bool SortsBefore(const Text& a, const Text& b) {
@@ -152,7 +157,7 @@ void ToolPages::OpenAnAssignments(std::string_view trigger) {
 
 Text ToolPages::ShowStools() const {
   Text lines;
-  for (int i = 1; i <= 20; ++i) lines += NumberText(i) + " - " + project_.ToolTable[i] + "\r\n";
+  for (int i = 1; i <= kShownToolSlots; ++i) lines += NumberText(i) + " - " + project_.ToolTable[i] + "\r\n";
   host_.Message("", lines, ToolPagesHost::Icon::Information);
   return lines;
 }
@@ -287,7 +292,7 @@ Text ToolPages::QlobData(std::string_view entry) {
   const std::vector<Text> fields = SplitAll(Trim(t.substr(blank)), "`");
   auto field = [&](size_t i) -> Text { return i <= fields.size() ? Trim(fields[i - 1]) : Text(); };
   Text view;
-  for (size_t i = 1; i <= 245; ++i) {
+  for (size_t i = 1; i <= kQlobViewLines; ++i) {
     if (field(i).empty() && field(i + 1).empty() && field(i + 2).empty()) break;
     const Text line = " " + field(i);
     view += "\r\n";

@@ -48,16 +48,16 @@ FontLook LookFrom(const FontChoice& choice);
 // The template picture with its three handles and the border (twips,
 // relative to the template).
 struct FramePreview {
-  float Width = 2910, Height = 1725;  // Picture1
+  float Width = 2910, Height = 1725;  // the template picture
   float CapLeft = 0, CapTop = 0;      // pcap, 1,455 x 255
   float DivLeft = 0;                  // pdiv, 135 x 1,095, always at top 0
   float XLeft = 0, XTop = 0;          // px
   float XWidth = 375, XHeight = 375;
   bool HandlesVisible = false;  // pcap and px
-  bool BorderVisible = false;   // Shape1
+  bool BorderVisible = false;   // the template border
   int16_t BorderWidth = 1;
   int32_t BorderColor = 0;
-  float BorderW = 2910, BorderH = 1725;  // Shape1's size, at 0, 0
+  float BorderW = 2910, BorderH = 1725;  // the template border's size, at 0, 0
 };
 
 // Where SetScheme puts the frame on the Tool Creator canvas (twips).
@@ -69,13 +69,13 @@ struct SchemeLayout {
 
 enum class PicturePick { Template, Stretcher, Icon, Lock };
 enum class ColourButton {
-  TopFore,      // Command23 "Forecolor": Label18
-  TopBack,      // Command24 "Backcolor": Label19
-  TopForeSel,   // Command25 "Forecolor Sel": Label20
-  TopBackSel,   // Command12 "Backcolor Sel": Label21
-  QuickBack,    // Command26 "Change Back Color": ql
-  QuickBorder,  // Command27 "Change Border Color": qlb
-  QuickSel,     // Command29 "Change Sel Back Color": qsel
+  TopFore,      // "Forecolor": the top item's text
+  TopBack,      // "Backcolor": the top item
+  TopForeSel,   // "Forecolor Sel": the selected item's text
+  TopBackSel,   // "Backcolor Sel": the selected item
+  QuickBack,    // "Change Back Color": the quick list
+  QuickBorder,  // "Change Border Color": its border
+  QuickSel,     // "Change Sel Back Color": its selection
 };
 
 inline constexpr char kPictureCopyFailed[] =
@@ -109,7 +109,7 @@ class ToolSettings {
   SchemeLayout SetScheme(float canvasWidth, float templateWidth) const;
 
   // ---- Menu Config ----
-  // Stores all three flags (Check3, Check4, Check5); nothing while loading.
+  // Stores all three flags (start, side and top menu); nothing while loading.
   void SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading);
   void SetCaption(std::string_view text);  // tname
   void SetClock(bool on) { project_.ClockOn = on; }
