@@ -33,10 +33,9 @@ class DefaultStylesDialog : public QDialog {
   QFrame* sampleQonsole = nullptr;
   QLabel* qonsoleCaption = nullptr;
   QFrame* hoverColourBox = nullptr;  // "Forecolor change on mouseover"
-  // "Configure..." of the pages: configureListButton list, configureButtonButton button,
-  // configureLabelButton label, configureTextButton text, configureQonsoleButton qonsole.
-  QPushButton *configureListButton = nullptr, *configureButtonButton = nullptr, *configureLabelButton = nullptr, *configureTextButton = nullptr,
-              *configureQonsoleButton = nullptr;
+  // "Configure..." of the pages: list, button, label, text and qonsole.
+  QPushButton *configureListButton = nullptr, *configureButtonButton = nullptr, *configureLabelButton = nullptr,
+              *configureTextButton = nullptr, *configureQonsoleButton = nullptr;
   QPushButton* closeButton = nullptr;  // "Close"
 
   void Configure(StyleKind kind);

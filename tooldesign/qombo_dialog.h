@@ -30,7 +30,8 @@ class QomboDialog : public QDialog {
   DesignCanvasView* drawing = nullptr;
   QLabel* dragBox = nullptr;
   QLineEdit *leftBox = nullptr, *topBox = nullptr;
-  QLineEdit *typeOneSample = nullptr, *typeTwoSample = nullptr, *typeSixSample = nullptr;  // samples of types 1, 2 and 6
+  // The text samples of types 1, 2 and 6.
+  QLineEdit *typeOneSample = nullptr, *typeTwoSample = nullptr, *typeSixSample = nullptr;
   std::array<QRadioButton*, 7> typeOptions{};
   QPushButton *addButton = nullptr, *cancelButton = nullptr;
 

@@ -73,8 +73,8 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   const char* captionNames[] = {"ll(1)", "ll(2)", "ll(3)", "ll(4)"};
   for (int i = 0; i < 4; ++i) {
     const double top = 1080 + 720.0 * i;
-    parameterCaptions[i] = Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1), captionNames[i],
-                  120, top, 1800, 240);
+    parameterCaptions[i] =
+        Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1), captionNames[i], 120, top, 1800, 240);
     parameterLinks[i] = Place(new QLabel(page1), labelNames[i], 1980, top, 1380, 240);
     parameterBoxes[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3240, 315);
   }
@@ -115,13 +115,9 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { CancelAndClose(); }); });
 }
 
-QLineEdit* QonsoleCommandsDialog::ParameterBox(int i) const {
-  return parameterBoxes[i];
-}
+QLineEdit* QonsoleCommandsDialog::ParameterBox(int i) const { return parameterBoxes[i]; }
 
-QLabel* QonsoleCommandsDialog::ParameterLabel(int i) const {
-  return parameterLinks[i];
-}
+QLabel* QonsoleCommandsDialog::ParameterLabel(int i) const { return parameterLinks[i]; }
 
 void QonsoleCommandsDialog::SetALLFalse() {
   for (int i = 0; i < kQonsoleParameterBoxes; ++i) {

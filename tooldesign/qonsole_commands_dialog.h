@@ -25,15 +25,15 @@ class QonsoleCommandsDialog : public QDialog {
   QonsoleCommandsDialog(std::string_view qonsoleCommandsText, MessageBoxes& boxes,
                         QWidget* parent = nullptr);
 
-  QListWidget* commandList = nullptr;  // the qonsole's commands
-  QTabWidget* commandTabs = nullptr;    // 0 "Default Commands", 1 "Custom Commands"
-  QListWidget* builtInList = nullptr;  // the built-ins
-  QLineEdit* commandName = nullptr;    // command name
+  QListWidget* commandList = nullptr;        // the qonsole's commands
+  QTabWidget* commandTabs = nullptr;         // 0 "Default Commands", 1 "Custom Commands"
+  QListWidget* builtInList = nullptr;        // the built-ins
+  QLineEdit* commandName = nullptr;          // command name
   QListWidget* actionCommandList = nullptr;  // the action commands to link to
   std::array<QLineEdit*, 4> parameterBoxes{};
-  std::array<QLabel*, 4> parameterCaptions{};   // "Parameter n Name"
-  std::array<QLabel*, 4> parameterLinks{};  // the linked parameter texts
-  QLineEdit* helpString = nullptr;    // help string
+  std::array<QLabel*, 4> parameterCaptions{};  // "Parameter n Name"
+  std::array<QLabel*, 4> parameterLinks{};     // the linked parameter texts
+  QLineEdit* helpString = nullptr;             // help string
   QPushButton *addButton = nullptr, *removeButton = nullptr, *saveButton = nullptr, *cancelButton = nullptr;
 
   // Hides the parameter boxes with their captions and labels.

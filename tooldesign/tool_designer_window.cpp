@@ -194,7 +194,8 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   windowEdge_ = new WindowEdge(canvasView);
   windowEdge_->setObjectName(QStringLiteral("windowEdge"));
   windowEdge_->hide();
-  for (QWidget* l : std::initializer_list<QWidget*>{windowEdge_, toolBorder_, frameLeft, frameRight, frameStretch, titleLabel}) {
+  for (QWidget* l :
+       std::initializer_list<QWidget*>{windowEdge_, toolBorder_, frameLeft, frameRight, frameStretch, titleLabel}) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->lower();
   }

@@ -90,7 +90,8 @@ class ToolDesignerWindow : public QWidget,
   QPushButton *addElementButton = nullptr, *qomboButton = nullptr, *growCanvasButton = nullptr;
   QScrollArea* scroller = nullptr;
   DesignCanvasView* canvasView = nullptr;
-  QLabel *adjustingLabel = nullptr, *titleLabel = nullptr, *frameLeft = nullptr, *frameRight = nullptr, *frameStretch = nullptr;
+  QLabel *adjustingLabel = nullptr, *titleLabel = nullptr, *frameLeft = nullptr, *frameRight = nullptr,
+         *frameStretch = nullptr;
   QLabel *sizeHintLabel = nullptr, *positionHintLabel = nullptr;
   // 2 "Menu Config"
   QCheckBox *startMenuCheck = nullptr, *sideMenuCheck = nullptr, *topMenuCheck = nullptr, *clockCheck = nullptr;

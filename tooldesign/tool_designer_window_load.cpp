@@ -49,9 +49,11 @@ void ShowPicture(QLabel* l, const QPixmap& pic, bool fitWidget) {
 }  // namespace
 
 void ToolDesignerWindow::BlockLoadSignals() {
-  QObject* boxes[] = {actualPositionCheck, borderCheck, startMenuCheck, sideMenuCheck, topMenuCheck, clockCheck, quickListCheck, lazyArrayCheck, helpCheck, showMoversOption,
-                      hideMoversOption, newToolName, sideMenuCaption, variableName, variableValue, topMenuText, hiddenTools, qlobCode, helpText, kindList, variableList,
-                      triggerList, qlobList, qlobFunctions};
+  QObject* boxes[] = {actualPositionCheck, borderCheck,    startMenuCheck,  sideMenuCheck, topMenuCheck,
+                      clockCheck,          quickListCheck, lazyArrayCheck,  helpCheck,     showMoversOption,
+                      hideMoversOption,    newToolName,    sideMenuCaption, variableName,  variableValue,
+                      topMenuText,         hiddenTools,    qlobCode,        helpText,      kindList,
+                      variableList,        triggerList,    qlobList,        qlobFunctions};
   for (QObject* o : boxes) quiet_.push_back(std::make_unique<QSignalBlocker>(o));
 }
 
@@ -99,8 +101,8 @@ void ToolDesignerWindow::LoadPageLists() {
   Guarded([&] { quickListCheck->setChecked(p.QuickListOn); });
   Guarded([&] {
     Fill(quickList, p.QuickListBackColor);
-    quickListBorder->setStyleSheet(QStringLiteral("QFrame#qlb { border: 1px solid %1; }")
-                           .arg(ToQColor(p.QuickListBorderColor).name()));
+    quickListBorder->setStyleSheet(
+        QStringLiteral("QFrame#qlb { border: 1px solid %1; }").arg(ToQColor(p.QuickListBorderColor).name()));
     const int border = 1;
     quickListBorder->setGeometry(0, 0, quickList->width() - border, quickListBorder->height());
     quickList->resize(quickList->width(), quickListBorder->height() - border);
@@ -142,8 +144,8 @@ void ToolDesignerWindow::LoadToolStyle() {
   Guarded([&] {
     const int border = p.ToolsBorderWidth > 0 ? std::min<int>(p.ToolsBorderWidth, 50) : 1;
     templateBorder->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: %1px solid %2; }")
-                              .arg(border)
-                              .arg(ToQColor(p.ToolsBorderColor).name()));
+                                      .arg(border)
+                                      .arg(ToQColor(p.ToolsBorderColor).name()));
     templateBorder->setGeometry(0, 0, templatePicture->width() - border, templatePicture->height() - border);
   });
 }
@@ -171,7 +173,8 @@ void ToolDesignerWindow::LoadAfterTools() {
       ShowPicture(toolIcon, ResourcePicture("uimages", LowerTrim(p.ToolsIconFile)), false);
   });
   Guarded([&] {
-    if (!Trim(p.ToolsLockFile).empty()) ShowPicture(lockedIcon, ResourcePicture("uimages", LowerTrim(p.ToolsLockFile)), false);
+    if (!Trim(p.ToolsLockFile).empty())
+      ShowPicture(lockedIcon, ResourcePicture("uimages", LowerTrim(p.ToolsLockFile)), false);
   });
   Guarded([&] {
     QFont f = sideMenuExample->font();
@@ -263,7 +266,8 @@ void ToolDesignerWindow::PlaceToolFrame() {
     canvasView->Sync();
   }
   // Under the elements, in the play screen's order of the frame's pieces.
-  for (QWidget* piece : std::initializer_list<QWidget*>{windowEdge_, border, titleLabel, frameStretch, frameLeft, frameRight})
+  for (QWidget* piece :
+       std::initializer_list<QWidget*>{windowEdge_, border, titleLabel, frameStretch, frameLeft, frameRight})
     piece->lower();
 }
 
@@ -281,7 +285,8 @@ void ToolDesignerWindow::SetOpt() {
   topMenuPreview->setVisible(topMenuCheck->isChecked());
   toolsPreview->setVisible(sideMenuCheck->isChecked());
   startPreview->setVisible(startMenuCheck->isChecked());
-  settingsPages_->Pages().SetOpt(startMenuCheck->isChecked(), sideMenuCheck->isChecked(), topMenuCheck->isChecked(), FormLoading);
+  settingsPages_->Pages().SetOpt(startMenuCheck->isChecked(), sideMenuCheck->isChecked(), topMenuCheck->isChecked(),
+                                 FormLoading);
 }
 
 // ---------------------------------------------------------------- lists

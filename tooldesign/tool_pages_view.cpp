@@ -147,9 +147,8 @@ void ToolPagesView::BuildVariables() {
   Caption(page, "Label22", "Array Variable:  $myarray(5)", {5760, 3540, 4800, 255});
   connect(addVariableButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddVariable(); }); });
   connect(removeVariableButton, &QPushButton::clicked, this, [this] { Guarded([&] { RemoveVariable(); }); });
-  connect(specialVarsButton, &QPushButton::clicked, this, [this] {
-    Guarded([&] { Message("Special Variables", pages_.SpecialVariables(), Icon::Information); });
-  });
+  connect(specialVarsButton, &QPushButton::clicked, this,
+          [this] { Guarded([&] { Message("Special Variables", pages_.SpecialVariables(), Icon::Information); }); });
 }
 
 void ToolPagesView::ReLoadVars() {
@@ -189,7 +188,8 @@ void ToolPagesView::RemoveVariable() {
   pages_.VariableIndex = w_.variableList->currentRow();
   const int before = static_cast<int>(pages_.Variables.size());
   pages_.RemoveSelectedVariable();
-  if (static_cast<int>(pages_.Variables.size()) == before && pages_.VariableIndex == w_.variableList->currentRow()) return;
+  if (static_cast<int>(pages_.Variables.size()) == before && pages_.VariableIndex == w_.variableList->currentRow())
+    return;
   ShowVariables();
   QSignalBlocker quiet(w_.variableList);
   w_.variableList->setCurrentRow(pages_.VariableIndex);
@@ -217,12 +217,12 @@ void ToolPagesView::BuildQlobs() {
   connect(w_.qlobList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([&] { QlobDoubleClicked(); }); });
   connect(w_.qlobCode, &QPlainTextEdit::textChanged, this, [this] { w_.saveEditsButton->setEnabled(true); });
   connect(w_.qlobFunctions, qOverload<int>(&QComboBox::activated), this,
-          [this](int index) { Guarded([&] { FunctionTemplate(w_.qlobFunctions->itemText(index)); }); });
+          [this](int index) { Guarded([&] { InsertFunctionTemplate(w_.qlobFunctions->itemText(index)); }); });
   // A typed text that is no entry of the list is inserted as typed.
   connect(w_.qlobFunctions->lineEdit(), &QLineEdit::returnPressed, this, [this] {
     Guarded([&] {
       const QString typed = w_.qlobFunctions->currentText();
-      if (w_.qlobFunctions->findText(typed, Qt::MatchExactly) < 0) FunctionTemplate(typed);
+      if (w_.qlobFunctions->findText(typed, Qt::MatchExactly) < 0) InsertFunctionTemplate(typed);
     });
   });
   connect(w_.newQlobButton, &QPushButton::clicked, this, [this] {
@@ -273,7 +273,7 @@ void ToolPagesView::QlobDoubleClicked() {
   ShowQlobList();
 }
 
-void ToolPagesView::FunctionTemplate(const QString& function) {
+void ToolPagesView::InsertFunctionTemplate(const QString& function) {
   const std::optional<Text> insert = ToolPages::FunctionTemplate(FromQt(function));
   if (!insert) return;
   const QString text = ToBox(*insert);

@@ -22,11 +22,9 @@ class ToolPagesView : public QObject, public ToolPagesHost {
   ToolPages& Model() { return pages_; }
 
   // Tool Creator.
-  QPushButton *addToolButton = nullptr;   // "Add"
-  QPushButton *moveUpButton = nullptr;   // move up
-  QPushButton *moveDownButton = nullptr;  // move down
-  QPushButton *moveTopButton = nullptr;  // move to top
-  QPushButton *assignButton = nullptr;  // "Assign"
+  QPushButton* addToolButton = nullptr;  // "Add"
+  QPushButton *moveUpButton = nullptr, *moveDownButton = nullptr, *moveTopButton = nullptr;
+  QPushButton* assignButton = nullptr;  // "Assign"
   // Custom Variables.
   QPushButton *addVariableButton = nullptr, *removeVariableButton = nullptr, *specialVarsButton = nullptr;
   // Qlob Functions.
@@ -62,7 +60,7 @@ class ToolPagesView : public QObject, public ToolPagesHost {
   void ShowQlobList();
   void QlobClicked();
   void QlobDoubleClicked();
-  void FunctionTemplate(const QString& function);
+  void InsertFunctionTemplate(const QString& function);
   void SaveManualEdits();
 
   ToolDesignerWindow& w_;

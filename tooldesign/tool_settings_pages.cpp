@@ -100,7 +100,8 @@ void ToolSettingsPages::BuildButtons() {
   quickBackButton = Button(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
   quickBorderButton = Button(quick, "Command27", "Change Border Color", {3360, 1080, 3000, 375});
   quickSelButton = Button(quick, "Command29", "Change Sel Back Color", {3360, 1560, 3000, 375});
-  quickFontButton = Button(quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4800, 375});
+  quickFontButton =
+      Button(quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4800, 375});
 
   QWidget* options = Page(w_, 6);
   startupButton = Button(options, "Command19", "Assign Startup Commands and Properties", {120, 1800, 4200, 375});
@@ -156,12 +157,10 @@ void ToolSettingsPages::Connect() {
   connect(w_.helpCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetHelpOn(on); });
   connect(w_.sideMenuCaption, &QLineEdit::textChanged, this,
           [this](const QString& text) { Guarded([&] { pages_.SetCaption(FromQt(text)); }); });
-  connect(w_.hiddenTools, &QPlainTextEdit::textChanged, this, [this] {
-    Guarded([&] { pages_.SetHiddenTools(FromQt(w_.hiddenTools->toPlainText()), w_.FormLoading); });
-  });
-  connect(w_.helpText, &QPlainTextEdit::textChanged, this, [this] {
-    Guarded([&] { pages_.SaveNewHelp(FromQt(w_.helpText->toPlainText()), w_.FormLoading); });
-  });
+  connect(w_.hiddenTools, &QPlainTextEdit::textChanged, this,
+          [this] { Guarded([&] { pages_.SetHiddenTools(FromQt(w_.hiddenTools->toPlainText()), w_.FormLoading); }); });
+  connect(w_.helpText, &QPlainTextEdit::textChanged, this,
+          [this] { Guarded([&] { pages_.SaveNewHelp(FromQt(w_.helpText->toPlainText()), w_.FormLoading); }); });
 }
 
 void ToolSettingsPages::Loaded() {
@@ -211,9 +210,15 @@ void ToolSettingsPages::UpdatePicture(PicturePick which) {
       ShowFrame();
       break;
     }
-    case PicturePick::Stretcher: w_.stretchPicture->setPixmap(ResourcePicture("toolstyle", p.ToolsImageStretcher)); break;
-    case PicturePick::Icon: w_.toolIcon->setPixmap(ResourcePicture("uimages", p.ToolsIconFile)); break;
-    case PicturePick::Lock: w_.lockedIcon->setPixmap(ResourcePicture("uimages", p.ToolsLockFile)); break;
+    case PicturePick::Stretcher:
+      w_.stretchPicture->setPixmap(ResourcePicture("toolstyle", p.ToolsImageStretcher));
+      break;
+    case PicturePick::Icon:
+      w_.toolIcon->setPixmap(ResourcePicture("uimages", p.ToolsIconFile));
+      break;
+    case PicturePick::Lock:
+      w_.lockedIcon->setPixmap(ResourcePicture("uimages", p.ToolsLockFile));
+      break;
   }
 }
 
@@ -259,7 +264,8 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* handle = qobject_cast<QLabel*>(watched);
-  if (!handle || (handle != w_.templateCaption && handle != w_.templateDivider && handle != w_.templateClose)) return false;
+  if (!handle || (handle != w_.templateCaption && handle != w_.templateDivider && handle != w_.templateClose))
+    return false;
   auto* mouse = dynamic_cast<QMouseEvent*>(event);
   if (!mouse) return false;
   switch (event->type()) {

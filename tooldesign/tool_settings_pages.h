@@ -33,11 +33,13 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   QPushButton *narrowBorderButton = nullptr, *widenBorderButton = nullptr, *borderColourButton = nullptr;
   // "Menu Config"
   QPushButton *sideMenuFontButton = nullptr, *saveTopMenuButton = nullptr;
-  QPushButton *topForeButton = nullptr, *topBackButton = nullptr, *topForeSelButton = nullptr, *topBackSelButton = nullptr;
+  QPushButton *topForeButton = nullptr, *topBackButton = nullptr, *topForeSelButton = nullptr,
+              *topBackSelButton = nullptr;
   QLabel* sideMenuBack = nullptr;  // the side-menu example's background
   QFrame* menuPreview = nullptr;
   // "Quicklist"
-  QPushButton *quickBackButton = nullptr, *quickBorderButton = nullptr, *quickSelButton = nullptr, *quickFontButton = nullptr;
+  QPushButton *quickBackButton = nullptr, *quickBorderButton = nullptr, *quickSelButton = nullptr,
+              *quickFontButton = nullptr;
   // "Additional Options"
   QPushButton *startupButton = nullptr, *lockedImageButton = nullptr;
   // "Help"

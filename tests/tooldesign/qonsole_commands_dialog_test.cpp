@@ -198,8 +198,8 @@ TEST_F(QonsoleDialog, AddOnTheDefaultPageTakesTheChosenBuiltInUpTo120Commands) {
   Choose(d.builtInList, "HELP (Show available system commands.)");
   d.addButton->click();
   d.addButton->click();
-  EXPECT_EQ(ItemsOf(d.commandList), (ListItems{"HELP (Show available system commands.)",
-                                         "HELP (Show available system commands.)"}));
+  EXPECT_EQ(ItemsOf(d.commandList),
+            (ListItems{"HELP (Show available system commands.)", "HELP (Show available system commands.)"}));
   EXPECT_TRUE(boxes.shown.empty());
 
   Text full;
@@ -224,7 +224,7 @@ TEST_F(QonsoleDialog, RemoveAndTheDeleteKeyAskFirst) {
   EXPECT_EQ(d.commandList->count(), 4);
   d.removeButton->click();  // Yes
   EXPECT_EQ(ItemsOf(d.commandList), (ListItems{"DATE (Show the current date.)", "NOW (Show the current time and date.)",
-                                         "TIME (Show the current time.)"}));
+                                               "TIME (Show the current time.)"}));
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text,
             QStringLiteral("Would you like to remove this item?\n\nHELP (Show available system commands.)"));

@@ -247,14 +247,14 @@ class ToolDesigner {
   bool ToolListMoving = false;
   int16_t QomboLeft = 0, QomboTop = 0;
   Text Title;    // ltitle: the drawn tool's name
-  Text ElementName;    // the current element's name
-  Text ElementActions; // a button's or image's action, one line per script line
+  Text ElementName;               // the current element's name
+  Text ElementActions;            // a button's or image's action, one line per script line
   bool AdjustingVisible = false;  // " Adjusting mass positions, please wait... "
   bool AddElementEnabled = true;  // the add-element button
-  bool ToolListEnabled = true;     // the tool list
-  Text ToolListEntry;           // the tool list's selected entry; empty: none
-  Text KindListEntry;           // the element kind list's selected entry; empty: none
-  bool LazyArray = false;          // "Lazy Array"
+  bool ToolListEnabled = true;    // the tool list
+  Text ToolListEntry;             // the tool list's selected entry; empty: none
+  Text KindListEntry;             // the element kind list's selected entry; empty: none
+  bool LazyArray = false;         // "Lazy Array"
 
  private:
   enum class Prop { Left, Top, Width, Height };

@@ -97,12 +97,12 @@ class ToolPages {
   void QlobClick(int row);
   // True when the Qlob was found and the editor opened on it.
   bool QlobDoubleClick(int row);
-  // The code view of an entry; QlobName takes its name.
+  // The code view of an entry; QlobName takes the entry's name.
   Text QlobData(std::string_view entry);
   void NewQlob();
   void RemoveQlob();
   void KillQlob(std::string_view entry);
-  // Stores the code box (lines ending CR LF) under QlobName's name.
+  // Stores the code box (lines ending CR LF) under the shown Qlob's name.
   void SaveManualEdits(std::string_view codeBox);
   // The text a "FUNCTIONS" entry inserts: CR LF, the template, CR LF.
   // Nothing for a separator.
