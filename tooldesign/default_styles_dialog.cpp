@@ -153,14 +153,14 @@ void DefaultStylesDialog::Configure(StyleKind kind) {
   if (ConfigureStyle(settings_, kind, samples_[static_cast<int>(kind)], host_)) ShowSample(kind);
 }
 
-void DefaultStylesDialog::PickBackColor2() {
-  if (PickButtonBackColor2(settings_, samples_[static_cast<int>(StyleKind::Button)], host_))
+void DefaultStylesDialog::PickHoverColour() {
+  if (PickButtonHoverColour(settings_, samples_[static_cast<int>(StyleKind::Button)], host_))
     ShowSample(StyleKind::Button);
 }
 
 bool DefaultStylesDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == hoverColourBox && event->type() == QEvent::MouseButtonRelease) {
-    Guarded([&] { PickBackColor2(); });
+    Guarded([&] { PickHoverColour(); });
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -39,7 +39,7 @@ class DefaultStylesDialog : public QDialog {
   QPushButton* closeButton = nullptr;  // "Close"
 
   void Configure(StyleKind kind);
-  void PickBackColor2();
+  void PickHoverColour();
   const StyleSample& Sample(StyleKind kind) const { return samples_[static_cast<int>(kind)]; }
 
  protected:

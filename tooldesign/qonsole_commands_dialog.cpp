@@ -105,12 +105,12 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   });
   Guarded([&] { ReLoadList(); });
   commandTabs->setCurrentIndex(0);
-  SetALLFalse();
+  HideParameters();
   helpString->setText(QStringLiteral("This command does..."));
 
   connect(actionCommandList, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { ClistClick(); }); });
   connect(addButton, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
-  connect(removeButton, &QPushButton::clicked, this, [this] { Guarded([this] { DelOne(); }); });
+  connect(removeButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveSelectedCommand(); }); });
   connect(saveButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveAndClose(); }); });
   connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { CancelAndClose(); }); });
 }
@@ -119,7 +119,7 @@ QLineEdit* QonsoleCommandsDialog::ParameterBox(int i) const { return parameterBo
 
 QLabel* QonsoleCommandsDialog::ParameterLabel(int i) const { return parameterLinks[i]; }
 
-void QonsoleCommandsDialog::SetALLFalse() {
+void QonsoleCommandsDialog::HideParameters() {
   for (int i = 0; i < kQonsoleParameterBoxes; ++i) {
     ParameterBox(i)->hide();
     parameterCaptions[i]->hide();
@@ -138,7 +138,7 @@ ListItems QonsoleCommandsDialog::Commands() const {
 }
 
 void QonsoleCommandsDialog::ClistClick() {
-  SetALLFalse();
+  HideParameters();
   const auto parameters = SignatureParameters(SelectedText(actionCommandList));
   for (int i = 0; i < kQonsoleParameterBoxes; ++i) {
     if (parameters[i].empty()) continue;
@@ -180,7 +180,7 @@ void QonsoleCommandsDialog::Add() {
   boxes_.Show(ToQt(message), QStringLiteral("Error"), MsgIcon::Information, MsgButtons::Ok, this);
 }
 
-void QonsoleCommandsDialog::DelOne() {
+void QonsoleCommandsDialog::RemoveSelectedCommand() {
   QListWidgetItem* item = Selected(commandList);
   QString text = QStringLiteral("Would you like to remove this item?\n\n");
   if (item) text += item->text();
@@ -201,7 +201,7 @@ void QonsoleCommandsDialog::CancelAndClose() {
 bool QonsoleCommandsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == commandList && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    Guarded([this] { DelOne(); });
+    Guarded([this] { RemoveSelectedCommand(); });
     return true;
   }
   return QDialog::eventFilter(watched, event);

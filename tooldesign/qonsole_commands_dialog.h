@@ -37,9 +37,9 @@ class QonsoleCommandsDialog : public QDialog {
   QPushButton *addButton = nullptr, *removeButton = nullptr, *saveButton = nullptr, *cancelButton = nullptr;
 
   // Hides the parameter boxes with their captions and labels.
-  void SetALLFalse();
+  void HideParameters();
   // Removes the selected command once the author confirms.
-  void DelOne();
+  void RemoveSelectedCommand();
   // Lists the commands of the exchange text.
   void ReLoadList();
   void Add();

@@ -130,8 +130,8 @@ class ToolDesignerWindow : public QWidget,
   void ReLoadVars();
   void ReLoadTools();
   void SetScheme();
-  void SetVis();
-  void SetOpt();
+  void ApplyStyleChecks();
+  void ApplyMenuChecks();
   // The tool list: a click draws the tool; Delete removes the selected one.
   void ToolListClick();
   void DeleteSelectedTool();

@@ -139,7 +139,7 @@ void ToolDesignerWindow::LoadToolStyle() {
   });
   Guarded([&] {
     if (p.ToolsBorder) borderCheck->setChecked(true);
-    SetVis();
+    ApplyStyleChecks();
   });
   Guarded([&] {
     const int border = p.ToolsBorderWidth > 0 ? std::min<int>(p.ToolsBorderWidth, 50) : 1;
@@ -156,11 +156,11 @@ void ToolDesignerWindow::LoadAfterTools() {
     sideMenuCheck->setChecked(p.SideMenuOn);
     topMenuCheck->setChecked(p.TopMenuOn);
     startMenuCheck->setChecked(p.ButtonMenuOn);
-    SetOpt();  // nothing while loading
+    ApplyMenuChecks();  // nothing while loading
   });
   Guarded([&] { LoadHelp(); });
   FormLoading = false;
-  Guarded([&] { SetOpt(); });
+  Guarded([&] { ApplyMenuChecks(); });
   Guarded([&] {
     sideMenuCaption->setText(ToQt(p.SideMenuCaption));
     // The caption box stores back what it shows, trimmed; the hidden-tools
@@ -271,7 +271,7 @@ void ToolDesignerWindow::PlaceToolFrame() {
     piece->lower();
 }
 
-void ToolDesignerWindow::SetVis() {
+void ToolDesignerWindow::ApplyStyleChecks() {
   const bool actual = actualPositionCheck->isChecked();
   templateCaption->setVisible(actual);
   templateClose->setVisible(actual);
@@ -280,12 +280,12 @@ void ToolDesignerWindow::SetVis() {
   session_.Project.ToolsBorder = border;
 }
 
-void ToolDesignerWindow::SetOpt() {
+void ToolDesignerWindow::ApplyMenuChecks() {
   if (FormLoading) return;
   topMenuPreview->setVisible(topMenuCheck->isChecked());
   toolsPreview->setVisible(sideMenuCheck->isChecked());
   startPreview->setVisible(startMenuCheck->isChecked());
-  settingsPages_->Pages().SetOpt(startMenuCheck->isChecked(), sideMenuCheck->isChecked(), topMenuCheck->isChecked(),
+  settingsPages_->Pages().ApplyMenuChecks(startMenuCheck->isChecked(), sideMenuCheck->isChecked(), topMenuCheck->isChecked(),
                                  FormLoading);
 }
 

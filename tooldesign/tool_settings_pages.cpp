@@ -149,9 +149,9 @@ void ToolSettingsPages::Connect() {
   on(stylesButton, [this] { OpenStyles(); });
 
   for (QCheckBox* c : {w_.actualPositionCheck, w_.borderCheck})
-    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { SetVis(); }); });
+    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { ApplyStyleChecks(); }); });
   for (QCheckBox* c : {w_.startMenuCheck, w_.sideMenuCheck, w_.topMenuCheck})
-    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { SetOpt(); }); });
+    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { ApplyMenuChecks(); }); });
   connect(w_.clockCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetClock(on); });
   connect(w_.quickListCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetQuickList(on); });
   connect(w_.helpCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetHelpOn(on); });
@@ -191,8 +191,8 @@ void ToolSettingsPages::ShowFrame() {
   for (QLabel* h : {w_.templateCaption, w_.templateDivider, w_.templateClose}) h->raise();
 }
 
-void ToolSettingsPages::SetVis() {
-  pages_.SetVis(w_.actualPositionCheck->isChecked(), w_.borderCheck->isChecked());
+void ToolSettingsPages::ApplyStyleChecks() {
+  pages_.ApplyStyleChecks(w_.actualPositionCheck->isChecked(), w_.borderCheck->isChecked());
   ShowFrame();
 }
 
@@ -292,8 +292,8 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- Menu Config, Quicklist
 
-void ToolSettingsPages::SetOpt() {
-  w_.SetOpt();
+void ToolSettingsPages::ApplyMenuChecks() {
+  w_.ApplyMenuChecks();
 }
 
 void ToolSettingsPages::ShowColours() {

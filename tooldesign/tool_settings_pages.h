@@ -48,12 +48,12 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   QPushButton *setIconButton = nullptr, *removeIconButton = nullptr, *stylesButton = nullptr;
 
   // Handlers, as the buttons call them.
-  void SetVis();
+  void ApplyStyleChecks();
   void UpdatePicture(PicturePick which);
   void BorderWidthStep(bool more);
   void SetBorderColor();
   void BackColourClick();
-  void SetOpt();
+  void ApplyMenuChecks();
   void ColourClick(ColourButton which);
   void SideMenuFont();
   void QuickListFont();

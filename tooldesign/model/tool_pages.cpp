@@ -9,7 +9,7 @@ namespace zel {
 
 namespace {
 
-// "Show stools" lists the first tool slots only; a Qlob's code view stops
+// The tool slot listing shows the first tool slots only; a Qlob's code view stops
 // after this many lines.
 constexpr int kShownToolSlots = 20;
 constexpr size_t kQlobViewLines = 245;
@@ -155,7 +155,7 @@ void ToolPages::OpenAnAssignments(std::string_view trigger) {
   project_.ToolSubTable[target][1] = Trim(result);
 }
 
-Text ToolPages::ShowStools() const {
+Text ToolPages::ShowToolSlots() const {
   Text lines;
   for (int i = 1; i <= kShownToolSlots; ++i) lines += NumberText(i) + " - " + project_.ToolTable[i] + "\r\n";
   host_.Message("", lines, ToolPagesHost::Icon::Information);

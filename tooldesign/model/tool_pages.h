@@ -71,7 +71,7 @@ class ToolPages {
   // The trigger list's selected text opens that trigger's script.
   void OpenAnAssignments(std::string_view trigger);
   // Slots 1 to 20 of ToolTable, one line each.
-  Text ShowStools() const;
+  Text ShowToolSlots() const;
   // Removes the selected row from the list only (after asking).
   void RemExList();
   void SetExList1() {}

@@ -80,7 +80,7 @@ void ToolSettings::LoadFrame(float templateWidth, float templateHeight) {
 
 // ---------------------------------------------------------------- Tool Style
 
-void ToolSettings::SetVis(bool actualPosition, bool border) {
+void ToolSettings::ApplyStyleChecks(bool actualPosition, bool border) {
   Frame.HandlesVisible = actualPosition;
   Frame.BorderVisible = border;
   project_.ToolsBorder = border;
@@ -182,7 +182,7 @@ SchemeLayout ToolSettings::SetScheme(float canvasWidth, float templateWidth) con
 
 // ---------------------------------------------------------------- Menu Config
 
-void ToolSettings::SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading) {
+void ToolSettings::ApplyMenuChecks(bool buttonMenu, bool sideMenu, bool topMenu, bool loading) {
   if (loading) return;
   project_.TopMenuOn = topMenu;
   project_.SideMenuOn = sideMenu;

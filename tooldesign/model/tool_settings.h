@@ -94,7 +94,7 @@ class ToolSettings {
   void LoadFrame(float templateWidth, float templateHeight);
 
   // ---- Tool Style ----
-  void SetVis(bool actualPosition, bool border);
+  void ApplyStyleChecks(bool actualPosition, bool border);
   void LessWidth();
   void MoreWidth();
   void SetBorderColor();
@@ -110,7 +110,7 @@ class ToolSettings {
 
   // ---- Menu Config ----
   // Stores all three flags (start, side and top menu); nothing while loading.
-  void SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading);
+  void ApplyMenuChecks(bool buttonMenu, bool sideMenu, bool topMenu, bool loading);
   void SetCaption(std::string_view text);  // tname
   void SetClock(bool on) { project_.ClockOn = on; }
   void SaveTopMenu(std::string_view box);  // "Save" of the menu structure

@@ -239,7 +239,7 @@ TEST_F(ToolPagesTest, AssignRefusals) {
 
 TEST_F(ToolPagesTest, UncalledToolListHelpers) {
   Tools({"A", "B"});
-  EXPECT_EQ(pages.ShowStools().substr(0, 16), "1 - A\r\n2 - B\r\n3 ");
+  EXPECT_EQ(pages.ShowToolSlots().substr(0, 16), "1 - A\r\n2 - B\r\n3 ");
   pages.ToolIndex = 0;
   pages.RemExList();
   EXPECT_EQ(host.questions.back(), "Remove|Would you like to remove this item?");
