@@ -33,7 +33,7 @@ class DesignerActionHost : public zel::ActionEditorHost {
   zel::MessageBoxes& Boxes() override { return designer_.Boxes(); }
   zel::Text SelectedTool() override { return designer_.Designer().SelectedTool; }
   void AddXVar(std::string_view name, std::string_view value) override {
-    designer_.Pages().AddXVar(name, value);
+    designer_.Pages().AddNewVariable(name, value);
   }
   zel::Text PickImage(QWidget* parent) override {
     return zel::PickImage(designer_.Session(), parent, designer_.Boxes());

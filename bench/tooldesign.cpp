@@ -250,13 +250,13 @@ void BM_ToolPages_ReLoadVars(benchmark::State& state) {
   b.Fill(1, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    b.window->SSTab1->setCurrentIndex(0);
+    b.window->pageTabs->setCurrentIndex(0);
     QApplication::processEvents();
     state.ResumeTiming();
-    b.window->SSTab1->setCurrentIndex(3);
-    benchmark::DoNotOptimize(b.window->List3->grab());
+    b.window->pageTabs->setCurrentIndex(3);
+    benchmark::DoNotOptimize(b.window->variableList->grab());
   }
-  state.counters["rows"] = b.window->List3->count();
+  state.counters["rows"] = b.window->variableList->count();
 }
 BENCHMARK(BM_ToolPages_ReLoadVars)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -272,14 +272,14 @@ void BM_ToolPages_AddArray(benchmark::State& state) {
     state.PauseTiming();
     auto& variables = b.session.Project.ProjectVariables;
     for (int r = 1001; r <= variables.Size; ++r) variables[r] = {};
-    pages.Model().List3.clear();
-    b.window->List3->clear();
-    b.window->Text1->setText(name);
-    b.window->Text2->setText(QStringLiteral("0"));
+    pages.Model().Variables.clear();
+    b.window->variableList->clear();
+    b.window->variableName->setText(name);
+    b.window->variableValue->setText(QStringLiteral("0"));
     state.ResumeTiming();
-    pages.Command13->click();
+    pages.addVariableButton->click();
   }
-  state.counters["rows"] = b.window->List3->count();
+  state.counters["rows"] = b.window->variableList->count();
 }
 BENCHMARK(BM_ToolPages_AddArray)->Arg(1000)->Unit(benchmark::kMillisecond);
 // The help box stores its entries on every keystroke.
@@ -300,7 +300,7 @@ BENCHMARK(BM_ToolSettings_HelpKeystroke)->Arg(99)->Unit(benchmark::kMicrosecond)
 void OpenDefaultStyles(ProjectSettings& settings, ToolSettingsHost& host) {
   DefaultStylesDialog dialog(settings, host);
   dialog.show();
-  for (QFrame* panel : dialog.Picture1) benchmark::DoNotOptimize(panel->grab());
+  for (QFrame* panel : dialog.samplePanels) benchmark::DoNotOptimize(panel->grab());
   dialog.close();
 }
 

@@ -24,23 +24,22 @@ class DefaultStylesDialog : public QDialog {
  public:
   DefaultStylesDialog(ProjectSettings& settings, ToolSettingsHost& host, QWidget* parent = nullptr);
 
-  QTabWidget* SSTab1 = nullptr;
-  std::array<QFrame*, 5> Picture1{};  // the sample panels, in page order
-  QListWidget* List1 = nullptr;
-  ElementButton* btn = nullptr;
-  QLabel* Label9 = nullptr;
-  QLineEdit* txt = nullptr;
-  QFrame* qbox = nullptr;
-  QLabel* vq = nullptr;
-  QFrame* Picture2 = nullptr;  // "Forecolor change on mouseover"
-  // "Configure..." of the pages: Command2 list, Command5 button,
-  // Command3 label, Command4 text, Command6 qonsole.
-  QPushButton *Command2 = nullptr, *Command5 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-              *Command6 = nullptr;
-  QPushButton* Command1 = nullptr;  // "Close"
+  QTabWidget* styleTabs = nullptr;
+  std::array<QFrame*, 5> samplePanels{};  // the sample panels, in page order
+  QListWidget* sampleList = nullptr;
+  ElementButton* sampleButton = nullptr;
+  QLabel* sampleLabel = nullptr;
+  QLineEdit* sampleText = nullptr;
+  QFrame* sampleQonsole = nullptr;
+  QLabel* qonsoleCaption = nullptr;
+  QFrame* hoverColourBox = nullptr;  // "Forecolor change on mouseover"
+  // "Configure..." of the pages: list, button, label, text and qonsole.
+  QPushButton *configureListButton = nullptr, *configureButtonButton = nullptr, *configureLabelButton = nullptr,
+              *configureTextButton = nullptr, *configureQonsoleButton = nullptr;
+  QPushButton* closeButton = nullptr;  // "Close"
 
   void Configure(StyleKind kind);
-  void PickBackColor2();
+  void PickHoverColour();
   const StyleSample& Sample(StyleKind kind) const { return samples_[static_cast<int>(kind)]; }
 
  protected:

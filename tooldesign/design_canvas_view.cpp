@@ -113,18 +113,18 @@ DesignCanvasView::DesignCanvasView(const DesignCanvas& canvas, DesignCanvasEvent
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   setAutoFillBackground(true);
-  dele_ = new QPushButton(QStringLiteral("Del"), this);
-  dele_->setObjectName(QStringLiteral("dele"));
-  dele_->setFocusPolicy(Qt::NoFocus);
-  dele_->hide();
-  connect(dele_, &QPushButton::clicked, this, [this] {
+  deleteMark_ = new QPushButton(QStringLiteral("Del"), this);
+  deleteMark_->setObjectName(QStringLiteral("dele"));
+  deleteMark_->setFocusPolicy(Qt::NoFocus);
+  deleteMark_->hide();
+  connect(deleteMark_, &QPushButton::clicked, this, [this] {
     Guarded([&] {
       if (events_) events_->DeleteButtonClicked();
     });
   });
-  dragon_ = new Outline(this);
-  dragon_->setObjectName(QStringLiteral("dragon"));
-  dragon_->hide();
+  selectionBox_ = new Outline(this);
+  selectionBox_->setObjectName(QStringLiteral("dragon"));
+  selectionBox_->hide();
   Sync();
 }
 
@@ -342,14 +342,14 @@ void DesignCanvasView::Sync() {
     }
   }
   const DeleteButton& d = canvas_.Dele;
-  dele_->setGeometry(PixelRect(d.Left, d.Top, d.Width, d.Height));
-  dele_->setVisible(d.Visible);
+  deleteMark_->setGeometry(PixelRect(d.Left, d.Top, d.Width, d.Height));
+  deleteMark_->setVisible(d.Visible);
   const SelectionRectangle& r = canvas_.Dragon;
   QRect band = PixelRect(r.Left, r.Top, r.Width, r.Height);
   band.setWidth(std::max(band.width(), 1));
   band.setHeight(std::max(band.height(), 1));
-  dragon_->setGeometry(band);
-  dragon_->setVisible(r.Visible);
+  selectionBox_->setGeometry(band);
+  selectionBox_->setVisible(r.Visible);
   Restack();
 }
 
@@ -358,7 +358,7 @@ void DesignCanvasView::Restack() {
   for (const CanvasItem& item : canvas_.DrawingOrder()) {
     QWidget* w = item.What == CanvasItem::Type::Control ? ControlWidget(item.Index)
                  : item.What == CanvasItem::Type::Mover ? MoverWidget(item.Index)
-                                                        : dele_;
+                                                        : deleteMark_;
     if (w) order.push_back(w);
   }
   // A new widget lies on top until raised in its place.
@@ -367,7 +367,7 @@ void DesignCanvasView::Restack() {
     order_ = std::move(order);
     created_ = false;
   }
-  dragon_->raise();
+  selectionBox_->raise();
   for (QWidget* w : overlays_)
     if (w) w->raise();
 }
@@ -379,7 +379,7 @@ QPointF DesignCanvasView::ToTwips(const QPoint& pos) {
 DesignCanvasView::Hit DesignCanvasView::HitAt(const QPoint& pos) const {
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     QWidget* w = *it;
-    if (w == dele_ || !w->isVisibleTo(this) || !w->geometry().contains(pos)) continue;
+    if (w == deleteMark_ || !w->isVisibleTo(this) || !w->geometry().contains(pos)) continue;
     for (const auto& [i, s] : movers_)
       if (s.Widget == w) return {i, true};
     for (const auto& [i, s] : controls_)

@@ -48,8 +48,8 @@ class DesignCanvasView : public QWidget {
 
   QWidget* ControlWidget(int index) const;
   QWidget* MoverWidget(int index) const;
-  QPushButton* DeleteButtonWidget() const { return dele_; }
-  QWidget* RectangleWidget() const { return dragon_; }
+  QPushButton* DeleteButtonWidget() const { return deleteMark_; }
+  QWidget* RectangleWidget() const { return selectionBox_; }
   // The element (control or mover) in front at a point of the view.
   struct Hit {
     int Index = 0;
@@ -84,8 +84,8 @@ class DesignCanvasView : public QWidget {
   DesignCanvasEvents* events_;
   std::map<int, Shown> controls_;
   std::map<int, ShownMover> movers_;
-  QPushButton* dele_ = nullptr;
-  QWidget* dragon_ = nullptr;
+  QPushButton* deleteMark_ = nullptr;
+  QWidget* selectionBox_ = nullptr;
   std::vector<QWidget*> overlays_;
   std::vector<QWidget*> order_;
   bool followSize_ = true;

@@ -51,35 +51,35 @@ MsgIcon BoxIcon(DesignerHost::Icon icon) {
 }  // namespace
 
 void ToolDesignerWindow::ConnectElementCreation() {
-  Command7->setIcon(ButtonPicture(false));
-  Command22->setIcon(ButtonPicture(true));
-  for (QPushButton* b : {Command7, Command22}) b->setIconSize(QSize(24, 24));
+  addElementButton->setIcon(ButtonPicture(false));
+  qomboButton->setIcon(ButtonPicture(true));
+  for (QPushButton* b : {addElementButton, qomboButton}) b->setIconSize(QSize(24, 24));
   auto toolEntry = [this] {
-    QListWidgetItem* item = List1->currentItem();
+    QListWidgetItem* item = toolList->currentItem();
     designer_.ToolListEntry = item ? FromQt(item->text()) : Text();
   };
   auto kindEntry = [this] {
-    QListWidgetItem* item = List2->currentItem();
+    QListWidgetItem* item = kindList->currentItem();
     designer_.KindListEntry = item ? FromQt(item->text()) : Text();
   };
   toolEntry();
   kindEntry();
-  designer_.Check8 = Check8->isChecked();
-  connect(List1, &QListWidget::currentRowChanged, this, [toolEntry] { Guarded(toolEntry); });
-  connect(List2, &QListWidget::currentRowChanged, this, [kindEntry] { Guarded(kindEntry); });
-  connect(Check8, &QCheckBox::toggled, this, [this](bool on) { designer_.Check8 = on; });
-  connect(Command7, &QPushButton::clicked, this, [this] { Command7Click(); });
-  connect(Command22, &QPushButton::clicked, this, [this] { Command22Click(); });
+  designer_.LazyArray = lazyArrayCheck->isChecked();
+  connect(toolList, &QListWidget::currentRowChanged, this, [toolEntry] { Guarded(toolEntry); });
+  connect(kindList, &QListWidget::currentRowChanged, this, [kindEntry] { Guarded(kindEntry); });
+  connect(lazyArrayCheck, &QCheckBox::toggled, this, [this](bool on) { designer_.LazyArray = on; });
+  connect(addElementButton, &QPushButton::clicked, this, [this] { AddElementClick(); });
+  connect(qomboButton, &QPushButton::clicked, this, [this] { QomboClick(); });
 }
 
-void ToolDesignerWindow::Command7Click() {
-  Guarded([&] { designer_.Command7Click(); });
+void ToolDesignerWindow::AddElementClick() {
+  Guarded([&] { designer_.AddElementClick(); });
   SyncCanvas();
-  QSignalBlocker quiet(Check8);
-  Check8->setChecked(designer_.Check8);
+  QSignalBlocker quiet(lazyArrayCheck);
+  lazyArrayCheck->setChecked(designer_.LazyArray);
 }
 
-void ToolDesignerWindow::Command22Click() {
+void ToolDesignerWindow::QomboClick() {
   Guarded([&] {
     QomboDialog dialog(
         designer_, [this](int16_t type, const QomboWidths& widths) {

@@ -68,43 +68,43 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   setFixedSize(TwipsToPixelsX(13800), TwipsToPixelsY(8280));
 
   Caption(this, "Label2", "Drag the orange box to position your new super Qombo!", {kDrawLeft, 120, 7935, 285});
-  Picture1 = MakeTwips<QFrame>(this, "Picture1", {kDrawLeft, kDrawTop, kCanvasWidth, kCanvasDesignHeight});
-  Fill(Picture1, ToQColor(designer_.Project().ToolsBackColor));
-  drawing = new DesignCanvasView(canvas_, nullptr, Picture1);
+  drawingFrame = MakeTwips<QFrame>(this, "Picture1", {kDrawLeft, kDrawTop, kCanvasWidth, kCanvasDesignHeight});
+  Fill(drawingFrame, ToQColor(designer_.Project().ToolsBackColor));
+  drawing = new DesignCanvasView(canvas_, nullptr, drawingFrame);
   drawing->setObjectName(QStringLiteral("drawing"));
-  drawing->setPalette(Picture1->palette());
+  drawing->setPalette(drawingFrame->palette());
   drawing->SetFollowCanvasSize(false);
   SetTwips(drawing, {0, 0, kCanvasWidth, kCanvasDesignHeight});
-  p = MakeTwips<QLabel>(Picture1, "p", {0, 0, 1215, 615});
-  Fill(p, QColor(255, 128, 0));
-  p->setFrameStyle(QFrame::Box);
-  p->setCursor(Qt::SizeAllCursor);
-  p->installEventFilter(this);
+  dragBox = MakeTwips<QLabel>(drawingFrame, "p", {0, 0, 1215, 615});
+  Fill(dragBox, QColor(255, 128, 0));
+  dragBox->setFrameStyle(QFrame::Box);
+  dragBox->setCursor(Qt::SizeAllCursor);
+  dragBox->installEventFilter(this);
 
   const double y0 = kDrawTop + kCanvasDesignHeight + 120;
   Caption(this, "Label3", "Qombo Left", {kDrawLeft, y0 + 30, 1080, 285});
-  Text3 = MakeTwips<QLineEdit>(this, "Text3", {kDrawLeft + 1080, y0, 1080, 315});
+  leftBox = MakeTwips<QLineEdit>(this, "Text3", {kDrawLeft + 1080, y0, 1080, 315});
   Caption(this, "Label4", "Qombo Top", {kDrawLeft + 2400, y0 + 30, 1080, 285});
-  Text4 = MakeTwips<QLineEdit>(this, "Text4", {kDrawLeft + 3480, y0, 1080, 315});
-  Text3->setText(QStringLiteral("240"));
-  Text4->setText(QStringLiteral("120"));
+  topBox = MakeTwips<QLineEdit>(this, "Text4", {kDrawLeft + 3480, y0, 1080, 315});
+  leftBox->setText(QStringLiteral("240"));
+  topBox->setText(QStringLiteral("120"));
 
   Caption(this, "Label1", "What type of Qombo would you like?", {kOptionsLeft, 120, 5400, 285});
   for (int i = 0; i < 7; ++i) {
     const double top = kDrawTop + i * kBlock;
-    Option[i] = MakeTwips<QRadioButton>(this, "Option", {kOptionsLeft, top, 1800, 285});
-    Option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-    Option[i]->setText(QStringLiteral("Qombo Type %1").arg(i + 1));
+    typeOptions[i] = MakeTwips<QRadioButton>(this, "Option", {kOptionsLeft, top, 1800, 285});
+    typeOptions[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    typeOptions[i]->setText(QStringLiteral("Qombo Type %1").arg(i + 1));
   }
-  Option[0]->setChecked(true);
+  typeOptions[0]->setChecked(true);
   // Samples: each group as AddQombo lays it out, in small.
   const double x = kOptionsLeft + 240;
   auto row = [&](int i) { return kDrawTop + i * kBlock + 300; };
   SampleLabel(this, "This is a label", x, row(0));
-  Text1 = SampleText(this, "Text1", x, row(0) + 270, 2895);
+  typeOneSample = SampleText(this, "Text1", x, row(0) + 270, 2895);
   SampleButton(this, x + 3015, row(0) + 120);
   SampleLabel(this, "This is a label", x, row(1));
-  Text2 = SampleText(this, "Text2", x, row(1) + 270, 4455);
+  typeTwoSample = SampleText(this, "Text2", x, row(1) + 270, 4455);
   SampleButton(this, x + 4455 - 900, row(1) - 30);
   SampleLabel(this, "Label", x, row(2), true);
   SampleLabel(this, "Label", x, row(2) + 300);
@@ -114,17 +114,17 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   SampleLabel(this, "Label", x + 2640, row(3) + 300, false, true);
   Caption(this, "Label5", "QOMBO TYPE 5 COMING SOON!", {x, row(4), 4000, 285});
   SampleLabel(this, "Label", x, row(5));
-  Text5 = SampleText(this, "Text5", x + 960, row(5) - 30, 3615);
+  typeSixSample = SampleText(this, "Text5", x + 960, row(5) - 30, 3615);
   SampleButton(this, x + 960 + 3615 - 900, row(5) + 280);
   for (int b = 0; b < 3; ++b) SampleButton(this, x + b * 1020, row(6));
 
   const double yButtons = kDrawTop + 7 * kBlock + 120;
-  Command4 = MakeTwips<QPushButton>(this, "Command4", {kOptionsLeft, yButtons, 2400, 435});
-  Command4->setText(QStringLiteral("Add Qombo!"));
-  Command2 = MakeTwips<QPushButton>(this, "Command2", {kOptionsLeft + 2640, yButtons, 1800, 435});
-  Command2->setText(QStringLiteral("Cancel"));
-  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([&] { Command4Click(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
+  addButton = MakeTwips<QPushButton>(this, "Command4", {kOptionsLeft, yButtons, 2400, 435});
+  addButton->setText(QStringLiteral("Add Qombo!"));
+  cancelButton = MakeTwips<QPushButton>(this, "Command2", {kOptionsLeft + 2640, yButtons, 1800, 435});
+  cancelButton->setText(QStringLiteral("Cancel"));
+  connect(addButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddClick(); }); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
 
   Guarded([&] { LoadControl(); });
 }
@@ -134,38 +134,38 @@ void QomboDialog::LoadControl() {
   DrawToolRows(designer_.Project(), designer_.SelectedTool, RenderRules::Qombo(), canvas_);
   drawing->Sync();
   PlaceBox(left_, top_);
-  p->raise();
+  dragBox->raise();
 }
 
 void QomboDialog::PlaceBox(float left, float top) {
   left_ = left;
   top_ = top;
-  MoveTwips(p, left, top);
+  MoveTwips(dragBox, left, top);
   ShowBoxPlace();
 }
 
 void QomboDialog::ShowBoxPlace() {
-  Text3->setText(ToQt(NumberText(static_cast<double>(left_))));
-  Text4->setText(ToQt(NumberText(static_cast<double>(top_))));
+  leftBox->setText(ToQt(NumberText(static_cast<double>(left_))));
+  topBox->setText(ToQt(NumberText(static_cast<double>(top_))));
 }
 
 void QomboDialog::BoxDropped(float left, float top) { PlaceBox(SnapToGrid(left, false), SnapToGrid(top, false)); }
 
 QomboWidths QomboDialog::SampleWidths() const {
-  return {static_cast<float>(Twips(Text1).Width), static_cast<float>(Twips(Text2).Width),
-          static_cast<float>(Twips(Text5).Width)};
+  return {static_cast<float>(Twips(typeOneSample).Width), static_cast<float>(Twips(typeTwoSample).Width),
+          static_cast<float>(Twips(typeSixSample).Width)};
 }
 
-void QomboDialog::Command4Click() {
-  Command4->setEnabled(false);
-  Command2->setEnabled(false);
-  Command4->setText(QStringLiteral("Creating..."));
+void QomboDialog::AddClick() {
+  addButton->setEnabled(false);
+  cancelButton->setEnabled(false);
+  addButton->setText(QStringLiteral("Creating..."));
   DoEvents();
   // 16-bit places: a typed value beyond them is held at the nearest end.
-  designer_.QomboLeft = ToInt16(NumberAtStart(FromQt(Text3->text())));
-  designer_.QomboTop = ToInt16(NumberAtStart(FromQt(Text4->text())));
+  designer_.QomboLeft = ToInt16(NumberAtStart(FromQt(leftBox->text())));
+  designer_.QomboTop = ToInt16(NumberAtStart(FromQt(topBox->text())));
   for (int i = 0; i < 7; ++i) {
-    if (!Option[i]->isChecked()) continue;
+    if (!typeOptions[i]->isChecked()) continue;
     const int16_t type = static_cast<int16_t>(i + 1);
     if (add_)
       add_(type, SampleWidths());
@@ -177,7 +177,7 @@ void QomboDialog::Command4Click() {
 }
 
 bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != p) return QDialog::eventFilter(watched, event);
+  if (watched != dragBox) return QDialog::eventFilter(watched, event);
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
@@ -188,13 +188,13 @@ bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
       grab_ = mouse->position().toPoint();
       return true;
     case QEvent::MouseMove:
-      if (dragging_) p->move(p->mapToParent(mouse->position().toPoint()) - grab_);
+      if (dragging_) dragBox->move(dragBox->mapToParent(mouse->position().toPoint()) - grab_);
       return dragging_;
     case QEvent::MouseButtonRelease:
       if (!dragging_) return false;
       dragging_ = false;
       Guarded([&] {
-        BoxDropped(static_cast<float>(PixelsToTwipsX(p->x())), static_cast<float>(PixelsToTwipsY(p->y())));
+        BoxDropped(static_cast<float>(PixelsToTwipsX(dragBox->x())), static_cast<float>(PixelsToTwipsY(dragBox->y())));
       });
       return true;
     default: return false;

@@ -26,20 +26,21 @@ class QomboDialog : public QDialog {
   using AddGroup = std::function<void(int16_t type, const QomboWidths& widths)>;
   QomboDialog(ToolDesigner& designer, AddGroup add = {}, QWidget* parent = nullptr);
 
-  QFrame* Picture1 = nullptr;
+  QFrame* drawingFrame = nullptr;
   DesignCanvasView* drawing = nullptr;
-  QLabel* p = nullptr;
-  QLineEdit *Text3 = nullptr, *Text4 = nullptr;
-  QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr;  // samples of types 1, 2 and 6
-  std::array<QRadioButton*, 7> Option{};
-  QPushButton *Command4 = nullptr, *Command2 = nullptr;
+  QLabel* dragBox = nullptr;
+  QLineEdit *leftBox = nullptr, *topBox = nullptr;
+  // The text samples of types 1, 2 and 6.
+  QLineEdit *typeOneSample = nullptr, *typeTwoSample = nullptr, *typeSixSample = nullptr;
+  std::array<QRadioButton*, 7> typeOptions{};
+  QPushButton *addButton = nullptr, *cancelButton = nullptr;
 
   // The box was let go with its corner there (twips of the drawing): it
   // comes to rest on the grid, negative places kept.
   void BoxDropped(float left, float top);
   float BoxLeft() const { return left_; }
   float BoxTop() const { return top_; }
-  void Command4Click();  // "Add Qombo!"
+  void AddClick();  // "Add Qombo!"
   QomboWidths SampleWidths() const;
   const DesignCanvas& Drawing() const { return canvas_; }
 

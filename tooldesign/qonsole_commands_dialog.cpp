@@ -55,103 +55,95 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   setFixedSize(TwipsToPixelsX(12480), TwipsToPixelsY(6375));
 
   Caption(this, "Available commands in this console", 120, 120, 4200);
-  List1 = Place(new QListWidget(this), "List1", 120, 360, 4200, 5280);
-  List1->installEventFilter(this);
+  commandList = Place(new QListWidget(this), "List1", 120, 360, 4200, 5280);
+  commandList->installEventFilter(this);
 
-  stab = Place(new QTabWidget(this), "stab", 4440, 120, 7920, 5520);
+  commandTabs = Place(new QTabWidget(this), "stab", 4440, 120, 7920, 5520);
   auto* page0 = new QWidget;
   auto* page1 = new QWidget;
-  stab->addTab(page0, QStringLiteral("Default Commands"));
-  stab->addTab(page1, QStringLiteral("Custom Commands"));
+  commandTabs->addTab(page0, QStringLiteral("Default Commands"));
+  commandTabs->addTab(page1, QStringLiteral("Custom Commands"));
 
-  List2 = Place(new QListWidget(page0), "List2", 120, 120, 7560, 2160);
+  builtInList = Place(new QListWidget(page0), "List2", 120, 120, 7560, 2160);
 
   Caption(page1, "Command Name (Use only a-z characters, no spaces)", 120, 120, 3240, 480);
-  Text1 = Place(new QLineEdit(page1), "Text1", 120, 600, 3240, 315);
-  QLineEdit** boxes4[] = {&p1, &p2, &p3, &p4};
-  QLabel** labels4[] = {&l1, &l2, &l3, &l4};
+  commandName = Place(new QLineEdit(page1), "Text1", 120, 600, 3240, 315);
   const char* boxNames[] = {"p1", "p2", "p3", "p4"};
   const char* labelNames[] = {"l1", "l2", "l3", "l4"};
   const char* captionNames[] = {"ll(1)", "ll(2)", "ll(3)", "ll(4)"};
   for (int i = 0; i < 4; ++i) {
     const double top = 1080 + 720.0 * i;
-    ll[i] = Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1), captionNames[i],
-                  120, top, 1800, 240);
-    *labels4[i] = Place(new QLabel(page1), labelNames[i], 1980, top, 1380, 240);
-    *boxes4[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3240, 315);
+    parameterCaptions[i] =
+        Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1), captionNames[i], 120, top, 1800, 240);
+    parameterLinks[i] = Place(new QLabel(page1), labelNames[i], 1980, top, 1380, 240);
+    parameterBoxes[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3240, 315);
   }
   Caption(page1, "Help String", 120, 3960, 3240);
-  Text2 = Place(new QLineEdit(page1), "Text2", 120, 4200, 3240, 315);
-  clist = Place(new QListWidget(page1), "clist", 3480, 120, 4200, 4395);
+  helpString = Place(new QLineEdit(page1), "Text2", 120, 4200, 3240, 315);
+  actionCommandList = Place(new QListWidget(page1), "clist", 3480, 120, 4200, 4395);
 
   auto button = [&](const char* name, const char* caption, double left) {
     auto* b = Place(new QPushButton(QLatin1String(caption), this), name, left, 5760, 1455, 495);
     b->setAutoDefault(false);
     return b;
   };
-  Command2 = button("Command2", "Remove", 120);
-  Command1 = button("Command1", "Add", 4440);
-  Command3 = button("Command3", "Save, close...", 9330);
-  Command4 = button("Command4", "Cancel", 10905);
+  removeButton = button("Command2", "Remove", 120);
+  addButton = button("Command1", "Add", 4440);
+  saveButton = button("Command3", "Save, close...", 9330);
+  cancelButton = button("Command4", "Cancel", 10905);
   CentreOnScreen(this);
 
   // Loading.
   Guarded([&] { qonsoleCommandsText_ = StripCommandListKey(qonsoleCommandsText); });
   Guarded([&] {
-    for (const Text& entry : BuiltInConsoleCommands()) List2->addItem(ToQt(entry));
+    for (const Text& entry : BuiltInConsoleCommands()) builtInList->addItem(ToQt(entry));
   });
   Guarded([&] {
     std::vector<Text> catalogue;
     FillCommandList(catalogue, true);
-    for (const Text& signature : catalogue) clist->addItem(ToQt(signature));
+    for (const Text& signature : catalogue) actionCommandList->addItem(ToQt(signature));
   });
   Guarded([&] { ReLoadList(); });
-  stab->setCurrentIndex(0);
-  SetALLFalse();
-  Text2->setText(QStringLiteral("This command does..."));
+  commandTabs->setCurrentIndex(0);
+  HideParameters();
+  helpString->setText(QStringLiteral("This command does..."));
 
-  connect(clist, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { ClistClick(); }); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { DelOne(); }); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { SaveAndClose(); }); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { CancelAndClose(); }); });
+  connect(actionCommandList, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { ClistClick(); }); });
+  connect(addButton, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
+  connect(removeButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveSelectedCommand(); }); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveAndClose(); }); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { CancelAndClose(); }); });
 }
 
-QLineEdit* QonsoleCommandsDialog::ParameterBox(int i) const {
-  QLineEdit* const boxes[] = {p1, p2, p3, p4};
-  return boxes[i];
-}
+QLineEdit* QonsoleCommandsDialog::ParameterBox(int i) const { return parameterBoxes[i]; }
 
-QLabel* QonsoleCommandsDialog::ParameterLabel(int i) const {
-  QLabel* const labels[] = {l1, l2, l3, l4};
-  return labels[i];
-}
+QLabel* QonsoleCommandsDialog::ParameterLabel(int i) const { return parameterLinks[i]; }
 
-void QonsoleCommandsDialog::SetALLFalse() {
+void QonsoleCommandsDialog::HideParameters() {
   for (int i = 0; i < kQonsoleParameterBoxes; ++i) {
     ParameterBox(i)->hide();
-    ll[i]->hide();
+    parameterCaptions[i]->hide();
     ParameterLabel(i)->hide();
   }
 }
 
 void QonsoleCommandsDialog::ReLoadList() {
-  for (const Text& command : ReadCommandList(qonsoleCommandsText_)) List1->addItem(ToQt(command));
+  for (const Text& command : ReadCommandList(qonsoleCommandsText_)) commandList->addItem(ToQt(command));
 }
 
 ListItems QonsoleCommandsDialog::Commands() const {
   ListItems out;
-  for (int i = 0; i < List1->count(); ++i) out.push_back(FromQt(List1->item(i)->text()));
+  for (int i = 0; i < commandList->count(); ++i) out.push_back(FromQt(commandList->item(i)->text()));
   return out;
 }
 
 void QonsoleCommandsDialog::ClistClick() {
-  SetALLFalse();
-  const auto parameters = SignatureParameters(SelectedText(clist));
+  HideParameters();
+  const auto parameters = SignatureParameters(SelectedText(actionCommandList));
   for (int i = 0; i < kQonsoleParameterBoxes; ++i) {
     if (parameters[i].empty()) continue;
     ParameterBox(i)->show();
-    ll[i]->show();
+    parameterCaptions[i]->show();
     ParameterLabel(i)->setText(ToQt(parameters[i]));
     ParameterLabel(i)->show();
   }
@@ -159,41 +151,41 @@ void QonsoleCommandsDialog::ClistClick() {
 
 void QonsoleCommandsDialog::Add() {
   Text message;
-  if (stab->currentIndex() == 0) {
-    const Text entry = Trim(SelectedText(List2));
+  if (commandTabs->currentIndex() == 0) {
+    const Text entry = Trim(SelectedText(builtInList));
     if (entry.empty()) return;
-    message = CheckRoomForCommand(List1->count());
+    message = CheckRoomForCommand(commandList->count());
     if (message.empty()) {
-      List1->addItem(ToQt(entry));
+      commandList->addItem(ToQt(entry));
       return;
     }
   } else {
     CustomConsoleCommand c;
-    c.Signature = SelectedText(clist);
-    c.Name = FromQt(Text1->text());
+    c.Signature = SelectedText(actionCommandList);
+    c.Name = FromQt(commandName->text());
     for (int i = 0; i < kQonsoleParameterBoxes; ++i) c.Parameters[i] = FromQt(ParameterBox(i)->text());
-    c.Help = FromQt(Text2->text());
+    c.Help = FromQt(helpString->text());
     Text entry;
-    message = AddCustomConsoleCommand(c, List1->count(), entry);
+    message = AddCustomConsoleCommand(c, commandList->count(), entry);
     if (!Trim(c.Signature).empty()) {
       // The boxes show their names without blanks, whether or not Add goes on.
-      Text1->setText(ToQt(c.Name));
+      commandName->setText(ToQt(c.Name));
       for (int i = 0; i < kQonsoleParameterBoxes; ++i) ParameterBox(i)->setText(ToQt(c.Parameters[i]));
     }
     if (message.empty()) {
-      List1->addItem(ToQt(entry));
+      commandList->addItem(ToQt(entry));
       return;
     }
   }
   boxes_.Show(ToQt(message), QStringLiteral("Error"), MsgIcon::Information, MsgButtons::Ok, this);
 }
 
-void QonsoleCommandsDialog::DelOne() {
-  QListWidgetItem* item = Selected(List1);
+void QonsoleCommandsDialog::RemoveSelectedCommand() {
+  QListWidgetItem* item = Selected(commandList);
   QString text = QStringLiteral("Would you like to remove this item?\n\n");
   if (item) text += item->text();
   if (!boxes_.AskYesNo(text, QStringLiteral("Remove"), MsgIcon::Critical, this)) return;
-  if (item) delete List1->takeItem(List1->row(item));
+  if (item) delete commandList->takeItem(commandList->row(item));
 }
 
 void QonsoleCommandsDialog::SaveAndClose() {
@@ -207,9 +199,9 @@ void QonsoleCommandsDialog::CancelAndClose() {
 }
 
 bool QonsoleCommandsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == List1 && event->type() == QEvent::KeyPress &&
+  if (watched == commandList && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    Guarded([this] { DelOne(); });
+    Guarded([this] { RemoveSelectedCommand(); });
     return true;
   }
   return QDialog::eventFilter(watched, event);

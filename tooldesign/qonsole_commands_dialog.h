@@ -25,21 +25,21 @@ class QonsoleCommandsDialog : public QDialog {
   QonsoleCommandsDialog(std::string_view qonsoleCommandsText, MessageBoxes& boxes,
                         QWidget* parent = nullptr);
 
-  QListWidget* List1 = nullptr;  // the qonsole's commands
-  QTabWidget* stab = nullptr;    // 0 "Default Commands", 1 "Custom Commands"
-  QListWidget* List2 = nullptr;  // the built-ins
-  QLineEdit* Text1 = nullptr;    // command name
-  QListWidget* clist = nullptr;  // the action commands to link to
-  QLineEdit *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr;
-  std::array<QLabel*, 4> ll{};   // "Parameter n Name"
-  QLabel *l1 = nullptr, *l2 = nullptr, *l3 = nullptr, *l4 = nullptr;  // the linked parameter texts
-  QLineEdit* Text2 = nullptr;    // help string
-  QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+  QListWidget* commandList = nullptr;        // the qonsole's commands
+  QTabWidget* commandTabs = nullptr;         // 0 "Default Commands", 1 "Custom Commands"
+  QListWidget* builtInList = nullptr;        // the built-ins
+  QLineEdit* commandName = nullptr;          // command name
+  QListWidget* actionCommandList = nullptr;  // the action commands to link to
+  std::array<QLineEdit*, 4> parameterBoxes{};
+  std::array<QLabel*, 4> parameterCaptions{};  // "Parameter n Name"
+  std::array<QLabel*, 4> parameterLinks{};     // the linked parameter texts
+  QLineEdit* helpString = nullptr;             // help string
+  QPushButton *addButton = nullptr, *removeButton = nullptr, *saveButton = nullptr, *cancelButton = nullptr;
 
   // Hides the parameter boxes with their captions and labels.
-  void SetALLFalse();
+  void HideParameters();
   // Removes the selected command once the author confirms.
-  void DelOne();
+  void RemoveSelectedCommand();
   // Lists the commands of the exchange text.
   void ReLoadList();
   void Add();

@@ -94,13 +94,13 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
   // Its pages are placed by hand: a sub-window fitted to a size hint would
   // shrink it to its title bar.
   setMinimumSize(size());
-  SSTab1 = Make<QTabWidget>(this, "SSTab1", {0, 0, 13260, 9000});
+  pageTabs = Make<QTabWidget>(this, "SSTab1", {0, 0, 13260, 9000});
   const char* captions[] = {"Tool Style", "Tool Creator", "Menu Config", " Custom Variables",
                             "Qlob Functions", "Quicklist", "Additional Options", "Help"};
   std::array<QWidget*, 8> pages{};
   for (int i = 0; i < 8; ++i) {
-    pages[i] = new QWidget(SSTab1);
-    SSTab1->addTab(pages[i], QString::fromLatin1(captions[i]));
+    pages[i] = new QWidget(pageTabs);
+    pageTabs->addTab(pages[i], QString::fromLatin1(captions[i]));
   }
   BuildStylePage(pages[0]);
   BuildCreatorPage(pages[1]);
@@ -116,7 +116,7 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
   Load();
   ConnectElementCreation();
   Guarded([&] { settingsPages_->Loaded(); });
-  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { Guarded([&] { PageChanged(page); }); });
+  connect(pageTabs, &QTabWidget::currentChanged, this, [this](int page) { Guarded([&] { PageChanged(page); }); });
   // Key preview: every key of the window reaches KeyDown first.
   qApp->installEventFilter(this);
 }
@@ -130,150 +130,151 @@ ToolDesignerWindow::~ToolDesignerWindow() {
 
 void ToolDesignerWindow::BuildStylePage(QWidget* page) {
   Caption(page, "Label1", "Tool window template (drag the handles in Actual Position Mode):", {240, 120, 6000, 255});
-  Picture1 = Make<QLabel>(page, "Picture1", {240, 360, 2910, 1725});
-  Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Picture1->setToolTip(QStringLiteral("This is the template graphic for all tools."));
-  pcap = Boxed<QLabel>(Picture1, "pcap", "Tool Title", {0, 0, 1455, 255});
-  pdiv = Make<QLabel>(Picture1, "pdiv", {0, 0, 135, 1095});
-  px = Boxed<QLabel>(Picture1, "px", "X", {0, 0, 375, 375});
-  px->setAlignment(Qt::AlignCenter);
-  for (QLabel* h : {pcap, pdiv, px}) {
+  templatePicture = Make<QLabel>(page, "Picture1", {240, 360, 2910, 1725});
+  templatePicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  templatePicture->setToolTip(QStringLiteral("This is the template graphic for all tools."));
+  templateCaption = Boxed<QLabel>(templatePicture, "pcap", "Tool Title", {0, 0, 1455, 255});
+  templateDivider = Make<QLabel>(templatePicture, "pdiv", {0, 0, 135, 1095});
+  templateClose = Boxed<QLabel>(templatePicture, "px", "X", {0, 0, 375, 375});
+  templateClose->setAlignment(Qt::AlignCenter);
+  for (QLabel* h : {templateCaption, templateDivider, templateClose}) {
     Fill(h, 0x00FFFF);
     h->setFrameStyle(QFrame::Box);
   }
-  Shape1 = Make<QFrame>(Picture1, "Shape1", {0, 0, 2910, 1725});
-  Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  templateBorder = Make<QFrame>(templatePicture, "Shape1", {0, 0, 2910, 1725});
+  templateBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
   Caption(page, "Label4", "Stretch picture:", {240, 2400, 3000, 255});
-  Picture2 = Make<QLabel>(page, "Picture2", {240, 2640, 2910, 495});
-  Picture2->setToolTip(QStringLiteral("The small stretch title bar image."));
-  Check1 = Boxed<QCheckBox>(page, "Check1", "Actual Position Mode", {5040, 360, 3600, 285});
-  Check2 = Boxed<QCheckBox>(page, "Check2", "Add a border around all tools", {5040, 3600, 3600, 285});
+  stretchPicture = Make<QLabel>(page, "Picture2", {240, 2640, 2910, 495});
+  stretchPicture->setToolTip(QStringLiteral("The small stretch title bar image."));
+  actualPositionCheck = Boxed<QCheckBox>(page, "Check1", "Actual Position Mode", {5040, 360, 3600, 285});
+  borderCheck = Boxed<QCheckBox>(page, "Check2", "Add a border around all tools", {5040, 3600, 3600, 285});
   Caption(page, "Label6", "Background Color", {5040, 1080, 1800, 285});
-  Picture4 = Make<QFrame>(page, "Picture4", {5040, 1380, 735, 375});
-  Picture4->setFrameStyle(QFrame::Box);
+  backColourBox = Make<QFrame>(page, "Picture4", {5040, 1380, 735, 375});
+  backColourBox->setFrameStyle(QFrame::Box);
 }
 
 void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   Caption(page, "Label1", "Tools:", {120, 60, 2200, 255});
-  List1 = Make<QListWidget>(page, "List1", {120, 300, 2200, 2700});
-  txtn = Make<QLineEdit>(page, "txtn", {120, 3060, 2200, 315});
-  txtn->setPlaceholderText(QStringLiteral("New tool name + Enter"));
+  toolList = Make<QListWidget>(page, "List1", {120, 300, 2200, 2700});
+  newToolName = Make<QLineEdit>(page, "txtn", {120, 3060, 2200, 315});
+  newToolName->setPlaceholderText(QStringLiteral("New tool name + Enter"));
   Caption(page, "Label2", "Elements:", {2460, 60, 2000, 255});
-  List2 = Make<QListWidget>(page, "List2", {2460, 300, 2000, 1500});
-  Command7 = Make<QPushButton>(page, "Command7", {2460, 1860, 2000, 375});
-  Command22 = Make<QPushButton>(page, "Command22", {2460, 2280, 2000, 375});
-  Check8 = Boxed<QCheckBox>(page, "Check8", "Lazy Array", {2460, 2700, 2000, 285});
-  ico = Make<QLabel>(page, "ico", {2460, 3060, 480, 480});
+  kindList = Make<QListWidget>(page, "List2", {2460, 300, 2000, 1500});
+  addElementButton = Make<QPushButton>(page, "Command7", {2460, 1860, 2000, 375});
+  qomboButton = Make<QPushButton>(page, "Command22", {2460, 2280, 2000, 375});
+  lazyArrayCheck = Boxed<QCheckBox>(page, "Check8", "Lazy Array", {2460, 2700, 2000, 285});
+  toolIcon = Make<QLabel>(page, "ico", {2460, 3060, 480, 480});
   Caption(page, "Label5", "Tool triggers:", {120, 3480, 2200, 255});
-  List4 = Make<QListWidget>(page, "List4", {120, 3720, 2200, 1800});
-  Option1 = Boxed<QRadioButton>(page, "Option1", "Show Movers", {2460, 3720, 2000, 285});
-  Option2 = Boxed<QRadioButton>(page, "Option2", "Hide Movers", {2460, 4020, 2000, 285});
-  Option2->setChecked(true);
-  hint1 = Boxed<QLabel>(page, "hint1", kHintSize, {120, 5640, 4400, 480});
-  hint2 = Boxed<QLabel>(page, "hint2", kHintPosition, {120, 6120, 4400, 255});
-  hint1->setWordWrap(true);
-  ename = Make<QLabel>(page, "ename", {120, 6480, 4400, 285});
-  lactions = Make<QLabel>(page, "lactions", {120, 6780, 4400, 1600});
-  lactions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lactions->setWordWrap(true);
+  triggerList = Make<QListWidget>(page, "List4", {120, 3720, 2200, 1800});
+  showMoversOption = Boxed<QRadioButton>(page, "Option1", "Show Movers", {2460, 3720, 2000, 285});
+  hideMoversOption = Boxed<QRadioButton>(page, "Option2", "Hide Movers", {2460, 4020, 2000, 285});
+  hideMoversOption->setChecked(true);
+  sizeHintLabel = Boxed<QLabel>(page, "hint1", kHintSize, {120, 5640, 4400, 480});
+  positionHintLabel = Boxed<QLabel>(page, "hint2", kHintPosition, {120, 6120, 4400, 255});
+  sizeHintLabel->setWordWrap(true);
+  elementName = Make<QLabel>(page, "ename", {120, 6480, 4400, 285});
+  elementActions = Make<QLabel>(page, "lactions", {120, 6780, 4400, 1600});
+  elementActions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  elementActions->setWordWrap(true);
 
   scroller = Make<QScrollArea>(page, "scroller", {4620, 60, 8520, 8280});
   scroller->setWidgetResizable(false);
-  t = new DesignCanvasView(designer_.Canvas(), this);
-  t->setObjectName(QStringLiteral("t"));
-  scroller->setWidget(t);
+  canvasView = new DesignCanvasView(designer_.Canvas(), this);
+  canvasView->setObjectName(QStringLiteral("t"));
+  scroller->setWidget(canvasView);
   // The frame band and the title, behind the elements until SetScheme.
-  imleft = Make<QLabel>(t, "imleft", {0, 0, 0, 0});
-  imright = Make<QLabel>(t, "imright", {0, 0, 0, 0});
-  ims = Make<QLabel>(t, "ims", {720, 0, 0, 0});
-  ims->setScaledContents(true);
-  ltitle = Make<QLabel>(t, "ltitle", {0, 0, 3600, 255});
-  toolBorder_ = new BorderShape(t);
+  frameLeft = Make<QLabel>(canvasView, "imleft", {0, 0, 0, 0});
+  frameRight = Make<QLabel>(canvasView, "imright", {0, 0, 0, 0});
+  frameStretch = Make<QLabel>(canvasView, "ims", {720, 0, 0, 0});
+  frameStretch->setScaledContents(true);
+  titleLabel = Make<QLabel>(canvasView, "ltitle", {0, 0, 3600, 255});
+  toolBorder_ = new BorderShape(canvasView);
   toolBorder_->setObjectName(QStringLiteral("toolBorder"));
   toolBorder_->hide();
-  windowEdge_ = new WindowEdge(t);
+  windowEdge_ = new WindowEdge(canvasView);
   windowEdge_->setObjectName(QStringLiteral("windowEdge"));
   windowEdge_->hide();
-  for (QWidget* l : std::initializer_list<QWidget*>{windowEdge_, toolBorder_, imleft, imright, ims, ltitle}) {
+  for (QWidget* l :
+       std::initializer_list<QWidget*>{windowEdge_, toolBorder_, frameLeft, frameRight, frameStretch, titleLabel}) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->lower();
   }
-  Label17 = Boxed<QLabel>(t, "Label17", kLabel17Caption.data(), {1800, 2880, 4200, 375});
-  Label17->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Label17->setFrameStyle(QFrame::Box);
-  Fill(Label17, 0xFFFFFF);
-  Label17->hide();
+  adjustingLabel = Boxed<QLabel>(canvasView, "Label17", kLabel17Caption.data(), {1800, 2880, 4200, 375});
+  adjustingLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  adjustingLabel->setFrameStyle(QFrame::Box);
+  Fill(adjustingLabel, 0xFFFFFF);
+  adjustingLabel->hide();
   // A caption of its own name cannot show in 255 twips: the button says
   // what it does in a sign that fits, and in full as its tip.
-  Command35 = Boxed<QPushButton>(t, "Command35", "+", {0, kCanvasDesignHeight - 255, 255, 255});
-  Command35->setToolTip(QStringLiteral("Make the canvas taller"));
-  Command35->setFocusPolicy(Qt::NoFocus);
-  t->AddOverlay(Label17);
-  t->AddOverlay(Command35);
+  growCanvasButton = Boxed<QPushButton>(canvasView, "Command35", "+", {0, kCanvasDesignHeight - 255, 255, 255});
+  growCanvasButton->setToolTip(QStringLiteral("Make the canvas taller"));
+  growCanvasButton->setFocusPolicy(Qt::NoFocus);
+  canvasView->AddOverlay(adjustingLabel);
+  canvasView->AddOverlay(growCanvasButton);
 
-  connect(List1, &QListWidget::currentRowChanged, this, [this] { Guarded([&] { ToolListClick(); }); });
-  connect(Command35, &QPushButton::clicked, this, [this] { Edit([&] { designer_.Command35(); }); });
-  connect(Option1, &QRadioButton::clicked, this, [this] { Edit([&] { designer_.ShowMovers(); }); });
-  connect(Option2, &QRadioButton::clicked, this, [this] { Edit([&] { designer_.HideMovers(); }); });
+  connect(toolList, &QListWidget::currentRowChanged, this, [this] { Guarded([&] { ToolListClick(); }); });
+  connect(growCanvasButton, &QPushButton::clicked, this, [this] { Edit([&] { designer_.GrowCanvas(); }); });
+  connect(showMoversOption, &QRadioButton::clicked, this, [this] { Edit([&] { designer_.ShowMovers(); }); });
+  connect(hideMoversOption, &QRadioButton::clicked, this, [this] { Edit([&] { designer_.HideMovers(); }); });
 }
 
 void ToolDesignerWindow::BuildMenuPage(QWidget* page) {
   auto* side = Make<QFrame>(page, "Frame1", {120, 120, 4200, 2880});
   side->setFrameStyle(QFrame::Box);
   Caption(side, "Label14", "Side Menu", {120, 60, 2000, 255});
-  Check4 = Boxed<QCheckBox>(side, "Check4", "Enable", {120, 360, 2000, 285});
-  tname = Make<QLineEdit>(side, "tname", {120, 720, 3900, 315});
-  Label7 = Boxed<QLabel>(side, "Label7", "Example", {120, 1740, 3660, 495});
-  Label7->setAutoFillBackground(true);
+  sideMenuCheck = Boxed<QCheckBox>(side, "Check4", "Enable", {120, 360, 2000, 285});
+  sideMenuCaption = Make<QLineEdit>(side, "tname", {120, 720, 3900, 315});
+  sideMenuExample = Boxed<QLabel>(side, "Label7", "Example", {120, 1740, 3660, 495});
+  sideMenuExample->setAutoFillBackground(true);
   auto* top = Make<QFrame>(page, "Frame2", {4440, 120, 4560, 5040});
   top->setFrameStyle(QFrame::Box);
   Caption(top, "Label9", "Top Screen Menu", {120, 60, 2400, 255});
-  Check5 = Boxed<QCheckBox>(top, "Check5", "Enable", {120, 360, 2000, 285});
+  topMenuCheck = Boxed<QCheckBox>(top, "Check5", "Enable", {120, 360, 2000, 285});
   Caption(top, "Label15", "It's a good idea to click save when done -->", {120, 720, 4200, 255});
-  Text3 = Make<QPlainTextEdit>(top, "Text3", {120, 1020, 3000, 2040});
-  Label19 = Make<QLabel>(top, "Label19", {120, 3180, 1080, 375});
-  Label18 = Boxed<QLabel>(Label19, "Label18", "File", {120, 60, 840, 255});
-  Label21 = Make<QLabel>(top, "Label21", {1320, 3180, 1080, 375});
-  Label20 = Boxed<QLabel>(Label21, "Label20", "File", {120, 60, 840, 255});
-  Check6 = Boxed<QCheckBox>(top, "Check6", "Include Clock", {120, 4620, 2400, 285});
+  topMenuText = Make<QPlainTextEdit>(top, "Text3", {120, 1020, 3000, 2040});
+  topItem = Make<QLabel>(top, "Label19", {120, 3180, 1080, 375});
+  topItemText = Boxed<QLabel>(topItem, "Label18", "File", {120, 60, 840, 255});
+  topItemSel = Make<QLabel>(top, "Label21", {1320, 3180, 1080, 375});
+  topItemSelText = Boxed<QLabel>(topItemSel, "Label20", "File", {120, 60, 840, 255});
+  clockCheck = Boxed<QCheckBox>(top, "Check6", "Include Clock", {120, 4620, 2400, 285});
   auto* start = Make<QFrame>(page, "Frame3", {120, 3120, 4200, 960});
   start->setFrameStyle(QFrame::Box);
   Caption(start, "Label10", "Start Button Menu", {120, 60, 2400, 255});
-  Check3 = Boxed<QCheckBox>(start, "Check3", "Enable", {120, 360, 2000, 285});
-  i1 = Boxed<QLabel>(page, "i1", "Start", {9240, 240, 960, 300});
-  i2 = Boxed<QLabel>(page, "i2", "Tools", {9240, 600, 960, 1800});
-  i3 = Boxed<QLabel>(page, "i3", "File  Edit", {9240, 2520, 3600, 300});
-  for (QLabel* i : {i1, i2, i3}) i->setFrameStyle(QFrame::Box);
+  startMenuCheck = Boxed<QCheckBox>(start, "Check3", "Enable", {120, 360, 2000, 285});
+  startPreview = Boxed<QLabel>(page, "i1", "Start", {9240, 240, 960, 300});
+  toolsPreview = Boxed<QLabel>(page, "i2", "Tools", {9240, 600, 960, 1800});
+  topMenuPreview = Boxed<QLabel>(page, "i3", "File  Edit", {9240, 2520, 3600, 300});
+  for (QLabel* i : {startPreview, toolsPreview, topMenuPreview}) i->setFrameStyle(QFrame::Box);
 }
 
 void ToolDesignerWindow::BuildVariablesPage(QWidget* page) {
-  List3 = Make<QListWidget>(page, "List3", {120, 120, 5400, 6000});
-  List3->setSortingEnabled(true);
+  variableList = Make<QListWidget>(page, "List3", {120, 120, 5400, 6000});
+  variableList->setSortingEnabled(true);
   Caption(page, "Label11", "Name", {5760, 120, 2400, 255});
-  Text1 = Make<QLineEdit>(page, "Text1", {5760, 420, 3600, 315});
+  variableName = Make<QLineEdit>(page, "Text1", {5760, 420, 3600, 315});
   Caption(page, "Label12", "Default Value", {5760, 840, 2400, 255});
-  Text2 = Make<QLineEdit>(page, "Text2", {5760, 1140, 3600, 315});
-  connect(List3, &QListWidget::itemClicked, this, [this] { Guarded([&] { VariableListClick(); }); });
+  variableValue = Make<QLineEdit>(page, "Text2", {5760, 1140, 3600, 315});
+  connect(variableList, &QListWidget::itemClicked, this, [this] { Guarded([&] { VariableListClick(); }); });
 }
 
 void ToolDesignerWindow::BuildQlobPage(QWidget* page) {
-  qlist = Make<QListWidget>(page, "qlist", {120, 120, 3600, 6000});
-  Command31 = Boxed<QPushButton>(page, "Command31", "New Qlob", {120, 6240, 1700, 375});
-  Command32 = Boxed<QPushButton>(page, "Command32", "Remove", {2020, 6240, 1700, 375});
-  elq = Make<QLabel>(page, "elq", {3960, 120, 6000, 285});
-  cfunctions = Make<QComboBox>(page, "cfunctions", {3960, 480, 6000, 315});
-  Text5 = Make<QPlainTextEdit>(page, "Text5", {3960, 900, 9000, 5200});
-  Command34 = Boxed<QPushButton>(page, "Command34", "Save Manual Edits", {3960, 6240, 2400, 375});
-  Command34->hide();
+  qlobList = Make<QListWidget>(page, "qlist", {120, 120, 3600, 6000});
+  newQlobButton = Boxed<QPushButton>(page, "Command31", "New Qlob", {120, 6240, 1700, 375});
+  removeQlobButton = Boxed<QPushButton>(page, "Command32", "Remove", {2020, 6240, 1700, 375});
+  qlobName = Make<QLabel>(page, "elq", {3960, 120, 6000, 285});
+  qlobFunctions = Make<QComboBox>(page, "cfunctions", {3960, 480, 6000, 315});
+  qlobCode = Make<QPlainTextEdit>(page, "Text5", {3960, 900, 9000, 5200});
+  saveEditsButton = Boxed<QPushButton>(page, "Command34", "Save Manual Edits", {3960, 6240, 2400, 375});
+  saveEditsButton->hide();
 }
 
 void ToolDesignerWindow::BuildQuickListPage(QWidget* page) {
-  Check7 = Boxed<QCheckBox>(page, "Check7", "Enable Quicklist (Highly Recommended)", {120, 120, 4800, 285});
-  ql = Make<QFrame>(page, "ql", {120, 600, 3000, 3000});
-  qlb = Make<QFrame>(ql, "qlb", {0, 0, 3000, 3000});
-  qlb->setAttribute(Qt::WA_TransparentForMouseEvents);
-  qsel = Make<QFrame>(ql, "qsel", {60, 360, 2880, 255});
-  qlcap = Boxed<QLabel>(ql, "qlcap", "example: 11.22.44.77", {120, 360, 2760, 255});
+  quickListCheck = Boxed<QCheckBox>(page, "Check7", "Enable Quicklist (Highly Recommended)", {120, 120, 4800, 285});
+  quickList = Make<QFrame>(page, "ql", {120, 600, 3000, 3000});
+  quickListBorder = Make<QFrame>(quickList, "qlb", {0, 0, 3000, 3000});
+  quickListBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
+  quickListSelection = Make<QFrame>(quickList, "qsel", {60, 360, 2880, 255});
+  quickListCaption = Boxed<QLabel>(quickList, "qlcap", "example: 11.22.44.77", {120, 360, 2760, 255});
 }
 
 void ToolDesignerWindow::BuildOptionsPage(QWidget* page) {
@@ -283,19 +284,19 @@ void ToolDesignerWindow::BuildOptionsPage(QWidget* page) {
                        {120, 120, 9000, 480});
   hint->setWordWrap(true);
   Caption(page, "Label16", "(invisible tools should not be at the very top)", {120, 600, 9000, 255});
-  Text4 = Make<QPlainTextEdit>(page, "Text4", {120, 900, 9000, 375});
-  Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lico = Make<QLabel>(page, "lico", {2640, 2640, 480, 480});
+  hiddenTools = Make<QPlainTextEdit>(page, "Text4", {120, 900, 9000, 375});
+  hiddenTools->setLineWrapMode(QPlainTextEdit::NoWrap);
+  hiddenTools->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lockedIcon = Make<QLabel>(page, "lico", {2640, 2640, 480, 480});
 }
 
 void ToolDesignerWindow::BuildHelpPage(QWidget* page) {
-  chelp = Boxed<QCheckBox>(page, "chelp", "Enable in game help", {120, 120, 4800, 285});
+  helpCheck = Boxed<QCheckBox>(page, "chelp", "Enable in game help", {120, 120, 4800, 285});
   Caption(page, "Label22",
           "Each line is one help entry. Use the characters // for an extra line break which will only be shown "
           "in the game.",
           {120, 420, 12600, 255});
-  thelp = Make<QPlainTextEdit>(page, "thelp", {120, 720, 12600, 7320});
+  helpText = Make<QPlainTextEdit>(page, "thelp", {120, 720, 12600, 7320});
 }
 
 // ---------------------------------------------------------------- hub

@@ -67,57 +67,58 @@ class ToolDesignerWindow : public QWidget,
   ToolDesigner& Designer() { return designer_; }
   EditorSession& Session() { return session_; }
   MessageBoxes& Boxes() { return *boxes_; }
-  DesignCanvasView* Canvas() const { return t; }
+  DesignCanvasView* Canvas() const { return canvasView; }
   // The tool list, variables and Qlob pages.
   ToolPagesView& Pages() { return *pages_; }
   const ToolDesignerSetup& Setup() const { return setup_; }
   // The handlers of the settings pages and the buttons they add.
   ToolSettingsPages& SettingsPages() { return *settingsPages_; }
 
-  QTabWidget* SSTab1 = nullptr;
+  QTabWidget* pageTabs = nullptr;
   // 0 "Tool Style"
-  QLabel *Picture1 = nullptr, *Picture2 = nullptr;
-  QLabel *pcap = nullptr, *pdiv = nullptr, *px = nullptr;
-  QFrame* Shape1 = nullptr;
-  QCheckBox *Check1 = nullptr, *Check2 = nullptr;
-  QFrame* Picture4 = nullptr;
+  QLabel *templatePicture = nullptr, *stretchPicture = nullptr;
+  QLabel *templateCaption = nullptr, *templateDivider = nullptr, *templateClose = nullptr;
+  QFrame* templateBorder = nullptr;
+  QCheckBox *actualPositionCheck = nullptr, *borderCheck = nullptr;
+  QFrame* backColourBox = nullptr;
   // 1 "Tool Creator"
-  QListWidget *List1 = nullptr, *List2 = nullptr, *List4 = nullptr;
-  QLineEdit* txtn = nullptr;
-  QLabel *ename = nullptr, *lactions = nullptr, *ico = nullptr;
-  QRadioButton *Option1 = nullptr, *Option2 = nullptr;
-  QCheckBox* Check8 = nullptr;
-  QPushButton *Command7 = nullptr, *Command22 = nullptr, *Command35 = nullptr;
+  QListWidget *toolList = nullptr, *kindList = nullptr, *triggerList = nullptr;
+  QLineEdit* newToolName = nullptr;
+  QLabel *elementName = nullptr, *elementActions = nullptr, *toolIcon = nullptr;
+  QRadioButton *showMoversOption = nullptr, *hideMoversOption = nullptr;
+  QCheckBox* lazyArrayCheck = nullptr;
+  QPushButton *addElementButton = nullptr, *qomboButton = nullptr, *growCanvasButton = nullptr;
   QScrollArea* scroller = nullptr;
-  DesignCanvasView* t = nullptr;
-  QLabel *Label17 = nullptr, *ltitle = nullptr, *imleft = nullptr, *imright = nullptr, *ims = nullptr;
-  QLabel *hint1 = nullptr, *hint2 = nullptr;
+  DesignCanvasView* canvasView = nullptr;
+  QLabel *adjustingLabel = nullptr, *titleLabel = nullptr, *frameLeft = nullptr, *frameRight = nullptr,
+         *frameStretch = nullptr;
+  QLabel *sizeHintLabel = nullptr, *positionHintLabel = nullptr;
   // 2 "Menu Config"
-  QCheckBox *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr, *Check6 = nullptr;
-  QLineEdit* tname = nullptr;
-  QLabel* Label7 = nullptr;
-  QPlainTextEdit* Text3 = nullptr;
-  QLabel *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
-  QLabel *i1 = nullptr, *i2 = nullptr, *i3 = nullptr;
+  QCheckBox *startMenuCheck = nullptr, *sideMenuCheck = nullptr, *topMenuCheck = nullptr, *clockCheck = nullptr;
+  QLineEdit* sideMenuCaption = nullptr;
+  QLabel* sideMenuExample = nullptr;
+  QPlainTextEdit* topMenuText = nullptr;
+  QLabel *topItemText = nullptr, *topItem = nullptr, *topItemSelText = nullptr, *topItemSel = nullptr;
+  QLabel *startPreview = nullptr, *toolsPreview = nullptr, *topMenuPreview = nullptr;
   // 3 " Custom Variables"
-  QListWidget* List3 = nullptr;
-  QLineEdit *Text1 = nullptr, *Text2 = nullptr;
+  QListWidget* variableList = nullptr;
+  QLineEdit *variableName = nullptr, *variableValue = nullptr;
   // 4 "Qlob Functions"
-  QListWidget* qlist = nullptr;
-  QPlainTextEdit* Text5 = nullptr;
-  QComboBox* cfunctions = nullptr;
-  QPushButton *Command34 = nullptr, *Command31 = nullptr, *Command32 = nullptr;
-  QLabel* elq = nullptr;
+  QListWidget* qlobList = nullptr;
+  QPlainTextEdit* qlobCode = nullptr;
+  QComboBox* qlobFunctions = nullptr;
+  QPushButton *saveEditsButton = nullptr, *newQlobButton = nullptr, *removeQlobButton = nullptr;
+  QLabel* qlobName = nullptr;
   // 5 "Quicklist"
-  QCheckBox* Check7 = nullptr;
-  QFrame *ql = nullptr, *qlb = nullptr, *qsel = nullptr;
-  QLabel* qlcap = nullptr;
+  QCheckBox* quickListCheck = nullptr;
+  QFrame *quickList = nullptr, *quickListBorder = nullptr, *quickListSelection = nullptr;
+  QLabel* quickListCaption = nullptr;
   // 6 "Additional Options"
-  QPlainTextEdit* Text4 = nullptr;
-  QLabel* lico = nullptr;
+  QPlainTextEdit* hiddenTools = nullptr;
+  QLabel* lockedIcon = nullptr;
   // 7 "Help"
-  QCheckBox* chelp = nullptr;
-  QPlainTextEdit* thelp = nullptr;
+  QCheckBox* helpCheck = nullptr;
+  QPlainTextEdit* helpText = nullptr;
 
   bool FormLoading = false;
   // The tool list's rows and the ToolTable slot each shows.
@@ -125,12 +126,12 @@ class ToolDesignerWindow : public QWidget,
 
   // Tab loading.
   void LoadHelp();
-  void LoadQlobz();
+  void LoadQlobs();
   void ReLoadVars();
   void ReLoadTools();
   void SetScheme();
-  void SetVis();
-  void SetOpt();
+  void ApplyStyleChecks();
+  void ApplyMenuChecks();
   // The tool list: a click draws the tool; Delete removes the selected one.
   void ToolListClick();
   void DeleteSelectedTool();
@@ -156,8 +157,8 @@ class ToolDesignerWindow : public QWidget,
   PictureTake TakeElementPicture() override;
 
   // Element creation: the add button and the Qombo dialog.
-  void Command7Click();
-  void Command22Click();
+  void AddElementClick();
+  void QomboClick();
 
   // DesignCanvasEvents.
   void ElementMouseMove(int index) override;
@@ -205,7 +206,7 @@ class ToolDesignerWindow : public QWidget,
   void LoadToolStyle();
   void LoadAfterTools();
   // Blocks the signals of the boxes the load fills, until quiet_ is cleared.
-  void Hush();
+  void BlockLoadSignals();
   // The size the play screen gives the drawn tool's window, in twips.
   ToolWindowSize GameWindowSize() const;
   // Puts the frame (title bar, caption, border, edge) at that size and

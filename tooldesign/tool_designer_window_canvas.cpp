@@ -40,23 +40,23 @@ int ShiftMask(Qt::KeyboardModifiers m) {
 
 void ToolDesignerWindow::SyncCanvas() {
   Guarded([&] {
-    t->Sync();
-    ltitle->setText(ToQt(designer_.Title));
-    ltitle->adjustSize();
-    FitTwipsToPixels(ltitle, ltitle->size());  // kept when the frame moves it
+    canvasView->Sync();
+    titleLabel->setText(ToQt(designer_.Title));
+    titleLabel->adjustSize();
+    FitTwipsToPixels(titleLabel, titleLabel->size());  // kept when the frame moves it
     PlaceToolFrame();
     // The button that makes the canvas taller stays at its bottom.
-    MoveTwips(Command35, 0, designer_.Canvas().Height - kMoverSize);
-    Command7->setEnabled(designer_.Command7Enabled);
-    List1->setEnabled(designer_.List1Enabled);
-    Label17->setVisible(designer_.Label17Visible);
+    MoveTwips(growCanvasButton, 0, designer_.Canvas().Height - kMoverSize);
+    addElementButton->setEnabled(designer_.AddElementEnabled);
+    toolList->setEnabled(designer_.ToolListEnabled);
+    adjustingLabel->setVisible(designer_.AdjustingVisible);
     ShowStat();
   });
 }
 
 void ToolDesignerWindow::ShowStat() {
-  ename->setText(ToQt(designer_.ename));
-  lactions->setText(ToQt(ReplaceAll(designer_.lactions, "\r\n", "\n")));
+  elementName->setText(ToQt(designer_.ElementName));
+  elementActions->setText(ToQt(ReplaceAll(designer_.ElementActions, "\r\n", "\n")));
 }
 
 void ToolDesignerWindow::ShowElementPopup(Family kind, const QPoint& globalPos) {
@@ -137,8 +137,8 @@ bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  Edit([&] { designer_.KeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), SSTab1->currentIndex()); });
-  if (w == List1 && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
+  Edit([&] { designer_.KeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), pageTabs->currentIndex()); });
+  if (w == toolList && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
   return false;
 }
 

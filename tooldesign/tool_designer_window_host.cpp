@@ -14,8 +14,8 @@
 namespace zel {
 
 void ToolDesignerWindow::DoEvents() {
-  Label17->setVisible(designer_.Label17Visible);
-  List1->setEnabled(designer_.List1Enabled);
+  adjustingLabel->setVisible(designer_.AdjustingVisible);
+  toolList->setEnabled(designer_.ToolListEnabled);
   zel::DoEvents();
 }
 
@@ -24,7 +24,7 @@ bool ToolDesignerWindow::AskYesNo(std::string_view title, std::string_view text,
                           this);
 }
 
-void ToolDesignerWindow::FocusCanvas() { t->setFocus(Qt::MouseFocusReason); }
+void ToolDesignerWindow::FocusCanvas() { canvasView->setFocus(Qt::MouseFocusReason); }
 
 void ToolDesignerWindow::Inform(std::string_view title, std::string_view text) {
   boxes_->Show(ToQt(text), ToQt(title), MsgIcon::Information, MsgButtons::Ok, this);

@@ -48,25 +48,27 @@ void ShowPicture(QLabel* l, const QPixmap& pic, bool fitWidget) {
 
 }  // namespace
 
-void ToolDesignerWindow::Hush() {
-  QObject* boxes[] = {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, chelp, Option1,
-                      Option2, txtn, tname, Text1, Text2, Text3, Text4, Text5, thelp, List2, List3,
-                      List4, qlist, cfunctions};
+void ToolDesignerWindow::BlockLoadSignals() {
+  QObject* boxes[] = {actualPositionCheck, borderCheck,    startMenuCheck,  sideMenuCheck, topMenuCheck,
+                      clockCheck,          quickListCheck, lazyArrayCheck,  helpCheck,     showMoversOption,
+                      hideMoversOption,    newToolName,    sideMenuCaption, variableName,  variableValue,
+                      topMenuText,         hiddenTools,    qlobCode,        helpText,      kindList,
+                      variableList,        triggerList,    qlobList,        qlobFunctions};
   for (QObject* o : boxes) quiet_.push_back(std::make_unique<QSignalBlocker>(o));
 }
 
 void ToolDesignerWindow::Load() {
   // The values are set with the boxes' signals blocked; what their events
   // did inside the load is called here in its place.
-  Guarded([&] { SSTab1->setCurrentIndex(kToolCreatorTab); });
-  Hush();
+  Guarded([&] { pageTabs->setCurrentIndex(kToolCreatorTab); });
+  BlockLoadSignals();
   LoadPageLists();
   FormLoading = true;
   designer_.ToolListMoving = false;
   LoadToolStyle();
   quiet_.clear();  // the tool list's click draws the first tool
   Guarded([&] { ReLoadTools(); });
-  Hush();
+  BlockLoadSignals();
   LoadAfterTools();
   quiet_.clear();
 }
@@ -76,146 +78,147 @@ void ToolDesignerWindow::LoadPageLists() {
   Guarded([&] {
     std::vector<Text> commands;
     FillCommandList(commands, false);
-    for (const Text& c : commands) cfunctions->addItem(ToQt(c));
+    for (const Text& c : commands) qlobFunctions->addItem(ToQt(c));
   });
   Guarded([&] {
     for (const char* kind : {"Label", "Text Input", "Option List", "Button", "Image", "Qonsole"})
-      List2->addItem(QString::fromLatin1(kind));
-    List2->setCurrentRow(0);
+      kindList->addItem(QString::fromLatin1(kind));
+    kindList->setCurrentRow(0);
   });
-  Guarded([&] { chelp->setChecked(p.HelpOn); });
-  Guarded([&] { Text4->setPlainText(ToQt(p.HiddenTools)); });
+  Guarded([&] { helpCheck->setChecked(p.HelpOn); });
+  Guarded([&] { hiddenTools->setPlainText(ToQt(p.HiddenTools)); });
   Guarded([&] {
     for (const char* trigger : {"open", "activate", "close", "every1second", "every2seconds", "every10seconds",
                                 "every60seconds"})
-      List4->addItem(QString::fromLatin1(trigger));
+      triggerList->addItem(QString::fromLatin1(trigger));
   });
   Guarded([&] {
-    Fill(Label19, p.TopMenuBackColor);
-    Ink(Label18, p.TopMenuForeColor);
-    Fill(Label21, p.TopMenuBackColorSel);
-    Ink(Label20, p.TopMenuForeColorSel);
+    Fill(topItem, p.TopMenuBackColor);
+    Ink(topItemText, p.TopMenuForeColor);
+    Fill(topItemSel, p.TopMenuBackColorSel);
+    Ink(topItemSelText, p.TopMenuForeColorSel);
   });
-  Guarded([&] { Check7->setChecked(p.QuickListOn); });
+  Guarded([&] { quickListCheck->setChecked(p.QuickListOn); });
   Guarded([&] {
-    Fill(ql, p.QuickListBackColor);
-    qlb->setStyleSheet(QStringLiteral("QFrame#qlb { border: 1px solid %1; }")
-                           .arg(ToQColor(p.QuickListBorderColor).name()));
+    Fill(quickList, p.QuickListBackColor);
+    quickListBorder->setStyleSheet(
+        QStringLiteral("QFrame#qlb { border: 1px solid %1; }").arg(ToQColor(p.QuickListBorderColor).name()));
     const int border = 1;
-    qlb->setGeometry(0, 0, ql->width() - border, qlb->height());
-    ql->resize(ql->width(), qlb->height() - border);
-    Fill(qsel, p.QuickListSelColor);
-    QFont f = qlcap->font();
+    quickListBorder->setGeometry(0, 0, quickList->width() - border, quickListBorder->height());
+    quickList->resize(quickList->width(), quickListBorder->height() - border);
+    Fill(quickListSelection, p.QuickListSelColor);
+    QFont f = quickListCaption->font();
     if (!Trim(p.QuickListFontName).empty()) f.setFamily(ToQt(p.QuickListFontName));
     f.setBold(p.QuickListBold);
     f.setItalic(p.QuickListItalic);
     f.setUnderline(p.QuickListUnderline);
     if (p.QuickListFontSize > 0 && p.QuickListFontSize < 500) f.setPointSize(p.QuickListFontSize);
-    qlcap->setFont(f);
-    Ink(qlcap, p.QuickListForeColor);
+    quickListCaption->setFont(f);
+    Ink(quickListCaption, p.QuickListForeColor);
   });
 }
 
 void ToolDesignerWindow::LoadToolStyle() {
   ProjectModel& p = session_.Project;
-  Guarded([&] { LoadQlobz(); });
-  Guarded([&] { Text3->setPlainText(ToQt(ReplaceAll(p.TopMenuDefinition, "//", "\n"))); });
+  Guarded([&] { LoadQlobs(); });
+  Guarded([&] { topMenuText->setPlainText(ToQt(ReplaceAll(p.TopMenuDefinition, "//", "\n"))); });
   Guarded([&] {
-    Fill(Picture4, p.ToolsBackColor);
-    Fill(t, p.ToolsBackColor);
-    Fill(Label7, p.ToolsBackColor);
+    Fill(backColourBox, p.ToolsBackColor);
+    Fill(canvasView, p.ToolsBackColor);
+    Fill(sideMenuExample, p.ToolsBackColor);
   });
-  Guarded([&] { Check6->setChecked(p.ClockOn); });
+  Guarded([&] { clockCheck->setChecked(p.ClockOn); });
   Guarded([&] {
-    ShowPicture(Picture1, ResourcePicture("toolstyle", p.ToolsImageBg), true);
-    ShowPicture(Picture2, ResourcePicture("toolstyle", p.ToolsImageStretcher), false);
-  });
-  Guarded([&] {
-    MoveTwips(pcap, p.ToolsTitleLeft, p.ToolsTitleTop);
-    MoveTwips(pdiv, p.ToolsDividerLeft, 0);
-    MoveTwips(px, PixelsToTwipsX(Picture1->width()) - p.ToolsExitReverseLeft, p.ToolsExitTop);
+    ShowPicture(templatePicture, ResourcePicture("toolstyle", p.ToolsImageBg), true);
+    ShowPicture(stretchPicture, ResourcePicture("toolstyle", p.ToolsImageStretcher), false);
   });
   Guarded([&] {
-    if (p.ToolsBorder) Check2->setChecked(true);
-    SetVis();
+    MoveTwips(templateCaption, p.ToolsTitleLeft, p.ToolsTitleTop);
+    MoveTwips(templateDivider, p.ToolsDividerLeft, 0);
+    MoveTwips(templateClose, PixelsToTwipsX(templatePicture->width()) - p.ToolsExitReverseLeft, p.ToolsExitTop);
+  });
+  Guarded([&] {
+    if (p.ToolsBorder) borderCheck->setChecked(true);
+    ApplyStyleChecks();
   });
   Guarded([&] {
     const int border = p.ToolsBorderWidth > 0 ? std::min<int>(p.ToolsBorderWidth, 50) : 1;
-    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: %1px solid %2; }")
-                              .arg(border)
-                              .arg(ToQColor(p.ToolsBorderColor).name()));
-    Shape1->setGeometry(0, 0, Picture1->width() - border, Picture1->height() - border);
+    templateBorder->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: %1px solid %2; }")
+                                      .arg(border)
+                                      .arg(ToQColor(p.ToolsBorderColor).name()));
+    templateBorder->setGeometry(0, 0, templatePicture->width() - border, templatePicture->height() - border);
   });
 }
 
 void ToolDesignerWindow::LoadAfterTools() {
   ProjectModel& p = session_.Project;
   Guarded([&] {
-    Check4->setChecked(p.SideMenuOn);
-    Check5->setChecked(p.TopMenuOn);
-    Check3->setChecked(p.ButtonMenuOn);
-    SetOpt();  // nothing while loading
+    sideMenuCheck->setChecked(p.SideMenuOn);
+    topMenuCheck->setChecked(p.TopMenuOn);
+    startMenuCheck->setChecked(p.ButtonMenuOn);
+    ApplyMenuChecks();  // nothing while loading
   });
   Guarded([&] { LoadHelp(); });
   FormLoading = false;
-  Guarded([&] { SetOpt(); });
+  Guarded([&] { ApplyMenuChecks(); });
   Guarded([&] {
-    tname->setText(ToQt(p.SideMenuCaption));
+    sideMenuCaption->setText(ToQt(p.SideMenuCaption));
     // The caption box stores back what it shows, trimmed; the hidden-tools
     // box did the same with its text.
-    p.SideMenuCaption = Trim(FromQt(tname->text()));
-    p.HiddenTools = FromQt(Text4->toPlainText());
+    p.SideMenuCaption = Trim(FromQt(sideMenuCaption->text()));
+    p.HiddenTools = FromQt(hiddenTools->toPlainText());
   });
   Guarded([&] {
     if (p.ToolsIconOn && !Trim(p.ToolsIconFile).empty())
-      ShowPicture(ico, ResourcePicture("uimages", LowerTrim(p.ToolsIconFile)), false);
+      ShowPicture(toolIcon, ResourcePicture("uimages", LowerTrim(p.ToolsIconFile)), false);
   });
   Guarded([&] {
-    if (!Trim(p.ToolsLockFile).empty()) ShowPicture(lico, ResourcePicture("uimages", LowerTrim(p.ToolsLockFile)), false);
+    if (!Trim(p.ToolsLockFile).empty())
+      ShowPicture(lockedIcon, ResourcePicture("uimages", LowerTrim(p.ToolsLockFile)), false);
   });
   Guarded([&] {
-    QFont f = Label7->font();
+    QFont f = sideMenuExample->font();
     if (!Trim(p.SideMenuFontName).empty()) f.setFamily(ToQt(p.SideMenuFontName));
     if (p.SideMenuFontSize > 0 && p.SideMenuFontSize < 500) f.setPointSize(p.SideMenuFontSize);
     f.setBold(p.SideMenuBold);
     f.setItalic(p.SideMenuItalic);
     f.setUnderline(p.SideMenuUnderline);
-    Label7->setFont(f);
-    Ink(Label7, p.SideMenuForeColor);
+    sideMenuExample->setFont(f);
+    Ink(sideMenuExample, p.SideMenuForeColor);
   });
   Guarded([&] { SetScheme(); });
   Guarded([&] { ReLoadVars(); });
 }
 
 void ToolDesignerWindow::LoadHelp() {
-  QString text = thelp->toPlainText();
+  QString text = helpText->toPlainText();
   for (int i = 1; i <= session_.Project.HelpTable.Size; ++i) {
     Text entry = Trim(session_.Project.HelpTable[i]);
     if (!entry.empty()) text += ToQt(entry) + QLatin1Char('\n');
   }
-  QSignalBlocker quiet(thelp);
-  thelp->setPlainText(text);
+  QSignalBlocker quiet(helpText);
+  helpText->setPlainText(text);
 }
 
-void ToolDesignerWindow::LoadQlobz() { pages_->LoadQlobz(); }
+void ToolDesignerWindow::LoadQlobs() { pages_->LoadQlobs(); }
 
 void ToolDesignerWindow::ReLoadVars() { pages_->ReLoadVars(); }
 
 void ToolDesignerWindow::ReLoadTools() { pages_->ReLoadTools(); }
 
 void ToolDesignerWindow::SetScheme() {
-  ims->hide();
-  const QPixmap left = Picture1->pixmap();
-  imleft->setPixmap(left);
-  imright->setPixmap(left);
-  ims->setPixmap(Picture2->pixmap());
-  ltitle->setFont(ToolTitleFont());
-  QPalette ink = ltitle->palette();
+  frameStretch->hide();
+  const QPixmap left = templatePicture->pixmap();
+  frameLeft->setPixmap(left);
+  frameRight->setPixmap(left);
+  frameStretch->setPixmap(stretchPicture->pixmap());
+  titleLabel->setFont(ToolTitleFont());
+  QPalette ink = titleLabel->palette();
   ink.setColor(QPalette::WindowText, ToolTitleColour());
-  ltitle->setPalette(ink);
+  titleLabel->setPalette(ink);
   // Its height, and so its line, in the title's font, as the game sizes it.
-  ltitle->adjustSize();
-  FitTwipsToPixels(ltitle, ltitle->size());
+  titleLabel->adjustSize();
+  FitTwipsToPixels(titleLabel, titleLabel->size());
   framedSize_ = {-1, -1};
   PlaceToolFrame();
 }
@@ -223,7 +226,7 @@ void ToolDesignerWindow::SetScheme() {
 ToolWindowSize ToolDesignerWindow::GameWindowSize() const {
   // The play screen's measures: the stretch picture's height stands for the
   // title bar, the template's width for its right piece.
-  const QPixmap title = Picture1->pixmap(), band = Picture2->pixmap();
+  const QPixmap title = templatePicture->pixmap(), band = stretchPicture->pixmap();
   const auto barHeight = static_cast<int32_t>(band.isNull() ? 480 : PixelsToTwipsY(band.height()));
   const auto rightWidth = static_cast<int32_t>(title.isNull() ? 720 : PixelsToTwipsX(title.width()));
   return ToolWindowSizeFor(session_.Project, designer_.SelectedTool, barHeight, rightWidth);
@@ -236,18 +239,18 @@ void ToolDesignerWindow::PlaceToolFrame() {
   framedSize_ = size;
   // Without a drawn element the frame spans the canvas, as before any tool.
   const bool window = size.Width > 0 && size.Height > 0;
-  const double width = window ? size.Width : PixelsToTwipsX(t->width());
-  const QPixmap left = Picture1->pixmap();
+  const double width = window ? size.Width : PixelsToTwipsX(canvasView->width());
+  const QPixmap left = templatePicture->pixmap();
   const double pieceWidth = left.isNull() ? 0 : PixelsToTwipsX(left.width());
   const double pieceHeight = left.isNull() ? 0 : PixelsToTwipsY(left.height());
   const SchemeLayout s = settingsPages_->Pages().SetScheme(static_cast<float>(width), static_cast<float>(pieceWidth));
-  SetTwips(imleft, {s.LeftX, 0, pieceWidth, pieceHeight});
-  SetTwips(imright, {s.RightX, 0, pieceWidth, pieceHeight});
+  SetTwips(frameLeft, {s.LeftX, 0, pieceWidth, pieceHeight});
+  SetTwips(frameRight, {s.RightX, 0, pieceWidth, pieceHeight});
   // The band keeps the stretch picture's own height, stretched only across.
-  const QPixmap band = Picture2->pixmap();
-  SetTwips(ims, {s.BandLeft, 0, s.BandWidth, band.isNull() ? 0 : PixelsToTwipsY(band.height())});
-  ims->show();
-  MoveTwips(ltitle, s.TitleLeft, s.TitleTop);
+  const QPixmap band = stretchPicture->pixmap();
+  SetTwips(frameStretch, {s.BandLeft, 0, s.BandWidth, band.isNull() ? 0 : PixelsToTwipsY(band.height())});
+  frameStretch->show();
+  MoveTwips(titleLabel, s.TitleLeft, s.TitleTop);
   const ProjectModel& p = session_.Project;
   auto* border = static_cast<BorderShape*>(toolBorder_);
   border->Colour = p.ToolsBorderColor;
@@ -260,56 +263,58 @@ void ToolDesignerWindow::PlaceToolFrame() {
   // The whole window stands on the canvas, with room below it for a mover.
   if (window && designer_.Canvas().Height < size.Height + kMoverSize) {
     designer_.Canvas().Height = static_cast<float>(size.Height) + kMoverSize;
-    t->Sync();
+    canvasView->Sync();
   }
   // Under the elements, in the play screen's order of the frame's pieces.
-  for (QWidget* piece : std::initializer_list<QWidget*>{windowEdge_, border, ltitle, ims, imleft, imright})
+  for (QWidget* piece :
+       std::initializer_list<QWidget*>{windowEdge_, border, titleLabel, frameStretch, frameLeft, frameRight})
     piece->lower();
 }
 
-void ToolDesignerWindow::SetVis() {
-  const bool actual = Check1->isChecked();
-  pcap->setVisible(actual);
-  px->setVisible(actual);
-  const bool border = Check2->isChecked();
-  Shape1->setVisible(border);
+void ToolDesignerWindow::ApplyStyleChecks() {
+  const bool actual = actualPositionCheck->isChecked();
+  templateCaption->setVisible(actual);
+  templateClose->setVisible(actual);
+  const bool border = borderCheck->isChecked();
+  templateBorder->setVisible(border);
   session_.Project.ToolsBorder = border;
 }
 
-void ToolDesignerWindow::SetOpt() {
+void ToolDesignerWindow::ApplyMenuChecks() {
   if (FormLoading) return;
-  i3->setVisible(Check5->isChecked());
-  i2->setVisible(Check4->isChecked());
-  i1->setVisible(Check3->isChecked());
-  settingsPages_->Pages().SetOpt(Check3->isChecked(), Check4->isChecked(), Check5->isChecked(), FormLoading);
+  topMenuPreview->setVisible(topMenuCheck->isChecked());
+  toolsPreview->setVisible(sideMenuCheck->isChecked());
+  startPreview->setVisible(startMenuCheck->isChecked());
+  settingsPages_->Pages().ApplyMenuChecks(startMenuCheck->isChecked(), sideMenuCheck->isChecked(), topMenuCheck->isChecked(),
+                                 FormLoading);
 }
 
 // ---------------------------------------------------------------- lists
 
 void ToolDesignerWindow::ToolListClick() {
   if (designer_.ToolListMoving) return;
-  const int row = List1->currentRow();
+  const int row = toolList->currentRow();
   if (row < 0 || row >= static_cast<int>(ToolRows.size())) return;
   Edit([&] { designer_.LoadControl(ToolRows[row].Name); });
-  List1->setFocus();
+  toolList->setFocus();
 }
 
 void ToolDesignerWindow::DeleteSelectedTool() {
-  const int row = List1->currentRow();
+  const int row = toolList->currentRow();
   const bool listed = row >= 0 && row < static_cast<int>(ToolRows.size());
   ToolListRow chosen = listed ? ToolRows[row] : ToolListRow{};
   if (!designer_.DeleteTool(chosen) || !listed) return;
   ToolRows.erase(ToolRows.begin() + row);
-  QSignalBlocker quiet(List1);
-  delete List1->takeItem(row);
+  QSignalBlocker quiet(toolList);
+  delete toolList->takeItem(row);
 }
 
 void ToolDesignerWindow::VariableListClick() {
-  QListWidgetItem* item = List3->currentItem();
+  QListWidgetItem* item = variableList->currentItem();
   if (!item) return;
   if (auto parts = ToolDesigner::SplitVariableLine(FromQt(item->text()))) {
-    Text1->setText(ToQt(parts->first));
-    Text2->setText(ToQt(parts->second));
+    variableName->setText(ToQt(parts->first));
+    variableValue->setText(ToQt(parts->second));
   }
 }
 

@@ -69,63 +69,63 @@ ToolPagesView::ToolPagesView(ToolDesignerWindow& window)
 // ---------------------------------------------------------------- Tool Creator
 
 void ToolPagesView::BuildCreator() {
-  QWidget* page = w_.SSTab1->widget(kToolCreatorTab);
-  SetTwips(w_.txtn, {120, 3060, 1560, 315});
-  Command6 = Button(page, "Command6", "Add", {1740, 3060, 580, 315});
-  Command8 = PictureButton(page, "Command8", QStyle::SP_ArrowUp, "Move selected item up", {1380, 30, 285, 255});
-  Command21 =
+  QWidget* page = w_.pageTabs->widget(kToolCreatorTab);
+  SetTwips(w_.newToolName, {120, 3060, 1560, 315});
+  addToolButton = Button(page, "Command6", "Add", {1740, 3060, 580, 315});
+  moveUpButton = PictureButton(page, "Command8", QStyle::SP_ArrowUp, "Move selected item up", {1380, 30, 285, 255});
+  moveDownButton =
       PictureButton(page, "Command21", QStyle::SP_ArrowDown, "Move selected item down", {1710, 30, 285, 255});
-  Command20 = Button(page, "Command20", "", {2040, 30, 285, 255});
-  Command20->setText(QStringLiteral("\u2912"));  // an arrow up to a bar
-  Command20->setToolTip(QStringLiteral("Move selected item to top"));
-  Command16 = Button(page, "Command16", "Assign", {1560, 3420, 760, 285});
+  moveTopButton = Button(page, "Command20", "", {2040, 30, 285, 255});
+  moveTopButton->setText(QStringLiteral("\u2912"));  // an arrow up to a bar
+  moveTopButton->setToolTip(QStringLiteral("Move selected item to top"));
+  assignButton = Button(page, "Command16", "Assign", {1560, 3420, 760, 285});
 
-  connect(w_.txtn, &QLineEdit::returnPressed, this, [this] { Guarded([&] { AddTool(); }); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Guarded([&] { AddTool(); }); });
+  connect(w_.newToolName, &QLineEdit::returnPressed, this, [this] { Guarded([&] { AddTool(); }); });
+  connect(addToolButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddTool(); }); });
   auto move = [this](void (ToolPages::*op)()) {
     Guarded([&] {
       SyncToolSelection();
       (pages_.*op)();
     });
   };
-  connect(Command8, &QPushButton::clicked, this, [move] { move(&ToolPages::MoveItemUp); });
-  connect(Command21, &QPushButton::clicked, this, [move] { move(&ToolPages::MoveItemDown); });
-  connect(Command20, &QPushButton::clicked, this, [move] { move(&ToolPages::MoveToTop); });
+  connect(moveUpButton, &QPushButton::clicked, this, [move] { move(&ToolPages::MoveItemUp); });
+  connect(moveDownButton, &QPushButton::clicked, this, [move] { move(&ToolPages::MoveItemDown); });
+  connect(moveTopButton, &QPushButton::clicked, this, [move] { move(&ToolPages::MoveToTop); });
   auto assign = [this] {
     Guarded([&] {
-      QListWidgetItem* item = w_.List4->currentItem();
+      QListWidgetItem* item = w_.triggerList->currentItem();
       pages_.OpenAnAssignments(item && item->isSelected() ? FromQt(item->text()) : Text());
     });
   };
-  connect(Command16, &QPushButton::clicked, this, assign);
-  connect(w_.List4, &QListWidget::itemDoubleClicked, this, assign);
+  connect(assignButton, &QPushButton::clicked, this, assign);
+  connect(w_.triggerList, &QListWidget::itemDoubleClicked, this, assign);
 }
 
 void ToolPagesView::SyncToolSelection() {
-  const int row = w_.List1->currentRow();
-  pages_.List1Index = row >= 0 && row < static_cast<int>(w_.ToolRows.size()) ? row : -1;
+  const int row = w_.toolList->currentRow();
+  pages_.ToolIndex = row >= 0 && row < static_cast<int>(w_.ToolRows.size()) ? row : -1;
 }
 
 void ToolPagesView::AddTool() {
   SyncToolSelection();
-  if (!pages_.AddTool(FromQt(w_.txtn->text()))) return;
-  w_.txtn->clear();
-  w_.txtn->setFocus();
+  if (!pages_.AddTool(FromQt(w_.newToolName->text()))) return;
+  w_.newToolName->clear();
+  w_.newToolName->setFocus();
 }
 
 void ToolPagesView::ReLoadTools() { pages_.ReLoadTools(); }
 
 void ToolPagesView::ToolRowsChanged() {
-  QSignalBlocker quiet(w_.List1);
-  w_.List1->clear();
-  for (const ToolListRow& row : w_.ToolRows) w_.List1->addItem(ToQt(row.Name));
-  w_.List1->setCurrentRow(pages_.List1Index);
+  QSignalBlocker quiet(w_.toolList);
+  w_.toolList->clear();
+  for (const ToolListRow& row : w_.ToolRows) w_.toolList->addItem(ToQt(row.Name));
+  w_.toolList->setCurrentRow(pages_.ToolIndex);
 }
 
 void ToolPagesView::ToolRowSelected(int row) {
   {
-    QSignalBlocker quiet(w_.List1);
-    w_.List1->setCurrentRow(row);
+    QSignalBlocker quiet(w_.toolList);
+    w_.toolList->setCurrentRow(row);
   }
   // What a selection does; a move's selections draw nothing.
   w_.ToolListClick();
@@ -134,22 +134,21 @@ void ToolPagesView::ToolRowSelected(int row) {
 // ---------------------------------------------------------------- variables
 
 void ToolPagesView::BuildVariables() {
-  QWidget* page = w_.SSTab1->widget(3);
-  w_.List3->setSortingEnabled(false);  // the model keeps the list sorted
-  w_.List3->installEventFilter(this);
-  LimitTyping(w_.Text1, 20);
-  LimitTyping(w_.Text2, 100);
+  QWidget* page = w_.pageTabs->widget(3);
+  w_.variableList->setSortingEnabled(false);  // the model keeps the list sorted
+  w_.variableList->installEventFilter(this);
+  LimitTyping(w_.variableName, 20);
+  LimitTyping(w_.variableValue, 100);
   Caption(page, "Label14", "(max 20 chars)", {9480, 420, 1800, 315});
-  Command13 = Button(page, "Command13", "Add New Variable", {5760, 1620, 2400, 375});
-  Command14 = Button(page, "Command14", "Remove", {5760, 2100, 2400, 375});
-  Command33 = Button(page, "Command33", "Show Special Vars", {5760, 2580, 2400, 375});
+  addVariableButton = Button(page, "Command13", "Add New Variable", {5760, 1620, 2400, 375});
+  removeVariableButton = Button(page, "Command14", "Remove", {5760, 2100, 2400, 375});
+  specialVarsButton = Button(page, "Command33", "Show Special Vars", {5760, 2580, 2400, 375});
   Caption(page, "Label15", "Normal Variable:  $variable1", {5760, 3240, 4800, 255});
   Caption(page, "Label22", "Array Variable:  $myarray(5)", {5760, 3540, 4800, 255});
-  connect(Command13, &QPushButton::clicked, this, [this] { Guarded([&] { AddVariable(); }); });
-  connect(Command14, &QPushButton::clicked, this, [this] { Guarded([&] { RemoveVariable(); }); });
-  connect(Command33, &QPushButton::clicked, this, [this] {
-    Guarded([&] { Message("Special Variables", pages_.SpecialVariables(), Icon::Information); });
-  });
+  connect(addVariableButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddVariable(); }); });
+  connect(removeVariableButton, &QPushButton::clicked, this, [this] { Guarded([&] { RemoveVariable(); }); });
+  connect(specialVarsButton, &QPushButton::clicked, this,
+          [this] { Guarded([&] { Message("Special Variables", pages_.SpecialVariables(), Icon::Information); }); });
 }
 
 void ToolPagesView::ReLoadVars() {
@@ -158,10 +157,10 @@ void ToolPagesView::ReLoadVars() {
 }
 
 void ToolPagesView::ShowVariables() {
-  QListWidget* list = w_.List3;
+  QListWidget* list = w_.variableList;
   QStringList lines;
-  lines.reserve(static_cast<int>(pages_.List3.size()));
-  for (const Text& line : pages_.List3) lines << ToQt(line);
+  lines.reserve(static_cast<int>(pages_.Variables.size()));
+  for (const Text& line : pages_.Variables) lines << ToQt(line);
   QSignalBlocker quiet(list);
   list->setUpdatesEnabled(false);
   list->clear();
@@ -170,125 +169,126 @@ void ToolPagesView::ShowVariables() {
 }
 
 void ToolPagesView::AddVariable() {
-  Text name = FromQt(w_.Text1->text()), value = FromQt(w_.Text2->text());
-  const size_t before = pages_.List3.size();
-  pages_.AddXVar(name, value);
-  PutText(w_.Text1, ToQt(name));
-  PutText(w_.Text2, ToQt(value));
-  if (pages_.List3.size() != before) ShowVariables();
-  if (name.empty() && value.empty()) w_.Text1->setFocus();
+  Text name = FromQt(w_.variableName->text()), value = FromQt(w_.variableValue->text());
+  const size_t before = pages_.Variables.size();
+  pages_.AddNewVariable(name, value);
+  PutText(w_.variableName, ToQt(name));
+  PutText(w_.variableValue, ToQt(value));
+  if (pages_.Variables.size() != before) ShowVariables();
+  if (name.empty() && value.empty()) w_.variableName->setFocus();
 }
 
-void ToolPagesView::AddXVar(std::string_view name, std::string_view value) {
-  PutText(w_.Text1, ToQt(name));
-  PutText(w_.Text2, ToQt(value));
+void ToolPagesView::AddNewVariable(std::string_view name, std::string_view value) {
+  PutText(w_.variableName, ToQt(name));
+  PutText(w_.variableValue, ToQt(value));
   AddVariable();
 }
 
 void ToolPagesView::RemoveVariable() {
-  pages_.List3Index = w_.List3->currentRow();
-  const int before = static_cast<int>(pages_.List3.size());
-  pages_.DelOne1();
-  if (static_cast<int>(pages_.List3.size()) == before && pages_.List3Index == w_.List3->currentRow()) return;
+  pages_.VariableIndex = w_.variableList->currentRow();
+  const int before = static_cast<int>(pages_.Variables.size());
+  pages_.RemoveSelectedVariable();
+  if (static_cast<int>(pages_.Variables.size()) == before && pages_.VariableIndex == w_.variableList->currentRow())
+    return;
   ShowVariables();
-  QSignalBlocker quiet(w_.List3);
-  w_.List3->setCurrentRow(pages_.List3Index);
+  QSignalBlocker quiet(w_.variableList);
+  w_.variableList->setCurrentRow(pages_.VariableIndex);
 }
 
 // ---------------------------------------------------------------- Qlobs
 
 void ToolPagesView::BuildQlobs() {
-  QWidget* page = w_.SSTab1->widget(4);
-  Label16 = Caption(page, "Label16", "Double Click on Qlobs to EDIT Assignments.", {120, 6720, 6000, 255});
-  w_.elq->setText(ToQt(pages_.elq));
+  QWidget* page = w_.pageTabs->widget(4);
+  qlobHint = Caption(page, "Label16", "Double Click on Qlobs to EDIT Assignments.", {120, 6720, 6000, 255});
+  w_.qlobName->setText(ToQt(pages_.QlobName));
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setFamily(QStringLiteral("Courier"));
   fixed.setStyleHint(QFont::TypeWriter);
-  w_.Text5->setFont(fixed);
-  w_.Text5->setLineWrapMode(QPlainTextEdit::NoWrap);
-  w_.Text5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  w_.Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  w_.cfunctions->setEditable(true);
-  w_.cfunctions->setInsertPolicy(QComboBox::NoInsert);
-  w_.Command34->show();
-  w_.Command34->setEnabled(false);
+  w_.qlobCode->setFont(fixed);
+  w_.qlobCode->setLineWrapMode(QPlainTextEdit::NoWrap);
+  w_.qlobCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  w_.qlobCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  w_.qlobFunctions->setEditable(true);
+  w_.qlobFunctions->setInsertPolicy(QComboBox::NoInsert);
+  w_.saveEditsButton->show();
+  w_.saveEditsButton->setEnabled(false);
 
-  connect(w_.qlist, &QListWidget::itemClicked, this, [this] { Guarded([&] { QlobClicked(); }); });
-  connect(w_.qlist, &QListWidget::itemDoubleClicked, this, [this] { Guarded([&] { QlobDoubleClicked(); }); });
-  connect(w_.Text5, &QPlainTextEdit::textChanged, this, [this] { w_.Command34->setEnabled(true); });
-  connect(w_.cfunctions, qOverload<int>(&QComboBox::activated), this,
-          [this](int index) { Guarded([&] { GetTheFunc(w_.cfunctions->itemText(index)); }); });
+  connect(w_.qlobList, &QListWidget::itemClicked, this, [this] { Guarded([&] { QlobClicked(); }); });
+  connect(w_.qlobList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([&] { QlobDoubleClicked(); }); });
+  connect(w_.qlobCode, &QPlainTextEdit::textChanged, this, [this] { w_.saveEditsButton->setEnabled(true); });
+  connect(w_.qlobFunctions, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { Guarded([&] { InsertFunctionTemplate(w_.qlobFunctions->itemText(index)); }); });
   // A typed text that is no entry of the list is inserted as typed.
-  connect(w_.cfunctions->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+  connect(w_.qlobFunctions->lineEdit(), &QLineEdit::returnPressed, this, [this] {
     Guarded([&] {
-      const QString typed = w_.cfunctions->currentText();
-      if (w_.cfunctions->findText(typed, Qt::MatchExactly) < 0) GetTheFunc(typed);
+      const QString typed = w_.qlobFunctions->currentText();
+      if (w_.qlobFunctions->findText(typed, Qt::MatchExactly) < 0) InsertFunctionTemplate(typed);
     });
   });
-  connect(w_.Command31, &QPushButton::clicked, this, [this] {
+  connect(w_.newQlobButton, &QPushButton::clicked, this, [this] {
     Guarded([&] {
       pages_.NewQlob();
       ShowQlobList();
     });
   });
-  connect(w_.Command32, &QPushButton::clicked, this, [this] {
+  connect(w_.removeQlobButton, &QPushButton::clicked, this, [this] {
     Guarded([&] {
-      pages_.qlistIndex = w_.qlist->currentRow();
+      pages_.QlobIndex = w_.qlobList->currentRow();
       pages_.RemoveQlob();
       ShowQlobList();
     });
   });
-  connect(w_.Command34, &QPushButton::clicked, this, [this] { Guarded([&] { SaveManualEdits(); }); });
+  connect(w_.saveEditsButton, &QPushButton::clicked, this, [this] { Guarded([&] { SaveManualEdits(); }); });
 }
 
-void ToolPagesView::LoadQlobz() {
-  pages_.LoadQlobz();
+void ToolPagesView::LoadQlobs() {
+  pages_.LoadQlobs();
   ShowQlobList();
   // The catalogue fills the combo when the window loads; it then reads as
   // its caption.
-  w_.cfunctions->setCurrentIndex(-1);
-  w_.cfunctions->setEditText(QStringLiteral("FUNCTIONS"));
+  w_.qlobFunctions->setCurrentIndex(-1);
+  w_.qlobFunctions->setEditText(QStringLiteral("FUNCTIONS"));
 }
 
 void ToolPagesView::ShowQlobList() {
-  QSignalBlocker quiet(w_.qlist);
-  const int row = pages_.qlistIndex;
-  w_.qlist->clear();
-  for (const Text& entry : pages_.qlist) w_.qlist->addItem(ToQt(entry));
-  if (row >= 0 && row < w_.qlist->count()) w_.qlist->setCurrentRow(row);
+  QSignalBlocker quiet(w_.qlobList);
+  const int row = pages_.QlobIndex;
+  w_.qlobList->clear();
+  for (const Text& entry : pages_.Qlobs) w_.qlobList->addItem(ToQt(entry));
+  if (row >= 0 && row < w_.qlobList->count()) w_.qlobList->setCurrentRow(row);
 }
 
 void ToolPagesView::QlobClicked() {
-  pages_.QlobClick(w_.qlist->currentRow());
-  w_.elq->setText(ToQt(pages_.elq));
-  w_.Text5->setPlainText(ToBox(pages_.Text5));
-  w_.Command34->setEnabled(pages_.Command34Enabled);
+  pages_.QlobClick(w_.qlobList->currentRow());
+  w_.qlobName->setText(ToQt(pages_.QlobName));
+  w_.qlobCode->setPlainText(ToBox(pages_.CodeBox));
+  w_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
 }
 
 void ToolPagesView::QlobDoubleClicked() {
-  if (!pages_.QlobDoubleClick(w_.qlist->currentRow())) return;
-  w_.elq->setText(ToQt(pages_.elq));
-  w_.Text5->setPlainText(ToBox(pages_.Text5));
-  w_.Command34->setEnabled(pages_.Command34Enabled);
+  if (!pages_.QlobDoubleClick(w_.qlobList->currentRow())) return;
+  w_.qlobName->setText(ToQt(pages_.QlobName));
+  w_.qlobCode->setPlainText(ToBox(pages_.CodeBox));
+  w_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
   ShowQlobList();
 }
 
-void ToolPagesView::GetTheFunc(const QString& function) {
-  const std::optional<Text> insert = ToolPages::GetTheFunc(FromQt(function));
+void ToolPagesView::InsertFunctionTemplate(const QString& function) {
+  const std::optional<Text> insert = ToolPages::FunctionTemplate(FromQt(function));
   if (!insert) return;
   const QString text = ToBox(*insert);
   // The clipboard keeps the template; the box takes it even when the
   // clipboard cannot be set.
   SetClipboardText(text);
-  w_.Text5->setFocus();
-  w_.Text5->textCursor().insertText(text);
+  w_.qlobCode->setFocus();
+  w_.qlobCode->textCursor().insertText(text);
 }
 
 void ToolPagesView::SaveManualEdits() {
-  pages_.elq = FromQt(w_.elq->text());
-  pages_.SaveManualEdits(FromBox(w_.Text5->toPlainText()));
-  w_.Command34->setEnabled(pages_.Command34Enabled);
-  if (!pages_.Command34Enabled) ShowQlobList();
+  pages_.QlobName = FromQt(w_.qlobName->text());
+  pages_.SaveManualEdits(FromBox(w_.qlobCode->toPlainText()));
+  w_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
+  if (!pages_.SaveEditsEnabled) ShowQlobList();
 }
 
 // ---------------------------------------------------------------- host
@@ -316,7 +316,7 @@ void ToolPagesView::EditAction(ActionEditorCall& call) { w_.EditAction(call); }
 bool ToolPagesView::eventFilter(QObject* watched, QEvent* event) {
   // The type first: the window's own members are read only for a key, never
   // for the events its children get while the window is being destroyed.
-  if (event->type() == QEvent::KeyPress && watched == w_.List3 &&
+  if (event->type() == QEvent::KeyPress && watched == w_.variableList &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
     Guarded([&] { RemoveVariable(); });
     return true;

@@ -22,21 +22,19 @@ class ToolPagesView : public QObject, public ToolPagesHost {
   ToolPages& Model() { return pages_; }
 
   // Tool Creator.
-  QPushButton *Command6 = nullptr;   // "Add"
-  QPushButton *Command8 = nullptr;   // move up
-  QPushButton *Command21 = nullptr;  // move down
-  QPushButton *Command20 = nullptr;  // move to top
-  QPushButton *Command16 = nullptr;  // "Assign"
+  QPushButton* addToolButton = nullptr;  // "Add"
+  QPushButton *moveUpButton = nullptr, *moveDownButton = nullptr, *moveTopButton = nullptr;
+  QPushButton* assignButton = nullptr;  // "Assign"
   // Custom Variables.
-  QPushButton *Command13 = nullptr, *Command14 = nullptr, *Command33 = nullptr;
+  QPushButton *addVariableButton = nullptr, *removeVariableButton = nullptr, *specialVarsButton = nullptr;
   // Qlob Functions.
-  QLabel* Label16 = nullptr;
+  QLabel* qlobHint = nullptr;
 
   void ReLoadTools();
   void ReLoadVars();
-  void LoadQlobz();
+  void LoadQlobs();
   // The action script editor's new variable: into the boxes, then added.
-  void AddXVar(std::string_view name, std::string_view value);
+  void AddNewVariable(std::string_view name, std::string_view value);
 
   // ToolPagesHost.
   void DoEvents() override;
@@ -62,7 +60,7 @@ class ToolPagesView : public QObject, public ToolPagesHost {
   void ShowQlobList();
   void QlobClicked();
   void QlobDoubleClicked();
-  void GetTheFunc(const QString& function);
+  void InsertFunctionTemplate(const QString& function);
   void SaveManualEdits();
 
   ToolDesignerWindow& w_;

@@ -55,7 +55,7 @@ Qt::Alignment AlignmentOf(int32_t code) {
   }
 }
 
-QWidget* Page(ToolDesignerWindow& w, int index) { return w.SSTab1->widget(index); }
+QWidget* Page(ToolDesignerWindow& w, int index) { return w.pageTabs->widget(index); }
 
 }  // namespace
 
@@ -67,134 +67,133 @@ ToolSettingsPages::ToolSettingsPages(ToolDesignerWindow& window)
 
 void ToolSettingsPages::BuildButtons() {
   QWidget* style = Page(w_, 0);
-  Command1 = Button(style, "Command1", "Update", {3360, 360, 1200, 375});
-  Command5 = Button(style, "Command5", "Update", {3360, 2640, 1200, 375});
-  Command2 = Button(style, "Command2", "< Width", {5040, 3960, 1200, 375});
-  Command3 = Button(style, "Command3", "Width >", {6360, 3960, 1200, 375});
-  Command4 = Button(style, "Command4", "Set Border Color", {7680, 3960, 1800, 375});
+  updateTemplateButton = Button(style, "Command1", "Update", {3360, 360, 1200, 375});
+  updateStretchButton = Button(style, "Command5", "Update", {3360, 2640, 1200, 375});
+  narrowBorderButton = Button(style, "Command2", "< Width", {5040, 3960, 1200, 375});
+  widenBorderButton = Button(style, "Command3", "Width >", {6360, 3960, 1200, 375});
+  borderColourButton = Button(style, "Command4", "Set Border Color", {7680, 3960, 1800, 375});
 
   QWidget* menu = Page(w_, 2);
   auto* side = menu->findChild<QFrame*>(QStringLiteral("Frame1"));
   auto* top = menu->findChild<QFrame*>(QStringLiteral("Frame2"));
-  Command11 = Button(side, "Command11", "Set Font...", {120, 1140, 1500, 375});
-  Label8 = MakeTwips<QLabel>(side, "Label8", {120, 1620, 3900, 1080});
-  w_.Label7->setParent(Label8);
-  SetTwips(w_.Label7, {120, 120, 3660, 495});
-  w_.Label7->setText(QStringLiteral("Example"));
-  Command9 = Button(top, "Command9", "Save", {3240, 1020, 1080, 375});
-  Command23 = Button(top, "Command23", "Forecolor", {120, 3720, 2040, 375});
-  Command24 = Button(top, "Command24", "Backcolor", {2280, 3720, 2040, 375});
-  Command25 = Button(top, "Command25", "Forecolor Sel", {120, 4140, 2040, 375});
-  Command12 = Button(top, "Command12", "Backcolor Sel", {2280, 4140, 2040, 375});
-  Picture5 = MakeTwips<QFrame>(menu, "Picture5", {9240, 360, 3840, 2880});
-  Picture5->setFrameStyle(QFrame::Box);
-  Paint(Picture5, QPalette::Window, 0x804000);
-  w_.i3->setParent(Picture5);
-  SetTwips(w_.i3, {0, 0, 3840, 300});
-  w_.i2->setParent(Picture5);
-  SetTwips(w_.i2, {0, 300, 960, 2280});
-  w_.i1->setParent(Picture5);
-  SetTwips(w_.i1, {0, 2580, 960, 300});
-  for (QLabel* i : {w_.i1, w_.i2, w_.i3}) Paint(i, QPalette::Window, 0xC0C0C0);
+  sideMenuFontButton = Button(side, "Command11", "Set Font...", {120, 1140, 1500, 375});
+  sideMenuBack = MakeTwips<QLabel>(side, "Label8", {120, 1620, 3900, 1080});
+  w_.sideMenuExample->setParent(sideMenuBack);
+  SetTwips(w_.sideMenuExample, {120, 120, 3660, 495});
+  w_.sideMenuExample->setText(QStringLiteral("Example"));
+  saveTopMenuButton = Button(top, "Command9", "Save", {3240, 1020, 1080, 375});
+  topForeButton = Button(top, "Command23", "Forecolor", {120, 3720, 2040, 375});
+  topBackButton = Button(top, "Command24", "Backcolor", {2280, 3720, 2040, 375});
+  topForeSelButton = Button(top, "Command25", "Forecolor Sel", {120, 4140, 2040, 375});
+  topBackSelButton = Button(top, "Command12", "Backcolor Sel", {2280, 4140, 2040, 375});
+  menuPreview = MakeTwips<QFrame>(menu, "Picture5", {9240, 360, 3840, 2880});
+  menuPreview->setFrameStyle(QFrame::Box);
+  Paint(menuPreview, QPalette::Window, 0x804000);
+  w_.topMenuPreview->setParent(menuPreview);
+  SetTwips(w_.topMenuPreview, {0, 0, 3840, 300});
+  w_.toolsPreview->setParent(menuPreview);
+  SetTwips(w_.toolsPreview, {0, 300, 960, 2280});
+  w_.startPreview->setParent(menuPreview);
+  SetTwips(w_.startPreview, {0, 2580, 960, 300});
+  for (QLabel* i : {w_.startPreview, w_.toolsPreview, w_.topMenuPreview}) Paint(i, QPalette::Window, 0xC0C0C0);
 
   QWidget* quick = Page(w_, 5);
-  Command26 = Button(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
-  Command27 = Button(quick, "Command27", "Change Border Color", {3360, 1080, 3000, 375});
-  Command29 = Button(quick, "Command29", "Change Sel Back Color", {3360, 1560, 3000, 375});
-  Command28 = Button(quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4800, 375});
+  quickBackButton = Button(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
+  quickBorderButton = Button(quick, "Command27", "Change Border Color", {3360, 1080, 3000, 375});
+  quickSelButton = Button(quick, "Command29", "Change Sel Back Color", {3360, 1560, 3000, 375});
+  quickFontButton =
+      Button(quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4800, 375});
 
   QWidget* options = Page(w_, 6);
-  Command19 = Button(options, "Command19", "Assign Startup Commands and Properties", {120, 1800, 4200, 375});
-  Command18 = Button(options, "Command18", "Set Tool Locked Image", {120, 2640, 2400, 375});
+  startupButton = Button(options, "Command19", "Assign Startup Commands and Properties", {120, 1800, 4200, 375});
+  lockedImageButton = Button(options, "Command18", "Set Tool Locked Image", {120, 2640, 2400, 375});
 
-  Command30 = Button(Page(w_, 7), "Command30", "Save", {120, 8160, 1200, 375});
+  saveHelpButton = Button(Page(w_, 7), "Command30", "Save", {120, 8160, 1200, 375});
 
   QWidget* creator = Page(w_, 1);
-  Command15 = Button(creator, "Command15", "Set Icon", {3000, 3060, 1460, 255});
-  Command17 = Button(creator, "Command17", "Remove Icon", {3000, 3330, 1460, 255});
-  Command10 = Button(creator, "Command10", "Styles", {2460, 4380, 2000, 375});
-  Command10->setToolTip(QString());
+  setIconButton = Button(creator, "Command15", "Set Icon", {3000, 3060, 1460, 255});
+  removeIconButton = Button(creator, "Command17", "Remove Icon", {3000, 3330, 1460, 255});
+  stylesButton = Button(creator, "Command10", "Styles", {2460, 4380, 2000, 375});
+  stylesButton->setToolTip(QString());
 
-  for (QLabel* h : {w_.pcap, w_.pdiv, w_.px}) {
+  for (QLabel* h : {w_.templateCaption, w_.templateDivider, w_.templateClose}) {
     h->installEventFilter(this);
     h->setCursor(Qt::SizeAllCursor);
   }
-  w_.Picture4->installEventFilter(this);
+  w_.backColourBox->installEventFilter(this);
 }
 
 void ToolSettingsPages::Connect() {
   auto on = [this](QPushButton* b, auto handler) {
     connect(b, &QPushButton::clicked, this, [handler] { Guarded(handler); });
   };
-  on(Command1, [this] { UpdatePicture(PicturePick::Template); });
-  on(Command5, [this] { UpdatePicture(PicturePick::Stretcher); });
-  on(Command2, [this] { BorderWidthStep(false); });
-  on(Command3, [this] { BorderWidthStep(true); });
-  on(Command4, [this] { SetBorderColor(); });
-  on(Command11, [this] { SideMenuFont(); });
-  on(Command9, [this] { SaveTopMenu(); });
-  on(Command23, [this] { ColourClick(ColourButton::TopFore); });
-  on(Command24, [this] { ColourClick(ColourButton::TopBack); });
-  on(Command25, [this] { ColourClick(ColourButton::TopForeSel); });
-  on(Command12, [this] { ColourClick(ColourButton::TopBackSel); });
-  on(Command26, [this] { ColourClick(ColourButton::QuickBack); });
-  on(Command27, [this] { ColourClick(ColourButton::QuickBorder); });
-  on(Command29, [this] { ColourClick(ColourButton::QuickSel); });
-  on(Command28, [this] { QuickListFont(); });
-  on(Command19, [this] { AssignStartup(); });
-  on(Command18, [this] { UpdatePicture(PicturePick::Lock); });
-  on(Command30, [] {});  // the help table is stored as the box changes
-  on(Command15, [this] { UpdatePicture(PicturePick::Icon); });
-  on(Command17, [this] { RemoveIcon(); });
-  on(Command10, [this] { OpenStyles(); });
+  on(updateTemplateButton, [this] { UpdatePicture(PicturePick::Template); });
+  on(updateStretchButton, [this] { UpdatePicture(PicturePick::Stretcher); });
+  on(narrowBorderButton, [this] { BorderWidthStep(false); });
+  on(widenBorderButton, [this] { BorderWidthStep(true); });
+  on(borderColourButton, [this] { SetBorderColor(); });
+  on(sideMenuFontButton, [this] { SideMenuFont(); });
+  on(saveTopMenuButton, [this] { SaveTopMenu(); });
+  on(topForeButton, [this] { ColourClick(ColourButton::TopFore); });
+  on(topBackButton, [this] { ColourClick(ColourButton::TopBack); });
+  on(topForeSelButton, [this] { ColourClick(ColourButton::TopForeSel); });
+  on(topBackSelButton, [this] { ColourClick(ColourButton::TopBackSel); });
+  on(quickBackButton, [this] { ColourClick(ColourButton::QuickBack); });
+  on(quickBorderButton, [this] { ColourClick(ColourButton::QuickBorder); });
+  on(quickSelButton, [this] { ColourClick(ColourButton::QuickSel); });
+  on(quickFontButton, [this] { QuickListFont(); });
+  on(startupButton, [this] { AssignStartup(); });
+  on(lockedImageButton, [this] { UpdatePicture(PicturePick::Lock); });
+  on(saveHelpButton, [] {});  // the help table is stored as the box changes
+  on(setIconButton, [this] { UpdatePicture(PicturePick::Icon); });
+  on(removeIconButton, [this] { RemoveIcon(); });
+  on(stylesButton, [this] { OpenStyles(); });
 
-  for (QCheckBox* c : {w_.Check1, w_.Check2})
-    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { SetVis(); }); });
-  for (QCheckBox* c : {w_.Check3, w_.Check4, w_.Check5})
-    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { SetOpt(); }); });
-  connect(w_.Check6, &QCheckBox::clicked, this, [this](bool on) { pages_.SetClock(on); });
-  connect(w_.Check7, &QCheckBox::clicked, this, [this](bool on) { pages_.SetQuickList(on); });
-  connect(w_.chelp, &QCheckBox::clicked, this, [this](bool on) { pages_.SetHelpOn(on); });
-  connect(w_.tname, &QLineEdit::textChanged, this,
+  for (QCheckBox* c : {w_.actualPositionCheck, w_.borderCheck})
+    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { ApplyStyleChecks(); }); });
+  for (QCheckBox* c : {w_.startMenuCheck, w_.sideMenuCheck, w_.topMenuCheck})
+    connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { ApplyMenuChecks(); }); });
+  connect(w_.clockCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetClock(on); });
+  connect(w_.quickListCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetQuickList(on); });
+  connect(w_.helpCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetHelpOn(on); });
+  connect(w_.sideMenuCaption, &QLineEdit::textChanged, this,
           [this](const QString& text) { Guarded([&] { pages_.SetCaption(FromQt(text)); }); });
-  connect(w_.Text4, &QPlainTextEdit::textChanged, this, [this] {
-    Guarded([&] { pages_.SetHiddenTools(FromQt(w_.Text4->toPlainText()), w_.FormLoading); });
-  });
-  connect(w_.thelp, &QPlainTextEdit::textChanged, this, [this] {
-    Guarded([&] { pages_.SaveNewHelp(FromQt(w_.thelp->toPlainText()), w_.FormLoading); });
-  });
+  connect(w_.hiddenTools, &QPlainTextEdit::textChanged, this,
+          [this] { Guarded([&] { pages_.SetHiddenTools(FromQt(w_.hiddenTools->toPlainText()), w_.FormLoading); }); });
+  connect(w_.helpText, &QPlainTextEdit::textChanged, this,
+          [this] { Guarded([&] { pages_.SaveNewHelp(FromQt(w_.helpText->toPlainText()), w_.FormLoading); }); });
 }
 
 void ToolSettingsPages::Loaded() {
-  pages_.LoadFrame(static_cast<float>(PixelsToTwipsX(w_.Picture1->width())),
-                   static_cast<float>(PixelsToTwipsY(w_.Picture1->height())));
-  pages_.Frame.HandlesVisible = w_.Check1->isChecked();
-  FitTwipsToPixels(w_.Picture1, w_.Picture1->size());
+  pages_.LoadFrame(static_cast<float>(PixelsToTwipsX(w_.templatePicture->width())),
+                   static_cast<float>(PixelsToTwipsY(w_.templatePicture->height())));
+  pages_.Frame.HandlesVisible = w_.actualPositionCheck->isChecked();
+  FitTwipsToPixels(w_.templatePicture, w_.templatePicture->size());
   ShowFrame();
   ShowColours();
-  ShowLabel7();
-  Paint(Label8, QPalette::Window, w_.Session().Project.ToolsBackColor);
+  ShowSideMenuExample();
+  Paint(sideMenuBack, QPalette::Window, w_.Session().Project.ToolsBackColor);
 }
 
 // ---------------------------------------------------------------- Tool Style
 
 void ToolSettingsPages::ShowFrame() {
   const FramePreview& f = pages_.Frame;
-  MoveTwips(w_.pcap, f.CapLeft, f.CapTop);
-  MoveTwips(w_.pdiv, f.DivLeft, 0);
-  MoveTwips(w_.px, f.XLeft, f.XTop);
-  w_.pcap->setVisible(f.HandlesVisible);
-  w_.px->setVisible(f.HandlesVisible);
+  MoveTwips(w_.templateCaption, f.CapLeft, f.CapTop);
+  MoveTwips(w_.templateDivider, f.DivLeft, 0);
+  MoveTwips(w_.templateClose, f.XLeft, f.XTop);
+  w_.templateCaption->setVisible(f.HandlesVisible);
+  w_.templateClose->setVisible(f.HandlesVisible);
   const int border = std::clamp<int>(f.BorderWidth, 1, 50);  // pixels the preview can show
-  Outline(w_.Shape1, border, f.BorderColor);
-  SetTwips(w_.Shape1, {0, 0, f.BorderW, f.BorderH});
-  w_.Shape1->setVisible(f.BorderVisible);
-  w_.Shape1->raise();
-  for (QLabel* h : {w_.pcap, w_.pdiv, w_.px}) h->raise();
+  Outline(w_.templateBorder, border, f.BorderColor);
+  SetTwips(w_.templateBorder, {0, 0, f.BorderW, f.BorderH});
+  w_.templateBorder->setVisible(f.BorderVisible);
+  w_.templateBorder->raise();
+  for (QLabel* h : {w_.templateCaption, w_.templateDivider, w_.templateClose}) h->raise();
 }
 
-void ToolSettingsPages::SetVis() {
-  pages_.SetVis(w_.Check1->isChecked(), w_.Check2->isChecked());
+void ToolSettingsPages::ApplyStyleChecks() {
+  pages_.ApplyStyleChecks(w_.actualPositionCheck->isChecked(), w_.borderCheck->isChecked());
   ShowFrame();
 }
 
@@ -204,17 +203,23 @@ void ToolSettingsPages::UpdatePicture(PicturePick which) {
   switch (which) {
     case PicturePick::Template: {
       QPixmap pic = ResourcePicture("toolstyle", p.ToolsImageBg);
-      w_.Picture1->setPixmap(pic);
+      w_.templatePicture->setPixmap(pic);
       if (!pic.isNull()) {
-        w_.Picture1->resize(pic.size());
-        FitTwipsToPixels(w_.Picture1, pic.size());
+        w_.templatePicture->resize(pic.size());
+        FitTwipsToPixels(w_.templatePicture, pic.size());
       }
       ShowFrame();
       break;
     }
-    case PicturePick::Stretcher: w_.Picture2->setPixmap(ResourcePicture("toolstyle", p.ToolsImageStretcher)); break;
-    case PicturePick::Icon: w_.ico->setPixmap(ResourcePicture("uimages", p.ToolsIconFile)); break;
-    case PicturePick::Lock: w_.lico->setPixmap(ResourcePicture("uimages", p.ToolsLockFile)); break;
+    case PicturePick::Stretcher:
+      w_.stretchPicture->setPixmap(ResourcePicture("toolstyle", p.ToolsImageStretcher));
+      break;
+    case PicturePick::Icon:
+      w_.toolIcon->setPixmap(ResourcePicture("uimages", p.ToolsIconFile));
+      break;
+    case PicturePick::Lock:
+      w_.lockedIcon->setPixmap(ResourcePicture("uimages", p.ToolsLockFile));
+      break;
   }
 }
 
@@ -233,18 +238,18 @@ void ToolSettingsPages::BackColourClick() {
   // Swatch, the side-menu example's background and the canvas repaint even
   // after Cancel; Label7 itself keeps its colour until the next opening.
   const int32_t colour = w_.Session().Project.ToolsBackColor;
-  Paint(w_.Picture4, QPalette::Window, colour);
-  Paint(Label8, QPalette::Window, colour);
-  Paint(w_.t, QPalette::Window, colour);
+  Paint(w_.backColourBox, QPalette::Window, colour);
+  Paint(sideMenuBack, QPalette::Window, colour);
+  Paint(w_.canvasView, QPalette::Window, colour);
 }
 
 void ToolSettingsPages::HandleDropped(QLabel* handle) {
   FramePreview& f = pages_.Frame;
   const TwipRect r = Twips(handle);
-  if (handle == w_.pcap) {
+  if (handle == w_.templateCaption) {
     f.CapLeft = static_cast<float>(r.Left);
     f.CapTop = static_cast<float>(r.Top);
-  } else if (handle == w_.pdiv) {
+  } else if (handle == w_.templateDivider) {
     f.DivLeft = static_cast<float>(r.Left);
   } else {
     f.XLeft = static_cast<float>(r.Left);
@@ -255,12 +260,13 @@ void ToolSettingsPages::HandleDropped(QLabel* handle) {
 }
 
 bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == w_.Picture4) {
+  if (watched == w_.backColourBox) {
     if (event->type() == QEvent::MouseButtonRelease) Guarded([&] { BackColourClick(); });
     return false;
   }
   auto* handle = qobject_cast<QLabel*>(watched);
-  if (!handle || (handle != w_.pcap && handle != w_.pdiv && handle != w_.px)) return false;
+  if (!handle || (handle != w_.templateCaption && handle != w_.templateDivider && handle != w_.templateClose))
+    return false;
   auto* mouse = dynamic_cast<QMouseEvent*>(event);
   if (!mouse) return false;
   switch (event->type()) {
@@ -272,7 +278,7 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       if (dragging_ != handle) return false;
       QPoint at = handle->mapToParent(mouse->position().toPoint()) - grab_;
-      double top = handle == w_.pdiv ? 0 : PixelsToTwipsY(at.y());
+      double top = handle == w_.templateDivider ? 0 : PixelsToTwipsY(at.y());
       MoveTwips(handle, PixelsToTwipsX(at.x()), top);
       return true;
     }
@@ -287,34 +293,34 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- Menu Config, Quicklist
 
-void ToolSettingsPages::SetOpt() {
-  w_.SetOpt();
+void ToolSettingsPages::ApplyMenuChecks() {
+  w_.ApplyMenuChecks();
 }
 
 void ToolSettingsPages::ShowColours() {
   const ProjectModel& p = w_.Session().Project;
-  Paint(w_.Label18, QPalette::WindowText, p.TopMenuForeColor);
-  Paint(w_.Label19, QPalette::Window, p.TopMenuBackColor);
-  Paint(w_.Label20, QPalette::WindowText, p.TopMenuForeColorSel);
-  Paint(w_.Label21, QPalette::Window, p.TopMenuBackColorSel);
-  Paint(w_.ql, QPalette::Window, p.QuickListBackColor);
-  Outline(w_.qlb, 1, p.QuickListBorderColor);
-  Paint(w_.qsel, QPalette::Window, p.QuickListSelColor);
-  Paint(w_.qlcap, QPalette::WindowText, pages_.Qlcap.ForeColor);
+  Paint(w_.topItemText, QPalette::WindowText, p.TopMenuForeColor);
+  Paint(w_.topItem, QPalette::Window, p.TopMenuBackColor);
+  Paint(w_.topItemSelText, QPalette::WindowText, p.TopMenuForeColorSel);
+  Paint(w_.topItemSel, QPalette::Window, p.TopMenuBackColorSel);
+  Paint(w_.quickList, QPalette::Window, p.QuickListBackColor);
+  Outline(w_.quickListBorder, 1, p.QuickListBorderColor);
+  Paint(w_.quickListSelection, QPalette::Window, p.QuickListSelColor);
+  Paint(w_.quickListCaption, QPalette::WindowText, pages_.Qlcap.ForeColor);
 }
 
-void ToolSettingsPages::ShowLabel7() {
-  const FontLook& look = pages_.Label7;
-  QFont f = w_.Label7->font();
+void ToolSettingsPages::ShowSideMenuExample() {
+  const FontLook& look = pages_.SideMenuExample;
+  QFont f = w_.sideMenuExample->font();
   if (!Trim(look.FontName).empty()) f.setFamily(ToQt(look.FontName));
   if (look.FontSize > 0 && look.FontSize < 500) f.setPointSize(look.FontSize);
   f.setBold(look.Bold);
   f.setItalic(look.Italic);
   f.setUnderline(look.Underline);
-  w_.Label7->setFont(f);
-  Paint(w_.Label7, QPalette::WindowText, look.ForeColor);
-  Paint(w_.Label7, QPalette::Window, look.BackColor);
-  w_.Label7->setAlignment(AlignmentOf(look.Alignment));
+  w_.sideMenuExample->setFont(f);
+  Paint(w_.sideMenuExample, QPalette::WindowText, look.ForeColor);
+  Paint(w_.sideMenuExample, QPalette::Window, look.BackColor);
+  w_.sideMenuExample->setAlignment(AlignmentOf(look.Alignment));
 }
 
 void ToolSettingsPages::ColourClick(ColourButton which) {
@@ -322,14 +328,14 @@ void ToolSettingsPages::ColourClick(ColourButton which) {
 }
 
 void ToolSettingsPages::SideMenuFont() {
-  if (pages_.SideMenuFont()) ShowLabel7();
+  if (pages_.SideMenuFont()) ShowSideMenuExample();
 }
 
 void ToolSettingsPages::QuickListFont() {
   if (pages_.QuickListFont()) ShowColours();
 }
 
-void ToolSettingsPages::SaveTopMenu() { pages_.SaveTopMenu(FromQt(w_.Text3->toPlainText())); }
+void ToolSettingsPages::SaveTopMenu() { pages_.SaveTopMenu(FromQt(w_.topMenuText->toPlainText())); }
 
 // ---------------------------------------------------------------- Options, icon, styles
 
@@ -337,7 +343,7 @@ void ToolSettingsPages::AssignStartup() { pages_.AssignStartup(); }
 
 void ToolSettingsPages::RemoveIcon() {
   pages_.RemoveIcon();
-  w_.ico->clear();
+  w_.toolIcon->clear();
 }
 
 void ToolSettingsPages::OpenStyles() {

@@ -29,29 +29,31 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   ToolSettings& Pages() { return pages_; }
 
   // "Tool Style"
-  QPushButton *Command1 = nullptr, *Command5 = nullptr;  // "Update": template, stretch picture
-  QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+  QPushButton *updateTemplateButton = nullptr, *updateStretchButton = nullptr;  // "Update": template, stretch picture
+  QPushButton *narrowBorderButton = nullptr, *widenBorderButton = nullptr, *borderColourButton = nullptr;
   // "Menu Config"
-  QPushButton *Command11 = nullptr, *Command9 = nullptr;
-  QPushButton *Command23 = nullptr, *Command24 = nullptr, *Command25 = nullptr, *Command12 = nullptr;
-  QLabel* Label8 = nullptr;  // the side-menu example's background
-  QFrame* Picture5 = nullptr;
+  QPushButton *sideMenuFontButton = nullptr, *saveTopMenuButton = nullptr;
+  QPushButton *topForeButton = nullptr, *topBackButton = nullptr, *topForeSelButton = nullptr,
+              *topBackSelButton = nullptr;
+  QLabel* sideMenuBack = nullptr;  // the side-menu example's background
+  QFrame* menuPreview = nullptr;
   // "Quicklist"
-  QPushButton *Command26 = nullptr, *Command27 = nullptr, *Command29 = nullptr, *Command28 = nullptr;
+  QPushButton *quickBackButton = nullptr, *quickBorderButton = nullptr, *quickSelButton = nullptr,
+              *quickFontButton = nullptr;
   // "Additional Options"
-  QPushButton *Command19 = nullptr, *Command18 = nullptr;
+  QPushButton *startupButton = nullptr, *lockedImageButton = nullptr;
   // "Help"
-  QPushButton* Command30 = nullptr;
+  QPushButton* saveHelpButton = nullptr;
   // "Tool Creator"
-  QPushButton *Command15 = nullptr, *Command17 = nullptr, *Command10 = nullptr;
+  QPushButton *setIconButton = nullptr, *removeIconButton = nullptr, *stylesButton = nullptr;
 
   // Handlers, as the buttons call them.
-  void SetVis();
+  void ApplyStyleChecks();
   void UpdatePicture(PicturePick which);
   void BorderWidthStep(bool more);
   void SetBorderColor();
   void BackColourClick();
-  void SetOpt();
+  void ApplyMenuChecks();
   void ColourClick(ColourButton which);
   void SideMenuFont();
   void QuickListFont();
@@ -79,7 +81,7 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   void BuildButtons();
   void Connect();
   void ShowColours();
-  void ShowLabel7();
+  void ShowSideMenuExample();
   void HandleDropped(QLabel* handle);
 
   ToolDesignerWindow& w_;

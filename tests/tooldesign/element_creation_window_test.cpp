@@ -96,7 +96,7 @@ class ElementCreationWindow : public ::testing::Test {
     };
     window = std::make_unique<ToolDesignerWindow>(session, s);
     window->show();
-    window->List1->setCurrentRow(0);
+    window->toolList->setCurrentRow(0);
     QApplication::processEvents();
     return *window;
   }
@@ -108,7 +108,7 @@ class ElementCreationWindow : public ::testing::Test {
 TEST_F(ElementCreationWindow, TheNameDialogShowsTheRuleBeforeTyping) {
   QtMessageBoxes real;
   ToolDesignerWindow& w = Open(&real);
-  w.List2->setCurrentRow(3);  // "Button"
+  w.kindList->setCurrentRow(3);  // "Button"
   bool seen = false;
   testing::WhenModal<QInputDialog>([&seen](QInputDialog* d) {
     seen = true;
@@ -124,18 +124,18 @@ TEST_F(ElementCreationWindow, TheNameDialogShowsTheRuleBeforeTyping) {
     EXPECT_TRUE(IsNumeric(FromQt(box->text()))) << FromQt(box->text());
     d->reject();
   });
-  QTest::mouseClick(w.Command7, Qt::LeftButton);
+  QTest::mouseClick(w.addElementButton, Qt::LeftButton);
   EXPECT_TRUE(seen);
   EXPECT_EQ(session.Project.ElementCount, 2);
 }
 
 TEST_F(ElementCreationWindow, TheAddButtonMakesPreviewAndMover) {
   ToolDesignerWindow& w = Open();
-  EXPECT_TRUE(w.Command7->text().isEmpty());
-  EXPECT_FALSE(w.Command7->icon().isNull());
-  w.List2->setCurrentRow(3);  // "Button"
+  EXPECT_TRUE(w.addElementButton->text().isEmpty());
+  EXPECT_FALSE(w.addElementButton->icon().isNull());
+  w.kindList->setCurrentRow(3);  // "Button"
   boxes.inputs = {QStringLiteral("Scan Now")};
-  w.Command7->click();
+  w.addElementButton->click();
   EXPECT_EQ(Name(3), "buttonscan now");
   QWidget* preview = w.Canvas()->ControlWidget(3);
   QWidget* mover = w.Canvas()->MoverWidget(3);
@@ -148,10 +148,10 @@ TEST_F(ElementCreationWindow, TheAddButtonMakesPreviewAndMover) {
   EXPECT_TRUE(w.Canvas()->MoverWidget(1)->isVisible());
 
   // A series of two: the box unticks and two more rows stand.
-  w.Check8->setChecked(true);
+  w.lazyArrayCheck->setChecked(true);
   boxes.inputs = {QStringLiteral("2")};
-  w.Command7->click();
-  EXPECT_FALSE(w.Check8->isChecked());
+  w.addElementButton->click();
+  EXPECT_FALSE(w.lazyArrayCheck->isChecked());
   EXPECT_EQ(session.Project.ElementCount, 5);
   EXPECT_NE(w.Canvas()->ControlWidget(5), nullptr);
   EXPECT_EQ(boxes.prompts.size(), 2u);
@@ -167,7 +167,7 @@ TEST_F(ElementCreationWindow, ImageFilesAreCopiedOrRefused) {
   picture("pick/x.png/readme.txt");
   picture("pick/a`b.png");
   ToolDesignerWindow& w = Open();
-  w.List2->setCurrentRow(4);  // "Image"
+  w.kindList->setCurrentRow(4);  // "Image"
   struct Case {
     QString picked;  // empty: cancelled
     bool made;
@@ -187,7 +187,7 @@ TEST_F(ElementCreationWindow, ImageFilesAreCopiedOrRefused) {
     boxes.inputs = {QStringLiteral("picture%1").arg(count)};
     picks.clear();
     if (!c.picked.isEmpty()) picks.push_back(c.picked);
-    w.Command7->click();
+    w.addElementButton->click();
     count += c.made ? 1 : 0;
     EXPECT_EQ(session.Project.ElementCount, count);
     EXPECT_EQ(boxes.shown.size(), c.messages);
@@ -201,7 +201,7 @@ TEST_F(ElementCreationWindow, ImageFilesAreCopiedOrRefused) {
   boxes.shown.clear();
   boxes.inputs = {QStringLiteral("garbage")};
   picks = {Path("pick/garbage.png")};
-  w.Command7->click();
+  w.addElementButton->click();
   EXPECT_EQ(session.Project.ElementCount, count);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Error... try another file.");
@@ -232,19 +232,19 @@ TEST_F(ElementCreationWindow, TheQomboDialogDrawsTheToolWithoutItsQonsole) {
   EXPECT_EQ(d.windowTitle(), "Qombo!");
   EXPECT_NE(d.drawing->ControlWidget(1), nullptr);
   EXPECT_EQ(d.drawing->ControlWidget(2), nullptr);
-  EXPECT_EQ(d.Picture1->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0x00));
-  EXPECT_EQ(d.Text3->text(), "240");
-  EXPECT_EQ(d.Text4->text(), "120");
-  EXPECT_TRUE(d.Option[0]->isChecked());
+  EXPECT_EQ(d.drawingFrame->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0x00));
+  EXPECT_EQ(d.leftBox->text(), "240");
+  EXPECT_EQ(d.topBox->text(), "120");
+  EXPECT_TRUE(d.typeOptions[0]->isChecked());
   const QomboWidths widths = d.SampleWidths();
-  EXPECT_EQ(widths.Text1, 2895);
-  EXPECT_EQ(widths.Text2, 4455);
-  EXPECT_EQ(widths.Text5, 3615);
+  EXPECT_EQ(widths.TypeOneWidth, 2895);
+  EXPECT_EQ(widths.TypeTwoWidth, 4455);
+  EXPECT_EQ(widths.TypeSixWidth, 3615);
   const std::pair<float, const char*> drops[] = {{500, "400"}, {40, "40"}, {39, "-80"}, {-500, "-440"}};
   for (auto [at, shown] : drops) {
     d.BoxDropped(at, 300);
-    EXPECT_EQ(d.Text3->text(), shown) << at;
-    EXPECT_EQ(d.Text4->text(), "280");
+    EXPECT_EQ(d.leftBox->text(), shown) << at;
+    EXPECT_EQ(d.topBox->text(), "280");
   }
 }
 
@@ -255,24 +255,24 @@ TEST_F(ElementCreationWindow, TheBoxFollowsTheMouseAndRestsOnTheGrid) {
   QApplication::processEvents();
   const QPoint grab(3, 3);
   const int right = TwipsToPixelsX(270);  // the corner lands near 510 twips
-  testing::Drag(d.p, grab, grab + QPoint(right, TwipsToPixelsY(600)));
-  EXPECT_EQ(d.Text3->text(), "400");
-  EXPECT_EQ(d.Text4->text(), "640");
+  testing::Drag(d.dragBox, grab, grab + QPoint(right, TwipsToPixelsY(600)));
+  EXPECT_EQ(d.leftBox->text(), "400");
+  EXPECT_EQ(d.topBox->text(), "640");
   EXPECT_EQ(d.BoxLeft(), 400);
 }
 
 TEST_F(ElementCreationWindow, AddQomboPlacesTheGroupFromTheTypedPosition) {
   ToolDesignerWindow& w = Open();
   driveQombo = [](QomboDialog& d) {
-    d.Text3->setText(QStringLiteral("1010"));
-    d.Text4->setText(QStringLiteral("600"));
-    d.Option[6]->setChecked(true);
-    d.Command4->click();
-    EXPECT_EQ(d.Command4->text(), "Creating...");
-    EXPECT_FALSE(d.Command2->isEnabled());
+    d.leftBox->setText(QStringLiteral("1010"));
+    d.topBox->setText(QStringLiteral("600"));
+    d.typeOptions[6]->setChecked(true);
+    d.addButton->click();
+    EXPECT_EQ(d.addButton->text(), "Creating...");
+    EXPECT_FALSE(d.cancelButton->isEnabled());
     EXPECT_EQ(d.result(), QDialog::Accepted);
   };
-  w.Command22->click();
+  w.qomboButton->click();
   EXPECT_EQ(w.Designer().QomboLeft, 1010);
   EXPECT_EQ(session.Project.ElementCount, 5);
   const DesignControl* first = w.Designer().Canvas().Control(3);
@@ -288,9 +288,9 @@ TEST_F(ElementCreationWindow, TypedPositionsReadTheirLeadingNumber) {
       {"abc", 0}, {"-500", -500}, {"99999", 32767}, {"-99999", -32768}, {"12.5px", 12}};
   for (auto [typed, expected] : cases) {
     QomboDialog d(window->Designer());
-    d.Text3->setText(QString::fromLatin1(typed));
-    d.Option[4]->setChecked(true);  // type 5 adds nothing
-    d.Command4Click();
+    d.leftBox->setText(QString::fromLatin1(typed));
+    d.typeOptions[4]->setChecked(true);  // type 5 adds nothing
+    d.AddClick();
     EXPECT_EQ(window->Designer().QomboLeft, expected) << typed;
   }
   EXPECT_EQ(session.Project.ElementCount, 2);
@@ -302,11 +302,11 @@ TEST_F(ElementCreationWindow, CancelChangesNothing) {
   w.Designer().QomboTop = 9;
   const ElementRow row1 = session.Project.ElementTable[1];
   driveQombo = [](QomboDialog& d) {
-    d.Text3->setText(QStringLiteral("1000"));
-    d.Command2->click();
+    d.leftBox->setText(QStringLiteral("1000"));
+    d.cancelButton->click();
     EXPECT_EQ(d.result(), QDialog::Rejected);
   };
-  w.Command22->click();
+  w.qomboButton->click();
   EXPECT_EQ(w.Designer().QomboLeft, 7);
   EXPECT_EQ(w.Designer().QomboTop, 9);
   EXPECT_EQ(session.Project.ElementCount, 2);

@@ -44,11 +44,11 @@ struct Boxes {
 };
 Boxes BoxesOf(const QonsoleCommandsDialog& d) {
   Boxes b;
-  QLineEdit* boxes[] = {d.p1, d.p2, d.p3, d.p4};
-  QLabel* labels[] = {d.l1, d.l2, d.l3, d.l4};
+  QLineEdit* boxes[] = {d.parameterBoxes[0], d.parameterBoxes[1], d.parameterBoxes[2], d.parameterBoxes[3]};
+  QLabel* labels[] = {d.parameterLinks[0], d.parameterLinks[1], d.parameterLinks[2], d.parameterLinks[3]};
   for (int i = 0; i < 4; ++i) {
     const bool shown = !boxes[i]->isHidden();
-    EXPECT_EQ(!d.ll[i]->isHidden(), shown) << i;
+    EXPECT_EQ(!d.parameterCaptions[i]->isHidden(), shown) << i;
     EXPECT_EQ(!labels[i]->isHidden(), shown) << i;
     b.shown.push_back(shown);
     if (shown) b.labels.push_back(labels[i]->text());
@@ -71,16 +71,16 @@ TEST_F(QonsoleDialog, OpensOnTheDefaultPageWithTheStoredCommands) {
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Set Qonsole Commands"));
   EXPECT_EQ(d.objectName(), QStringLiteral("zQonsoleCommands"));
   const ListItems builtIns(BuiltInConsoleCommands().begin(), BuiltInConsoleCommands().end());
-  EXPECT_EQ(ItemsOf(d.List1), builtIns);
-  EXPECT_EQ(ItemsOf(d.List2), builtIns);
-  EXPECT_EQ(d.stab->currentIndex(), 0);
-  EXPECT_EQ(d.stab->tabText(0), QStringLiteral("Default Commands"));
-  EXPECT_EQ(d.stab->tabText(1), QStringLiteral("Custom Commands"));
+  EXPECT_EQ(ItemsOf(d.commandList), builtIns);
+  EXPECT_EQ(ItemsOf(d.builtInList), builtIns);
+  EXPECT_EQ(d.commandTabs->currentIndex(), 0);
+  EXPECT_EQ(d.commandTabs->tabText(0), QStringLiteral("Default Commands"));
+  EXPECT_EQ(d.commandTabs->tabText(1), QStringLiteral("Custom Commands"));
   EXPECT_EQ(BoxesOf(d), (Boxes{{false, false, false, false}, {}}));
-  EXPECT_EQ(d.Text2->text(), QStringLiteral("This command does..."));
+  EXPECT_EQ(d.helpString->text(), QStringLiteral("This command does..."));
   std::vector<Text> actions;
   FillCommandList(actions, true);
-  EXPECT_EQ(ItemsOf(d.clist), actions);  // separators stay as empty rows
+  EXPECT_EQ(ItemsOf(d.actionCommandList), actions);  // separators stay as empty rows
   EXPECT_EQ(d.QonsoleCommandsText(), StripCommandListKey(kBuiltIns));
   EXPECT_TRUE(boxes.shown.empty());
 }
@@ -103,13 +103,13 @@ TEST_F(QonsoleDialog, OpensWithWhatCanBeRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QonsoleCommandsDialog d(c.cell, boxes);
-    EXPECT_EQ(static_cast<size_t>(d.List1->count()), c.listed);
+    EXPECT_EQ(static_cast<size_t>(d.commandList->count()), c.listed);
   }
 }
 
 TEST_F(QonsoleDialog, ChoosingACommandShowsABoxPerParameter) {
   QonsoleCommandsDialog d(kBuiltIns, boxes);
-  d.stab->setCurrentIndex(1);
+  d.commandTabs->setCurrentIndex(1);
   struct Case {
     const char* signature;
     Boxes boxes;
@@ -123,58 +123,58 @@ TEST_F(QonsoleDialog, ChoosingACommandShowsABoxPerParameter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.signature);
-    Choose(d.clist, c.signature);
+    Choose(d.actionCommandList, c.signature);
     EXPECT_EQ(BoxesOf(d), c.boxes);
   }
 }
 
 TEST_F(QonsoleDialog, AddOnTheCustomPageListsTheEntryAndKeepsTheBoxes) {
   QonsoleCommandsDialog d(kBuiltIns, boxes);
-  d.stab->setCurrentIndex(1);
-  Choose(d.clist, "MESSAGE [:TITLE] [:TEXT]");
-  d.Text1->setText(QStringLiteral("scan it"));
-  d.p1->setText(QStringLiteral("t"));
-  d.p2->setText(QStringLiteral(" m "));
-  d.Command1->click();
-  d.Command1->click();  // no test for a name already listed
-  ASSERT_EQ(d.List1->count(), 6);
-  EXPECT_EQ(ItemsOf(d.List1)[4], "SCANIT [T] [M] (This command does...) = MESSAGE");
-  EXPECT_EQ(ItemsOf(d.List1)[5], ItemsOf(d.List1)[4]);
-  EXPECT_EQ(d.Text1->text(), QStringLiteral("scanit"));
-  EXPECT_EQ(d.p2->text(), QStringLiteral("m"));
-  EXPECT_EQ(d.Text2->text(), QStringLiteral("This command does..."));
+  d.commandTabs->setCurrentIndex(1);
+  Choose(d.actionCommandList, "MESSAGE [:TITLE] [:TEXT]");
+  d.commandName->setText(QStringLiteral("scan it"));
+  d.parameterBoxes[0]->setText(QStringLiteral("t"));
+  d.parameterBoxes[1]->setText(QStringLiteral(" m "));
+  d.addButton->click();
+  d.addButton->click();  // no test for a name already listed
+  ASSERT_EQ(d.commandList->count(), 6);
+  EXPECT_EQ(ItemsOf(d.commandList)[4], "SCANIT [T] [M] (This command does...) = MESSAGE");
+  EXPECT_EQ(ItemsOf(d.commandList)[5], ItemsOf(d.commandList)[4]);
+  EXPECT_EQ(d.commandName->text(), QStringLiteral("scanit"));
+  EXPECT_EQ(d.parameterBoxes[1]->text(), QStringLiteral("m"));
+  EXPECT_EQ(d.helpString->text(), QStringLiteral("This command does..."));
 
-  Choose(d.clist, "EXIT_GAME");
-  d.Text1->setText(QStringLiteral("quit"));
-  d.Text2->setText(QStringLiteral("Leaves the game."));
-  d.Command1->click();
-  EXPECT_EQ(ItemsOf(d.List1).back(), "QUIT (Leaves the game.) = EXIT_GAME");
+  Choose(d.actionCommandList, "EXIT_GAME");
+  d.commandName->setText(QStringLiteral("quit"));
+  d.helpString->setText(QStringLiteral("Leaves the game."));
+  d.addButton->click();
+  EXPECT_EQ(ItemsOf(d.commandList).back(), "QUIT (Leaves the game.) = EXIT_GAME");
   EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(QonsoleDialog, AddAnswersWithItsMessagesInOrder) {
   QonsoleCommandsDialog d(kBuiltIns, boxes);
-  d.stab->setCurrentIndex(1);
-  d.Text1->setText(QStringLiteral("a b"));
-  d.Command1->click();  // nothing chosen
-  EXPECT_EQ(d.Text1->text(), QStringLiteral("a b"));
-  Choose(d.clist, "");
-  d.Command1->click();  // a separator
-  Choose(d.clist, "MESSAGE [:TITLE] [:TEXT]");
-  d.Text1->clear();
-  d.p2->setText(QStringLiteral("m"));
-  d.Command1->click();
-  d.p1->setText(QStringLiteral("t"));
-  d.p2->setText(QStringLiteral("   "));
-  d.Command1->click();
-  EXPECT_EQ(d.p2->text(), QString());
-  d.p2->setText(QStringLiteral("m"));
-  d.Command1->click();
-  d.Text1->setText(QStringLiteral("scan=it"));
-  d.Command1->click();
-  d.Text1->setText(QStringLiteral("scan"));
-  d.Text2->setText(QStringLiteral("Runs a = b"));
-  d.Command1->click();
+  d.commandTabs->setCurrentIndex(1);
+  d.commandName->setText(QStringLiteral("a b"));
+  d.addButton->click();  // nothing chosen
+  EXPECT_EQ(d.commandName->text(), QStringLiteral("a b"));
+  Choose(d.actionCommandList, "");
+  d.addButton->click();  // a separator
+  Choose(d.actionCommandList, "MESSAGE [:TITLE] [:TEXT]");
+  d.commandName->clear();
+  d.parameterBoxes[1]->setText(QStringLiteral("m"));
+  d.addButton->click();
+  d.parameterBoxes[0]->setText(QStringLiteral("t"));
+  d.parameterBoxes[1]->setText(QStringLiteral("   "));
+  d.addButton->click();
+  EXPECT_EQ(d.parameterBoxes[1]->text(), QString());
+  d.parameterBoxes[1]->setText(QStringLiteral("m"));
+  d.addButton->click();
+  d.commandName->setText(QStringLiteral("scan=it"));
+  d.addButton->click();
+  d.commandName->setText(QStringLiteral("scan"));
+  d.helpString->setText(QStringLiteral("Runs a = b"));
+  d.addButton->click();
   EXPECT_EQ(Messages(), (std::vector<QString>{
                             QStringLiteral("You must select a function to link this command to (list on the right)"),
                             QStringLiteral("You must select a function to link this command to (list on the right)"),
@@ -189,42 +189,42 @@ TEST_F(QonsoleDialog, AddAnswersWithItsMessagesInOrder) {
     EXPECT_EQ(s.icon, MsgIcon::Information);
     EXPECT_EQ(s.buttons, MsgButtons::Ok);
   }
-  EXPECT_EQ(d.List1->count(), 4);
+  EXPECT_EQ(d.commandList->count(), 4);
 }
 
 TEST_F(QonsoleDialog, AddOnTheDefaultPageTakesTheChosenBuiltInUpTo120Commands) {
   QonsoleCommandsDialog d("", boxes);
-  d.Command1->click();  // nothing chosen: nothing happens
-  Choose(d.List2, "HELP (Show available system commands.)");
-  d.Command1->click();
-  d.Command1->click();
-  EXPECT_EQ(ItemsOf(d.List1), (ListItems{"HELP (Show available system commands.)",
-                                         "HELP (Show available system commands.)"}));
+  d.addButton->click();  // nothing chosen: nothing happens
+  Choose(d.builtInList, "HELP (Show available system commands.)");
+  d.addButton->click();
+  d.addButton->click();
+  EXPECT_EQ(ItemsOf(d.commandList),
+            (ListItems{"HELP (Show available system commands.)", "HELP (Show available system commands.)"}));
   EXPECT_TRUE(boxes.shown.empty());
 
   Text full;
   for (int i = 1; i <= 130; ++i) full += "C" + NumberText(i) + "`";
   QonsoleCommandsDialog e(full, boxes);
-  ASSERT_EQ(e.List1->count(), 120);
-  Choose(e.List2, "TIME (Show the current time.)");
-  e.Command1->click();
-  e.stab->setCurrentIndex(1);
-  Choose(e.clist, "EXIT_GAME");
-  e.Text1->setText(QStringLiteral("quit"));
-  e.Command1->click();
-  EXPECT_EQ(e.List1->count(), 120);
+  ASSERT_EQ(e.commandList->count(), 120);
+  Choose(e.builtInList, "TIME (Show the current time.)");
+  e.addButton->click();
+  e.commandTabs->setCurrentIndex(1);
+  Choose(e.actionCommandList, "EXIT_GAME");
+  e.commandName->setText(QStringLiteral("quit"));
+  e.addButton->click();
+  EXPECT_EQ(e.commandList->count(), 120);
   EXPECT_EQ(Messages(), (std::vector<QString>(2, QStringLiteral("A qonsole takes at most 120 commands."))));
 }
 
 TEST_F(QonsoleDialog, RemoveAndTheDeleteKeyAskFirst) {
   QonsoleCommandsDialog d(kBuiltIns, boxes);
   boxes.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes};
-  d.List1->setCurrentRow(1);
-  d.Command2->click();  // No
-  EXPECT_EQ(d.List1->count(), 4);
-  d.Command2->click();  // Yes
-  EXPECT_EQ(ItemsOf(d.List1), (ListItems{"DATE (Show the current date.)", "NOW (Show the current time and date.)",
-                                         "TIME (Show the current time.)"}));
+  d.commandList->setCurrentRow(1);
+  d.removeButton->click();  // No
+  EXPECT_EQ(d.commandList->count(), 4);
+  d.removeButton->click();  // Yes
+  EXPECT_EQ(ItemsOf(d.commandList), (ListItems{"DATE (Show the current date.)", "NOW (Show the current time and date.)",
+                                               "TIME (Show the current time.)"}));
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text,
             QStringLiteral("Would you like to remove this item?\n\nHELP (Show available system commands.)"));
@@ -233,17 +233,17 @@ TEST_F(QonsoleDialog, RemoveAndTheDeleteKeyAskFirst) {
   EXPECT_EQ(boxes.shown[1].buttons, MsgButtons::YesNo);
 
   ShowActive(&d);
-  ClickRow(d.List1, 0);
-  ASSERT_EQ(Focused(), d.List1);
+  ClickRow(d.commandList, 0);
+  ASSERT_EQ(Focused(), d.commandList);
   Key(Qt::Key_Delete);
-  EXPECT_EQ(d.List1->count(), 2);
+  EXPECT_EQ(d.commandList->count(), 2);
   EXPECT_EQ(boxes.shown.back().text,
             QStringLiteral("Would you like to remove this item?\n\nDATE (Show the current date.)"));
 
-  d.List1->clearSelection();
-  d.Command2->click();  // still asks; Yes removes nothing
+  d.commandList->clearSelection();
+  d.removeButton->click();  // still asks; Yes removes nothing
   EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Would you like to remove this item?\n\n"));
-  EXPECT_EQ(d.List1->count(), 2);
+  EXPECT_EQ(d.commandList->count(), 2);
 }
 
 TEST_F(QonsoleDialog, EachWayOutHandsItsTextBack) {
@@ -264,14 +264,14 @@ TEST_F(QonsoleDialog, EachWayOutHandsItsTextBack) {
     SCOPED_TRACE(c.what);
     WhenModal<QonsoleCommandsDialog>([how = c.how](QonsoleCommandsDialog* d) {
       // Every way out comes after an edit.
-      d->stab->setCurrentIndex(1);
-      Choose(d->clist, "EXIT_GAME");
-      d->Text1->setText(QStringLiteral("quit"));
-      d->Text2->clear();
-      d->Command1->click();
-      if (how == SaveEmptied) d->List1->clear();
-      if (how == Save || how == SaveEmptied) d->Command3->click();
-      if (how == Cancel) d->Command4->click();
+      d->commandTabs->setCurrentIndex(1);
+      Choose(d->actionCommandList, "EXIT_GAME");
+      d->commandName->setText(QStringLiteral("quit"));
+      d->helpString->clear();
+      d->addButton->click();
+      if (how == SaveEmptied) d->commandList->clear();
+      if (how == Save || how == SaveEmptied) d->saveButton->click();
+      if (how == Cancel) d->cancelButton->click();
       if (how == CloseBox) d->close();
       if (how == Escape) Key(Qt::Key_Escape);
     });
@@ -284,15 +284,15 @@ TEST_F(QonsoleDialog, EveryOpeningStartsFresh) {
   for (int opening = 1; opening <= 2; ++opening) {
     SCOPED_TRACE(opening);
     WhenModal<QonsoleCommandsDialog>([](QonsoleCommandsDialog* d) {
-      EXPECT_EQ(d->stab->currentIndex(), 0);
-      EXPECT_EQ(d->Text2->text(), QStringLiteral("This command does..."));
-      EXPECT_EQ(d->List1->count(), 1);
-      EXPECT_TRUE(d->p1->isHidden());
-      d->stab->setCurrentIndex(1);
-      Choose(d->clist, "OPEN [:TOOL]");
-      d->Text2->setText(QStringLiteral("changed"));
-      d->List1->addItem(QStringLiteral("X"));
-      d->Command4->click();
+      EXPECT_EQ(d->commandTabs->currentIndex(), 0);
+      EXPECT_EQ(d->helpString->text(), QStringLiteral("This command does..."));
+      EXPECT_EQ(d->commandList->count(), 1);
+      EXPECT_TRUE(d->parameterBoxes[0]->isHidden());
+      d->commandTabs->setCurrentIndex(1);
+      Choose(d->actionCommandList, "OPEN [:TOOL]");
+      d->helpString->setText(QStringLiteral("changed"));
+      d->commandList->addItem(QStringLiteral("X"));
+      d->cancelButton->click();
     });
     EXPECT_EQ(EditQonsoleCommands("commandlist:DATE (d)`", boxes), "");
   }

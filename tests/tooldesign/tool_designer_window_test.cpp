@@ -153,14 +153,14 @@ class ToolDesignerWindowTest : public ::testing::Test {
 TEST_F(ToolDesignerWindowTest, OpensOnTheToolCreatorWithTheFirstToolDrawn) {
   ToolDesignerWindow& w = Open();
   EXPECT_EQ(w.windowTitle(), "Tools");
-  ASSERT_EQ(w.SSTab1->count(), 8);
-  EXPECT_EQ(w.SSTab1->tabText(3), " Custom Variables");
-  EXPECT_EQ(w.SSTab1->currentIndex(), 1);
-  ASSERT_EQ(w.List1->count(), 3);
-  EXPECT_EQ(w.List1->item(2)->text(), "Bank");
+  ASSERT_EQ(w.pageTabs->count(), 8);
+  EXPECT_EQ(w.pageTabs->tabText(3), " Custom Variables");
+  EXPECT_EQ(w.pageTabs->currentIndex(), 1);
+  ASSERT_EQ(w.toolList->count(), 3);
+  EXPECT_EQ(w.toolList->item(2)->text(), "Bank");
   EXPECT_EQ(w.ToolRows[2].Slot, 4);
   EXPECT_EQ(w.Designer().SelectedTool, "Scanner");
-  EXPECT_EQ(w.ltitle->text(), "Scanner");
+  EXPECT_EQ(w.titleLabel->text(), "Scanner");
   for (int i = 1; i <= 6; ++i) {
     ASSERT_NE(w.Canvas()->ControlWidget(i), nullptr) << i;
     EXPECT_TRUE(w.Canvas()->ControlWidget(i)->isVisible()) << i;
@@ -174,16 +174,16 @@ TEST_F(ToolDesignerWindowTest, OpensOnTheToolCreatorWithTheFirstToolDrawn) {
   EXPECT_EQ(w.Canvas()->ControlWidget(3)->findChild<QListWidget*>()->count(), 3);
   EXPECT_FALSE(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(5))->pixmap().isNull());
   EXPECT_EQ(w.Canvas()->ControlWidget(2)->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(w.List2->count(), 6);
-  EXPECT_EQ(w.List4->item(6)->text(), "every60seconds");
-  EXPECT_EQ(w.Text3->toPlainText().split('\n').size(), 6);
-  EXPECT_EQ(w.List3->item(0)->text(), "$score=10");
-  EXPECT_FALSE(w.imleft->pixmap().isNull());
+  EXPECT_EQ(w.kindList->count(), 6);
+  EXPECT_EQ(w.triggerList->item(6)->text(), "every60seconds");
+  EXPECT_EQ(w.topMenuText->toPlainText().split('\n').size(), 6);
+  EXPECT_EQ(w.variableList->item(0)->text(), "$score=10");
+  EXPECT_FALSE(w.frameLeft->pixmap().isNull());
   // The caption box stores back what it shows, trimmed.
   EXPECT_EQ(session.Project.SideMenuCaption, "Tools");
 
   // Another tool: the canvas shows only its element.
-  w.List1->setCurrentRow(1);
+  w.toolList->setCurrentRow(1);
   EXPECT_EQ(w.Designer().SelectedTool, "Mail");
   EXPECT_EQ(w.Canvas()->ControlWidget(1), nullptr);
   ASSERT_NE(w.Canvas()->ControlWidget(7), nullptr);
@@ -200,14 +200,14 @@ TEST_F(ToolDesignerWindowTest, TheCanvasShowsTheToolAsItsWindowInTheGame) {
   const ToolWindowSize game = ToolWindowSizeFor(session.Project, "Scanner", 495, 2910);
   EXPECT_EQ(game.Width, 6600);
   EXPECT_EQ(game.Height, 4440 + 700 - 495 + 120);
-  EXPECT_EQ(w.imright->geometry(), TwipsToPixelRect(6600 - 2910, 0, 2910, 495));
-  EXPECT_EQ(w.ims->geometry(), TwipsToPixelRect(720, 0, 6600 - 1440, 495));
+  EXPECT_EQ(w.frameRight->geometry(), TwipsToPixelRect(6600 - 2910, 0, 2910, 495));
+  EXPECT_EQ(w.frameStretch->geometry(), TwipsToPixelRect(720, 0, 6600 - 1440, 495));
   QWidget* edge = w.Canvas()->findChild<QWidget*>(QStringLiteral("windowEdge"));
   ASSERT_NE(edge, nullptr);
   EXPECT_TRUE(edge->isVisible());
   EXPECT_EQ(edge->geometry(), TwipsToPixelRect(0, 0, game.Width, game.Height));
-  EXPECT_TRUE(w.ltitle->font().bold());
-  EXPECT_EQ(w.ltitle->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_TRUE(w.titleLabel->font().bold());
+  EXPECT_EQ(w.titleLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
   EXPECT_TRUE(qobject_cast<QLabel*>(w.Canvas()->ControlWidget(5))->hasScaledContents());
   // The text input's box: 360 high for the 315 designed, the box 60 twips in.
   EXPECT_EQ(w.Canvas()->ControlWidget(2)->geometry(), TwipsToPixelRect(2280, 700, 2400, 435));
@@ -220,7 +220,7 @@ TEST_F(ToolDesignerWindowTest, TheCanvasShowsTheToolAsItsWindowInTheGame) {
   ProjectModel& p = session.Project;
   p.ElementTable[7][13] = "left:600";
   p.ElementTable[7][14] = "top:9000";
-  w.List1->setCurrentRow(1);
+  w.toolList->setCurrentRow(1);
   QApplication::processEvents();
   EXPECT_FALSE(w.Canvas()->ControlWidget(7)->autoFillBackground());
   // Its window reaches below the canvas's first height: the canvas grows.
@@ -294,7 +294,7 @@ TEST_F(ToolDesignerWindowTest, MoverDropsSnapToTheGrid) {
   EXPECT_TRUE(w.Canvas()->DeleteButtonWidget()->isVisible());
 
   // Dragged with the mouse: shown movers follow it and snap on release.
-  w.Option1->click();
+  w.showMoversOption->click();
   QWidget* mover = w.Canvas()->MoverWidget(2);
   ASSERT_TRUE(mover->isVisible());
   const QPoint grab = mover->geometry().center();
@@ -330,10 +330,10 @@ TEST_F(ToolDesignerWindowTest, RubberBandAndArrowsMoveTheGroup) {
   EXPECT_EQ(Cell(4, 13), "left:3600");
   EXPECT_EQ(Cell(5, 13), "left:5400");
   EXPECT_EQ(w.Canvas()->ControlWidget(1)->pos(), labelAt + QPoint(TwipsToPixelsX(120), 0));
-  EXPECT_FALSE(w.Label17->isVisible());
+  EXPECT_FALSE(w.adjustingLabel->isVisible());
   // On another page the keys do nothing.
-  w.SSTab1->setCurrentIndex(3);
-  QTest::keyClick(w.List3, Qt::Key_Right);
+  w.pageTabs->setCurrentIndex(3);
+  QTest::keyClick(w.variableList, Qt::Key_Right);
   EXPECT_EQ(Cell(1, 13), "left:720");
 }
 
@@ -351,9 +351,9 @@ TEST_F(ToolDesignerWindowTest, MoversStayVisibleOverLabelsAfterADrop) {
   // A second opaque label in the way, where the first one's mover will land.
   Put(session.Project, 9, "Scanner", "label",
       At(3400, 2200, 1500, 255, {"", "", "", "backstyle:1", "", "", "", "caption:Cover"}));
-  w.List1->setCurrentRow(1);
-  w.List1->setCurrentRow(0);
-  w.Option1->click();
+  w.toolList->setCurrentRow(1);
+  w.toolList->setCurrentRow(0);
+  w.showMoversOption->click();
   QWidget* mover = w.Canvas()->MoverWidget(1);
   ASSERT_TRUE(mover->isVisible());
   const QPoint grab = mover->geometry().center();
@@ -427,8 +427,8 @@ TEST_F(ToolDesignerWindowTest, ButtonClickEditsItsAction) {
   EXPECT_EQ(Cell(4, 20), "PRINT [done]`");
   // Moving over it shows its name and action.
   QTest::mouseMove(w.Canvas(), Centre(4));
-  EXPECT_EQ(w.ename->text(), "buttone4");
-  EXPECT_EQ(w.lactions->text(), "PRINT [done]\n");
+  EXPECT_EQ(w.elementName->text(), "buttone4");
+  EXPECT_EQ(w.elementActions->text(), "PRINT [done]\n");
   QTest::mouseClick(w.Canvas(), Qt::LeftButton, {}, Centre(1));  // a label: nothing
   EXPECT_EQ(calls.size(), 1u);
 }
@@ -436,10 +436,10 @@ TEST_F(ToolDesignerWindowTest, ButtonClickEditsItsAction) {
 TEST_F(ToolDesignerWindowTest, DeleteKeyOnTheToolListRemovesTheRow) {
   ToolDesignerWindow& w = Open();
   boxes.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-  testing::ClickRow(w.List1, 1);
-  ASSERT_EQ(testing::Focused(), w.List1);
+  testing::ClickRow(w.toolList, 1);
+  ASSERT_EQ(testing::Focused(), w.toolList);
   testing::Key(Qt::Key_Delete);
-  EXPECT_EQ(w.List1->count(), 2);
+  EXPECT_EQ(w.toolList->count(), 2);
   EXPECT_EQ(session.Project.ToolTable[3], "");
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].title, "Note");
@@ -449,14 +449,14 @@ TEST_F(ToolDesignerWindowTest, DeleteKeyOnTheToolListRemovesTheRow) {
 TEST_F(ToolDesignerWindowTest, VariablesPageRefillsAndSplitsTheClickedLine) {
   ToolDesignerWindow& w = Open();
   session.Project.ProjectVariables[2] = {"$url", "a=b"};
-  w.SSTab1->setCurrentIndex(3);
-  ASSERT_EQ(w.List3->count(), 2);
-  QListWidgetItem* url = w.List3->findItems("$url=a=b", Qt::MatchExactly).value(0);
+  w.pageTabs->setCurrentIndex(3);
+  ASSERT_EQ(w.variableList->count(), 2);
+  QListWidgetItem* url = w.variableList->findItems("$url=a=b", Qt::MatchExactly).value(0);
   ASSERT_NE(url, nullptr);
-  w.List3->setCurrentItem(url);
+  w.variableList->setCurrentItem(url);
   w.VariableListClick();
-  EXPECT_EQ(w.Text1->text(), "$url");
-  EXPECT_EQ(w.Text2->text(), "a=b");
+  EXPECT_EQ(w.variableName->text(), "$url");
+  EXPECT_EQ(w.variableValue->text(), "a=b");
 }
 
 TEST_F(ToolDesignerWindowTest, BadRowsStillOpen) {
@@ -510,9 +510,9 @@ TEST_F(ToolDesignerWindowTest, TheMenuFlagsFollowTheBoxesAfterTheLoad) {
   session.Project.SideMenuOn = true;
   session.Project.TopMenuOn = false;
   ToolDesignerWindow& w = Open();
-  EXPECT_TRUE(w.Check4->isChecked());
-  EXPECT_FALSE(w.i2->isHidden());
-  EXPECT_TRUE(w.i3->isHidden());
+  EXPECT_TRUE(w.sideMenuCheck->isChecked());
+  EXPECT_FALSE(w.toolsPreview->isHidden());
+  EXPECT_TRUE(w.topMenuPreview->isHidden());
   EXPECT_TRUE(session.Project.SideMenuOn);
   EXPECT_FALSE(session.Project.TopMenuOn);
 }
@@ -560,7 +560,7 @@ TEST_F(ToolDesignerWindowTest, TheHubReusesTheWindowUntilItCloses) {
   main.ShowWindow(EditorWindowId::ToolsAndMenus);
   auto* second = qobject_cast<ToolDesignerWindow*>(windows.Instance(EditorWindowId::ToolsAndMenus)->widget());
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->List1->count(), 4);  // loaded again
+  EXPECT_EQ(second->toolList->count(), 4);  // loaded again
   // A project loaded meanwhile closes it.
   emit main.ProjectLoaded();
   QApplication::processEvents();

@@ -96,39 +96,39 @@ class ToolSettingsPagesTest : public ::testing::Test {
 
 TEST_F(ToolSettingsPagesTest, ACloseHandleDraggedPastTheRightEdgeSnapsBack) {
   ToolDesignerWindow& w = Open();
-  w.SSTab1->setCurrentIndex(0);
-  QTest::mouseClick(w.Check1, Qt::LeftButton);
-  ASSERT_TRUE(w.px->isVisible());
-  const double width = Twips(w.Picture1).Width;
+  w.pageTabs->setCurrentIndex(0);
+  QTest::mouseClick(w.actualPositionCheck, Qt::LeftButton);
+  ASSERT_TRUE(w.templateClose->isVisible());
+  const double width = Twips(w.templatePicture).Width;
   ASSERT_EQ(width, 2910);
-  EXPECT_EQ(Twips(w.px).Left, width - 500);  // placed from the stored setting
+  EXPECT_EQ(Twips(w.templateClose).Left, width - 500);  // placed from the stored setting
 
   const QPoint grab(5, 5);
-  const QPoint end = w.px->mapToGlobal(grab + QPoint(TwipsToPixelsX(2000), 0));
-  QTest::mousePress(w.px, Qt::LeftButton, {}, grab);
-  QTest::mouseMove(w.px, w.px->mapFromGlobal(end));
-  EXPECT_GT(Twips(w.px).Left, width - 375);  // it follows the mouse while dragged
-  QTest::mouseRelease(w.px, Qt::LeftButton, {}, w.px->mapFromGlobal(end));
-  EXPECT_NEAR(Twips(w.px).Left, width - 375, 1);
+  const QPoint end = w.templateClose->mapToGlobal(grab + QPoint(TwipsToPixelsX(2000), 0));
+  QTest::mousePress(w.templateClose, Qt::LeftButton, {}, grab);
+  QTest::mouseMove(w.templateClose, w.templateClose->mapFromGlobal(end));
+  EXPECT_GT(Twips(w.templateClose).Left, width - 375);  // it follows the mouse while dragged
+  QTest::mouseRelease(w.templateClose, Qt::LeftButton, {}, w.templateClose->mapFromGlobal(end));
+  EXPECT_NEAR(Twips(w.templateClose).Left, width - 375, 1);
   EXPECT_EQ(session.Project.ToolsExitReverseLeft, 375);
 
   // The divider keeps top 0 wherever it is dropped; only its left is stored.
-  testing::Drag(w.pdiv, {2, 2}, {2 + TwipsToPixelsX(600), 2 + TwipsToPixelsY(600)});
-  EXPECT_EQ(Twips(w.pdiv).Top, 0);
+  testing::Drag(w.templateDivider, {2, 2}, {2 + TwipsToPixelsX(600), 2 + TwipsToPixelsY(600)});
+  EXPECT_EQ(Twips(w.templateDivider).Top, 0);
   EXPECT_NEAR(session.Project.ToolsDividerLeft, 600, 20);
 }
 
 TEST_F(ToolSettingsPagesTest, TheTopMenuEnableBoxHidesAndShowsItsSketch) {
   ToolDesignerWindow& w = Open();
-  w.SSTab1->setCurrentIndex(2);
+  w.pageTabs->setCurrentIndex(2);
   QApplication::processEvents();
-  ASSERT_TRUE(w.Check5->isChecked());
-  EXPECT_TRUE(w.i3->isVisible());
-  QTest::mouseClick(w.Check5, Qt::LeftButton, {}, QPoint(6, w.Check5->height() / 2));
-  EXPECT_FALSE(w.i3->isVisible());
+  ASSERT_TRUE(w.topMenuCheck->isChecked());
+  EXPECT_TRUE(w.topMenuPreview->isVisible());
+  QTest::mouseClick(w.topMenuCheck, Qt::LeftButton, {}, QPoint(6, w.topMenuCheck->height() / 2));
+  EXPECT_FALSE(w.topMenuPreview->isVisible());
   EXPECT_FALSE(session.Project.TopMenuOn);
-  QTest::mouseClick(w.Check5, Qt::LeftButton, {}, QPoint(6, w.Check5->height() / 2));
-  EXPECT_TRUE(w.i3->isVisible());
+  QTest::mouseClick(w.topMenuCheck, Qt::LeftButton, {}, QPoint(6, w.topMenuCheck->height() / 2));
+  EXPECT_TRUE(w.topMenuPreview->isVisible());
   EXPECT_TRUE(session.Project.TopMenuOn);
 }
 
@@ -139,12 +139,12 @@ TEST_F(ToolSettingsPagesTest, APastedCaptionStaysOnOneLine) {
   ToolDesignerWindow& w = Open();
   for (auto* tabs : w.findChildren<QTabWidget*>())
     for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->widget(i)->isAncestorOf(w.tname)) tabs->setCurrentIndex(i);
+      if (tabs->widget(i)->isAncestorOf(w.sideMenuCaption)) tabs->setCurrentIndex(i);
   w.activateWindow();
   ASSERT_TRUE(testing::WaitActive(&w));
-  ASSERT_TRUE(w.tname->isVisible());
-  w.tname->setFocus();
-  w.tname->selectAll();
+  ASSERT_TRUE(w.sideMenuCaption->isVisible());
+  w.sideMenuCaption->setFocus();
+  w.sideMenuCaption->selectAll();
   SetClipboardText(QStringLiteral("Apps\r\nmyprojectwebsite:evil\nhelpon:True"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(session.Project.SideMenuCaption, "Apps myprojectwebsite:evil helpon:True");
@@ -153,18 +153,18 @@ TEST_F(ToolSettingsPagesTest, APastedCaptionStaysOnOneLine) {
 
 TEST_F(ToolSettingsPagesTest, TheBoxesOfThePagesStoreAsTheyChange) {
   ToolDesignerWindow& w = Open();
-  w.tname->setText(QStringLiteral("  Apps  "));
+  w.sideMenuCaption->setText(QStringLiteral("  Apps  "));
   EXPECT_EQ(session.Project.SideMenuCaption, "Apps");
-  w.Text4->setPlainText(QStringLiteral(" :Mail: "));
+  w.hiddenTools->setPlainText(QStringLiteral(" :Mail: "));
   EXPECT_EQ(session.Project.HiddenTools, " :Mail: ");
-  w.thelp->setPlainText(QStringLiteral("first\n\n  second  \n"));
+  w.helpText->setPlainText(QStringLiteral("first\n\n  second  \n"));
   EXPECT_EQ(session.Project.HelpTable[1], "first");
   EXPECT_EQ(session.Project.HelpTable[2], "second");
   EXPECT_EQ(session.Project.HelpTable[3], "");
   // The menu structure is stored by its "Save" only.
-  w.Text3->setPlainText(QStringLiteral("File\n-Exit=exit\nEdit"));
+  w.topMenuText->setPlainText(QStringLiteral("File\n-Exit=exit\nEdit"));
   EXPECT_NE(session.Project.TopMenuDefinition, "File//-Exit=exit//Edit");
-  w.SettingsPages().Command9->click();
+  w.SettingsPages().saveTopMenuButton->click();
   EXPECT_EQ(session.Project.TopMenuDefinition, "File//-Exit=exit//Edit");
 }
 
@@ -172,10 +172,10 @@ TEST_F(ToolSettingsPagesTest, ColourButtonsOpenOnTheirSettingAndCancelRepaintsNo
   ToolDesignerWindow& w = Open();
   session.Project.TopMenuForeColor = 0x00FF00;
   colourReply = 0x0000FF;
-  w.SettingsPages().Command23->click();
+  w.SettingsPages().topForeButton->click();
   EXPECT_EQ(session.Project.TopMenuForeColor, 0x0000FF);
   colourReply.reset();
-  w.SettingsPages().Command24->click();
+  w.SettingsPages().topBackButton->click();
   EXPECT_EQ(session.Project.TopMenuBackColor, 0);  // not the red chosen before
   ASSERT_EQ(coloursGiven.size(), 2u);
   EXPECT_EQ(coloursGiven[0], 0x00FF00);
@@ -189,26 +189,26 @@ TEST_F(ToolSettingsPagesTest, UpdateTakesTheTemplateAndFitsTheBorder) {
   ASSERT_TRUE(frame.save(path));
   ToolDesignerWindow& w = Open();
   picked = path;
-  w.SettingsPages().Command1->click();
+  w.SettingsPages().updateTemplateButton->click();
   EXPECT_EQ(session.Project.ToolsImageBg, "bar.png");
   EXPECT_TRUE(fs::exists(root_ / "Res" / "toolstyle" / "bar.png"));
-  EXPECT_EQ(w.Picture1->size(), QSize(150, 40));
-  EXPECT_NEAR(Twips(w.Shape1).Width, PixelsToTwipsX(150) - 1, 0.5);
+  EXPECT_EQ(w.templatePicture->size(), QSize(150, 40));
+  EXPECT_NEAR(Twips(w.templateBorder).Width, PixelsToTwipsX(150) - 1, 0.5);
   // A cancelled chooser changes nothing.
   picked.reset();
-  w.SettingsPages().Command5->click();
+  w.SettingsPages().updateStretchButton->click();
   EXPECT_EQ(session.Project.ToolsImageStretcher, "");
   // A text file named like a picture is refused with the pickers' message.
   std::ofstream(root_ / "pick" / "garbage.png") << "not a picture";
   picked = QString::fromStdString((root_ / "pick" / "garbage.png").string());
-  w.SettingsPages().Command5->click();
+  w.SettingsPages().updateStretchButton->click();
   EXPECT_EQ(session.Project.ToolsImageStretcher, "");
   EXPECT_FALSE(fs::exists(root_ / "Res" / "toolstyle" / "garbage.png"));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Error... try another file.");
   // The two pictures say what they are.
-  EXPECT_EQ(w.Picture1->toolTip(), "This is the template graphic for all tools.");
-  EXPECT_EQ(w.Picture2->toolTip(), "The small stretch title bar image.");
+  EXPECT_EQ(w.templatePicture->toolTip(), "This is the template graphic for all tools.");
+  EXPECT_EQ(w.stretchPicture->toolTip(), "The small stretch title bar image.");
 }
 
 TEST_F(ToolSettingsPagesTest, ToolStylePicturesCutShortAreRefused) {
@@ -262,19 +262,19 @@ TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
   ToolDesignerWindow& w = Open();
   DefaultStylesDialog dialog(session.Project, w.SettingsPages(), &w);
   dialog.show();
-  dialog.SSTab1->setCurrentIndex(2);
+  dialog.styleTabs->setCurrentIndex(2);
   QApplication::processEvents();
   EXPECT_EQ(dialog.windowTitle(), "Default Styles");
-  EXPECT_EQ(dialog.SSTab1->tabText(4), "Qonsole");
-  const QImage before = dialog.Picture1[2]->grab().toImage();
+  EXPECT_EQ(dialog.styleTabs->tabText(4), "Qonsole");
+  const QImage before = dialog.samplePanels[2]->grab().toImage();
   WhenModal<FontDialog>([](FontDialog* d) {
     d->boldCheck->click();  // bold, shown in the dialog's preview
     d->alignRightOption->click();
     d->cancelButton->click();
   });
-  dialog.Command3->click();
+  dialog.configureLabelButton->click();
   QApplication::processEvents();
-  EXPECT_EQ(dialog.Picture1[2]->grab().toImage(), before);
+  EXPECT_EQ(dialog.samplePanels[2]->grab().toImage(), before);
   EXPECT_FALSE(session.Project.DefStyleLabelBold);
   EXPECT_EQ(session.Project.DefStyleLabelForeColor, 0x00FFFF);
 
@@ -283,9 +283,9 @@ TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
     d->alignRightOption->click();  // Align Right
     d->saveButton->click();
   });
-  dialog.Command5->click();
+  dialog.configureButtonButton->click();
   EXPECT_EQ(session.Project.DefStyleButtonAlignment, 1);
-  EXPECT_EQ(dialog.btn->Alignment(), 1);
+  EXPECT_EQ(dialog.sampleButton->Alignment(), 1);
   EXPECT_EQ(session.Project.DefStyleTextAlignment, 0);
 }
 

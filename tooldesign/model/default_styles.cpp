@@ -100,7 +100,7 @@ bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, Too
   return true;
 }
 
-bool PickButtonBackColor2(ProjectSettings& p, StyleSample& button, ToolSettingsHost& host) {
+bool PickButtonHoverColour(ProjectSettings& p, StyleSample& button, ToolSettingsHost& host) {
   auto colour = host.PickColour(p.DefStyleButtonBackColor2);
   if (!colour) return false;
   p.DefStyleButtonBackColor2 = *colour;

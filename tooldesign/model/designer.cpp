@@ -16,21 +16,21 @@ bool IsKindWord(std::string_view tag) {
 void ToolDesigner::LoadControl(std::string_view tool) {
   Text name = Trim(tool);
   if (name.empty()) {
-    Command7Enabled = false;
+    AddElementEnabled = false;
     return;
   }
   // The tool list stays disabled across the drawing, so a second click
   // cannot start another drawing from the yields.
-  List1Enabled = false;
+  ToolListEnabled = false;
   host_.DoEvents();
-  Command7Enabled = true;
+  AddElementEnabled = true;
   Title = name;
   SelectedTool = name;
   unloadTheElements();
   canvas_.Dele.Visible = false;
   DrawToolRows(project_, name, RenderRules::Designer(), canvas_);
   host_.DoEvents();
-  List1Enabled = true;
+  ToolListEnabled = true;
   SetLabelsFront();
 }
 
@@ -120,7 +120,7 @@ void ToolDesigner::HideMovers() {
     if (Mover* m = canvas_.MoverAt(i)) m->Visible = false;
 }
 
-void ToolDesigner::Command35() { canvas_.Height += 3600; }
+void ToolDesigner::GrowCanvas() { canvas_.Height += 3600; }
 
 // ---- Grid and the mover drag ----
 
@@ -229,8 +229,8 @@ void ToolDesigner::KeyDown(int keyCode, int shiftMask, int tab) {
       return;
     }
     // The notice is also the busy mark: no group move starts inside another.
-    if (Label17Visible) return;
-    Label17Visible = true;
+    if (AdjustingVisible) return;
+    AdjustingVisible = true;
     host_.DoEvents();
     switch (keyCode) {
       case kKeyRight: MultiMoreLeft(); break;
@@ -239,7 +239,7 @@ void ToolDesigner::KeyDown(int keyCode, int shiftMask, int tab) {
       case kKeyUp: MultiLessTop(); break;
       default: break;
     }
-    Label17Visible = false;
+    AdjustingVisible = false;
     return;
   }
   const bool position = shiftMask != 0;
@@ -260,15 +260,15 @@ void ToolDesigner::SetStat(int index) {
   CurrentElement = static_cast<int16_t>(index);
   if (!project_.ElementTable.Valid(index)) return;
   const ElementRow& row = project_.ElementTable[index];
-  ename = row[0];
+  ElementName = row[0];
   const Mover* m = canvas_.MoverAt(index);
   Family kind = m ? FamilyOfKind(m->Tag) : Family::None;
   if (kind == Family::Button || kind == Family::Image) {
     Text shown = ReplaceAll(row[20], "`", "\r\n");
     shown = ReplaceAll(shown, "\r\n:", "\r\n");
-    lactions = ReplaceAll(shown, "action:", "");
+    ElementActions = ReplaceAll(shown, "action:", "");
   } else {
-    lactions.clear();
+    ElementActions.clear();
   }
   SetDelSel(index);
 }

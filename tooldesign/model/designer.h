@@ -64,7 +64,7 @@ class DesignerHost {
 
 // The sample text boxes of the Qombo dialog whose widths the groups' inputs take.
 struct QomboWidths {
-  float Text1 = 2895, Text2 = 4455, Text5 = 3615;
+  float TypeOneWidth = 2895, TypeTwoWidth = 4455, TypeSixWidth = 3615;
 };
 
 // The eleven properties Copy Properties keeps. A property never copied is
@@ -149,7 +149,7 @@ class ToolDesigner {
   // Whether a stored element name, of any kind and tool, ends with `name`.
   bool ElementNameExists(std::string_view name) const;
   // The add button: one element, or with "Lazy Array" a numbered series.
-  void Command7Click();
+  void AddElementClick();
   // A prebuilt group at (QomboLeft, QomboTop); types 1-4, 6 and 7.
   void AddQombo(int16_t type, const QomboWidths& widths = {});
 
@@ -167,7 +167,7 @@ class ToolDesigner {
   void SetMPos(int index);
   void ShowMovers();
   void HideMovers();
-  void Command35();  // the canvas grows by 3,600 twips, for this session only
+  void GrowCanvas();  // the canvas grows by 3,600 twips, for this session only
 
   // ---- Grid and the mover drag ----
   void AlignSomething(int index);
@@ -247,14 +247,14 @@ class ToolDesigner {
   bool ToolListMoving = false;
   int16_t QomboLeft = 0, QomboTop = 0;
   Text Title;    // ltitle: the drawn tool's name
-  Text ename;    // the current element's name
-  Text lactions; // a button's or image's action, one line per script line
-  bool Label17Visible = false;  // " Adjusting mass positions, please wait... "
-  bool Command7Enabled = true;  // the add-element button
-  bool List1Enabled = true;     // the tool list
-  Text ToolListEntry;           // List1's selected entry; empty: none
-  Text KindListEntry;           // List2's selected entry; empty: none
-  bool Check8 = false;          // "Lazy Array"
+  Text ElementName;               // the current element's name
+  Text ElementActions;            // a button's or image's action, one line per script line
+  bool AdjustingVisible = false;  // " Adjusting mass positions, please wait... "
+  bool AddElementEnabled = true;  // the add-element button
+  bool ToolListEnabled = true;    // the tool list
+  Text ToolListEntry;             // the tool list's selected entry; empty: none
+  Text KindListEntry;             // the element kind list's selected entry; empty: none
+  bool LazyArray = false;         // "Lazy Array"
 
  private:
   enum class Prop { Left, Top, Width, Height };

@@ -218,10 +218,10 @@ void ToolDesigner::ApplyDefaultStyle(DesignControl& c, const Text& picture) {
   }
 }
 
-void ToolDesigner::Command7Click() {
-  if (!Check8) {
+void ToolDesigner::AddElementClick() {
+  if (!LazyArray) {
     AddEl("", "");
-    Check8 = false;
+    LazyArray = false;
     return;
   }
   const double asked = NumberAtStart(host_.InputBox(kArrayPrompt, "Create array", ""));
@@ -242,7 +242,7 @@ void ToolDesigner::Command7Click() {
       taken = ElementNameExists(base + "(" + NumberText(i) + ")");
   }
   for (int64_t i = 1; i <= count; ++i) AddEl("", base + "(" + NumberText(i) + ")");
-  Check8 = false;
+  LazyArray = false;
 }
 
 // ---- Qombos ----
@@ -289,14 +289,14 @@ void ToolDesigner::AddQombo(int16_t type, const QomboWidths& widths) {
   switch (type) {
     case 1: {
       DesignControl* e1 = add("label", nothing, first);
-      DesignControl* e2 = add("text", width(widths.Text1),
+      DesignControl* e2 = add("text", width(widths.TypeOneWidth),
                               [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
       add("button", nothing, [&](DesignControl&) { return Spot{e2->Left + e2->Width + 120, e2->Top - 120}; });
       break;
     }
     case 2: {
       DesignControl* e1 = add("label", nothing, first);
-      DesignControl* e2 = add("text", width(widths.Text2),
+      DesignControl* e2 = add("text", width(widths.TypeTwoWidth),
                               [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
       add("button", nothing, [&](DesignControl& e3) {
         return Spot{e2->Left + e2->Width - e3.Width, e2->Top + e2->Height + 120};
@@ -317,11 +317,11 @@ void ToolDesigner::AddQombo(int16_t type, const QomboWidths& widths) {
     }
     case 6: {
       DesignControl* e1 = add("label", nothing, first);
-      DesignControl* e2 = add("text", width(widths.Text5),
+      DesignControl* e2 = add("text", width(widths.TypeSixWidth),
                               [&](DesignControl&) { return Spot{e1->Left + e1->Width + 240, e1->Top - 60}; });
       DesignControl* e3 =
           add("label", nothing, [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height + 240}; });
-      DesignControl* e4 = add("text", width(widths.Text5),
+      DesignControl* e4 = add("text", width(widths.TypeSixWidth),
                               [&](DesignControl&) { return Spot{e3->Left + e3->Width + 240, e3->Top - 60}; });
       add("button", nothing, [&](DesignControl& e5) {
         return Spot{e2->Left + e4->Width - e5.Width, e4->Top + e4->Height + 120};

@@ -11,6 +11,9 @@ namespace zel {
 
 namespace {
 
+// A list element takes at most this many items from its row.
+constexpr int kListItemLimit = 100;
+
 using sv = std::string_view;
 
 std::optional<double> Number(sv value) {
@@ -142,7 +145,7 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
 void AddListItems(DesignControl& list, std::string_view items) {
   Text fields = ReplaceAll(ReplaceAll(items, "//", ":"), "\\\\", ":");
   sv rest = fields;
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kListItemLimit; ++n) {
     size_t colon = rest.find(':');
     Text item = Trim(rest.substr(0, colon));
     if (!item.empty()) list.Items.push_back(std::move(item));

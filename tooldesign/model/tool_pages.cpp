@@ -9,6 +9,11 @@ namespace zel {
 
 namespace {
 
+// The tool slot listing shows the first tool slots only; a Qlob's code view stops
+// after this many lines.
+constexpr int kShownToolSlots = 20;
+constexpr size_t kQlobViewLines = 245;
+
 // The variable list sorts itself as the platform's sorted list did: case
 // does not count, then the texts as they stand.
 bool SortsBefore(const Text& a, const Text& b) {
@@ -32,10 +37,10 @@ ToolPages::ToolPages(ToolDesigner& designer, std::vector<ToolListRow>& toolRows,
 
 void ToolPages::ReLoadTools() {
   rows_ = designer_.ToolListRows();
-  List1Index = -1;
+  ToolIndex = -1;
   host_.ToolRowsChanged();
   if (rows_.empty()) return;
-  List1Index = 0;
+  ToolIndex = 0;
   host_.ToolRowSelected(0);
 }
 
@@ -64,7 +69,7 @@ bool ToolPages::AddTool(std::string_view txtn) {
   auto at = std::find_if(rows_.begin(), rows_.end(), [&](const ToolListRow& r) { return r.Slot > slot; });
   const int row = static_cast<int>(at - rows_.begin());
   rows_.insert(at, ToolListRow{name, slot});
-  if (List1Index >= row) ++List1Index;
+  if (ToolIndex >= row) ++ToolIndex;
   host_.ToolRowsChanged();
   host_.DoEvents();
   return true;
@@ -81,28 +86,28 @@ void ToolPages::Move(int p, int q) {
   host_.DoEvents();
   for (int r : {p, q}) {
     if (r >= static_cast<int>(rows_.size())) break;
-    List1Index = r;
+    ToolIndex = r;
     host_.ToolRowSelected(r);
   }
 }
 
 void ToolPages::MoveItemUp() {
-  if (List1Index < 1) return;
-  Move(List1Index, List1Index - 1);
+  if (ToolIndex < 1) return;
+  Move(ToolIndex, ToolIndex - 1);
 }
 
 void ToolPages::MoveItemDown() {
-  if (List1Index < 0 || List1Index + 1 >= static_cast<int>(rows_.size())) return;
-  Move(List1Index, List1Index + 1);
+  if (ToolIndex < 0 || ToolIndex + 1 >= static_cast<int>(rows_.size())) return;
+  Move(ToolIndex, ToolIndex + 1);
 }
 
 void ToolPages::MoveToTop() {
-  if (List1Index < 0) return;
-  while (List1Index > 0) {
-    const int before = List1Index;
+  if (ToolIndex < 0) return;
+  while (ToolIndex > 0) {
+    const int before = ToolIndex;
     MoveItemUp();
     for (int i = 0; i < 3; ++i) host_.DoEvents();
-    if (List1Index >= before) break;  // nothing moved: no endless loop
+    if (ToolIndex >= before) break;  // nothing moved: no endless loop
   }
 }
 
@@ -150,18 +155,18 @@ void ToolPages::OpenAnAssignments(std::string_view trigger) {
   project_.ToolSubTable[target][1] = Trim(result);
 }
 
-Text ToolPages::ShowStools() const {
+Text ToolPages::ShowToolSlots() const {
   Text lines;
-  for (int i = 1; i <= 20; ++i) lines += NumberText(i) + " - " + project_.ToolTable[i] + "\r\n";
+  for (int i = 1; i <= kShownToolSlots; ++i) lines += NumberText(i) + " - " + project_.ToolTable[i] + "\r\n";
   host_.Message("", lines, ToolPagesHost::Icon::Information);
   return lines;
 }
 
 void ToolPages::RemExList() {
   if (!host_.AskYesNo("Remove", kRemoveItemQuestion, ToolPagesHost::Icon::Critical)) return;
-  if (List1Index >= 0 && List1Index < static_cast<int>(rows_.size())) {
-    rows_.erase(rows_.begin() + List1Index);
-    List1Index = -1;
+  if (ToolIndex >= 0 && ToolIndex < static_cast<int>(rows_.size())) {
+    rows_.erase(rows_.begin() + ToolIndex);
+    ToolIndex = -1;
     host_.ToolRowsChanged();
   }
   SetExList1();
@@ -170,13 +175,13 @@ void ToolPages::RemExList() {
 // ---------------------------------------------------------------- variables
 
 void ToolPages::ReLoadVars() {
-  List3 = designer_.VariableLines();
-  std::stable_sort(List3.begin(), List3.end(), SortsBefore);
+  Variables = designer_.VariableLines();
+  std::stable_sort(Variables.begin(), Variables.end(), SortsBefore);
 }
 
 void ToolPages::AddSorted(Text line) {
-  auto at = std::upper_bound(List3.begin(), List3.end(), line, SortsBefore);
-  List3.insert(at, std::move(line));
+  auto at = std::upper_bound(Variables.begin(), Variables.end(), line, SortsBefore);
+  Variables.insert(at, std::move(line));
 }
 
 void ToolPages::AddVariable(const Text& name, const Text& value, int row) {
@@ -184,9 +189,9 @@ void ToolPages::AddVariable(const Text& name, const Text& value, int row) {
   project_.ProjectVariables[row] = Row2{name, value};
 }
 
-void ToolPages::AddXVar(Text& nameBox, Text& valueBox) {
+void ToolPages::AddNewVariable(Text& nameBox, Text& valueBox) {
   nameBox = "$" + ReplaceAll(Trim(nameBox), "$", "");
-  if (static_cast<int>(List3.size()) >= kMaxVariableRows) {
+  if (static_cast<int>(Variables.size()) >= kMaxVariableRows) {
     Error(kMaxVariablesMessage);
     return;
   }
@@ -232,18 +237,18 @@ void ToolPages::AddXVar(Text& nameBox, Text& valueBox) {
   valueBox.clear();
 }
 
-void ToolPages::AddXVar(std::string_view name, std::string_view value) {
+void ToolPages::AddNewVariable(std::string_view name, std::string_view value) {
   Text n(name), v(value);
-  AddXVar(n, v);
+  AddNewVariable(n, v);
 }
 
-void ToolPages::DelOne1() {
-  const int p = List3Index;
+void ToolPages::RemoveSelectedVariable() {
+  const int p = VariableIndex;
   if (!host_.AskYesNo("Remove", kRemoveItemQuestion, ToolPagesHost::Icon::Critical)) return;
   Text entry;
-  if (p >= 0 && p < static_cast<int>(List3.size())) {
-    entry = List3[p];
-    List3.erase(List3.begin() + p);
+  if (p >= 0 && p < static_cast<int>(Variables.size())) {
+    entry = Variables[p];
+    Variables.erase(Variables.begin() + p);
   }
   const Text name = LowerTrim(SplitField(Trim(entry), 1, "="));
   if (!name.empty()) {
@@ -255,39 +260,39 @@ void ToolPages::DelOne1() {
     }
   }
   ReLoadVars();
-  List3Index = p < static_cast<int>(List3.size()) ? p : -1;
+  VariableIndex = p < static_cast<int>(Variables.size()) ? p : -1;
 }
 
 Text ToolPages::SpecialVariables() const { return SpecialVariablesHelpText(); }
 
 // ---------------------------------------------------------------- Qlobs
 
-void ToolPages::LoadQlobz() {
-  qlist.clear();
-  qlistIndex = -1;
+void ToolPages::LoadQlobs() {
+  Qlobs.clear();
+  QlobIndex = -1;
   for (int i = 1; i <= project_.QlobTable.Size; ++i)
-    if (!Trim(project_.QlobTable[i]).empty()) qlist.push_back(project_.QlobTable[i]);
+    if (!Trim(project_.QlobTable[i]).empty()) Qlobs.push_back(project_.QlobTable[i]);
 }
 
 void ToolPages::QlobClick(int row) {
-  if (row < 0 || row >= static_cast<int>(qlist.size())) return;
-  qlistIndex = row;
-  Text5 = QlobData(qlist[row]);
-  Command34Enabled = false;
+  if (row < 0 || row >= static_cast<int>(Qlobs.size())) return;
+  QlobIndex = row;
+  CodeBox = QlobData(Qlobs[row]);
+  SaveEditsEnabled = false;
 }
 
 Text ToolPages::QlobData(std::string_view entry) {
   const Text t = Trim(entry);
   const size_t blank = t.find(' ');
   if (blank == Text::npos) {
-    elq = t;
+    QlobName = t;
     return {};
   }
-  elq = t.substr(0, blank + 1);
+  QlobName = t.substr(0, blank + 1);
   const std::vector<Text> fields = SplitAll(Trim(t.substr(blank)), "`");
   auto field = [&](size_t i) -> Text { return i <= fields.size() ? Trim(fields[i - 1]) : Text(); };
   Text view;
-  for (size_t i = 1; i <= 245; ++i) {
+  for (size_t i = 1; i <= kQlobViewLines; ++i) {
     if (field(i).empty() && field(i + 1).empty() && field(i + 2).empty()) break;
     const Text line = " " + field(i);
     view += "\r\n";
@@ -301,15 +306,15 @@ Text ToolPages::QlobData(std::string_view entry) {
 
 bool ToolPages::QlobDoubleClick(int row) {
   try {
-    if (row < 0 || row >= static_cast<int>(qlist.size())) return false;
-    const Text s = Trim(qlist[row]);
+    if (row < 0 || row >= static_cast<int>(Qlobs.size())) return false;
+    const Text s = Trim(Qlobs[row]);
     if (s.empty()) return false;
     const Text name = Trim(s.substr(0, s.find(' ')));
     const int idx = project_.FindQlob(name);
     if (idx == 0) return false;
-    elq.clear();
-    Text5.clear();
-    Command34Enabled = false;
+    QlobName.clear();
+    CodeBox.clear();
+    SaveEditsEnabled = false;
     Text& slot = project_.QlobTable[idx];
     slot = Trim(slot);
     const size_t blank = slot.find(' ');
@@ -325,7 +330,7 @@ bool ToolPages::QlobDoubleClick(int row) {
     const int target = project_.FindQlob(name);
     if (target == 0) return true;
     project_.QlobTable[target] = UpperCase(name) + " " + script;
-    LoadQlobz();
+    LoadQlobs();
     return true;
   } catch (...) {
     host_.Message("1912", kStrangeError, ToolPagesHost::Icon::Critical);
@@ -343,17 +348,17 @@ void ToolPages::NewQlob() {
   }
   // Blanks first, so blanks at the ends become "_" too.
   const Text name = Trim(ReplaceAll(*answer, " ", "_"));
-  qlist.push_back(UpperCase(name));
+  Qlobs.push_back(UpperCase(name));
   project_.QlobTable[slot] = name;
 }
 
 void ToolPages::RemoveQlob() {
   if (!host_.AskYesNo("Remove", kRemoveQlobQuestion, ToolPagesHost::Icon::Critical)) return;
   Text entry;
-  if (qlistIndex >= 0 && qlistIndex < static_cast<int>(qlist.size())) {
-    entry = qlist[qlistIndex];
-    qlist.erase(qlist.begin() + qlistIndex);
-    qlistIndex = -1;
+  if (QlobIndex >= 0 && QlobIndex < static_cast<int>(Qlobs.size())) {
+    entry = Qlobs[QlobIndex];
+    Qlobs.erase(Qlobs.begin() + QlobIndex);
+    QlobIndex = -1;
   }
   if (!Trim(entry).empty()) KillQlob(entry);
 }
@@ -365,31 +370,31 @@ void ToolPages::KillQlob(std::string_view entry) {
 }
 
 void ToolPages::SaveManualEdits(std::string_view codeBox) {
-  const int k = project_.FindQlob(elq);
+  const int k = project_.FindQlob(QlobName);
   if (k == 0) return;
-  Text entry = Trim(UpperCase(elq));
+  Text entry = Trim(UpperCase(QlobName));
   for (const Text& line : SplitLines(codeBox)) {
     const Text t = Trim(line);
     if (!t.empty()) entry += " " + t + "`";
   }
   project_.QlobTable[k] = entry;
-  LoadQlobz();
-  Command34Enabled = false;
+  LoadQlobs();
+  SaveEditsEnabled = false;
 }
 
-std::optional<Text> ToolPages::GetTheFunc(std::string_view function) {
+std::optional<Text> ToolPages::FunctionTemplate(std::string_view function) {
   Text t = " " + Trim(function);
   if (Trim(t).empty()) return std::nullopt;
   if (t.find('=') != Text::npos) t = "    " + t;
   return "\r\n" + t + "\r\n";
 }
 
-void ToolPages::ClearQlobb() { project_.QlobTable.Clear(); }
+void ToolPages::ClearQlobTable() { project_.QlobTable.Clear(); }
 
-void ToolPages::Qlobb() {
-  ClearQlobb();
-  const size_t n = std::min<size_t>(qlist.size(), project_.QlobTable.Size);
-  for (size_t k = 0; k < n; ++k) project_.QlobTable[static_cast<int64_t>(k) + 1] = qlist[k];
+void ToolPages::StoreQlobList() {
+  ClearQlobTable();
+  const size_t n = std::min<size_t>(Qlobs.size(), project_.QlobTable.Size);
+  for (size_t k = 0; k < n; ++k) project_.QlobTable[static_cast<int64_t>(k) + 1] = Qlobs[k];
 }
 
 }  // namespace zel

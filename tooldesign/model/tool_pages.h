@@ -71,49 +71,49 @@ class ToolPages {
   // The trigger list's selected text opens that trigger's script.
   void OpenAnAssignments(std::string_view trigger);
   // Slots 1 to 20 of ToolTable, one line each.
-  Text ShowStools() const;
+  Text ShowToolSlots() const;
   // Removes the selected row from the list only (after asking).
   void RemExList();
   void SetExList1() {}
-  int List1Index = -1;  // the selected tool row, -1 for none
+  int ToolIndex = -1;  // the selected tool row, -1 for none
 
   // ---- Custom Variables ----
   // ReLoadVars: name=value of every defined variable, sorted.
   void ReLoadVars();
   // The "Add New Variable" button on the two boxes, which it rewrites as the
   // form does (emptied after an add).
-  void AddXVar(Text& nameBox, Text& valueBox);
+  void AddNewVariable(Text& nameBox, Text& valueBox);
   // The action script editor's new variable.
-  void AddXVar(std::string_view name, std::string_view value);
+  void AddNewVariable(std::string_view name, std::string_view value);
   // Removes the selected variable row (after asking).
-  void DelOne1();
+  void RemoveSelectedVariable();
   Text SpecialVariables() const;
-  ListItems List3;
-  int List3Index = -1;
+  ListItems Variables;
+  int VariableIndex = -1;
 
   // ---- Qlob Functions ----
-  void LoadQlobz();
+  void LoadQlobs();
   // Selecting a row: its code view; Save Manual Edits disabled.
   void QlobClick(int row);
   // True when the Qlob was found and the editor opened on it.
   bool QlobDoubleClick(int row);
-  // The code view of an entry; elq takes its name.
+  // The code view of an entry; QlobName takes the entry's name.
   Text QlobData(std::string_view entry);
   void NewQlob();
   void RemoveQlob();
   void KillQlob(std::string_view entry);
-  // Stores the code box (lines ending CR LF) under elq's name.
+  // Stores the code box (lines ending CR LF) under the shown Qlob's name.
   void SaveManualEdits(std::string_view codeBox);
   // The text a "FUNCTIONS" entry inserts: CR LF, the template, CR LF.
   // Nothing for a separator.
-  static std::optional<Text> GetTheFunc(std::string_view function);
-  void ClearQlobb();
-  void Qlobb();
-  ListItems qlist;
-  int qlistIndex = -1;
-  Text elq = kNoQlobSelected;
-  Text Text5;  // the code box as last set by the page
-  bool Command34Enabled = false;
+  static std::optional<Text> FunctionTemplate(std::string_view function);
+  void ClearQlobTable();
+  void StoreQlobList();
+  ListItems Qlobs;
+  int QlobIndex = -1;
+  Text QlobName = kNoQlobSelected;
+  Text CodeBox;  // the code box as last set by the page
+  bool SaveEditsEnabled = false;
 
   ToolDesigner& Designer() { return designer_; }
 

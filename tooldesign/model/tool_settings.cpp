@@ -74,13 +74,13 @@ void ToolSettings::LoadFrame(float templateWidth, float templateHeight) {
   Frame.BorderColor = p.ToolsBorderColor;
   Frame.BorderW = templateWidth - Frame.BorderWidth;
   Frame.BorderH = templateHeight - Frame.BorderWidth;
-  Label7 = SideMenuLook(p);
+  SideMenuExample = SideMenuLook(p);
   Qlcap = QuickListLook(p);
 }
 
 // ---------------------------------------------------------------- Tool Style
 
-void ToolSettings::SetVis(bool actualPosition, bool border) {
+void ToolSettings::ApplyStyleChecks(bool actualPosition, bool border) {
   Frame.HandlesVisible = actualPosition;
   Frame.BorderVisible = border;
   project_.ToolsBorder = border;
@@ -182,7 +182,7 @@ SchemeLayout ToolSettings::SetScheme(float canvasWidth, float templateWidth) con
 
 // ---------------------------------------------------------------- Menu Config
 
-void ToolSettings::SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading) {
+void ToolSettings::ApplyMenuChecks(bool buttonMenu, bool sideMenu, bool topMenu, bool loading) {
   if (loading) return;
   project_.TopMenuOn = topMenu;
   project_.SideMenuOn = sideMenu;
@@ -197,18 +197,18 @@ void ToolSettings::SaveTopMenu(std::string_view box) {
 }
 
 bool ToolSettings::SideMenuFont() {
-  FontChoice choice = ChoiceFrom(Label7);
+  FontChoice choice = ChoiceFrom(SideMenuExample);
   if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
-  Label7 = LookFrom(choice);
+  SideMenuExample = LookFrom(choice);
   ProjectModel& p = project_;
-  p.SideMenuFontName = Label7.FontName;
-  p.SideMenuFontSize = ToInt16(Label7.FontSize);
-  p.SideMenuForeColor = Label7.ForeColor;
-  p.SideMenuBackColor = Label7.BackColor;
-  p.SideMenuBold = Label7.Bold;
-  p.SideMenuItalic = Label7.Italic;
-  p.SideMenuUnderline = Label7.Underline;
-  p.SideMenuAlign = NumberText(static_cast<int64_t>(Label7.Alignment));
+  p.SideMenuFontName = SideMenuExample.FontName;
+  p.SideMenuFontSize = ToInt16(SideMenuExample.FontSize);
+  p.SideMenuForeColor = SideMenuExample.ForeColor;
+  p.SideMenuBackColor = SideMenuExample.BackColor;
+  p.SideMenuBold = SideMenuExample.Bold;
+  p.SideMenuItalic = SideMenuExample.Italic;
+  p.SideMenuUnderline = SideMenuExample.Underline;
+  p.SideMenuAlign = NumberText(static_cast<int64_t>(SideMenuExample.Alignment));
   return true;
 }
 

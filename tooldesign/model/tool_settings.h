@@ -48,16 +48,16 @@ FontLook LookFrom(const FontChoice& choice);
 // The template picture with its three handles and the border (twips,
 // relative to the template).
 struct FramePreview {
-  float Width = 2910, Height = 1725;  // Picture1
+  float Width = 2910, Height = 1725;  // the template picture
   float CapLeft = 0, CapTop = 0;      // pcap, 1,455 x 255
   float DivLeft = 0;                  // pdiv, 135 x 1,095, always at top 0
   float XLeft = 0, XTop = 0;          // px
   float XWidth = 375, XHeight = 375;
   bool HandlesVisible = false;  // pcap and px
-  bool BorderVisible = false;   // Shape1
+  bool BorderVisible = false;   // the template border
   int16_t BorderWidth = 1;
   int32_t BorderColor = 0;
-  float BorderW = 2910, BorderH = 1725;  // Shape1's size, at 0, 0
+  float BorderW = 2910, BorderH = 1725;  // the template border's size, at 0, 0
 };
 
 // Where SetScheme puts the frame on the Tool Creator canvas (twips).
@@ -69,13 +69,13 @@ struct SchemeLayout {
 
 enum class PicturePick { Template, Stretcher, Icon, Lock };
 enum class ColourButton {
-  TopFore,      // Command23 "Forecolor": Label18
-  TopBack,      // Command24 "Backcolor": Label19
-  TopForeSel,   // Command25 "Forecolor Sel": Label20
-  TopBackSel,   // Command12 "Backcolor Sel": Label21
-  QuickBack,    // Command26 "Change Back Color": ql
-  QuickBorder,  // Command27 "Change Border Color": qlb
-  QuickSel,     // Command29 "Change Sel Back Color": qsel
+  TopFore,      // "Forecolor": the top item's text
+  TopBack,      // "Backcolor": the top item
+  TopForeSel,   // "Forecolor Sel": the selected item's text
+  TopBackSel,   // "Backcolor Sel": the selected item
+  QuickBack,    // "Change Back Color": the quick list
+  QuickBorder,  // "Change Border Color": its border
+  QuickSel,     // "Change Sel Back Color": its selection
 };
 
 inline constexpr char kPictureCopyFailed[] =
@@ -94,7 +94,7 @@ class ToolSettings {
   void LoadFrame(float templateWidth, float templateHeight);
 
   // ---- Tool Style ----
-  void SetVis(bool actualPosition, bool border);
+  void ApplyStyleChecks(bool actualPosition, bool border);
   void LessWidth();
   void MoreWidth();
   void SetBorderColor();
@@ -109,12 +109,12 @@ class ToolSettings {
   SchemeLayout SetScheme(float canvasWidth, float templateWidth) const;
 
   // ---- Menu Config ----
-  // Stores all three flags (Check3, Check4, Check5); nothing while loading.
-  void SetOpt(bool buttonMenu, bool sideMenu, bool topMenu, bool loading);
+  // Stores all three flags (start, side and top menu); nothing while loading.
+  void ApplyMenuChecks(bool buttonMenu, bool sideMenu, bool topMenu, bool loading);
   void SetCaption(std::string_view text);  // tname
   void SetClock(bool on) { project_.ClockOn = on; }
   void SaveTopMenu(std::string_view box);  // "Save" of the menu structure
-  // "Set Font..." of the side menu on Label7's look. True when applied.
+  // "Set Font..." of the side menu on SideMenuExample's look. True when applied.
   bool SideMenuFont();
   // Colour buttons of the top menu and the quick list: open on the
   // setting's own colour; Cancel changes nothing. True when changed.
@@ -140,7 +140,7 @@ class ToolSettings {
   void RemoveIcon();
 
   FramePreview Frame;
-  FontLook Label7;  // the side-menu example
+  FontLook SideMenuExample;  // the side-menu example
   FontLook Qlcap;   // the quick-list sample entry
 
  private:

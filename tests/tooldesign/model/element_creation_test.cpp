@@ -289,10 +289,10 @@ TEST_F(Creation, LazyArrayCounts) {
     designer.LoadControl("Tool A");
     host.boxes.clear();
     host.inputs = {c.answer};
-    designer.Check8 = true;
-    designer.Command7Click();
+    designer.LazyArray = true;
+    designer.AddElementClick();
     EXPECT_EQ(project.ElementCount, 2 + c.made);
-    EXPECT_EQ(designer.Check8, c.ticked);
+    EXPECT_EQ(designer.LazyArray, c.ticked);
     EXPECT_EQ(host.boxes, c.boxes);
     EXPECT_EQ(host.prompts.back(), Text(kArrayPrompt) + "|Create array");
     if (c.made == 0) continue;
@@ -311,25 +311,25 @@ TEST_F(Creation, LazyArrayCounts) {
 
 TEST_F(Creation, PlainAddUnticksAndArraysReportPerCopy) {
   host.inputs = {"plain"};
-  designer.Check8 = false;
-  designer.Command7Click();
+  designer.LazyArray = false;
+  designer.AddElementClick();
   EXPECT_EQ(Name(3), "labelplain");
-  EXPECT_FALSE(designer.Check8);
+  EXPECT_FALSE(designer.LazyArray);
 
   // Without a tool every copy shows its own message; images ask per copy.
   designer.ToolListEntry.clear();
   host.boxes.clear();
   host.inputs = {"2"};
-  designer.Check8 = true;
-  designer.Command7Click();
+  designer.LazyArray = true;
+  designer.AddElementClick();
   EXPECT_EQ(host.boxes.size(), 3u);
   EXPECT_EQ(host.boxes[1], Text("About|") + kNoToolSelected + "|info");
   EXPECT_EQ(host.boxes[2], host.boxes[1]);
   designer.ToolListEntry = "Tool A";
   host.inputs = {"2"};
   designer.KindListEntry = "Image";
-  designer.Check8 = true;
-  designer.Command7Click();
+  designer.LazyArray = true;
+  designer.AddElementClick();
   EXPECT_EQ(host.pictureDialogs, 2);
 }
 

@@ -148,7 +148,7 @@ TEST_F(Layout, PlacementPassAndMoverVisibility) {
 }
 
 TEST_F(Layout, CanvasGrowsByCommand35) {
-  for (int i = 0; i < 3; ++i) designer.Command35();
+  for (int i = 0; i < 3; ++i) designer.GrowCanvas();
   EXPECT_EQ(designer.Canvas().Height, 17175);
 }
 

@@ -30,8 +30,8 @@ TEST_F(Renderer, DrawsExactlyTheToolsRowsAtTheirIndexes) {
   designer.LoadControl("  Mail ");
   EXPECT_EQ(designer.SelectedTool, "Mail");
   EXPECT_EQ(designer.Title, "Mail");
-  EXPECT_TRUE(designer.Command7Enabled);
-  EXPECT_TRUE(designer.List1Enabled);
+  EXPECT_TRUE(designer.AddElementEnabled);
+  EXPECT_TRUE(designer.ToolListEnabled);
   EXPECT_EQ(designer.Canvas().ControlCount(), 2);
   EXPECT_EQ(Control(3).Kind, Family::Label);
   EXPECT_EQ(Control(3).Left, 120);
@@ -52,7 +52,7 @@ TEST_F(Renderer, DrawsExactlyTheToolsRowsAtTheirIndexes) {
   EXPECT_EQ(designer.Canvas().ControlCount(), 1);
   EXPECT_EQ(designer.Canvas().MoverAt(3), nullptr);
   designer.LoadControl("   ");
-  EXPECT_FALSE(designer.Command7Enabled);
+  EXPECT_FALSE(designer.AddElementEnabled);
   EXPECT_EQ(designer.SelectedTool, "mailbox");
   EXPECT_EQ(designer.Canvas().ControlCount(), 1);
 }

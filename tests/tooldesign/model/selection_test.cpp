@@ -109,7 +109,7 @@ TEST_F(Selection, GroupMovesStopAtTheEdgeAndWriteRows) {
   // The rectangle itself never moves.
   EXPECT_EQ(designer.Canvas().Dragon.Left, 10);
   EXPECT_EQ(designer.Canvas().Dragon.Width, 3400);
-  EXPECT_FALSE(designer.Label17Visible);
+  EXPECT_FALSE(designer.AdjustingVisible);
 }
 
 TEST_F(Selection, KeyModes) {
@@ -145,14 +145,14 @@ TEST_F(Selection, AGroupMoveIgnoresKeysPressedWhileItRuns) {
   Rectangle();
   host.answer = false;
   host.onYield = [&] {
-    EXPECT_TRUE(designer.Label17Visible);
+    EXPECT_TRUE(designer.AdjustingVisible);
     designer.KeyDown(kKeyRight, 0, kToolCreatorTab);   // ignored
     designer.KeyDown(kKeyDelete, 0, kToolCreatorTab);  // still asked
   };
   designer.KeyDown(kKeyLeft, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, 1880);
   EXPECT_EQ(host.questions.size(), 1u);
-  EXPECT_FALSE(designer.Label17Visible);
+  EXPECT_FALSE(designer.AdjustingVisible);
 }
 
 TEST_F(Selection, MultiDeleteAsksThenRemovesWhatIsInside) {
@@ -197,22 +197,22 @@ TEST_F(Selection, CurrentElementNameActionsAndDeleteButton) {
 
   designer.SetStat(1);
   EXPECT_EQ(designer.CurrentElement, 1);
-  EXPECT_EQ(designer.ename, "buttone1");
-  EXPECT_EQ(designer.lactions, "PRINT [a]\r\nPRINT [b]\r\n");
+  EXPECT_EQ(designer.ElementName, "buttone1");
+  EXPECT_EQ(designer.ElementActions, "PRINT [a]\r\nPRINT [b]\r\n");
   const DeleteButton& dele = designer.Canvas().Dele;
   EXPECT_TRUE(dele.Visible);
   EXPECT_EQ(dele.Left, 1000);
   EXPECT_EQ(dele.Top, 745);
   designer.SetStat(2);
-  EXPECT_EQ(designer.lactions, "PRINT [a]\r\nstart\r\nGOTO [start]\r\n");
+  EXPECT_EQ(designer.ElementActions, "PRINT [a]\r\nstart\r\nGOTO [start]\r\n");
   EXPECT_EQ(dele.Left, 3000);
   designer.SetStat(3);
-  EXPECT_EQ(designer.lactions, "");
+  EXPECT_EQ(designer.ElementActions, "");
 
   // While the rectangle shows, the button stays; the labels still follow.
   designer.CanvasDoubleClick();
   designer.SetStat(1);
-  EXPECT_EQ(designer.ename, "buttone1");
+  EXPECT_EQ(designer.ElementName, "buttone1");
   EXPECT_FALSE(dele.Visible);
   EXPECT_EQ(dele.Left, 5000);
   designer.CanvasDoubleClick();

@@ -117,19 +117,19 @@ TEST_F(ToolPagesTest, SeparatorsCountTowardsTheLimit) {
 
 TEST_F(ToolPagesTest, MovesSwapSlotsAndKeepTheMovedToolSelected) {
   Tools({"A", "B", "C"});
-  pages.List1Index = 2;
+  pages.ToolIndex = 2;
   pages.MoveItemUp();
   EXPECT_EQ(Slots(3), (std::vector<Text>{"A", "C", "B"}));
-  EXPECT_EQ(pages.List1Index, 1);
+  EXPECT_EQ(pages.ToolIndex, 1);
   EXPECT_FALSE(designer.ToolListMoving);
-  pages.List1Index = 0;
+  pages.ToolIndex = 0;
   pages.MoveItemDown();
   EXPECT_EQ(Slots(3), (std::vector<Text>{"C", "A", "B"}));
-  EXPECT_EQ(pages.List1Index, 1);
+  EXPECT_EQ(pages.ToolIndex, 1);
 
   // The first row up, the last down, nothing selected: no change.
   for (auto [index, up] : {std::pair{0, true}, {2, false}, {-1, true}, {-1, false}}) {
-    pages.List1Index = index;
+    pages.ToolIndex = index;
     up ? pages.MoveItemUp() : pages.MoveItemDown();
     EXPECT_EQ(Slots(3), (std::vector<Text>{"C", "A", "B"}));
     EXPECT_FALSE(designer.ToolListMoving);
@@ -138,13 +138,13 @@ TEST_F(ToolPagesTest, MovesSwapSlotsAndKeepTheMovedToolSelected) {
 
 TEST_F(ToolPagesTest, MoveToTopTakesOneStepPerRow) {
   Tools({"A", "B", "C", "D", "E", "F"});
-  pages.List1Index = 0;
+  pages.ToolIndex = 0;
   pages.MoveToTop();
   EXPECT_EQ(host.yields, 0);
-  pages.List1Index = 5;
+  pages.ToolIndex = 5;
   pages.MoveToTop();
   EXPECT_EQ(Slots(6), (std::vector<Text>{"F", "A", "B", "C", "D", "E"}));
-  EXPECT_EQ(pages.List1Index, 0);
+  EXPECT_EQ(pages.ToolIndex, 0);
   EXPECT_EQ(host.yields, 5 * (2 + 3));
 }
 
@@ -152,19 +152,19 @@ TEST_F(ToolPagesTest, MovesAfterADeletionKeepEveryTool) {
   Tools({"A", "B", "C", "D"});
   ASSERT_TRUE(designer.DeleteTool(rows[1]));  // B's slot 2 is now free
   rows.erase(rows.begin() + 1);
-  pages.List1Index = 2;  // D in slot 4
+  pages.ToolIndex = 2;  // D in slot 4
   pages.MoveItemUp();
   EXPECT_EQ(Slots(4), (std::vector<Text>{"A", "", "D", "C"}));
   EXPECT_EQ(Names(), (std::vector<Text>{"A", "D", "C"}));
-  EXPECT_EQ(rows[pages.List1Index].Name, "D");
+  EXPECT_EQ(rows[pages.ToolIndex].Name, "D");
 
   // A new tool takes the freed slot and its row stands there at once.
-  pages.List1Index = 2;
+  pages.ToolIndex = 2;
   ASSERT_TRUE(pages.AddTool("N"));
   EXPECT_EQ(project.ToolTable[2], "N");
   EXPECT_EQ(Names(), (std::vector<Text>{"A", "N", "D", "C"}));
-  EXPECT_EQ(rows[pages.List1Index].Name, "C");
-  pages.List1Index = 1;
+  EXPECT_EQ(rows[pages.ToolIndex].Name, "C");
+  pages.ToolIndex = 1;
   pages.MoveItemDown();
   EXPECT_EQ(Slots(4), (std::vector<Text>{"A", "D", "N", "C"}));
 }
@@ -175,7 +175,7 @@ TEST_F(ToolPagesTest, ListRowsFromAFileWithGapsAndDuplicates) {
   project.ToolTable[9] = "  Bank ";
   pages.ReLoadTools();
   EXPECT_EQ(Names(), (std::vector<Text>{"Mail", "mail", "Bank"}));
-  pages.List1Index = 2;
+  pages.ToolIndex = 2;
   pages.MoveItemUp();
   EXPECT_EQ(project.ToolTable[5], "  Bank ");
   EXPECT_EQ(project.ToolTable[9], "mail");
@@ -239,8 +239,8 @@ TEST_F(ToolPagesTest, AssignRefusals) {
 
 TEST_F(ToolPagesTest, UncalledToolListHelpers) {
   Tools({"A", "B"});
-  EXPECT_EQ(pages.ShowStools().substr(0, 16), "1 - A\r\n2 - B\r\n3 ");
-  pages.List1Index = 0;
+  EXPECT_EQ(pages.ShowToolSlots().substr(0, 16), "1 - A\r\n2 - B\r\n3 ");
+  pages.ToolIndex = 0;
   pages.RemExList();
   EXPECT_EQ(host.questions.back(), "Remove|Would you like to remove this item?");
   EXPECT_EQ(Names(), (std::vector<Text>{"B"}));
@@ -273,13 +273,13 @@ TEST_F(ToolPagesTest, AddXVarNamesValuesAndArrays) {
     pages.ReLoadVars();
     host.messages.clear();
     Text name = c.name, value = c.value;
-    pages.AddXVar(name, value);
+    pages.AddNewVariable(name, value);
     std::vector<Text> got;
     for (int r = 1; r <= 2000; ++r)
       if (!project.ProjectVariables[r][0].empty())
         got.push_back(project.ProjectVariables[r][0] + "=" + project.ProjectVariables[r][1]);
     EXPECT_EQ(got, c.rows) << c.name;
-    EXPECT_EQ(pages.List3.size(), c.rows.size()) << c.name;
+    EXPECT_EQ(pages.Variables.size(), c.rows.size()) << c.name;
     EXPECT_EQ(host.messages.empty() ? Text() : host.messages[0], c.message) << c.name;
     // Boxes are emptied after an add and keep their text otherwise.
     EXPECT_EQ(name.empty() && value.empty(), c.emptied) << c.name;
@@ -290,10 +290,10 @@ TEST_F(ToolPagesTest, TheListLimitLetsOneArrayPast) {
   for (int i = 0; i < 249; ++i) project.ProjectVariables[i + 1] = Row2{"$v" + std::to_string(i), "0"};
   pages.ReLoadVars();
   Text name = "list(9)", value = "0";
-  pages.AddXVar(name, value);
-  EXPECT_EQ(pages.List3.size(), 259u);
+  pages.AddNewVariable(name, value);
+  EXPECT_EQ(pages.Variables.size(), 259u);
   name = "next";
-  pages.AddXVar(name, value);
+  pages.AddNewVariable(name, value);
   EXPECT_EQ(host.messages.back(), "Error|You have the max number of variables, about 250.|critical");
   EXPECT_EQ(name, "$next");
   EXPECT_EQ(UsedVariableRows(), 259);
@@ -304,10 +304,10 @@ TEST_F(ToolPagesTest, AFullTableIsNeverOverwritten) {
   for (int r = 1; r <= 2000; ++r) project.ProjectVariables[r] = Row2{"$v" + std::to_string(r), "0"};
   project.ProjectVariables[7] = Row2{};
   project.ProjectVariables[1500] = Row2{};
-  pages.List3.clear();
+  pages.Variables.clear();
   for (const char* name : {"arr(2)", "plain", "two(1)"}) {
     Text n = name, v = "1";
-    pages.AddXVar(n, v);
+    pages.AddNewVariable(n, v);
   }
   EXPECT_EQ(project.ProjectVariables[7][0], "$plain");
   EXPECT_EQ(project.ProjectVariables[1500][0], "");
@@ -315,10 +315,10 @@ TEST_F(ToolPagesTest, AFullTableIsNeverOverwritten) {
   EXPECT_EQ(host.messages.at(0), Text("Error|") + kVariablesFullMessage + "|critical");
   EXPECT_EQ(host.messages.at(1), Text("Error|") + kVariablesFullMessage + "|critical");
   Text n = "last", v = "1";
-  pages.AddXVar(n, v);
+  pages.AddNewVariable(n, v);
   EXPECT_EQ(project.ProjectVariables[1500][0], "$last");
   n = "over";
-  pages.AddXVar(n, v);
+  pages.AddNewVariable(n, v);
   EXPECT_EQ(project.ProjectVariables[2000][0], "$v2000");
 }
 
@@ -329,25 +329,25 @@ TEST_F(ToolPagesTest, DuplicatesAndRemoveClearsTheFirstMatchOnly) {
   project.ProjectVariables[8] = Row2{"$myvar", "2"};
   pages.ReLoadVars();
   Text n = "myvar", v = "10";
-  pages.AddXVar(n, v);
+  pages.AddNewVariable(n, v);
   EXPECT_EQ(project.ProjectVariables[4][0], "$myvar");
-  EXPECT_EQ(pages.List3, (ListItems{"$b=2", "$MyVar=1", "$myvar=10", "$myvar=2", "$zed=0"}));
+  EXPECT_EQ(pages.Variables, (ListItems{"$b=2", "$MyVar=1", "$myvar=10", "$myvar=2", "$zed=0"}));
 
-  pages.List3Index = 3;
+  pages.VariableIndex = 3;
   host.answer = false;
-  pages.DelOne1();
-  EXPECT_EQ(pages.List3.size(), 5u);
+  pages.RemoveSelectedVariable();
+  EXPECT_EQ(pages.Variables.size(), 5u);
   host.answer = true;
-  pages.DelOne1();
+  pages.RemoveSelectedVariable();
   EXPECT_TRUE(project.ProjectVariables[3][0].empty());
   EXPECT_EQ(project.ProjectVariables[4][0], "$myvar");
   EXPECT_EQ(project.ProjectVariables[8][0], "$myvar");
-  EXPECT_EQ(pages.List3, (ListItems{"$b=2", "$myvar=10", "$myvar=2", "$zed=0"}));
-  EXPECT_EQ(pages.List3Index, 3);
+  EXPECT_EQ(pages.Variables, (ListItems{"$b=2", "$myvar=10", "$myvar=2", "$zed=0"}));
+  EXPECT_EQ(pages.VariableIndex, 3);
 
   // Nothing selected: the question is asked and nothing is removed.
-  pages.List3Index = -1;
-  pages.DelOne1();
+  pages.VariableIndex = -1;
+  pages.RemoveSelectedVariable();
   EXPECT_EQ(UsedVariableRows(), 4);
   EXPECT_EQ(host.questions.back(), "Remove|Would you like to remove this item?");
 }
@@ -358,15 +358,15 @@ TEST_F(ToolPagesTest, NewQlobAndRemove) {
   host.inputs = {" my qlob", std::nullopt, Text("   "), Text("dup"), Text("dup")};
   for (int i = 0; i < 5; ++i) pages.NewQlob();
   EXPECT_EQ(host.prompts.at(0), "Enter a name for this Qlob function (NO SPACES)");
-  EXPECT_EQ(pages.qlist, (ListItems{"_MY_QLOB", "DUP", "DUP"}));
+  EXPECT_EQ(pages.Qlobs, (ListItems{"_MY_QLOB", "DUP", "DUP"}));
   EXPECT_EQ(project.QlobTable[1], "_my_qlob");
   EXPECT_EQ(project.QlobTable[2], "dup");
   EXPECT_EQ(project.QlobTable[3], "dup");
 
-  pages.qlistIndex = 1;
+  pages.QlobIndex = 1;
   pages.RemoveQlob();
   EXPECT_EQ(host.questions.back(), "Remove|Would you like to remove this qlob?");
-  EXPECT_EQ(pages.qlist, (ListItems{"_MY_QLOB", "DUP"}));
+  EXPECT_EQ(pages.Qlobs, (ListItems{"_MY_QLOB", "DUP"}));
   EXPECT_TRUE(project.QlobTable[2].empty());
   EXPECT_TRUE(project.QlobTable[3].empty());
   EXPECT_EQ(project.QlobTable[1], "_my_qlob");
@@ -377,33 +377,33 @@ TEST_F(ToolPagesTest, ANewQlobNeverReplacesTheLastSlot) {
   host.inputs = {Text("late")};
   pages.NewQlob();
   EXPECT_EQ(project.QlobTable[199], "Q199");
-  EXPECT_TRUE(pages.qlist.empty());
+  EXPECT_TRUE(pages.Qlobs.empty());
   EXPECT_EQ(host.messages.at(0), Text("Error|") + kQlobsFullMessage + "|critical");
 }
 
 TEST_F(ToolPagesTest, SaveManualEditsStoresTheNamedQlobOnly) {
   project.QlobTable[1] = "TESTER PRINT [t]`";
   project.QlobTable[2] = "TEST PRINT [old]`";
-  pages.LoadQlobz();
+  pages.LoadQlobs();
   pages.QlobClick(1);
-  EXPECT_EQ(pages.elq, "TEST ");
-  EXPECT_FALSE(pages.Command34Enabled);
-  pages.Command34Enabled = true;
+  EXPECT_EQ(pages.QlobName, "TEST ");
+  EXPECT_FALSE(pages.SaveEditsEnabled);
+  pages.SaveEditsEnabled = true;
   pages.SaveManualEdits("\r\n  PLAY_SOUND [beep]\r\n\r\n     WAIT [500]\r\n   \r\nfor $i = 1 to 2");
   EXPECT_EQ(project.QlobTable[2], "TEST PLAY_SOUND [beep]` WAIT [500]` for $i = 1 to 2`");
   EXPECT_EQ(project.QlobTable[1], "TESTER PRINT [t]`");
-  EXPECT_FALSE(pages.Command34Enabled);
-  EXPECT_EQ(pages.qlist.at(1), project.QlobTable[2]);
+  EXPECT_FALSE(pages.SaveEditsEnabled);
+  EXPECT_EQ(pages.Qlobs.at(1), project.QlobTable[2]);
 
   // A name no slot holds: nothing changes and the button stays.
-  pages.elq = kNoQlobSelected;
-  pages.Command34Enabled = true;
+  pages.QlobName = kNoQlobSelected;
+  pages.SaveEditsEnabled = true;
   pages.SaveManualEdits("X");
-  EXPECT_TRUE(pages.Command34Enabled);
+  EXPECT_TRUE(pages.SaveEditsEnabled);
   EXPECT_EQ(project.QlobTable[3], "");
 
   // A big box is stored whole, in memory.
-  pages.elq = "TESTER";
+  pages.QlobName = "TESTER";
   Text big;
   for (int i = 0; i < 2500; ++i) big += "PRINT [" + std::to_string(i) + "]\r\n";
   ASSERT_GT(big.size(), 30000u);
@@ -414,7 +414,7 @@ TEST_F(ToolPagesTest, SaveManualEditsStoresTheNamedQlobOnly) {
 TEST_F(ToolPagesTest, QlobDataShowsTheCodeView) {
   struct Case {
     const char* entry;
-    const char* elq;
+    const char* qlobName;
     Text view;
   } cases[] = {
       {"SCAN MESSAGE [a] [b]`for $i = 1 to 3`WAIT [100]`next $i`", "SCAN ",
@@ -427,7 +427,7 @@ TEST_F(ToolPagesTest, QlobDataShowsTheCodeView) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pages.QlobData(c.entry), c.view) << c.entry;
-    EXPECT_EQ(pages.elq, c.elq) << c.entry;
+    EXPECT_EQ(pages.QlobName, c.qlobName) << c.entry;
   }
   // 300 lines: the view ends after 245.
   Text entry = "LONG";
@@ -439,7 +439,7 @@ TEST_F(ToolPagesTest, DoubleClickEditsTheWholeNamedQlob) {
   project.QlobTable[1] = "SCANNER PRINT [a]`";
   project.QlobTable[2] = "  SCAN PRINT [b]`  ";
   project.QlobTable[3] = "fresh";
-  pages.LoadQlobz();
+  pages.LoadQlobs();
   pages.QlobClick(1);
   host.actionReply = "action:WAIT [1]`";
   pages.QlobDoubleClick(1);
@@ -450,8 +450,8 @@ TEST_F(ToolPagesTest, DoubleClickEditsTheWholeNamedQlob) {
   EXPECT_EQ(host.calls[0].ActionEditorSubName, "SCAN");
   EXPECT_EQ(project.QlobTable[2], "SCAN WAIT [1]`");
   EXPECT_EQ(project.QlobTable[1], "SCANNER PRINT [a]`");
-  EXPECT_EQ(pages.elq, "");
-  EXPECT_EQ(pages.Text5, "");
+  EXPECT_EQ(pages.QlobName, "");
+  EXPECT_EQ(pages.CodeBox, "");
 
   // Cancel and an empty result keep the script; a new Qlob starts empty.
   for (const char* reply : {"cancel", "   "}) {
@@ -471,18 +471,18 @@ TEST_F(ToolPagesTest, DoubleClickEditsTheWholeNamedQlob) {
 }
 
 TEST_F(ToolPagesTest, FunctionTemplatesAndTheTableRebuild) {
-  EXPECT_EQ(ToolPages::GetTheFunc("  "), std::nullopt);
-  EXPECT_EQ(ToolPages::GetTheFunc("WAIT [:INT-MS]"), "\r\n WAIT [:INT-MS]\r\n");
-  EXPECT_EQ(ToolPages::GetTheFunc("$x = RETURN_MID [a]"), "\r\n     $x = RETURN_MID [a]\r\n");
+  EXPECT_EQ(ToolPages::FunctionTemplate("  "), std::nullopt);
+  EXPECT_EQ(ToolPages::FunctionTemplate("WAIT [:INT-MS]"), "\r\n WAIT [:INT-MS]\r\n");
+  EXPECT_EQ(ToolPages::FunctionTemplate("$x = RETURN_MID [a]"), "\r\n     $x = RETURN_MID [a]\r\n");
 
   project.QlobTable[4] = "B";
   project.QlobTable[9] = "A X`";
-  pages.LoadQlobz();
-  pages.Qlobb();
+  pages.LoadQlobs();
+  pages.StoreQlobList();
   EXPECT_EQ(project.QlobTable[1], "B");
   EXPECT_EQ(project.QlobTable[2], "A X`");
   EXPECT_EQ(project.QlobTable[9], "");
-  pages.ClearQlobb();
+  pages.ClearQlobTable();
   EXPECT_EQ(project.FreeQlobSlot(), 1);
   EXPECT_EQ(project.QlobTable[2], "");
 }

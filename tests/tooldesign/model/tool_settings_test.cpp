@@ -176,11 +176,11 @@ TEST_F(ToolSettingsTest, BorderWidthStepsAndStops) {
 }
 
 TEST_F(ToolSettingsTest, SetVisShowsTheCaptionAndCloseHandlesAndStoresTheBorder) {
-  pages.SetVis(true, false);
+  pages.ApplyStyleChecks(true, false);
   EXPECT_TRUE(pages.Frame.HandlesVisible);
   EXPECT_FALSE(pages.Frame.BorderVisible);
   EXPECT_FALSE(p.ToolsBorder);
-  pages.SetVis(false, true);
+  pages.ApplyStyleChecks(false, true);
   EXPECT_FALSE(pages.Frame.HandlesVisible);
   EXPECT_TRUE(pages.Frame.BorderVisible);
   EXPECT_TRUE(p.ToolsBorder);
@@ -255,9 +255,9 @@ TEST_F(ToolSettingsTest, SetSchemePutsTheTemplateAtBothEndsAndTheBandBetween) {
 // ---------------------------------------------------------------- Menu Config
 
 TEST_F(ToolSettingsTest, SetOptStoresAllThreeFlagsButNotWhileLoading) {
-  pages.SetOpt(true, true, true, true);
+  pages.ApplyMenuChecks(true, true, true, true);
   EXPECT_FALSE(p.TopMenuOn || p.SideMenuOn || p.ButtonMenuOn);
-  pages.SetOpt(true, false, true, false);
+  pages.ApplyMenuChecks(true, false, true, false);
   EXPECT_TRUE(p.ButtonMenuOn);
   EXPECT_FALSE(p.SideMenuOn);
   EXPECT_TRUE(p.TopMenuOn);
@@ -308,7 +308,7 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   host.fontResult = kFontChoiceCancelled;
   EXPECT_FALSE(pages.SideMenuFont());
   EXPECT_EQ(p.SideMenuFontSize, 9);
-  EXPECT_EQ(pages.Label7.FontName, "Arial");
+  EXPECT_EQ(pages.SideMenuExample.FontName, "Arial");
   // The dialog opens on Label7, its alignment included.
   EXPECT_EQ(host.fontGiven.FontChoiceName, "Arial");
   EXPECT_EQ(host.fontGiven.FontChoiceAlignment, 2);
@@ -318,7 +318,7 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   EXPECT_EQ(p.SideMenuFontName, "Courier");
   EXPECT_EQ(p.SideMenuFontSize, 11);
   EXPECT_EQ(p.SideMenuAlign, "1");
-  EXPECT_EQ(pages.Label7.Alignment, 1);
+  EXPECT_EQ(pages.SideMenuExample.Alignment, 1);
 }
 
 TEST_F(ToolSettingsTest, TheQuickListFontTakesOnlyTheForeColour) {
@@ -479,9 +479,9 @@ TEST_F(ToolSettingsTest, TheMouseOverSwatchStartsFromItsSettingAndCancelKeepsIt)
   StyleSample b = SampleOf(p, StyleKind::Button);
   EXPECT_EQ(b.BackColorOnMouse, 0x445566);
   host.colours = {std::nullopt, 0x0000FF};
-  EXPECT_FALSE(PickButtonBackColor2(p, b, host));
+  EXPECT_FALSE(PickButtonHoverColour(p, b, host));
   EXPECT_EQ(p.DefStyleButtonBackColor2, 0x445566);
-  EXPECT_TRUE(PickButtonBackColor2(p, b, host));
+  EXPECT_TRUE(PickButtonHoverColour(p, b, host));
   EXPECT_EQ(p.DefStyleButtonBackColor2, 0x0000FF);
   EXPECT_EQ(b.BackColorOnMouse, 0x0000FF);
   EXPECT_EQ(host.coloursGiven, (std::vector<int32_t>{0x445566, 0x445566}));
