@@ -630,7 +630,7 @@ void ActionEditorWindow::CustomValue(int i) {
 void ActionEditorWindow::NewVariable() {
   const auto answer = host_.Boxes().Input(QStringLiteral("Enter new variable name"), QString(), QString(), this);
   if (!answer || Trim(FromQt(*answer)).empty()) return;
-  host_.AddXVar(FromQt(*answer), "0");
+  host_.AddNewVariable(FromQt(*answer), "0");
   LoadResultList();
 }
 

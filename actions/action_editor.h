@@ -53,7 +53,7 @@ class ActionEditorHost {
   // The tool drawn in the tool designer.
   virtual Text SelectedTool() = 0;
   // The tool designer's variable adder, with its own message when full.
-  virtual void AddXVar(std::string_view name, std::string_view value) = 0;
+  virtual void AddNewVariable(std::string_view name, std::string_view value) = 0;
   // The image base: the picked image's name, empty when none was picked.
   virtual Text PickImage(QWidget* parent) { return {}; }
   // The element and variable picker: starts on pickerValue's tool with

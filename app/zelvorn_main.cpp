@@ -32,7 +32,7 @@ class DesignerActionHost : public zel::ActionEditorHost {
   const zel::ProjectModel& Project() override { return designer_.Session().Project; }
   zel::MessageBoxes& Boxes() override { return designer_.Boxes(); }
   zel::Text SelectedTool() override { return designer_.Designer().SelectedTool; }
-  void AddXVar(std::string_view name, std::string_view value) override {
+  void AddNewVariable(std::string_view name, std::string_view value) override {
     designer_.Pages().AddNewVariable(name, value);
   }
   zel::Text PickImage(QWidget* parent) override {

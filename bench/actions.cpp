@@ -32,7 +32,7 @@ class QuickHost : public ActionEditorHost {
   std::optional<int32_t> ChooseColour(int32_t, QWidget*) override { return std::nullopt; }
   std::optional<QString> ChooseFile(const OpenFileFilter&, QWidget*) override { return std::nullopt; }
   Text SelectedTool() override { return "Tool 1"; }
-  void AddXVar(std::string_view, std::string_view) override {}
+  void AddNewVariable(std::string_view, std::string_view) override {}
   Text PickImage(QWidget*) override { return "picture1.png"; }
   void PickElement(Text& value, Text& caption, QWidget*) override {
     value = "buttonb99";

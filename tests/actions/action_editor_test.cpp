@@ -64,7 +64,7 @@ class FakeHost : public ActionEditorHost {
   }
   std::optional<QString> ChooseFile(const OpenFileFilter&, QWidget*) override { return file; }
   Text SelectedTool() override { return selectedTool; }
-  void AddXVar(std::string_view name, std::string_view value) override {
+  void AddNewVariable(std::string_view name, std::string_view value) override {
     added.emplace_back(name, value);
     project.ProjectVariables[project.FreeProjectVariableSlot()] = {"$" + Trim(name), Text(value)};
   }

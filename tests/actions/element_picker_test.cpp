@@ -30,7 +30,7 @@ class DrawingHost : public ActionEditorHost {
   const ProjectModel& Project() override { return project; }
   MessageBoxes& Boxes() override { return boxes; }
   Text SelectedTool() override { return "Mail"; }
-  void AddXVar(std::string_view, std::string_view) override {}
+  void AddNewVariable(std::string_view, std::string_view) override {}
   std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool, const ToolDrawOptions& o) override {
     return DrawToolForPicker(surface, project, tool, o);
   }

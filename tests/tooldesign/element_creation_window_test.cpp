@@ -210,7 +210,7 @@ TEST_F(ElementCreationWindow, ImageFilesAreCopiedOrRefused) {
 
 TEST_F(ElementCreationWindow, ImageElementsRefusePicturesCutShort) {
   ToolDesignerWindow& w = Open();
-  w.List2->setCurrentRow(4);  // "Image"
+  w.kindList->setCurrentRow(4);  // "Image"
   for (const testing::PictureSample& sample : testing::PictureSamples()) {
     SCOPED_TRACE(sample.name);
     const Text file = Text("cut.") + sample.name;
@@ -218,7 +218,7 @@ TEST_F(ElementCreationWindow, ImageElementsRefusePicturesCutShort) {
     boxes.shown.clear();
     boxes.inputs = {QStringLiteral("cut")};
     picks = {Path(("pick/" + file).c_str())};
-    testing::Click(w.Command7);
+    testing::Click(w.addElementButton);
     EXPECT_EQ(session.Project.ElementCount, 2);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Error... try another file.");

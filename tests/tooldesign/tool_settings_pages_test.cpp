@@ -221,14 +221,14 @@ TEST_F(ToolSettingsPagesTest, ToolStylePicturesCutShortAreRefused) {
     const Text* stored;
     const char* folder;
   } pickers[] = {
-      {"template", pages.Command1, &p.ToolsImageBg, "toolstyle"},
-      {"stretcher", pages.Command5, &p.ToolsImageStretcher, "toolstyle"},
-      {"icon", pages.Command15, &p.ToolsIconFile, "uimages"},
-      {"lock", pages.Command18, &p.ToolsLockFile, "uimages"},
+      {"template", pages.updateTemplateButton, &p.ToolsImageBg, "toolstyle"},
+      {"stretcher", pages.updateStretchButton, &p.ToolsImageStretcher, "toolstyle"},
+      {"icon", pages.setIconButton, &p.ToolsIconFile, "uimages"},
+      {"lock", pages.lockedImageButton, &p.ToolsLockFile, "uimages"},
   };
   for (const Picker& picker : pickers) {
-    for (int i = 0; i < w.SSTab1->count(); ++i)
-      if (w.SSTab1->widget(i)->isAncestorOf(picker.button)) w.SSTab1->setCurrentIndex(i);
+    for (int i = 0; i < w.pageTabs->count(); ++i)
+      if (w.pageTabs->widget(i)->isAncestorOf(picker.button)) w.pageTabs->setCurrentIndex(i);
     for (const testing::PictureSample& sample : testing::PictureSamples()) {
       SCOPED_TRACE(std::string(picker.name) + ", " + sample.name);
       const Text file = Text("cut.") + sample.name;
