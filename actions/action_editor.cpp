@@ -55,8 +55,8 @@ void WrapCaption(QPushButton* b) {
   label->setGeometry(b->rect().adjusted(2, 1, -2, -1));
 }
 
-QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
-                           const char* tip, double left, double top, double width, double height) {
+QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, const char* tip,
+                           double left, double top, double width, double height) {
   auto* b = Place(new QPushButton(parent), name, left, top, width, height);
   b->setIcon(parent->style()->standardIcon(icon));
   if (tip) b->setToolTip(QLatin1String(tip));
@@ -132,7 +132,9 @@ class FlagUp {
   bool was_;
 };
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -171,7 +173,8 @@ void ActionEditorWindow::BuildFunctionBrowser() {
   functionListLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   allOption = Place(new QRadioButton(QStringLiteral("All"), this), "Option1", 1920, 120, 975, 255);
   returnsOption = Place(new QRadioButton(QStringLiteral("Returns"), this), "Option2", 2760, 120, 1935, 255);
-  nonReturnsOption = Place(new QRadioButton(QStringLiteral("Non-returns"), this), "Option3", 4080, 120, 2055, 255);
+  nonReturnsOption = Place(new QRadioButton(QStringLiteral("Non-returns"), this), "Option3", 4080, 120, 2055,
+                           255);
   allOption->setChecked(true);
   functionList = Place(new QListWidget(this), "List1", 120, 360, 6135, 7275);
   copyButton = Button(this, "Command8", "Copy Commands", 1920, 7680, 1335, 495);
@@ -182,8 +185,10 @@ void ActionEditorWindow::BuildFunctionBrowser() {
   assignedList = Place(new QListWidget(this), "List2", 120, 8160, 9975, 2220);
   assignedList->installEventFilter(this);
   moveUpButton = PictureButton(this, "Command4", QStyle::SP_ArrowUp, "Move item up", 10200, 8400, 855, 615);
-  moveDownButton = PictureButton(this, "Command5", QStyle::SP_ArrowDown, "Move item down", 10200, 9120, 855, 615);
-  removeButton = PictureButton(this, "cmdDel", QStyle::SP_DialogDiscardButton, "Remove item", 10200, 9840, 855, 615);
+  moveDownButton = PictureButton(this, "Command5", QStyle::SP_ArrowDown, "Move item down", 10200, 9120, 855,
+                                 615);
+  removeButton = PictureButton(this, "cmdDel", QStyle::SP_DialogDiscardButton, "Remove item", 10200, 9840,
+                               855, 615);
   saveButton = Button(this, "Command2", "Save and close...", 11160, 8400, 4215, 1455);
   cancelButton = Button(this, "Command1", "Cancel", 11160, 9960, 4215, 495);
 }
@@ -197,7 +202,8 @@ void ActionEditorWindow::BuildCommandFrame() {
   boxLists[kResultBox]->hide();
   boxLists[kResultBox]->setEnabled(false);
   resultEqualsLabel = Place(new QLabel(QStringLiteral("="), commandFrame), "Label3", 3120, 240, 255, 375);
-  functionNameLabel = Place(new QLabel(QStringLiteral("FUNCTION NAME"), commandFrame), "lf", 3480, 240, 6600, 525);
+  functionNameLabel = Place(new QLabel(QStringLiteral("FUNCTION NAME"), commandFrame), "lf", 3480, 240, 6600,
+                            525);
   QFont big = font();
   big.setPointSize(14);
   big.setBold(true);
@@ -212,7 +218,8 @@ void ActionEditorWindow::BuildCommandFrame() {
 void ActionEditorWindow::BuildParameterBoxes() {
   for (int i = 1; i <= kParameterBoxes; ++i) {
     const BoxPlace& p = kPlaces[i - 1];
-    boxCaptions[i] = Place(new QLabel(commandFrame), Indexed("lp", i), p.lpL, p.lpT, i == 1 ? 3255 : 3135, 255);
+    boxCaptions[i] = Place(new QLabel(commandFrame), Indexed("lp", i), p.lpL, p.lpT, i == 1 ? 3255 : 3135,
+                           255);
     boxTexts[i] = Place(new QLineEdit(commandFrame), Indexed("txt", i), p.txtL, p.txtT, 3135, 360);
     boxLists[i] = Place(new QListWidget(commandFrame), Indexed("lst", i), p.txtL, p.txtT, 3135, 2010);
     serverLists[i] = Place(new QListWidget(commandFrame), Indexed("slst", i), p.slstL, p.slstT, 3135, 1230);
@@ -221,8 +228,8 @@ void ActionEditorWindow::BuildParameterBoxes() {
     colourSwatches[i]->setAutoFillBackground(true);
     colourButtons[i] = Button(commandFrame, Indexed("ccol", i), "Select Color", p.btnL, p.btnT, 1335, 375);
     fileButtons[i] = Button(commandFrame, Indexed("cfile", i), "Select File", p.btnL, p.btnT, 1335, 375);
-    pickerButtons[i] = PictureButton(commandFrame, Indexed("cwin", i), QStyle::SP_FileDialogContentsView, nullptr,
-                                     p.cwinL, p.cwinT, 1095, 360);
+    pickerButtons[i] = PictureButton(commandFrame, Indexed("cwin", i), QStyle::SP_FileDialogContentsView,
+                                     nullptr, p.cwinL, p.cwinT, 1095, 360);
     customButtons[i] = Button(commandFrame, Indexed("ccustom", i), "Custom", p.cusL, p.cusT, 1095, 375);
     for (QWidget* w : {static_cast<QWidget*>(boxCaptions[i]), static_cast<QWidget*>(boxTexts[i]),
                        static_cast<QWidget*>(boxLists[i]), static_cast<QWidget*>(serverLists[i]),
@@ -234,7 +241,8 @@ void ActionEditorWindow::BuildParameterBoxes() {
 }
 
 void ActionEditorWindow::BuildConditionRow() {
-  conditionLabel = Place(new QLabel(QStringLiteral("Condition"), commandFrame), "Label4", 120, 6480, 1455, 240);
+  conditionLabel = Place(new QLabel(QStringLiteral("Condition"), commandFrame), "Label4", 120, 6480, 1455,
+                         240);
   conditionList = Place(new QListWidget(commandFrame), "lcon", 120, 6720, 5415, 1020);
   addConditionButton = Button(commandFrame, "Command6", "+", 5640, 6840, 615, 615);
   assignButton = Button(commandFrame, "Command3", "Assign Command", 6360, 6600, 3615, 1215);
@@ -254,8 +262,10 @@ void ActionEditorWindow::ConnectControls() {
     if (!rebuilding_) Guarded([this] { SelectCommand(); });
   });
   connect(assignButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->AddAction(); }));
-  connect(addConditionButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->AddCondition(); }));
-  connect(specialVarsButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->ViewSpecialVars(); }));
+  connect(addConditionButton, &QPushButton::clicked, this,
+          on([](ActionEditorWindow* w) { w->AddCondition(); }));
+  connect(specialVarsButton, &QPushButton::clicked, this,
+          on([](ActionEditorWindow* w) { w->ViewSpecialVars(); }));
   connect(copyButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->CopyCommands(); }));
   connect(pasteButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->PasteCommands(); }));
   connect(moveUpButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->MoveItemUp(); }));
@@ -265,12 +275,17 @@ void ActionEditorWindow::ConnectControls() {
   connect(getElementButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->GetElement(); }));
   connect(saveButton, &QPushButton::clicked, this, on([](ActionEditorWindow* w) { w->Save(); }));
   connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
-  connect(assignedList, &QListWidget::itemDoubleClicked, this, on([](ActionEditorWindow* w) { w->EditLine(); }));
+  connect(assignedList, &QListWidget::itemDoubleClicked, this,
+          on([](ActionEditorWindow* w) { w->EditLine(); }));
   for (int i = 1; i <= kParameterBoxes; ++i) {
-    connect(pickerButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { PickForBox(i); }); });
-    connect(colourButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { SelectColour(i); }); });
-    connect(fileButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { SelectFile(i); }); });
-    connect(customButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([this, i] { CustomValue(i); }); });
+    connect(pickerButtons[i], &QPushButton::clicked, this,
+            [this, i] { Guarded([this, i] { PickForBox(i); }); });
+    connect(colourButtons[i], &QPushButton::clicked, this,
+            [this, i] { Guarded([this, i] { SelectColour(i); }); });
+    connect(fileButtons[i], &QPushButton::clicked, this,
+            [this, i] { Guarded([this, i] { SelectFile(i); }); });
+    connect(customButtons[i], &QPushButton::clicked, this,
+            [this, i] { Guarded([this, i] { CustomValue(i); }); });
     connect(boxLists[i], &QListWidget::currentRowChanged, this, [this, i] {
       if (!rebuilding_) Guarded([this, i] { FillElementsOfTool(i); });
     });
@@ -301,9 +316,9 @@ void ActionEditorWindow::LoadForm() {
 Text ActionEditorWindow::FunctionName() const { return Trim(FromQt(functionNameLabel->text())); }
 
 void ActionEditorWindow::LoadCommands() {
-  const CommandFilter filter = returnsOption->isChecked()   ? CommandFilter::Returns
+  const CommandFilter filter = returnsOption->isChecked()      ? CommandFilter::Returns
                                : nonReturnsOption->isChecked() ? CommandFilter::NonReturns
-                                                      : CommandFilter::All;
+                                                               : CommandFilter::All;
   FlagUp rebuilding(rebuilding_);
   functionList->clear();
   Fill(functionList, zel::LoadCommands(filter));
@@ -628,7 +643,8 @@ void ActionEditorWindow::CustomValue(int i) {
 }
 
 void ActionEditorWindow::NewVariable() {
-  const auto answer = host_.Boxes().Input(QStringLiteral("Enter new variable name"), QString(), QString(), this);
+  const auto answer = host_.Boxes().Input(QStringLiteral("Enter new variable name"), QString(), QString(),
+                                          this);
   if (!answer || Trim(FromQt(*answer)).empty()) return;
   host_.AddNewVariable(FromQt(*answer), "0");
   LoadResultList();

@@ -10,7 +10,9 @@ namespace zel {
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 Text CutBeforeParen(std::string_view v) {
   Text t = Trim(v);
@@ -22,14 +24,17 @@ Text CharacterRefusal(char c, std::string_view subject) {
   const char* why = nullptr;
   switch (c) {
     case '[':
-    case ']': why = "the game reads square brackets as the ends of a value, so the value would be cut there"; break;
+    case ']':
+      why = "the game reads square brackets as the ends of a value, so the value would be cut there";
+      break;
     case '`': why = "the game reads it as the end of a script line"; break;
     case '{':
     case '}': why = "the game reads braces as the condition of a line"; break;
     case ':': why = "a script is saved with every : written as ;, so the game would show ; instead"; break;
     case '=':
-      why = "in a command without a result the game reads the text before the first = as the result, so the "
-            "line would do nothing";
+      why =
+          "in a command without a result the game reads the text before the first = as the result, so the "
+          "line would do nothing";
       break;
     default: return {};
   }
@@ -54,9 +59,9 @@ bool Skipped(std::string_view trimmed) { return trimmed.empty() || trimmed == ":
 // The names the game replaces wherever they stand in a text, before it
 // looks for an array name.
 constexpr std::string_view kSpecialVariables[] = {
-    "$playername",      "$randomname",        "$randomshortname", "$randompassword", "$realip",
-    "$randomip",        "$randomshortword",   "$randomaverageword", "$randomlongword", "$random25",
-    "$random2",         "$random4",           "$random9",         "$random1000",     "$random100"};
+    "$playername", "$randomname",      "$randomshortname",   "$randompassword", "$realip",
+    "$randomip",   "$randomshortword", "$randomaverageword", "$randomlongword", "$random25",
+    "$random2",    "$random4",         "$random9",           "$random1000",     "$random100"};
 
 // A user variable's name may hold almost anything, but an author writing
 // "$5" or "5 $" means money, not a variable.
@@ -266,7 +271,8 @@ Text VariableOutsideIndex(std::string_view value) {
   const Text text = ReplaceAll(value, "_$", "$");
   if (!IsArrayName(text)) return {};
   const size_t open = text.find('('), close = text.find(')');
-  for (std::string_view part : {std::string_view(text).substr(0, open), std::string_view(text).substr(close + 1)}) {
+  for (std::string_view part :
+       {std::string_view(text).substr(0, open), std::string_view(text).substr(close + 1)}) {
     for (size_t at = part.find('$'); at != std::string_view::npos; at = part.find('$', at + 1)) {
       const std::string_view rest = part.substr(at);
       if (rest.size() < 2 || !StartsVariableName(rest[1])) continue;
@@ -290,8 +296,9 @@ Text ValueRefusal(std::string_view value, ValueUse use, bool lineHasResult, std:
   if (variable.empty()) return {};
   return Text(subject) + " cannot use " + variable +
          " outside the first ( ): the game reads a text with a ( before a ) as an array name and replaces "
-         "variables only inside the first ( ), so " + variable +
-         " would stay as typed. Leave out the parentheses, or move " + variable + " inside the first ( ).";
+         "variables only inside the first ( ), so " +
+         variable + " would stay as typed. Leave out the parentheses, or move " + variable +
+         " inside the first ( ).";
 }
 
 BuiltLines BuildActionLines(const LineRequest& r) {
@@ -313,7 +320,8 @@ BuiltLines BuildActionLines(const LineRequest& r) {
     const Text start = Trim(r.Boxes[0].TextValue), stop = Trim(r.Boxes[1].TextValue);
     // The loop head has no brackets and no result; its bounds are read whole.
     for (const Text* bound : {&start, &stop}) {
-      Text why = ValueRefusal(*bound, ValueUse::WholeText, true, bound == &start ? "The start value" : "The stop value");
+      Text why = ValueRefusal(*bound, ValueUse::WholeText, true,
+                              bound == &start ? "The start value" : "The stop value");
       if (!why.empty()) return refuse(why);
     }
     out.Lines = {"FOR $v = " + start + " TO " + stop, "NEXT $v"};

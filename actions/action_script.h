@@ -51,12 +51,12 @@ struct ParameterBoxPlan {
   Text Token;    // as the signature writes it; empty when the box is unused
   Text Kind;     // ParameterKind of the token
   Text Caption;  // "i-token"
-  bool Label = false, TextBox = false, List = false, ServerList = false, Colour = false,
-       File = false, Picker = false, Custom = false;
-  Text PickerTag;        // "general", "qonsole" or empty
-  ListItems Items;       // the value list
-  int Selected = -1;     // the list's item selected from the start
-  ListItems ServerItems; // the server-property list
+  bool Label = false, TextBox = false, List = false, ServerList = false, Colour = false, File = false,
+       Picker = false, Custom = false;
+  Text PickerTag;                // "general", "qonsole" or empty
+  ListItems Items;               // the value list
+  int Selected = -1;             // the list's item selected from the start
+  ListItems ServerItems;         // the server-property list
   bool ToolList = false;         // selecting an item fills the next box's elements
   bool OpenImagePicker = false;  // the image base opens at once
 };

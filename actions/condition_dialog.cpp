@@ -108,7 +108,8 @@ void ConditionDialog::Cancel() {
   reject();
 }
 
-Text RunConditionDialog(ListItems& conditions, const ProjectModel& project, MessageBoxes& boxes, QWidget* parent) {
+Text RunConditionDialog(ListItems& conditions, const ProjectModel& project, MessageBoxes& boxes,
+                        QWidget* parent) {
   Text result;
   Guarded([&] {
     ConditionDialog dialog(result, conditions, project, boxes, parent);

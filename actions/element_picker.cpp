@@ -45,8 +45,9 @@ ElementPicker::ElementPicker(PickerExchange exchange, ActionEditorHost& host, QW
     : QDialog(parent), exchange_(exchange), host_(host) {
   setModal(true);
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
-  instructionLabel = Place(new QLabel(QStringLiteral("Click on the element to be used in the function"), this),
-                           "Label1", 120, 120, 7935, 255);
+  instructionLabel = Place(
+      new QLabel(QStringLiteral("Click on the element to be used in the function"), this), "Label1", 120, 120,
+      7935, 255);
   functionLabel = Place(new QLabel(QStringLiteral("FUNCTION_NAME"), this), "Label2", 120, 390, 7935, 300);
   QFont bold = functionLabel->font();
   bold.setBold(true);
@@ -54,8 +55,8 @@ ElementPicker::ElementPicker(PickerExchange exchange, ActionEditorHost& host, QW
   drawingSurface = Place(new QFrame(this), "Picture1", 120, 720, 7935, 6375);
   drawingSurface->setAutoFillBackground(true);
   toolList = Place(new QListWidget(this), "c1", 8280, 720, 2775, 2895);
-  variableHintLabel = Place(new QLabel(QStringLiteral("Double click to use a variable instead."), this), "Label3", 8280,
-                 3690, 2775, 495);
+  variableHintLabel = Place(new QLabel(QStringLiteral("Double click to use a variable instead."), this),
+                            "Label3", 8280, 3690, 2775, 495);
   variableHintLabel->setWordWrap(true);
   variableList = Place(new QListWidget(this), "tvar", 8280, 4260, 2775, 2835);
   for (QListWidget* l : {toolList, variableList}) l->setUniformItemSizes(true);
@@ -187,10 +188,8 @@ bool ElementPicker::eventFilter(QObject* watched, QEvent* event) {
     pressed_ = 0;
     if (!hit) return;
     // A list is picked by any button going down; the others by a click.
-    if (hit->Kind == Family::List)
-      PickElement(hit->Row);
-    else if (mouse->button() == Qt::LeftButton)
-      pressed_ = hit->Row;
+    if (hit->Kind == Family::List) PickElement(hit->Row);
+    else if (mouse->button() == Qt::LeftButton) pressed_ = hit->Row;
   });
   return taken;
 }

@@ -22,7 +22,8 @@ ListItems PickerVariables(const ProjectModel& p) {
   return out;
 }
 
-PickerOpening OpenPicker(const ListItems& tools, std::string_view pickerValue, std::string_view pickerCaption) {
+PickerOpening OpenPicker(const ListItems& tools, std::string_view pickerValue,
+                         std::string_view pickerCaption) {
   PickerOpening o;
   o.Tool = LowerTrim(pickerValue);
   o.FunctionLabel = UpperCase(Trim(pickerCaption));
@@ -67,7 +68,9 @@ Text OperandRefusal(std::string_view operand, std::string_view subject) {
       case '{':
       case '}': why = "the game reads braces as the ends of the condition"; break;
       case '`': why = "the game reads it as the end of a script line"; break;
-      case ':': why = "a script is saved with every : written as ;, so the game would compare ; instead"; break;
+      case ':':
+        why = "a script is saved with every : written as ;, so the game would compare ; instead";
+        break;
       default: continue;
     }
     return Text(subject) + " cannot contain the " + Text(1, c) + " character: " + why + ".";
@@ -82,7 +85,8 @@ ConditionOutcome BuildCondition(const ConditionRequest& request) {
     out.Error = kFieldsIncomplete;
     return out;
   }
-  for (const auto& [operand, subject] : {std::pair{&a, "The left operand"}, std::pair{&b, "The right operand"}}) {
+  for (const auto& [operand, subject] :
+       {std::pair{&a, "The left operand"}, std::pair{&b, "The right operand"}}) {
     out.Error = OperandRefusal(*operand, subject);
     if (!out.Error.empty()) return out;
   }

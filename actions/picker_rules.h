@@ -29,7 +29,8 @@ struct PickerOpening {
   Text Title;          // the window caption
   Text FunctionLabel;  // the command's name, upper case
 };
-PickerOpening OpenPicker(const ListItems& tools, std::string_view pickerValue, std::string_view pickerCaption);
+PickerOpening OpenPicker(const ListItems& tools, std::string_view pickerValue,
+                         std::string_view pickerCaption);
 
 // What a pick of an element's stored name, or of a variable list entry, gives back.
 inline Text PickedName(std::string_view stored) { return LowerTrim(stored); }
@@ -49,9 +50,9 @@ struct ConditionRequest {
 };
 
 struct ConditionOutcome {
-  Text Result;     // a, " ", op, " ", b; empty when refused
-  ListItems Run;   // the loop conditions, in ascending order
-  Text Error;      // the refusal for an "Error" box; the dialog stays open
+  Text Result;    // a, " ", op, " ", b; empty when refused
+  ListItems Run;  // the loop conditions, in ascending order
+  Text Error;     // the refusal for an "Error" box; the dialog stays open
 };
 
 // Why the game would not read an operand as typed, naming the character;

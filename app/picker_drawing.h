@@ -6,8 +6,8 @@
 
 namespace zel {
 
-inline std::vector<DrawnElement> DrawToolForPicker(QWidget* surface, ProjectModel& project, std::string_view tool,
-                                                   const ToolDrawOptions& o) {
+inline std::vector<DrawnElement> DrawToolForPicker(QWidget* surface, ProjectModel& project,
+                                                   std::string_view tool, const ToolDrawOptions& o) {
   RenderRules rules;
   rules.Movers = o.Movers;
   rules.DrawQonsoles = o.Qonsoles;

@@ -101,8 +101,7 @@ int main(int argc, char** argv) {
     zel::RegisterToolDesigner(windows, main, tools);
   }
   // Without a window manager "maximised" means nothing: start at full size.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    main.setGeometry(screen->availableGeometry());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
   main.showMaximized();
   int code = QApplication::exec();
   // A termination signal leaves the loop with the window still open.

@@ -18,9 +18,7 @@
 namespace {
 using namespace zel;
 
-void EnsureApp() {
-  zel::bench::BenchApp();
-}
+void EnsureApp() { zel::bench::BenchApp(); }
 
 class QuickHost : public ActionEditorHost {
  public:
@@ -106,7 +104,8 @@ class DrawingHost : public QuickHost {
   void PickElement(Text& value, Text& caption, QWidget* parent) override {
     ActionEditorHost::PickElement(value, caption, parent);
   }
-  std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool, const ToolDrawOptions& o) override {
+  std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
+                                     const ToolDrawOptions& o) override {
     return DrawToolForPicker(surface, project, tool, o);
   }
 };

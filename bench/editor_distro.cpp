@@ -56,7 +56,8 @@ struct BusyProject {
     for (const char* f : {"Data/names.dat", "Data/words.dat"}) fs::copy_file(shipped / f, root / f);
     SetAppFolder(root.string());
     Put(root / "trevix", Text(200000, 'x'));
-    for (const char* f : {"menu.bmp", "game.bmp", "locked.bmp"}) Put(root / "Res/uimages" / f, Text(4000, 'p'));
+    for (const char* f : {"menu.bmp", "game.bmp", "locked.bmp"})
+      Put(root / "Res/uimages" / f, Text(4000, 'p'));
     Put(root / "Res/toolstyle/bar.bmp", "bar");
     Put(root / "Res/toolstyle/stretch.bmp", "stretch");
     Put(root / "Res/mp3/menu.mp3", Text(100000, 'm'));
@@ -84,9 +85,10 @@ struct BusyProject {
     for (int i = 1; i <= 200; ++i) {
       const Text sound = "snd" + std::to_string(i % 20) + ".wav";
       Put(root / "Res/uimages" / sound, Text(3000, 's'));
-      p.ElementTable[++row] = {"button" + std::to_string(i), "atool:scanner", "button:" + std::to_string(row)};
-      p.ElementTable[row][20] = "action:SET_VAR [$a] [1]`PLAY_SOUND [" + sound + "]`QLOB_COUNTER [fin] [5] [$x] [10] [" +
-                                sound + "]`SET_VAR [$b] [2]`";
+      p.ElementTable[++row] = {"button" + std::to_string(i), "atool:scanner",
+                               "button:" + std::to_string(row)};
+      p.ElementTable[row][20] = "action:SET_VAR [$a] [1]`PLAY_SOUND [" + sound +
+                                "]`QLOB_COUNTER [fin] [5] [$x] [10] [" + sound + "]`SET_VAR [$b] [2]`";
     }
     p.ElementCount = row;
     for (int i = 1; i <= 50; ++i) {
@@ -117,17 +119,18 @@ void BM_Distro_Build(benchmark::State& state) {
 BENCHMARK(BM_Distro_Build)->Unit(benchmark::kMillisecond);
 
 void BM_Distro_ReplacePadVars(benchmark::State& state) {
-  const char* vars[] = {"$pad-projectname", "$pad-releaseday", "$pad-releasemonth", "$pad-releaseyear",
-                        "$pad-cost", "$pad-sizebytes", "$pad-sizekilobytes", "$pad-sizemegabytes",
-                        "$pad-padfilename", "$pad-installerexe", "$pad-keywords", "$pad-description450",
-                        "$pad-description45", "$pad-description80", "$pad-description250",
-                        "$pad-description2000"};
+  const char* vars[] = {
+      "$pad-projectname",   "$pad-releaseday",    "$pad-releasemonth",   "$pad-releaseyear",
+      "$pad-cost",          "$pad-sizebytes",     "$pad-sizekilobytes",  "$pad-sizemegabytes",
+      "$pad-padfilename",   "$pad-installerexe",  "$pad-keywords",       "$pad-description450",
+      "$pad-description45", "$pad-description80", "$pad-description250", "$pad-description2000"};
   Text tmpl;
   for (int round = 0; round < 10; ++round)
     for (const char* v : vars) tmpl += Text("<Field attr=\"x\">") + v + "</Field>\r\n";
-  while (tmpl.size() < 50 * 1024) tmpl += "<!-- filler text of a PAD template that carries no variable -->\r\n";
-  PadFields f{"Bench & Game", "$14.95", "hacking, hackers", Text(45, 's'), Text(250, 'm'), Text(2000, 'l'),
-              2345678};
+  while (tmpl.size() < 50 * 1024)
+    tmpl += "<!-- filler text of a PAD template that carries no variable -->\r\n";
+  PadFields f{"Bench & Game",  "$14.95", "hacking, hackers", Text(45, 's'), Text(250, 'm'),
+              Text(2000, 'l'), 2345678};
   const PadDate date{5, 3, 2026};
   for (auto _ : state) benchmark::DoNotOptimize(ReplacePadVars(tmpl, f, date));
 }

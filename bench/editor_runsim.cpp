@@ -4,8 +4,8 @@
 // Simulation" to the new splash with the old runtime gone.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_app.h"
 #include <unistd.h>
+#include "bench/bench_app.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -66,7 +66,8 @@ struct Editor {
 
     session = std::make_unique<EditorSession>(&sound);
     LoadProjectSettings(session->Project, "Grey Relay", screen);
-    main = std::make_unique<EditorMainWindow>(*session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+    main = std::make_unique<EditorMainWindow>(*session, windows,
+                                              EditorSetup{&boxes, &opener, &screen, [] {}});
     main->saveTimer->stop();
     main->resize(1024, 740);
     main->show();

@@ -3,8 +3,8 @@
 // 49 fields, and opening the image base on 250 names with the first preview.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_app.h"
 #include <unistd.h>
+#include "bench/bench_app.h"
 
 #include <QApplication>
 #include <QImage>
@@ -49,9 +49,9 @@ Editor& Shared() {
 
 void Fields(ProjectModel& p, int n) {
   for (int i = 1; i <= 250; ++i)
-    p.RandomServerProperties[i] =
-        i <= n ? "FIELD" + std::to_string(1000 + (i * 7919) % 1000) + " (RANDOM:1-" + std::to_string(i) + ")*"
-               : "";
+    p.RandomServerProperties[i] = i <= n ? "FIELD" + std::to_string(1000 + (i * 7919) % 1000) +
+                                               " (RANDOM:1-" + std::to_string(i) + ")*"
+                                         : "";
 }
 
 void BM_Servers_OpenMaxProject(benchmark::State& state) {

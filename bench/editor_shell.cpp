@@ -3,8 +3,8 @@
 // autosave tick on the largest project the tables allow.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_app.h"
 #include <unistd.h>
+#include "bench/bench_app.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -52,7 +52,9 @@ struct Shell {
     SetAppFolder(root.string());
   }
   ~Shell() { fs::remove_all(root); }
-  EditorSetup Setup() { return EditorSetup{&boxes, &opener, &screen, [] {}}; }
+  EditorSetup Setup() {
+    return EditorSetup{&boxes, &opener, &screen, [] {}};
+  }
 };
 
 Shell& TheShell() {

@@ -40,13 +40,15 @@ inline void MaximalProject(ProjectModel& m) {
   for (int i = 1; i <= m.RandomServerProperties.Size; ++i)
     m.RandomServerProperties[i] = "FIELD" + std::to_string(i) + " (RANDOM:WORD)*";
   for (int i = 1; i <= 500; ++i)
-    m.CustomServers[i] = "ip=10.0." + std::to_string(i % 255) + ".1:hostname=h" + std::to_string(i) + ".net:admin=bob";
+    m.CustomServers[i] = "ip=10.0." + std::to_string(i % 255) + ".1:hostname=h" + std::to_string(i) +
+                         ".net:admin=bob";
   for (int i = 1; i <= m.ProjectVariables.Size; ++i)
     m.ProjectVariables[i] = {"$var" + std::to_string(i), "value " + std::to_string(i)};
   for (int i = 1; i <= m.ToolSubTable.Size; ++i)
     m.ToolSubTable[i] = {"tool" + std::to_string(i % 99) + ":every" + std::to_string(i) + "seconds",
                          "PRINT [tick]`SET [$x]=[$x+1]`"};
-  const Text script = "action:" + Text(8, ' ') + "IF [$money] > [100]`PRINT [You are rich]`ENDIF`"
+  const Text script = "action:" + Text(8, ' ') +
+                      "IF [$money] > [100]`PRINT [You are rich]`ENDIF`"
                       "ELEMENT_SHOW [buttonsend]`QLOB_RUN [SCAN]`";
   for (int r = 1; r <= kElementRows; ++r) {
     ElementRow& row = m.ElementTable[r];

@@ -42,7 +42,8 @@ void BM_LoadProjectSettings(benchmark::State& state) {
     LoadProjectSettings(m, "Maximal Bench", p.screen);
     benchmark::DoNotOptimize(m.ElementCount);
   }
-  state.counters["bytes"] = static_cast<double>(fs::file_size(fs::path(ProjectPath("Maximal Bench")) / "settings.dat"));
+  state.counters["bytes"] = static_cast<double>(
+      fs::file_size(fs::path(ProjectPath("Maximal Bench")) / "settings.dat"));
 }
 BENCHMARK(BM_LoadProjectSettings)->Unit(benchmark::kMillisecond);
 

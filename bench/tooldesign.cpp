@@ -8,24 +8,24 @@
 #include "bench/bench_app.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QFrame>
-#include <QPixmap>
 #include <memory>
 
 #include "core/model.h"
 #include "editor/session.h"
 #include "platform/messageboxes.h"
+#include "tooldesign/default_styles_dialog.h"
 #include "tooldesign/model/designer.h"
 #include "tooldesign/model/qonsole_commands.h"
+#include "tooldesign/model/tool_settings.h"
 #include "tooldesign/qonsole_commands_dialog.h"
 #include "tooldesign/tool_designer_window.h"
 #include "tooldesign/tool_pages_view.h"
-#include "tooldesign/default_styles_dialog.h"
-#include "tooldesign/model/tool_settings.h"
 
 namespace {
 using namespace zel;
@@ -44,12 +44,23 @@ void FillTable(ProjectModel& p, int count) {
     row[0] = std::string(kind) + "e" + std::to_string(r);
     row[1] = ours ? "atool:Big" : "atool:tool" + std::to_string(r % 40);
     row[2] = std::string(kind) + ":" + std::to_string(r);
-    const std::string cells[] = {"fill", "fontname:Verdana", "fontsize:9", "forecolor:255", "backcolor:16777215",
-                                 "fontbold:False", "fontitalic:False", "fontunderline:False",
-                                 "caption:Scan the host`now", "backstyle:1",
+    const std::string cells[] = {"fill",
+                                 "fontname:Verdana",
+                                 "fontsize:9",
+                                 "forecolor:255",
+                                 "backcolor:16777215",
+                                 "fontbold:False",
+                                 "fontitalic:False",
+                                 "fontunderline:False",
+                                 "caption:Scan the host`now",
+                                 "backstyle:1",
                                  "left:" + std::to_string(240 + (r % 20) * 300),
-                                 "top:" + std::to_string(240 + (r % 15) * 300), "width:255", "height:240",
-                                 "listitems:one//two//three//", "alignment:0", "backcolor2:65280",
+                                 "top:" + std::to_string(240 + (r % 15) * 300),
+                                 "width:255",
+                                 "height:240",
+                                 "listitems:one//two//three//",
+                                 "alignment:0",
+                                 "backcolor2:65280",
                                  "action:PRINT [hello]`"};
     for (int c = 3; c <= 20; ++c) row[c] = cells[c - 3];
   }
@@ -90,9 +101,7 @@ void BM_DesignModel_GroupMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignModel_GroupMove)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-void EnsureApp() {
-  zel::bench::BenchApp();
-}
+void EnsureApp() { zel::bench::BenchApp(); }
 
 // ---- the designer window: widgets made, moved, restacked and painted
 

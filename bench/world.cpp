@@ -2,9 +2,9 @@
 // game copies it to the player and loads it.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "core/files.h"
 #include "script/profiles.h"
@@ -30,8 +30,8 @@ struct Scratch {
     model.RandomServerProperties[4] = "USER (RANDOM:NAME)*";
     model.RandomServerProperties[5] = "PASSWORD (RANDOM:AVERAGEWORD)*";
     for (int i = 1; i <= 50; ++i) {
-      model.CustomServers[i] = "ip=" + std::to_string(i) + ".1.1.1:hostname=custom" +
-                               std::to_string(i) + ".com:admin=Ann Lee";
+      model.CustomServers[i] = "ip=" + std::to_string(i) + ".1.1.1:hostname=custom" + std::to_string(i) +
+                               ".com:admin=Ann Lee";
       model.ProjectVariables[i] = {"$v" + std::to_string(i), "$randomname"};
     }
   }
@@ -70,8 +70,7 @@ void BM_LoadPlayerWorld(benchmark::State& state) {
   Scratch& s = World();
   auto tables = std::make_unique<zel::GameTables>();
   zel::GenerateWorld(s.root.string(), s.model, *tables, "10000");
-  zel::StartNewGame(zel::ProfileFilePath("Bench Player"), "Bench Player", s.model, *tables,
-                    nullptr);
+  zel::StartNewGame(zel::ProfileFilePath("Bench Player"), "Bench Player", s.model, *tables, nullptr);
   zel::Text folder = zel::PlayerWorldFolder("Bench Player");
   for (auto _ : state) {
     zel::LoadDns(*tables, folder);

@@ -114,8 +114,8 @@ void MakeProjectFolder(std::string_view projectName) {
 }
 
 void EnsureProjectFolders(std::string_view base, std::string_view projectName) {
-  for (const char* sub : {"", "Data", "Saved", "Fonts", "Data/S", "Res", "Res/mp3", "Res/uimages",
-                          "Res/toolstyle"})
+  for (const char* sub :
+       {"", "Data", "Saved", "Fonts", "Data/S", "Res", "Res/mp3", "Res/uimages", "Res/toolstyle"})
     MakeFolder(*sub ? JoinPath(base, sub) : Text(base));
   Text folder = ProjectFolderName(projectName);
   if (!folder.empty()) MakeFolder(JoinPath(JoinPath(base, "Data"), folder));
@@ -238,8 +238,8 @@ void RemoveLeftoverTemps(const Text& folder, const Text& name) {
   if (!dir) return;
   while (const dirent* e = ::readdir(dir)) {
     struct stat st;
-    if (IsTempOf(e->d_name, name) &&
-        ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+    if (IsTempOf(e->d_name, name) && ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode))
       ::unlinkat(::dirfd(dir), e->d_name, 0);
   }
   ::closedir(dir);

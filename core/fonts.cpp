@@ -25,10 +25,8 @@ Text RequiredFontsFromSettings(std::string_view settingsText) {
     if (size_t p = line.find(kFontName); p != Text::npos) {
       Text rest = line.substr(p + kFontName.size());
       // An indexed key (a menu label's font) carries its index first.
-      if (IsNumeric(ColonField(rest, 1)))
-        add(ColonField(rest, 2));
-      else
-        add(rest);
+      if (IsNumeric(ColonField(rest, 1))) add(ColonField(rest, 2));
+      else add(rest);
     }
     if (line.find("menudynamic:textflow:") != Text::npos && !IsNumeric(ColonField(line, 9)))
       add(Trim(ColonField(line, 10)));

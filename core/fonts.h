@@ -8,8 +8,8 @@
 namespace zel {
 
 // Lower-case names; a settings line containing any of them adds nothing.
-inline constexpr std::string_view kStandardFonts[] = {"verdana", "times new roman", "arial",
-                                                      "courier new", "georgia", "fixedsys"};
+inline constexpr std::string_view kStandardFonts[] = {"verdana",     "times new roman", "arial",
+                                                      "courier new", "georgia",         "fixedsys"};
 
 // Font names, each followed by CR LF, in the order the lines name them; a
 // name used twice is listed twice. Empty when the project has no settings.dat.

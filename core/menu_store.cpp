@@ -26,9 +26,7 @@ MenuLabelControl* MenuStore::Label(int64_t n) {
   return &*labels_[static_cast<size_t>(n)];
 }
 
-const MenuLabelControl* MenuStore::Label(int64_t n) const {
-  return const_cast<MenuStore*>(this)->Label(n);
-}
+const MenuLabelControl* MenuStore::Label(int64_t n) const { return const_cast<MenuStore*>(this)->Label(n); }
 
 bool MenuStore::HasLabels() const {
   for (int i = 1; i <= kWrittenItems; ++i)

@@ -51,7 +51,7 @@ struct MenuImage {
   Text Tag;                 // file title in Res/uimages; empty once removed
   bool HasPicture = false;  // the file was found and measured
   float Left = 0, Top = 0, Width = 0, Height = 0;
-  Text DataField;           // design position "x:y", empty until dragged
+  Text DataField;  // design position "x:y", empty until dragged
   bool Visible = false;
 };
 
@@ -60,9 +60,9 @@ struct MenuImage {
 struct MenuLabelControl {
   Text Caption, Tag, DataField;
   float Left = 1080, Top = 360;
-  int16_t BackStyle = 0;               // 0 transparent, 1 opaque
-  int32_t BackColor = -2147483633;     // the system button-face colour
-  int32_t ForeColor = 65535;           // yellow
+  int16_t BackStyle = 0;            // 0 transparent, 1 opaque
+  int32_t BackColor = -2147483633;  // the system button-face colour
+  int32_t ForeColor = 65535;        // yellow
   bool FontBold = true, FontItalic = false, FontUnderline = false;
   Text FontName = "Verdana";
   float FontSize = 18;

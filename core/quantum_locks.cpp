@@ -9,7 +9,8 @@ QuantumLockIndex::QuantumLockIndex(const Table<Text, 99>& locks) {
     size_t at = entry.find(kQuantumLockSeparator);
     if (at == Text::npos) continue;
     Text spec = ReplaceAll(ReplaceAll(entry.substr(at), "/", ""), "\\", "");
-    entries_.push_back({entry, LowerTrim(DynamicKey(Trim(entry.substr(0, at)))), ReplaceAll(spec, "...", "")});
+    entries_.push_back(
+        {entry, LowerTrim(DynamicKey(Trim(entry.substr(0, at)))), ReplaceAll(spec, "...", "")});
   }
 }
 
@@ -25,8 +26,7 @@ bool QuantumLockBelongs(std::string_view entry, std::string_view record) {
   size_t at = entry.find(kQuantumLockSeparator);
   if (Trim(entry).empty() || at == std::string_view::npos) return false;
   const Text key = LowerTrim(DynamicKey(record));
-  return entry.find(key) != std::string_view::npos ||
-         LowerTrim(DynamicKey(Trim(entry.substr(0, at)))) == key;
+  return entry.find(key) != std::string_view::npos || LowerTrim(DynamicKey(Trim(entry.substr(0, at)))) == key;
 }
 
 std::vector<Text> QuantumLockSpecs(const Table<Text, 99>& locks, std::string_view record) {

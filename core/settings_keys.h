@@ -19,12 +19,12 @@ enum class KeyGroup : uint8_t { First, Second, Third };
 
 // How the writer renders a value.
 enum class WriteCode : uint8_t {
-  Text,          // unchanged
-  TextBreaks,    // CR LF pairs as "//"
-  Number,        // plain decimal
-  Boolean,       // "True" / "False"
-  ProjectName,   // the open project's name
-  CanvasWidth,   // the menu-screen canvas size
+  Text,         // unchanged
+  TextBreaks,   // CR LF pairs as "//"
+  Number,       // plain decimal
+  Boolean,      // "True" / "False"
+  ProjectName,  // the open project's name
+  CanvasWidth,  // the menu-screen canvas size
   CanvasHeight,
 };
 

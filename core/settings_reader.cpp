@@ -121,10 +121,36 @@ void ReadScalar(ProjectModel& m, const SettingKey& k, sv line) {
 }
 
 enum class Kind {
-  Scalar, ImageTag, ImageLeft, ImageTop, ImageData, LabelCaption, LabelTag, LabelLeft, LabelTop,
-  LabelData, LabelBackStyle, LabelBackColor, LabelForeColor, LabelBold, LabelItalic,
-  LabelUnderline, LabelFontName, LabelFontSize, ToolCaption, ServerField, NewElement, Element,
-  Dynamic, Help, Qlob, Service, CustomServer, QuantumLock, Variable, ToolSub,
+  Scalar,
+  ImageTag,
+  ImageLeft,
+  ImageTop,
+  ImageData,
+  LabelCaption,
+  LabelTag,
+  LabelLeft,
+  LabelTop,
+  LabelData,
+  LabelBackStyle,
+  LabelBackColor,
+  LabelForeColor,
+  LabelBold,
+  LabelItalic,
+  LabelUnderline,
+  LabelFontName,
+  LabelFontSize,
+  ToolCaption,
+  ServerField,
+  NewElement,
+  Element,
+  Dynamic,
+  Help,
+  Qlob,
+  Service,
+  CustomServer,
+  QuantumLock,
+  Variable,
+  ToolSub,
 };
 
 struct Dispatch {
@@ -137,20 +163,36 @@ const std::unordered_map<std::string, Dispatch>& DispatchTable() {
     std::unordered_map<std::string, Dispatch> t;
     for (const SettingKey& k : SettingKeys()) t[LowerCase(k.Key)] = {Kind::Scalar, &k};
     const std::pair<const char*, Kind> others[] = {
-        {"menuimagetag", Kind::ImageTag}, {"menuimageleft", Kind::ImageLeft},
-        {"menuimagetop", Kind::ImageTop}, {"menuimagedatafield", Kind::ImageData},
-        {"menulabelcaption", Kind::LabelCaption}, {"menulabeltag", Kind::LabelTag},
-        {"menulabelleft", Kind::LabelLeft}, {"menulabeltop", Kind::LabelTop},
-        {"menulabeldatafield", Kind::LabelData}, {"menulabelbackstyle", Kind::LabelBackStyle},
-        {"menulabelbackcolor", Kind::LabelBackColor}, {"menulabelforecolor", Kind::LabelForeColor},
-        {"menulabelbold", Kind::LabelBold}, {"menulabelitalic", Kind::LabelItalic},
-        {"menulabelunderline", Kind::LabelUnderline}, {"menulabelfontname", Kind::LabelFontName},
-        {"menulabelfontsize", Kind::LabelFontSize}, {"mytoolcaption", Kind::ToolCaption},
-        {"serverfield", Kind::ServerField}, {"[newel]", Kind::NewElement},
-        {"element", Kind::Element}, {"menudynamic", Kind::Dynamic}, {"maindynamic", Kind::Dynamic},
-        {"helpme", Kind::Help}, {"qlob", Kind::Qlob}, {"service", Kind::Service},
-        {"customserver", Kind::CustomServer}, {"quantumlock", Kind::QuantumLock},
-        {"variable", Kind::Variable}, {"toolsub", Kind::ToolSub},
+        {"menuimagetag", Kind::ImageTag},
+        {"menuimageleft", Kind::ImageLeft},
+        {"menuimagetop", Kind::ImageTop},
+        {"menuimagedatafield", Kind::ImageData},
+        {"menulabelcaption", Kind::LabelCaption},
+        {"menulabeltag", Kind::LabelTag},
+        {"menulabelleft", Kind::LabelLeft},
+        {"menulabeltop", Kind::LabelTop},
+        {"menulabeldatafield", Kind::LabelData},
+        {"menulabelbackstyle", Kind::LabelBackStyle},
+        {"menulabelbackcolor", Kind::LabelBackColor},
+        {"menulabelforecolor", Kind::LabelForeColor},
+        {"menulabelbold", Kind::LabelBold},
+        {"menulabelitalic", Kind::LabelItalic},
+        {"menulabelunderline", Kind::LabelUnderline},
+        {"menulabelfontname", Kind::LabelFontName},
+        {"menulabelfontsize", Kind::LabelFontSize},
+        {"mytoolcaption", Kind::ToolCaption},
+        {"serverfield", Kind::ServerField},
+        {"[newel]", Kind::NewElement},
+        {"element", Kind::Element},
+        {"menudynamic", Kind::Dynamic},
+        {"maindynamic", Kind::Dynamic},
+        {"helpme", Kind::Help},
+        {"qlob", Kind::Qlob},
+        {"service", Kind::Service},
+        {"customserver", Kind::CustomServer},
+        {"quantumlock", Kind::QuantumLock},
+        {"variable", Kind::Variable},
+        {"toolsub", Kind::ToolSub},
     };
     for (const auto& [key, kind] : others) t[key] = {kind, nullptr};
     return t;
@@ -174,7 +216,8 @@ int FreeFrom(const Table<T, N>& t, Field field, int& hint) {
 }
 template <int N>
 int FreeFrom(const Table<Text, N>& t, int& hint) {
-  return FreeFrom(t, [](const Text& s) -> const Text& { return s; }, hint);
+  return FreeFrom(
+      t, [](const Text& s) -> const Text& { return s; }, hint);
 }
 const Text& Name(const Row2& r) { return r[0]; }
 
@@ -185,8 +228,8 @@ struct Reader {
   int16_t label = 0;  // the label the label lines apply to
   int serverFields = 0;
   // Where each table's free-slot search resumes.
-  int tools = 1, dynamics = 1, help = 1, qlobs = 1, services = 1, servers = 1, locks = 1,
-      variables = 1, subs = 1;
+  int tools = 1, dynamics = 1, help = 1, qlobs = 1, services = 1, servers = 1, locks = 1, variables = 1,
+      subs = 1;
 
   MenuLabelControl* Label() { return m.MenuDesigner.Label(label); }
 
@@ -211,8 +254,7 @@ struct Reader {
           if (auto v = StrictSingle(Field(line, 3))) (d.kind == Kind::ImageLeft ? img->Left : img->Top) = *v;
         break;
       case Kind::ImageData:
-        if (MenuImage* img = store.Image(image))
-          img->DataField = RestAfter(line, 2);
+        if (MenuImage* img = store.Image(image)) img->DataField = RestAfter(line, 2);
         break;
       case Kind::LabelCaption:
         // When every slot is taken the lines go on changing the label read last.
@@ -292,8 +334,7 @@ struct Reader {
         if (!m.ElementTable.Valid(m.ElementCount)) break;
         ElementRow& row = m.ElementTable[m.ElementCount];
         Text kind2 = LowerTrim(Field(line, 2));
-        if (kind2 == "button" || kind2 == "label" || kind2 == "text" || kind2 == "list" ||
-            kind2 == "image")
+        if (kind2 == "button" || kind2 == "label" || kind2 == "text" || kind2 == "list" || kind2 == "image")
           row[2] = kind2 + ":" + NumberText(static_cast<int64_t>(m.ElementCount));
         row[0] = LowerTrim(Field(line, 3));
         break;
@@ -306,7 +347,9 @@ struct Reader {
       case Kind::Dynamic: m.DynamicTable[FreeFrom(m.DynamicTable, dynamics)] = Trim(line); break;
       case Kind::Help: m.HelpTable[FreeFrom(m.HelpTable, help)] = TableEntry(line, "helpme"); break;
       case Kind::Qlob: m.QlobTable[FreeFrom(m.QlobTable, qlobs)] = TableEntry(line, "qlob"); break;
-      case Kind::Service: m.ServiceTable[FreeFrom(m.ServiceTable, services)] = TableEntry(line, "service"); break;
+      case Kind::Service:
+        m.ServiceTable[FreeFrom(m.ServiceTable, services)] = TableEntry(line, "service");
+        break;
       case Kind::CustomServer:
         m.CustomServers[FreeFrom(m.CustomServers, servers)] = TableEntry(line, "customserver");
         break;

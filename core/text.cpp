@@ -22,8 +22,8 @@ Text RemoveChars(std::string_view s, std::string_view set) {
 }
 
 std::mt19937_64& Generator() {
-  static std::mt19937_64 gen(static_cast<uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  static std::mt19937_64 gen(
+      static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
   return gen;
 }
 }  // namespace
@@ -289,7 +289,8 @@ Text SplitField(std::string_view s, int64_t n, std::string_view sep) {
   size_t start = 0;
   for (int64_t k = 1;; ++k) {
     size_t p = s.find(sep, start);
-    if (k == n) return Text(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+    if (k == n)
+      return Text(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
     if (p == std::string_view::npos) return {};
     start = p + sep.size();
   }
@@ -299,9 +300,7 @@ Text ColonField(std::string_view s, int64_t n) { return SplitField(s, n, ":"); }
 
 Text LastChar(std::string_view s) { return s.empty() ? Text() : Text(1, s.back()); }
 
-Text SecondLastChar(std::string_view s) {
-  return s.size() < 2 ? Text() : Text(1, s[s.size() - 2]);
-}
+Text SecondLastChar(std::string_view s) { return s.size() < 2 ? Text() : Text(1, s[s.size() - 2]); }
 
 Text FileNameOfPath(std::string_view path) {
   Text r = ReplaceAll(ReverseString(path), "/", "\\");

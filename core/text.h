@@ -72,9 +72,9 @@ bool EndsWith(std::string_view s, std::string_view suffix);
 bool SameKey(std::string_view a, std::string_view b);
 
 // Random draws come from one generator, seeded once from the clock.
-double Rnd();                     // uniform in [0, 1)
-int64_t RandomWhole(int64_t n);   // 1..n (the whole part of r*n, plus 1)
-void SeedRandom(uint64_t seed);   // tests make runs repeatable
+double Rnd();                    // uniform in [0, 1)
+int64_t RandomWhole(int64_t n);  // 1..n (the whole part of r*n, plus 1)
+void SeedRandom(uint64_t seed);  // tests make runs repeatable
 
 // ---- Key normalisers ----
 Text LowerTrim(std::string_view s);

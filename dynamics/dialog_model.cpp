@@ -179,9 +179,7 @@ bool DynamicsDialogModel::Step(DialogStep step, bool right) {
       if (!size(CellHeight, 130, 1000)) return false;
       break;
     case DialogStep::FlowSpeed: return interval(FlowInterval, 1000, 30000, 1500);
-    case DialogStep::FlowShift:
-      FlowShift = NumberText(Number(FlowShift) + (right ? 60 : -60));
-      return true;
+    case DialogStep::FlowShift: FlowShift = NumberText(Number(FlowShift) + (right ? 60 : -60)); return true;
   }
   BuildShifterGrid();
   return true;
@@ -230,8 +228,8 @@ Text DynamicsDialogModel::Compose(DynamicsTab tab) {
       const int64_t count = static_cast<int64_t>(Boxes.size());
       const double width = Boxes.empty() ? 0 : Boxes.front().Width;
       const double height = Boxes.empty() ? 0 : Boxes.front().Height;
-      return Join({"dynamic", "boxes", Twip(static_cast<double>(count) * width), Twip(height),
-                   "0", "0", NumberText(count), Num(BoxInterval), Num(BoxColour)});
+      return Join({"dynamic", "boxes", Twip(static_cast<double>(count) * width), Twip(height), "0", "0",
+                   NumberText(count), Num(BoxInterval), Num(BoxColour)});
     }
     case DynamicsTab::Image:
       return Join({"dynamic", "image", Twip(ImageWidth), Twip(ImageHeight), "0", "0", ChosenImageName});
@@ -245,8 +243,8 @@ Text DynamicsDialogModel::Compose(DynamicsTab tab) {
                    Num(ShapeKind), Num(ShapeColour)});
     case DynamicsTab::Shifters:
       return Join({"dynamic", "shifters", Twip(Grid.Box.Width), Twip(Grid.Box.Height), "0", "0",
-                   Num(ShifterInterval), Num(Colour1), Num(Colour2), GridWidth, GridHeight, Twip(CellWidth), Twip(CellHeight),
-                   ShifterDegree, Num(Colour3)});
+                   Num(ShifterInterval), Num(Colour1), Num(Colour2), GridWidth, GridHeight, Twip(CellWidth),
+                   Twip(CellHeight), ShifterDegree, Num(Colour3)});
     case DynamicsTab::Textflow:
       return Join({"dynamic", "textflow", Twip(Extent.Width), Twip(Extent.Height), "0", "0", Num(FlowFore),
                    Num(FadeColour), ReplaceAll(FlowText, ":", "-"), FontName(FlowFont), Num(FlowFont.Size),

@@ -19,11 +19,20 @@ enum class DynamicsTab { Boxes, Image, Text, Flashing, Shifters, Textflow };
 
 // The quantities of the "<" / ">" pairs ("<" slower or smaller, ">" faster or larger).
 enum class DialogStep {
-  BoxesSpeed, BoxesWidth, BoxesHeight,
-  TextWidth, TextHeight,
-  ShapeKind, ShapeSpeed, ShapeSize,
-  ShifterSpeed, ShifterDegree, ShifterWidth, ShifterHeight,
-  FlowSpeed, FlowShift,
+  BoxesSpeed,
+  BoxesWidth,
+  BoxesHeight,
+  TextWidth,
+  TextHeight,
+  ShapeKind,
+  ShapeSpeed,
+  ShapeSize,
+  ShifterSpeed,
+  ShifterDegree,
+  ShifterWidth,
+  ShifterHeight,
+  FlowSpeed,
+  FlowShift,
 };
 
 enum class BoxCountStep { Changed, AtLimit, Full };

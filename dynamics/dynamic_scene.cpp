@@ -341,7 +341,8 @@ void DynamicScene::LoadTextFlow(sv record, int slot) {
   fr.Shift = Trim(f(17));
 
   flowTemplate_.Name = fr.FontName;
-  if (IsNumeric(fr.FontSize) && NumberAtStart(fr.FontSize) > 0) flowTemplate_.Size = NumberAtStart(fr.FontSize);
+  if (IsNumeric(fr.FontSize) && NumberAtStart(fr.FontSize) > 0)
+    flowTemplate_.Size = NumberAtStart(fr.FontSize);
   flowTemplate_.Bold = fr.FontBold;
   flowTemplate_.Italic = fr.FontItalic;
   flowTemplate_.Underline = fr.FontUnderline;
@@ -359,7 +360,8 @@ void DynamicScene::LoadTextFlow(sv record, int slot) {
       c.Character = s.substr(static_cast<size_t>(k), 1);
       c.Colour = fade[static_cast<size_t>(k)];
       DynBox size = measure_.TextSize(flow.Font, c.Character);
-      c.Box = {static_cast<double>(fr.OriginLeft), static_cast<double>(fr.OriginTop), size.Width, size.Height};
+      c.Box = {static_cast<double>(fr.OriginLeft), static_cast<double>(fr.OriginTop), size.Width,
+               size.Height};
       if (k > 0) {
         const DynBox& p = flow.Chars.back().Box;
         if (down) c.Box.Left = p.Left, c.Box.Top = p.Top + p.Height;
@@ -462,7 +464,7 @@ void DynamicScene::LockPosition(sv specText, int slot, sv kindText) {
   int32_t first = 0, last = 0;
   if (kind == "image" || kind == "shape" || kind == "text") {
     DynamicItem* d = ItemOfSlot(slot);
-    const DynamicKind want = kind == "image" ? DynamicKind::Image
+    const DynamicKind want = kind == "image"   ? DynamicKind::Image
                              : kind == "shape" ? DynamicKind::Shape
                                                : DynamicKind::Text;
     if (!d || d->Kind != want) return;

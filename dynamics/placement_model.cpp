@@ -40,8 +40,8 @@ Text MovedDynamicRecord(std::string_view record, int32_t left, int32_t top) {
   return out;
 }
 
-PlacementBox BoxOnMockup(std::string_view record, double mockWidth, double mockHeight,
-                         double screenWidth, double screenHeight) {
+PlacementBox BoxOnMockup(std::string_view record, double mockWidth, double mockHeight, double screenWidth,
+                         double screenHeight) {
   auto f = [&](int k) { return Number(ColonField(record, k)); };
   return {Scaled(f(5), mockWidth, screenWidth), Scaled(f(6), mockHeight, screenHeight),
           Scaled(f(3), mockWidth, screenWidth), Scaled(f(4), mockHeight, screenHeight)};

@@ -24,8 +24,8 @@ Text MovedDynamicRecord(std::string_view record, int32_t left, int32_t top);
 
 // Fields 3 to 6 (width, height, left, top) of a record, placed for the
 // screen, as they stand on a mock-up of the given size.
-PlacementBox BoxOnMockup(std::string_view record, double mockWidth, double mockHeight,
-                         double screenWidth, double screenHeight);
+PlacementBox BoxOnMockup(std::string_view record, double mockWidth, double mockHeight, double screenWidth,
+                         double screenHeight);
 
 // Where a box dropped at (left, top) on the mock-up stands in the project's
 // design size. A zero design size leaves the values unscaled.

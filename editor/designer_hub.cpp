@@ -48,21 +48,42 @@ class WrappedButton : public QPushButton {
 };
 
 const HubButton kButtons[] = {
-    {&DesignerHub::projectSettingsButton, "Command1", "Project Settings",
-      {120, 120, 1335, 1095}, std::nullopt},
-    {&DesignerHub::gameScreenButton, "Command7", "Game Screen",
-      {1560, 120, 1335, 1095}, EditorWindowId::GameScreen},
-    {&DesignerHub::menuDesignerButton, "Command4", "Menu Designer",
-      {120, 1320, 1335, 1095}, EditorWindowId::MenuDesigner},
-    {&DesignerHub::serversButton, "Command3", "Target Servers",
-      {1560, 1320, 1335, 1095}, EditorWindowId::TargetServers},
-    {&DesignerHub::toolsButton, "Command6", "Tools and Menus",
-      {120, 2520, 2775, 975}, EditorWindowId::ToolsAndMenus},
-    {&DesignerHub::keywordsButton, "Command9", "Set Randomness Keywords",
-      {120, 3600, 2775, 855}, EditorWindowId::Keywords},
+    {&DesignerHub::projectSettingsButton,
+     "Command1",
+     "Project Settings",
+     {120, 120, 1335, 1095},
+     std::nullopt},
+    {&DesignerHub::gameScreenButton,
+     "Command7",
+     "Game Screen",
+     {1560, 120, 1335, 1095},
+     EditorWindowId::GameScreen},
+    {&DesignerHub::menuDesignerButton,
+     "Command4",
+     "Menu Designer",
+     {120, 1320, 1335, 1095},
+     EditorWindowId::MenuDesigner},
+    {&DesignerHub::serversButton,
+     "Command3",
+     "Target Servers",
+     {1560, 1320, 1335, 1095},
+     EditorWindowId::TargetServers},
+    {&DesignerHub::toolsButton,
+     "Command6",
+     "Tools and Menus",
+     {120, 2520, 2775, 975},
+     EditorWindowId::ToolsAndMenus},
+    {&DesignerHub::keywordsButton,
+     "Command9",
+     "Set Randomness Keywords",
+     {120, 3600, 2775, 855},
+     EditorWindowId::Keywords},
     {&DesignerHub::audioButton, "Command5", "Audio", {120, 4560, 1095, 975}, EditorWindowId::Audio},
-    {&DesignerHub::imageBaseButton, "Command8", "Imagebase",
-      {1320, 4560, 1575, 975}, EditorWindowId::ImageBase},
+    {&DesignerHub::imageBaseButton,
+     "Command8",
+     "Imagebase",
+     {1320, 4560, 1575, 975},
+     EditorWindowId::ImageBase},
     {&DesignerHub::exitButton, "Command2", "Exit", {120, 5640, 2775, 855}, std::nullopt},
 };
 
@@ -90,7 +111,8 @@ DesignerHub::DesignerHub(EditorMainWindow& main) : main_(main) {
               [this, id] { Guarded([this, id] { main_.ShowWindow(id); }); });
     }
   }
-  connect(projectSettingsButton, &QPushButton::clicked, this, [this] { Guarded([this] { ProjectSettings(); }); });
+  connect(projectSettingsButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { ProjectSettings(); }); });
   connect(exitButton, &QPushButton::clicked, this, [this] { Guarded([this] { Exit(); }); });
   EnableButtons();
 }

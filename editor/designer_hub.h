@@ -14,10 +14,9 @@ class DesignerHub : public QWidget {
  public:
   explicit DesignerHub(EditorMainWindow& main);
 
-  QPushButton *projectSettingsButton = nullptr, *gameScreenButton = nullptr,
-              *menuDesignerButton = nullptr, *serversButton = nullptr, *toolsButton = nullptr,
-              *keywordsButton = nullptr, *audioButton = nullptr, *imageBaseButton = nullptr,
-              *exitButton = nullptr;
+  QPushButton *projectSettingsButton = nullptr, *gameScreenButton = nullptr, *menuDesignerButton = nullptr,
+              *serversButton = nullptr, *toolsButton = nullptr, *keywordsButton = nullptr,
+              *audioButton = nullptr, *imageBaseButton = nullptr, *exitButton = nullptr;
 
   void ProjectSettings();
   void Exit();

@@ -251,7 +251,8 @@ void Builder::ShipFonts() {
   }
   if (list.empty()) return;
   ui_.FontsMessage("It has been detected that the following fonts are required by your project:\r\n\r\n" +
-                   list + "\r\nYou will now be prompted to select the associated font .TFF file(s) for each font.");
+                   list +
+                   "\r\nYou will now be prompted to select the associated font .TFF file(s) for each font.");
   const Text fields = ReplaceAll(ReplaceAll(list, "\r\n", ":"), "\n", ":");
   std::vector<FontFile> files;
   bool listed = false;
@@ -278,18 +279,22 @@ void Builder::WritePadFile() {
   const Text file = PadBaseName(project_.ProjectName) + ".xml";
   ui_.ShowProgress("Creating PAD file: " + file);
   if (!IsSafeFileComponent(file)) return;
-  PadFields f{project_.ProjectName, options_.Cost, project_.ProjectKeywords, project_.ProjectDescriptionShort,
-              project_.ProjectDescriptionMedium, project_.ProjectDescriptionLong, size_};
+  PadFields f{project_.ProjectName,
+              options_.Cost,
+              project_.ProjectKeywords,
+              project_.ProjectDescriptionShort,
+              project_.ProjectDescriptionMedium,
+              project_.ProjectDescriptionLong,
+              size_};
   const Text text = ReplacePadVars(ReadTextFile(JoinPath(DataPath(), "pad-template.xml")), f, Today());
   WriteTextFile(JoinPath(ProjectPath(project_.ProjectName), file), text);
 }
 
 Text Builder::Readme() const {
   const Text site = kWebsiteAddress;
-  return "./\"" + folder_ + "\"\r\n" +
-         "(run this in the game's folder to start the game)\r\n\r\n" +
-         "Thank you for playing!\r\n\r\n" +
-         "-===[ " + project_.ProjectName + " ]==-\r\n\r\n" + site + "\r\n\r\n" +
+  return "./\"" + folder_ + "\"\r\n" + "(run this in the game's folder to start the game)\r\n\r\n" +
+         "Thank you for playing!\r\n\r\n" + "-===[ " + project_.ProjectName + " ]==-\r\n\r\n" + site +
+         "\r\n\r\n" +
          "This game was made with Zelvorn, the system for making and playing hacking-simulation\r\n"
          "games. Make your own: build tools, write their scripts, invent a world of servers,\r\n"
          "and share it with your friends.\r\n\r\n" +
@@ -315,7 +320,8 @@ DistroResult Builder::Run() {
 }
 
 bool Builder::BuildSteps() {
-  if (!PrepareFolder() || !SaveProject() || !ShipSettings() || !ShipMenuPictures() || !ShipProgram()) return false;
+  if (!PrepareFolder() || !SaveProject() || !ShipSettings() || !ShipMenuPictures() || !ShipProgram())
+    return false;
   WriteProjectName();
   ShipServerWorld();
   if (!ShipMusic() || !ShipElementPictures() || !ShipToolFrames()) return false;
@@ -387,8 +393,10 @@ bool Builder::ShipSettings() {
 
 // Backgrounds, the menu screen's free images and the tool icons.
 bool Builder::ShipMenuPictures() {
-  if (!Required("uimages", project_.MenuBackground) || !Required("uimages", project_.GameBackground)) return false;
-  if (!Trim(project_.CreditsBackground).empty() && !Required("uimages", project_.CreditsBackground)) return false;
+  if (!Required("uimages", project_.MenuBackground) || !Required("uimages", project_.GameBackground))
+    return false;
+  if (!Trim(project_.CreditsBackground).empty() && !Required("uimages", project_.CreditsBackground))
+    return false;
   MenuStore& menu = project_.MenuDesigner;
   if (menu.HasImages()) {
     for (int16_t i = 1; i <= MenuStore::kWrittenItems; ++i) {
@@ -468,11 +476,11 @@ void Builder::ShipImageMenu() {
   if (!project_.ImageMenuOn) return;
   ui_.ShowProgress("Copying menu image files: (unspecified)");
   const ProjectModel& p = project_;
-  for (const Text* f : {&p.ImageMenuNewGame, &p.ImageMenuLoadGame, &p.ImageMenuOptions, &p.ImageMenuHighScores,
-                        &p.ImageMenuOpenWebsite, &p.ImageMenuCredits, &p.ImageMenuHelp, &p.ImageMenuExitGame,
-                        &p.ImageMenuNewGameSel, &p.ImageMenuLoadGameSel, &p.ImageMenuOptionsSel,
-                        &p.ImageMenuHighScoresSel, &p.ImageMenuOpenWebsiteSel, &p.ImageMenuCreditsSel,
-                        &p.ImageMenuHelpSel, &p.ImageMenuExitGameSel})
+  for (const Text* f :
+       {&p.ImageMenuNewGame, &p.ImageMenuLoadGame, &p.ImageMenuOptions, &p.ImageMenuHighScores,
+        &p.ImageMenuOpenWebsite, &p.ImageMenuCredits, &p.ImageMenuHelp, &p.ImageMenuExitGame,
+        &p.ImageMenuNewGameSel, &p.ImageMenuLoadGameSel, &p.ImageMenuOptionsSel, &p.ImageMenuHighScoresSel,
+        &p.ImageMenuOpenWebsiteSel, &p.ImageMenuCreditsSel, &p.ImageMenuHelpSel, &p.ImageMenuExitGameSel})
     CopyResource("uimages", *f);
 }
 
@@ -656,7 +664,8 @@ std::vector<FontFile> FontFileList() {
   std::vector<FontFile> out;
   for (const Text& folder : folders) {
     std::error_code ec;
-    fs::recursive_directory_iterator it(NativePath(folder), fs::directory_options::skip_permission_denied, ec);
+    fs::recursive_directory_iterator it(NativePath(folder), fs::directory_options::skip_permission_denied,
+                                        ec);
     for (fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
       std::error_code fe;
       if (!it->is_regular_file(fe)) continue;
@@ -665,8 +674,9 @@ std::vector<FontFile> FontFileList() {
       out.push_back({name, it->path().string()});
     }
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const FontFile& a, const FontFile& b) { return LowerCase(a.Name) < LowerCase(b.Name); });
+  std::stable_sort(out.begin(), out.end(), [](const FontFile& a, const FontFile& b) {
+    return LowerCase(a.Name) < LowerCase(b.Name);
+  });
   return out;
 }
 

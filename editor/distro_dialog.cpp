@@ -59,10 +59,11 @@ FontFilePicker::FontFilePicker(EditorSession& session, MessageBoxes& boxes, Desk
   fileList->setObjectName(QStringLiteral("File1"));
   fileList->setUniformItemSizes(true);
   SetTwips(fileList, {120, 720, 4500, 2640});
-  autoSelectNoteLabel = Caption(this,
-                   "An attempt has been made to auto select the font, however it is possible that this is "
-                   "incorrect.",
-                   {120, 3440, 4500, 480}, true);
+  autoSelectNoteLabel = Caption(
+      this,
+      "An attempt has been made to auto select the font, however it is possible that this is "
+      "incorrect.",
+      {120, 3440, 4500, 480}, true);
   autoSelectNoteLabel->setObjectName(QStringLiteral("Label4"));
   noteLabel = Caption(this, "Note: Make sure you select the correct file.", {120, 3960, 4500, 255});
   noteLabel->setObjectName(QStringLiteral("Label3"));
@@ -95,7 +96,8 @@ void FontFilePicker::Ok() {
 
 // ---- DistributionDialog ----
 
-DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener, QWidget* parent)
+DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
+                                       QWidget* parent)
     : QDialog(parent), session_(session), boxes_(boxes), opener_(opener) {
   setObjectName(QStringLiteral("zDistro"));
   setWindowTitle(QStringLiteral("Distribute"));
@@ -166,8 +168,9 @@ DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& box
   // Every change goes into the project at once; the next save keeps it.
   connect(txtKeywords, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([&] { session_.Project.ProjectKeywords = FromQt(t); }); });
-  connect(txtShortDescription, &QLineEdit::textChanged, this,
-          [this](const QString& t) { Guarded([&] { session_.Project.ProjectDescriptionShort = FromQt(t); }); });
+  connect(txtShortDescription, &QLineEdit::textChanged, this, [this](const QString& t) {
+    Guarded([&] { session_.Project.ProjectDescriptionShort = FromQt(t); });
+  });
   connect(txtMediumDescription, &QPlainTextEdit::textChanged, this, [this] {
     Guarded([&] { session_.Project.ProjectDescriptionMedium = FromQt(txtMediumDescription->toPlainText()); });
   });

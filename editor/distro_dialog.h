@@ -35,7 +35,8 @@ class FontFilePicker : public QDialog {
   FontFilePicker(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
                  const std::vector<Text>& names, QWidget* parent = nullptr);
 
-  QLabel *promptLabel = nullptr, *fontNameLabel = nullptr, *noteLabel = nullptr, *autoSelectNoteLabel = nullptr;
+  QLabel *promptLabel = nullptr, *fontNameLabel = nullptr, *noteLabel = nullptr,
+         *autoSelectNoteLabel = nullptr;
   QListWidget* fileList = nullptr;
   QPushButton *checkFontsButton = nullptr, *okButton = nullptr;
 
@@ -51,7 +52,8 @@ class FontFilePicker : public QDialog {
 class DistributionDialog : public QDialog, public DistroUi {
   Q_OBJECT
  public:
-  DistributionDialog(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener, QWidget* parent = nullptr);
+  DistributionDialog(EditorSession& session, MessageBoxes& boxes, DesktopOpener& opener,
+                     QWidget* parent = nullptr);
 
   QListWidget* progressList = nullptr;
   QPushButton *createButton = nullptr, *closeButton = nullptr;

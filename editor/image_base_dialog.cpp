@@ -43,7 +43,10 @@ Text SelectedName(const QListWidget* list) {
 
 ImageBaseDialog::ImageBaseDialog(EditorSession& session, MessageBoxes& boxes, OpenFileChooser chooser,
                                  QWidget* parent, QWidget* centreOver)
-    : QDialog(parent), session_(session), boxes_(boxes), chooser_(std::move(chooser)),
+    : QDialog(parent),
+      session_(session),
+      boxes_(boxes),
+      chooser_(std::move(chooser)),
       centreOver_(centreOver) {
   setObjectName(QStringLiteral("frmIBase"));
   setWindowTitle(QStringLiteral("Imagebase"));
@@ -87,14 +90,14 @@ void ImageBaseDialog::FillList() {
 }
 
 void ImageBaseDialog::Add() {
-  std::optional<QString> chosen = chooser_(
-PictureFileFilter(), this);
+  std::optional<QString> chosen = chooser_(PictureFileFilter(), this);
   if (!chosen || chosen->trimmed().isEmpty()) return;
   const std::string path = QFile::encodeName(*chosen).toStdString();
   const Text name = FromQt(QFileInfo(*chosen).fileName());
   // Listed pictures are what scripts show: one that does not decode whole is refused.
   if (IsPictureFile(Trim(name)) && !PictureReadsWhole(chosen->trimmed())) {
-    boxes_.Inform(QString::fromLatin1(kTryAnotherFile), QString::fromLatin1(kErrorTitle), MsgIcon::Critical, this);
+    boxes_.Inform(QString::fromLatin1(kTryAnotherFile), QString::fromLatin1(kErrorTitle), MsgIcon::Critical,
+                  this);
     return;
   }
   switch (AddImage(session_.Project, path, name)) {

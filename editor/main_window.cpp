@@ -221,7 +221,7 @@ SaveResult EditorMainWindow::Save(std::string_view mode, int16_t flag) {
   SaveResult r = session_.Save(mode, flag);
   if (r == SaveResult::Failed) {
     statusLabel->setText(QString::fromLatin1(kSaveFailed) + QStringLiteral(" (") +
-                  QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(")"));
+                         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(")"));
     saveFailedShown_ = true;
   } else if (r == SaveResult::Written && saveFailedShown_) {
     statusLabel->setText(QString::fromLatin1(kWelcome));

@@ -34,10 +34,10 @@ inline constexpr char kExitUnsaved[] = "The project could not be saved. Exit any
 inline constexpr int kSaveIntervalMs = 45000;
 
 struct EditorSetup {
-  MessageBoxes* Boxes = nullptr;        // none: real message boxes
-  DesktopOpener* Opener = nullptr;      // none: the desktop's handlers
+  MessageBoxes* Boxes = nullptr;          // none: real message boxes
+  DesktopOpener* Opener = nullptr;        // none: the desktop's handlers
   const ScreenMetrics* Screen = nullptr;  // none: the primary screen
-  std::function<void()> EndProgram;     // none: leave the event loop
+  std::function<void()> EndProgram;       // none: leave the event loop
 };
 
 class EditorMainWindow : public QMainWindow, public SettingsObserver {

@@ -49,8 +49,8 @@ QFont Font(double points, bool bold = false) {
   return f;
 }
 
-QLabel* Caption(const QString& text, QWidget* parent, const TwipRect& at, double points = 9,
-                bool bold = true, int32_t colour = kTextColour) {
+QLabel* Caption(const QString& text, QWidget* parent, const TwipRect& at, double points = 9, bool bold = true,
+                int32_t colour = kTextColour) {
   auto* label = new QLabel(text, parent);
   label->setFont(Font(points, bold));
   SetForeColour(label, colour);

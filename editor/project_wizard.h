@@ -34,16 +34,14 @@ class ProjectWizard : public QWidget {
 
   QFrame* settingsPanel = nullptr;
   QLabel* openProjectNote = nullptr;
-  QLineEdit *txtProjectName = nullptr, *txtAuthor = nullptr, *txtWebsite = nullptr,
-            *txtEmail = nullptr;
+  QLineEdit *txtProjectName = nullptr, *txtAuthor = nullptr, *txtWebsite = nullptr, *txtEmail = nullptr;
   QPlainTextEdit* txtDescription = nullptr;
   QPushButton *continueButton = nullptr, *closeButton = nullptr;
 
   QFrame* loadPanel = nullptr;
   QListWidget* projectList = nullptr;
   QLabel* loadingLabel = nullptr;
-  QPushButton *exploreButton = nullptr, *backButton = nullptr, *editButton = nullptr,
-              *loadButton = nullptr;
+  QPushButton *exploreButton = nullptr, *backButton = nullptr, *editButton = nullptr, *loadButton = nullptr;
 
   // Centres itself over the work area and fills the project list.
   void Load();

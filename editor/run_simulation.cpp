@@ -10,16 +10,15 @@ namespace zel {
 GameRun::~GameRun() = default;
 
 void GenerateServerWorld(std::string_view base, const ProjectModel& project,
-                         const std::function<void(const Text&)>& say,
-                         const std::function<void()>& yield) {
+                         const std::function<void(const Text&)>& say, const std::function<void()>& yield) {
   int16_t perOctet = ServersPerOctet(project.RandomServerCount);
   if (perOctet > kMaxServersPerOctet) {
     say(kServersCapped);
     perOctet = kMaxServersPerOctet;
   }
   // The loaders would leave the lists empty and every server nameless.
-  if (perOctet > 0 && (!FileExists(JoinPath(DataPath(), "names.dat")) ||
-                       !FileExists(JoinPath(DataPath(), "words.dat")))) {
+  if (perOctet > 0 &&
+      (!FileExists(JoinPath(DataPath(), "names.dat")) || !FileExists(JoinPath(DataPath(), "words.dat")))) {
     say(kWordListsMissing);
     perOctet = 0;
   }
@@ -37,8 +36,9 @@ SimulationVerdict PrepareSimulation(EditorSession& session, RunSimulationView& v
     v.Message = kNoProjectOpen;
     return v;
   }
-  GenerateServerWorld(AppFolder(), session.Project, [&view](const Text& line) { view.ShowProgress(line); },
-                      [&view] { view.YieldEvents(); });
+  GenerateServerWorld(
+      AppFolder(), session.Project, [&view](const Text& line) { view.ShowProgress(line); },
+      [&view] { view.YieldEvents(); });
   view.YieldEvents();
   SaveResult saved = session.Save("", 1);
   view.YieldEvents();

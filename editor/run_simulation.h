@@ -33,8 +33,7 @@ inline constexpr char kWordListsMissing[] =
 // The player's world keeps this many servers per first octet; more would
 // only cost time and disk.
 inline constexpr int16_t kMaxServersPerOctet = 200;
-inline constexpr char kServersCapped[] =
-    "RANDOM SERVER COUNT TOO HIGH - LIMITED TO 200 SERVERS PER OCTET";
+inline constexpr char kServersCapped[] = "RANDOM SERVER COUNT TOO HIGH - LIMITED TO 200 SERVERS PER OCTET";
 
 // Whether the game may start; otherwise the message for a box titled
 // "Error" (none: nothing to say).
@@ -48,8 +47,7 @@ struct SimulationVerdict {
 // the count per octet capped, nothing generated without the word lists, one
 // progress line and one pause for events per octet.
 void GenerateServerWorld(std::string_view base, const ProjectModel& project,
-                         const std::function<void(const Text&)>& say,
-                         const std::function<void()>& yield);
+                         const std::function<void(const Text&)>& say, const std::function<void()>& yield);
 
 // "Start Simulation" up to the game's start: disables the button,
 // generates the world into the application folder, saves the project.

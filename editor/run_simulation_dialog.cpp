@@ -39,7 +39,8 @@ RunSimulationDialog::RunSimulationDialog(EditorMainWindow& main, GameRuntimeSetu
   // list the slowest part of the generation.
   progressList->setUniformItemSizes(true);
   SetTwips(progressList, {120, 480, 6240, 3120});
-  restartNote = new QLabel(QStringLiteral("RESTART COMPLETE APPLICATION IF PROBLEMS EXIST IN SIMULATION"), this);
+  restartNote = new QLabel(QStringLiteral("RESTART COMPLETE APPLICATION IF PROBLEMS EXIST IN SIMULATION"),
+                           this);
   restartNote->setObjectName(QStringLiteral("Label2"));
   restartNote->setWordWrap(true);
   SetTwips(restartNote, {120, 3720, 6240, 450});
@@ -93,8 +94,9 @@ void RunSimulationDialog::ShowProgress(const Text& text) {
 void RunSimulationDialog::YieldEvents() { DoEvents(); }
 
 void RegisterRunSimulation(EditorWindows& windows, GameRuntimeSetup game) {
-  windows.Register(EditorWindowId::RunSimulation, true,
-                   [game](EditorMainWindow& main) -> QWidget* { return new RunSimulationDialog(main, game); });
+  windows.Register(EditorWindowId::RunSimulation, true, [game](EditorMainWindow& main) -> QWidget* {
+    return new RunSimulationDialog(main, game);
+  });
 }
 
 }  // namespace zel

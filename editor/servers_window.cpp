@@ -56,7 +56,8 @@ QString RemoveText(const QListWidget* list) {
 
 }  // namespace
 
-ServersWindow::ServersWindow(EditorSession& session, MessageBoxes& boxes, EditorMainWindow* main, QWidget* parent)
+ServersWindow::ServersWindow(EditorSession& session, MessageBoxes& boxes, EditorMainWindow* main,
+                             QWidget* parent)
     : QWidget(parent), session_(session), boxes_(boxes), main_(main) {
   setObjectName(QStringLiteral("frmServers"));
   setWindowTitle(QStringLiteral("Servers"));
@@ -158,8 +159,10 @@ void ServersWindow::BuildCustomTab(QWidget* page) {
   propertyLabels[0]->hide();
   propertyBoxes[0]->hide();
   connect(addServerButton, &QPushButton::clicked, this, [this] { Guarded([this] { AddCustomServer(); }); });
-  connect(removeServerButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveCustomServer(); }); });
-  connect(customList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { EditCustomServer(); }); });
+  connect(removeServerButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { RemoveCustomServer(); }); });
+  connect(customList, &QListWidget::itemDoubleClicked, this,
+          [this] { Guarded([this] { EditCustomServer(); }); });
 }
 
 void ServersWindow::BuildRandomTab(QWidget* page) {
@@ -324,8 +327,8 @@ void ServersWindow::EditCustomServer() {
   int row = customList->currentRow();
   QListWidgetItem* item = customList->currentItem();
   if (row < 0 || !item || Trim(FromQt(item->text())).empty()) return;
-  std::optional<QString> answer =
-      boxes_.Input(QString::fromLatin1(kEditServerPrompt), QString(), item->text(), this);
+  std::optional<QString> answer = boxes_.Input(QString::fromLatin1(kEditServerPrompt), QString(),
+                                               item->text(), this);
   if (!answer) return;
   ListItems items = Items(customList);
   bool edited = false;
@@ -345,10 +348,8 @@ void ServersWindow::RemoveCustomServer() {
   Guarded([this] {
     ListItems items = Items(customList);
     int row = customList->currentRow();
-    if (row >= 0)
-      zel::RemoveCustomServer(session_.Project, items, static_cast<size_t>(row));
-    else
-      zel::SaveCustomServersFromList(session_.Project, items);
+    if (row >= 0) zel::RemoveCustomServer(session_.Project, items, static_cast<size_t>(row));
+    else zel::SaveCustomServersFromList(session_.Project, items);
     Fill(customList, CustomServerList(session_.Project));
   });
   session_.Save("", 0);

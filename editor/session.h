@@ -25,7 +25,7 @@ struct GameRuntimeSetup;
 enum class SaveResult {
   Skipped,  // nothing to write: flag not 1, no project, scrambled or unread
   Written,
-  Failed,   // a file could not be written
+  Failed,  // a file could not be written
 };
 
 class EditorSession {
@@ -99,8 +99,7 @@ inline constexpr int16_t kDesignedMenuBoxTop = 2040;
 
 // Every setting and table row of a new project, the project fields taken
 // from the boxes. Other table slots are left as they are.
-void SetProjectDefaults(ProjectModel& project, const ProjectFields& fields,
-                        const ScreenMetrics& screen);
+void SetProjectDefaults(ProjectModel& project, const ProjectFields& fields, const ScreenMetrics& screen);
 
 inline constexpr char kProjectNameTaken[] = "A project with that name already exists.";
 inline constexpr char kNameAndAuthorNeeded[] = "Please enter a 'Project Name' and 'Project Author'.";

@@ -2,6 +2,7 @@
 // on the play screen (offscreen), its first activation run, then torn down.
 // Scripts of a fuzzed project may wait or ask: here a wait returns at once
 // and every question and message is answered with its first button.
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -13,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "core/files.h"
 #include "core/settings.h"
@@ -32,8 +32,7 @@ class AnswerAll : public zel::MessageBoxes {
                       QWidget*) override {
     return buttons == zel::MsgButtons::YesNo ? zel::MsgAnswer::Yes : zel::MsgAnswer::Ok;
   }
-  std::optional<QString> Input(const QString&, const QString&, const QString& text,
-                               QWidget*) override {
+  std::optional<QString> Input(const QString&, const QString&, const QString& text, QWidget*) override {
     return text;
   }
 };
@@ -86,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                screen);
   auto session = std::make_unique<zel::GameSession>(std::move(model));
   {
-    auto* main = new FuzzScreen(*session, [] {}, nullptr, &boxes);
+    auto* main = new FuzzScreen(
+        *session, [] {}, nullptr, &boxes);
     main->show();
     QElapsedTimer t;
     t.start();

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/files.h"
-#include "script/profiles.h"
 #include "core/model.h"
 #include "core/text.h"
+#include "script/profiles.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ class Screen : public zel::ProfileScreen {
 };
 
 void Put(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 fs::path Folder() {

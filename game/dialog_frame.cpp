@@ -30,11 +30,10 @@ QPushButton* MakeGameButton(const QString& caption, QWidget* parent) {
   button->setFont(GameFont(9.75, true));
   QString buttonFace = ToQColor(kSystemButtonFace).name();
   QString buttonText = ToQColor(kSystemButtonText).name();
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: %1;"
-                     " border: 1px solid black; }"
-                     "QPushButton:hover { background-color: %2; }")
-          .arg(buttonText, buttonFace));
+  button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: %1;"
+                                       " border: 1px solid black; }"
+                                       "QPushButton:hover { background-color: %2; }")
+                            .arg(buttonText, buttonFace));
   button->setAutoDefault(false);
   return button;
 }
@@ -102,8 +101,8 @@ GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips,
     titleLabel->setFont(GameFont(9.75, true));
     titleLabel->setAttribute(Qt::WA_TranslucentBackground);
     titleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    for (QWidget* surface :
-         {static_cast<QWidget*>(titleLeftPicture), static_cast<QWidget*>(titleMiddlePicture), static_cast<QWidget*>(titleLabel)})
+    for (QWidget* surface : {static_cast<QWidget*>(titleLeftPicture),
+                             static_cast<QWidget*>(titleMiddlePicture), static_cast<QWidget*>(titleLabel)})
       MakeDragSurface(surface);
   }
   outline = new FrameShape(this);
@@ -111,9 +110,7 @@ GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips,
   outline->SetBorder(menuDialog_ ? QColor(Qt::white) : ToQColor(project_.ToolsBorderColor), 3);
 }
 
-void GameDialogFrame::ApplyBackColor() {
-  SetBackColour(this, project_.ToolsBackColor);
-}
+void GameDialogFrame::ApplyBackColor() { SetBackColour(this, project_.ToolsBackColor); }
 
 void GameDialogFrame::LoadTitlePictures() {
   if (!menuDialog_) return;
@@ -127,7 +124,7 @@ void GameDialogFrame::LoadTitlePictures() {
   titleMiddlePicture->setPixmap(mid);
   double midLeft = PixelsToTwipsX(titleLeftPicture->width()) - 600;
   titleMiddlePicture->setGeometry(TwipsToPixelsX(midLeft), 0, TwipsToPixelsX(widthTwips_),
-                     mid.isNull() ? 0 : mid.height());
+                                  mid.isNull() ? 0 : mid.height());
   titleMiddlePicture->raise();
 }
 
@@ -182,17 +179,13 @@ void GameDialogFrame::MakeDragSurface(QWidget* surface) {
 }
 
 void GameDialogFrame::mousePressEvent(QMouseEvent* event) {
-  if (backgroundDrags_)
-    StartDrag(event->globalPosition().toPoint());
-  else
-    QDialog::mousePressEvent(event);
+  if (backgroundDrags_) StartDrag(event->globalPosition().toPoint());
+  else QDialog::mousePressEvent(event);
 }
 
 void GameDialogFrame::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_)
-    move(event->globalPosition().toPoint() - dragOffset_);
-  else
-    QDialog::mouseMoveEvent(event);
+  if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
+  else QDialog::mouseMoveEvent(event);
 }
 
 void GameDialogFrame::mouseReleaseEvent(QMouseEvent* event) {
@@ -201,8 +194,7 @@ void GameDialogFrame::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GameDialogFrame::keyPressEvent(QKeyEvent* event) {
-  if (menuDialog_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      PressOk(this))
+  if (menuDialog_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && PressOk(this))
     return;
   QDialog::keyPressEvent(event);
 }
@@ -231,8 +223,9 @@ bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
         reject();
         return true;
       }
-      if (menuDialog_ && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter) &&
+      if (menuDialog_ &&
+          (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter) &&
           PressOk(watched))
         return true;
       break;
@@ -254,8 +247,7 @@ bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -49,12 +49,12 @@ class GameDialogFrame : public QDialog {
  public:
   // A menu dialog (title pictures, title text, white outline, Esc closes)
   // or the question box's frame (outline in the border colour only).
-  GameDialogFrame(const ProjectModel& project, double widthTwips, double heightTwips,
-                  bool menuDialog, QWidget* parent = nullptr);
+  GameDialogFrame(const ProjectModel& project, double widthTwips, double heightTwips, bool menuDialog,
+                  QWidget* parent = nullptr);
 
-  QLabel* titleLeftPicture = nullptr;  // left title picture
-  QLabel* titleMiddlePicture = nullptr;   // middle title picture, stretched
-  QLabel* titleLabel = nullptr;       // title text
+  QLabel* titleLeftPicture = nullptr;    // left title picture
+  QLabel* titleMiddlePicture = nullptr;  // middle title picture, stretched
+  QLabel* titleLabel = nullptr;          // title text
   FrameShape* outline = nullptr;
 
   // The window's back colour := the tool-window back colour.

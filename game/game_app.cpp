@@ -17,8 +17,7 @@ namespace zel {
 void QuitApplicationHost::EndProgram() { QCoreApplication::exit(0); }
 void QuitApplicationHost::CannotStart() { QCoreApplication::exit(1); }
 
-GameRuntime::GameRuntime(GameHost& host, GameRuntimeSetup setup)
-    : host_(host), setup_(std::move(setup)) {
+GameRuntime::GameRuntime(GameHost& host, GameRuntimeSetup setup) : host_(host), setup_(std::move(setup)) {
   MediaCommandSink* sink = setup_.Sound;
   if (!sink) {
     ownSink_ = std::make_unique<SdlMediaDevice>();

@@ -23,10 +23,10 @@ class MainMenuScreen;
 class SplashScreen;
 
 struct GameRuntimeSetup {
-  MediaCommandSink* Sound = nullptr;     // none: the SDL device
-  OptionStore* Options = nullptr;        // none: the per-user option files
-  const ScreenMetrics* Screen = nullptr; // none: the primary screen
-  MessageBoxes* Boxes = nullptr;         // none: real message boxes
+  MediaCommandSink* Sound = nullptr;      // none: the SDL device
+  OptionStore* Options = nullptr;         // none: the per-user option files
+  const ScreenMetrics* Screen = nullptr;  // none: the primary screen
+  MessageBoxes* Boxes = nullptr;          // none: real message boxes
   // The menu covers the screen as a full-screen window (off for tests and
   // for windows smaller than the screen).
   bool FullScreen = true;

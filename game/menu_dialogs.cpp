@@ -37,14 +37,17 @@ void GameMenuDialogs::ShowProfileDialog(MainMenuScreen& menu, bool loadMode) {
 
 void GameMenuDialogs::ShowOptions(MainMenuScreen& menu) {
   QPointer<MainMenuScreen> menuRef(&menu);
-  RunOptionsDialog(runtime_.Session().Project, runtime_.Options(), runtime_.Sound(),
-                   [menuRef] {
-                     if (menuRef) menuRef->PlayMenuTrack();
-                   },
-                   &menu);
+  RunOptionsDialog(
+      runtime_.Session().Project, runtime_.Options(), runtime_.Sound(),
+      [menuRef] {
+        if (menuRef) menuRef->PlayMenuTrack();
+      },
+      &menu);
 }
 
-void GameMenuDialogs::ShowHighScores(MainMenuScreen& menu) { RunHighScores(runtime_.Session().Project, &menu); }
+void GameMenuDialogs::ShowHighScores(MainMenuScreen& menu) {
+  RunHighScores(runtime_.Session().Project, &menu);
+}
 
 void GameMenuDialogs::UnloadPlayScreen() { runtime_.PlayScreen().UnloadPlayScreen(); }
 

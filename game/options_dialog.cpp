@@ -29,10 +29,8 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
   // Loading.
   ApplyBackColor();
   // A stored value other than "0" counts as on, as every reader takes it.
-  musicCheck->setChecked(GetOption(options_, project.ProjectName, kMusicOption, kOptionOn) !=
-                     kOptionOff);
-  soundCheck->setChecked(GetOption(options_, project.ProjectName, kSoundOption, kOptionOn) !=
-                     kOptionOff);
+  musicCheck->setChecked(GetOption(options_, project.ProjectName, kMusicOption, kOptionOn) != kOptionOff);
+  soundCheck->setChecked(GetOption(options_, project.ProjectName, kSoundOption, kOptionOn) != kOptionOff);
   LoadTitlePictures();
   SetTitle(QStringLiteral("Options"));
   PlaceTitle();
@@ -53,19 +51,15 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
 }
 
 void OptionsDialog::SaveOptions() {
-  SetOption(options_, project_.ProjectName, kMusicOption,
-            musicCheck->isChecked() ? kOptionOn : kOptionOff);
-  SetOption(options_, project_.ProjectName, kSoundOption,
-            soundCheck->isChecked() ? kOptionOn : kOptionOff);
+  SetOption(options_, project_.ProjectName, kMusicOption, musicCheck->isChecked() ? kOptionOn : kOptionOff);
+  SetOption(options_, project_.ProjectName, kSoundOption, soundCheck->isChecked() ? kOptionOn : kOptionOff);
 }
 
 void OptionsDialog::Ok() {
   try {
     SaveOptions();
-    if (!musicCheck->isChecked())
-      media_.StopChannelA();
-    else if (playMenuTrack_)
-      playMenuTrack_();
+    if (!musicCheck->isChecked()) media_.StopChannelA();
+    else if (playMenuTrack_) playMenuTrack_();
   } catch (...) {
     // The music is a nicety: the dialog still closes and the menu goes on.
   }

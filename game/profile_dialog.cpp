@@ -2,8 +2,8 @@
 
 #include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,8 +59,8 @@ bool EditsText(QKeyEvent* key) {
 
 // Filled with the back colour (buttons with their own role, which
 // SetBackColour colours too).
-void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back,
-                QPalette::ColorRole textRole, int32_t text) {
+void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back, QPalette::ColorRole textRole,
+                int32_t text) {
   SetBackColour(w, back, backRole);
   SetForeColour(w, text, textRole);
   w->setAutoFillBackground(true);
@@ -82,8 +82,7 @@ std::vector<Text> SavedProfileNames() {
   std::vector<Text> names;
   std::error_code ec;
   Text folder = NativePath(SavedPath());
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     Text file = it->path().filename().string();
     // Only the ending goes, whatever its letter case, so the name leads back
@@ -149,21 +148,17 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   nameEdit->clear();
   ApplyBackColor();
   for (QFrame* box : {newProfilePanel, loadProfilePanel})
-    SetColours(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
-               p.DefStyleLabelForeColor);
+    SetColours(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
   for (QRadioButton* o : {newProfileOption, loadProfileOption})
-    SetColours(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText,
-               p.DefStyleLabelForeColor);
+    SetColours(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
   SetForeColour(messageLabel, p.DefStyleLabelForeColor);
   SetForeColour(namePrompt, p.DefStyleLabelForeColor);
-  SetColours(nameEdit, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text,
-             p.DefStyleLabelBackColor);
+  SetColours(nameEdit, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text, p.DefStyleLabelBackColor);
   nameBackground->SetRoundedFill(ToQColor(p.DefStyleLabelForeColor));
-  SetColours(profileList, QPalette::Base, p.DefStyleListBackColor, QPalette::Text,
-             p.DefStyleListForeColor);
+  SetColours(profileList, QPalette::Base, p.DefStyleListBackColor, QPalette::Text, p.DefStyleListForeColor);
   profileListOutline->SetBorder(ToQColor(p.DefStyleListBackColor), 1);
   profileListOutline->setGeometry(profileList->geometry().adjusted(-TwipsToPixelsX(60), -TwipsToPixelsY(60),
-                                                    TwipsToPixelsX(60), TwipsToPixelsY(60)));
+                                                                   TwipsToPixelsX(60), TwipsToPixelsY(60)));
   nameBackground->lower();
   LayoutFrame(QStringLiteral("NewLoad"));
   (loadMode ? loadProfileOption : newProfileOption)->setChecked(true);
@@ -248,10 +243,8 @@ void ProfileDialog::SetStarting(bool starting) {
   starting_ = starting;
   okButton->setVisible(!starting);
   cancelButton->setVisible(!starting);
-  if (starting)
-    ShowMessage(QStringLiteral("Loading..."));
-  else
-    messageLabel->hide();
+  if (starting) ShowMessage(QStringLiteral("Loading..."));
+  else messageLabel->hide();
 }
 
 void ProfileDialog::StartChosenGame() {
@@ -280,8 +273,7 @@ void ProfileDialog::StartChosenGame() {
         nameEdit->setFocus();
         return;
       }
-      if (FileExists(JoinPath(SavedPath(), name)) ||
-          FileExists(JoinPath(SavedPath(), name + ".vqx"))) {
+      if (FileExists(JoinPath(SavedPath(), name)) || FileExists(JoinPath(SavedPath(), name + ".vqx"))) {
         ShowMessage(QString::fromLatin1(kProfileNameTaken));
         nameEdit->setFocus();
         return;
@@ -342,8 +334,8 @@ void ProfileDialog::LoadSavedProfile() {
   session_.ProfileFileToLoad = ProfileFilePath(name);
 }
 
-bool RunProfileDialog(GameSession& session, bool loadMode,
-                      const std::function<void()>& showPlayScreen, QWidget* parent) {
+bool RunProfileDialog(GameSession& session, bool loadMode, const std::function<void()>& showPlayScreen,
+                      QWidget* parent) {
   session.ProfileDialogLoadMode = loadMode;
   bool started = false;
   {

@@ -74,7 +74,7 @@ class ProfileDialog : public GameDialogFrame {
 // session.PlayerName and session.ProfileFileToLoad are set, and
 // showPlayScreen is called to show the play screen without a modal loop;
 // the result is then true. Cancel and Esc change nothing and give false.
-bool RunProfileDialog(GameSession& session, bool loadMode,
-                      const std::function<void()>& showPlayScreen, QWidget* parent = nullptr);
+bool RunProfileDialog(GameSession& session, bool loadMode, const std::function<void()>& showPlayScreen,
+                      QWidget* parent = nullptr);
 
 }  // namespace zel

@@ -8,8 +8,8 @@
 
 namespace zel {
 
-QuestionBox::QuestionBox(const ProjectModel& project, std::string_view question,
-                         std::string_view button1, std::string_view button2, QWidget* parent)
+QuestionBox::QuestionBox(const ProjectModel& project, std::string_view question, std::string_view button1,
+                         std::string_view button2, QWidget* parent)
     : GameDialogFrame(project, 5940, 3570, false, parent) {
   setObjectName(QStringLiteral("zzAsker"));
   outline->setObjectName(QStringLiteral("b"));
@@ -34,10 +34,8 @@ QuestionBox::QuestionBox(const ProjectModel& project, std::string_view question,
   PlaceOutline();
   SetForeColour(questionLabel, project.DefStyleLabelForeColor);
   // At most one button goes: with both captions blank the right one stays.
-  if (Trim(caption1).empty())
-    firstButton->hide();
-  else if (Trim(caption2).empty())
-    secondButton->hide();
+  if (Trim(caption1).empty()) firstButton->hide();
+  else if (Trim(caption2).empty()) secondButton->hide();
 
   MakeDragSurface(this);
   MakeDragSurface(questionLabel);
@@ -52,14 +50,12 @@ void QuestionBox::Choose(const Text& caption) {
 }
 
 void QuestionBox::closeEvent(QCloseEvent* event) {
-  if (answered_)
-    event->accept();
-  else
-    event->ignore();
+  if (answered_) event->accept();
+  else event->ignore();
 }
 
-Text RunQuestionBox(const ProjectModel& project, std::string_view question,
-                    std::string_view button1, std::string_view button2, QWidget* parent) {
+Text RunQuestionBox(const ProjectModel& project, std::string_view question, std::string_view button1,
+                    std::string_view button2, QWidget* parent) {
   QuestionBox box(project, question, button1, button2, parent);
   box.exec();
   return box.Answer();

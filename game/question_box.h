@@ -33,7 +33,7 @@ class QuestionBox : public GameDialogFrame {
 // ScriptView::AskQuestion answers through it. A question asked while
 // another box is open (a timer's script) opens its own box over it and gets
 // its own answer.
-Text RunQuestionBox(const ProjectModel& project, std::string_view question,
-                    std::string_view button1, std::string_view button2, QWidget* parent = nullptr);
+Text RunQuestionBox(const ProjectModel& project, std::string_view question, std::string_view button1,
+                    std::string_view button2, QWidget* parent = nullptr);
 
 }  // namespace zel

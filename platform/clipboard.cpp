@@ -19,8 +19,7 @@ QWidget* OwningControl(QWidget* w) {
   if (!w) return nullptr;
   QWidget* parent = w->parentWidget();
   if (auto* combo = qobject_cast<QComboBox*>(parent); combo && combo->lineEdit() == w) return combo;
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(parent); area && area->viewport() == w)
-    return area;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(parent); area && area->viewport() == w) return area;
   return w;
 }
 
@@ -43,8 +42,7 @@ QWidget* FocusedControl() {
 std::optional<QString> ControlText(QWidget* control) {
   control = OwningControl(control);
   if (auto* e = qobject_cast<QLineEdit*>(control)) return e->selectedText();
-  if (auto* e = qobject_cast<QPlainTextEdit*>(control))
-    return e->textCursor().selection().toPlainText();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(control)) return e->textCursor().selection().toPlainText();
   if (auto* e = qobject_cast<QTextEdit*>(control)) return e->textCursor().selection().toPlainText();
   if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
   if (auto* l = qobject_cast<QListWidget*>(control)) {

@@ -25,9 +25,9 @@ void ElementButton::SetAlignment(int alignment) {
 
 #define ZEL_COLOUR_SETTER(Name, member) \
   void ElementButton::Name(int32_t colour) { \
-    if (member == colour) return;          \
-    member = colour;                       \
-    update();                              \
+    if (member == colour) return; \
+    member = colour; \
+    update(); \
   }
 ZEL_COLOUR_SETTER(SetBackColor, back_)
 ZEL_COLOUR_SETTER(SetForeColor, fore_)
@@ -36,18 +36,14 @@ ZEL_COLOUR_SETTER(SetForeColorOnMouse, foreOnMouse_)
 ZEL_COLOUR_SETTER(SetForeColorOnFocus, foreOnFocus_)
 #undef ZEL_COLOUR_SETTER
 
-QColor ElementButton::PaintedBack() const {
-  return ToQColor(mouseOver_ ? backOnMouse_ : back_, palette());
-}
+QColor ElementButton::PaintedBack() const { return ToQColor(mouseOver_ ? backOnMouse_ : back_, palette()); }
 
 QColor ElementButton::PaintedFore() const {
   if (mouseOver_) return ToQColor(foreOnMouse_, palette());
   return ToQColor(hasFocus() ? foreOnFocus_ : fore_, palette());
 }
 
-QSize ElementButton::sizeHint() const {
-  return fontMetrics().size(0, text()) + QSize(16, 8);
-}
+QSize ElementButton::sizeHint() const { return fontMetrics().size(0, text()) + QSize(16, 8); }
 
 void ElementButton::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -59,7 +59,8 @@ std::optional<Parsed> Parse(const std::string& file) {
   }
   if (!haveDynamic) return std::nullopt;
   uint64_t strtab = 0, strsz = 0, pathIndex = 0;
-  for (uint64_t off = dyn.p_offset; off + sizeof(Elf64_Dyn) <= dyn.p_offset + dyn.p_filesz; off += sizeof(Elf64_Dyn)) {
+  for (uint64_t off = dyn.p_offset; off + sizeof(Elf64_Dyn) <= dyn.p_offset + dyn.p_filesz;
+       off += sizeof(Elf64_Dyn)) {
     Elf64_Dyn d;
     if (!At(b, off, d) || d.d_tag == DT_NULL) break;
     if (d.d_tag == DT_STRTAB) strtab = d.d_un.d_ptr;

@@ -10,8 +10,8 @@
 namespace zel {
 
 struct ElfRunPath {
-  std::string Path;     // "" when the file carries none
-  bool RunPath = false; // DT_RUNPATH (true) or DT_RPATH (false)
+  std::string Path;      // "" when the file carries none
+  bool RunPath = false;  // DT_RUNPATH (true) or DT_RPATH (false)
 };
 
 // The run path of the file; nullopt when it is no 64-bit little-endian ELF

@@ -2,14 +2,14 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>
 #include <algorithm>
 
 namespace zel {
 
-MsgAnswer QtMessageBoxes::Show(const QString& text, const QString& title, MsgIcon icon,
-                               MsgButtons buttons, QWidget* parent) {
+MsgAnswer QtMessageBoxes::Show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                               QWidget* parent) {
   QMessageBox box(parent);
   box.setWindowTitle(title);
   box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
@@ -35,7 +35,7 @@ MsgAnswer QtMessageBoxes::Show(const QString& text, const QString& title, MsgIco
     default: break;
   }
   // A Yes/No box closed some other way counts as No.
-  return buttons == MsgButtons::Ok ? MsgAnswer::Ok
+  return buttons == MsgButtons::Ok      ? MsgAnswer::Ok
          : buttons == MsgButtons::YesNo ? MsgAnswer::No
                                         : MsgAnswer::Cancel;
 }
@@ -50,7 +50,8 @@ std::optional<QString> QtMessageBoxes::Input(const QString& prompt, const QStrin
   if (auto* edit = box.findChild<QLineEdit*>()) {
     const int text = edit->fontMetrics().horizontalAdvance(defaultText) + 24;
     const QRect screen = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int wanted = std::min(box.sizeHint().width() - edit->sizeHint().width() + text, screen.width() * 9 / 10);
+    const int wanted = std::min(box.sizeHint().width() - edit->sizeHint().width() + text,
+                                screen.width() * 9 / 10);
     if (wanted > box.sizeHint().width()) box.resize(wanted, box.sizeHint().height());
   }
   if (box.exec() != QDialog::Accepted) return std::nullopt;
@@ -73,8 +74,8 @@ MsgAnswer ScriptedMessageBoxes::Show(const QString& text, const QString& title, 
   return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
 }
 
-std::optional<QString> ScriptedMessageBoxes::Input(const QString& prompt, const QString&,
-                                                   const QString&, QWidget*) {
+std::optional<QString> ScriptedMessageBoxes::Input(const QString& prompt, const QString&, const QString&,
+                                                   QWidget*) {
   prompts.push_back(prompt);
   if (inputs.empty()) return std::nullopt;
   bool given = inputs.front().has_value();

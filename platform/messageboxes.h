@@ -17,8 +17,8 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  virtual MsgAnswer Show(const QString& text, const QString& title, MsgIcon icon,
-                         MsgButtons buttons, QWidget* parent = nullptr) = 0;
+  virtual MsgAnswer Show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                         QWidget* parent = nullptr) = 0;
   // The typed answer, or nothing when the box was cancelled.
   virtual std::optional<QString> Input(const QString& prompt, const QString& title,
                                        const QString& defaultText, QWidget* parent = nullptr) = 0;
@@ -37,8 +37,8 @@ class QtMessageBoxes : public MessageBoxes {
  public:
   MsgAnswer Show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
                  QWidget* parent = nullptr) override;
-  std::optional<QString> Input(const QString& prompt, const QString& title,
-                               const QString& defaultText, QWidget* parent = nullptr) override;
+  std::optional<QString> Input(const QString& prompt, const QString& title, const QString& defaultText,
+                               QWidget* parent = nullptr) override;
 };
 // One shared instance for callers that have none of their own.
 QtMessageBoxes& DefaultMessageBoxes();
@@ -59,8 +59,8 @@ class ScriptedMessageBoxes : public MessageBoxes {
 
   MsgAnswer Show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
                  QWidget* parent = nullptr) override;
-  std::optional<QString> Input(const QString& prompt, const QString& title,
-                               const QString& defaultText, QWidget* parent = nullptr) override;
+  std::optional<QString> Input(const QString& prompt, const QString& title, const QString& defaultText,
+                               QWidget* parent = nullptr) override;
 };
 
 }  // namespace zel

@@ -39,8 +39,8 @@ std::optional<Text> QtOptionStore::Read(std::string_view application, std::strin
   return FromQt(v.toString());
 }
 
-void QtOptionStore::Write(std::string_view application, std::string_view section,
-                          std::string_view key, std::string_view value) {
+void QtOptionStore::Write(std::string_view application, std::string_view section, std::string_view key,
+                          std::string_view value) {
   QString file = FileFor(application);
   if (file.isEmpty()) return;
   QSettings s(file, QSettings::IniFormat);

@@ -34,18 +34,18 @@ QColor SystemColour(int index, const QPalette& p) {
     case 8: return p.color(R::Text);             // window text
     case 9: return p.color(R::HighlightedText);  // caption text
     case 10:
-    case 11: return p.color(R::Window);          // borders
-    case 12: return p.color(R::Dark);            // application workspace
+    case 11: return p.color(R::Window);  // borders
+    case 12: return p.color(R::Dark);    // application workspace
     case 13: return p.color(R::Highlight);
     case 14: return p.color(R::HighlightedText);
-    case 15: return p.color(R::Button);          // button face
-    case 16: return p.color(R::Dark);            // button shadow
+    case 15: return p.color(R::Button);  // button face
+    case 16: return p.color(R::Dark);    // button shadow
     case 17: return p.color(QPalette::Disabled, R::Text);
     case 18: return p.color(R::ButtonText);
-    case 19: return p.color(R::Text);            // inactive caption text
-    case 20: return p.color(R::Light);           // button highlight
-    case 21: return p.color(R::Shadow);          // 3D dark shadow
-    case 22: return p.color(R::Midlight);        // 3D light
+    case 19: return p.color(R::Text);      // inactive caption text
+    case 20: return p.color(R::Light);     // button highlight
+    case 21: return p.color(R::Shadow);    // 3D dark shadow
+    case 22: return p.color(R::Midlight);  // 3D light
     case 23: return p.color(R::ToolTipText);
     case 24: return p.color(R::ToolTipBase);
     default: return p.color(R::Button);
@@ -63,8 +63,7 @@ double ScreenWidthTwips() { return PixelsToTwipsX(ScreenRect().width()); }
 double ScreenHeightTwips() { return PixelsToTwipsY(ScreenRect().height()); }
 
 QRect TwipsToPixelRect(double left, double top, double width, double height) {
-  return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
-               TwipsToPixelsY(height));
+  return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
 }
 
 void PlaceTwips(QWidget* widget, double left, double top) {

@@ -209,8 +209,8 @@ MediaReply SdlMediaDevice::Run(std::string_view command) {
   std::string alias = LowerCase(NextWord(rest));
   auto it = slots_.find(alias);
   if (it == slots_.end()) {
-    if (verb == "play" || verb == "pause" || verb == "resume" || verb == "stop" ||
-        verb == "close" || verb == "status")
+    if (verb == "play" || verb == "pause" || verb == "resume" || verb == "stop" || verb == "close" ||
+        verb == "status")
       return Fail(kNotOpen);
     return Fail(kUnknownCommand);
   }

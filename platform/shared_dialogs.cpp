@@ -35,7 +35,8 @@ W* Make(QWidget* parent, const char* name, QRect where) {
 
 // Model texts end lines with CR LF; the text box uses LF.
 QString ToBox(std::string_view text) {
-  return ToQt(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+  return ToQt(text)
+      .replace(QLatin1String("\r\n"), QLatin1String("\n"))
       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 Text FromBox(const QString& text) {
@@ -89,10 +90,8 @@ bool TextEditorDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == textEdit && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      if (key->modifiers() & Qt::ShiftModifier)
-        textEdit->insertPlainText(QStringLiteral("\n"));
-      else
-        Accept();
+      if (key->modifiers() & Qt::ShiftModifier) textEdit->insertPlainText(QStringLiteral("\n"));
+      else Accept();
       return true;
     }
   }
@@ -157,12 +156,12 @@ ListEditorDialog::ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes
 
 void ListEditorDialog::AddItem() {
   if (itemList->count() >= kListEditorMaxItems) {
-    boxes_.Show(QStringLiteral("Max 200 items reached."), QStringLiteral("Error"),
-                MsgIcon::Information, MsgButtons::Ok, this);
+    boxes_.Show(QStringLiteral("Max 200 items reached."), QStringLiteral("Error"), MsgIcon::Information,
+                MsgButtons::Ok, this);
     return;
   }
-  std::optional<QString> answer =
-      boxes_.Input(QStringLiteral("Enter a list item"), QString(), QString(), this);
+  std::optional<QString> answer = boxes_.Input(QStringLiteral("Enter a list item"), QString(), QString(),
+                                               this);
   if (!answer || Trim(FromQt(*answer)).empty()) return;
   itemList->addItem(*answer);
 }
@@ -219,8 +218,9 @@ ColourChooser QtColourChooser() {
 }
 
 OpenFileFilter PictureFileFilter() {
-  return {QStringLiteral("Image Files (bmp, gif, jpg, png)"),
-          {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jp*"), QStringLiteral("*.png")}};
+  return {
+      QStringLiteral("Image Files (bmp, gif, jpg, png)"),
+      {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jp*"), QStringLiteral("*.png")}};
 }
 
 OpenFileChooser QtOpenFileChooser() {
@@ -305,8 +305,10 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
   for (QCheckBox* c : {boldCheck, italicCheck, underlineCheck}) connect(c, &QCheckBox::toggled, this, update);
   for (QRadioButton* o : {alignLeftOption, alignCenterOption, alignRightOption})
     connect(o, &QRadioButton::toggled, this, update);
-  connect(foreColourSwatch, &QPushButton::clicked, this, [this] { ChooseColour(foreColourSwatch, foreColour_); });
-  connect(backColourSwatch, &QPushButton::clicked, this, [this] { ChooseColour(backColourSwatch, backColour_); });
+  connect(foreColourSwatch, &QPushButton::clicked, this,
+          [this] { ChooseColour(foreColourSwatch, foreColour_); });
+  connect(backColourSwatch, &QPushButton::clicked, this,
+          [this] { ChooseColour(backColourSwatch, backColour_); });
   connect(saveButton, &QPushButton::clicked, this, [this] {
     exchange_.FontChoiceResult = kFontChoiceOk;
     accept();
@@ -403,8 +405,7 @@ Text EditTextDialog(DialogExchange& exchange, std::string_view text, QWidget* pa
   return exchange.TextEditorText;
 }
 
-void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& boxes,
-                    QWidget* parent) {
+void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& boxes, QWidget* parent) {
   if (!list) return;
   ListItems items;
   for (int i = 0; i < list->count(); ++i) items.push_back(FromQt(list->item(i)->text()));
@@ -419,8 +420,8 @@ void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& b
   for (const Text& i : back) list->addItem(ToQt(i));
 }
 
-int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject,
-                 ColourChooser chooser, QWidget* parent) {
+int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject, ColourChooser chooser,
+                 QWidget* parent) {
   // Qt widgets expose one font object either way; the flag is kept for the
   // callers that distinguish the two kinds of control.
   (void)useFontObject;

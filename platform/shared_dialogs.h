@@ -48,8 +48,8 @@ class ListEditorDialog : public QDialog {
  public:
   ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes, QWidget* parent = nullptr);
   QListWidget* itemList = nullptr;
-  QPushButton *okButton = nullptr, *addButton = nullptr, *removeButton = nullptr,
-              *clearAllButton = nullptr, *moveUpButton = nullptr, *moveDownButton = nullptr;
+  QPushButton *okButton = nullptr, *addButton = nullptr, *removeButton = nullptr, *clearAllButton = nullptr,
+              *moveUpButton = nullptr, *moveDownButton = nullptr;
 
   void AddItem();
   void RemoveItem();
@@ -86,8 +86,7 @@ OpenFileFilter PictureFileFilter();
 class FontDialog : public QDialog {
   Q_OBJECT
  public:
-  FontDialog(DialogExchange& exchange, ColourChooser chooser = QtColourChooser(),
-             QWidget* parent = nullptr);
+  FontDialog(DialogExchange& exchange, ColourChooser chooser = QtColourChooser(), QWidget* parent = nullptr);
   QListWidget *faceList = nullptr, *sizeList = nullptr;
   QCheckBox *boldCheck = nullptr, *italicCheck = nullptr, *underlineCheck = nullptr;
   QRadioButton *alignLeftOption = nullptr, *alignCenterOption = nullptr, *alignRightOption = nullptr;
@@ -119,8 +118,8 @@ int RunModal(QDialog& dialog);
 Text EditTextDialog(DialogExchange& exchange, std::string_view text, QWidget* parent = nullptr);
 // Edits the list box's items in place; the items come back trimmed and
 // without empty ones even when the dialog is closed without "Ok".
-void EditListDialog(DialogExchange& exchange, QListWidget* list,
-                    MessageBoxes& boxes = DefaultMessageBoxes(), QWidget* parent = nullptr);
+void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& boxes = DefaultMessageBoxes(),
+                    QWidget* parent = nullptr);
 // Copies the control's font and colours into FontChoice, shows the font
 // dialog and returns FontChoiceResult (1 OK, 14 cancelled). The caller
 // applies FontChoice itself. Colours come from the control's "ForeColor" and

@@ -39,9 +39,8 @@ std::vector<SharedLibrary> ProgramLibraries(const std::string& file) {
 std::string QtPluginsFolder() { return QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString(); }
 
 bool StripProgram(const std::string& from, const std::string& to) {
-  return Run(QStringLiteral("strip"),
-             {QStringLiteral("--strip-all"), QStringLiteral("-o"), QString::fromStdString(to),
-              QString::fromStdString(from)});
+  return Run(QStringLiteral("strip"), {QStringLiteral("--strip-all"), QStringLiteral("-o"),
+                                       QString::fromStdString(to), QString::fromStdString(from)});
 }
 
 }  // namespace zel

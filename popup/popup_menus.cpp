@@ -15,8 +15,10 @@ namespace {
 using M = PopupMenuId;
 using E = PopupEntry;
 
-#define ZEL_ROW(menu, entry, caption) {M::menu, #menu, E::entry, #entry, caption}
-#define ZEL_SEP(menu) {M::menu, #menu, E::Separator, "", "-"}
+#define ZEL_ROW(menu, entry, caption) \
+  { M::menu, #menu, E::entry, #entry, caption }
+#define ZEL_SEP(menu) \
+  { M::menu, #menu, E::Separator, "", "-" }
 
 constexpr PopupMenuRow kRows[] = {
     ZEL_ROW(mnudynamics, mnuquantumlock, "Quantum Lock Assignments..."),
@@ -125,9 +127,7 @@ QMenu* PopupMenuHost::Menu(PopupMenuId id) {
 }
 
 void PopupMenuHost::Popup(PopupMenuId id, QPoint globalPos) {
-  Guarded([&] {
-    Menu(id)->popup(globalPos);
-  });
+  Guarded([&] { Menu(id)->popup(globalPos); });
 }
 
 void PopupMenuHost::Dispatch(PopupEntry entry) noexcept {
@@ -140,8 +140,7 @@ void PopupMenuHost::Run(PopupEntry entry) {
   ToolDesignerPopupTarget* td = toolDesigner_;
   QuickListPopupTarget* ql = quickList_;
   switch (entry) {
-    case E::Separator:
-      return;
+    case E::Separator: return;
     case E::mnuquantumlock:
       if (md) md->QuantumLock(PopupMenuDynamicSlot);
       return;
@@ -172,12 +171,8 @@ void PopupMenuHost::Run(PopupEntry entry) {
     case E::mnuselfore:
       if (md) md->ChangeSELForeColor();
       return;
-    case E::mnutransparency:
-      ToggleTransparency();
-      return;
-    case E::mnutborder:
-      ToggleBorder();
-      return;
+    case E::mnutransparency: ToggleTransparency(); return;
+    case E::mnutborder: ToggleBorder(); return;
     case E::mnusetbcolor:
       if (md) md->SetMenuBorderColor();
       return;
@@ -233,12 +228,8 @@ void PopupMenuHost::Run(PopupEntry entry) {
     case E::mnuaddtexttoquicklist:
       if (ql) ql->AddQuickListText();
       return;
-    case E::mnucopy:
-      SetClipboardText(ToQt(PopupText));
-      return;
-    case E::mnupaste:
-      PasteFocused();
-      return;
+    case E::mnucopy: SetClipboardText(ToQt(PopupText)); return;
+    case E::mnupaste: PasteFocused(); return;
   }
 }
 

@@ -51,14 +51,16 @@ inline std::vector<std::string> CutCaptions(QWidget* window) {
       const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
       QSize need;
       if (l->wordWrap()) {
-        need = fm.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap | l->alignment(), text).size();
+        need = fm.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap | l->alignment(), text)
+                   .size();
       } else {
         const QStringList lines = text.split('\n');
         int wide = 0;
         for (const QString& line : lines) wide = std::max(wide, fm.horizontalAdvance(line));
         need = QSize(wide, fm.height() + fm.lineSpacing() * (static_cast<int>(lines.size()) - 1));
       }
-      if (need.width() > room.width() + 1 || need.height() > room.height() + 1) report(w, text, need, room.size());
+      if (need.width() > room.width() + 1 || need.height() > room.height() + 1)
+        report(w, text, need, room.size());
       continue;
     }
     auto* b = qobject_cast<QAbstractButton*>(w);

@@ -21,7 +21,8 @@ namespace zel::testing {
 // focus there, and keys follow the application's focus, so both are waited for.
 inline bool WaitActive(QWidget* window) {
   QWidget* top = window->window();
-  return QTest::qWaitForWindowActive(top) && QTest::qWaitFor([top] { return QApplication::activeWindow() == top; });
+  return QTest::qWaitForWindowActive(top) &&
+         QTest::qWaitFor([top] { return QApplication::activeWindow() == top; });
 }
 
 // Shows a window and makes it the active one, so the focus can move in it.
@@ -124,7 +125,8 @@ inline void WaitForModal() {
 }
 inline bool SomethingHasTheKeyboard() {
   WaitForModal();
-  if (QGuiApplication::focusWindow() || QApplication::focusWidget() || QApplication::activeWindow()) return true;
+  if (QGuiApplication::focusWindow() || QApplication::focusWidget() || QApplication::activeWindow())
+    return true;
   ADD_FAILURE() << "no window has the keyboard";
   return false;
 }

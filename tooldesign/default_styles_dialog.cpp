@@ -55,8 +55,8 @@ DefaultStylesDialog::DefaultStylesDialog(ProjectSettings& settings, ToolSettings
   setFixedSize(TwipsToPixelsX(9405), TwipsToPixelsY(4725));
   styleTabs = MakeTwips<QTabWidget>(this, "SSTab1", {120, 120, 9165, 3960});
   const char* configure[] = {"Command2", "Command5", "Command3", "Command4", "Command6"};
-  QPushButton** buttons[] = {&configureListButton, &configureButtonButton, &configureLabelButton, &configureTextButton,
-                             &configureQonsoleButton};
+  QPushButton** buttons[] = {&configureListButton, &configureButtonButton, &configureLabelButton,
+                             &configureTextButton, &configureQonsoleButton};
   for (StyleKind kind : kStyleKinds) {
     const int i = static_cast<int>(kind);
     auto* page = new QWidget(styleTabs);
@@ -106,8 +106,7 @@ DefaultStylesDialog::DefaultStylesDialog(ProjectSettings& settings, ToolSettings
       ShowSample(kind);
     });
   }
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 }
 
 void DefaultStylesDialog::ShowSample(StyleKind kind) {

@@ -34,8 +34,9 @@ class DefaultStylesDialog : public QDialog {
   QLabel* qonsoleCaption = nullptr;
   QFrame* hoverColourBox = nullptr;  // "Forecolor change on mouseover"
   // "Configure..." of the pages: list, button, label, text and qonsole.
-  QPushButton *configureListButton = nullptr, *configureButtonButton = nullptr, *configureLabelButton = nullptr,
-              *configureTextButton = nullptr, *configureQonsoleButton = nullptr;
+  QPushButton *configureListButton = nullptr, *configureButtonButton = nullptr,
+              *configureLabelButton = nullptr, *configureTextButton = nullptr,
+              *configureQonsoleButton = nullptr;
   QPushButton* closeButton = nullptr;  // "Close"
 
   void Configure(StyleKind kind);

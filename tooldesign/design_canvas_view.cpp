@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -253,9 +253,7 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
       }
       break;
     }
-    case Family::Qonsole:
-      Colours(w, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText);
-      break;
+    case Family::Qonsole: Colours(w, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText); break;
     default: break;
   }
   QRect r = PixelRect(c.Left, c.Top, c.Width, c.Height);
@@ -427,10 +425,8 @@ void DesignCanvasView::mouseMoveEvent(QMouseEvent* event) {
     Hit hit = HitAt(pos);
     if (hit.Index) {
       if (!events_) return;
-      if (hit.Mover)
-        events_->MoverMouseMove(hit.Index);
-      else
-        events_->ElementMouseMove(hit.Index);
+      if (hit.Mover) events_->MoverMouseMove(hit.Index);
+      else events_->ElementMouseMove(hit.Index);
       return;
     }
     QPointF t = ToTwips(pos);

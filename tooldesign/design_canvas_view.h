@@ -35,7 +35,8 @@ class DesignCanvasEvents {
 class DesignCanvasView : public QWidget {
   Q_OBJECT
  public:
-  DesignCanvasView(const DesignCanvas& canvas, DesignCanvasEvents* events = nullptr, QWidget* parent = nullptr);
+  DesignCanvasView(const DesignCanvas& canvas, DesignCanvasEvents* events = nullptr,
+                   QWidget* parent = nullptr);
   ~DesignCanvasView() override;
 
   // Mirrors the canvas: widgets made, changed, moved or removed, and

@@ -82,15 +82,14 @@ void ToolDesignerWindow::AddElementClick() {
 void ToolDesignerWindow::QomboClick() {
   Guarded([&] {
     QomboDialog dialog(
-        designer_, [this](int16_t type, const QomboWidths& widths) {
+        designer_,
+        [this](int16_t type, const QomboWidths& widths) {
           Guarded([&] { designer_.AddQombo(type, widths); });
           SyncCanvas();
         },
         this);
-    if (setup_.RunQombo)
-      setup_.RunQombo(dialog);
-    else
-      RunModal(dialog);
+    if (setup_.RunQombo) setup_.RunQombo(dialog);
+    else RunModal(dialog);
   });
 }
 
@@ -99,7 +98,8 @@ void ToolDesignerWindow::Message(std::string_view title, std::string_view text, 
   boxes_->Show(ToQt(text), caption, BoxIcon(icon), MsgButtons::Ok, this);
 }
 
-Text ToolDesignerWindow::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+Text ToolDesignerWindow::InputBox(std::string_view prompt, std::string_view title,
+                                  std::string_view defaultText) {
   std::optional<QString> answer = boxes_->Input(ToQt(prompt), ToQt(title), ToQt(defaultText), this);
   return answer ? FromQt(*answer) : Text();
 }
@@ -115,9 +115,9 @@ PictureTake ToolDesignerWindow::TakeElementPicture() {
     return {PictureTake::Status::BadName, {}};
   // Decoded before it is copied: a file merely named like a picture, or cut
   // short, is refused.
-  if (namedPicture && !PictureReadsWhole(picked->trimmed()))
-    return {PictureTake::Status::NotAPicture, {}};
-  TakenFile taken = TakeResourceFile(*picked, "uimages", [](std::string_view path) { return IsPictureFile(path); });
+  if (namedPicture && !PictureReadsWhole(picked->trimmed())) return {PictureTake::Status::NotAPicture, {}};
+  TakenFile taken = TakeResourceFile(*picked, "uimages",
+                                     [](std::string_view path) { return IsPictureFile(path); });
   using S = PictureTake::Status;
   switch (taken.Status) {
     case TakeStatus::Taken: return {S::Taken, taken.Title};

@@ -67,8 +67,10 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   setModal(true);
   setFixedSize(TwipsToPixelsX(13800), TwipsToPixelsY(8280));
 
-  Caption(this, "Label2", "Drag the orange box to position your new super Qombo!", {kDrawLeft, 120, 7935, 285});
-  drawingFrame = MakeTwips<QFrame>(this, "Picture1", {kDrawLeft, kDrawTop, kCanvasWidth, kCanvasDesignHeight});
+  Caption(this, "Label2", "Drag the orange box to position your new super Qombo!",
+          {kDrawLeft, 120, 7935, 285});
+  drawingFrame = MakeTwips<QFrame>(this, "Picture1",
+                                   {kDrawLeft, kDrawTop, kCanvasWidth, kCanvasDesignHeight});
   Fill(drawingFrame, ToQColor(designer_.Project().ToolsBackColor));
   drawing = new DesignCanvasView(canvas_, nullptr, drawingFrame);
   drawing->setObjectName(QStringLiteral("drawing"));
@@ -149,7 +151,9 @@ void QomboDialog::ShowBoxPlace() {
   topBox->setText(ToQt(NumberText(static_cast<double>(top_))));
 }
 
-void QomboDialog::BoxDropped(float left, float top) { PlaceBox(SnapToGrid(left, false), SnapToGrid(top, false)); }
+void QomboDialog::BoxDropped(float left, float top) {
+  PlaceBox(SnapToGrid(left, false), SnapToGrid(top, false));
+}
 
 QomboWidths QomboDialog::SampleWidths() const {
   return {static_cast<float>(Twips(typeOneSample).Width), static_cast<float>(Twips(typeTwoSample).Width),
@@ -167,10 +171,8 @@ void QomboDialog::AddClick() {
   for (int i = 0; i < 7; ++i) {
     if (!typeOptions[i]->isChecked()) continue;
     const int16_t type = static_cast<int16_t>(i + 1);
-    if (add_)
-      add_(type, SampleWidths());
-    else
-      designer_.AddQombo(type, SampleWidths());
+    if (add_) add_(type, SampleWidths());
+    else designer_.AddQombo(type, SampleWidths());
     break;
   }
   accept();
@@ -194,7 +196,8 @@ bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
       if (!dragging_) return false;
       dragging_ = false;
       Guarded([&] {
-        BoxDropped(static_cast<float>(PixelsToTwipsX(dragBox->x())), static_cast<float>(PixelsToTwipsY(dragBox->y())));
+        BoxDropped(static_cast<float>(PixelsToTwipsX(dragBox->x())),
+                   static_cast<float>(PixelsToTwipsY(dragBox->y())));
       });
       return true;
     default: return false;

@@ -47,8 +47,8 @@ Text SelectedText(const QListWidget* list) {
 
 }  // namespace
 
-QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsText,
-                                             MessageBoxes& boxes, QWidget* parent)
+QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsText, MessageBoxes& boxes,
+                                             QWidget* parent)
     : QDialog(parent), boxes_(boxes) {
   setObjectName(QStringLiteral("zQonsoleCommands"));
   setWindowTitle(QStringLiteral("Set Qonsole Commands"));
@@ -73,8 +73,8 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   const char* captionNames[] = {"ll(1)", "ll(2)", "ll(3)", "ll(4)"};
   for (int i = 0; i < 4; ++i) {
     const double top = 1080 + 720.0 * i;
-    parameterCaptions[i] =
-        Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1), captionNames[i], 120, top, 1800, 240);
+    parameterCaptions[i] = Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1),
+                                 captionNames[i], 120, top, 1800, 240);
     parameterLinks[i] = Place(new QLabel(page1), labelNames[i], 1980, top, 1380, 240);
     parameterBoxes[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3240, 315);
   }
@@ -108,9 +108,11 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   HideParameters();
   helpString->setText(QStringLiteral("This command does..."));
 
-  connect(actionCommandList, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { ClistClick(); }); });
+  connect(actionCommandList, &QListWidget::itemSelectionChanged, this,
+          [this] { Guarded([this] { ClistClick(); }); });
   connect(addButton, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
-  connect(removeButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveSelectedCommand(); }); });
+  connect(removeButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { RemoveSelectedCommand(); }); });
   connect(saveButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveAndClose(); }); });
   connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { CancelAndClose(); }); });
 }

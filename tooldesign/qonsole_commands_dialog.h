@@ -22,8 +22,7 @@ class QonsoleCommandsDialog : public QDialog {
   Q_OBJECT
  public:
   // `qonsoleCommandsText` is the qonsole's stored cell, key included.
-  QonsoleCommandsDialog(std::string_view qonsoleCommandsText, MessageBoxes& boxes,
-                        QWidget* parent = nullptr);
+  QonsoleCommandsDialog(std::string_view qonsoleCommandsText, MessageBoxes& boxes, QWidget* parent = nullptr);
 
   QListWidget* commandList = nullptr;        // the qonsole's commands
   QTabWidget* commandTabs = nullptr;         // 0 "Default Commands", 1 "Custom Commands"
@@ -65,7 +64,7 @@ class QonsoleCommandsDialog : public QDialog {
 // Shows the editor modally on a qonsole's stored cell and returns the text
 // to store; the empty text means the qonsole keeps its list. Each call
 // opens a fresh dialog.
-Text EditQonsoleCommands(std::string_view qonsoleCommandsText,
-                         MessageBoxes& boxes = DefaultMessageBoxes(), QWidget* parent = nullptr);
+Text EditQonsoleCommands(std::string_view qonsoleCommandsText, MessageBoxes& boxes = DefaultMessageBoxes(),
+                         QWidget* parent = nullptr);
 
 }  // namespace zel

@@ -8,9 +8,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,7 +44,8 @@ class WindowEdge : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::black);
+    const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                       : QColor(Qt::black);
     p.setPen(QPen(ToQColor(ContrastingColour(FromQColor(back))), 1, Qt::DotLine));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
@@ -95,8 +96,8 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
   // shrink it to its title bar.
   setMinimumSize(size());
   pageTabs = Make<QTabWidget>(this, "SSTab1", {0, 0, 13260, 9000});
-  const char* captions[] = {"Tool Style", "Tool Creator", "Menu Config", " Custom Variables",
-                            "Qlob Functions", "Quicklist", "Additional Options", "Help"};
+  const char* captions[] = {"Tool Style",     "Tool Creator", "Menu Config",        " Custom Variables",
+                            "Qlob Functions", "Quicklist",    "Additional Options", "Help"};
   std::array<QWidget*, 8> pages{};
   for (int i = 0; i < 8; ++i) {
     pages[i] = new QWidget(pageTabs);
@@ -116,7 +117,8 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
   Load();
   ConnectElementCreation();
   Guarded([&] { settingsPages_->Loaded(); });
-  connect(pageTabs, &QTabWidget::currentChanged, this, [this](int page) { Guarded([&] { PageChanged(page); }); });
+  connect(pageTabs, &QTabWidget::currentChanged, this,
+          [this](int page) { Guarded([&] { PageChanged(page); }); });
   // Key preview: every key of the window reaches KeyDown first.
   qApp->installEventFilter(this);
 }
@@ -129,7 +131,8 @@ ToolDesignerWindow::~ToolDesignerWindow() {
 // ---------------------------------------------------------------- pages
 
 void ToolDesignerWindow::BuildStylePage(QWidget* page) {
-  Caption(page, "Label1", "Tool window template (drag the handles in Actual Position Mode):", {240, 120, 6000, 255});
+  Caption(page, "Label1",
+          "Tool window template (drag the handles in Actual Position Mode):", {240, 120, 6000, 255});
   templatePicture = Make<QLabel>(page, "Picture1", {240, 360, 2910, 1725});
   templatePicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   templatePicture->setToolTip(QStringLiteral("This is the template graphic for all tools."));
@@ -194,8 +197,8 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   windowEdge_ = new WindowEdge(canvasView);
   windowEdge_->setObjectName(QStringLiteral("windowEdge"));
   windowEdge_->hide();
-  for (QWidget* l :
-       std::initializer_list<QWidget*>{windowEdge_, toolBorder_, frameLeft, frameRight, frameStretch, titleLabel}) {
+  for (QWidget* l : std::initializer_list<QWidget*>{windowEdge_, toolBorder_, frameLeft, frameRight,
+                                                    frameStretch, titleLabel}) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->lower();
   }
@@ -206,7 +209,8 @@ void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {
   adjustingLabel->hide();
   // A caption of its own name cannot show in 255 twips: the button says
   // what it does in a sign that fits, and in full as its tip.
-  growCanvasButton = Boxed<QPushButton>(canvasView, "Command35", "+", {0, kCanvasDesignHeight - 255, 255, 255});
+  growCanvasButton = Boxed<QPushButton>(canvasView, "Command35", "+",
+                                        {0, kCanvasDesignHeight - 255, 255, 255});
   growCanvasButton->setToolTip(QStringLiteral("Make the canvas taller"));
   growCanvasButton->setFocusPolicy(Qt::NoFocus);
   canvasView->AddOverlay(adjustingLabel);
@@ -269,7 +273,8 @@ void ToolDesignerWindow::BuildQlobPage(QWidget* page) {
 }
 
 void ToolDesignerWindow::BuildQuickListPage(QWidget* page) {
-  quickListCheck = Boxed<QCheckBox>(page, "Check7", "Enable Quicklist (Highly Recommended)", {120, 120, 4800, 285});
+  quickListCheck = Boxed<QCheckBox>(page, "Check7", "Enable Quicklist (Highly Recommended)",
+                                    {120, 120, 4800, 285});
   quickList = Make<QFrame>(page, "ql", {120, 600, 3000, 3000});
   quickListBorder = Make<QFrame>(quickList, "qlb", {0, 0, 3000, 3000});
   quickListBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -278,10 +283,11 @@ void ToolDesignerWindow::BuildQuickListPage(QWidget* page) {
 }
 
 void ToolDesignerWindow::BuildOptionsPage(QWidget* page) {
-  auto* hint = Caption(page, "Label13",
-                       "Enter the tool names all in this box that you want hidden. and sorround them with :, for "
-                       "example    :tool1: :tool2: etc.",
-                       {120, 120, 9000, 480});
+  auto* hint = Caption(
+      page, "Label13",
+      "Enter the tool names all in this box that you want hidden. and sorround them with :, for "
+      "example    :tool1: :tool2: etc.",
+      {120, 120, 9000, 480});
   hint->setWordWrap(true);
   Caption(page, "Label16", "(invisible tools should not be at the very top)", {120, 600, 9000, 255});
   hiddenTools = Make<QPlainTextEdit>(page, "Text4", {120, 900, 9000, 375});
@@ -292,10 +298,11 @@ void ToolDesignerWindow::BuildOptionsPage(QWidget* page) {
 
 void ToolDesignerWindow::BuildHelpPage(QWidget* page) {
   helpCheck = Boxed<QCheckBox>(page, "chelp", "Enable in game help", {120, 120, 4800, 285});
-  Caption(page, "Label22",
-          "Each line is one help entry. Use the characters // for an extra line break which will only be shown "
-          "in the game.",
-          {120, 420, 12600, 255});
+  Caption(
+      page, "Label22",
+      "Each line is one help entry. Use the characters // for an extra line break which will only be shown "
+      "in the game.",
+      {120, 420, 12600, 255});
   helpText = Make<QPlainTextEdit>(page, "thelp", {120, 720, 12600, 7320});
 }
 

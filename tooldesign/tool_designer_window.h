@@ -39,7 +39,8 @@ class ToolDesignerWindow;
 class ToolPagesView;
 class ToolSettingsPages;
 
-inline constexpr char kHintSize[] = "To change element width and height use the arrow keys while mouse is over.";
+inline constexpr char kHintSize[] =
+    "To change element width and height use the arrow keys while mouse is over.";
 inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)";
 
 struct ToolDesignerSetup {
@@ -94,7 +95,8 @@ class ToolDesignerWindow : public QWidget,
          *frameStretch = nullptr;
   QLabel *sizeHintLabel = nullptr, *positionHintLabel = nullptr;
   // 2 "Menu Config"
-  QCheckBox *startMenuCheck = nullptr, *sideMenuCheck = nullptr, *topMenuCheck = nullptr, *clockCheck = nullptr;
+  QCheckBox *startMenuCheck = nullptr, *sideMenuCheck = nullptr, *topMenuCheck = nullptr,
+            *clockCheck = nullptr;
   QLineEdit* sideMenuCaption = nullptr;
   QLabel* sideMenuExample = nullptr;
   QPlainTextEdit* topMenuText = nullptr;

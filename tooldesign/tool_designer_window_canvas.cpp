@@ -114,19 +114,45 @@ void ToolDesignerWindow::DeleteButtonClicked() {
 
 // ---------------------------------------------------------------- popup edits
 
-void ToolDesignerWindow::SetTextLabel() { Edit([&] { designer_.SetTextLabel(); }); }
-void ToolDesignerWindow::SetFontLabel() { Edit([&] { designer_.SetFontLabel(); }); }
-void ToolDesignerWindow::SetFontLabelTransparency() { Edit([&] { designer_.SetFontLabelTransparency(); }); }
-void ToolDesignerWindow::CopyProperties() { Edit([&] { designer_.CopyProperties(); }); }
-void ToolDesignerWindow::PasteProperties() { Edit([&] { designer_.PasteProperties(); }); }
-void ToolDesignerWindow::SetQonsoleCommands() { Edit([&] { designer_.SetQonsoleCommands(); }); }
-void ToolDesignerWindow::SetFontqonsole() { Edit([&] { designer_.SetFontqonsole(); }); }
-void ToolDesignerWindow::SetListItems() { Edit([&] { designer_.SetListItems(); }); }
-void ToolDesignerWindow::SetFontList() { Edit([&] { designer_.SetFontList(); }); }
-void ToolDesignerWindow::SetTextText() { Edit([&] { designer_.SetTextText(); }); }
-void ToolDesignerWindow::SetFontText() { Edit([&] { designer_.SetFontText(); }); }
-void ToolDesignerWindow::SetTextButton() { Edit([&] { designer_.SetTextButton(); }); }
-void ToolDesignerWindow::SetFontButton() { Edit([&] { designer_.SetFontButton(); }); }
+void ToolDesignerWindow::SetTextLabel() {
+  Edit([&] { designer_.SetTextLabel(); });
+}
+void ToolDesignerWindow::SetFontLabel() {
+  Edit([&] { designer_.SetFontLabel(); });
+}
+void ToolDesignerWindow::SetFontLabelTransparency() {
+  Edit([&] { designer_.SetFontLabelTransparency(); });
+}
+void ToolDesignerWindow::CopyProperties() {
+  Edit([&] { designer_.CopyProperties(); });
+}
+void ToolDesignerWindow::PasteProperties() {
+  Edit([&] { designer_.PasteProperties(); });
+}
+void ToolDesignerWindow::SetQonsoleCommands() {
+  Edit([&] { designer_.SetQonsoleCommands(); });
+}
+void ToolDesignerWindow::SetFontqonsole() {
+  Edit([&] { designer_.SetFontqonsole(); });
+}
+void ToolDesignerWindow::SetListItems() {
+  Edit([&] { designer_.SetListItems(); });
+}
+void ToolDesignerWindow::SetFontList() {
+  Edit([&] { designer_.SetFontList(); });
+}
+void ToolDesignerWindow::SetTextText() {
+  Edit([&] { designer_.SetTextText(); });
+}
+void ToolDesignerWindow::SetFontText() {
+  Edit([&] { designer_.SetFontText(); });
+}
+void ToolDesignerWindow::SetTextButton() {
+  Edit([&] { designer_.SetTextButton(); });
+}
+void ToolDesignerWindow::SetFontButton() {
+  Edit([&] { designer_.SetFontButton(); });
+}
 // ---------------------------------------------------------------- keys
 
 bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -137,7 +163,8 @@ bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  Edit([&] { designer_.KeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), pageTabs->currentIndex()); });
+  Edit(
+      [&] { designer_.KeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), pageTabs->currentIndex()); });
   if (w == toolList && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
   return false;
 }

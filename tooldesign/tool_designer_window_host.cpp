@@ -20,8 +20,8 @@ void ToolDesignerWindow::DoEvents() {
 }
 
 bool ToolDesignerWindow::AskYesNo(std::string_view title, std::string_view text, Icon icon) {
-  return boxes_->AskYesNo(ToQt(text), ToQt(title), icon == Icon::Critical ? MsgIcon::Critical : MsgIcon::Information,
-                          this);
+  return boxes_->AskYesNo(ToQt(text), ToQt(title),
+                          icon == Icon::Critical ? MsgIcon::Critical : MsgIcon::Information, this);
 }
 
 void ToolDesignerWindow::FocusCanvas() { canvasView->setFocus(Qt::MouseFocusReason); }
@@ -41,7 +41,9 @@ int16_t ToolDesignerWindow::PickFont(FontChoice& choice) {
   return exchange.FontChoiceResult;
 }
 
-Text ToolDesignerWindow::EditText(std::string_view text) { return EditTextDialog(session_.Exchange, text, this); }
+Text ToolDesignerWindow::EditText(std::string_view text) {
+  return EditTextDialog(session_.Exchange, text, this);
+}
 
 ListItems ToolDesignerWindow::EditList(const ListItems& items) {
   DialogExchange& exchange = session_.Exchange;

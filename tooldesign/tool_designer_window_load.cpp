@@ -88,8 +88,8 @@ void ToolDesignerWindow::LoadPageLists() {
   Guarded([&] { helpCheck->setChecked(p.HelpOn); });
   Guarded([&] { hiddenTools->setPlainText(ToQt(p.HiddenTools)); });
   Guarded([&] {
-    for (const char* trigger : {"open", "activate", "close", "every1second", "every2seconds", "every10seconds",
-                                "every60seconds"})
+    for (const char* trigger :
+         {"open", "activate", "close", "every1second", "every2seconds", "every10seconds", "every60seconds"})
       triggerList->addItem(QString::fromLatin1(trigger));
   });
   Guarded([&] {
@@ -135,7 +135,8 @@ void ToolDesignerWindow::LoadToolStyle() {
   Guarded([&] {
     MoveTwips(templateCaption, p.ToolsTitleLeft, p.ToolsTitleTop);
     MoveTwips(templateDivider, p.ToolsDividerLeft, 0);
-    MoveTwips(templateClose, PixelsToTwipsX(templatePicture->width()) - p.ToolsExitReverseLeft, p.ToolsExitTop);
+    MoveTwips(templateClose, PixelsToTwipsX(templatePicture->width()) - p.ToolsExitReverseLeft,
+              p.ToolsExitTop);
   });
   Guarded([&] {
     if (p.ToolsBorder) borderCheck->setChecked(true);
@@ -243,7 +244,8 @@ void ToolDesignerWindow::PlaceToolFrame() {
   const QPixmap left = templatePicture->pixmap();
   const double pieceWidth = left.isNull() ? 0 : PixelsToTwipsX(left.width());
   const double pieceHeight = left.isNull() ? 0 : PixelsToTwipsY(left.height());
-  const SchemeLayout s = settingsPages_->Pages().SetScheme(static_cast<float>(width), static_cast<float>(pieceWidth));
+  const SchemeLayout s = settingsPages_->Pages().SetScheme(static_cast<float>(width),
+                                                           static_cast<float>(pieceWidth));
   SetTwips(frameLeft, {s.LeftX, 0, pieceWidth, pieceHeight});
   SetTwips(frameRight, {s.RightX, 0, pieceWidth, pieceHeight});
   // The band keeps the stretch picture's own height, stretched only across.
@@ -285,8 +287,8 @@ void ToolDesignerWindow::ApplyMenuChecks() {
   topMenuPreview->setVisible(topMenuCheck->isChecked());
   toolsPreview->setVisible(sideMenuCheck->isChecked());
   startPreview->setVisible(startMenuCheck->isChecked());
-  settingsPages_->Pages().ApplyMenuChecks(startMenuCheck->isChecked(), sideMenuCheck->isChecked(), topMenuCheck->isChecked(),
-                                 FormLoading);
+  settingsPages_->Pages().ApplyMenuChecks(startMenuCheck->isChecked(), sideMenuCheck->isChecked(),
+                                          topMenuCheck->isChecked(), FormLoading);
 }
 
 // ---------------------------------------------------------------- lists

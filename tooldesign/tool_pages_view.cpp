@@ -72,9 +72,10 @@ void ToolPagesView::BuildCreator() {
   QWidget* page = w_.pageTabs->widget(kToolCreatorTab);
   SetTwips(w_.newToolName, {120, 3060, 1560, 315});
   addToolButton = Button(page, "Command6", "Add", {1740, 3060, 580, 315});
-  moveUpButton = PictureButton(page, "Command8", QStyle::SP_ArrowUp, "Move selected item up", {1380, 30, 285, 255});
-  moveDownButton =
-      PictureButton(page, "Command21", QStyle::SP_ArrowDown, "Move selected item down", {1710, 30, 285, 255});
+  moveUpButton = PictureButton(page, "Command8", QStyle::SP_ArrowUp, "Move selected item up",
+                               {1380, 30, 285, 255});
+  moveDownButton = PictureButton(page, "Command21", QStyle::SP_ArrowDown, "Move selected item down",
+                                 {1710, 30, 285, 255});
   moveTopButton = Button(page, "Command20", "", {2040, 30, 285, 255});
   moveTopButton->setText(QStringLiteral("\u2912"));  // an arrow up to a bar
   moveTopButton->setToolTip(QStringLiteral("Move selected item to top"));
@@ -147,8 +148,9 @@ void ToolPagesView::BuildVariables() {
   Caption(page, "Label22", "Array Variable:  $myarray(5)", {5760, 3540, 4800, 255});
   connect(addVariableButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddVariable(); }); });
   connect(removeVariableButton, &QPushButton::clicked, this, [this] { Guarded([&] { RemoveVariable(); }); });
-  connect(specialVarsButton, &QPushButton::clicked, this,
-          [this] { Guarded([&] { Message("Special Variables", pages_.SpecialVariables(), Icon::Information); }); });
+  connect(specialVarsButton, &QPushButton::clicked, this, [this] {
+    Guarded([&] { Message("Special Variables", pages_.SpecialVariables(), Icon::Information); });
+  });
 }
 
 void ToolPagesView::ReLoadVars() {
@@ -188,7 +190,8 @@ void ToolPagesView::RemoveVariable() {
   pages_.VariableIndex = w_.variableList->currentRow();
   const int before = static_cast<int>(pages_.Variables.size());
   pages_.RemoveSelectedVariable();
-  if (static_cast<int>(pages_.Variables.size()) == before && pages_.VariableIndex == w_.variableList->currentRow())
+  if (static_cast<int>(pages_.Variables.size()) == before &&
+      pages_.VariableIndex == w_.variableList->currentRow())
     return;
   ShowVariables();
   QSignalBlocker quiet(w_.variableList);
@@ -214,7 +217,8 @@ void ToolPagesView::BuildQlobs() {
   w_.saveEditsButton->setEnabled(false);
 
   connect(w_.qlobList, &QListWidget::itemClicked, this, [this] { Guarded([&] { QlobClicked(); }); });
-  connect(w_.qlobList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([&] { QlobDoubleClicked(); }); });
+  connect(w_.qlobList, &QListWidget::itemDoubleClicked, this,
+          [this] { Guarded([&] { QlobDoubleClicked(); }); });
   connect(w_.qlobCode, &QPlainTextEdit::textChanged, this, [this] { w_.saveEditsButton->setEnabled(true); });
   connect(w_.qlobFunctions, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { Guarded([&] { InsertFunctionTemplate(w_.qlobFunctions->itemText(index)); }); });

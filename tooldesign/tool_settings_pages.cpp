@@ -95,17 +95,19 @@ void ToolSettingsPages::BuildButtons() {
   SetTwips(w_.toolsPreview, {0, 300, 960, 2280});
   w_.startPreview->setParent(menuPreview);
   SetTwips(w_.startPreview, {0, 2580, 960, 300});
-  for (QLabel* i : {w_.startPreview, w_.toolsPreview, w_.topMenuPreview}) Paint(i, QPalette::Window, 0xC0C0C0);
+  for (QLabel* i : {w_.startPreview, w_.toolsPreview, w_.topMenuPreview})
+    Paint(i, QPalette::Window, 0xC0C0C0);
 
   QWidget* quick = Page(w_, 5);
   quickBackButton = Button(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
   quickBorderButton = Button(quick, "Command27", "Change Border Color", {3360, 1080, 3000, 375});
   quickSelButton = Button(quick, "Command29", "Change Sel Back Color", {3360, 1560, 3000, 375});
-  quickFontButton =
-      Button(quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4800, 375});
+  quickFontButton = Button(quick, "Command28", "Change Font... (only forecolor can be changed)",
+                           {3360, 2040, 4800, 375});
 
   QWidget* options = Page(w_, 6);
-  startupButton = Button(options, "Command19", "Assign Startup Commands and Properties", {120, 1800, 4200, 375});
+  startupButton = Button(options, "Command19", "Assign Startup Commands and Properties",
+                         {120, 1800, 4200, 375});
   lockedImageButton = Button(options, "Command18", "Set Tool Locked Image", {120, 2640, 2400, 375});
 
   saveHelpButton = Button(Page(w_, 7), "Command30", "Save", {120, 8160, 1200, 375});
@@ -158,10 +160,12 @@ void ToolSettingsPages::Connect() {
   connect(w_.helpCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetHelpOn(on); });
   connect(w_.sideMenuCaption, &QLineEdit::textChanged, this,
           [this](const QString& text) { Guarded([&] { pages_.SetCaption(FromQt(text)); }); });
-  connect(w_.hiddenTools, &QPlainTextEdit::textChanged, this,
-          [this] { Guarded([&] { pages_.SetHiddenTools(FromQt(w_.hiddenTools->toPlainText()), w_.FormLoading); }); });
-  connect(w_.helpText, &QPlainTextEdit::textChanged, this,
-          [this] { Guarded([&] { pages_.SaveNewHelp(FromQt(w_.helpText->toPlainText()), w_.FormLoading); }); });
+  connect(w_.hiddenTools, &QPlainTextEdit::textChanged, this, [this] {
+    Guarded([&] { pages_.SetHiddenTools(FromQt(w_.hiddenTools->toPlainText()), w_.FormLoading); });
+  });
+  connect(w_.helpText, &QPlainTextEdit::textChanged, this, [this] {
+    Guarded([&] { pages_.SaveNewHelp(FromQt(w_.helpText->toPlainText()), w_.FormLoading); });
+  });
 }
 
 void ToolSettingsPages::Loaded() {
@@ -214,12 +218,8 @@ void ToolSettingsPages::UpdatePicture(PicturePick which) {
     case PicturePick::Stretcher:
       w_.stretchPicture->setPixmap(ResourcePicture("toolstyle", p.ToolsImageStretcher));
       break;
-    case PicturePick::Icon:
-      w_.toolIcon->setPixmap(ResourcePicture("uimages", p.ToolsIconFile));
-      break;
-    case PicturePick::Lock:
-      w_.lockedIcon->setPixmap(ResourcePicture("uimages", p.ToolsLockFile));
-      break;
+    case PicturePick::Icon: w_.toolIcon->setPixmap(ResourcePicture("uimages", p.ToolsIconFile)); break;
+    case PicturePick::Lock: w_.lockedIcon->setPixmap(ResourcePicture("uimages", p.ToolsLockFile)); break;
   }
 }
 
@@ -293,9 +293,7 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- Menu Config, Quicklist
 
-void ToolSettingsPages::ApplyMenuChecks() {
-  w_.ApplyMenuChecks();
-}
+void ToolSettingsPages::ApplyMenuChecks() { w_.ApplyMenuChecks(); }
 
 void ToolSettingsPages::ShowColours() {
   const ProjectModel& p = w_.Session().Project;

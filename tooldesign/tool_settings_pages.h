@@ -29,7 +29,8 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   ToolSettings& Pages() { return pages_; }
 
   // "Tool Style"
-  QPushButton *updateTemplateButton = nullptr, *updateStretchButton = nullptr;  // "Update": template, stretch picture
+  QPushButton *updateTemplateButton = nullptr,
+              *updateStretchButton = nullptr;  // "Update": template, stretch picture
   QPushButton *narrowBorderButton = nullptr, *widenBorderButton = nullptr, *borderColourButton = nullptr;
   // "Menu Config"
   QPushButton *sideMenuFontButton = nullptr, *saveTopMenuButton = nullptr;

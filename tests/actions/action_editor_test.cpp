@@ -20,8 +20,8 @@
 
 #include "action_fixture.h"
 #include "core/files.h"
-#include "platform/clipboard.h"
 #include "person_input.h"
+#include "platform/clipboard.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -165,7 +165,8 @@ TEST_F(ActionEditor, LongAssignedLinesScrollIntoView) {
       w.assignedList->insertItem(1, ToQt(longLine));
       QApplication::processEvents();
     }
-    EXPECT_GT(w.assignedList->visualItemRect(w.assignedList->item(1)).width(), w.assignedList->viewport()->width());
+    EXPECT_GT(w.assignedList->visualItemRect(w.assignedList->item(1)).width(),
+              w.assignedList->viewport()->width());
     EXPECT_GT(w.assignedList->horizontalScrollBar()->maximum(), 0);
   }
 }
@@ -348,8 +349,8 @@ TEST_F(ActionEditor, CopyAndPasteThroughTheClipboard) {
   EXPECT_EQ(w.assignedList->count(), 3);
   EXPECT_EQ(host.boxes.shown.back().title, QStringLiteral("Paste"));
   w.pasteButton->click();
-  EXPECT_EQ(ItemsOf(w.assignedList), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]", "     FOR $v = 1 TO 2",
-                                         "     PRINT [a]", "     NEXT $v"}));
+  EXPECT_EQ(ItemsOf(w.assignedList), (ListItems{"     OPEN  [scanner]", "~A", "_GOTO  [A]",
+                                                "     FOR $v = 1 TO 2", "     PRINT [a]", "     NEXT $v"}));
   // The file the paste once went through is not written.
   EXPECT_FALSE(FileExists(JoinPath(AppFolder(), "tmp2.dat")));
 }
@@ -375,7 +376,8 @@ TEST_F(ActionEditor, ValueButtons) {
   EXPECT_EQ(host.boxes.shown.back().text, QLatin1String(kNoBackquote));
   w.customButtons[1]->click();
   w.customButtons[1]->click();
-  EXPECT_TRUE(host.boxes.shown.back().text.startsWith(QLatin1String("A value cannot contain the [ character")));
+  EXPECT_TRUE(
+      host.boxes.shown.back().text.startsWith(QLatin1String("A value cannot contain the [ character")));
   w.customButtons[1]->click();
   EXPECT_EQ(ItemsOf(w.boxLists[1]), (ListItems{"mailqonsole", " custom one ", "relay (old)"}));
   // A custom value goes into the line whole, parentheses and all.
@@ -451,7 +453,8 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
     if (!*c.shown) {
       ASSERT_EQ(host.boxes.shown.size(), 1u);
       EXPECT_EQ(host.boxes.shown[0].title, QStringLiteral("Note"));
-      EXPECT_TRUE(host.boxes.shown[0].text.contains(QLatin1String(c.refusal))) << FromQt(host.boxes.shown[0].text);
+      EXPECT_TRUE(host.boxes.shown[0].text.contains(QLatin1String(c.refusal)))
+          << FromQt(host.boxes.shown[0].text);
       EXPECT_EQ(w.assignedList->count(), 0);
       EXPECT_EQ(w.boxTexts[2]->text(), QString::fromLatin1(c.typed)) << "the typed value stays to be mended";
       continue;
@@ -559,8 +562,7 @@ TEST_F(ActionEditor, CancelEscapeAndCloseBoxHandBackCancel) {
   const Text original = call.ActionEditorText;
   int step = 0;
   for (auto close : std::vector<std::function<void(ActionEditorWindow*)>>{
-           [](ActionEditorWindow* w) { w->cancelButton->click(); },
-           [](ActionEditorWindow* w) { w->close(); },
+           [](ActionEditorWindow* w) { w->cancelButton->click(); }, [](ActionEditorWindow* w) { w->close(); },
            [](ActionEditorWindow*) { Key(Qt::Key_Escape); }}) {
     SCOPED_TRACE(step++);
     call.ActionEditorText = original;
@@ -579,7 +581,8 @@ TEST_F(ActionEditor, BadCallsOpen) {
     ActionEditorWindow w(call, host);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Assign Actions [ -> ]"));
     w.Save();
-    EXPECT_EQ(call.ActionEditorText, Text(text) == "no prefix at all" ? "action:     no prefix at all`" : "action:");
+    EXPECT_EQ(call.ActionEditorText,
+              Text(text) == "no prefix at all" ? "action:     no prefix at all`" : "action:");
   }
 }
 

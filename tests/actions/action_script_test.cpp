@@ -32,9 +32,13 @@ TEST(ActionScript, LoadsAndSavesBackByteForByte) {
   } cases[] = {
       {"command, label, jump", three, {"     OPEN  [scanner]", "~A", "_GOTO  [A]"}, three},
       {"command without indent", "action:OPEN  [x]`", {"     OPEN  [x]"}, "action:     OPEN  [x]`"},
-      {"for inside a message stays in", "action:MESSAGE  [a] [for you]`", {"MESSAGE  [a] [for you]"},
+      {"for inside a message stays in",
+       "action:MESSAGE  [a] [for you]`",
+       {"MESSAGE  [a] [for you]"},
        "action:MESSAGE  [a] [for you]`"},
-      {"loops", "FOR $v = 1 TO 3`     PRINT  [x]`NEXT $v`", {"FOR $v = 1 TO 3", "     PRINT  [x]", "NEXT $v"},
+      {"loops",
+       "FOR $v = 1 TO 3`     PRINT  [x]`NEXT $v`",
+       {"FOR $v = 1 TO 3", "     PRINT  [x]", "NEXT $v"},
        "action:FOR $v = 1 TO 3`     PRINT  [x]`NEXT $v`"},
       {"empty", "", {}, "action:"},
       {"only backquotes", "action:````", {}, "action:"},
@@ -150,7 +154,8 @@ TEST_F(ActionModel, BoxPlansFollowTheParameterKinds) {
       {"RETURN_ASK [:QUESTION] [:ANSWER-OPTION-1] [:ANSWER-OPTION-2] [:EXIT-ON-NO+CANCEL+CLOSE]",
        true,
        {"TPgeneral", "TPgeneral", "TPgeneral", "L{*Disabled,Enabled}U", "-"},
-       {"1-[:QUESTION]", "2-[:ANSWER-OPTION-1]", "3-[:ANSWER-OPTION-2]", "4-[:EXIT-ON-NO+CANCEL+CLOSE]", "5-"}},
+       {"1-[:QUESTION]", "2-[:ANSWER-OPTION-1]", "3-[:ANSWER-OPTION-2]", "4-[:EXIT-ON-NO+CANCEL+CLOSE]",
+        "5-"}},
       {"MOVE [:TOOL] [:LEFT] [:TOP] [:REVERSE-LEFT] [:REVERSE-TOP]",
        false,
        {"L{*Mail,Mailbox,Scanner}U", "TPgeneral", "TPgeneral", "L{false,true}U", "L{false,true}U"},
@@ -160,12 +165,18 @@ TEST_F(ActionModel, BoxPlansFollowTheParameterKinds) {
        false,
        {"L{*Mail,Mailbox,Scanner}U", "L{}U", "L{}U", "-", "-"},
        {}},
-      {"CONSOLE_PRINT [:CONSOLE] [:TEXT] [:COLOR]", false, {"L{mailqonsole}PqonsoleU", "TPgeneral", "TOPgeneral", "-", "-"}, {}},
+      {"CONSOLE_PRINT [:CONSOLE] [:TEXT] [:COLOR]",
+       false,
+       {"L{mailqonsole}PqonsoleU", "TPgeneral", "TOPgeneral", "-", "-"},
+       {}},
       {"QLOB_COUNTER [:QLOB-FINALE] [:QLOB-INTERVAL] [:START-VARIABLE] [:SPEED-MS*10] [:AUDIO]",
        false,
        {"L{_NONE,SCAN}U", "L{_NONE,SCAN}U", "L{_$money,_$arr(?)}U", "TPgeneral", "TFPgeneral"},
        {}},
-      {"RETURN_SERVER_PROPERTY [:HOSTNAME-OR-IP] [:SERVER-PROPERTY]", true, {"TPgeneral", "TSPgeneral", "-", "-", "-"}, {}},
+      {"RETURN_SERVER_PROPERTY [:HOSTNAME-OR-IP] [:SERVER-PROPERTY]",
+       true,
+       {"TPgeneral", "TSPgeneral", "-", "-", "-"},
+       {}},
       {"LIST_ADD [:LIST] [:TEXT]", false, {"L{*inboxlist ()}U", "TPgeneral", "-", "-", "-"}, {}},
   };
   for (const Case& c : cases) {
@@ -244,21 +255,28 @@ TEST(ActionScript, BuilderWritesTheLineForms) {
       {"result list disabled", disabledResult, {"     OPEN  [Mail]"}},
       {"bare command", Request("EXIT_GAME", {}), {"     EXIT_GAME "}},
       {"bare with condition", Request("EXIT_GAME", {}, "$a = 1"), {"     EXIT_GAME {$a = 1}"}},
-      {"condition", Request("CLOSE_DISABLE", {Listed("Mail")}, "$a > 2"), {"     CLOSE_DISABLE  [Mail] {$a > 2}"}},
-      {"element item", Request("ELEMENT_HIDE", {Listed("Mail"), Listed("sendbutton (Send)")}),
+      {"condition",
+       Request("CLOSE_DISABLE", {Listed("Mail")}, "$a > 2"),
+       {"     CLOSE_DISABLE  [Mail] {$a > 2}"}},
+      {"element item",
+       Request("ELEMENT_HIDE", {Listed("Mail"), Listed("sendbutton (Send)")}),
        {"     ELEMENT_HIDE  [Mail] [sendbutton]"}},
-      {"typed text as typed, trimmed", Request("MESSAGE", {Typed(" Denied, code 5 "), Typed("at 12.30")}),
+      {"typed text as typed, trimmed",
+       Request("MESSAGE", {Typed(" Denied, code 5 "), Typed("at 12.30")}),
        {"     MESSAGE  [Denied, code 5] [at 12.30]"}},
-      {"element of an array keeps its index", Request("ELEMENT_HIDE", {Listed("Mail"), Listed("button77(3) (Three)")}),
+      {"element of an array keeps its index",
+       Request("ELEMENT_HIDE", {Listed("Mail"), Listed("button77(3) (Three)")}),
        {"     ELEMENT_HIDE  [Mail] [button77(3)]"}},
       {"empty values", Request("MESSAGE", {Typed(""), Listed("")}), {"     MESSAGE  [] []"}},
       {"not used ends the arguments",
-       Request("CALC", {Typed("1"), Listed("NOT USED"), Typed("2")}), {"     CALC  [1]"}},
+       Request("CALC", {Typed("1"), Listed("NOT USED"), Typed("2")}),
+       {"     CALC  [1]"}},
       {"custom not used", Request("CALC", {Listed("is not used here"), Typed("2")}), {"     CALC "}},
       {"jump", Request("_GOTO", {Typed("the end")}), {"_GOTO  [THE END]", "~THE END"}},
       {"jump with condition", Request("_GOTO", {Typed("top")}, "$a = x"), {"_GOTO  [TOP] {$A = X}", "~TOP"}},
       {"jump and label share the tag", Request("_GOTO", {Typed("a:b! (x)")}), {"_GOTO  [AB]", "~AB"}},
-      {"loop keeps its bounds", Request("_FOR", {Typed(" 1 "), Typed(" $max ")}, "$a = 1"),
+      {"loop keeps its bounds",
+       Request("_FOR", {Typed(" 1 "), Typed(" $max ")}, "$a = 1"),
        {"FOR $v = 1 TO $max", "NEXT $v"}},
   };
   for (const Case& c : cases) {
@@ -305,9 +323,10 @@ TEST(ActionScript, TypedValuesReachTheLineWholeOrAreRefused) {
     const char* refusal;  // a part of the note that names the character
     const char* reason;   // a part of the note that says why
   } cases[] = {
-      {"opening bracket", Request("MESSAGE", {Typed("Relay [7] says"), Typed("x")}), "", "box 1 cannot contain the [",
+      {"opening bracket", Request("MESSAGE", {Typed("Relay [7] says"), Typed("x")}), "",
+       "box 1 cannot contain the [", "end"},
+      {"closing bracket", Request("MESSAGE", {Typed("t"), Typed("a ] b")}), "", "box 2 cannot contain the ]",
        "end"},
-      {"closing bracket", Request("MESSAGE", {Typed("t"), Typed("a ] b")}), "", "box 2 cannot contain the ]", "end"},
       {"backquote", Request("MESSAGE", {Typed("a`b")}), "", "the ` character", "end of a script line"},
       {"brace", Request("MESSAGE", {Typed("{x}")}), "", "the { character", "condition"},
       {"colon", Request("MESSAGE", {Typed("at 12:30")}), "", "the : character", "written as ;"},
@@ -321,24 +340,28 @@ TEST(ActionScript, TypedValuesReachTheLineWholeOrAreRefused) {
        "     MESSAGE  [Server (main) is down]", "", ""},
       {"a variable inside the parentheses", Request("MESSAGE", {Typed("Lives ($lives) left")}),
        "     MESSAGE  [Lives ($lives) left]", "", ""},
-      {"typed array reference", Request("MESSAGE", {Typed("t"), Typed("$arr($i)")}), "     MESSAGE  [t] [$arr($i)]",
-       "", ""},
-      {"array reference with text after it", Request("MESSAGE", {Typed("$arr(1)x")}), "", "( before a )", "array"},
+      {"typed array reference", Request("MESSAGE", {Typed("t"), Typed("$arr($i)")}),
+       "     MESSAGE  [t] [$arr($i)]", "", ""},
+      {"array reference with text after it", Request("MESSAGE", {Typed("$arr(1)x")}), "", "( before a )",
+       "array"},
       {"parenthesis left open", Request("MESSAGE", {Typed("smile (")}), "     MESSAGE  [smile (]", "", ""},
       {"closing before opening", Request("MESSAGE", {Typed("a) b (c")}), "     MESSAGE  [a) b (c]", "", ""},
       {"arithmetic is read whole", WithResult(Request("RETURN_COMPLEX", {Typed("($a + 1) * 2")}), "_$x"),
        "     _$x = RETURN_COMPLEX  [($a + 1) * 2]", "", ""},
-      {"a file name", Request("PLAY_SOUND", {Typed("beep (1).wav", "audio")}), "     PLAY_SOUND  [beep (1).wav]",
-       "", ""},
-      {"a file name with a bracket", Request("PLAY_SOUND", {Typed("beep[1].wav", "audio")}), "", "the [", "end"},
-      {"custom list value whole", Request("OPEN", {ListedWhole("Main (old)")}), "     OPEN  [Main (old)]", "", ""},
-      {"picked array reference in a list", Request("LIST_ADD", {Listed("inboxlist ()"), ListedWhole("$arr(?)")}),
+      {"a file name", Request("PLAY_SOUND", {Typed("beep (1).wav", "audio")}),
+       "     PLAY_SOUND  [beep (1).wav]", "", ""},
+      {"a file name with a bracket", Request("PLAY_SOUND", {Typed("beep[1].wav", "audio")}), "", "the [",
+       "end"},
+      {"custom list value whole", Request("OPEN", {ListedWhole("Main (old)")}), "     OPEN  [Main (old)]", "",
+       ""},
+      {"picked array reference in a list",
+       Request("LIST_ADD", {Listed("inboxlist ()"), ListedWhole("$arr(?)")}),
        "     LIST_ADD  [inboxlist] [$arr(?)]", "", ""},
       {"picked result of an array", WithResult(Request("RETURN_LENGTH", {Typed("abc")}), "box(3)", true),
        "     box(3) = RETURN_LENGTH  [abc]", "", ""},
       {"custom list value with a bracket", Request("OPEN", {ListedWhole("a[b")}), "", "the [", "end"},
-      {"loop bound with a bracket", Request("_FOR", {Typed("1"), Typed("[5]")}), "", "stop value cannot contain the [",
-       "end"},
+      {"loop bound with a bracket", Request("_FOR", {Typed("1"), Typed("[5]")}), "",
+       "stop value cannot contain the [", "end"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -385,10 +408,11 @@ TEST(ActionScript, VariablesTheGameLeavesOutsideTheFirstParentheses) {
     EXPECT_EQ(ValueRefusal(c.value, ValueUse::WholeText, false), "");
     EXPECT_EQ(ValueRefusal(c.value, ValueUse::Name, false), "");
   }
-  EXPECT_EQ(ValueRefusal("Lives ($lives) left, $name", ValueUse::Text, false, "The value of box 2"),
-            "The value of box 2 cannot use $name outside the first ( ): the game reads a text with a ( before a ) as "
-            "an array name and replaces variables only inside the first ( ), so $name would stay as typed. Leave out "
-            "the parentheses, or move $name inside the first ( ).");
+  EXPECT_EQ(
+      ValueRefusal("Lives ($lives) left, $name", ValueUse::Text, false, "The value of box 2"),
+      "The value of box 2 cannot use $name outside the first ( ): the game reads a text with a ( before a ) as "
+      "an array name and replaces variables only inside the first ( ), so $name would stay as typed. Leave out "
+      "the parentheses, or move $name inside the first ( ).");
 }
 
 TEST(ActionScript, LineListEdits) {
@@ -441,7 +465,8 @@ TEST(ActionScript, CopyAndPaste) {
 
   LineList m{{"x"}, 0};
   PasteLines(m, "FOR $v = 1 TO 2\r:\n\n   \rPRINT [a]`_GOTO [B]`~B\nNEXT $v");
-  EXPECT_EQ(m.Items, (ListItems{"x", "     FOR $v = 1 TO 2", "     PRINT [a]", "_GOTO [B]", "~B", "     NEXT $v"}));
+  EXPECT_EQ(m.Items,
+            (ListItems{"x", "     FOR $v = 1 TO 2", "     PRINT [a]", "_GOTO [B]", "~B", "     NEXT $v"}));
   LineList big;
   PasteLines(big, Text(1 << 20, 'y'));
   EXPECT_EQ(big.Items.size(), 1u);

@@ -31,7 +31,8 @@ class DrawingHost : public ActionEditorHost {
   MessageBoxes& Boxes() override { return boxes; }
   Text SelectedTool() override { return "Mail"; }
   void AddNewVariable(std::string_view, std::string_view) override {}
-  std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool, const ToolDrawOptions& o) override {
+  std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
+                                     const ToolDrawOptions& o) override {
     return DrawToolForPicker(surface, project, tool, o);
   }
 };
@@ -108,7 +109,7 @@ TEST_F(Picker, EveryKindPicksTheWayItShould) {
     const char* picked;
   } cases[] = {
       {2, Qt::LeftButton, "status"},
-      {3, Qt::LeftButton, "con"},  // a qonsole is pickable
+      {3, Qt::LeftButton, "con"},     // a qonsole is pickable
       {4, Qt::RightButton, "inbox"},  // a list by any button going down
       {8, Qt::LeftButton, "pic"},     // an image without its picture
   };
@@ -146,7 +147,8 @@ TEST_F(Picker, DoubleClickPicksAVariable) {
   auto [value, caption] = Run("Mail", [](ElementPicker* d) {
     ASSERT_EQ(d->variableList->count(), 2);
     EXPECT_EQ(d->variableList->item(1)->text(), "$Arr(?)");
-    DoubleClick(d->variableList->viewport(), d->variableList->visualItemRect(d->variableList->item(1)).center());
+    DoubleClick(d->variableList->viewport(),
+                d->variableList->visualItemRect(d->variableList->item(1)).center());
   });
   EXPECT_EQ(value, "$arr(?)");
   EXPECT_EQ(caption, "mail");
@@ -183,7 +185,8 @@ TEST_F(Picker, AToolOfNoNameStillOffersVariables) {
     EXPECT_EQ(d->toolList->count(), 0);
     EXPECT_EQ(d->toolList->currentRow(), -1);
     EXPECT_TRUE(d->Drawn().empty());
-    DoubleClick(d->variableList->viewport(), d->variableList->visualItemRect(d->variableList->item(0)).center());
+    DoubleClick(d->variableList->viewport(),
+                d->variableList->visualItemRect(d->variableList->item(0)).center());
   });
   EXPECT_EQ(value, "$money");
   EXPECT_EQ(caption, "nothing here");
@@ -246,7 +249,8 @@ TEST_F(Condition, OperandsTheGameWouldMisreadAreRefused) {
   struct Case {
     const char *left, *right, *refusal;
   } cases[] = {
-      {"$a<", "5", "The left operand cannot contain the < character: the game reads <, > and = as the comparison"},
+      {"$a<", "5",
+       "The left operand cannot contain the < character: the game reads <, > and = as the comparison"},
       {"$name", "x=y", "The right operand cannot contain the = character"},
       {"$a", "{1}", "The right operand cannot contain the { character"},
       {"$t", "12:30", "The right operand cannot contain the : character"},
@@ -258,7 +262,8 @@ TEST_F(Condition, OperandsTheGameWouldMisreadAreRefused) {
     host.boxes.shown.clear();
     ListItems conditions;
     WhenModal<ConditionDialog>([&c](ConditionDialog* d) {
-      for (auto [box, text] : {std::pair{d->leftOperandEdit, c.left}, std::pair{d->rightOperandEdit, c.right}}) {
+      for (auto [box, text] :
+           {std::pair{d->leftOperandEdit, c.left}, std::pair{d->rightOperandEdit, c.right}}) {
         Click(box);
         Type(QString::fromLatin1(text));
         EXPECT_EQ(box->text(), QString::fromLatin1(text));
@@ -271,7 +276,8 @@ TEST_F(Condition, OperandsTheGameWouldMisreadAreRefused) {
     if (*c.refusal) {
       ASSERT_EQ(host.boxes.shown.size(), 1u);
       EXPECT_EQ(host.boxes.shown[0].title, "Error");
-      EXPECT_TRUE(host.boxes.shown[0].text.startsWith(QLatin1String(c.refusal))) << FromQt(host.boxes.shown[0].text);
+      EXPECT_TRUE(host.boxes.shown[0].text.startsWith(QLatin1String(c.refusal)))
+          << FromQt(host.boxes.shown[0].text);
       EXPECT_EQ(made, "");
     } else {
       EXPECT_TRUE(host.boxes.shown.empty());
@@ -301,7 +307,8 @@ TEST_F(Condition, TheEditorUsesBothDialogs) {
   ActionEditorWindow w(call, host);
   auto lconItems = [&w] {
     ListItems out;
-    for (int i = 0; i < w.conditionList->count(); ++i) out.push_back(FromQt(w.conditionList->item(i)->text()));
+    for (int i = 0; i < w.conditionList->count(); ++i)
+      out.push_back(FromQt(w.conditionList->item(i)->text()));
     return out;
   };
   WhenModal<ConditionDialog>([](ConditionDialog* d) {
@@ -321,7 +328,8 @@ TEST_F(Condition, TheEditorUsesBothDialogs) {
   EXPECT_EQ(lconItems(), (ListItems{"None", "x = 1", "x = 2", "x = 3"}));
 
   for (int i = 0; i < w.functionList->count(); ++i)
-    if (FunctionNameOf(FromQt(w.functionList->item(i)->text())) == "RETURN_LENGTH") w.functionList->setCurrentRow(i);
+    if (FunctionNameOf(FromQt(w.functionList->item(i)->text())) == "RETURN_LENGTH")
+      w.functionList->setCurrentRow(i);
   WhenModal<ElementPicker>([](ElementPicker* d) {
     ASSERT_NE(d->DrawnControl(1), nullptr);
     Click(d->DrawnControl(1));

@@ -79,8 +79,9 @@ TEST(PickerRules, ConditionPickListSortsWithoutCase) {
   ProjectModel p;
   testing::FillActionProject(p);
   const ListItems items = ConditionPickList(p);
-  const ListItems expected = {"_$arr(1)",       "_$arr(2)",    "_$money",      "inboxlist ()", "mailqonsole ()",
-                              "scan (Scan)", "scanner (Scan all)", "sendbutton (Send)"};
+  const ListItems expected = {"_$arr(1)",           "_$arr(2)",         "_$money",
+                              "inboxlist ()",       "mailqonsole ()",   "scan (Scan)",
+                              "scanner (Scan all)", "sendbutton (Send)"};
   EXPECT_EQ(items, expected);
   p.ProjectVariables[9] = {"$Zed", ""};
   p.ProjectVariables[10] = {"$apple", ""};

@@ -53,9 +53,9 @@ std::string FirstFolder(const std::string& path) { return path.substr(0, path.fi
 
 // The order and what it is checked against.
 struct House {
-  std::vector<std::string> rooms;           // ground first
-  std::set<std::string> qtFree;             // rooms without Qt
-  std::set<std::string> sourceFolders;      // top-level folders that hold sources
+  std::vector<std::string> rooms;       // ground first
+  std::set<std::string> qtFree;         // rooms without Qt
+  std::set<std::string> sourceFolders;  // top-level folders that hold sources
 
   // The room a path (relative to the source root) lies in: the longest room
   // that prefixes it, so tooldesign/model/x.h is in tooldesign/model.
@@ -115,8 +115,7 @@ std::vector<std::string> IncludeViolations(const House& house, const std::vector
         continue;
       }
       const auto to = house.RoomOf(*target);
-      if (!to)
-        found.push_back(where + ", which lies in no room of the order");
+      if (!to) found.push_back(where + ", which lies in no room of the order");
       else if (house.Rank(*to) > house.Rank(*from))
         found.push_back(where + ": room " + *to + " stands above " + *from);
       else if (house.QtFree(*from) && !house.QtFree(*to))
@@ -128,7 +127,7 @@ std::vector<std::string> IncludeViolations(const House& house, const std::vector
 
 // What the CMake files of the tree build and link.
 struct Libraries {
-  std::map<std::string, std::string> folderOf;               // target -> folder of its CMakeLists.txt
+  std::map<std::string, std::string> folderOf;              // target -> folder of its CMakeLists.txt
   std::map<std::string, std::vector<std::string>> linksOf;  // target -> linked names
 };
 
@@ -153,7 +152,8 @@ Libraries ReadLibraries(const std::map<std::string, std::string>& cmake) {
   return libs;
 }
 
-std::optional<std::string> RoomOfTarget(const House& house, const Libraries& libs, const std::string& target) {
+std::optional<std::string> RoomOfTarget(const House& house, const Libraries& libs,
+                                        const std::string& target) {
   const auto folder = libs.folderOf.find(target);
   if (folder == libs.folderOf.end()) return std::nullopt;
   return house.RoomOf(folder->second + "/");
@@ -181,8 +181,7 @@ std::vector<std::string> LinkViolations(const House& house, const Libraries& lib
       }
       const auto to = RoomOfTarget(house, libs, other);
       if (!to) continue;  // Qt, SDL, PUBLIC/PRIVATE
-      if (house.Rank(*to) > house.Rank(*from))
-        found.push_back(what + " (" + *to + ")");
+      if (house.Rank(*to) > house.Rank(*from)) found.push_back(what + " (" + *to + ")");
       else if (house.QtFree(*from) && !house.QtFree(*to))
         found.push_back(what + " (" + *to + "): " + *from + " is without Qt");
     }
@@ -250,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"SubRoomBelowItsParent", "tooldesign/a.cpp", "#include \"tooldesign/model/x.h\"", true},
         IncludeCase{"ParentAboveItsSubRoom", "tooldesign/model/a.cpp", "#include \"tooldesign/x.h\"", false},
         IncludeCase{"QtFreeRoomBelowAQtRoom", "editor/a.cpp", "#include \"tooldesign/model/x.h\"", true},
-        IncludeCase{"QtRoomFromAQtFreeOne", "tooldesign/model/a.cpp", "#include \"platform/screen.h\"", false},
+        IncludeCase{"QtRoomFromAQtFreeOne", "tooldesign/model/a.cpp", "#include \"platform/screen.h\"",
+                    false},
         IncludeCase{"QtHeaderInAQtFreeRoom", "core/a.cpp", "#include <QString>", false},
         IncludeCase{"QtModuleHeaderInAQtFreeRoom", "tooldesign/model/a.h", "#include <QtCore/QList>", false},
         IncludeCase{"QtHeaderInAQtRoom", "platform/a.cpp", "#include <QWidget>", true},
@@ -273,7 +273,8 @@ TEST_P(LinkRule, UpwardLinksAreFound) {
   const LinkCase& c = GetParam();
   std::map<std::string, std::string> cmake = {
       {"core", "zelvorn_library(zcore)\n"},
-      {"platform", "zelvorn_library(zplatform)\ntarget_link_libraries(zplatform PUBLIC zcore Qt6::Widgets)\n"},
+      {"platform",
+       "zelvorn_library(zplatform)\ntarget_link_libraries(zplatform PUBLIC zcore Qt6::Widgets)\n"},
       {"editor", "zelvorn_library(zeditor)\n"},
       {"tooldesign/model", "zelvorn_library(zmodel)\n"}};
   cmake[c.folder] += c.cmake;
@@ -292,10 +293,12 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         LinkCase{"CommentedOut", "core", "# target_link_libraries(zcore PUBLIC zeditor)\n", true},
         LinkCase{"LibraryOutsideTheRooms", "stray", "add_library(zstray STATIC s.cpp)\n", false},
-        LinkCase{"QtIntoAQtFreeRoom", "tooldesign/model", "target_link_libraries(zmodel PUBLIC Qt6::Core)\n", false},
-        LinkCase{"QtRoomIntoAQtFreeRoom", "tooldesign/model", "target_link_libraries(zmodel PUBLIC zplatform)\n",
+        LinkCase{"QtIntoAQtFreeRoom", "tooldesign/model", "target_link_libraries(zmodel PUBLIC Qt6::Core)\n",
                  false},
-        LinkCase{"QtFreeRoomBelow", "tooldesign/model", "target_link_libraries(zmodel PUBLIC zcore)\n", true}),
+        LinkCase{"QtRoomIntoAQtFreeRoom", "tooldesign/model",
+                 "target_link_libraries(zmodel PUBLIC zplatform)\n", false},
+        LinkCase{"QtFreeRoomBelow", "tooldesign/model", "target_link_libraries(zmodel PUBLIC zcore)\n",
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinkClosure, FollowsLibrariesOfTheTreeOnly) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace zel {
 namespace {
@@ -195,11 +195,20 @@ TEST(PictureFile, AFileIsAPictureByItsOwnExtensionInAnyCase) {
     const char* path;
     bool picture;
   } cases[] = {
-      {"a.bmp", true},         {"A.GIF", true},          {"x/y.Jpeg", true},
-      {"q.JP2", true},         {"r.PnG", true},          {"dir.png/pic.png", true},
-      {"/home/a/logo.png", true}, {"C:\\pics\\Logo.BMP", true},
-      {"a.txt", false},        {"png", false},           {"x.png/readme", false},
-      {"clouds.png.exe", false}, {"noext", false},       {"", false},
+      {"a.bmp", true},
+      {"A.GIF", true},
+      {"x/y.Jpeg", true},
+      {"q.JP2", true},
+      {"r.PnG", true},
+      {"dir.png/pic.png", true},
+      {"/home/a/logo.png", true},
+      {"C:\\pics\\Logo.BMP", true},
+      {"a.txt", false},
+      {"png", false},
+      {"x.png/readme", false},
+      {"clouds.png.exe", false},
+      {"noext", false},
+      {"", false},
       {"/pics/", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsPictureFile(c.path), c.picture) << c.path;

@@ -63,9 +63,8 @@ class MediaTest : public ::testing::Test {
 TEST_F(MediaTest, PlayClosesBeforeOpeningAndReplacesTheFirstFile) {
   media_.PlayChannelA(song_);
   media_.PlayChannelA(other_);
-  std::vector<Text> want = {
-      "close foo", "open \"" + song_ + "\" type MPEGVideo alias foo", "play foo",
-      "close foo", "open \"" + other_ + "\" type MPEGVideo alias foo", "play foo"};
+  std::vector<Text> want = {"close foo", "open \"" + song_ + "\" type MPEGVideo alias foo",  "play foo",
+                            "close foo", "open \"" + other_ + "\" type MPEGVideo alias foo", "play foo"};
   EXPECT_EQ(dev_.log, want);
 }
 
@@ -74,11 +73,20 @@ TEST_F(MediaTest, ChannelsUseTheirOwnAliases) {
   media_.PlayChannelC(other_);
   media_.StopChannelB();
   media_.StopChannelC();
-  std::vector<Text> want = {
-      "close foob", "open \"" + song_ + "\" type MPEGVideo alias foob", "play foob",
-      "close fooc", "open \"" + other_ + "\" type MPEGVideo alias fooc", "play fooc",
-      "status foob mode", "stop foob", "status foob mode", "close foob",
-      "status fooc mode", "stop fooc", "status fooc mode", "close fooc"};
+  std::vector<Text> want = {"close foob",
+                            "open \"" + song_ + "\" type MPEGVideo alias foob",
+                            "play foob",
+                            "close fooc",
+                            "open \"" + other_ + "\" type MPEGVideo alias fooc",
+                            "play fooc",
+                            "status foob mode",
+                            "stop foob",
+                            "status foob mode",
+                            "close foob",
+                            "status fooc mode",
+                            "stop fooc",
+                            "status fooc mode",
+                            "close fooc"};
   EXPECT_EQ(dev_.log, want);
 }
 

@@ -54,8 +54,9 @@ TEST(MenuStore, ImagesNumbersAndScaling) {
   struct Case {
     int32_t value, part, whole;
     std::optional<int16_t> want;
-  } cases[] = {{100, 1, 2, 50}, {5, 1, 2, 2}, {7, 1, 2, 4}, {1, 0, 0, std::nullopt},
-               {40000, 2, 1, std::nullopt}, {-3, 1, 1, -3}};
+  } cases[] = {
+      {100, 1, 2, 50}, {5, 1, 2, 2}, {7, 1, 2, 4}, {1, 0, 0, std::nullopt}, {40000, 2, 1, std::nullopt},
+      {-3, 1, 1, -3}};
   for (const Case& c : cases) EXPECT_EQ(MenuStore::ScaledPart(c.value, c.part, c.whole), c.want) << c.value;
   EXPECT_EQ(MenuStore::DesignDataField(10215, 6735, "15360", "11520"), "15360:11520");
   EXPECT_EQ(MenuStore::DesignDataField(-100, 0, "10215", "6735"), "-100:0");

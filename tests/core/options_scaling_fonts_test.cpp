@@ -20,8 +20,7 @@ class MapStore : public OptionStore {
     if (it == values.end()) return std::nullopt;
     return it->second;
   }
-  void Write(std::string_view a, std::string_view s, std::string_view k,
-             std::string_view v) override {
+  void Write(std::string_view a, std::string_view s, std::string_view k, std::string_view v) override {
     values[{Text(a), Text(s), Text(k)}] = Text(v);
   }
 };
@@ -39,9 +38,13 @@ TEST(Options, DefaultTrimmedKeyAndSeparateProjects) {
 }
 
 TEST(Scaling, RoundsHalfToEven) {
-  struct Case { int16_t v; int32_t a, b; int16_t to; };
-  for (Case c : {Case{100, 3, 2, 150}, Case{10, 1, 4, 2}, Case{14, 1, 4, 4}, Case{7, 1, 2, 4},
-                 Case{5, 1, 2, 2}}) {
+  struct Case {
+    int16_t v;
+    int32_t a, b;
+    int16_t to;
+  };
+  for (Case c :
+       {Case{100, 3, 2, 150}, Case{10, 1, 4, 2}, Case{14, 1, 4, 4}, Case{7, 1, 2, 4}, Case{5, 1, 2, 2}}) {
     EXPECT_EQ(ScaleTo(c.v, c.a, c.b), c.to) << c.v << " " << c.a << "/" << c.b;
   }
   EXPECT_EQ(ScaleFrom(150, 3, 2), 100);

@@ -6,8 +6,9 @@ namespace zel {
 namespace {
 
 TEST(Scrambler, RoundTripsAndDoublesTheLength) {
-  for (std::string plain : std::vector<std::string>{"a", "mytoolcaption1:Mail", "x\ty\xF0z", std::string(20000, 'q') + "end",
-                            std::string("~!@#$%^&*()_+{}|:\"<>? ")+"k"}) {
+  for (std::string plain :
+       std::vector<std::string>{"a", "mytoolcaption1:Mail", "x\ty\xF0z", std::string(20000, 'q') + "end",
+                                std::string("~!@#$%^&*()_+{}|:\"<>? ") + "k"}) {
     std::string s = ScrambleLine(plain);
     EXPECT_EQ(s.size(), Trim(plain).size() * 2);
     EXPECT_EQ(UnscrambleLine(s), Trim(plain));

@@ -46,10 +46,9 @@ inline std::string Dump(const ProjectModel& m) {
     const MenuLabel& r = m.MenuLabelTable[i];
     if (r.Caption.empty() && r.DataField.empty()) continue;
     d += "label" + std::to_string(i) + "=" + r.Caption + "|" + r.Tag + "|" + r.DataField + "|" +
-         std::to_string(r.Left) + "|" + std::to_string(r.Top) + "|" + std::to_string(r.BackColor) +
-         "|" + std::to_string(r.ForeColor) + "|" + std::to_string(r.BackStyle) + "|" +
-         std::to_string(r.Bold) + std::to_string(r.Italic) + std::to_string(r.Underline) + "|" +
-         r.FontSize + "|" + r.FontName + "\n";
+         std::to_string(r.Left) + "|" + std::to_string(r.Top) + "|" + std::to_string(r.BackColor) + "|" +
+         std::to_string(r.ForeColor) + "|" + std::to_string(r.BackStyle) + "|" + std::to_string(r.Bold) +
+         std::to_string(r.Italic) + std::to_string(r.Underline) + "|" + r.FontSize + "|" + r.FontName + "\n";
     if (const MenuLabelControl* l = m.MenuDesigner.Label(i))
       d += "  shown " + l->Caption + "|" + std::to_string(l->Left) + "|" + std::to_string(l->FontSize) + "\n";
   }

@@ -111,9 +111,7 @@ TEST_F(SettingsTest, LfCrAndMixedLineEndsReadLikeCrLf) {
   struct Case {
     const char* name;
     std::string text;
-  } cases[] = {{"LF", joined({"\n"})},
-               {"CR", joined({"\r"})},
-               {"mixed", joined({"\r\n", "\n", "\r", "\n"})}};
+  } cases[] = {{"LF", joined({"\n"})}, {"CR", joined({"\r"})}, {"mixed", joined({"\r\n", "\n", "\r", "\n"})}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::path file = Put("Demo Game", c.text);
@@ -269,22 +267,25 @@ TEST_F(SettingsTest, EveryKeyReadsByItsCode) {
       case ReadCode::Tt: return {{" a:b = c ", "a:b = c"}};
       case ReadCode::TBreaks: return {{" x//y: z ", "x\r\ny: z"}};
       case ReadCode::Nl:
-        return {{"12.5", "12"}, {"13.5", "14"}, {" -7abc", "-7"}, {"word", "0"}, {"", "0"},
-                {"70000", wide ? "70000" : nullptr}, {"3000000000", nullptr}};
+        return {{"12.5", "12"},         {"13.5", "14"}, {" -7abc", "-7"},
+                {"word", "0"},          {"", "0"},      {"70000", wide ? "70000" : nullptr},
+                {"3000000000", nullptr}};
       case ReadCode::Ns:
-        return {{"12.5", "12"}, {" 8 ", "8"}, {"word", nullptr}, {"", nullptr}, {"7x", nullptr},
-                {"70000", wide ? "70000" : nullptr}, {"-3000000000", nullptr}};
+        return {{"12.5", "12"},          {" 8 ", "8"},    {"word", nullptr},
+                {"", nullptr},           {"7x", nullptr}, {"70000", wide ? "70000" : nullptr},
+                {"-3000000000", nullptr}};
       case ReadCode::Nt: return {{"12 servers", "12"}, {"", "0"}, {"2.5", "2"}};
       case ReadCode::B:
-        return {{"true", "T"}, {"FALSE", "F"}, {"-1", "T"}, {"0", "F"}, {"yes", nullptr},
-                {"", nullptr}, {" True", nullptr}};
+        return {{"true", "T"},    {"FALSE", "F"}, {"-1", "T"},       {"0", "F"},
+                {"yes", nullptr}, {"", nullptr},  {" True", nullptr}};
       case ReadCode::Bt: return {{" True ", "T"}, {" 0 ", "F"}, {"maybe", nullptr}};
       default: return {};
     }
   };
   auto sentinelFor = [](const SettingKey& k, bool flip) -> std::string {
     if (std::holds_alternative<bool ProjectSettings::*>(k.Setting)) return flip ? "False" : "True";
-    if (std::holds_alternative<Text ProjectSettings::*>(k.Setting)) return k.Read == ReadCode::Nt ? "4242" : "SENTINEL";
+    if (std::holds_alternative<Text ProjectSettings::*>(k.Setting))
+      return k.Read == ReadCode::Nt ? "4242" : "SENTINEL";
     return "4242";
   };
   int checked = 0;
@@ -426,7 +427,8 @@ TEST_F(SettingsTest, LineBreaksInAnyValueMakeNoExtraKeys) {
        [](const ProjectModel& r) { return r.CreditsText; }},
       {"menu label", [&](ProjectModel& m, const Text& v) { label(m).Caption = v; },
        [](const ProjectModel& r) { return r.MenuLabelTable[1].Caption; }},
-      {"menu label font", [&](ProjectModel& m, const Text& v) { label(m).Caption = "c", label(m).FontName = v; },
+      {"menu label font",
+       [&](ProjectModel& m, const Text& v) { label(m).Caption = "c", label(m).FontName = v; },
        [](const ProjectModel& r) { return r.MenuLabelTable[1].FontName; }},
       {"tool", [](ProjectModel& m, const Text& v) { m.ToolTable[1] = v; },
        [](const ProjectModel& r) { return r.ToolTable[1]; }},
@@ -438,9 +440,15 @@ TEST_F(SettingsTest, LineBreaksInAnyValueMakeNoExtraKeys) {
        [](const ProjectModel& r) { return r.ElementTable[1][20]; }},
       {"qlob", [](ProjectModel& m, const Text& v) { m.QlobTable[1] = "q " + v; },
        [](const ProjectModel& r) { return r.QlobTable[1]; }},
-      {"variable name", [](ProjectModel& m, const Text& v) { m.ProjectVariables[1] = {"$" + v, "1"}; },
+      {"variable name",
+       [](ProjectModel& m, const Text& v) {
+         m.ProjectVariables[1] = {"$" + v, "1"};
+       },
        [](const ProjectModel& r) { return r.ProjectVariables[1][0]; }},
-      {"variable value", [](ProjectModel& m, const Text& v) { m.ProjectVariables[1] = {"$v", v}; },
+      {"variable value",
+       [](ProjectModel& m, const Text& v) {
+         m.ProjectVariables[1] = {"$v", v};
+       },
        [](const ProjectModel& r) { return r.ProjectVariables[1][1]; }},
       {"server field", [](ProjectModel& m, const Text& v) { m.RandomServerProperties[1] = v; },
        [](const ProjectModel& r) { return r.RandomServerProperties[1]; }},
@@ -454,7 +462,10 @@ TEST_F(SettingsTest, LineBreaksInAnyValueMakeNoExtraKeys) {
        [](const ProjectModel& r) { return r.ServiceTable[1]; }},
       {"quantum lock", [](ProjectModel& m, const Text& v) { m.QuantumLockTable[1] = v; },
        [](const ProjectModel& r) { return r.QuantumLockTable[1]; }},
-      {"tool trigger", [](ProjectModel& m, const Text& v) { m.ToolSubTable[1] = {"mail:open", v}; },
+      {"tool trigger",
+       [](ProjectModel& m, const Text& v) {
+         m.ToolSubTable[1] = {"mail:open", v};
+       },
        [](const ProjectModel& r) { return r.ToolSubTable[1][1]; }},
   };
   for (const char* brk : {"\r\n", "\n", "\r"}) {
@@ -558,7 +569,7 @@ TEST_F(SettingsTest, WriterNormalisesCellsAndSkipsEmptyRows) {
   EXPECT_TRUE(has("element:2:caption:Go"));
   EXPECT_TRUE(has("element:2:120"));  // a stale row number in front: the third field
   EXPECT_TRUE(has("element:2:action:PRINT [x]`"));
-  EXPECT_TRUE(has("element:4:"));     // "3" is a number with no third field
+  EXPECT_TRUE(has("element:4:"));  // "3" is a number with no third field
   EXPECT_TRUE(has("element:4:action:PRINT [y]`"));
   EXPECT_EQ(text.find("orphan"), Text::npos);
   EXPECT_TRUE(has("mytoolcaption:1:Net"));
@@ -590,28 +601,30 @@ TEST_F(SettingsTest, ReaderPlacesLinesByTheFormatsRules) {
       "element:1:lost:before any header\r\n"
       "[newel]:Button:ButtonA\r\nelement:3:atool:Net\r\nelement:3:button:3\r\n"
       "[newel]:qonsole:qonsolex\r\nelement:7:atool:Net\r\nelement:7:myaction:x\r\nelement:7:k:v\r\n"
-      "[newel]:list:listmany\r\n" + cells +
+      "[newel]:list:listmany\r\n" +
+      cells +
       "mytoolcaption:5:First\r\nhelpme:see helpme:inside\r\n"
       "menulabelcaption:1:Label\r\nmenulabelleft:1:12.5\r\nmenulabelbold:1:maybe\r\n"
       "menulabeltop:1:1e300\r\nmenulabelfontsize:1:1e40\r\n"
       "menuimagetag:1:../../secret.png\r\nmenuimagetag:2:LOGO.PNG\r\n"
       "originwidth:100\r\noriginheight:\r\nmytopmenu:  \r\n"
-      "plain:line\r\n[revise]\r\n" + ScrambleLine("myprojectauthor:Ann:B") + "\r\n");
-  EXPECT_EQ(m.ElementTable[0][1], "");            // the line before any header went nowhere
+      "plain:line\r\n[revise]\r\n" +
+      ScrambleLine("myprojectauthor:Ann:B") + "\r\n");
+  EXPECT_EQ(m.ElementTable[0][1], "");  // the line before any header went nowhere
   EXPECT_EQ(m.ElementTable[1][0], "buttona");
-  EXPECT_EQ(m.ElementTable[1][2], "button:3");    // the file's cell replaced "button:1"
-  EXPECT_EQ(m.ElementTable[2][2], "");            // qonsole: no kind cell of its own
-  EXPECT_EQ(m.ElementTable[2][20], "myaction:x"); // any key holding "action"
-  EXPECT_EQ(m.ElementTable[2][3], "k:v");         // the action cell used up column 2's number
+  EXPECT_EQ(m.ElementTable[1][2], "button:3");     // the file's cell replaced "button:1"
+  EXPECT_EQ(m.ElementTable[2][2], "");             // qonsole: no kind cell of its own
+  EXPECT_EQ(m.ElementTable[2][20], "myaction:x");  // any key holding "action"
+  EXPECT_EQ(m.ElementTable[2][3], "k:v");          // the action cell used up column 2's number
   EXPECT_EQ(m.ElementTable[3][2], "k2:v");
   EXPECT_EQ(m.ElementTable[3][20], "k20:v");
-  EXPECT_EQ(m.ElementTable[3][21], "k24:v");      // the cells past 21 overwrite 21
+  EXPECT_EQ(m.ElementTable[3][21], "k24:v");  // the cells past 21 overwrite 21
   EXPECT_EQ(m.ToolTable[1], "First");
   EXPECT_EQ(m.HelpTable[1], "see inside");
   EXPECT_EQ(m.MenuLabelTable[1].Left, 12);
   EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->Left, 12.5f);
-  EXPECT_TRUE(m.MenuLabelTable[1].Bold);           // unchanged from the template
-  EXPECT_EQ(m.MenuLabelTable[1].Top, 360);          // too large for either form
+  EXPECT_TRUE(m.MenuLabelTable[1].Bold);    // unchanged from the template
+  EXPECT_EQ(m.MenuLabelTable[1].Top, 360);  // too large for either form
   EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->Top, 360);
   EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->FontSize, 18);
   EXPECT_EQ(m.MenuLabelTable[1].FontSize, "1e40");  // the record keeps the text
@@ -628,7 +641,8 @@ TEST_F(SettingsTest, ReaderStaysInsideItsTables) {
   std::string text;
   for (int i = 0; i < 1600; ++i) text += "[newel]:button:b" + std::to_string(i) + "\r\nelement:0:atool:T\r\n";
   for (int i = 0; i < 260; ++i) text += "serverfield:F" + std::to_string(i) + "\r\n";
-  for (int i = 0; i < 120; ++i) text += "menulabelcaption:" + std::to_string(i) + ":L" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 120; ++i)
+    text += "menulabelcaption:" + std::to_string(i) + ":L" + std::to_string(i) + "\r\n";
   for (int i = 0; i < 2100; ++i) text += "variable:$v" + std::to_string(i) + "=1\r\n";
   text += "myprojectauthor:" + std::string(3 << 20, 'x') + "\r\n";
   text += "mymenuboxleft:1e999\r\nmyqfontsize:-1e999\r\n\x01\xff:\x00::\r\n";

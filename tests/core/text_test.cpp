@@ -23,9 +23,9 @@ TEST(TextRules, NumbersInTexts) {
     bool numeric;
     double start;
   } cases[] = {
-      {"42", true, 42},       {" -3.5 ", true, -3.5}, {"1e3", true, 1000}, {"12abc", false, 12},
-      {"abc", false, 0},      {"", false, 0},         {".5", true, 0.5},   {"1 2", false, 12},
-      {"+7", true, 7},        {"1e", false, 1},       {"-", false, 0},     {"3.", true, 3},
+      {"42", true, 42},  {" -3.5 ", true, -3.5}, {"1e3", true, 1000}, {"12abc", false, 12},
+      {"abc", false, 0}, {"", false, 0},         {".5", true, 0.5},   {"1 2", false, 12},
+      {"+7", true, 7},   {"1e", false, 1},       {"-", false, 0},     {"3.", true, 3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
@@ -38,7 +38,7 @@ TEST(TextRules, YesNoSettings) {
   struct Case {
     const char* text;
     std::optional<bool> want;
-  } cases[] = {{"True", true}, {" fALSE ", false}, {"0", false}, {"-1", true},
+  } cases[] = {{"True", true}, {" fALSE ", false},    {"0", false},       {"-1", true},
                {"0.5", true},  {"yes", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(BooleanOf(c.text), c.want) << c.text;
 }
@@ -58,9 +58,13 @@ TEST(TextRules, ThirtyTwoBitFitAndSaturation) {
     double v;
     std::optional<int32_t> fit;
   } cases[] = {
-      {2147483647.4, 2147483647}, {2147483647.5, std::nullopt},  // rounds to 2^31
-      {-2147483648.0, INT32_MIN}, {-2147483649.0, std::nullopt},
-      {99999999999.0, std::nullopt}, {1e300, std::nullopt}, {-0.4, 0},
+      {2147483647.4, 2147483647},
+      {2147483647.5, std::nullopt},  // rounds to 2^31
+      {-2147483648.0, INT32_MIN},
+      {-2147483649.0, std::nullopt},
+      {99999999999.0, std::nullopt},
+      {1e300, std::nullopt},
+      {-0.4, 0},
       {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
       {std::numeric_limits<double>::infinity(), std::nullopt},
   };
@@ -88,8 +92,8 @@ TEST(TextRules, ReplaceWithinALimit) {
     const char* result;
   } cases[] = {
       {"a-a", "a", "xyz", 7, true, "xyz-xyz"},
-      {"a-a", "a", "xyz", 6, false, "a-a"},     // would pass the limit: untouched
-      {"abcabc", "abc", "", 3, true, ""},       // shrinking below the limit
+      {"a-a", "a", "xyz", 6, false, "a-a"},  // would pass the limit: untouched
+      {"abcabc", "abc", "", 3, true, ""},    // shrinking below the limit
       {"aaaa", "a", "b", 4, true, "bbbb"},
       {"aa", "", "b", 9, true, "aa"},
   };
@@ -132,8 +136,8 @@ TEST(FieldAccess, ColonAndSplitFields) {
     const char* sep;
     const char* want;
   } cases[] = {
-      {"a::c", 2, ":", ""}, {"a::c", 3, ":", "c"}, {"abc", 1, ":", "abc"}, {"abc", 0, ":", ""},
-      {"", 1, ":", ""},     {"x=y=z", 2, "=", "y"}, {"a//b", 2, "//", "b"}, {"a:b", 3, ":", ""},
+      {"a::c", 2, ":", ""},      {"a::c", 3, ":", "c"},  {"abc", 1, ":", "abc"}, {"abc", 0, ":", ""},
+      {"", 1, ":", ""},          {"x=y=z", 2, "=", "y"}, {"a//b", 2, "//", "b"}, {"a:b", 3, ":", ""},
       {"whole", 1, "", "whole"}, {"whole", 2, "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitField(c.text, c.n, c.sep), c.want) << c.text << " " << c.n;

@@ -31,8 +31,10 @@ class Authoring : public ::testing::Test {
     };
     QPoint p(s.width() / 2, s.height() / 2 - d_.PixelsY(1200));
     int left = p.x(), top = p.y();
-    while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y()))) --left;
-    while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3))) --top;
+    while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y())))
+      --left;
+    while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
+      --top;
     return QPoint(left, top);
   }
 
@@ -115,7 +117,8 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
       d_.Click(d_.At(page, 2460 + 1000, 300 + 100));  // Label, the first kind
       for (int i = 0; i < down; ++i) d_.Key("Down");
       d_.Click(d_.At(page, 2460 + 1000, 1860 + 187));  // +
-      ASSERT_TRUE(d_.WaitFor([&](const QImage&) { return d_.ShownWindowNames().size() > 1; }, 5, "name asked"));
+      ASSERT_TRUE(
+          d_.WaitFor([&](const QImage&) { return d_.ShownWindowNames().size() > 1; }, 5, "name asked"));
       d_.Key("ctrl+a");
       d_.Type(name);
       d_.Key("Return");
@@ -133,7 +136,8 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     spot = ColourBox(d_.Shot(), qRgb(255, 255, 0), canvas, 40);
     ASSERT_TRUE(spot) << "no mover tag on the canvas";
     for (int down : {1500, 800}) {
-      ASSERT_TRUE(ColourBox(d_.Shot(), qRgb(255, 255, 0), *spot, 40)) << "no mover tag left at the new elements' spot";
+      ASSERT_TRUE(ColourBox(d_.Shot(), qRgb(255, 255, 0), *spot, 40))
+          << "no mover tag left at the new elements' spot";
       d_.Drag(spot->center(), spot->center() + QPoint(0, d_.PixelsY(down)));
     }
     d_.Click(d_.At(page, 120 + 800, 300 + 120));
@@ -194,7 +198,8 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     // The side menu's entries: lines of bright text in the upper left; the
     // tool's entry is the tallest (the title's letters are smaller).
     auto entry = [&](const QImage& s) -> std::optional<QRect> {
-      const auto lines = InkLines(s, QRect(0, d_.PixelsY(600), s.width() / 3, s.height() / 3), Brighter(150), 3);
+      const auto lines = InkLines(s, QRect(0, d_.PixelsY(600), s.width() / 3, s.height() / 3), Brighter(150),
+                                  3);
       if (lines.size() < 2) return std::nullopt;
       return *std::max_element(lines.begin(), lines.end(),
                                [](const QRect& a, const QRect& b) { return a.height() < b.height(); });
@@ -204,18 +209,21 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     const QImage before = *shot;
     d_.Click(entry(before)->center());
     // The tool's window: what changed, away from the side menu.
-    auto opened = d_.WaitFor([&](const QImage& s) { return DifferentPixels(before, s, before.rect()) > 2000; }, 10,
-                             "tool opened");
+    auto opened = d_.WaitFor(
+        [&](const QImage& s) { return DifferentPixels(before, s, before.rect()) > 2000; }, 10, "tool opened");
     ASSERT_TRUE(opened) << "the side menu opened no tool";
     QRect window;
     for (int y = 0; y < before.height(); y += 2)
       for (int x = 0; x < before.width(); x += 2)
-        if (!NearColour(before.pixel(x, y), opened->pixel(x, y), 8) && !entry(before)->adjusted(-20, -20, 200, 20).contains(x, y))
+        if (!NearColour(before.pixel(x, y), opened->pixel(x, y), 8) &&
+            !entry(before)->adjusted(-20, -20, 200, 20).contains(x, y))
           window |= QRect(x, y, 1, 1);
     ASSERT_FALSE(window.isEmpty());
     const ElementPlace label = Element(project, "labelecho"), input = Element(project, "textquery"),
                        button = Element(project, "buttonrun");
-    auto rect = [&](const ElementPlace& e) { return d_.RectAt(window.topLeft(), e.Left, e.Top, e.Width, e.Height); };
+    auto rect = [&](const ElementPlace& e) {
+      return d_.RectAt(window.topLeft(), e.Left, e.Top, e.Width, e.Height);
+    };
     d_.Click(rect(input).center());
     d_.Type("hello beacon");
     const QImage typed = d_.Shot();

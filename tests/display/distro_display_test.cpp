@@ -16,9 +16,9 @@
 
 #include "core/files.h"
 #include "core/settings.h"
-#include "tests/display/driver.h"
 #include "editor/distro.h"
 #include "editor/session.h"
+#include "tests/display/driver.h"
 
 namespace zel {
 namespace {
@@ -114,12 +114,12 @@ class DistroDisplay : public ::testing::Test {
   fs::path BuildDistribution() {
     const fs::path pictures = fs::path(screen_->Folder()) / "Res/uimages";
     if (!RunTool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("64x48"),
-                                            QStringLiteral("xc:") + kBackground.name(),
-                                            QString::fromStdString((pictures / "zel-bg.gif").string())}) ||
-        !RunTool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("120x90"),
-                                            QStringLiteral("xc:") + kPicture.name(), QStringLiteral("-quality"),
-                                            QStringLiteral("95"),
-                                            QString::fromStdString((pictures / "zel-pic.jpg").string())}))
+                                             QStringLiteral("xc:") + kBackground.name(),
+                                             QString::fromStdString((pictures / "zel-bg.gif").string())}) ||
+        !RunTool(QStringLiteral("convert"),
+                 {QStringLiteral("-size"), QStringLiteral("120x90"), QStringLiteral("xc:") + kPicture.name(),
+                  QStringLiteral("-quality"), QStringLiteral("95"),
+                  QString::fromStdString((pictures / "zel-pic.jpg").string())}))
       return {};
     FixedScreen screen({15360, 11520});
     EditorSession session;
@@ -163,7 +163,8 @@ TEST_F(DistroDisplay, MenuShowsItsPicturesWithoutQtOrSdlInstalled) {
   // The X server runs outside; only the game sees the narrowed folder.
   const fs::path wrapper = fs::path(screen_->Folder()) / "without-qt-and-sdl.sh";
   std::ofstream(wrapper) << "#!/bin/sh\nexec unshare -m sh -c 'mount --bind \"$0\" " << kSystemLibs
-                         << " && exec \"$1\"' \"" << desktop.string() << "\" \"" << program.string() << "\"\n";
+                         << " && exec \"$1\"' \"" << desktop.string() << "\" \"" << program.string()
+                         << "\"\n";
   fs::permissions(wrapper, fs::perms::owner_all);
 
   screen_->Start(wrapper.string(), distro.string());

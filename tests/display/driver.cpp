@@ -175,8 +175,7 @@ Display::Display(std::string test, int width, int height)
   for (const auto& entry : fs::directory_iterator(bin)) {
     const std::string name = entry.path().filename().string();
     const bool program = name == "trevix" || name == "zelvorn";
-    if (entry.is_directory())
-      CopyTree(entry.path(), fs::path(folder_) / name);
+    if (entry.is_directory()) CopyTree(entry.path(), fs::path(folder_) / name);
     else if (program || (fs::status(entry.path()).permissions() & fs::perms::owner_exec) == fs::perms::none)
       fs::copy(entry.path(), fs::path(folder_) / name);
   }
@@ -189,9 +188,10 @@ Display::Display(std::string test, int width, int height)
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                   std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                   "-nolisten", "tcp", "-noreset"};
+  std::vector<std::string> argv = {
+      "Xvfb",      "-displayfd", std::to_string(fds[1]),
+      "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+      "-nolisten", "tcp",        "-noreset"};
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
   xvfbPid_ = Spawn(argv, env, {});
@@ -212,8 +212,8 @@ Display::Display(std::string test, int width, int height)
     throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
   }
   displayNumber_ = std::stoi(number);
-  std::cout << "display :" << displayNumber_ << " " << width << "x" << height << ", folder "
-            << folder_ << ", screenshots " << shots_ << std::endl;
+  std::cout << "display :" << displayNumber_ << " " << width << "x" << height << ", folder " << folder_
+            << ", screenshots " << shots_ << std::endl;
   Probe();
 }
 
@@ -330,8 +330,8 @@ bool Display::WaitWindowGone(const std::string& name, double seconds) {
 }
 
 QRect Display::WindowRect(const std::string& name) {
-  const std::string out = Xdotool({"search", "--onlyvisible", "--name", WholeName(name),
-                                   "getwindowgeometry", "--shell", "%1"});
+  const std::string out = Xdotool(
+      {"search", "--onlyvisible", "--name", WholeName(name), "getwindowgeometry", "--shell", "%1"});
   std::map<std::string, int> v;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
@@ -383,12 +383,8 @@ void Display::Type(const std::string& text) {
 
 // ---------------------------------------------------------------- twips
 
-int Display::PixelsX(double twips) const {
-  return static_cast<int>(std::lround(twips / twipsPerPixelX_));
-}
-int Display::PixelsY(double twips) const {
-  return static_cast<int>(std::lround(twips / twipsPerPixelY_));
-}
+int Display::PixelsX(double twips) const { return static_cast<int>(std::lround(twips / twipsPerPixelX_)); }
+int Display::PixelsY(double twips) const { return static_cast<int>(std::lround(twips / twipsPerPixelY_)); }
 QPoint Display::At(QPoint origin, double left, double top) const {
   return origin + QPoint(PixelsX(left), PixelsY(top));
 }
@@ -432,7 +428,8 @@ QImage Display::Shot() {
   // A 24-bit screen keeps each pixel in 32 bits, blue first: QImage's RGB32.
   if (length >= width_ * height_ * 4) {
     for (int y = 0; y < height_; ++y)
-      std::memcpy(img.scanLine(y), data + static_cast<size_t>(y) * width_ * 4, static_cast<size_t>(width_) * 4);
+      std::memcpy(img.scanLine(y), data + static_cast<size_t>(y) * width_ * 4,
+                  static_cast<size_t>(width_) * 4);
     for (int y = 0; y < height_; ++y) {
       auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
       for (int x = 0; x < width_; ++x) line[x] |= 0xFF000000u;
@@ -452,8 +449,8 @@ QImage Display::SaveShot(const std::string& label) {
   return img;
 }
 
-std::optional<QImage> Display::WaitFor(const std::function<bool(const QImage&)>& ok,
-                                       double seconds, const std::string& label) {
+std::optional<QImage> Display::WaitFor(const std::function<bool(const QImage&)>& ok, double seconds,
+                                       const std::string& label) {
   const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
   QImage img;
   do {
@@ -537,8 +534,7 @@ int CountColour(const QImage& img, QRgb colour, QRect region, int tolerance) {
   return n;
 }
 
-std::vector<QRect> InkLines(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink,
-                            int gap) {
+std::vector<QRect> InkLines(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink, int gap) {
   region = Clip(img, region);
   std::vector<QRect> lines;
   QRect current;
@@ -561,8 +557,7 @@ std::vector<QRect> InkLines(const QImage& img, QRect region, const std::function
   return lines;
 }
 
-std::vector<QRect> InkRuns(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink,
-                           int gap) {
+std::vector<QRect> InkRuns(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink, int gap) {
   region = Clip(img, region);
   std::vector<QRect> runs;
   QRect current;
@@ -610,7 +605,7 @@ std::vector<QRect> FramedWindows(const QImage& img, const QImage& title) {
   if (title.isNull() || title.height() < 8 || title.width() < 8) return found;
   const QImage pic = title.convertToFormat(QImage::Format_RGB32);
   const int rows = pic.height() - 2;  // the border may cover the first and last rows
-  constexpr int kColumns = 6;          // left of the caption
+  constexpr int kColumns = 6;         // left of the caption
   for (int y = 0; y + pic.height() <= img.height(); ++y)
     for (int x = 0; x + kColumns + 1 < img.width(); ++x) {
       // The border line: one colour down the title bar's height, other

@@ -118,7 +118,7 @@ class Step {
   Display& d_;
   std::string name_;
 };
-#define ZEL_STEP(screen, name)                \
+#define ZEL_STEP(screen, name) \
   ::zel::display::Step zel_step_(screen, name); \
   SCOPED_TRACE("step: " + zel_step_.Name())
 

@@ -98,8 +98,8 @@ Share ShareOf(const QRect& r, const QRect& area) {
 // the height, the menu's entries with the width); the canvas cannot squeeze
 // a text to its own proportions.
 enum Sides { kAllSides, kNoWidth, kNoHeight };
-void ExpectSameShare(const QRect& canvasPiece, const QRect& canvas, const QRect& gamePiece, const QRect& screen,
-                     const char* what, Sides sides = kAllSides) {
+void ExpectSameShare(const QRect& canvasPiece, const QRect& canvas, const QRect& gamePiece,
+                     const QRect& screen, const char* what, Sides sides = kAllSides) {
   const Share c = ShareOf(canvasPiece, canvas), g = ShareOf(gamePiece, screen);
   EXPECT_NEAR(c.Left, g.Left, kTolerance) << what << ": left";
   EXPECT_NEAR(c.Top, g.Top, kTolerance) << what << ": top";
@@ -161,8 +161,10 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
         return true;
       };
       int left = p.x(), top = p.y();
-      while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y()))) --left;
-      while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
+      while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y())))
+        --left;
+      while (top > 3 &&
+             !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
         --top;
       return QPoint(left, top);
     };
@@ -213,8 +215,8 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
     ZEL_STEP(d, "New Label on the canvas");
     d.Click(d.At(canvas.topLeft(), 8520 + 727, 120 + 187));
     auto shot = d.WaitFor(
-        [&](const QImage& s) { return ColourBox(s, ModelColour(kNewLabelColour), canvas, 40).has_value(); }, 5,
-        "new label");
+        [&](const QImage& s) { return ColourBox(s, ModelColour(kNewLabelColour), canvas, 40).has_value(); },
+        5, "new label");
     ASSERT_TRUE(shot) << "New Label showed no label";
     Sleep(0.5);
     canvasShot = d.SaveShot("canvas");
@@ -278,7 +280,8 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuCanvasAndGame, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
-                           return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                           return std::to_string(info.param.width()) + "x" +
+                                  std::to_string(info.param.height());
                          });
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kProject = "Grey Relay";
 constexpr const char* kPlayer = "ada";
 
-
 void Sleep(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
 
 // The profile's value of a variable ("user-variable:$name=value").
@@ -92,7 +91,8 @@ class PlayDemo : public ::testing::Test {
     int top = bar.top(), bottom = bar.bottom();
     while (top > 0 && inBox(top - 1)) --top;
     while (bottom + 1 < shot.height() && inBox(bottom + 1)) ++bottom;
-    const auto lines = InkLines(shot, QRect(bar.left(), top, bar.width(), bottom - top + 1), Brighter(150), 2);
+    const auto lines = InkLines(shot, QRect(bar.left(), top, bar.width(), bottom - top + 1), Brighter(150),
+                                2);
     EXPECT_GT(static_cast<int>(lines.size()), index) << "menu entries on screen";
     if (static_cast<int>(lines.size()) <= index) return bar.center();
     return QPoint(bar.center().x(), lines[index].center().y());
@@ -227,8 +227,8 @@ class PlayDemo : public ::testing::Test {
   }
   // Waits for the play screen with its side menu and the tool open.
   void WaitPlay() {
-    auto shot = d_.WaitFor(
-        [&](const QImage& s) { return SideMenu(s) && ToolWindow(s, "textcommand"); }, 20, "play screen");
+    auto shot = d_.WaitFor([&](const QImage& s) { return SideMenu(s) && ToolWindow(s, "textcommand"); }, 20,
+                           "play screen");
     ASSERT_TRUE(shot) << "the play screen shows no side menu and no Relay Monitor";
     play_ = *shot;
     side_ = *SideMenu(play_);
@@ -287,7 +287,8 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
       d_.Click(QPoint(lines[i].left() + 10, lines[i].center().y()));
       // A tool the start script locked shows the lock and opens nothing.
       if (LockedAtStart(tools[i])) {
-        EXPECT_FALSE(FindPicture(before, lock_, lines[i].adjusted(0, -4, side_.right() - lines[i].right(), 4)).empty())
+        EXPECT_FALSE(
+            FindPicture(before, lock_, lines[i].adjusted(0, -4, side_.right() - lines[i].right(), 4)).empty())
             << "no lock beside the locked tool";
         Sleep(0.6);
         EXPECT_EQ(Windows(d_.Shot()).size(), windows) << "a locked tool opened";
@@ -326,7 +327,9 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     d_.Type("HELP");
     d_.Key("Return");
     auto answered = d_.WaitFor(
-        [&](const QImage& s) { return InkLines(s, QonsoleText(), Brighter(120), 1).size() >= linesBefore + 3; },
+        [&](const QImage& s) {
+          return InkLines(s, QonsoleText(), Brighter(120), 1).size() >= linesBefore + 3;
+        },
         3, "qonsole answer");
     EXPECT_TRUE(answered) << "the qonsole did not answer HELP";
     const QImage after = d_.Shot();
@@ -394,7 +397,8 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     d_.Click(d_.At(tool_.topLeft(), 120, 120 + 15.0 * title_.height()));
     const size_t windows = Windows(d_.Shot()).size();
     d_.Key("F1");
-    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return Windows(s).size() == windows + 1; }, 3, "help shown"))
+    EXPECT_TRUE(
+        d_.WaitFor([&](const QImage& s) { return Windows(s).size() == windows + 1; }, 3, "help shown"))
         << "F1 showed no help";
     d_.Key("F1");
     EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return Windows(s).size() == windows; }, 3, "help hidden"))
@@ -442,10 +446,11 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     if (HasFatalFailure()) return;
     const auto lines = SideMenuLines(play_, side_);
     ASSERT_EQ(lines.size(), SideMenuTools().size());
-    EXPECT_FALSE(FindPicture(play_, lock_, lines.back().adjusted(0, -4, side_.right() - lines.back().right(), 4)).empty())
+    EXPECT_FALSE(
+        FindPicture(play_, lock_, lines.back().adjusted(0, -4, side_.right() - lines.back().right(), 4))
+            .empty())
         << "the locked tool lost its lock";
-    EXPECT_GT(QuickListMarks(play_), 20)
-        << "the quick list is not shown again";
+    EXPECT_GT(QuickListMarks(play_), 20) << "the quick list is not shown again";
   }
 }
 
@@ -465,10 +470,11 @@ class DamagedDemo : public PlayDemo {
       return;
     }
     std::string rows;
-    for (const char* cell : {"[newel]:label:labelrunaway", "element:11:atool:Signal Log", "element:11:label:11",
-                             "element:11:left:240", "element:11:top:1080", "element:11:width:2147483000",
-                             "element:11:height:300", "element:11:caption:runaway",
-                             "element:11:forecolor:15129820", "element:11:action:"})
+    for (const char* cell :
+         {"[newel]:label:labelrunaway", "element:11:atool:Signal Log", "element:11:label:11",
+          "element:11:left:240", "element:11:top:1080", "element:11:width:2147483000",
+          "element:11:height:300", "element:11:caption:runaway", "element:11:forecolor:15129820",
+          "element:11:action:"})
       rows += std::string(cell) + "\r\n";
     settings.insert(end + 1, rows);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << settings;
@@ -522,8 +528,9 @@ TEST_F(DamagedDemo, AToolWithAHugeElementStaysOnTheScreen) {
     // Its window keeps its title bar and its label whole on the screen.
     bool whole = false;
     for (const QRect& w : Windows(*shown))
-      whole = whole || (isNew(w) && (shown->rect().contains(ElementRect(w.topLeft(), label)) &&
-                        !InkLines(*shown, ElementRect(w.topLeft(), label), Brighter(120)).empty()));
+      whole = whole ||
+              (isNew(w) && (shown->rect().contains(ElementRect(w.topLeft(), label)) &&
+                            !InkLines(*shown, ElementRect(w.topLeft(), label), Brighter(120)).empty()));
     EXPECT_TRUE(whole) << "the label lies whole on the screen";
   }
 }

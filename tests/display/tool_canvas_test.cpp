@@ -154,7 +154,8 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
     std::istringstream lines(text);
     std::string kept, line;
     while (std::getline(lines, line))
-      if (line.rfind("maindynamic:", 0) != 0 && line.rfind("quantumlock:maindynamic:", 0) != 0) kept += line + "\r\n";
+      if (line.rfind("maindynamic:", 0) != 0 && line.rfind("quantumlock:maindynamic:", 0) != 0)
+        kept += line + "\r\n";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << kept;
     project_ = ReadProject(file, kProject);
     title_ = QImage(QString::fromStdString(d_.Folder() + "/Res/toolstyle/" + project_.ToolsImageBg));
@@ -171,8 +172,10 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
     };
     QPoint p(s.width() / 2, s.height() / 2 - d_.PixelsY(1200));
     int left = p.x(), top = p.y();
-    while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y()))) --left;
-    while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3))) --top;
+    while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y())))
+      --left;
+    while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
+      --top;
     return QPoint(left, top);
   }
 
@@ -189,7 +192,8 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
   std::optional<QPoint> CanvasCorner(const QImage& shot) const {
     std::optional<QPoint> best;
     for (const QPoint& p : FrameCorners(shot))
-      if (p.x() > screenWidth_ / 4 && (!best || p.y() < best->y() || (p.y() == best->y() && p.x() < best->x())))
+      if (p.x() > screenWidth_ / 4 &&
+          (!best || p.y() < best->y() || (p.y() == best->y() && p.x() < best->x())))
         best = p;
     return best;
   }
@@ -214,8 +218,10 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
   QSize FrameSize(const QImage& shot, QPoint corner) const {
     const QRgb border = ModelColour(project_.ToolsBorderColor);
     int w = 0, h = 0;
-    while (corner.x() + w < shot.width() && NearColour(shot.pixel(corner.x() + w, corner.y()), border, 24)) ++w;
-    while (corner.y() + h < shot.height() && NearColour(shot.pixel(corner.x(), corner.y() + h), border, 24)) ++h;
+    while (corner.x() + w < shot.width() && NearColour(shot.pixel(corner.x() + w, corner.y()), border, 24))
+      ++w;
+    while (corner.y() + h < shot.height() && NearColour(shot.pixel(corner.x(), corner.y() + h), border, 24))
+      ++h;
     return {w, h};
   }
 
@@ -263,10 +269,11 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
     ASSERT_TRUE(d_.WaitWindow("Zelvorn []", 20)) << "no editor window";
     // The wizard's LOAD, then the project, first in its list.
     auto shot0 = d_.WaitFor(
-        [&](const QImage& s) { return WizardOrigin(s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10, "wizard");
+        [&](const QImage& s) { return WizardOrigin(s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10,
+        "wizard");
     ASSERT_TRUE(shot0) << "no wizard on screen";
     const QPoint origin = WizardOrigin(*shot0);
-    d_.Click(d_.At(origin, 840 + 907, 1800 + 367));  // LOAD
+    d_.Click(d_.At(origin, 840 + 907, 1800 + 367));        // LOAD
     std::this_thread::sleep_for(std::chrono::seconds(1));  // the list fills
     d_.DoubleClick(d_.At(d_.At(origin, 120, 120), 240 + 2000, 720 + 120));
     auto hubIn = [&](const QImage& s) -> std::optional<QRect> {
@@ -294,8 +301,8 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
     EXPECT_NEAR(onCanvas.width(), inGame.width(), 3) << "window width";
     EXPECT_NEAR(onCanvas.height(), inGame.height(), 3) << "window height";
     const QRect bar(0, 0, inGame.width(), title_.height());
-    EXPECT_LE(DifferentPixels(game.copy(bar.translated(gameCorner)), canvas.copy(bar.translated(canvasCorner)),
-                              QRect(QPoint(0, 0), bar.size()), 24),
+    EXPECT_LE(DifferentPixels(game.copy(bar.translated(gameCorner)),
+                              canvas.copy(bar.translated(canvasCorner)), QRect(QPoint(0, 0), bar.size()), 24),
               bar.width() * bar.height() / 50)
         << "title bar and caption; the game's frame at " << gameCorner.x() << "," << gameCorner.y()
         << ", the canvas's at " << canvasCorner.x() << "," << canvasCorner.y() << ", sizes " << inGame.width()
@@ -322,7 +329,8 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ToolCanvas, ::testing::Values(ScreenSize{1280, 1024}, ScreenSize{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, ToolCanvas,
+                         ::testing::Values(ScreenSize{1280, 1024}, ScreenSize{1920, 1080}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
                            return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
                          });

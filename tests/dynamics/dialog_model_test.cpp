@@ -37,8 +37,9 @@ TEST(DynamicsDialogCompose, UnchangedTabsGiveTheirOpeningRecords) {
   };
   for (const Case& c : cases) EXPECT_EQ(d.m.Compose(c.tab), c.record);
   d.m.TextflowSelected();
-  EXPECT_EQ(d.m.Compose(DynamicsTab::Textflow),
-            "dynamic:textflow:1200:560:0:0:65535:12582912:Example Text:Verdana:14.25:False:False:False:False:0:180");
+  EXPECT_EQ(
+      d.m.Compose(DynamicsTab::Textflow),
+      "dynamic:textflow:1200:560:0:0:65535:12582912:Example Text:Verdana:14.25:False:False:False:False:0:180");
 }
 
 TEST(DynamicsDialogCompose, ColonsInTextsBecomeDashes) {
@@ -90,34 +91,57 @@ TEST(DynamicsDialogSteps, GuardsTestTheValueBeforeTheStep) {
   auto cellW = [](DynamicsDialogModel& m) { return m.CellWidth; };
   auto cellH = [](DynamicsDialogModel& m) { return m.CellHeight; };
   Case cases[] = {
-      {"box interval reaches 10100", DialogStep::BoxesSpeed, false, [](auto& m) { m.BoxInterval = 9900; }, boxInterval, 9900, 10100},
-      {"box interval stops past 10000", DialogStep::BoxesSpeed, false, [](auto& m) { m.BoxInterval = 10100; }, boxInterval, 10100, 10100},
-      {"box interval faster at 300", DialogStep::BoxesSpeed, true, [](auto& m) { m.BoxInterval = 300; }, boxInterval, 300, 100},
-      {"box interval not below 300", DialogStep::BoxesSpeed, true, [](auto& m) { m.BoxInterval = 299; }, boxInterval, 299, 299},
-      {"text width no upper limit", DialogStep::TextWidth, true, [](auto& m) { m.TextWidth = 90000; }, textW, 90000, 90120},
-      {"text width smaller at 480", DialogStep::TextWidth, false, [](auto& m) { m.TextWidth = 480; }, textW, 480, 360},
-      {"text width stops below 480", DialogStep::TextWidth, false, [](auto& m) { m.TextWidth = 479; }, textW, 479, 479},
-      {"text height larger at 900", DialogStep::TextHeight, true, [](auto& m) { m.TextHeight = 900; }, textH, 900, 1020},
-      {"text height stops past 900", DialogStep::TextHeight, true, [](auto& m) { m.TextHeight = 1020; }, textH, 1020, 1020},
-      {"text height stops below 150", DialogStep::TextHeight, false, [](auto& m) { m.TextHeight = 149; }, textH, 149, 149},
+      {"box interval reaches 10100", DialogStep::BoxesSpeed, false, [](auto& m) { m.BoxInterval = 9900; },
+       boxInterval, 9900, 10100},
+      {"box interval stops past 10000", DialogStep::BoxesSpeed, false, [](auto& m) { m.BoxInterval = 10100; },
+       boxInterval, 10100, 10100},
+      {"box interval faster at 300", DialogStep::BoxesSpeed, true, [](auto& m) { m.BoxInterval = 300; },
+       boxInterval, 300, 100},
+      {"box interval not below 300", DialogStep::BoxesSpeed, true, [](auto& m) { m.BoxInterval = 299; },
+       boxInterval, 299, 299},
+      {"text width no upper limit", DialogStep::TextWidth, true, [](auto& m) { m.TextWidth = 90000; }, textW,
+       90000, 90120},
+      {"text width smaller at 480", DialogStep::TextWidth, false, [](auto& m) { m.TextWidth = 480; }, textW,
+       480, 360},
+      {"text width stops below 480", DialogStep::TextWidth, false, [](auto& m) { m.TextWidth = 479; }, textW,
+       479, 479},
+      {"text height larger at 900", DialogStep::TextHeight, true, [](auto& m) { m.TextHeight = 900; }, textH,
+       900, 1020},
+      {"text height stops past 900", DialogStep::TextHeight, true, [](auto& m) { m.TextHeight = 1020; },
+       textH, 1020, 1020},
+      {"text height stops below 150", DialogStep::TextHeight, false, [](auto& m) { m.TextHeight = 149; },
+       textH, 149, 149},
       {"shape kind not above 5", DialogStep::ShapeKind, true, [](auto& m) { m.ShapeKind = 5; }, kind, 5, 5},
       {"shape kind not below 0", DialogStep::ShapeKind, false, [](auto& m) { m.ShapeKind = 0; }, kind, 0, 0},
-      {"shape interval reaches 20200", DialogStep::ShapeSpeed, false, [](auto& m) { m.ShapeInterval = 20000; }, shapeInterval, 20000, 20200},
-      {"shape interval stops past 20000", DialogStep::ShapeSpeed, false, [](auto& m) { m.ShapeInterval = 20200; }, shapeInterval, 20200, 20200},
-      {"shape size larger at 1000", DialogStep::ShapeSize, true, [](auto& m) { m.Shape.Height = 1000; }, shapeH, 1000, 1120},
-      {"shape size stops past 1000", DialogStep::ShapeSize, true, [](auto& m) { m.Shape.Height = 1120; }, shapeH, 1120, 1120},
-      {"shape size stops below 150", DialogStep::ShapeSize, false, [](auto& m) { m.Shape.Height = 135; }, shapeH, 135, 135},
-      {"shifters faster stops at 100", DialogStep::ShifterSpeed, true, [](auto&) {}, shifterInterval, 100, 100},
+      {"shape interval reaches 20200", DialogStep::ShapeSpeed, false,
+       [](auto& m) { m.ShapeInterval = 20000; }, shapeInterval, 20000, 20200},
+      {"shape interval stops past 20000", DialogStep::ShapeSpeed, false,
+       [](auto& m) { m.ShapeInterval = 20200; }, shapeInterval, 20200, 20200},
+      {"shape size larger at 1000", DialogStep::ShapeSize, true, [](auto& m) { m.Shape.Height = 1000; },
+       shapeH, 1000, 1120},
+      {"shape size stops past 1000", DialogStep::ShapeSize, true, [](auto& m) { m.Shape.Height = 1120; },
+       shapeH, 1120, 1120},
+      {"shape size stops below 150", DialogStep::ShapeSize, false, [](auto& m) { m.Shape.Height = 135; },
+       shapeH, 135, 135},
+      {"shifters faster stops at 100", DialogStep::ShifterSpeed, true, [](auto&) {}, shifterInterval, 100,
+       100},
       {"shifters slower from 100", DialogStep::ShifterSpeed, false, [](auto&) {}, shifterInterval, 100, 200},
-      {"shifters slower stops past 10000", DialogStep::ShifterSpeed, false, [](auto& m) { m.ShifterInterval = 10100; }, shifterInterval, 10100, 10100},
-      {"cell width stops below 160", DialogStep::ShifterWidth, false, [](auto& m) { m.CellWidth = 159; }, cellW, 159, 159},
-      {"cell width larger at 1000", DialogStep::ShifterWidth, true, [](auto& m) { m.CellWidth = 1000; }, cellW, 1000, 1120},
-      {"cell height smaller at 130", DialogStep::ShifterHeight, false, [](auto& m) { m.CellHeight = 130; }, cellH, 130, 10},
-      {"cell height stops past 1000", DialogStep::ShifterHeight, true, [](auto& m) { m.CellHeight = 1120; }, cellH, 1120, 1120},
+      {"shifters slower stops past 10000", DialogStep::ShifterSpeed, false,
+       [](auto& m) { m.ShifterInterval = 10100; }, shifterInterval, 10100, 10100},
+      {"cell width stops below 160", DialogStep::ShifterWidth, false, [](auto& m) { m.CellWidth = 159; },
+       cellW, 159, 159},
+      {"cell width larger at 1000", DialogStep::ShifterWidth, true, [](auto& m) { m.CellWidth = 1000; },
+       cellW, 1000, 1120},
+      {"cell height smaller at 130", DialogStep::ShifterHeight, false, [](auto& m) { m.CellHeight = 130; },
+       cellH, 130, 10},
+      {"cell height stops past 1000", DialogStep::ShifterHeight, true, [](auto& m) { m.CellHeight = 1120; },
+       cellH, 1120, 1120},
       {"flow faster does nothing at 0", DialogStep::FlowSpeed, true, [](auto&) {}, flowInterval, 0, 0},
       {"flow slower from 0", DialogStep::FlowSpeed, false, [](auto&) {}, flowInterval, 0, 1000},
-      {"flow faster at 1500", DialogStep::FlowSpeed, true, [](auto& m) { m.FlowInterval = 1500; }, flowInterval, 1500, 500},
-      {"flow slower stops past 30000", DialogStep::FlowSpeed, false, [](auto& m) { m.FlowInterval = 31000; }, flowInterval, 31000, 31000},
+      {"flow faster at 1500", DialogStep::FlowSpeed, true, [](auto& m) { m.FlowInterval = 1500; },
+       flowInterval, 1500, 500},
+      {"flow slower stops past 30000", DialogStep::FlowSpeed, false, [](auto& m) { m.FlowInterval = 31000; },
+       flowInterval, 31000, 31000},
   };
   for (const Case& c : cases) {
     Dialog d;
@@ -149,11 +173,11 @@ TEST(DynamicsDialogSteps, NumberTextsReadAsLeadingNumbers) {
   EXPECT_EQ(d.m.FlowShift, "-60");
   d.m.ShifterDegree = "junk";
   EXPECT_FALSE(d.m.Step(DialogStep::ShifterDegree, false));  // 0 cannot go lower
-  d.m.ShiftCells();  // a degree of 0 picks nothing
+  d.m.ShiftCells();                                          // a degree of 0 picks nothing
   for (int32_t c : d.m.Grid.Cells) EXPECT_EQ(c, d.m.Colour2);
   EXPECT_TRUE(d.m.Step(DialogStep::ShifterDegree, true));
   EXPECT_EQ(d.m.ShifterDegree, "8");  // the rebuild sets it from the cells again
-  d.m.ShifterDegree = "18";  // 16 cells and the template, plus 1
+  d.m.ShifterDegree = "18";           // 16 cells and the template, plus 1
   EXPECT_TRUE(d.m.Step(DialogStep::ShifterDegree, true));
   d.m.ShifterDegree = "19";
   EXPECT_FALSE(d.m.Step(DialogStep::ShifterDegree, true));

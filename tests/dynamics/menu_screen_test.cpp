@@ -14,8 +14,8 @@ namespace zel::testing {
 namespace {
 
 std::vector<Text> MenuWith(std::vector<Text> extra) {
-  std::vector<Text> lines = {"originwidth:15360", "originheight:11520", "mymenustringnew:New Game",
-                             "mymenustringexit:Exit Game", "mymenuboxleft:600", "mymenuboxtop:9000"};
+  std::vector<Text> lines = {"originwidth:15360",          "originheight:11520", "mymenustringnew:New Game",
+                             "mymenustringexit:Exit Game", "mymenuboxleft:600",  "mymenuboxtop:9000"};
   lines.insert(lines.end(), extra.begin(), extra.end());
   return lines;
 }
@@ -45,8 +45,7 @@ class MenuScreenTest : public ::testing::Test {
 };
 
 TEST_F(MenuScreenTest, PaintsBoxesPictureAndFlowAndKeepsThemMoving) {
-  Start({"menudynamic:boxes:3000:600:1500:1500:5:100:255",
-         "menudynamic:image:1500:750:0:0:pic.bmp",
+  Start({"menudynamic:boxes:3000:600:1500:1500:5:100:255", "menudynamic:image:1500:750:0:0:pic.bmp",
          "menudynamic:textflow:0:0:1500:4500:16777215:255:FLOW:DejaVu Sans:24:True:False:False:False:100:0",
          "menudynamic:shape:600:300:9000:9000:100000:0:65535"});
   EXPECT_EQ(game_.Menu().MenuDynamicCount, 4);
@@ -83,9 +82,8 @@ TEST_F(MenuScreenTest, PaintsBoxesPictureAndFlowAndKeepsThemMoving) {
 }
 
 TEST_F(MenuScreenTest, BrokenRecordsLeaveTheMenuStanding) {
-  Start({"menudynamic", "menudynamic:image:1500:750:0:0:missing.bmp",
-         "menudynamic:boxes:1:1:1:1:0:0:0", "menudynamic:text:0:0:0:0::True",
-         "menudynamic:shifters:1:1:0:0:0:1:2:3:3:100:100:4:5"});
+  Start({"menudynamic", "menudynamic:image:1500:750:0:0:missing.bmp", "menudynamic:boxes:1:1:1:1:0:0:0",
+         "menudynamic:text:0:0:0:0::True", "menudynamic:shifters:1:1:0:0:0:1:2:3:3:100:100:4:5"});
   EXPECT_TRUE(game_.Menu().isVisible());
   EXPECT_EQ(game_.Menu().MenuDynamicCount, 5);
   game_.Menu().resize(1100, 900);
@@ -101,13 +99,14 @@ TEST(MenuScreenStacking, LabelsAndLogoInFrontOfTheDynamicsTheMenuBoxBehind) {
   // labels in front of the dynamics; the logo comes to the front at each
   // activation; the menu box, built with the window, stays behind them.
   TempApp app;
-  app.Project("Stacked",
-              MenuWith({"menulabelcaption:1:WWWWWWWW", "menulabelbackstyle:1:1", "menulabelbackcolor:1:65280",
-                        "menulabeldatafield:1:1000:1000", "mymenufullwidth:15360", "mymenufullheight:11520",
-                        "[dynamics]", "menudynamic:shape:1200:600:1000:1000:100000:0:16711680",
-                        "menudynamic:shape:1200:600:600:9000:100001:0:16711680",
-                        "menudynamic:shape:600:600:0:0:100002:0:16711680", "[quantumlocks]",
-                        "quantumlock:menudynamic:shape:600:600:0:0:100002:0:16711680/.\\./.\\480, -480 and +0, +0"}));
+  app.Project(
+      "Stacked",
+      MenuWith({"menulabelcaption:1:WWWWWWWW", "menulabelbackstyle:1:1", "menulabelbackcolor:1:65280",
+                "menulabeldatafield:1:1000:1000", "mymenufullwidth:15360", "mymenufullheight:11520",
+                "[dynamics]", "menudynamic:shape:1200:600:1000:1000:100000:0:16711680",
+                "menudynamic:shape:1200:600:600:9000:100001:0:16711680",
+                "menudynamic:shape:600:600:0:0:100002:0:16711680", "[quantumlocks]",
+                "quantumlock:menudynamic:shape:600:600:0:0:100002:0:16711680/.\\./.\\480, -480 and +0, +0"}));
   MenuScreenDynamics hook;
   TestGame game;
   game.runtime.SetDynamics(&hook);
@@ -164,7 +163,8 @@ TEST_P(DemoMenuScreen, EverythingOnTheScreenAndNothingOverAnother) {
     if (w->isVisible()) add(name, QRect(w->mapTo(&menu, QPoint(0, 0)), w->size()));
   };
   widget("menu", menu.Border());
-  for (auto* e : menu.Entries()) ASSERT_TRUE(menu.Border()->geometry().contains(QRect(e->mapTo(&menu, QPoint(0, 0)), e->size())));
+  for (auto* e : menu.Entries())
+    ASSERT_TRUE(menu.Border()->geometry().contains(QRect(e->mapTo(&menu, QPoint(0, 0)), e->size())));
   for (QLabel* l : menu.FreeLabels()) widget(l->text(), l);
   for (QLabel* i : menu.FreeImages()) widget("free image", i);
   widget("logo", menu.Logo());
@@ -183,7 +183,8 @@ TEST_P(DemoMenuScreen, EverythingOnTheScreenAndNothingOverAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, DemoMenuScreen,
-                         ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)),
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 1024),
+                                           QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& i) {
                            return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
                          });

@@ -20,8 +20,7 @@ struct Screen {
   ProjectModel project;
   FakeMeasure measure;
   DynamicScene scene{project, measure, true};
-  explicit Screen(bool menu = true, double w = 15360, double h = 11520)
-      : scene(project, measure, menu) {
+  explicit Screen(bool menu = true, double w = 15360, double h = 11520) : scene(project, measure, menu) {
     project.OriginWidth = "15360";
     project.OriginHeight = "11520";
     scene.SetScreen(w, h, 360);
@@ -135,8 +134,11 @@ TEST(DynamicBuild, PositionsScaleToTheScreenBeyondSixteenBits) {
     double width;
     Text origin;
     double left;
-  } cases[] = {{15360, "15360", 7000}, {30720, "15360", 14000}, {76800, "15360", 35000},
-               {30720, "", 7000}, {30720, "0", 7000}};
+  } cases[] = {{15360, "15360", 7000},
+               {30720, "15360", 14000},
+               {76800, "15360", 35000},
+               {30720, "", 7000},
+               {30720, "0", 7000}};
   for (const Case& c : cases) {
     Screen s(true, c.width, 11520);
     s.project.OriginWidth = c.origin;
@@ -244,8 +246,8 @@ TEST(TextFlow, StepRotatesColoursAndRaisesTheEndColour) {
 
 TEST(TextFlow, DownwardFlowsStackAndRelayout) {
   Screen s;
-  s.Put(5, "menudynamic:textflow:0:0:1000:0:0:0:" + Text(12, 'v') +
-               ":Arial:10:False:False:False:True:100:60");
+  s.Put(5,
+        "menudynamic:textflow:0:0:1000:0:0:0:" + Text(12, 'v') + ":Arial:10:False:False:False:True:100:60");
   s.scene.BuildPass("menudynamic");
   auto& chars = s.scene.Flows[5].Chars;
   EXPECT_DOUBLE_EQ(chars[11].Box.Top, 11 * 200);
@@ -309,7 +311,7 @@ TEST(QuantumLock, PositionTextsPlaceAnImage) {
 TEST(QuantumLock, EntriesMatchByKeyTheLastOneWinsAndBoxesNeverMove) {
   Screen s;
   s.Put(2, "menudynamic:boxes:3000:240:100:200:5:400:0");
-  s.Put(5, "menudynamic:image:1500:1000:0:0:pic.bmp");        // short, as the dialog writes it
+  s.Put(5, "menudynamic:image:1500:1000:0:0:pic.bmp");             // short, as the dialog writes it
   s.Put(9, "menudynamic:shape:600:600:0:0:500:3:255:::::::::::");  // dragged: 20 fields
   s.Lock(1, "menudynamic:image:1500:1000:0:0:pic.bmp/.\\./.\\Center, 600 and +0, +0");
   s.Lock(2, "menudynamic:boxes:3000:240:100:200:5:400:0/.\\./.\\Center, Center and +0, +0");
@@ -328,8 +330,9 @@ TEST(QuantumLock, EntriesMatchByKeyTheLastOneWinsAndBoxesNeverMove) {
 TEST(QuantumLock, LockedFlowIsMeasuredMovedAndKeepsItsPlace) {
   Screen s;
   s.Put(4, "menudynamic:textflow:0:0:0:0:0:100:abcde:Arial:10:False:False:False:False:100:60");
-  s.Lock(1, "menudynamic:textflow:0:0:0:0:0:100:abcde:arial:10:false:false:false:false:100:60"
-            "/.\\./.\\Center, Center and +0, +0");
+  s.Lock(1,
+         "menudynamic:textflow:0:0:0:0:0:100:abcde:arial:10:false:false:false:false:100:60"
+         "/.\\./.\\Center, Center and +0, +0");
   s.scene.BuildPass("menudynamic");
   const auto& chars = s.scene.Flows[4].Chars;
   EXPECT_DOUBLE_EQ(chars[0].Box.Left, 7680 - 250);

@@ -58,7 +58,8 @@ TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
                         "plugins/imageformats/libqgif.so"})
     app.Write(fs::path("qt") / f, f);
   auto lib = [&](const char* name) { return SharedLibrary{name, (qt / name).string()}; };
-  ui.libraries["trevix"] = {lib("libQt6Core.so.6"), lib("libc.so.6"), lib("libpulse.so.0"), {"libgone.so.1", ""}};
+  ui.libraries["trevix"] = {
+      lib("libQt6Core.so.6"), lib("libc.so.6"), lib("libpulse.so.0"), {"libgone.so.1", ""}};
   ui.libraries["libqxcb.so"] = {lib("libQt6Core.so.6"), lib("libxcb.so.1"), lib("libxcb-icccm.so.4")};
   ui.libraries["libqjpeg.so"] = {lib("libjpeg.so.62"), lib("libc.so.6")};
   ui.plugins = (qt / "plugins").string();
@@ -66,16 +67,51 @@ TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
   DistroResult r = Build();
 
   ASSERT_TRUE(r.Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
-  const std::set<std::string> expected = {
-      "My Game", "readme.txt", "qt.conf", "Saved", "Fonts", "lib", "lib/libQt6Core.so.6", "lib/libpulse.so.0",
-      "lib/libxcb-icccm.so.4", "lib/libjpeg.so.62", "plugins", "plugins/platforms", "plugins/platforms/libqxcb.so",
-      "plugins/imageformats", "plugins/imageformats/libqjpeg.so", "plugins/imageformats/libqgif.so", "Data", "Data/pname.dat", "Data/names.dat",
-      "Data/LICENSE-names.txt", "Data/My Game", "Data/My Game/settings.dat", "Data/S", "Res", "Res/mp3",
-      "Res/mp3/menu.mp3", "Res/mp3/game1.mp3", "Res/mp3/song.mp3", "Res/toolstyle", "Res/toolstyle/bar.bmp",
-      "Res/toolstyle/stretch.bmp", "Res/uimages", "Res/uimages/menu.bmp", "Res/uimages/game.bmp",
-      "Res/uimages/credits.bmp", "Res/uimages/locked.bmp", "Res/uimages/free.png", "Res/uimages/pic.png",
-      "Res/uimages/beep.wav", "Res/uimages/tick.wav", "Res/uimages/trig.jpg", "Res/uimages/alarm.wav",
-      "Res/uimages/start.wav", "Res/uimages/dyn.gif", "Res/uimages/ib.png"};
+  const std::set<std::string> expected = {"My Game",
+                                          "readme.txt",
+                                          "qt.conf",
+                                          "Saved",
+                                          "Fonts",
+                                          "lib",
+                                          "lib/libQt6Core.so.6",
+                                          "lib/libpulse.so.0",
+                                          "lib/libxcb-icccm.so.4",
+                                          "lib/libjpeg.so.62",
+                                          "plugins",
+                                          "plugins/platforms",
+                                          "plugins/platforms/libqxcb.so",
+                                          "plugins/imageformats",
+                                          "plugins/imageformats/libqjpeg.so",
+                                          "plugins/imageformats/libqgif.so",
+                                          "Data",
+                                          "Data/pname.dat",
+                                          "Data/names.dat",
+                                          "Data/LICENSE-names.txt",
+                                          "Data/My Game",
+                                          "Data/My Game/settings.dat",
+                                          "Data/S",
+                                          "Res",
+                                          "Res/mp3",
+                                          "Res/mp3/menu.mp3",
+                                          "Res/mp3/game1.mp3",
+                                          "Res/mp3/song.mp3",
+                                          "Res/toolstyle",
+                                          "Res/toolstyle/bar.bmp",
+                                          "Res/toolstyle/stretch.bmp",
+                                          "Res/uimages",
+                                          "Res/uimages/menu.bmp",
+                                          "Res/uimages/game.bmp",
+                                          "Res/uimages/credits.bmp",
+                                          "Res/uimages/locked.bmp",
+                                          "Res/uimages/free.png",
+                                          "Res/uimages/pic.png",
+                                          "Res/uimages/beep.wav",
+                                          "Res/uimages/tick.wav",
+                                          "Res/uimages/trig.jpg",
+                                          "Res/uimages/alarm.wav",
+                                          "Res/uimages/start.wav",
+                                          "Res/uimages/dyn.gif",
+                                          "Res/uimages/ib.png"};
   EXPECT_EQ(Tree(Distro()), expected);
   EXPECT_NE(fs::status(Distro() / "My Game").permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_EQ(Raw(Distro() / "My Game"), "#!/bin/sh\necho game\n");
@@ -103,16 +139,17 @@ TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
 
   EXPECT_EQ(ui.lines.front(), "Starting...");
   // The last line and the closing message say where the game is and how it starts.
-  const Text where = "The game is in Data/My Game/Distro (in the editor's folder): start it there with ./\"My Game\"";
+  const Text where =
+      "The game is in Data/My Game/Distro (in the editor's folder): start it there with ./\"My Game\"";
   ASSERT_GE(ui.lines.size(), 2u);
   EXPECT_EQ(ui.lines[ui.lines.size() - 2], "Done!");
   EXPECT_EQ(ui.lines.back(), where);
   EXPECT_EQ(ui.done, std::vector<Text>{where});
-  for (const char* line : {"Copying (and encrypting) file: settings.dat", "Copying file: My Game",
-                           "Creating file: pname.dat", "GENERATING RANDOM SERVERS",
-                           "Copying image file: pic.png", "Copying file (sound/music): missing.wav",
-                           "Copying file (background): trig.jpg", "Copying file (from Imagebase): ib.png",
-                           "Writing file: readme.txt"})
+  for (const char* line :
+       {"Copying (and encrypting) file: settings.dat", "Copying file: My Game", "Creating file: pname.dat",
+        "GENERATING RANDOM SERVERS", "Copying image file: pic.png", "Copying file (sound/music): missing.wav",
+        "Copying file (background): trig.jpg", "Copying file (from Imagebase): ib.png",
+        "Writing file: readme.txt"})
     EXPECT_TRUE(ui.Said(line)) << line;
   EXPECT_FALSE(ui.Said("Copying menu image files: (unspecified)"));
   EXPECT_TRUE(ui.errors.empty());
@@ -161,12 +198,14 @@ TEST_F(DistroTest, RequiredMissEndsTheBuildWithCloseEnabled) {
     const char* file;
     bool reachesPname;
   } cases[] = {
-      {"no game program", [](const TempApp& a, ProjectModel&) { fs::remove(a.Root() / "trevix"); }, "trevix", false},
-      {"empty lock file", [](const TempApp&, ProjectModel& p) { p.ToolsLockFile = " "; }, "(no file named)", false},
-      {"missing background", [](const TempApp&, ProjectModel& p) { p.GameBackground = "gone.bmp"; }, "gone.bmp",
+      {"no game program", [](const TempApp& a, ProjectModel&) { fs::remove(a.Root() / "trevix"); }, "trevix",
        false},
-      {"missing menu track", [](const TempApp&, ProjectModel& p) { p.MenuMusicTrack = "gone.mp3"; }, "gone.mp3",
-       true},
+      {"empty lock file", [](const TempApp&, ProjectModel& p) { p.ToolsLockFile = " "; }, "(no file named)",
+       false},
+      {"missing background", [](const TempApp&, ProjectModel& p) { p.GameBackground = "gone.bmp"; },
+       "gone.bmp", false},
+      {"missing menu track", [](const TempApp&, ProjectModel& p) { p.MenuMusicTrack = "gone.mp3"; },
+       "gone.mp3", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -198,7 +237,8 @@ TEST_F(DistroTest, NamesFromSettingsAndScriptsStayInTheirFolders) {
   app.Write("Res/uimages/boom.wav", "boom");
   app.Write("Fonts/evil.ttf", "font");
   p.ElementTable[1] = {"imagelogo", "atool:mail", "image:1", "datafield:../../../../../pic.png"};
-  p.ElementTable[1][20] = "action:PLAY_SOUND [../../outside.png]`PLAY_SOUND [../../../../Res/uimages/boom.wav]`";
+  p.ElementTable[1][20] =
+      "action:PLAY_SOUND [../../outside.png]`PLAY_SOUND [../../../../Res/uimages/boom.wav]`";
   p.ElementCount = 1;
   p.ImageBaseList = "../../outside.png`/etc/passwd`..`";
   p.MenuFontName = "Evil";
@@ -343,10 +383,8 @@ TEST_F(DistroTest, PlantedLinksNeverReachOutsideTheFolder) {
                {"Data/My Game/Distro/lib", outside / "folder"}};  // goes; nothing ships in lib/ here
   for (const Link& l : links) {
     fs::create_directories((app.Root() / l.at).parent_path());
-    if (fs::is_directory(l.to))
-      fs::create_directory_symlink(l.to, app.Root() / l.at);
-    else
-      fs::create_symlink(l.to, app.Root() / l.at);
+    if (fs::is_directory(l.to)) fs::create_directory_symlink(l.to, app.Root() / l.at);
+    else fs::create_symlink(l.to, app.Root() / l.at);
   }
 
   ASSERT_TRUE(Build(true).Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
@@ -391,18 +429,17 @@ TEST(PadVars, EachVariableAsTheTableSays) {
       {"sizes", nullptr, "$pad-sizebytes $pad-sizekilobytes $pad-sizemegabytes", "2000000 1953 1.91"},
       {"small size", [](PadFields& x) { x.SizeBytes = 10240; }, "$pad-sizekilobytes $pad-sizemegabytes",
        "010 0.01"},
-      {"beyond 32 bits", [](PadFields& x) { x.SizeBytes = 5000000000LL; }, "$pad-sizebytes",
-       "5000000000"},
+      {"beyond 32 bits", [](PadFields& x) { x.SizeBytes = 5000000000LL; }, "$pad-sizebytes", "5000000000"},
       {"file names", nullptr, "$pad-padfilename $pad-installerexe", "my_game.xml my_game_d.msi"},
       {"date", nullptr, "$pad-releaseday/$pad-releasemonth/$pad-releaseyear", "05/03/2026"},
       {"cost", nullptr, "$pad-cost", "19.95"},
-      {"descriptions", nullptr, "$pad-description45|$pad-description450|$pad-description80|"
-                                "$pad-description250|$pad-description2000",
+      {"descriptions", nullptr,
+       "$pad-description45|$pad-description450|$pad-description80|"
+       "$pad-description250|$pad-description2000",
        "Short one|Medium one|Short one|Medium one|Long one"},
       {"escaped", [](PadFields& x) { x.Keywords = "a & b <c> \"d\""; }, "<k>$pad-keywords</k>",
        "<k>a &amp; b &lt;c&gt; &quot;d&quot;</k>"},
-      {"inserted once", [](PadFields& x) { x.ProjectName = "$pad-cost"; }, "$pad-projectname",
-       "$pad-cost"},
+      {"inserted once", [](PadFields& x) { x.ProjectName = "$pad-cost"; }, "$pad-projectname", "$pad-cost"},
       {"no variable", nullptr, "<pad>$pad-unknown $ pad</pad>", "<pad>$pad-unknown $ pad</pad>"},
       {"empty", nullptr, "", ""},
   };
@@ -434,12 +471,11 @@ TEST(FontPicker, PreselectsTheLongestPrefixListedFirst) {
     const char* font;
     int expected;
   } cases[] = {
-      {"Tahoma", 1},        // tahomab and tahoma. differ at 7; at 6 the first listed wins
-      {"Times New", 3},     // 5 of "times" in any case
-      {"Ve", 0},            // under three characters never matches
-      {"Zed Sans", 0},      // nothing in common keeps the first
-      {"  ARIAL  ", 0},
-      {"verdanapro", 4},
+      {"Tahoma", 1},     // tahomab and tahoma. differ at 7; at 6 the first listed wins
+      {"Times New", 3},  // 5 of "times" in any case
+      {"Ve", 0},         // under three characters never matches
+      {"Zed Sans", 0},   // nothing in common keeps the first
+      {"  ARIAL  ", 0}, {"verdanapro", 4},
   };
   for (const Case& c : cases) EXPECT_EQ(AutoSelectFont(names, c.font), c.expected) << c.font;
   EXPECT_EQ(AutoSelectFont({}, "Tahoma"), -1);

@@ -111,7 +111,8 @@ TEST_F(DistroWindowTest, NoClosingWhileBuildingAndOneBuildPerOpening) {
 
   EXPECT_TRUE(visibleDuringBuild);
   EXPECT_FALSE(closeEnabledDuringBuild);
-  EXPECT_TRUE(d.progressList->currentItem()->text().startsWith(QStringLiteral("The game is in Data/My Game/Distro")));
+  EXPECT_TRUE(
+      d.progressList->currentItem()->text().startsWith(QStringLiteral("The game is in Data/My Game/Distro")));
   EXPECT_FALSE(d.createButton->isEnabled());
   EXPECT_TRUE(d.closeButton->isEnabled());
   ASSERT_EQ(boxes.shown.size(), 2u);

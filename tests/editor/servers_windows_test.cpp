@@ -71,8 +71,9 @@ TEST_F(ServersTest, AddedFieldsStandSortedAndTickedOnesReachGeneratedServers) {
   w->upperBox->setText("10");
   w->onRandomServersCheck->setChecked(false);
   w->addFieldButton->click();
-  EXPECT_EQ(Texts(w->fieldList), QStringList({"ADMIN (RANDOM:PERSON)", "ALPHA (RANDOM:5-10)",
-                                              "HOSTNAME (RANDOM:HOSTNAME)", "IP (RANDOM:IP)", "ZED (Unix box)*"}));
+  EXPECT_EQ(Texts(w->fieldList),
+            QStringList({"ADMIN (RANDOM:PERSON)", "ALPHA (RANDOM:5-10)", "HOSTNAME (RANDOM:HOSTNAME)",
+                         "IP (RANDOM:IP)", "ZED (Unix box)*"}));
   EXPECT_EQ(session.Project.RandomServerProperties[2], "ALPHA (RANDOM:5-10)");
   EXPECT_EQ(session.Project.RandomServerProperties[5], "ZED (Unix box)*");
   // Only the table changed: nothing was written.
@@ -129,7 +130,8 @@ TEST_F(ServersTest, CustomTabRebuildsEmptyBoxesOnEveryEntry) {
   QStringList captions;
   for (size_t i = 1; i < w->propertyLabels.size(); ++i) captions << w->propertyLabels[i]->text();
   EXPECT_EQ(captions, QStringList({"ADMIN ", "HOSTNAME ", "IP ", "OPENS "}));
-  EXPECT_EQ(w->propertyBoxes[2]->y() - w->propertyBoxes[1]->y(), w->propertyBoxes[3]->y() - w->propertyBoxes[2]->y());
+  EXPECT_EQ(w->propertyBoxes[2]->y() - w->propertyBoxes[1]->y(),
+            w->propertyBoxes[3]->y() - w->propertyBoxes[2]->y());
 
   const char* values[] = {"Ann Lee", "relay", "10.2.3.4", "12:30"};
   for (int i = 1; i <= 4; ++i) w->propertyBoxes[i]->setText(values[i - 1]);
@@ -175,7 +177,8 @@ TEST_F(ServersTest, APastedLineBreakStaysOutOfACustomServer) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   }
   w->addServerButton->click();
-  EXPECT_EQ(session.Project.CustomServers[1], "ip=10.2.3.4:hostname=relay customserver-ip=6.6.6.6:admin=Ann:");
+  EXPECT_EQ(session.Project.CustomServers[1],
+            "ip=10.2.3.4:hostname=relay customserver-ip=6.6.6.6:admin=Ann:");
   EXPECT_EQ(session.Project.CustomServers[2], "");
 }
 

@@ -129,9 +129,10 @@ TEST_F(EditorTest, NewProjectWritesEveryDefault) {
     const char* back;
     bool alignment;
   };
-  for (const Style& s : {Style{"list", "0", "10140341", false}, Style{"qonsole", "16777215", "4210752", false},
-                         Style{"label", "16777215", "0", true}, Style{"text", "16777215", "6775098", true},
-                         Style{"button", "0", "14990991", true}}) {
+  for (const Style& s :
+       {Style{"list", "0", "10140341", false}, Style{"qonsole", "16777215", "4210752", false},
+        Style{"label", "16777215", "0", true}, Style{"text", "16777215", "6775098", true},
+        Style{"button", "0", "14990991", true}}) {
     Text k = Text("mtdefstyle") + s.kind;
     EXPECT_EQ(All(lines, k + "fontname"), std::vector<Text>{"Verdana"}) << k;
     EXPECT_EQ(All(lines, k + "fontsize"), std::vector<Text>{"10"}) << k;
@@ -147,13 +148,15 @@ TEST_F(EditorTest, NewProjectWritesEveryDefault) {
   // The table rows, and nothing else in the tables.
   std::vector<Text> help = All(lines, "helpme");
   ASSERT_EQ(help.size(), 3u);
-  EXPECT_EQ(help[0], "Welcome:Welcome to $myprojectname!////To browse the available help information, "
-                     "select a topic from the list on the left.////Good luck!");
+  EXPECT_EQ(help[0],
+            "Welcome:Welcome to $myprojectname!////To browse the available help information, "
+            "select a topic from the list on the left.////Good luck!");
   EXPECT_TRUE(StartsWith(help[1], "Quicklist:The quicklist tool allows you"));
   EXPECT_TRUE(EndsWith(help[1], "right click to add the selected item to the quicklist."));
-  EXPECT_EQ(help[2], "Visibility:Press [F1] to hide or show help.//Press [F9] to hide or show the top "
-                     "menu.//Press [F10] to hide or show the quicklist.//Press [F11] to hide or show "
-                     "the time box.");
+  EXPECT_EQ(help[2],
+            "Visibility:Press [F1] to hide or show help.//Press [F9] to hide or show the top "
+            "menu.//Press [F10] to hide or show the quicklist.//Press [F11] to hide or show "
+            "the time box.");
   EXPECT_EQ(All(lines, "serverfield"),
             (std::vector<Text>{"IP (RANDOM:IP)", "HOSTNAME (RANDOM:HOSTNAME)", "ADMIN (RANDOM:PERSON)"}));
   EXPECT_EQ(All(lines, "variable"), (std::vector<Text>{"$score=500", "$player=Player1"}));

@@ -318,7 +318,8 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
 
   w.projectList->setCurrentRow(2);
   w.editButton->click();
-  EXPECT_EQ(opener.files, std::vector<Text>{NativePath((app.Root() / "Data/Night Run/settings.dat").string())});
+  EXPECT_EQ(opener.files,
+            std::vector<Text>{NativePath((app.Root() / "Data/Night Run/settings.dat").string())});
 
   // An unreadable project: the box, and the panel usable again.
   w.projectList->setCurrentRow(1);
@@ -450,7 +451,7 @@ TEST_F(EditorWindowTest, OneWindowPerButtonAndModalOnesRunToTheirEnd) {
   EXPECT_TRUE(hub->serversButton->isEnabled());
   EXPECT_TRUE(hub->imageBaseButton->isEnabled());
   for (QPushButton* unregistered : {hub->menuDesignerButton, hub->audioButton, hub->toolsButton,
-                                     hub->gameScreenButton, hub->keywordsButton})
+                                    hub->gameScreenButton, hub->keywordsButton})
     EXPECT_FALSE(unregistered->isEnabled()) << unregistered->objectName().toStdString();
   EXPECT_TRUE(hub->projectSettingsButton->isEnabled());
   EXPECT_TRUE(hub->exitButton->isEnabled());
@@ -549,8 +550,9 @@ TEST_F(EditorWindowTest, NoCaptionIsCutInTheEditorsShellWindows) {
   ExpectCaptionsFit(std::make_unique<KeywordsDialog>(session).get(), "keywords");
   ExpectCaptionsFit(std::make_unique<ServersWindow>(session, boxes).get(), "servers");
   ExpectCaptionsFit(std::make_unique<DistributionDialog>(session, boxes, opener).get(), "distribution");
-  ExpectCaptionsFit(std::make_unique<FontFilePicker>(session, boxes, opener, std::vector<Text>{"a.ttf"}).get(),
-                    "font file");
+  ExpectCaptionsFit(
+      std::make_unique<FontFilePicker>(session, boxes, opener, std::vector<Text>{"a.ttf"}).get(),
+      "font file");
   ExpectCaptionsFit(std::make_unique<ImageBaseDialog>(session, boxes, OpenFileChooser()).get(), "image base");
   ExpectCaptionsFit(std::make_unique<RunSimulationDialog>(*main, GameRuntimeSetup{}).get(), "run simulation");
 }
@@ -569,8 +571,9 @@ TEST(EditorAssets, BothDefaultBackgroundsShipAndLoad) {
 }
 
 TEST_F(EditorWindowTest, ServersWindowStandsRightOfTheHubAndOkClosesIt) {
-  windows.Register(EditorWindowId::TargetServers, false,
-                   [&](EditorMainWindow& m) -> QWidget* { return new ServersWindow(session, m.Boxes(), &m); });
+  windows.Register(EditorWindowId::TargetServers, false, [&](EditorMainWindow& m) -> QWidget* {
+    return new ServersWindow(session, m.Boxes(), &m);
+  });
   CreateProject(QStringLiteral("Night Run"));
   DesignerHub* hub = main->Hub();
   ASSERT_NE(hub, nullptr);
@@ -593,8 +596,9 @@ TEST_F(EditorWindowTest, ServersWindowStandsRightOfTheHubAndOkClosesIt) {
 // A window built before a project stood lists nothing; left open, its next
 // edit would write that list over the project loaded or created since.
 TEST_F(EditorWindowTest, ServersWindowFromBeforeAProjectClosesWhenOneOpens) {
-  windows.Register(EditorWindowId::TargetServers, false,
-                   [&](EditorMainWindow& m) -> QWidget* { return new ServersWindow(session, m.Boxes(), &m); });
+  windows.Register(EditorWindowId::TargetServers, false, [&](EditorMainWindow& m) -> QWidget* {
+    return new ServersWindow(session, m.Boxes(), &m);
+  });
   SavedProject("Night Run");
   for (bool load : {true, false}) {
     SCOPED_TRACE(load ? "loaded" : "created");

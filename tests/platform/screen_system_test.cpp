@@ -28,8 +28,7 @@ TEST(Screen, TwipsAndPixelsUseTheLogicalInch) {
   EXPECT_EQ(TwipsToPixelsX(1440), static_cast<int>(dpi + 0.5));
   EXPECT_EQ(TwipsToPixelsX(PixelsToTwipsX(321)), 321);
   EXPECT_EQ(TwipsToPixelsY(PixelsToTwipsY(123)), 123);
-  EXPECT_DOUBLE_EQ(ScreenWidthTwips(),
-                   QGuiApplication::primaryScreen()->size().width() * TwipsPerPixelX());
+  EXPECT_DOUBLE_EQ(ScreenWidthTwips(), QGuiApplication::primaryScreen()->size().width() * TwipsPerPixelX());
 }
 
 TEST(Screen, ColoursKeepRedInTheLowByteAndSystemColoursFollowThePalette) {
@@ -88,8 +87,8 @@ TEST(Web, OpenUrlHandsThePageToTheBrowser) {
 
 TEST(MessageBoxes, QtBoxShowsTitleIconAndReportsTheAnswer) {
   QtMessageBoxes boxes;
-  for (auto [button, answer] : {std::pair{QMessageBox::Yes, MsgAnswer::Yes},
-                                std::pair{QMessageBox::No, MsgAnswer::No}}) {
+  for (auto [button, answer] :
+       {std::pair{QMessageBox::Yes, MsgAnswer::Yes}, std::pair{QMessageBox::No, MsgAnswer::No}}) {
     QString title, text;
     QMessageBox::Icon icon{};
     testing::WhenModal<QMessageBox>([&, button = button](QMessageBox* box) {
@@ -98,10 +97,10 @@ TEST(MessageBoxes, QtBoxShowsTitleIconAndReportsTheAnswer) {
       icon = box->icon();
       box->button(button)->click();
     });
-    EXPECT_EQ(boxes.Show(QStringLiteral("You must restart.\r\n\r\nRestart now?"),
-                         QStringLiteral("Screen Resolution Changed"), MsgIcon::Information,
-                         MsgButtons::YesNo),
-              answer);
+    EXPECT_EQ(
+        boxes.Show(QStringLiteral("You must restart.\r\n\r\nRestart now?"),
+                   QStringLiteral("Screen Resolution Changed"), MsgIcon::Information, MsgButtons::YesNo),
+        answer);
     EXPECT_EQ(title, QStringLiteral("Screen Resolution Changed"));
     EXPECT_EQ(text, QStringLiteral("You must restart.\n\nRestart now?"));
     EXPECT_EQ(icon, QMessageBox::Information);

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 #include <chrono>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "core/media.h"
@@ -120,8 +120,7 @@ TEST(SdlMedia, BadFilesAndCommandsFailQuietly) {
   EXPECT_EQ(dev.Send("play foo").error, SdlMediaDevice::kNotOpen);
   EXPECT_EQ(dev.Send("dance foo").error, SdlMediaDevice::kUnknownCommand);
   ASSERT_EQ(dev.Send("open \"" + kBlip + "\" type MPEGVideo alias foob").error, 0);
-  EXPECT_EQ(dev.Send("open \"" + kBlip + "\" type MPEGVideo alias foob").error,
-            SdlMediaDevice::kAliasInUse);
+  EXPECT_EQ(dev.Send("open \"" + kBlip + "\" type MPEGVideo alias foob").error, SdlMediaDevice::kAliasInUse);
   EXPECT_EQ(Mode(dev, "foob"), "stopped");  // open, not yet played
   EXPECT_FALSE(dev.ErrorText(SdlMediaDevice::kFileNotFound).empty());
 }

@@ -113,8 +113,7 @@ TEST(ListDialog, AddStopsAt200WithTheMessage) {
 TEST(ListDialog, TypedItemsAreTrimmedSplitAtBackticksAndBlanksAddNothing) {
   DialogExchange ex;
   ScriptedMessageBoxes boxes;
-  boxes.inputs = {QStringLiteral("  x  "), QStringLiteral("p`q"), QStringLiteral("   "),
-                  std::nullopt};
+  boxes.inputs = {QStringLiteral("  x  "), QStringLiteral("p`q"), QStringLiteral("   "), std::nullopt};
   QListWidget list;
   WhenModal<ListEditorDialog>([](ListEditorDialog* d) {
     for (int i = 0; i < 4; ++i) d->AddItem();
@@ -212,7 +211,8 @@ TEST(FontDialog, CancelAndCloseBoxReturn14AndLeaveTheControlAlone) {
     EXPECT_EQ(sizeWhileOpen, 10);
     EXPECT_EQ(ex.Font.FontChoiceSize, 10);
     // An unknown face opens on Verdana (nothing selected where it is missing).
-    EXPECT_TRUE(selectedFace == QStringLiteral("Verdana") || selectedFace.isEmpty()) << selectedFace.toStdString();
+    EXPECT_TRUE(selectedFace == QStringLiteral("Verdana") || selectedFace.isEmpty())
+        << selectedFace.toStdString();
     EXPECT_EQ(ToQt(ex.Font.FontChoiceName), VerdanaAsShown());
   }
 }

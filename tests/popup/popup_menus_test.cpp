@@ -70,9 +70,7 @@ const std::vector<std::pair<PopupMenuId, std::vector<Row>>>& ExpectedMenus() {
         {"mnucopyprops11", "&Copy Properties"},
         {"mnupasteprops21", "&Paste Properties"}}},
       {PopupMenuId::mnueditqonsole,
-       {{"mnueditqonsolecommands", "Edit Command List"},
-        {"-", ""},
-        {"mnusetqonfont", "&Set Font..."}}},
+       {{"mnueditqonsolecommands", "Edit Command List"}, {"-", ""}, {"mnusetqonfont", "&Set Font..."}}},
       {PopupMenuId::mnueditlist,
        {{"mnusetitems", "&Change List Items"}, {"-", ""}, {"mnusetfont2", "&Set Font..."}}},
       {PopupMenuId::mnuedittext,
@@ -161,17 +159,11 @@ class Targets : public MenuDesignerPopupTarget,
   void SetMenuBorderColor() override { Log("SetMenuBorderColor"); }
   void SetMenuBorderWidth() override { Log("SetMenuBorderWidth"); }
   void SetMenuBorder() override { Log("SetMenuBorder"); }
-  void ShowMenuBorderOutline(bool visible) override {
-    Log(visible ? "Outline(shown)" : "Outline(hidden)");
-  }
+  void ShowMenuBorderOutline(bool visible) override { Log(visible ? "Outline(shown)" : "Outline(hidden)"); }
   void QuantumLock(int16_t slot) override { Log("QuantumLock(" + std::to_string(slot) + ")"); }
   void DelDynamic(int16_t slot) override { Log("DelDynamic(" + std::to_string(slot) + ")"); }
-  void QuantumLockMain(int16_t slot) override {
-    Log("QuantumLockMain(" + std::to_string(slot) + ")");
-  }
-  void DelMainDynamic(int16_t slot) override {
-    Log("DelMainDynamic(" + std::to_string(slot) + ")");
-  }
+  void QuantumLockMain(int16_t slot) override { Log("QuantumLockMain(" + std::to_string(slot) + ")"); }
+  void DelMainDynamic(int16_t slot) override { Log("DelMainDynamic(" + std::to_string(slot) + ")"); }
   void SetTextLabel() override { Log("SetTextLabel"); }
   void SetFontLabel() override { Log("SetFontLabel"); }
   void SetFontLabelTransparency() override { Log("SetFontLabelTransparency"); }
@@ -397,10 +389,8 @@ TEST_F(ClipboardEntries, PasteGoesIntoTheFocusedControlByItsKind) {
 
 TEST_F(ClipboardEntries, AnEmptyClipboardChangesNothing) {
   for (bool cleared : {true, false}) {
-    if (cleared)
-      QGuiApplication::clipboard()->clear();
-    else
-      SetClipboardText(QString());
+    if (cleared) QGuiApplication::clipboard()->clear();
+    else SetClipboardText(QString());
     for (QWidget* w : std::initializer_list<QWidget*>{combo_, sorted_, label_, line_}) Paste(w);
     EXPECT_EQ(line_->text(), QStringLiteral("hello abc world"));
     EXPECT_EQ(line_->selectedText(), QStringLiteral("abc"));
@@ -433,16 +423,15 @@ class Toggles : public ::testing::Test {
     SetAppFolder(dir_.path().toStdString());
     project_.ProjectName = "Night Run";
     MakeProjectFolder(project_.ProjectName);
-    ASSERT_TRUE(WriteTextFile(JoinPath(ProjectPath(project_.ProjectName), "settings.dat"),
-                              "mymenuborder:False"));
+    ASSERT_TRUE(
+        WriteTextFile(JoinPath(ProjectPath(project_.ProjectName), "settings.dat"), "mymenuborder:False"));
     before_ = Listing();
     host_.SetProject(&project_);
     host_.SetMenuDesigner(&designer_);
   }
   std::map<std::string, std::string> Listing() const {
     std::map<std::string, std::string> out;
-    for (const auto& e :
-         std::filesystem::recursive_directory_iterator(dir_.path().toStdString()))
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_.path().toStdString()))
       out[e.path().string()] = e.is_regular_file() ? ReadTextFile(e.path().string()) : "";
     return out;
   }
@@ -462,8 +451,8 @@ TEST_F(Toggles, ToggleBorderTwiceRestoresTheSettingAndTheOutline) {
   EXPECT_EQ(designer_.calls, (std::vector<std::string>{"Outline(shown)", "SetMenuBorder"}));
   host_.Dispatch(PopupEntry::mnutborder);
   EXPECT_FALSE(project_.MenuBorder);
-  EXPECT_EQ(designer_.calls, (std::vector<std::string>{"Outline(shown)", "SetMenuBorder",
-                                                       "Outline(hidden)", "SetMenuBorder"}));
+  EXPECT_EQ(designer_.calls, (std::vector<std::string>{"Outline(shown)", "SetMenuBorder", "Outline(hidden)",
+                                                       "SetMenuBorder"}));
   EXPECT_TRUE(boxes_.shown.empty());
   EXPECT_EQ(Listing(), before_);
 }

@@ -107,9 +107,9 @@ TEST(CaptionLayout, LabelsBreakAlikeOnTheCanvasAndInTheGame) {
             ++row;
             AddLabel(p, row, name,
                      {"fontname:" + face, "fontsize:" + std::to_string(size), "forecolor:0",
-                      "backstyle:" + std::to_string(s.backStyle), row % 2 ? "fontbold:True" : "fontbold:False",
-                      "fontitalic:False", "fontunderline:False", "caption:" + caption,
-                      "backstyle:" + std::to_string(s.backStyle), "left:120",
+                      "backstyle:" + std::to_string(s.backStyle),
+                      row % 2 ? "fontbold:True" : "fontbold:False", "fontitalic:False", "fontunderline:False",
+                      "caption:" + caption, "backstyle:" + std::to_string(s.backStyle), "left:120",
                       "top:" + std::to_string(120 + 240 * (row % 40)), "width:" + std::to_string(width),
                       "height:" + std::to_string(3 * 255), "alignment:" + std::to_string(s.alignment)});
             rows[row] = {name, face, size};
@@ -118,7 +118,8 @@ TEST(CaptionLayout, LabelsBreakAlikeOnTheCanvasAndInTheGame) {
 
   GameSession session(p);
   ScriptedMessageBoxes boxes;
-  QPointer<PlayScreen> main = new PlayScreen(session, [] {}, nullptr, &boxes);
+  QPointer<PlayScreen> main = new PlayScreen(
+      session, [] {}, nullptr, &boxes);
   main->show();
   ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
 

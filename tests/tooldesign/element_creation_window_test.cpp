@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QImage>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,7 +35,8 @@ namespace fs = std::filesystem;
 
 class ElementCreationWindow : public ::testing::Test {
  protected:
-  fs::path root = fs::temp_directory_path() / ("zel_create_" + std::to_string(QCoreApplication::applicationPid()));
+  fs::path root = fs::temp_directory_path() /
+                  ("zel_create_" + std::to_string(QCoreApplication::applicationPid()));
   Text previous = AppFolder();
   fakes::LogDevice device;
   EditorSession session{&device};
@@ -46,7 +47,8 @@ class ElementCreationWindow : public ::testing::Test {
 
   void SetUp() override {
     fs::remove_all(root);
-    for (const char* d : {"Data", "Res/uimages", "Res/toolstyle", "pick/x.png"}) fs::create_directories(root / d);
+    for (const char* d : {"Data", "Res/uimages", "Res/toolstyle", "pick/x.png"})
+      fs::create_directories(root / d);
     SetAppFolder(root.string());
     ProjectModel& p = session.Project;
     p.ProjectName = "Test";
@@ -214,7 +216,8 @@ TEST_F(ElementCreationWindow, ImageElementsRefusePicturesCutShort) {
   for (const testing::PictureSample& sample : testing::PictureSamples()) {
     SCOPED_TRACE(sample.name);
     const Text file = Text("cut.") + sample.name;
-    ASSERT_TRUE(testing::WriteBytes(Path(("pick/" + file).c_str()), testing::CutShort(sample.bytes, 1.0 / 3)));
+    ASSERT_TRUE(
+        testing::WriteBytes(Path(("pick/" + file).c_str()), testing::CutShort(sample.bytes, 1.0 / 3)));
     boxes.shown.clear();
     boxes.inputs = {QStringLiteral("cut")};
     picks = {Path(("pick/" + file).c_str())};

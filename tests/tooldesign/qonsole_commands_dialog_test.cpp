@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "platform/modal_driver.h"
 #include "person_input.h"
+#include "platform/modal_driver.h"
 #include "platform/textcodec.h"
 #include "script/catalogue.h"
 #include "tooldesign/model/qonsole_commands.h"
@@ -175,15 +175,16 @@ TEST_F(QonsoleDialog, AddAnswersWithItsMessagesInOrder) {
   d.commandName->setText(QStringLiteral("scan"));
   d.helpString->setText(QStringLiteral("Runs a = b"));
   d.addButton->click();
-  EXPECT_EQ(Messages(), (std::vector<QString>{
-                            QStringLiteral("You must select a function to link this command to (list on the right)"),
-                            QStringLiteral("You must select a function to link this command to (list on the right)"),
-                            QStringLiteral("The name for parameter 1 can't be empty!"),
-                            QStringLiteral("The name for parameter 2 can't be empty!"),
-                            QStringLiteral("The name for this command can't be empty!"),
-                            QStringLiteral("Use only letters, digits, - and _ in command and parameter names."),
-                            QStringLiteral("The help string can't hold = or `."),
-                        }));
+  EXPECT_EQ(Messages(),
+            (std::vector<QString>{
+                QStringLiteral("You must select a function to link this command to (list on the right)"),
+                QStringLiteral("You must select a function to link this command to (list on the right)"),
+                QStringLiteral("The name for parameter 1 can't be empty!"),
+                QStringLiteral("The name for parameter 2 can't be empty!"),
+                QStringLiteral("The name for this command can't be empty!"),
+                QStringLiteral("Use only letters, digits, - and _ in command and parameter names."),
+                QStringLiteral("The help string can't hold = or `."),
+            }));
   for (const auto& s : boxes.shown) {
     EXPECT_EQ(s.title, QStringLiteral("Error"));
     EXPECT_EQ(s.icon, MsgIcon::Information);
@@ -223,8 +224,9 @@ TEST_F(QonsoleDialog, RemoveAndTheDeleteKeyAskFirst) {
   d.removeButton->click();  // No
   EXPECT_EQ(d.commandList->count(), 4);
   d.removeButton->click();  // Yes
-  EXPECT_EQ(ItemsOf(d.commandList), (ListItems{"DATE (Show the current date.)", "NOW (Show the current time and date.)",
-                                               "TIME (Show the current time.)"}));
+  EXPECT_EQ(ItemsOf(d.commandList),
+            (ListItems{"DATE (Show the current date.)", "NOW (Show the current time and date.)",
+                       "TIME (Show the current time.)"}));
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text,
             QStringLiteral("Would you like to remove this item?\n\nHELP (Show available system commands.)"));
@@ -253,8 +255,9 @@ TEST_F(QonsoleDialog, EachWayOutHandsItsTextBack) {
     const char* what;
     Text result;
   } cases[] = {
-      {Save, "save", "DATE (Show the current date.)`HELP (Show available system commands.)`"
-                     "NOW (Show the current time and date.)`TIME (Show the current time.)`QUIT () = EXIT_GAME`"},
+      {Save, "save",
+       "DATE (Show the current date.)`HELP (Show available system commands.)`"
+       "NOW (Show the current time and date.)`TIME (Show the current time.)`QUIT () = EXIT_GAME`"},
       {SaveEmptied, "save with nothing left", ""},
       {Cancel, "cancel", ""},
       {CloseBox, "close box", StripCommandListKey(kBuiltIns)},

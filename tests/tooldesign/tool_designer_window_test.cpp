@@ -6,20 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
-#include <QCheckBox>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -117,18 +117,21 @@ class ToolDesignerWindowTest : public ::testing::Test {
     p.SideMenuCaption = "  Tools  ";
     p.ProjectVariables[1] = {"$score", "10"};
     Put(p, 1, "Scanner", "label",
-        At(600, 760, 1500, 255, {"fontname:Verdana", "fontsize:9", "forecolor:0", "backstyle:1", "", "", "",
-                                 "caption:Target host:"}));
+        At(600, 760, 1500, 255,
+           {"fontname:Verdana", "fontsize:9", "forecolor:0", "backstyle:1", "", "", "",
+            "caption:Target host:"}));
     Put(p, 2, "Scanner", "text", At(2280, 700, 2400, 315, {"", "", "", "", "", "", "", "text:10.0.0.1"}));
-    Put(p, 3, "Scanner", "list", At(600, 1300, 2535, 990, {"", "", "", "", "", "", "", "listitems:ftp//ssh//web//"}));
+    Put(p, 3, "Scanner", "list",
+        At(600, 1300, 2535, 990, {"", "", "", "", "", "", "", "listitems:ftp//ssh//web//"}));
     Put(p, 4, "Scanner", "button",
-        At(3480, 1300, 1455, 495, {"", "", "forecolor:16777215", "backcolor:8404992", "", "", "",
-                                   "caption:Scan"}));
+        At(3480, 1300, 1455, 495,
+           {"", "", "forecolor:16777215", "backcolor:8404992", "", "", "", "caption:Scan"}));
     p.ElementTable[4][20] = "action:PRINT [scan]`";
     Put(p, 5, "Scanner", "image", At(5400, 1300, 600, 450));
     p.ElementTable[5][17] = "datafield:globe.png";
-    Put(p, 6, "Scanner", "qonsole", {"", "", "forecolor:65280", "backcolor:0", "", "", "", "left:600",
-                                     "top:2640", "width:5400", "height:1800", "commandlist:"});
+    Put(p, 6, "Scanner", "qonsole",
+        {"", "", "forecolor:65280", "backcolor:0", "", "", "", "left:600", "top:2640", "width:5400",
+         "height:1800", "commandlist:"});
     Put(p, 7, "Mail", "label", At(600, 760, 1500, 255, {"", "", "", "", "", "", "", "caption:Inbox"}));
     Put(p, 8, "Bank", "button", At(600, 760, 1455, 495, {"", "", "", "", "", "", "", "caption:Pay"}));
   }
@@ -240,7 +243,11 @@ TEST(ToolWindowSize, IsTheSizeTheGameGivesTheWindow) {
   };
   const Case cases[] = {
       {"the play screen's example", {{120, 600, 3880, 600}, {2000, 2000, 1000, 1000}}, 480, 4120, 3240},
-      {"narrower than the right piece and 720", {{120, 600, 600, 300}}, 495, 2910 + 720, 900 + 600 - 495 + 120},
+      {"narrower than the right piece and 720",
+       {{120, 600, 600, 300}},
+       495,
+       2910 + 720,
+       900 + 600 - 495 + 120},
       {"none", {}, 495, 0, 0},
   };
   for (const Case& c : cases) {
@@ -407,10 +414,10 @@ TEST_F(ToolDesignerWindowTest, SelectionOutlineShowsOnBlackAndWhiteTools) {
     const QColor tool = ToQColor(back);
     auto differs = [&](QColor c) { return c.rgb() != tool.rgb(); };
     // Each edge of the outline has pixels that stand out from the tool.
-    for (const QRect& edge : {QRect(band.left(), band.top(), band.width(), 1),
-                              QRect(band.left(), band.bottom(), band.width(), 1),
-                              QRect(band.left(), band.top(), 1, band.height()),
-                              QRect(band.right(), band.top(), 1, band.height())})
+    for (const QRect& edge :
+         {QRect(band.left(), band.top(), band.width(), 1), QRect(band.left(), band.bottom(), band.width(), 1),
+          QRect(band.left(), band.top(), 1, band.height()),
+          QRect(band.right(), band.top(), 1, band.height())})
       EXPECT_GT(CountPixels(shot, edge, differs), (edge.width() + edge.height()) / 4);
     // Inside, the tool shows through.
     EXPECT_EQ(CountPixels(shot, band.adjusted(3, 3, -3, -3), differs), 0);

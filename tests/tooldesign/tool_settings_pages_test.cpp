@@ -30,8 +30,8 @@
 #include "one_line_rule.h"
 #include "person_input.h"
 #include "picture_samples.h"
-#include "platform/element_button.h"
 #include "platform/clipboard.h"
+#include "platform/element_button.h"
 #include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/shared_dialogs.h"
@@ -48,7 +48,8 @@ using testing::WhenModal;
 class ToolSettingsPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("zel_settings_pages_" + std::to_string(QCoreApplication::applicationPid()));
+    root_ = fs::temp_directory_path() /
+            ("zel_settings_pages_" + std::to_string(QCoreApplication::applicationPid()));
     fs::remove_all(root_);
     for (const char* d : {"Data", "Res/uimages", "Res/toolstyle", "pick"}) fs::create_directories(root_ / d);
     previous_ = AppFolder();
@@ -233,7 +234,8 @@ TEST_F(ToolSettingsPagesTest, ToolStylePicturesCutShortAreRefused) {
       SCOPED_TRACE(std::string(picker.name) + ", " + sample.name);
       const Text file = Text("cut.") + sample.name;
       const fs::path path = root_ / "pick" / file;
-      ASSERT_TRUE(testing::WriteBytes(QString::fromStdString(path.string()), testing::CutShort(sample.bytes, 1.0 / 3)));
+      ASSERT_TRUE(testing::WriteBytes(QString::fromStdString(path.string()),
+                                      testing::CutShort(sample.bytes, 1.0 / 3)));
       const Text before = *picker.stored;
       boxes.shown.clear();
       picked = QString::fromStdString(path.string());

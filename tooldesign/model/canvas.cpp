@@ -25,22 +25,22 @@ DesignControl MakeTemplate(Family kind, float width, float height, int32_t fore,
 }  // namespace
 
 DesignCanvas::DesignCanvas() : controls_(kMembers + 1), movers_(kMembers + 1) {
-  templates_[static_cast<int>(Family::Label)] =
-      MakeTemplate(Family::Label, 1125, 240, kColourButtonText, kColourButtonFace);
+  templates_[static_cast<int>(Family::Label)] = MakeTemplate(Family::Label, 1125, 240, kColourButtonText,
+                                                             kColourButtonFace);
   templates_[static_cast<int>(Family::Label)].Caption = "New Label";
-  templates_[static_cast<int>(Family::Text)] =
-      MakeTemplate(Family::Text, 2055, 315, kColourWindowText, kColourWindow);
-  templates_[static_cast<int>(Family::List)] =
-      MakeTemplate(Family::List, 2535, 990, kColourWindowText, kColourWindow);
-  DesignControl& button = templates_[static_cast<int>(Family::Button)] =
-      MakeTemplate(Family::Button, 1455, 495, kColourButtonText, kColourButtonFace);
+  templates_[static_cast<int>(Family::Text)] = MakeTemplate(Family::Text, 2055, 315, kColourWindowText,
+                                                            kColourWindow);
+  templates_[static_cast<int>(Family::List)] = MakeTemplate(Family::List, 2535, 990, kColourWindowText,
+                                                            kColourWindow);
+  DesignControl& button = templates_[static_cast<int>(Family::Button)] = MakeTemplate(
+      Family::Button, 1455, 495, kColourButtonText, kColourButtonFace);
   button.Caption = "New Button";
   button.Alignment = 2;
   button.BackColorOnMouse = kColourButtonFace;
   button.ForeColorOnFocus = button.ForeColorOnMouse = kColourButtonText;
   templates_[static_cast<int>(Family::Image)] = MakeTemplate(Family::Image, 495, 255, 0, 0);
-  templates_[static_cast<int>(Family::Qonsole)] =
-      MakeTemplate(Family::Qonsole, 1215, 615, kColourWindowText, kColourWindow);
+  templates_[static_cast<int>(Family::Qonsole)] = MakeTemplate(Family::Qonsole, 1215, 615, kColourWindowText,
+                                                               kColourWindow);
   moverTemplate_.Left = kTemplateLeft;
   moverTemplate_.Top = kTemplateTop;
 }
@@ -118,8 +118,7 @@ std::vector<CanvasItem> DesignCanvas::DrawingOrder() const {
     if (c.Kind != Family::None) {
       if (c.Kind == Family::Label && labelsFront_ > c.Z)
         keys.emplace_back(0, labelsFront_, i, CanvasItem::Type::Control, i);
-      else
-        keys.emplace_back(0, c.Z, 0, CanvasItem::Type::Control, i);
+      else keys.emplace_back(0, c.Z, 0, CanvasItem::Type::Control, i);
     }
     if (movers_[i].Loaded) keys.emplace_back(1, movers_[i].Z, 0, CanvasItem::Type::Mover, i);
   }

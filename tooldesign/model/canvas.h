@@ -48,7 +48,7 @@ struct DesignControl {
   Text Tag;               // the drawing number the renderer gave it
   bool AutoSize = false;  // labels of the picker and the Qombo dialog
   bool Visible = false;
-  uint64_t Z = 0;         // stacking stamp: higher lies in front
+  uint64_t Z = 0;  // stacking stamp: higher lies in front
   bool operator==(const DesignControl&) const = default;
 };
 

@@ -40,23 +40,25 @@ template <typename P>
 StyleRefs<P> RefsOf(P& p, StyleKind kind) {
   switch (kind) {
     case StyleKind::List:
-      return {&p.DefStyleListFontName, &p.DefStyleListFontSize, &p.DefStyleListForeColor, &p.DefStyleListBackColor,
-              &p.DefStyleListBold, &p.DefStyleListItalic, &p.DefStyleListUnderline};
+      return {&p.DefStyleListFontName,  &p.DefStyleListFontSize, &p.DefStyleListForeColor,
+              &p.DefStyleListBackColor, &p.DefStyleListBold,     &p.DefStyleListItalic,
+              &p.DefStyleListUnderline};
     case StyleKind::Qonsole:
-      return {&p.DefStyleQonsoleFontName, &p.DefStyleQonsoleFontSize, &p.DefStyleQonsoleForeColor,
-              &p.DefStyleQonsoleBackColor, &p.DefStyleQonsoleBold, &p.DefStyleQonsoleItalic,
+      return {&p.DefStyleQonsoleFontName,  &p.DefStyleQonsoleFontSize, &p.DefStyleQonsoleForeColor,
+              &p.DefStyleQonsoleBackColor, &p.DefStyleQonsoleBold,     &p.DefStyleQonsoleItalic,
               &p.DefStyleQonsoleUnderline};
     case StyleKind::Label:
-      return {&p.DefStyleLabelFontName, &p.DefStyleLabelFontSize, &p.DefStyleLabelForeColor,
-              &p.DefStyleLabelBackColor, &p.DefStyleLabelBold, &p.DefStyleLabelItalic,
+      return {&p.DefStyleLabelFontName,  &p.DefStyleLabelFontSize, &p.DefStyleLabelForeColor,
+              &p.DefStyleLabelBackColor, &p.DefStyleLabelBold,     &p.DefStyleLabelItalic,
               &p.DefStyleLabelUnderline, &p.DefStyleLabelAlignment};
     case StyleKind::Text:
-      return {&p.DefStyleTextFontName, &p.DefStyleTextFontSize, &p.DefStyleTextForeColor, &p.DefStyleTextBackColor,
-              &p.DefStyleTextBold, &p.DefStyleTextItalic, &p.DefStyleTextUnderline, &p.DefStyleTextAlignment};
+      return {&p.DefStyleTextFontName,  &p.DefStyleTextFontSize, &p.DefStyleTextForeColor,
+              &p.DefStyleTextBackColor, &p.DefStyleTextBold,     &p.DefStyleTextItalic,
+              &p.DefStyleTextUnderline, &p.DefStyleTextAlignment};
     case StyleKind::Button: break;
   }
-  return {&p.DefStyleButtonFontName, &p.DefStyleButtonFontSize, &p.DefStyleButtonForeColor,
-          &p.DefStyleButtonBackColor, &p.DefStyleButtonBold, &p.DefStyleButtonItalic,
+  return {&p.DefStyleButtonFontName,  &p.DefStyleButtonFontSize,  &p.DefStyleButtonForeColor,
+          &p.DefStyleButtonBackColor, &p.DefStyleButtonBold,      &p.DefStyleButtonItalic,
           &p.DefStyleButtonUnderline, &p.DefStyleButtonAlignment, &p.DefStyleButtonBackColor2};
 }
 

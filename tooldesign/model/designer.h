@@ -246,7 +246,7 @@ class ToolDesigner {
   int16_t PopupElement = 0;  // PopupElementControl is its control on the canvas
   bool ToolListMoving = false;
   int16_t QomboLeft = 0, QomboTop = 0;
-  Text Title;    // ltitle: the drawn tool's name
+  Text Title;                     // ltitle: the drawn tool's name
   Text ElementName;               // the current element's name
   Text ElementActions;            // a button's or image's action, one line per script line
   bool AdjustingVisible = false;  // " Adjusting mass positions, please wait... "

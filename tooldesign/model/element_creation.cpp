@@ -60,8 +60,8 @@ Text ToolDesigner::FreshNumberName() const {
 
 Text ToolDesigner::AskElementName() {
   for (;;) {
-    Text answer =
-        LowerTrim(host_.InputBox(Text(kNamePrompt) + "\n" + kNameRule, kNamePrompt, DrawNumber(32000, 5)));
+    Text answer = LowerTrim(
+        host_.InputBox(Text(kNamePrompt) + "\n" + kNameRule, kNamePrompt, DrawNumber(32000, 5)));
     if (answer.empty()) return {};
     for (sv word : kNameWords) answer = ReplaceAll(answer, word, "");
     answer = Trim(StripPunctuation(answer));
@@ -289,15 +289,17 @@ void ToolDesigner::AddQombo(int16_t type, const QomboWidths& widths) {
   switch (type) {
     case 1: {
       DesignControl* e1 = add("label", nothing, first);
-      DesignControl* e2 = add("text", width(widths.TypeOneWidth),
-                              [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
+      DesignControl* e2 = add("text", width(widths.TypeOneWidth), [&](DesignControl&) {
+        return Spot{e1->Left, e1->Top + e1->Height};
+      });
       add("button", nothing, [&](DesignControl&) { return Spot{e2->Left + e2->Width + 120, e2->Top - 120}; });
       break;
     }
     case 2: {
       DesignControl* e1 = add("label", nothing, first);
-      DesignControl* e2 = add("text", width(widths.TypeTwoWidth),
-                              [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
+      DesignControl* e2 = add("text", width(widths.TypeTwoWidth), [&](DesignControl&) {
+        return Spot{e1->Left, e1->Top + e1->Height};
+      });
       add("button", nothing, [&](DesignControl& e3) {
         return Spot{e2->Left + e2->Width - e3.Width, e2->Top + e2->Height + 120};
       });
@@ -310,19 +312,26 @@ void ToolDesigner::AddQombo(int16_t type, const QomboWidths& widths) {
     }
     case 4: {
       DesignControl* e1 = add("label", boldAligned(true, 0), first);
-      add("label", boldAligned(true, 0), [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height}; });
+      add("label", boldAligned(true, 0), [&](DesignControl&) {
+        return Spot{e1->Left, e1->Top + e1->Height};
+      });
       DesignControl* e3 = add("label", boldAligned(false, 1), first, 2640);
-      add("label", boldAligned(false, 1), [&](DesignControl&) { return Spot{e3->Left, e1->Top + e1->Height}; });
+      add("label", boldAligned(false, 1), [&](DesignControl&) {
+        return Spot{e3->Left, e1->Top + e1->Height};
+      });
       break;
     }
     case 6: {
       DesignControl* e1 = add("label", nothing, first);
-      DesignControl* e2 = add("text", width(widths.TypeSixWidth),
-                              [&](DesignControl&) { return Spot{e1->Left + e1->Width + 240, e1->Top - 60}; });
-      DesignControl* e3 =
-          add("label", nothing, [&](DesignControl&) { return Spot{e1->Left, e1->Top + e1->Height + 240}; });
-      DesignControl* e4 = add("text", width(widths.TypeSixWidth),
-                              [&](DesignControl&) { return Spot{e3->Left + e3->Width + 240, e3->Top - 60}; });
+      DesignControl* e2 = add("text", width(widths.TypeSixWidth), [&](DesignControl&) {
+        return Spot{e1->Left + e1->Width + 240, e1->Top - 60};
+      });
+      DesignControl* e3 = add("label", nothing, [&](DesignControl&) {
+        return Spot{e1->Left, e1->Top + e1->Height + 240};
+      });
+      DesignControl* e4 = add("text", width(widths.TypeSixWidth), [&](DesignControl&) {
+        return Spot{e3->Left + e3->Width + 240, e3->Top - 60};
+      });
       add("button", nothing, [&](DesignControl& e5) {
         return Spot{e2->Left + e4->Width - e5.Width, e4->Top + e4->Height + 120};
       });
@@ -330,8 +339,9 @@ void ToolDesigner::AddQombo(int16_t type, const QomboWidths& widths) {
     }
     case 7: {
       DesignControl* e1 = add("button", nothing, first);
-      DesignControl* e2 =
-          add("button", nothing, [&](DesignControl&) { return Spot{e1->Left + e1->Width + 120, e1->Top}; });
+      DesignControl* e2 = add("button", nothing, [&](DesignControl&) {
+        return Spot{e1->Left + e1->Width + 120, e1->Top};
+      });
       add("button", nothing, [&](DesignControl&) { return Spot{e2->Left + e2->Width + 120, e2->Top}; });
       break;
     }

@@ -5,8 +5,7 @@ namespace zel {
 namespace {
 
 bool NameCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
 // Only these reach the interpreter whole: a blank, a bracket or a
@@ -85,7 +84,8 @@ Text CheckRoomForCommand(int listedCommands) {
 
 Text AddCustomConsoleCommand(CustomConsoleCommand& c, int listedCommands, Text& entry) {
   entry.clear();
-  if (Trim(c.Signature).empty()) return "You must select a function to link this command to (list on the right)";
+  if (Trim(c.Signature).empty())
+    return "You must select a function to link this command to (list on the right)";
   c.Name = ReplaceAll(c.Name, " ", "");
   for (Text& p : c.Parameters) p = ReplaceAll(p, " ", "");
   const auto shown = SignatureParameters(c.Signature);

@@ -10,9 +10,9 @@
 namespace zel {
 
 struct RenderRules {
-  bool Movers = true;          // a hidden mover per element
-  bool DrawQonsoles = true;    // a qonsole row otherwise draws nothing
-  bool ApplyBackStyle = true;  // "backstyle" ...
+  bool Movers = true;            // a hidden mover per element
+  bool DrawQonsoles = true;      // a qonsole row otherwise draws nothing
+  bool ApplyBackStyle = true;    // "backstyle" ...
   bool ApplyCommandList = true;  // ... "commandlist" ...
   bool ApplyListItems = true;    // ... and "listitems" cells
   bool AutoSizeLabels = false;   // labels fit their caption

@@ -277,7 +277,8 @@ void ToolSettings::SaveNewHelp(std::string_view box, bool loading) {
   int slot = 1;
   for (int n = 1; n <= kHelpEntries && pos <= box.size(); ++n) {
     size_t end = box.find_first_of("\r\n`", pos);
-    std::string_view line = box.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    std::string_view line = box.substr(pos,
+                                       end == std::string_view::npos ? std::string_view::npos : end - pos);
     Text entry = Trim(line);
     if (!entry.empty() && slot <= project_.HelpTable.Size) project_.HelpTable[slot++] = std::move(entry);
     if (end == std::string_view::npos) break;

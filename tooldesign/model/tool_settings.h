@@ -26,7 +26,9 @@ class ToolSettingsHost {
   // Whether the file decodes as a picture, whatever its name says.
   virtual bool DecodesAsPicture(std::string_view path) { return true; }
   // A picture's size in twips; nothing when it cannot be read.
-  virtual std::optional<std::pair<int32_t, int32_t>> PictureSize(std::string_view path) { return std::nullopt; }
+  virtual std::optional<std::pair<int32_t, int32_t>> PictureSize(std::string_view path) {
+    return std::nullopt;
+  }
   // An OK box with the information icon.
   virtual void Inform(std::string_view title, std::string_view text) {}
   // The action script editor; the result is left in ActionEditorText.
@@ -62,9 +64,9 @@ struct FramePreview {
 
 // Where SetScheme puts the frame on the Tool Creator canvas (twips).
 struct SchemeLayout {
-  float LeftX = 0, RightX = 0;           // imleft, imright, both at top 0
-  float BandLeft = 720, BandWidth = 0;   // ims
-  float TitleLeft = 0, TitleTop = 0;     // ltitle
+  float LeftX = 0, RightX = 0;          // imleft, imright, both at top 0
+  float BandLeft = 720, BandWidth = 0;  // ims
+  float TitleLeft = 0, TitleTop = 0;    // ltitle
 };
 
 enum class PicturePick { Template, Stretcher, Icon, Lock };
@@ -80,7 +82,8 @@ enum class ColourButton {
 
 inline constexpr char kPictureCopyFailed[] =
     "The picture could not be copied into the Res folder. Nothing was changed.";
-inline constexpr char kPictureNameUnusable[] = "That picture's file name cannot be used. Nothing was changed.";
+inline constexpr char kPictureNameUnusable[] =
+    "That picture's file name cannot be used. Nothing was changed.";
 inline constexpr char kMainLoadTool[] = "main-load";
 // "Width >" stops here: the setting is a 16-bit number.
 inline constexpr int16_t kMaxBorderWidth = 32767;
@@ -141,7 +144,7 @@ class ToolSettings {
 
   FramePreview Frame;
   FontLook SideMenuExample;  // the side-menu example
-  FontLook Qlcap;   // the quick-list sample entry
+  FontLook Qlcap;            // the quick-list sample entry
 
  private:
   ProjectModel& project_;

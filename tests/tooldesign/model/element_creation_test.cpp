@@ -115,9 +115,9 @@ TEST_F(Creation, NameTestSpansTheProjectAndStoredTails) {
   struct Case {
     const char* name;
     bool exists;
-  } cases[] = {{"hello", true},    {"HELLO ", true}, {"ello", true},  {"belhello", true},
+  } cases[] = {{"hello", true},      {"HELLO ", true},  {"ello", true}, {"belhello", true},
                {"labelhello", true}, {"hello2", false}, {"hel", false}, {"e2", true},
-               {"buttone2", true},  {"", true},      {"lab", false}};
+               {"buttone2", true},   {"", true},        {"lab", false}};
   for (const Case& c : cases) EXPECT_EQ(designer.ElementNameExists(c.name), c.exists) << c.name;
 }
 
@@ -425,8 +425,8 @@ TEST_F(Qombos, StylesSetFirstAndNothingElse) {
 }
 
 TEST_F(Qombos, FirstElementSnapsFromQomboLeft) {
-  const std::pair<int16_t, float> cases[] = {{0, 0}, {39, 0}, {40, 40}, {159, 40}, {160, 160}, {-500, 0},
-                                             {1010, 1000}};
+  const std::pair<int16_t, float> cases[] = {{0, 0},     {39, 0},   {40, 40},    {159, 40},
+                                             {160, 160}, {-500, 0}, {1010, 1000}};
   for (auto [left, expected] : cases) EXPECT_EQ(Built(7, left, 120).front().left, expected) << left;
 }
 

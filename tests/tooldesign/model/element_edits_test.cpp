@@ -78,8 +78,11 @@ TEST_F(Edits, FontEditsSaveOrCancel) {
   struct Case {
     int element;
     void (ToolDesigner::*edit)();
-  } cases[] = {{1, &ToolDesigner::SetFontLabel}, {2, &ToolDesigner::SetFontText}, {3, &ToolDesigner::SetFontList},
-               {4, &ToolDesigner::SetFontButton}, {6, &ToolDesigner::SetFontqonsole}};
+  } cases[] = {{1, &ToolDesigner::SetFontLabel},
+               {2, &ToolDesigner::SetFontText},
+               {3, &ToolDesigner::SetFontList},
+               {4, &ToolDesigner::SetFontButton},
+               {6, &ToolDesigner::SetFontqonsole}};
   // Cancelled: nothing changes, the row least of all.
   host.fontResult = kFontChoiceCancelled;
   for (const Case& c : cases) {

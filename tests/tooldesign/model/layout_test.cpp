@@ -9,8 +9,8 @@ TEST(Grid, SnapsToFortyPlusMultiplesOf120) {
     bool raise;
     float out;
   } cases[] = {
-      {1119, true, 1000}, {250, true, 160}, {30, true, 0},     {40, true, 40},    {1120, true, 1120},
-      {159, true, 40},    {160, true, 160}, {-500, true, 0},   {-500, false, -440}, {30, false, -80},
+      {1119, true, 1000}, {250, true, 160},  {30, true, 0},       {40, true, 40},      {1120, true, 1120},
+      {159, true, 40},    {160, true, 160},  {-500, true, 0},     {-500, false, -440}, {30, false, -80},
       {40.5f, true, 40},  {41.5f, true, 40}, {159.5f, true, 160}, {0, true, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(SnapToGrid(c.in, c.raise), c.out) << c.in << " raise " << c.raise;
@@ -42,12 +42,12 @@ TEST_F(Layout, NudgesChangeTheCurrentElementAndItsRow) {
     char what;
     float change;
   } cases[] = {
-      {1, &ToolDesigner::MoreLeft, 'l', 120},    {1, &ToolDesigner::LessLeft, 'l', -120},
-      {2, &ToolDesigner::MoreTop, 't', 120},     {4, &ToolDesigner::LessTop, 't', -120},
-      {5, &ToolDesigner::MoreWidth, 'w', 120},   {6, &ToolDesigner::LessWidth, 'w', -120},
-      {2, &ToolDesigner::MoreHeight, 'h', 480},  {2, &ToolDesigner::LessHeight, 'h', -480},
-      {2, &ToolDesigner::MoreWidth, 'w', 120},   {4, &ToolDesigner::MoreHeight, 'h', 120},
-      {3, &ToolDesigner::MoreWidth, 'w', 0},     {3, &ToolDesigner::LessHeight, 'h', 0},
+      {1, &ToolDesigner::MoreLeft, 'l', 120},   {1, &ToolDesigner::LessLeft, 'l', -120},
+      {2, &ToolDesigner::MoreTop, 't', 120},    {4, &ToolDesigner::LessTop, 't', -120},
+      {5, &ToolDesigner::MoreWidth, 'w', 120},  {6, &ToolDesigner::LessWidth, 'w', -120},
+      {2, &ToolDesigner::MoreHeight, 'h', 480}, {2, &ToolDesigner::LessHeight, 'h', -480},
+      {2, &ToolDesigner::MoreWidth, 'w', 120},  {4, &ToolDesigner::MoreHeight, 'h', 120},
+      {3, &ToolDesigner::MoreWidth, 'w', 0},    {3, &ToolDesigner::LessHeight, 'h', 0},
       {3, &ToolDesigner::LessLeft, 'l', -120},
   };
   for (const Case& c : cases) {

@@ -82,14 +82,15 @@ TEST_F(Renderer, EveryElementOfALargeToolIsDrawn) {
 TEST_F(Renderer, KeyTableAppliesColumnsThreeToTwentyOneLaterOverEarlier) {
   Put(1, "t", "label",
       {"fontname:Old Font", "fontname:Courier New", "fontsize:12", "forecolor:255", "backstyle:0",
-       "fontbold:True", "fontitalic:true", "fontunderline:1", "caption:two`lines", "", "left:120",
-       "top:-240", "width:1000", "height:300", "alignment:1", "backcolor:65280"});
+       "fontbold:True", "fontitalic:true", "fontunderline:1", "caption:two`lines", "", "left:120", "top:-240",
+       "width:1000", "height:300", "alignment:1", "backcolor:65280"});
   Put(2, "t", "button",
-      {"fill", "fontname:Arial", "fontsize:10.123456", "forecolor:16711680", "backcolor:255", "fontbold:False",
-       "fontitalic:False", "fontunderline:False", "caption:[empty]", "fill", "left:0", "top:0", "width:99",
-       "height:99", "backcolor2:255", "alignment:0", "tag:t"});
+      {"fill", "fontname:Arial", "fontsize:10.123456", "forecolor:16711680", "backcolor:255",
+       "fontbold:False", "fontitalic:False", "fontunderline:False", "caption:[empty]", "fill", "left:0",
+       "top:0", "width:99", "height:99", "backcolor2:255", "alignment:0", "tag:t"});
   Put(3, "t", "list", {"", "", "", "", "", "", "", "", "listitems:one//two//three//"});
-  Put(4, "t", "text", {"", "", "", "", "", "", "", "", "text:10.0.0.1:8080", "", "", "", "", "", "alignment:2"});
+  Put(4, "t", "text",
+      {"", "", "", "", "", "", "", "", "text:10.0.0.1:8080", "", "", "", "", "", "alignment:2"});
   Put(5, "t", "qonsole", {"", "", "", "", "", "", "", "", "left:50", "", "", "", "commandlist:ls`scan:1`"});
   Put(6, "t", "label", {"caption:12:30", "", "", "", "", "", "action:PRINT [hi]`"});
   designer.LoadControl("t");

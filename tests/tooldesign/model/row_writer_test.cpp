@@ -52,7 +52,8 @@ TEST_F(RowWriter, LabelRowCellByCell) {
 TEST_F(RowWriter, EachKindWritesOnlyItsColumns) {
   // Unwritten columns keep whatever they held: mark every one first.
   for (int i : {1, 2, 3, 4, 5})
-    for (int col = 0; col < kElementColumns; ++col) project.ElementTable[i][col] = "old" + std::to_string(col);
+    for (int col = 0; col < kElementColumns; ++col)
+      project.ElementTable[i][col] = "old" + std::to_string(col);
   DesignControl& q = Load(1, Family::Qonsole);
   q.Left = 100, q.Top = 200, q.Width = 1215, q.Height = 615;
   q.DataField = "ls`dir`";
@@ -87,7 +88,8 @@ TEST_F(RowWriter, EachKindWritesOnlyItsColumns) {
   EXPECT_EQ(written(4), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17}));
   EXPECT_EQ(Cell(4, 2), "text:4");
   EXPECT_EQ(Cell(4, 11), "text:typed");
-  EXPECT_EQ(written(5), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+  EXPECT_EQ(written(5),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
   EXPECT_EQ(Cell(5, 3), "fill");
   EXPECT_EQ(Cell(5, 12), "fill");
   EXPECT_EQ(Cell(5, 5), "fontsize:10");

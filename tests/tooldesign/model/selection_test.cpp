@@ -55,16 +55,17 @@ TEST_F(Selection, OnlyElementsStrictlyInsideAreTaken) {
     float left, top, width, height;
     bool inside;
   } cases[] = {
-      {1001, 1001, 3998, 2998, true},  {1000, 1500, 100, 100, false}, {1500, 1000, 100, 100, false},
-      {4900, 1500, 100, 100, false},   {1500, 3900, 100, 100, false}, {4899, 3899, 100, 100, true},
-      {500, 1500, 1000, 100, false},   {2000, 2000, 0, 0, true},
+      {1001, 1001, 3998, 2998, true}, {1000, 1500, 100, 100, false}, {1500, 1000, 100, 100, false},
+      {4900, 1500, 100, 100, false},  {1500, 3900, 100, 100, false}, {4899, 3899, 100, 100, true},
+      {500, 1500, 1000, 100, false},  {2000, 2000, 0, 0, true},
   };
   int row = 1;
   for (const Case& c : cases) PutElement(project, row++, "t", "text", c.left, c.top, c.width, c.height);
   PutElement(project, 20, "other", "label", 2000, 2000, 100, 100);  // not drawn
   designer.LoadControl("t");
   Rectangle();
-  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) EXPECT_EQ(designer.Selected(i + 1), cases[i].inside) << i;
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+    EXPECT_EQ(designer.Selected(i + 1), cases[i].inside) << i;
   EXPECT_FALSE(designer.Selected(20));
 }
 

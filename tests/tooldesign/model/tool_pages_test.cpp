@@ -215,9 +215,10 @@ TEST_F(ToolPagesTest, TriggerScriptsAreKeyedByToolAndTrigger) {
 TEST_F(ToolPagesTest, AssignRefusals) {
   host.actionReply = "action:PRINT [x]`";
   pages.OpenAnAssignments("  ");
-  EXPECT_EQ(host.messages.at(0),
-            "Hello|You must select a Sub from the list above. You will be able to assign commands to the opening "
-            "and closing of tools.|info");
+  EXPECT_EQ(
+      host.messages.at(0),
+      "Hello|You must select a Sub from the list above. You will be able to assign commands to the opening "
+      "and closing of tools.|info");
   // No tool drawn: nothing opens, nothing is stored, however often.
   pages.OpenAnAssignments("open");
   pages.OpenAnAssignments("open");

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/files.h"
 #include "tooldesign/model/default_styles.h"
@@ -279,9 +279,9 @@ TEST_F(ToolSettingsTest, TextsOfThePagesAreStoredAsTheyMustBe) {
 }
 
 TEST_F(ToolSettingsTest, ColourButtonsOpenOnTheirOwnColourAndCancelChangesNothing) {
-  for (ColourButton b : {ColourButton::TopFore, ColourButton::TopBack, ColourButton::TopForeSel,
-                         ColourButton::TopBackSel, ColourButton::QuickBack, ColourButton::QuickBorder,
-                         ColourButton::QuickSel}) {
+  for (ColourButton b :
+       {ColourButton::TopFore, ColourButton::TopBack, ColourButton::TopForeSel, ColourButton::TopBackSel,
+        ColourButton::QuickBack, ColourButton::QuickBorder, ColourButton::QuickSel}) {
     int32_t& setting = pages.ColourOf(b);
     setting = 0x112233 + static_cast<int>(b);
     const int32_t before = setting;
