@@ -168,7 +168,7 @@ void BM_PlayScreenIdle(benchmark::State& state) {
   screen->show();
   while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
   zel::ExecuteActionLine(session, "MENU_LOCK_OFF [Archive]");
-  for (const char* t : tools) zel::OpenT(session, t);
+  for (const char* t : tools) zel::OpenToolNamed(session, t);
   screen->Sync();
   double share = 0;
   for (auto _ : state) {

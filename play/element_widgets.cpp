@@ -522,7 +522,7 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
           const int window = ps.Elements[index].Window;
           run_([&] {
-            SetToolerSel(session_, window, false);
+            SelectToolWindow(session_, window, false);
             if (QWidget* q = Widget(index)) q->setFocus(Qt::MouseFocusReason);
             session_.Screen.ConsoleFocusIndex = index;
           });

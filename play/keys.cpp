@@ -8,7 +8,7 @@ int KeyCodeOf(int k, bool keypad) {
   using namespace qkey;
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return kLetterA + (k - Qt::Key_A);
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return (keypad ? kNumpad0 : kDigit0) + (k - Qt::Key_0);
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return kF1 + (k - Qt::Key_F1);
   if (keypad) {
     switch (k) {
       case Qt::Key_Asterisk: return kNumpadMultiply;
@@ -21,23 +21,23 @@ int KeyCodeOf(int k, bool keypad) {
   }
   switch (k) {
     case Qt::Key_Backspace: return kBackspace;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return kTab;
     case Qt::Key_Return: case Qt::Key_Enter: return kEnter;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Shift: return kShiftKey;
+    case Qt::Key_Control: return kControlKey;
+    case Qt::Key_Alt: return kAltKey;
+    case Qt::Key_Escape: return kEscape;
     case Qt::Key_Space: return kSpace;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
+    case Qt::Key_PageUp: return kPageUp;
+    case Qt::Key_PageDown: return kPageDown;
+    case Qt::Key_End: return kEnd;
+    case Qt::Key_Home: return kHome;
+    case Qt::Key_Left: return kLeft;
+    case Qt::Key_Up: return kUp;
+    case Qt::Key_Right: return kRight;
+    case Qt::Key_Down: return kDown;
+    case Qt::Key_Insert: return kInsert;
+    case Qt::Key_Delete: return kDelete;
     // Shifted digits arrive as their symbols; the code is the digit's key.
     case Qt::Key_ParenRight: return kDigit0;
     case Qt::Key_Exclam: return kDigit0 + 1;

@@ -10,7 +10,7 @@ namespace zel {
 
 std::vector<Text> HelpListItems(const Table<Text, 99>& topics) {
   std::vector<Text> items;
-  for (int i = 1; i <= 99; ++i) {
+  for (int i = 1; i <= topics.Size; ++i) {
     const Text t = Trim(topics[i]);
     if (t.empty()) continue;
     const Text title = ColonField(t, 1);

@@ -126,7 +126,7 @@ void PlayScreen::EndDrag(FramedBox* box) {
   dragging_ = false;
   zel::DoEvents();
   for (size_t k = 1; k < toolbox.size(); ++k)
-    if (toolbox[k] == box) return SetToolerSel(session_, static_cast<int>(k), true);
+    if (toolbox[k] == box) return SelectToolWindow(session_, static_cast<int>(k), true);
   session_.Screen.ToolerVisible = false;  // the side menu and help panel are no tools
 }
 

@@ -65,7 +65,7 @@ FramedBox* PlayScreen::MakeFrame(int k) {
         if (ToolWindow* w = session_.Screen.Window(k)) UnloadBox(session_, w->Slot);
       });
     };
-    box->Pressed = [this, k] { Handle([&] { SetToolerSel(session_, k, false); }); };
+    box->Pressed = [this, k] { Handle([&] { SelectToolWindow(session_, k, false); }); };
     box->Moved = [this] { session_.Screen.ConsoleFocusIndex = 0; };
   }
   return box;

@@ -44,13 +44,13 @@ void CmdPlayMusic(GameSession& s, Arg file) {
 
 // The element is found by its name among all loaded tools; the tool is not used.
 void CmdFlashOn(GameSession& s, int, Arg element, int32_t interval) {
-  const int slot = s.Screen.ElIndex(LowerTrim(element));
-  if (slot != 0) s.Screen.LoadATimer(slot, "flash", interval);
+  const int slot = s.Screen.LoadSlotOf(LowerTrim(element));
+  if (slot != 0) s.Screen.StartElementTimer(slot, "flash", interval);
 }
 
 void CmdFlashOff(GameSession& s, int, Arg element) {
-  const int slot = s.Screen.ElIndex(LowerTrim(element));
-  s.Screen.StopATimer("flash:" + NumberText(slot));
+  const int slot = s.Screen.LoadSlotOf(LowerTrim(element));
+  s.Screen.StopElementTimer("flash:" + NumberText(slot));
 }
 
 void CmdSetBackgroundImage(GameSession& s, Arg file) { LoadBackground(s, LowerTrim(file)); }

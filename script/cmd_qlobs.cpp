@@ -109,7 +109,7 @@ void TickCountdown(GameSession& s, int member) {
   if (WholeOf(GetOperandValue(s, variable)) >= 1) return;
   // The interval Qlob may have unloaded the play screen with its timers.
   if (alive()) Countdowns(s)[member].Enabled = false;
-  s.MPResume();
+  s.ResumeGameMusic();
   RunQlobLine(s, ColonField(tag, 1));
 }
 

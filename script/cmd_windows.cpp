@@ -55,7 +55,7 @@ void OpenTool(GameSession& s, int entry) {
     CentreWindow(ps, *w);
     w->Visible = true;
     s.View()->BringToolToFront(k);
-    SetToolerSel(s, k, true);
+    SelectToolWindow(s, k, true);
     SetToolBoxTextFocus(s, k, tag);
     ActivateToolSub(s, tag, "activate");
     return;
@@ -76,13 +76,13 @@ void OpenTool(GameSession& s, int entry) {
   CentreWindow(ps, w);
   w.Visible = true;
   s.View()->BringToolToFront(k);
-  SetToolerSel(s, k, true);
+  SelectToolWindow(s, k, true);
   SetToolBoxTextFocus(s, k, tag);
   ActivateToolSub(s, tag, "open");
   ActivateToolSub(s, tag, "activate");
 }
 
-void OpenT(GameSession& s, std::string_view toolName) {
+void OpenToolNamed(GameSession& s, std::string_view toolName) {
   const Text name = LowerTrim(StripBrackets(toolName));
   if (name.empty()) return;
   for (size_t i = 0; i < s.Screen.SideMenu.size(); ++i) {
@@ -92,7 +92,7 @@ void OpenT(GameSession& s, std::string_view toolName) {
   }
 }
 
-void SetToolerSel(GameSession& s, int k, bool force) {
+void SelectToolWindow(GameSession& s, int k, bool force) {
   PlayState& ps = s.Screen;
   ToolWindow* w = ps.Window(k);
   if (!w) {
@@ -261,11 +261,11 @@ void LoadSideMenu(GameSession& s) {
   ps.LastSideMenuSel = 999;
   SideMenuSetSel(s, 1);
   panel.Visible = true;
-  SetImLockLefts(s);
+  PlaceSideMenuLocks(s);
   s.View()->Repaint();
 }
 
-void SetImLockLefts(GameSession& s) {
+void PlaceSideMenuLocks(GameSession& s) {
   PlayState& ps = s.Screen;
   for (SideMenuEntry& e : ps.SideMenu)
     e.LockLeft = Saturate32(int64_t{ps.SideMenuPanel.Width} - ps.SideMenuSizes.LockWidth - 120);
@@ -302,7 +302,7 @@ void SideMenuHover(GameSession& s, int i) {
   SideMenuSetSel(s, i);
 }
 
-void CmdOpen(GameSession& s, Arg tool) { OpenT(s, tool); }
+void CmdOpen(GameSession& s, Arg tool) { OpenToolNamed(s, tool); }
 
 void CmdClose(GameSession& s, int toolIndex, Arg tool) {
   // Index 0 (no tool named, or no window) hides nothing.

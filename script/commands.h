@@ -101,10 +101,10 @@ void CmdWait(GameSession& s, Arg milliseconds);
 void OpenTool(GameSession& s, int entry);
 // Opens the tool of the side-menu entry of that name (brackets, blanks and
 // case ignored), hidden entries included; an unknown name opens nothing.
-void OpenT(GameSession& s, std::string_view toolName);
+void OpenToolNamed(GameSession& s, std::string_view toolName);
 // Selects tool window k: focus to it and, when k is not the window framed
 // last or force is set, the selection frame 30 twips around it.
-void SetToolerSel(GameSession& s, int k, bool force);
+void SelectToolWindow(GameSession& s, int k, bool force);
 // What a tool window does when it gets the focus: passes it to the tool's
 // first text element; no qonsole takes keys.
 void ToolWindowFocus(GameSession& s, int k);
@@ -122,7 +122,7 @@ void UnloadBox(GameSession& s, int slot);
 // Builds the side menu from the tool table, framed as the next window slot,
 // laid out with the measured sizes in PlayState::SideMenuSizes.
 void LoadSideMenu(GameSession& s);
-void SetImLockLefts(GameSession& s);
+void PlaceSideMenuLocks(GameSession& s);
 // Moves the highlight bar to entry i; locked entries are never highlighted.
 void SideMenuSetSel(GameSession& s, int i);
 // A click and a mouse move on entry i; separators answer neither.

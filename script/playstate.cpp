@@ -132,7 +132,7 @@ int PlayState::Impose(const ProjectModel& project, ToolWindow& w, WindowRef ref,
   return slot;
 }
 
-int PlayState::ElIndex(std::string_view name) const {
+int PlayState::LoadSlotOf(std::string_view name) const {
   Text key = LowerTrim(name);
   for (size_t n = 0; n < LoadedElementControls.size(); ++n) {
     // A slot of an unknown kind holds no control: passed over, so it never
@@ -143,13 +143,13 @@ int PlayState::ElIndex(std::string_view name) const {
   return 0;
 }
 
-Text PlayState::TLinkTag(int64_t slot) const {
+Text PlayState::LoadedElementTag(int64_t slot) const {
   if (slot < 1 || slot > static_cast<int64_t>(LoadedElementControls.size())) return {};
   const ElementControl& c = Elements[LoadedElementControls[slot - 1]];
   return c.Loaded() ? c.Tag : Text();
 }
 
-Text PlayState::TLinkString(int64_t slot, std::string_view kind) const {
+Text PlayState::LoadedElementValue(int64_t slot, std::string_view kind) const {
   if (slot < 1 || slot > static_cast<int64_t>(LoadedElementControls.size())) return {};
   const ElementControl& c = Elements[LoadedElementControls[slot - 1]];
   if (!c.Loaded()) return {};
@@ -431,7 +431,7 @@ bool PlayState::PrintConsole(std::string_view line, int64_t qonsoleIndex) {
   return true;
 }
 
-int PlayState::LoadATimer(int elementSlot, std::string_view kind, int32_t interval) {
+int PlayState::StartElementTimer(int elementSlot, std::string_view kind, int32_t interval) {
   Text tag = Text(kind) + ":" + NumberText(elementSlot);
   const Text key = LowerTrim(tag);
   size_t spare = 0;
@@ -450,7 +450,7 @@ int PlayState::LoadATimer(int elementSlot, std::string_view kind, int32_t interv
   return static_cast<int>(spare);
 }
 
-void PlayState::StopATimer(std::string_view tag) {
+void PlayState::StopElementTimer(std::string_view tag) {
   Text key = LowerTrim(tag);
   for (size_t m = 1; m < tmrMisc.size(); ++m) {
     if (!tmrMisc[m].Loaded || LowerTrim(tmrMisc[m].Tag) != key) continue;

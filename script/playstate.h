@@ -289,9 +289,11 @@ class PlayState : public ProfileScreen {
   int Impose(const ProjectModel& project, ToolWindow& window, WindowRef ref,
              std::string_view caption);
   // The load slot (from 1) whose control's Tag matches; 0 when none.
-  int ElIndex(std::string_view name) const;
-  Text TLinkTag(int64_t slot) const;
-  Text TLinkString(int64_t slot, std::string_view kind) const;
+  int LoadSlotOf(std::string_view name) const;
+  // The Tag of the control at that load slot; empty outside the slots.
+  Text LoadedElementTag(int64_t slot) const;
+  // Its text (text, list) or caption (label, button) as `kind` names it.
+  Text LoadedElementValue(int64_t slot, std::string_view kind) const;
   int ConsoleHistoryIndex(int64_t qonsoleIndex) const;
   // Member `index` of a family, or nullptr when there is none.
   ElementControl* Member(Family f, int64_t index);
@@ -310,9 +312,9 @@ class PlayState : public ProfileScreen {
   // ---- Timers ----
   // Loads a tmrMisc member "kind:index" unless one exists, in the first
   // free member or a new one; returns its member. Member numbers never change.
-  int LoadATimer(int elementSlot, std::string_view kind, int32_t interval);
+  int StartElementTimer(int elementSlot, std::string_view kind, int32_t interval);
   // Frees the member with that tag.
-  void StopATimer(std::string_view tag);
+  void StopElementTimer(std::string_view tag);
   // One tick of tmrMisc member m (a flash timer toggles its element).
   void TickMiscTimer(int m);
 

@@ -5,8 +5,23 @@
 namespace zel::qkey {
 
 constexpr int kBackspace = 8;
+constexpr int kTab = 9;
 constexpr int kEnter = 13;
+constexpr int kShiftKey = 16;
+constexpr int kControlKey = 17;
+constexpr int kAltKey = 18;
+constexpr int kEscape = 27;
 constexpr int kSpace = 32;
+constexpr int kPageUp = 33;
+constexpr int kPageDown = 34;
+constexpr int kEnd = 35;
+constexpr int kHome = 36;
+constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kRight = 39;
+constexpr int kDown = 40;
+constexpr int kInsert = 45;
+constexpr int kDelete = 46;
 constexpr int kDigit0 = 48;  // to 57 for "9"
 constexpr int kLetterA = 65;  // to 90 for "z"
 constexpr int kNumpad0 = 96;  // to 105 for keypad "9"
@@ -15,6 +30,10 @@ constexpr int kNumpadAdd = 107;
 constexpr int kNumpadSubtract = 109;
 constexpr int kNumpadDecimal = 110;
 constexpr int kNumpadDivide = 111;
+constexpr int kF1 = 112;  // to 123 for F12
+constexpr int kF9 = 120;
+constexpr int kF10 = 121;
+constexpr int kF11 = 122;
 constexpr int kF12 = 123;
 constexpr int kSemicolon = 186;
 constexpr int kEquals = 187;

@@ -15,7 +15,7 @@ Text GameSession::Option(std::string_view key) {
   return GetOption(Options ? *Options : nullOptions_, Project.ProjectName, key, kOptionOn);
 }
 
-void GameSession::MPResume() {
+void GameSession::ResumeGameMusic() {
   // The countdown's own sound ends first, then the music comes back.
   Channels().StopChannelB();
   if (Option(kMusicOption) == kOptionOff) Channels().StopChannelA();

@@ -69,9 +69,9 @@ class GameSession {
   Media& Channels() { return Sound ? *Sound : nullMedia_; }
   // The player's option for this project ("Music", "Sound"); "1" unless set.
   Text Option(std::string_view key);
-  // The play screen's MPResume: resumes the game music on channel A, or
+  // Resumes the game music on channel A, or
   // stops it when the "Music" option is off.
-  void MPResume();
+  void ResumeGameMusic();
 
   // Call after changing the names of RuntimeVariables or LoadedElementNames
   // from outside the engine (profile load, new game); the engine also

@@ -113,7 +113,7 @@ Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayTex
   }
   // Element links: the names of loaded elements stand for their values.
   const PlayState& ps = s.Screen;
-  auto key = [&](int64_t i) { return i > kElementRows ? Text() : LowerTrim(ps.TLinkTag(i)); };
+  auto key = [&](int64_t i) { return i > kElementRows ? Text() : LowerTrim(ps.LoadedElementTag(i)); };
   // Looking for a name that is not there is a plain search: it has a bound
   // of its own, wide enough for every element of a long text, so a tool with
   // many elements never leaves a later name unreplaced. Replacing is what
@@ -127,7 +127,7 @@ Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayTex
     if (searched > kMaxElementLinkSearch) break;
     if (text.find(k) == Text::npos) continue;
     if (!s.Work.StartPass(text.size())) break;
-    if (!ReplaceAllWithin(text, k, ps.TLinkString(i, ps.TLinkTag(i)), kMaxSubstitutedText)) break;
+    if (!ReplaceAllWithin(text, k, ps.LoadedElementValue(i, ps.LoadedElementTag(i)), kMaxSubstitutedText)) break;
   }
   return text;
 }

@@ -97,13 +97,13 @@ TEST(ElementBuild, UnknownKindsKeepTheirSlotAndTheLastRowsAreRead) {
   const PlayState& ps = s->Screen;
   EXPECT_FALSE(ps.Elements[1].Loaded());
   EXPECT_EQ(s->Tables.LoadedElementNames[1], "gadget");
-  const int ok = ps.ElIndex("  okbutton ");
+  const int ok = ps.LoadSlotOf("  okbutton ");
   EXPECT_EQ(ok, 2) << "an unknown kind's empty slot no longer ends the search";
-  EXPECT_EQ(ps.TLinkString(ok, "okbutton"), "OK");
-  EXPECT_EQ(ps.TLinkString(ps.ElIndex("nametext"), "nametext"), "neo");
-  EXPECT_EQ(ps.TLinkString(ok, "picture"), "");
-  EXPECT_EQ(ps.TLinkString(0, "button"), "");
-  EXPECT_EQ(ps.ElIndex("nothing"), 0);
+  EXPECT_EQ(ps.LoadedElementValue(ok, "okbutton"), "OK");
+  EXPECT_EQ(ps.LoadedElementValue(ps.LoadSlotOf("nametext"), "nametext"), "neo");
+  EXPECT_EQ(ps.LoadedElementValue(ok, "picture"), "");
+  EXPECT_EQ(ps.LoadedElementValue(0, "button"), "");
+  EXPECT_EQ(ps.LoadSlotOf("nothing"), 0);
   EXPECT_TRUE(ps.Elements[1499].Loaded()) << "the table's last row is built too";
   EXPECT_EQ(ps.Elements[1499].Caption, "last");
 }

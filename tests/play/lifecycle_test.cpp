@@ -115,7 +115,7 @@ TEST(PlayLifecycle, KeysInTheirOrder) {
     AddElement(p, 8, "qonsolescan", "scanner", "qonsole", {"left:240", "top:3000", "width:6000"});
     auto s = LoadedSession(view, std::move(p));
     PlayState& ps = s->Screen;
-    OpenT(*s, "scanner");
+    OpenToolNamed(*s, "scanner");
     const int slot = ps.ConsoleHistoryIndex(8);
     ASSERT_GT(slot, 0);
     const Text before = ps.ConsoleInputLine[slot];

@@ -201,9 +201,9 @@ TEST(PlayQueue, PeriodicScriptsQueueForOpenVisibleTools) {
   p.ToolSubTable[41] = {"mail:every1second", LogTrigger("shared")};
   p.ToolSubTable[42] = {"net:every10seconds", "line one`` line two `" + LogTrigger("shared")};
   auto s = LoadedSession(view, std::move(p));
-  OpenT(*s, "scanner");
-  OpenT(*s, "mail");
-  OpenT(*s, "net");
+  OpenToolNamed(*s, "scanner");
+  OpenToolNamed(*s, "mail");
+  OpenToolNamed(*s, "net");
   TakeLog(*s);
   auto queue = [&] {
     std::vector<std::string> q;

@@ -302,13 +302,13 @@ TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
   ProjectModel p = Project();
   p.TopMenuDefinition = "Big//-" + std::string(10000, 'w') + "=exit";
   PlayScreen& main = Start(std::move(p));
-  for (int slot = 1; slot <= 1000; ++slot) session_->Screen.LoadATimer(slot, "flash", 5);
+  for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StartElementTimer(slot, "flash", 5);
   main.Sync();
   EXPECT_EQ(main.Timers->tmrMisc.size(), 1001u);
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopATimer("flash:" + std::to_string(slot));
+  for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopElementTimer("flash:" + std::to_string(slot));
   main.Sync();
   EXPECT_FALSE(main.Timers->tmrMisc[1000]->isActive());
   Hover(main.Top->tc[1]);

@@ -54,7 +54,7 @@ TEST(SideMenu, HiddenEntriesStillOpenByNameAndNumbersHoldForProfiles) {
   ProjectModel p = MenuProject({"Scanner", "-", "Mail"});
   p.HiddenTools = ":mail:";
   auto s = LoadedSession(view, std::move(p));
-  OpenT(*s, "mail");
+  OpenToolNamed(*s, "mail");
   EXPECT_TRUE(s->Screen.toolbox[1].Visible);
   MenuLock(*s, "mail");
   // The profile's lock lines count every entry, separators and hidden ones too.

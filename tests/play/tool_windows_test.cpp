@@ -45,7 +45,7 @@ TEST(ToolWindows, ReopeningFiresOpenOnlyWhenHiddenAndComesBackToTheCentre) {
   PlayView view;
   auto s = LoadedSession(view);
   PlayState& ps = s->Screen;
-  OpenT(*s, "Scanner");
+  OpenToolNamed(*s, "Scanner");
   TakeLog(*s);
   ToolWindow& w = ps.toolbox[1];
   const int32_t left = w.Left, top = w.Top;
@@ -80,7 +80,7 @@ TEST(ToolWindows, OpenByNameIgnoresBracketsBlanksAndCase) {
   ExecuteActionLine(*s, "OPEN [ [NetWork] ]");
   EXPECT_EQ(s->Screen.GetToolIndex("[NETWORK]"), 1);
   EXPECT_EQ(TakeLog(*s), "/network open/network activate");
-  for (const char* none : {"", "  ", "[]", "netw", "-"}) OpenT(*s, none);
+  for (const char* none : {"", "  ", "[]", "netw", "-"}) OpenToolNamed(*s, none);
   EXPECT_EQ(s->Screen.toolbox.size(), 2u);
   EXPECT_EQ(s->Screen.GetToolIndex(""), 0);
   EXPECT_EQ(s->Screen.GetToolIndex("mail"), 0) << "no window: 0, as for no name";
@@ -94,7 +94,7 @@ TEST(ToolWindows, LockedEntriesOpenNothingAndLockingClosesAgain) {
   EXPECT_TRUE(ps.SideMenu[0].Locked);
   EXPECT_EQ(TakeLog(*s), "") << "no window yet: nothing to close";
   SideMenuClick(*s, 1);
-  OpenT(*s, "scanner");
+  OpenToolNamed(*s, "scanner");
   EXPECT_EQ(ps.toolbox.size(), 1u);
   EXPECT_EQ(TakeLog(*s), "");
 
@@ -113,16 +113,16 @@ TEST(ToolWindows, SelectingRedrawsTheFrameOnlyForAnotherWindowUnlessForced) {
   PlayView view;
   auto s = LoadedSession(view);
   PlayState& ps = s->Screen;
-  OpenT(*s, "scanner");
-  OpenT(*s, "mail");
+  OpenToolNamed(*s, "scanner");
+  OpenToolNamed(*s, "mail");
   EXPECT_EQ(ps.LastToolerSel, 2);
   ps.ToolerVisible = false;  // hidden since, by a drag of a held window
-  SetToolerSel(*s, 2, false);
+  SelectToolWindow(*s, 2, false);
   EXPECT_FALSE(ps.ToolerVisible) << "the window framed last is not framed again";
-  SetToolerSel(*s, 1, false);
+  SelectToolWindow(*s, 1, false);
   EXPECT_TRUE(ps.ToolerVisible);
   EXPECT_EQ(ps.ToolerLeft, ps.toolbox[1].Left - 30);
-  SetToolerSel(*s, 7, true);
+  SelectToolWindow(*s, 7, true);
   EXPECT_FALSE(ps.ToolerVisible) << "no window 7: the frame hides";
 }
 
@@ -132,7 +132,7 @@ TEST(ToolWindows, PanelsCloseByHidingOnlyAndNeverAnswerToToolNames) {
   p.ToolTable[6] = "Tools";  // named like the side menu's title
   auto s = LoadedSession(view, std::move(p));
   PlayState& ps = s->Screen;
-  OpenT(*s, "scanner");
+  OpenToolNamed(*s, "scanner");
   ps.Elements[1].Text_ = "kept";
   TakeLog(*s);
   UnloadBox(*s, 1);  // the side menu's slot

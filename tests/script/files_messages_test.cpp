@@ -177,7 +177,7 @@ TEST(Messages, FlashStartsOncePerElementAndStopsVisible) {
                 "FLASH_ON [x] [nosuch] [200]", "FLASH_ON [x] [labelhello] [abc]"});
   ASSERT_EQ(s->Screen.tmrMisc.size(), 2u);
   EXPECT_EQ(s->Screen.tmrMisc[1].Interval, 500);
-  const int slot = s->Screen.ElIndex("labelhello");
+  const int slot = s->Screen.LoadSlotOf("labelhello");
   EXPECT_EQ(s->Screen.tmrMisc[1].Tag, "flash:" + std::to_string(slot));
   s->Screen.TickMiscTimer(1);
   EXPECT_FALSE(s->Screen.Elements[2].Visible);

@@ -55,12 +55,12 @@ TEST(PlayState, ToolAndLinkLookups) {
   EXPECT_EQ(ps.GetToolIndex("network"), 0);
   EXPECT_EQ(ps.GetRealToolIndex("Mail"), 1);
   EXPECT_EQ(ps.GetRealToolIndex("x"), 999);
-  int slot = ps.ElIndex(" ButtonOK ");
+  int slot = ps.LoadSlotOf(" ButtonOK ");
   ASSERT_GT(slot, 0);
-  EXPECT_EQ(ps.TLinkTag(slot), "buttonok");
-  EXPECT_EQ(ps.TLinkString(slot, "okbutton"), "OK");
-  EXPECT_EQ(ps.TLinkString(slot, "picture"), "");
-  EXPECT_EQ(ps.TLinkString(0, "button"), "");
+  EXPECT_EQ(ps.LoadedElementTag(slot), "buttonok");
+  EXPECT_EQ(ps.LoadedElementValue(slot, "okbutton"), "OK");
+  EXPECT_EQ(ps.LoadedElementValue(slot, "picture"), "");
+  EXPECT_EQ(ps.LoadedElementValue(0, "button"), "");
 }
 
 TEST(PlayState, HugeDesignGeometrySaturatesInsteadOfWrapping) {
@@ -90,12 +90,12 @@ TEST(PlayState, HugeDesignGeometrySaturatesInsteadOfWrapping) {
 TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
   auto s = FixtureSession();
   PlayState& ps = s->Screen;
-  int slot = ps.ElIndex("labelhello");
-  int m = ps.LoadATimer(slot, "flash", 300);
-  EXPECT_EQ(ps.LoadATimer(slot, "flash", 300), m);
+  int slot = ps.LoadSlotOf("labelhello");
+  int m = ps.StartElementTimer(slot, "flash", 300);
+  EXPECT_EQ(ps.StartElementTimer(slot, "flash", 300), m);
   ps.TickMiscTimer(m);
   EXPECT_FALSE(ps.Elements[2].Visible);
-  ps.StopATimer("FLASH:" + std::to_string(slot));
+  ps.StopElementTimer("FLASH:" + std::to_string(slot));
   EXPECT_TRUE(ps.Elements[2].Visible);
   EXPECT_FALSE(ps.tmrMisc[m].Loaded || ps.tmrMisc[m].Enabled);
 }
@@ -103,10 +103,10 @@ TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
 TEST(PlayState, StoppingATimerKeepsTheOtherMembersNumbers) {
   auto s = FixtureSession();
   PlayState& ps = s->Screen;
-  const int label = ps.ElIndex("labelhello"), text = ps.ElIndex("textname"), list = ps.ElIndex("listlog");
-  const int first = ps.LoadATimer(label, "flash", 300);
-  const int second = ps.LoadATimer(text, "flash", 300);
-  ps.StopATimer("flash:" + std::to_string(label));
+  const int label = ps.LoadSlotOf("labelhello"), text = ps.LoadSlotOf("textname"), list = ps.LoadSlotOf("listlog");
+  const int first = ps.StartElementTimer(label, "flash", 300);
+  const int second = ps.StartElementTimer(text, "flash", 300);
+  ps.StopElementTimer("flash:" + std::to_string(label));
   // The second timer still ticks its own element under its number.
   ASSERT_EQ(ps.tmrMisc[second].Tag, "flash:" + std::to_string(text));
   ps.TickMiscTimer(second);
@@ -114,7 +114,7 @@ TEST(PlayState, StoppingATimerKeepsTheOtherMembersNumbers) {
   ps.TickMiscTimer(first);  // freed: does nothing
   EXPECT_TRUE(ps.Elements[2].Visible);
   // The freed member is taken by the next timer.
-  EXPECT_EQ(ps.LoadATimer(list, "flash", 300), first);
+  EXPECT_EQ(ps.StartElementTimer(list, "flash", 300), first);
   EXPECT_EQ(ps.tmrMisc.size(), 3u);
 }
 
