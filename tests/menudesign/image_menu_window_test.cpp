@@ -137,8 +137,8 @@ class ImageMenuWindowTest : public ::testing::Test {
 TEST_F(ImageMenuWindowTest, OpensWithTheStackLaidOutAndThePanelShown) {
   EightPictures();
   MenuDesignerWindow& d = Open();
-  EXPECT_TRUE(d.o2->isChecked());
-  EXPECT_TRUE(d.Picture2->isVisible());
+  EXPECT_TRUE(d.imageMenuOption->isChecked());
+  EXPECT_TRUE(d.imageMenuPanel->isVisible());
   EXPECT_EQ(d.picker[0]->text(), "New Game");
   EXPECT_EQ(d.hoverPicker[7]->text(), "(sel)");
   EXPECT_EQ(d.images[0]->objectName(), "inewgame");
@@ -151,18 +151,18 @@ TEST_F(ImageMenuWindowTest, OpensWithTheStackLaidOutAndThePanelShown) {
   EXPECT_EQ(session.Project.RealMenuHeight, 330 * 7 + 300);
 
   // ">" lays out again at once; "<" from an empty spacing stores "-30".
-  d.Command23->click();
+  d.spacingMoreButton->click();
   EXPECT_EQ(session.Project.ImageMenuSpacing, "60");
   EXPECT_EQ(Twips(d.images[1]).Top, 960);
   session.Project.ImageMenuSpacing = "";
-  d.Command16->click();
+  d.spacingLessButton->click();
   EXPECT_EQ(session.Project.ImageMenuSpacing, "-30");
   EXPECT_EQ(Twips(d.images[1]).Top, 870);
 
   // Text menu: the panel goes, the setting follows.
-  d.o1->click();
+  d.textMenuOption->click();
   EXPECT_FALSE(session.Project.ImageMenuOn);
-  EXPECT_FALSE(d.Picture2->isVisible());
+  EXPECT_FALSE(d.imageMenuPanel->isVisible());
 }
 
 TEST_F(ImageMenuWindowTest, HoverKeepsItsPictureUntilAnotherItemIsHovered) {
@@ -174,7 +174,7 @@ TEST_F(ImageMenuWindowTest, HoverKeepsItsPictureUntilAnotherItemIsHovered) {
   EXPECT_EQ(d.images[2]->pixmap().size(), hover);
   // The hover picture keeps the normal picture's place and size.
   EXPECT_EQ(Twips(d.images[2]).Width, 600);
-  QTest::mouseMove(d.Picture2, QPoint(5, 5));
+  QTest::mouseMove(d.imageMenuPanel, QPoint(5, 5));
   EXPECT_EQ(d.images[2]->pixmap().size(), hover);
   QTest::mouseMove(d.images[2], QPoint(3, 3));
   EXPECT_EQ(d.images[2]->pixmap().size(), hover);
@@ -258,27 +258,27 @@ TEST_F(ImageMenuWindowTest, PickersStoreOnlyWhatTheyCouldTake) {
 TEST_F(ImageMenuWindowTest, CanvasBoxTakesThePreviewSizeAndDragsWithAnyButton) {
   EightPictures();
   MenuDesignerWindow& d = Open();
-  d.STab->setCurrentIndex(1);
-  EXPECT_TRUE(d.p2box->isVisible());
-  EXPECT_FALSE(d.pbox->isVisible());
-  EXPECT_EQ(d.Label1->text(), "Image menu. (Images not shown in this preview, see other tab)");
+  d.tabs->setCurrentIndex(1);
+  EXPECT_TRUE(d.imageMenuBox->isVisible());
+  EXPECT_FALSE(d.menuBox->isVisible());
+  EXPECT_EQ(d.imageMenuBoxLabel->text(), "Image menu. (Images not shown in this preview, see other tab)");
   TwipSize preview = d.ImageMenuPreview();
   // Never narrower than its caption can be read in.
-  EXPECT_EQ(Twips(d.p2box).Width, std::max<double>(preview.Width, 2400));
-  EXPECT_GE(Twips(d.p2box).Height, preview.Height);
+  EXPECT_EQ(Twips(d.imageMenuBox).Width, std::max<double>(preview.Width, 2400));
+  EXPECT_GE(Twips(d.imageMenuBox).Height, preview.Height);
 
   // A new layout leaves the canvas box as it is until the next rebuild.
-  const double shown = Twips(d.p2box).Height;
-  d.Command23->click();
+  const double shown = Twips(d.imageMenuBox).Height;
+  d.spacingMoreButton->click();
   EXPECT_NE(d.ImageMenuPreview().Height, preview.Height);
-  EXPECT_EQ(Twips(d.p2box).Height, shown);
+  EXPECT_EQ(Twips(d.imageMenuBox).Height, shown);
 
-  TwipRect before = Twips(d.p2box);
+  TwipRect before = Twips(d.imageMenuBox);
   QPoint at(3, 3);
-  QTest::mousePress(d.Label1, Qt::RightButton, Qt::NoModifier, at);
-  QTest::mouseMove(d.Label1, at + QPoint(20, 10));
-  QTest::mouseRelease(d.Label1, Qt::RightButton, Qt::NoModifier, at + QPoint(20, 10));
-  TwipRect after = Twips(d.p2box);
+  QTest::mousePress(d.imageMenuBoxLabel, Qt::RightButton, Qt::NoModifier, at);
+  QTest::mouseMove(d.imageMenuBoxLabel, at + QPoint(20, 10));
+  QTest::mouseRelease(d.imageMenuBoxLabel, Qt::RightButton, Qt::NoModifier, at + QPoint(20, 10));
+  TwipRect after = Twips(d.imageMenuBox);
   EXPECT_EQ(after.Left, before.Left + PixelsToTwipsX(20));
   EXPECT_EQ(after.Top, before.Top + PixelsToTwipsY(10));
   EXPECT_EQ(session.Project.ImageMenuLeft, NumberText(static_cast<int64_t>(after.Left)));
@@ -288,22 +288,22 @@ TEST_F(ImageMenuWindowTest, CanvasBoxTakesThePreviewSizeAndDragsWithAnyButton) {
 TEST_F(ImageMenuWindowTest, CreditsPageShowsAndStoresTheCredits) {
   ProjectModel& p = session.Project;
   MenuDesignerWindow& d = Open();
-  EXPECT_EQ(d.rtc->toPlainText().split('\n').first(), "GREY RELAY");
-  EXPECT_EQ(d.rtc->toPlainText().split('\n').size(), 14);
-  EXPECT_TRUE(d.Option2->isChecked());
-  EXPECT_EQ(d.rtc->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
-  EXPECT_EQ(d.rtc->font().pointSize(), 18);
-  EXPECT_FALSE(d.bgc->pixmap().isNull());
-  EXPECT_EQ(d.Option3->text(), "Alight Right");
+  EXPECT_EQ(d.creditsEdit->toPlainText().split('\n').first(), "GREY RELAY");
+  EXPECT_EQ(d.creditsEdit->toPlainText().split('\n').size(), 14);
+  EXPECT_TRUE(d.alignCenterOption->isChecked());
+  EXPECT_EQ(d.creditsEdit->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(d.creditsEdit->font().pointSize(), 18);
+  EXPECT_FALSE(d.creditsBackgroundSwatch->pixmap().isNull());
+  EXPECT_EQ(d.alignRightOption->text(), "Alight Right");
 
-  d.Option3->click();
+  d.alignRightOption->click();
   EXPECT_EQ(p.CreditsAlignment, 1);
-  d.Option2->click();
+  d.alignCenterOption->click();
   EXPECT_EQ(p.CreditsAlignment, 2);
-  d.Option1->click();
+  d.alignLeftOption->click();
   EXPECT_EQ(p.CreditsAlignment, 0);
 
-  d.rtc->setPlainText("one\ntwo // three");
+  d.creditsEdit->setPlainText("one\ntwo // three");
   EXPECT_EQ(p.CreditsText, "one//two // three");
 }
 
@@ -318,9 +318,9 @@ TEST_F(ImageMenuWindowTest, CanvasBoxCaptionAndCreditsCanBeRead) {
     session.Project.ImageMenuBackColor = back;
     window.reset();
     MenuDesignerWindow& d = Open();
-    d.STab->setCurrentIndex(1);
-    ASSERT_TRUE(d.p2box->isVisible());
-    const QImage shot = d.p2box->grab().toImage();
+    d.tabs->setCurrentIndex(1);
+    ASSERT_TRUE(d.imageMenuBox->isVisible());
+    const QImage shot = d.imageMenuBox->grab().toImage();
     const QColor box = ToQColor(back);
     auto stands = [&](QColor c) { return std::abs(luma(c) - luma(box)) > 100; };
     int frame = 0, caption = 0;
@@ -330,10 +330,10 @@ TEST_F(ImageMenuWindowTest, CanvasBoxCaptionAndCreditsCanBeRead) {
     EXPECT_EQ(frame, shot.width());
     EXPECT_GT(caption, 100) << "the caption's letters";
     // The whole caption fits in the box.
-    EXPECT_GE(d.Label1->height(), d.Label1->heightForWidth(d.Label1->width()));
+    EXPECT_GE(d.imageMenuBoxLabel->height(), d.imageMenuBoxLabel->heightForWidth(d.imageMenuBoxLabel->width()));
   }
   MenuDesignerWindow& d = *window;
-  const QPalette p = d.rtc->palette();
+  const QPalette p = d.creditsEdit->palette();
   EXPECT_GT(std::abs(luma(p.color(QPalette::Text)) - luma(p.color(QPalette::Base))), 100);
 }
 
@@ -341,7 +341,7 @@ TEST_F(ImageMenuWindowTest, CreditsTextIsNotRewrittenWhileThePageFills) {
   session.Project.CreditsText = "a\r\nb//c";
   MenuDesignerWindow& d = Open();
   EXPECT_EQ(session.Project.CreditsText, "a\r\nb//c");
-  d.rtc->insertPlainText("x");
+  d.creditsEdit->insertPlainText("x");
   EXPECT_EQ(session.Project.CreditsText.front(), 'x');
   EXPECT_EQ(session.Project.CreditsText.find('\r'), Text::npos);
 }
@@ -352,20 +352,20 @@ TEST_F(ImageMenuWindowTest, CreditsFontSizeZeroShowsAndStores28) {
   MenuDesignerWindow& d = Open();
   EXPECT_EQ(session.Project.CreditsFontSize, 28);
   EXPECT_EQ(session.Project.CreditsFontName, "Verdana");
-  EXPECT_EQ(d.rtc->font().pointSize(), 28);
+  EXPECT_EQ(d.creditsEdit->font().pointSize(), 28);
 }
 
 TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
   ProjectModel& p = session.Project;
   MenuDesignerWindow& d = Open();
-  const QFont before = d.rtc->font();
+  const QFont before = d.creditsEdit->font();
   WhenModal<FontDialog>([](FontDialog* f) {
     f->boldCheck->click();  // bold off
     f->sizeList->setCurrentItem(f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
     f->cancelButton->click();
   });
-  d.Command3->click();
-  EXPECT_EQ(d.rtc->font(), before);
+  d.creditsFontButton->click();
+  EXPECT_EQ(d.creditsEdit->font(), before);
   EXPECT_EQ(p.CreditsFontSize, 18);
   EXPECT_TRUE(p.CreditsBold);
 
@@ -374,10 +374,10 @@ TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
     f->sizeList->setCurrentItem(f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
     f->saveButton->click();
   });
-  d.Command3->click();
+  d.creditsFontButton->click();
   EXPECT_EQ(p.CreditsFontSize, 24);
   EXPECT_FALSE(p.CreditsBold);
-  EXPECT_EQ(d.rtc->font().pointSize(), 24);
+  EXPECT_EQ(d.creditsEdit->font().pointSize(), 24);
   EXPECT_EQ(p.CreditsForeColor, 15129820);
 }
 
@@ -385,12 +385,12 @@ TEST_F(ImageMenuWindowTest, CreditsBackgroundTakesAPictureAndIgnoresTheRest) {
   ProjectModel& p = session.Project;
   MenuDesignerWindow& d = Open();
   picks = {std::nullopt};
-  d.Command7->click();
+  d.creditsBackgroundButton->click();
   EXPECT_EQ(p.CreditsBackground, "demo-menu-bg.bmp");
   picks = {Elsewhere("credits.png")};
-  d.Command7->click();
+  d.creditsBackgroundButton->click();
   EXPECT_EQ(p.CreditsBackground, "credits.png");
-  EXPECT_EQ(d.bgc->pixmap().size(), QSize(40, 20));
+  EXPECT_EQ(d.creditsBackgroundSwatch->pixmap().size(), QSize(40, 20));
   EXPECT_TRUE(fs::exists(app.Root() / "Res" / "uimages" / "credits.png"));
 }
 
