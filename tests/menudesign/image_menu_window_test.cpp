@@ -399,12 +399,12 @@ TEST_F(ImageMenuWindowTest, CreditsBackgroundTakesAPictureAndIgnoresTheRest) {
 TEST_F(ImageMenuWindowTest, MusicDialogShowsTheTracks) {
   MusicDialog& m = OpenMusic();
   EXPECT_EQ(m.windowTitle(), "Music and Sounds");
-  EXPECT_EQ(m.SSTab1->tabText(0), "Music");
-  EXPECT_EQ(m.SSTab1->tabText(1), "Sounds");
-  EXPECT_EQ(m.Label2->text(), "demo-menu.mp3");
-  EXPECT_EQ(m.Label6->text(), "demo-credits.mp3");
-  ASSERT_EQ(m.List1->count(), 1);
-  EXPECT_EQ(m.List1->item(0)->text(), "demo-game.mp3");
+  EXPECT_EQ(m.tabs->tabText(0), "Music");
+  EXPECT_EQ(m.tabs->tabText(1), "Sounds");
+  EXPECT_EQ(m.menuTrackLabel->text(), "demo-menu.mp3");
+  EXPECT_EQ(m.creditsTrackLabel->text(), "demo-credits.mp3");
+  ASSERT_EQ(m.gameTrackList->count(), 1);
+  EXPECT_EQ(m.gameTrackList->item(0)->text(), "demo-game.mp3");
   music.reset();
 
   // Every stored track is shown, however many; Add stops at 22.
@@ -413,16 +413,16 @@ TEST_F(ImageMenuWindowTest, MusicDialogShowsTheTracks) {
   session.Project.GameMusicTracks = "``" + forty;
   session.Project.MenuMusicTrack = " ";
   MusicDialog& full = OpenMusic();
-  EXPECT_EQ(full.Label2->text(), "None Selected");
-  EXPECT_EQ(full.List1->count(), 40);
+  EXPECT_EQ(full.menuTrackLabel->text(), "None Selected");
+  EXPECT_EQ(full.gameTrackList->count(), 40);
   picks = {Elsewhere("x.mp3", "ID3")};
-  full.Command2->click();
+  full.addGameTrackButton->click();
   EXPECT_EQ(Messages(), kNoMoreTracks);
   EXPECT_EQ(boxes.shown.back().title, kNoMoreTracksTitle);
   EXPECT_EQ(picks.size(), 1u);  // no file dialog
   // A removal keeps the tracks after the 25th.
-  ClickRow(full.List1, 0);
-  ASSERT_EQ(Focused(), full.List1);
+  ClickRow(full.gameTrackList, 0);
+  ASSERT_EQ(Focused(), full.gameTrackList);
   Key(Qt::Key_Delete);
   EXPECT_EQ(GameTrackList(session.Project.GameMusicTracks).size(), 39u);
 }
@@ -432,62 +432,62 @@ TEST_F(ImageMenuWindowTest, MusicAddDeleteAndRemovePlayOneTrackAtATime) {
   MusicDialog& m = OpenMusic();
   // An addition stores, copies and plays the track.
   picks = {Elsewhere("song.mp3", "ID3")};
-  m.Command2->click();
+  m.addGameTrackButton->click();
   EXPECT_EQ(p.GameMusicTracks, "demo-game.mp3`song.mp3");
   EXPECT_TRUE(fs::exists(app.Root() / "Res" / "mp3" / "song.mp3"));
-  EXPECT_EQ(m.List1->count(), 2);
+  EXPECT_EQ(m.gameTrackList->count(), 2);
   EXPECT_NE(LastOpen().find("song.mp3"), Text::npos);
   EXPECT_TRUE(Playing());
   EXPECT_EQ(m.Previewing(), MusicDialog::Track::Game);
 
   // The same file may be added twice.
   picks = {Elsewhere("song.mp3", "ID3")};
-  m.Command2->click();
+  m.addGameTrackButton->click();
   EXPECT_EQ(p.GameMusicTracks, "demo-game.mp3`song.mp3`song.mp3");
 
   // The Delete key: nothing without a selection, else removes and stops.
-  m.List1->clearSelection();
-  m.List1->setCurrentItem(nullptr);
-  ShowActive(m.List1->window());
-  m.List1->setFocus(Qt::TabFocusReason);
-  ASSERT_EQ(Focused(), m.List1);
+  m.gameTrackList->clearSelection();
+  m.gameTrackList->setCurrentItem(nullptr);
+  ShowActive(m.gameTrackList->window());
+  m.gameTrackList->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(Focused(), m.gameTrackList);
   Key(Qt::Key_Delete);
-  EXPECT_EQ(m.List1->count(), 3);
-  ClickRow(m.List1, 0);
-  ASSERT_EQ(Focused(), m.List1);
+  EXPECT_EQ(m.gameTrackList->count(), 3);
+  ClickRow(m.gameTrackList, 0);
+  ASSERT_EQ(Focused(), m.gameTrackList);
   Key(Qt::Key_Delete);
   EXPECT_EQ(p.GameMusicTracks, "song.mp3`song.mp3`");
   EXPECT_FALSE(Playing());
-  ClickRow(m.List1, 0);
-  ASSERT_EQ(Focused(), m.List1);
+  ClickRow(m.gameTrackList, 0);
+  ASSERT_EQ(Focused(), m.gameTrackList);
   Key(Qt::Key_Delete);
-  ClickRow(m.List1, 0);
-  ASSERT_EQ(Focused(), m.List1);
+  ClickRow(m.gameTrackList, 0);
+  ASSERT_EQ(Focused(), m.gameTrackList);
   Key(Qt::Key_Delete);
   EXPECT_EQ(p.GameMusicTracks, "");
   picks = {Elsewhere("song.mp3", "ID3")};
-  m.Command2->click();
+  m.addGameTrackButton->click();
   EXPECT_EQ(p.GameMusicTracks, "song.mp3");
 
   // Remove while the menu track plays stops it.
-  QTest::mouseClick(m.Label2, Qt::LeftButton);
+  QTest::mouseClick(m.menuTrackLabel, Qt::LeftButton);
   EXPECT_NE(LastOpen().find("demo-menu.mp3"), Text::npos);
   EXPECT_TRUE(Playing());
-  m.Command4->click();
+  m.menuRemoveButton->click();
   EXPECT_EQ(p.MenuMusicTrack, "");
-  EXPECT_EQ(m.Label2->text(), "None Selected");
+  EXPECT_EQ(m.menuTrackLabel->text(), "None Selected");
   EXPECT_FALSE(Playing());
   size_t sent = device.log.size();
-  QTest::mouseClick(m.Label2, Qt::LeftButton);
+  QTest::mouseClick(m.menuTrackLabel, Qt::LeftButton);
   EXPECT_EQ(device.log.size(), sent);
 
   // Browse plays the new credits track; "Ok" stops it.
   picks = {Elsewhere("end.wav", "RIFF")};
-  m.Command6->click();
+  m.creditsBrowseButton->click();
   EXPECT_EQ(p.CreditsMusicTrack, "end.wav");
-  EXPECT_EQ(m.Label6->text(), "end.wav");
+  EXPECT_EQ(m.creditsTrackLabel->text(), "end.wav");
   EXPECT_TRUE(Playing());
-  m.Command3->click();
+  m.okButton->click();
   EXPECT_FALSE(Playing());
 }
 
@@ -508,21 +508,21 @@ TEST_F(ImageMenuWindowTest, MusicPickersStoreNothingTheyCouldNotTake) {
   for (const Case& c : cases) {
     boxes.shown.clear();
     picks = {c.pick};
-    m.Command2->click();
+    m.addGameTrackButton->click();
     EXPECT_EQ(Messages(), c.message) << c.name;
     EXPECT_EQ(p.GameMusicTracks, tracks) << c.name;
-    EXPECT_EQ(m.List1->count(), 1) << c.name;
+    EXPECT_EQ(m.gameTrackList->count(), 1) << c.name;
   }
   fs::path folder = app.Root() / "Res" / "mp3";
   fs::rename(folder, app.Root() / "Res" / "away");
   boxes.shown.clear();
   picks = {Elsewhere("song.mp3", "ID3"), Elsewhere("menu.mp3", "ID3")};
-  m.Command2->click();
-  m.Command1->click();
+  m.addGameTrackButton->click();
+  m.menuBrowseButton->click();
   EXPECT_EQ(Messages(), QString(kTryAnotherFile) + "|" + kTryAnotherFile);
   EXPECT_EQ(p.GameMusicTracks, tracks);
   EXPECT_EQ(p.MenuMusicTrack, "demo-menu.mp3");
-  EXPECT_EQ(m.List1->count(), 1);
+  EXPECT_EQ(m.gameTrackList->count(), 1);
 }
 
 TEST_F(ImageMenuWindowTest, TracksWhoseFilesAreGonePlayNothing) {
@@ -530,17 +530,17 @@ TEST_F(ImageMenuWindowTest, TracksWhoseFilesAreGonePlayNothing) {
   app.Write("Res/mp3/broken.mp3", "not sound");
   session.Project.CreditsMusicTrack = "broken.mp3";
   MusicDialog& m = OpenMusic();
-  m.List1->setCurrentRow(0);
-  QTest::mouseDClick(m.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                     m.List1->visualItemRect(m.List1->item(0)).center());
+  m.gameTrackList->setCurrentRow(0);
+  QTest::mouseDClick(m.gameTrackList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     m.gameTrackList->visualItemRect(m.gameTrackList->item(0)).center());
   EXPECT_FALSE(Playing());
-  QTest::mouseClick(m.Label6, Qt::LeftButton);
+  QTest::mouseClick(m.creditsTrackLabel, Qt::LeftButton);
   EXPECT_NE(LastOpen().find("broken.mp3"), Text::npos);
 }
 
 TEST_F(ImageMenuWindowTest, AStartingGameStopsThePreview) {
   MusicDialog& m = OpenMusic();
-  QTest::mouseClick(m.Label6, Qt::LeftButton);
+  QTest::mouseClick(m.creditsTrackLabel, Qt::LeftButton);
   ASSERT_TRUE(Playing());
   fakes::MapOptions options;
   GameRuntimeSetup game;
@@ -586,7 +586,7 @@ TEST_F(ImageMenuWindowTest, TheHubsAudioOpensTheDialogOverTheMainWindow) {
   ASSERT_TRUE(sub);
   auto* dialog = qobject_cast<MusicDialog*>(sub->widget());
   ASSERT_TRUE(dialog);
-  QTest::mouseClick(dialog->Label2, Qt::LeftButton);
+  QTest::mouseClick(dialog->menuTrackLabel, Qt::LeftButton);
   EXPECT_TRUE(Playing());
   // The close box stops the preview too.
   sub->close();

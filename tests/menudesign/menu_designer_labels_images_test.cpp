@@ -227,17 +227,17 @@ TEST_F(MenuDesignerTest, LabelEditorSavesEveryValueToLabelAndRecord) {
   MenuDesignerWindow& d = OpenEditorPage();
   LabelEditorDialog e(d, 2);
   EXPECT_EQ(e.windowTitle(), "Label Editor");
-  EXPECT_EQ(e.Text2->text(), "a demo game for Zelvorn");
-  EXPECT_TRUE(e.Check2->isChecked());
-  EXPECT_TRUE(e.Check3->isChecked());
-  e.Text2->setText("  Hello there");
-  e.Text1->setText("greeting");
-  e.List2->setCurrentItem(e.List2->findItems("24", Qt::MatchExactly).first());
-  e.Check3->setChecked(false);
+  EXPECT_EQ(e.captionEdit->text(), "a demo game for Zelvorn");
+  EXPECT_TRUE(e.italicCheck->isChecked());
+  EXPECT_TRUE(e.transparentCheck->isChecked());
+  e.captionEdit->setText("  Hello there");
+  e.tagEdit->setText("greeting");
+  e.sizeList->setCurrentItem(e.sizeList->findItems("24", Qt::MatchExactly).first());
+  e.transparentCheck->setChecked(false);
   colours = {0x0000FF, 0x00FF00};
-  e.Picture1->click();
-  e.Picture2->click();
-  EXPECT_EQ(e.Label5->font().pointSize(), 24);
+  e.backColourSwatch->click();
+  e.foreColourSwatch->click();
+  EXPECT_EQ(e.sampleLabel->font().pointSize(), 24);
   e.Save();
   EXPECT_EQ(e.result(), QDialog::Accepted);
   const MenuLabel& r = session.Project.MenuLabelTable[2];
@@ -257,7 +257,7 @@ TEST_F(MenuDesignerTest, LabelEditorRefusesBlankTextAndDeletesOnYes) {
   MenuDesignerWindow& d = OpenEditorPage();
   {
     LabelEditorDialog e(d, 1);
-    e.Text2->setText("   ");
+    e.captionEdit->setText("   ");
     e.Save();
     EXPECT_EQ(Messages(), kLabelTextNeeded);
     EXPECT_EQ(boxes.shown.back().icon, MsgIcon::Critical);
@@ -269,7 +269,7 @@ TEST_F(MenuDesignerTest, LabelEditorRefusesBlankTextAndDeletesOnYes) {
   // Opened by a click on the label itself, as the author does.
   WhenModal<LabelEditorDialog>([this](LabelEditorDialog* e) {
     boxes.answers = {MsgAnswer::Yes};
-    e->Command3->click();
+    e->deleteButton->click();
   });
   QTest::mouseClick(d.labels[1], Qt::LeftButton);
   EXPECT_EQ(boxes.shown.back().text, kDeleteLabel);
@@ -284,10 +284,10 @@ TEST_F(MenuDesignerTest, LabelEditorKeepsAFaceOrSizeItsListsLack) {
   label->FontSize = 10.5f;
   MenuDesignerWindow& d = OpenEditorPage();
   LabelEditorDialog e(d, 3);
-  ASSERT_TRUE(e.List1->currentItem());
-  EXPECT_EQ(e.List1->currentItem()->text(), "No Such Face");
-  EXPECT_EQ(e.List2->currentItem()->text(), "10.5");
-  EXPECT_EQ(e.List2->item(e.List2->currentRow() - 1)->text(), "10");
+  ASSERT_TRUE(e.fontList->currentItem());
+  EXPECT_EQ(e.fontList->currentItem()->text(), "No Such Face");
+  EXPECT_EQ(e.sizeList->currentItem()->text(), "10.5");
+  EXPECT_EQ(e.sizeList->item(e.sizeList->currentRow() - 1)->text(), "10");
   e.Save();
   EXPECT_EQ(session.Project.MenuLabelTable[3].FontName, "No Such Face");
   EXPECT_EQ(session.Project.MenuLabelTable[3].FontSize, "10.5");

@@ -188,9 +188,9 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
   {
     MenuFontDialog f(d);
     EXPECT_EQ(f.windowTitle(), "Set Font");
-    EXPECT_EQ(f.List2->selectedItems().size(), 0);
-    EXPECT_TRUE(f.Check1->isChecked());  // the demo's items are bold
-    f.Check2->setChecked(true);
+    EXPECT_EQ(f.sizeList->selectedItems().size(), 0);
+    EXPECT_TRUE(f.boldCheck->isChecked());  // the demo's items are bold
+    f.italicCheck->setChecked(true);
     f.Save();
     EXPECT_EQ(session.Project.MenuFontSize, 16);
     EXPECT_TRUE(session.Project.MenuItalic);
@@ -198,18 +198,18 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
   }
   {
     MenuFontDialog f(d);
-    f.List2->setCurrentItem(f.List2->findItems("24", Qt::MatchExactly).first());
-    f.Check1->setChecked(false);
-    EXPECT_FALSE(f.l->font().bold());
+    f.sizeList->setCurrentItem(f.sizeList->findItems("24", Qt::MatchExactly).first());
+    f.boldCheck->setChecked(false);
+    EXPECT_FALSE(f.sampleLabel->font().bold());
     f.Save();
     EXPECT_EQ(session.Project.MenuFontSize, 24);
     EXPECT_EQ(d.menuItems[1]->font().pointSize(), 24);
     EXPECT_FALSE(d.menuItems[1]->font().bold());
   }
   WhenModal<MenuFontDialog>([](MenuFontDialog* f) {
-    f->Check1->setChecked(true);
-    f->List2->setCurrentRow(0);
-    f->Command2->click();
+    f->boldCheck->setChecked(true);
+    f->sizeList->setCurrentRow(0);
+    f->cancelButton->click();
   });
   d.ChangeFont();
   EXPECT_FALSE(session.Project.MenuBold);
