@@ -251,7 +251,7 @@ void MainMenuScreen::StartMenuDynamics() {
   MenuDynamicCount = 0;
   env_.Dynamics->ClearTextFlows(*this);
   const QuantumLockIndex locks(p.QuantumLockTable);
-  for (int i = 1; i <= 99; ++i) {
+  for (int i = 1; i <= p.DynamicTable.Size; ++i) {
     const Text& record = p.DynamicTable[i];
     if (Trim(record).empty() || ColonField(record, 1) != "menudynamic") continue;
     // One failing dynamic costs only itself; the menu always appears.

@@ -55,7 +55,7 @@ void MainMenuScreen::PlaceFreeImages() {
   const MenuStore& store = p.MenuDesigner;
   if (!store.HasImages()) return;
   TwipSize screen = env_.Screen->ScreenTwips();
-  for (int16_t i = 1; i <= 99; ++i) {
+  for (int16_t i = 1; i <= MenuStore::kWrittenItems; ++i) {
     if (!FreeImageExists(i)) continue;
     const MenuImage& img = store.Images()[static_cast<size_t>(i)];
     auto* copy = new QLabel(this);

@@ -45,7 +45,7 @@ void MenuDesignerWindow::ReloadMenu() {
   ProjectModel& s = Project();
   Guarded([&] {
     dynamics_->UnloadDynamics(*this);
-    for (int16_t slot = 1; slot <= 99; ++slot) {
+    for (int16_t slot = 1; slot <= s.DynamicTable.Size; ++slot) {
       const Text& d = s.DynamicTable[slot];
       if (!Trim(d).empty() && LowerTrim(ColonField(d, 1)) == "menudynamic")
         dynamics_->LoadVDynamic(*this, slot);
