@@ -117,8 +117,8 @@ void BM_FlowPreviewBuild(benchmark::State& state) {
   zel::ScriptedMessageBoxes boxes;
   zel::DynamicsDialog dialog(exchange, boxes, 0);
   dialog.show();
-  dialog.Tabs->setCurrentIndex(5);
-  QWidget* page = dialog.Tabs->widget(5);
+  dialog.tabs->setCurrentIndex(5);
+  QWidget* page = dialog.tabs->widget(5);
   dialog.Model().FlowText = Text(static_cast<size_t>(state.range(0)), 'W');
   QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {

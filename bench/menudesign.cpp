@@ -119,7 +119,7 @@ struct DesignerProject {
 };
 
 void ShowAllPages(zel::MenuDesignerWindow& d) {
-  for (int page = 1; page < d.STab->count(); ++page) d.STab->setCurrentIndex(page);
+  for (int page = 1; page < d.tabs->count(); ++page) d.tabs->setCurrentIndex(page);
   QCoreApplication::processEvents();
 }
 
@@ -139,7 +139,7 @@ void BM_MenuDesignerOpen(benchmark::State& state) {
     zel::MenuDesignerWindow d(project.session, setup);
     d.show();
     ShowAllPages(d);
-    benchmark::DoNotOptimize(d.l.size());
+    benchmark::DoNotOptimize(d.labels.size());
   }
 }
 BENCHMARK(BM_MenuDesignerOpen)->Unit(benchmark::kMillisecond);
@@ -153,10 +153,10 @@ void BM_MenuDesignerReloadMenu(benchmark::State& state) {
   setup.Screen = &project.screen;
   zel::MenuDesignerWindow d(project.session, setup);
   d.show();
-  d.STab->setCurrentIndex(1);
+  d.tabs->setCurrentIndex(1);
   for (auto _ : state) {
     d.ReloadMenu();
-    benchmark::DoNotOptimize(d.m.size());
+    benchmark::DoNotOptimize(d.menuItems.size());
   }
 }
 BENCHMARK(BM_MenuDesignerReloadMenu)->Unit(benchmark::kMillisecond);
@@ -192,7 +192,7 @@ void BM_ImageMenuHover(benchmark::State& state) {
   int16_t item = 1;
   for (auto _ : state) {
     item = static_cast<int16_t>(item % zel::kImageMenuItems + 1);
-    d.setOSSel(item);
+    d.HoverImageMenuItem(item);
     QCoreApplication::processEvents();
   }
   benchmark::DoNotOptimize(d.HoveredItem());

@@ -376,12 +376,12 @@ void MenuScreenDynamics::LoadDynamics(MainMenuScreen& menu, int16_t index) {
   menu.MenuDynamicCount = d.Scene().DynamicCounter;
 }
 
-void MenuScreenDynamics::lockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index,
+void MenuScreenDynamics::LockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index,
                                       std::string_view type) {
   For(menu).LockPosition(spec, index, type);
 }
 
-void MenuScreenDynamics::ClearTFlows(MainMenuScreen& menu) {
+void MenuScreenDynamics::ClearTextFlows(MainMenuScreen& menu) {
   if (ScreenDynamics* d = Of(menu)) {
     d->ClearTextFlows();
     return;

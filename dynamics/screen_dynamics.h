@@ -128,8 +128,8 @@ class ScreenDynamics : public QObject {
 class MenuScreenDynamics : public MenuDynamics {
  public:
   void LoadDynamics(MainMenuScreen& menu, int16_t index) override;
-  void lockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index, std::string_view type) override;
-  void ClearTFlows(MainMenuScreen& menu) override;
+  void LockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index, std::string_view type) override;
+  void ClearTextFlows(MainMenuScreen& menu) override;
   // The dynamics of that menu, none before its first dynamic.
   ScreenDynamics* Of(const MainMenuScreen& menu) const;
 

@@ -80,31 +80,31 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
   setFixedSize(TwipsToPixelsX(9660), TwipsToPixelsY(7245));
   Fonts = [this](DialogExchange& ex, QWidget* control) { return PickFont(ex, control, true, Colours, this); };
 
-  Tabs = MakeTwips<QTabWidget>(this, "SSTab1", {120, 120, 9420, 6360});
+  tabs = MakeTwips<QTabWidget>(this, "SSTab1", {120, 120, 9420, 6360});
   BuildBoxes();
   BuildImage();
   BuildText();
   BuildFlashing();
   BuildShifters();
   BuildTextflow();
-  CancelButton = Button(this, "Cancel", {8040, 6600, 1455, 495}, "Cancel");
-  connect(CancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { Cancel(); }); });
+  cancelButton = Button(this, "Cancel", {8040, 6600, 1455, 495}, "Cancel");
+  connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { Cancel(); }); });
 
-  BoxesTimer = new QTimer(this);
-  ShapeTimer = new QTimer(this);
-  ShifterTimer = new QTimer(this);
-  FlowTimer = new QTimer(this);
-  connect(BoxesTimer, &QTimer::timeout, this,
+  boxesTimer = new QTimer(this);
+  shapeTimer = new QTimer(this);
+  shifterTimer = new QTimer(this);
+  flowTimer = new QTimer(this);
+  connect(boxesTimer, &QTimer::timeout, this,
           [this] { Guarded([this] { model_.RotateBoxColours(); Repaint(0); }); });
-  connect(ShapeTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.BlinkShape(); Repaint(3); }); });
-  connect(ShifterTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.ShiftCells(); Repaint(4); }); });
-  connect(FlowTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.FlowStep(); Repaint(5); }); });
+  connect(shapeTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.BlinkShape(); Repaint(3); }); });
+  connect(shifterTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.ShiftCells(); Repaint(4); }); });
+  connect(flowTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.FlowStep(); Repaint(5); }); });
 
-  ImageArea->setStyleSheet(QStringLiteral("QFrame#Picture1 { background-color: %1; }")
+  imageArea->setStyleSheet(QStringLiteral("QFrame#Picture1 { background-color: %1; }")
                                .arg(ToQColor(toolsBackColor).name()));
   model_.Open();
-  Guarded([this] { Tabs->setCurrentIndex(0); });
-  connect(Tabs, &QTabWidget::currentChanged, this, [this](int i) { Guarded([this, i] { TabSelected(i); }); });
+  Guarded([this] { tabs->setCurrentIndex(0); });
+  connect(tabs, &QTabWidget::currentChanged, this, [this](int i) { Guarded([this, i] { TabSelected(i); }); });
   Sync();
   CentreOnScreen(this);
 }
@@ -112,8 +112,8 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
 QWidget* DynamicsDialog::Page(const char* name, const char* caption) {
   auto* page = new QWidget;
   page->setObjectName(QString::fromLatin1(name));
-  Tabs->addTab(page, QString::fromLatin1(caption));
-  const int index = Tabs->count() - 1;
+  tabs->addTab(page, QString::fromLatin1(caption));
+  const int index = tabs->count() - 1;
   // The preview lies under the page's controls.
   auto* layer = new PreviewLayer(page, [this, index](QPainter& p, const QRect& dirty) {
     switch (index) {
@@ -153,49 +153,49 @@ void DynamicsDialog::StepRow(QWidget* page, const char* caption, double left, do
 void DynamicsDialog::BuildBoxes() {
   QWidget* page = Page("Boxes", "Boxes");
   Caption(page, "Label1", {360, 1860, 1095, 255}, "Boxes");
-  BoxesLess = Button(page, "BoxesLess", {1500, 1800, 375, 375}, "<");
-  BoxesMore = Button(page, "BoxesMore", {1920, 1800, 375, 375}, ">");
-  connect(BoxesLess, &QPushButton::clicked, this, [this] { Guarded([this] { BoxCountClicked(false); }); });
-  connect(BoxesMore, &QPushButton::clicked, this, [this] { Guarded([this] { BoxCountClicked(true); }); });
+  boxesLessButton = Button(page, "BoxesLess", {1500, 1800, 375, 375}, "<");
+  boxesMoreButton = Button(page, "BoxesMore", {1920, 1800, 375, 375}, ">");
+  connect(boxesLessButton, &QPushButton::clicked, this, [this] { Guarded([this] { BoxCountClicked(false); }); });
+  connect(boxesMoreButton, &QPushButton::clicked, this, [this] { Guarded([this] { BoxCountClicked(true); }); });
   StepRow(page, "Speed", 360, 2280, DialogStep::BoxesSpeed);
   StepRow(page, "Width", 360, 2760, DialogStep::BoxesWidth);
   StepRow(page, "Height", 360, 3240, DialogStep::BoxesHeight);
   Caption(page, "Label5", {4200, 1860, 1935, 255}, "Set Primary Color");
-  BoxColourSwatch = Swatch(page, "b", {6240, 1800, 495, 375});
-  AddButtons[DynamicsTab::Boxes] = Button(page, "AddBoxes", kAddButton, "Add Dynamic");
+  boxColourSwatch = Swatch(page, "b", {6240, 1800, 495, 375});
+  addButtons[DynamicsTab::Boxes] = Button(page, "AddBoxes", kAddButton, "Add Dynamic");
 }
 
 void DynamicsDialog::BuildImage() {
   QWidget* page = Page("Image", "Image");
-  ImageArea = MakeTwips<QFrame>(page, "Picture1", {360, 480, 6600, 4680});
-  ImageArea->setFrameShape(QFrame::Box);
-  ImagePreview = MakeTwips<QLabel>(ImageArea, "im", {0, 0, 375, 495});
+  imageArea = MakeTwips<QFrame>(page, "Picture1", {360, 480, 6600, 4680});
+  imageArea->setFrameShape(QFrame::Box);
+  imagePreview = MakeTwips<QLabel>(imageArea, "im", {0, 0, 375, 495});
   auto* select = Button(page, "SelectImage", {7200, 480, 1935, 495}, "Select Image...");
   connect(select, &QPushButton::clicked, this, [this] { Guarded([this] { SelectImage(); }); });
-  AddButtons[DynamicsTab::Image] = Button(page, "AddImage", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Image] = Button(page, "AddImage", kAddButton, "Add Dynamic");
 }
 
 void DynamicsDialog::BuildText() {
   QWidget* page = Page("Text", "Text");
-  TextBox = MakeTwips<QLineEdit>(page, "Text1", {360, 480, 7095, 975});
-  TextBox->setText(ToQt(model_.TextValue));
-  connect(TextBox, &QLineEdit::textChanged, this,
+  textEdit = MakeTwips<QLineEdit>(page, "Text1", {360, 480, 7095, 975});
+  textEdit->setText(ToQt(model_.TextValue));
+  connect(textEdit, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([this, &t] { model_.TextValue = FromQt(t); }); });
   auto* setFont = Button(page, "SetFont", {360, 1800, 1575, 495}, "Set Font");
   connect(setFont, &QPushButton::clicked, this, [this] { Guarded([this] { SetFont(); }); });
-  NotMoving = MakeTwips<QRadioButton>(page, "NotMoving", {2400, 1860, 1575, 300});
-  NotMoving->setText(QStringLiteral("Not Moving"));
-  MovingOption = MakeTwips<QRadioButton>(page, "Moving", {4080, 1860, 1575, 300});
-  MovingOption->setText(QStringLiteral("Moving"));
-  connect(NotMoving, &QRadioButton::toggled, this, [this](bool on) {
+  notMovingOption = MakeTwips<QRadioButton>(page, "NotMoving", {2400, 1860, 1575, 300});
+  notMovingOption->setText(QStringLiteral("Not Moving"));
+  movingOption = MakeTwips<QRadioButton>(page, "Moving", {4080, 1860, 1575, 300});
+  movingOption->setText(QStringLiteral("Moving"));
+  connect(notMovingOption, &QRadioButton::toggled, this, [this](bool on) {
     if (on) model_.Moving = TextMoving::NotMoving;
   });
-  connect(MovingOption, &QRadioButton::toggled, this, [this](bool on) {
+  connect(movingOption, &QRadioButton::toggled, this, [this](bool on) {
     if (on) model_.Moving = TextMoving::Moving;
   });
   StepRow(page, "Width", 360, 2520, DialogStep::TextWidth);
   StepRow(page, "Height", 360, 3000, DialogStep::TextHeight);
-  AddButtons[DynamicsTab::Text] = Button(page, "AddText", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Text] = Button(page, "AddText", kAddButton, "Add Dynamic");
 }
 
 void DynamicsDialog::BuildFlashing() {
@@ -203,36 +203,36 @@ void DynamicsDialog::BuildFlashing() {
   StepRow(page, "Shape", 360, 2520, DialogStep::ShapeKind);
   StepRow(page, "Speed", 360, 3000, DialogStep::ShapeSpeed);
   StepRow(page, "Size", 360, 3480, DialogStep::ShapeSize);
-  ShapeColourButton = Button(page, "Picture2", {4200, 2520, 1935, 495}, "Set Primary Color");
-  connect(ShapeColourButton, &QPushButton::clicked, this,
-          [this] { Guarded([this] { SwatchClicked(ShapeColourButton); }); });
-  AddButtons[DynamicsTab::Flashing] = Button(page, "AddShape", kAddButton, "Add Dynamic");
+  shapeColourButton = Button(page, "Picture2", {4200, 2520, 1935, 495}, "Set Primary Color");
+  connect(shapeColourButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { SwatchClicked(shapeColourButton); }); });
+  addButtons[DynamicsTab::Flashing] = Button(page, "AddShape", kAddButton, "Add Dynamic");
 }
 
 void DynamicsDialog::BuildShifters() {
   QWidget* page = Page("Shifters", "Shifters");
   Caption(page, "Label10", {360, 360, 735, 255}, "Width");
   Caption(page, "Label11", {1320, 360, 735, 255}, "Height");
-  GridWidthList = MakeTwips<QListWidget>(page, "w1", {360, 600, 735, 2415});
-  GridHeightList = MakeTwips<QListWidget>(page, "w2", {1320, 600, 735, 2415});
-  for (QListWidget* list : {GridWidthList, GridHeightList}) {
+  gridWidthList = MakeTwips<QListWidget>(page, "w1", {360, 600, 735, 2415});
+  gridHeightList = MakeTwips<QListWidget>(page, "w2", {1320, 600, 735, 2415});
+  for (QListWidget* list : {gridWidthList, gridHeightList}) {
     for (int i = 1; i <= 9; ++i) list->addItem(QString::number(i));
     list->setCurrentRow(3);
     connect(list, &QListWidget::itemClicked, this, [this] {
       Guarded([this] {
-        model_.GridWidth = GridWidthList->currentItem() ? FromQt(GridWidthList->currentItem()->text()) : Text();
-        model_.GridHeight = GridHeightList->currentItem() ? FromQt(GridHeightList->currentItem()->text()) : Text();
+        model_.GridWidth = gridWidthList->currentItem() ? FromQt(gridWidthList->currentItem()->text()) : Text();
+        model_.GridHeight = gridHeightList->currentItem() ? FromQt(gridHeightList->currentItem()->text()) : Text();
         model_.BuildShifterGrid();
         Sync();
       });
     });
   }
   Caption(page, "Label12", {360, 3300, 1095, 255}, "Color 1");
-  FirstColourSwatch = Swatch(page, "zc1", {1440, 3240, 495, 375});
+  firstColourSwatch = Swatch(page, "zc1", {1440, 3240, 495, 375});
   Caption(page, "Label13", {360, 3780, 1095, 255}, "Color 2");
-  SecondColourSwatch = Swatch(page, "zc2", {1440, 3720, 495, 375});
+  secondColourSwatch = Swatch(page, "zc2", {1440, 3720, 495, 375});
   Caption(page, "Label14", {360, 4260, 1095, 255}, "Border");
-  BorderColourSwatch = Swatch(page, "zc3", {1440, 4200, 495, 375});
+  borderColourSwatch = Swatch(page, "zc3", {1440, 4200, 495, 375});
   StepRow(page, "Speed", 2280, 3240, DialogStep::ShifterSpeed);
   StepRow(page, "Degree", 2280, 3720, DialogStep::ShifterDegree);
   StepRow(page, "Width", 2280, 4200, DialogStep::ShifterWidth);
@@ -240,56 +240,56 @@ void DynamicsDialog::BuildShifters() {
   auto* warning = Caption(page, "Label15", {360, 5280, 7095, 255},
                           "WARNING: YOU CAN ONLY USE 1 SHIFTER DYNAMIC ON EACH FORM.");
   warning->setWordWrap(true);
-  AddButtons[DynamicsTab::Shifters] = Button(page, "AddShifters", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Shifters] = Button(page, "AddShifters", kAddButton, "Add Dynamic");
 }
 
 void DynamicsDialog::BuildTextflow() {
   QWidget* page = Page("Textflow", "Textflow");
   Caption(page, "Label20", {360, 420, 615, 255}, "Text");
-  FlowTextBox = MakeTwips<QLineEdit>(page, "Text2", {1080, 360, 5295, 375});
-  FlowTextBox->setMaxLength(85);
-  FlowTextBox->setText(ToQt(model_.FlowText));
-  connect(FlowTextBox, &QLineEdit::textChanged, this,
+  flowTextEdit = MakeTwips<QLineEdit>(page, "Text2", {1080, 360, 5295, 375});
+  flowTextEdit->setMaxLength(85);
+  flowTextEdit->setText(ToQt(model_.FlowText));
+  connect(flowTextEdit, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([this, &t] { model_.FlowText = FromQt(t); }); });
   auto* set = Button(page, "Set", {6480, 360, 735, 375}, "Set");
   connect(set, &QPushButton::clicked, this, [this] { Guarded([this] { RebuildFlow(); }); });
   Caption(page, "Label21", {360, 900, 1095, 255}, "Fadecolor");
-  FadeColourSwatch = Swatch(page, "fc", {1440, 840, 495, 375});
+  fadeColourSwatch = Swatch(page, "fc", {1440, 840, 495, 375});
   auto* font = Button(page, "ChangeFont", {2280, 840, 3855, 375}, "Change Font and Base Forecolor");
   connect(font, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeFlowFont(); }); });
   StepRow(page, "Speed", 360, 1440, DialogStep::FlowSpeed);
   StepRow(page, "Shift", 360, 1920, DialogStep::FlowShift);
-  Horizontal = MakeTwips<QRadioButton>(page, "Horizontal", {2640, 1500, 1575, 300});
-  Horizontal->setText(QStringLiteral("Horizontal"));
-  VerticalOption = MakeTwips<QRadioButton>(page, "Vertical", {2640, 1980, 1575, 300});
-  VerticalOption->setText(QStringLiteral("Vertical"));
-  Horizontal->setChecked(true);
-  for (QRadioButton* option : {Horizontal, VerticalOption})
+  horizontalOption = MakeTwips<QRadioButton>(page, "Horizontal", {2640, 1500, 1575, 300});
+  horizontalOption->setText(QStringLiteral("Horizontal"));
+  verticalOption = MakeTwips<QRadioButton>(page, "Vertical", {2640, 1980, 1575, 300});
+  verticalOption->setText(QStringLiteral("Vertical"));
+  horizontalOption->setChecked(true);
+  for (QRadioButton* option : {horizontalOption, verticalOption})
     connect(option, &QRadioButton::clicked, this, [this] {
       Guarded([this] {
-        model_.Vertical = VerticalOption->isChecked();
+        model_.Vertical = verticalOption->isChecked();
         RebuildFlow();
       });
     });
-  EnableMovements = MakeTwips<QCheckBox>(page, "EnableMovements", {4440, 1500, 2535, 300});
-  EnableMovements->setText(QStringLiteral("Enable Movements"));
-  connect(EnableMovements, &QCheckBox::clicked, this, [this](bool on) {
+  enableMovementsCheck = MakeTwips<QCheckBox>(page, "EnableMovements", {4440, 1500, 2535, 300});
+  enableMovementsCheck->setText(QStringLiteral("Enable Movements"));
+  connect(enableMovementsCheck, &QCheckBox::clicked, this, [this](bool on) {
     Guarded([this, on] {
       model_.SetEnableMovements(on);
       Sync();
     });
   });
-  FlowTemplate = MakeTwips<QLabel>(page, "tf0", {480, 2880, 0, 0});
-  FlowTemplate->hide();
-  FlowExtent = MakeTwips<QFrame>(page, "cc", {480, 2700, 7095, 735});
-  FlowExtent->setFrameShape(QFrame::Box);
+  flowTemplateLabel = MakeTwips<QLabel>(page, "tf0", {480, 2880, 0, 0});
+  flowTemplateLabel->hide();
+  flowExtent = MakeTwips<QFrame>(page, "cc", {480, 2700, 7095, 735});
+  flowExtent->setFrameShape(QFrame::Box);
   auto* warning = Caption(page, "Label22", {360, 4800, 7095, 495},
                           "Warning: Enabling movements can be a problem if the speed is to fast, "
                           "movements are best made slow.");
   warning->setWordWrap(true);
-  AddButtons[DynamicsTab::Textflow] = Button(page, "AddTextflow", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Textflow] = Button(page, "AddTextflow", kAddButton, "Add Dynamic");
 
-  for (auto [tab, button] : AddButtons) {
+  for (auto [tab, button] : addButtons) {
     const DynamicsTab which = tab;
     connect(button, &QPushButton::clicked, this, [this, which] { Guarded([this, which] { AddDynamic(which); }); });
   }
@@ -312,20 +312,20 @@ void DynamicsDialog::BoxCountClicked(bool right) {
 }
 
 void DynamicsDialog::SwatchClicked(QWidget* swatch) {
-  int32_t* colour = swatch == BoxColourSwatch      ? &model_.BoxColour
-                    : swatch == ShapeColourButton  ? &model_.ShapeColour
-                    : swatch == FirstColourSwatch  ? &model_.Colour1
-                    : swatch == SecondColourSwatch ? &model_.Colour2
-                    : swatch == BorderColourSwatch ? &model_.Colour3
-                    : swatch == FadeColourSwatch   ? &model_.FadeColour
+  int32_t* colour = swatch == boxColourSwatch      ? &model_.BoxColour
+                    : swatch == shapeColourButton  ? &model_.ShapeColour
+                    : swatch == firstColourSwatch  ? &model_.Colour1
+                    : swatch == secondColourSwatch ? &model_.Colour2
+                    : swatch == borderColourSwatch ? &model_.Colour3
+                    : swatch == fadeColourSwatch   ? &model_.FadeColour
                                                    : nullptr;
   if (!colour) return;
   // A dialog left without a choice gives back its preset.
   std::optional<int32_t> chosen = Colours ? Colours(*colour, this) : std::nullopt;
   *colour = chosen.value_or(*colour);
-  if (swatch == BoxColourSwatch) model_.SetBoxColours(*colour);
-  else if (swatch == FadeColourSwatch) model_.LoadDynamicDemo();
-  else if (swatch != ShapeColourButton) model_.BuildShifterGrid();
+  if (swatch == boxColourSwatch) model_.SetBoxColours(*colour);
+  else if (swatch == fadeColourSwatch) model_.LoadDynamicDemo();
+  else if (swatch != shapeColourButton) model_.BuildShifterGrid();
   Sync();
 }
 
@@ -356,7 +356,7 @@ void DynamicsDialog::SelectImage() {
     boxes_.Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
     return;
   }
-  ImagePreview->setPixmap(picture);
+  imagePreview->setPixmap(picture);
   model_.ImageWidth = picture.width() * TwipsPerPixelX();
   model_.ImageHeight = picture.height() * TwipsPerPixelY();
   model_.ChosenImageName = name;
@@ -365,7 +365,7 @@ void DynamicsDialog::SelectImage() {
 
 void DynamicsDialog::SetFont() {
   exchange_.Font.FontChoiceAlignment = model_.TextAlignment;
-  if (Fonts(exchange_, TextBox) != kFontChoiceOk) return;
+  if (Fonts(exchange_, textEdit) != kFontChoiceOk) return;
   const FontChoice& f = exchange_.Font;
   model_.TextBack = f.FontChoiceBackColor;
   model_.TextFore = f.FontChoiceForeColor;
@@ -379,7 +379,7 @@ void DynamicsDialog::SetFont() {
 
 void DynamicsDialog::ChangeFlowFont() {
   exchange_.Font.FontChoiceAlignment = model_.FlowAlignment;
-  if (Fonts(exchange_, FlowTemplate) == kFontChoiceOk) {
+  if (Fonts(exchange_, flowTemplateLabel) == kFontChoiceOk) {
     const FontChoice& f = exchange_.Font;
     model_.FlowBack = f.FontChoiceBackColor;
     model_.FlowFore = f.FontChoiceForeColor;
@@ -395,7 +395,7 @@ void DynamicsDialog::ChangeFlowFont() {
 
 void DynamicsDialog::AddDynamic(DynamicsTab tab) {
   result_ = model_.Compose(tab);
-  if (tab == DynamicsTab::Text) TextBox->setText(ToQt(model_.TextValue));
+  if (tab == DynamicsTab::Text) textEdit->setText(ToQt(model_.TextValue));
   accept();
 }
 
@@ -405,7 +405,7 @@ void DynamicsDialog::Cancel() {
 }
 
 void DynamicsDialog::done(int r) {
-  for (QTimer* t : {BoxesTimer, ShapeTimer, ShifterTimer, FlowTimer}) t->stop();
+  for (QTimer* t : {boxesTimer, shapeTimer, shifterTimer, flowTimer}) t->stop();
   QDialog::done(r);
 }
 
@@ -435,23 +435,23 @@ void DynamicsDialog::Repaint(int page) {
 
 void DynamicsDialog::Sync() {
   const DynamicsDialogModel& m = model_;
-  PaintColourSwatch(BoxColourSwatch, m.BoxColour);
-  for (auto [swatch, colour] : {std::pair{FirstColourSwatch, m.Colour1}, {SecondColourSwatch, m.Colour2},
-                                {BorderColourSwatch, m.Colour3}, {FadeColourSwatch, m.FadeColour}})
+  PaintColourSwatch(boxColourSwatch, m.BoxColour);
+  for (auto [swatch, colour] : {std::pair{firstColourSwatch, m.Colour1}, {secondColourSwatch, m.Colour2},
+                                {borderColourSwatch, m.Colour3}, {fadeColourSwatch, m.FadeColour}})
     PaintColourSwatch(swatch, colour);
-  ResizeTwips(ImagePreview, m.ImageWidth, m.ImageHeight);
-  ResizeTwips(TextBox, m.TextWidth, m.TextHeight);
-  ApplyFont(TextBox, m.TextFont, m.TextFore, m.TextBack);
-  QPalette palette = TextBox->palette();
+  ResizeTwips(imagePreview, m.ImageWidth, m.ImageHeight);
+  ResizeTwips(textEdit, m.TextWidth, m.TextHeight);
+  ApplyFont(textEdit, m.TextFont, m.TextFore, m.TextBack);
+  QPalette palette = textEdit->palette();
   palette.setColor(QPalette::Text, ToQColor(m.TextFore));
   palette.setColor(QPalette::Base, ToQColor(m.TextBack));
-  TextBox->setPalette(palette);
-  ApplyFont(FlowTemplate, m.FlowFont, m.FlowFore, m.FlowBack);
-  SetTwips(FlowExtent, {m.Extent.Left, m.Extent.Top, m.Extent.Width, m.Extent.Height});
-  RunTimer(BoxesTimer, m.BoxInterval, m.BoxTimerOn);
-  RunTimer(ShapeTimer, m.ShapeInterval, true);
-  RunTimer(ShifterTimer, m.ShifterInterval, m.ShifterRunning);
-  RunTimer(FlowTimer, m.FlowInterval, m.FlowTimerRuns());
+  textEdit->setPalette(palette);
+  ApplyFont(flowTemplateLabel, m.FlowFont, m.FlowFore, m.FlowBack);
+  SetTwips(flowExtent, {m.Extent.Left, m.Extent.Top, m.Extent.Width, m.Extent.Height});
+  RunTimer(boxesTimer, m.BoxInterval, m.BoxTimerOn);
+  RunTimer(shapeTimer, m.ShapeInterval, true);
+  RunTimer(shifterTimer, m.ShifterInterval, m.ShifterRunning);
+  RunTimer(flowTimer, m.FlowInterval, m.FlowTimerRuns());
   for (QWidget* layer : previews_) layer->update();
 }
 

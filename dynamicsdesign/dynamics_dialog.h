@@ -53,26 +53,26 @@ class DynamicsDialog : public QDialog {
   void Cancel();
   // The "<" or ">" button of a quantity; the box count is its own pair.
   QPushButton* StepButton(DialogStep step, bool right) const;
-  QPushButton *BoxesLess = nullptr, *BoxesMore = nullptr;
+  QPushButton *boxesLessButton = nullptr, *boxesMoreButton = nullptr;
 
-  QTabWidget* Tabs = nullptr;
-  QPushButton* CancelButton = nullptr;
-  QPushButton* BoxColourSwatch = nullptr;
-  QFrame* ImageArea = nullptr;
-  QLabel* ImagePreview = nullptr;
-  QLineEdit* TextBox = nullptr;
-  QRadioButton *NotMoving = nullptr, *MovingOption = nullptr;
-  QPushButton* ShapeColourButton = nullptr;
-  QListWidget *GridWidthList = nullptr, *GridHeightList = nullptr;
-  QPushButton *FirstColourSwatch = nullptr, *SecondColourSwatch = nullptr, *BorderColourSwatch = nullptr;
-  QLineEdit* FlowTextBox = nullptr;
-  QPushButton* FadeColourSwatch = nullptr;
-  QLabel* FlowTemplate = nullptr;  // hidden template of the flow's labels
-  QFrame* FlowExtent = nullptr;
-  QRadioButton *Horizontal = nullptr, *VerticalOption = nullptr;
-  QCheckBox* EnableMovements = nullptr;
-  QTimer *BoxesTimer = nullptr, *ShapeTimer = nullptr, *ShifterTimer = nullptr, *FlowTimer = nullptr;
-  std::map<DynamicsTab, QPushButton*> AddButtons;
+  QTabWidget* tabs = nullptr;
+  QPushButton* cancelButton = nullptr;
+  QPushButton* boxColourSwatch = nullptr;
+  QFrame* imageArea = nullptr;
+  QLabel* imagePreview = nullptr;
+  QLineEdit* textEdit = nullptr;
+  QRadioButton *notMovingOption = nullptr, *movingOption = nullptr;
+  QPushButton* shapeColourButton = nullptr;
+  QListWidget *gridWidthList = nullptr, *gridHeightList = nullptr;
+  QPushButton *firstColourSwatch = nullptr, *secondColourSwatch = nullptr, *borderColourSwatch = nullptr;
+  QLineEdit* flowTextEdit = nullptr;
+  QPushButton* fadeColourSwatch = nullptr;
+  QLabel* flowTemplateLabel = nullptr;  // hidden template of the flow's labels
+  QFrame* flowExtent = nullptr;
+  QRadioButton *horizontalOption = nullptr, *verticalOption = nullptr;
+  QCheckBox* enableMovementsCheck = nullptr;
+  QTimer *boxesTimer = nullptr, *shapeTimer = nullptr, *shifterTimer = nullptr, *flowTimer = nullptr;
+  std::map<DynamicsTab, QPushButton*> addButtons;
 
   // Leaving ends the previews at once.
   void done(int result) override;

@@ -64,42 +64,42 @@ MainMenuScreen::MainMenuScreen(MenuEnvironment env, QWidget* parent)
   setAutoFillBackground(true);
   SetBackColour(this, 0);
 
-  bgim_ = new QLabel(this);
-  bgim_->setScaledContents(true);
+  background_ = new QLabel(this);
+  background_->setScaledContents(true);
 
-  menuborder_ = new BorderShape(this);
-  menuborder_->hide();
+  border_ = new BorderShape(this);
+  border_->hide();
 
-  mbox_ = new QWidget(this);
-  mbox_->setAutoFillBackground(true);
-  SetBackColour(mbox_, kDesignBoxColour);
-  SetTwips(mbox_, {kDesignBoxLeft, kDesignBoxTop, 3000, 2000});
-  mbox_->hide();
-  lsel_ = new QLabel(mbox_);
-  lsel_->setAutoFillBackground(true);
-  SetBackColour(lsel_, kDesignBarColour);
-  SetTwips(lsel_, {0, 0, 0, 0});
+  menuBox_ = new QWidget(this);
+  menuBox_->setAutoFillBackground(true);
+  SetBackColour(menuBox_, kDesignBoxColour);
+  SetTwips(menuBox_, {kDesignBoxLeft, kDesignBoxTop, 3000, 2000});
+  menuBox_->hide();
+  selectionBar_ = new QLabel(menuBox_);
+  selectionBar_->setAutoFillBackground(true);
+  SetBackColour(selectionBar_, kDesignBarColour);
+  SetTwips(selectionBar_, {0, 0, 0, 0});
 
-  m2box_ = new QWidget(this);
-  m2box_->setAutoFillBackground(true);
-  m2box_->hide();
+  imageBox_ = new QWidget(this);
+  imageBox_->setAutoFillBackground(true);
+  imageBox_->hide();
   for (int k = 1; k <= kImageItems; ++k) {
-    auto* item = new MenuItemLabel(m2box_);
+    auto* item = new MenuItemLabel(imageBox_);
     SetTwips(item, {0, 0, kNoPictureWidth, kNoPictureHeight});
     item->hide();
-    connect(item, &MenuItemLabel::hovered, this, [this, k] { Guarded([&] { setOSSel(int16_t(k)); }); });
+    connect(item, &MenuItemLabel::hovered, this, [this, k] { Guarded([&] { HoverImageItem(int16_t(k)); }); });
     connect(
         item, &MenuItemLabel::clicked, this,
         [this, k] { Guarded([&] { OpenAMenu(9999, NumberText(k)); }); }, Qt::QueuedConnection);
     imageItems_[static_cast<size_t>(k - 1)] = item;
   }
 
-  picture1_ = new MenuItemLabel(this);
-  picture1_->setPixmap(LogoPicture());
-  picture1_->setCursor(Qt::PointingHandCursor);
-  FitTwipsToPixels(picture1_, picture1_->pixmap().size());
+  logo_ = new MenuItemLabel(this);
+  logo_->setPixmap(LogoPicture());
+  logo_->setCursor(Qt::PointingHandCursor);
+  FitTwipsToPixels(logo_, logo_->pixmap().size());
   connect(
-      picture1_, &MenuItemLabel::clicked, this, [this] { Guarded([&] { OpenWebsite(); }); },
+      logo_, &MenuItemLabel::clicked, this, [this] { Guarded([&] { OpenWebsite(); }); },
       Qt::QueuedConnection);
 
   labelTemplate_ = new QLabel(this);
@@ -182,9 +182,9 @@ bool MainMenuScreen::Load() {
   TwipSize s = env_.Screen->ScreenTwips();
   SetTwips(this, {0, 0, std::max(0.0, Whole(s.Width)), std::max(0.0, Whole(s.Height))});
   SetBackColour(this, 0);
-  TwipRect logo = Twips(picture1_);
-  MoveTwips(picture1_, 360, WindowHeight() - logo.Height - 360);
-  SetTwips(bgim_, {0, 0, WindowWidth(), WindowHeight()});
+  TwipRect logo = Twips(logo_);
+  MoveTwips(logo_, 360, WindowHeight() - logo.Height - 360);
+  SetTwips(background_, {0, 0, WindowWidth(), WindowHeight()});
 
   Text name;
   if (std::optional<QString> why = LoadProject(name)) {
@@ -249,16 +249,16 @@ std::optional<QString> MainMenuScreen::LoadProject(Text& name) {
 void MainMenuScreen::StartMenuDynamics() {
   ProjectModel& p = Session().Project;
   MenuDynamicCount = 0;
-  env_.Dynamics->ClearTFlows(*this);
+  env_.Dynamics->ClearTextFlows(*this);
   const QuantumLockIndex locks(p.QuantumLockTable);
-  for (int i = 1; i <= 99; ++i) {
+  for (int i = 1; i <= p.DynamicTable.Size; ++i) {
     const Text& record = p.DynamicTable[i];
     if (Trim(record).empty() || ColonField(record, 1) != "menudynamic") continue;
     // One failing dynamic costs only itself; the menu always appears.
     Guarded([&] { env_.Dynamics->LoadDynamics(*this, static_cast<int16_t>(i)); });
     for (const Text& spec : locks.Specs(record))
       Guarded([&] {
-        env_.Dynamics->lockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2));
+        env_.Dynamics->LockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2));
       });
   }
 }

@@ -78,10 +78,10 @@ class MainMenuScreen : public QWidget {
   // Highlights text entry `index`.
   void SetSel(int16_t index);
   // Shows the hover picture of image item `key`, the normal one elsewhere.
-  void setOSSel(int16_t key);
+  void HoverImageItem(int16_t key);
   // Picks the menu dynamics and their lock entries and hands them on.
   void StartMenuDynamics();
-  void sToggleMenuCenter();
+  void ToggleMenuCenter();
 
   // State shared with the dynamics and the dialogs.
   bool MenuClosing = false;
@@ -97,12 +97,12 @@ class MainMenuScreen : public QWidget {
   int16_t HoveredKey = 0;
 
   // The controls, for the dynamics and for tests.
-  MenuItemLabel* Logo() const { return picture1_; }
-  QLabel* Background() const { return bgim_; }
-  QWidget* MenuBox() const { return mbox_; }
-  QLabel* SelectionBar() const { return lsel_; }
-  QWidget* Border() const { return menuborder_; }
-  QWidget* ImageBox() const { return m2box_; }
+  MenuItemLabel* Logo() const { return logo_; }
+  QLabel* Background() const { return background_; }
+  QWidget* MenuBox() const { return menuBox_; }
+  QLabel* SelectionBar() const { return selectionBar_; }
+  QWidget* Border() const { return border_; }
+  QWidget* ImageBox() const { return imageBox_; }
   // Text entries 1..N (index 0 of the vector is entry 1).
   const std::vector<MenuItemLabel*>& Entries() const { return entries_; }
   MenuItemLabel* ImageItem(int key) const;  // key 1..8
@@ -128,14 +128,14 @@ class MainMenuScreen : public QWidget {
   // entries lie in front of the dynamics built before them.
   void ToFront(QWidget* w);
   void ReadMenuLine(std::string_view line, QLabel*& current);
-  QLabel* sNewLabel();
-  bool ImExists(int16_t index) const;
+  QLabel* NewFreeLabel();
+  bool FreeImageExists(int16_t index) const;
   void SetAMenuBorder();
-  void GrowMenu();
-  void ungrowM();
+  void BuildMenu();
+  void RemoveEntriesAndImages();
   void PlaceFreeImages();
-  void sCenterMenu();
-  void sUnCenterMenu();
+  void CenterMenu();
+  void UnCenterMenu();
   void MakeTransparent();
   void LoadAnImageMenuInstead();
   bool LoadItemPicture(QLabel* item, const Text& setting);
@@ -152,12 +152,12 @@ class MainMenuScreen : public QWidget {
   bool ending_ = false;  // the game is on its way out: no more choices
   bool closed_ = false;  // the closing steps have run (the host is told once)
 
-  QLabel* bgim_ = nullptr;
-  MenuItemLabel* picture1_ = nullptr;
-  QWidget* mbox_ = nullptr;
-  QLabel* lsel_ = nullptr;
-  QWidget* menuborder_ = nullptr;
-  QWidget* m2box_ = nullptr;
+  QLabel* background_ = nullptr;
+  MenuItemLabel* logo_ = nullptr;
+  QWidget* menuBox_ = nullptr;
+  QLabel* selectionBar_ = nullptr;
+  QWidget* border_ = nullptr;
+  QWidget* imageBox_ = nullptr;
   std::array<MenuItemLabel*, kImageItems> imageItems_{};
   std::vector<MenuItemLabel*> entries_;
   std::vector<QLabel*> images_;

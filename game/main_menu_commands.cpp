@@ -118,7 +118,7 @@ void MainMenuScreen::closeEvent(QCloseEvent* e) {
     m.StopChannelC();
     MenuClosing = true;
     for (int i = 0; i < 3; ++i) DoEvents();
-    env_.Dynamics->ClearTFlows(*this);
+    env_.Dynamics->ClearTextFlows(*this);
     if (env_.UnloadPlayScreen) env_.UnloadPlayScreen();
   });
   Guarded([&] { env_.Host->EndProgram(); });

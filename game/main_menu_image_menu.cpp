@@ -46,19 +46,19 @@ bool MainMenuScreen::LoadItemPicture(QLabel* item, const Text& setting) {
 
 void MainMenuScreen::LoadAnImageMenuInstead() {
   const ProjectModel& p = Session().Project;
-  mbox_->hide();
+  menuBox_->hide();
   TwipSize screen = env_.Screen->ScreenTwips();
   double left = Whole(NumberAtStart(p.ImageMenuLeft)), top = Whole(NumberAtStart(p.ImageMenuTop));
-  TwipRect box = Twips(m2box_);
+  TwipRect box = Twips(imageBox_);
   // Stored on the designer's canvas; mapped to this screen.
   if (auto v = ScaleToWide(left, Whole(screen.Width), MenuStore::kCanvasWidth)) box.Left = *v;
   if (auto v = ScaleToWide(top, Whole(screen.Height), MenuStore::kCanvasHeight)) box.Top = *v;
   box.Height = p.RealMenuHeight;
   box.Width = p.RealMenuWidth;
-  SetTwips(m2box_, box);
-  KeepInside(m2box_, WindowWidth(), WindowHeight());
-  SetBackColour(m2box_, p.ImageMenuBackColor);
-  m2box_->show();
+  SetTwips(imageBox_, box);
+  KeepInside(imageBox_, WindowWidth(), WindowHeight());
+  SetBackColour(imageBox_, p.ImageMenuBackColor);
+  imageBox_->show();
 
   double running = 0;
   double spacing = Whole(NumberAtStart(p.ImageMenuSpacing));
@@ -75,12 +75,12 @@ void MainMenuScreen::LoadAnImageMenuInstead() {
     }
   }
   if (p.ForceCenterMenu) {
-    TwipRect b = Twips(m2box_);
-    MoveTwips(m2box_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
+    TwipRect b = Twips(imageBox_);
+    MoveTwips(imageBox_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
   }
 }
 
-void MainMenuScreen::setOSSel(int16_t key) {
+void MainMenuScreen::HoverImageItem(int16_t key) {
   if (key == HoveredKey) return;
   HoveredKey = key;
   const ProjectModel& p = Session().Project;

@@ -29,7 +29,7 @@ void MainMenuScreen::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
       case Qt::Key_Escape: EndGame(); break;
       case Qt::Key_Down:
-        if (imageMenu) setOSSel(9998);
+        if (imageMenu) HoverImageItem(9998);
         else if (SelectedItem <= static_cast<int>(entries_.size() + 1) - 2)
           SetSel(static_cast<int16_t>(SelectedItem + 1));
         break;
@@ -54,7 +54,7 @@ bool MainMenuScreen::event(QEvent* e) {
 }
 
 void MainMenuScreen::Activate() {
-  ToFront(picture1_);
+  ToFront(logo_);
   setWindowTitle(ToQt(Trim(Session().Project.ProjectName) + " - Menu"));
   if (env_.Activated) env_.Activated();
 }

@@ -69,19 +69,19 @@ void MainMenuScreen::LoadFile(std::string_view projectName) {
     ReadMenuLine(line, current);
   }
   DoEvents();
-  GrowMenu();
+  BuildMenu();
   if (p.ForceCenterMenu) {
-    TwipRect b = Twips(mbox_);
-    MoveTwips(mbox_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
+    TwipRect b = Twips(menuBox_);
+    MoveTwips(menuBox_, WindowWidth() / 2 - b.Width / 2, WindowHeight() / 2 - b.Height / 2);
   }
-  KeepInside(p.ImageMenuOn ? m2box_ : mbox_, WindowWidth(), WindowHeight());
+  KeepInside(p.ImageMenuOn ? imageBox_ : menuBox_, WindowWidth(), WindowHeight());
   SetAMenuBorder();
   SetSel(999);
   SetSel(1);
-  if (!p.ImageMenuOn) mbox_->show();
+  if (!p.ImageMenuOn) menuBox_->show();
   if (p.MenuTransparent) MakeTransparent();
   DoEvents();
-  ToFront(picture1_);
+  ToFront(logo_);
 }
 
 void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
@@ -100,7 +100,7 @@ void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
     Text path = Trim(f2).empty() ? JoinPath(JoinPath(ResPath(), "uimages"), "bg-default.bmp")
                                  : ResourceFile("uimages", f2);
     QPixmap pm = Picture(path);
-    if (!pm.isNull()) bgim_->setPixmap(pm);
+    if (!pm.isNull()) background_->setPixmap(pm);
   } else if (key == "mymenustringnew") {
     StringNew = f2;
   } else if (key == "mymenustringload") {
@@ -110,19 +110,19 @@ void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
   } else if (key == "mymenucenter") {
     if (auto b = BooleanOf(Trim(f2))) CenterItems = *b;
   } else if (key == "mymenubackcolor") {
-    if (auto c = NumericInt32(f2)) SetBackColour(mbox_, *c);
+    if (auto c = NumericInt32(f2)) SetBackColour(menuBox_, *c);
   } else if (key == "mymenuselbackcolor") {
-    if (auto c = NumericInt32(f2)) SetBackColour(lsel_, *c);
+    if (auto c = NumericInt32(f2)) SetBackColour(selectionBar_, *c);
   } else if (key == "mymenuselforecolor") {
     if (auto c = NumericInt32(f2)) SelForeColor = *c;
   } else if (key == "mymenuboxleft") {
     if (auto v = ScaleToWide(BoxPlace(f2, p.MenuBoxLeft), WindowWidth(), MenuFullWidth))
-      SetTwipLeft(mbox_, *v);
+      SetTwipLeft(menuBox_, *v);
   } else if (key == "mymenuboxtop") {
     if (auto v = ScaleToWide(BoxPlace(f2, p.MenuBoxTop), WindowHeight(), MenuFullHeight))
-      SetTwipTop(mbox_, *v);
+      SetTwipTop(menuBox_, *v);
   } else if (key == "menulabelcaption") {
-    current = sNewLabel();
+    current = NewFreeLabel();
     current->setText(ToQt(" " + Trim(f3) + " "));
     FitCaption(current);
   } else if (key == "menulabeltag") {
@@ -166,7 +166,7 @@ void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
   }
 }
 
-QLabel* MainMenuScreen::sNewLabel() {
+QLabel* MainMenuScreen::NewFreeLabel() {
   // A new label takes the design-time look, not what lines before the first
   // caption did to the template.
   auto* l = new QLabel(this);

@@ -24,7 +24,7 @@ namespace zel {
 
 using namespace main_menu_parts;
 
-bool MainMenuScreen::ImExists(int16_t index) const {
+bool MainMenuScreen::FreeImageExists(int16_t index) const {
   const MenuImage* img = Session().Project.MenuDesigner.Image(index);
   return img && !Trim(img->Tag).empty();
 }
@@ -32,18 +32,18 @@ bool MainMenuScreen::ImExists(int16_t index) const {
 void MainMenuScreen::SetAMenuBorder() {
   ProjectModel& p = Session().Project;
   if (!p.MenuBorder) return;
-  menuborder_->show();
+  border_->show();
   if (p.MenuBorderWidth == 0) p.MenuBorderWidth = 1;
   double bw = p.MenuBorderWidth;
-  auto* shape = static_cast<BorderShape*>(menuborder_);
+  auto* shape = static_cast<BorderShape*>(border_);
   shape->PenWidth = std::clamp<int>(p.MenuBorderWidth, 1, 100);
   shape->Colour = ToQColor(p.MenuBorderColor);
-  TwipRect b = Twips(mbox_);
-  SetTwips(menuborder_, {b.Left - bw * 10 - 5, b.Top - bw * 10 - 5, bw * 25 + b.Width + 10,
+  TwipRect b = Twips(menuBox_);
+  SetTwips(border_, {b.Left - bw * 10 - 5, b.Top - bw * 10 - 5, bw * 25 + b.Width + 10,
                          bw * 25 + b.Height + 10});
-  menuborder_->update();
+  border_->update();
 }
-void MainMenuScreen::ungrowM() {
+void MainMenuScreen::RemoveEntriesAndImages() {
   for (auto* e : entries_) delete e;
   entries_.clear();
   for (auto* i : images_) delete i;
@@ -55,13 +55,13 @@ void MainMenuScreen::PlaceFreeImages() {
   const MenuStore& store = p.MenuDesigner;
   if (!store.HasImages()) return;
   TwipSize screen = env_.Screen->ScreenTwips();
-  for (int16_t i = 1; i <= 99; ++i) {
-    if (!ImExists(i)) continue;
+  for (int16_t i = 1; i <= MenuStore::kWrittenItems; ++i) {
+    if (!FreeImageExists(i)) continue;
     const MenuImage& img = store.Images()[static_cast<size_t>(i)];
     auto* copy = new QLabel(this);
     copy->setProperty("index", int(i));
     images_.push_back(copy);
-    copy->stackUnder(menuborder_);
+    copy->stackUnder(border_);
     copy->hide();
     // A picture that cannot be loaded is left out; the rest of the menu is
     // still built, so the player can always start or leave the game.
@@ -77,8 +77,8 @@ void MainMenuScreen::PlaceFreeImages() {
   }
 }
 
-void MainMenuScreen::GrowMenu() {
-  ungrowM();
+void MainMenuScreen::BuildMenu() {
+  RemoveEntriesAndImages();
   PlaceFreeImages();
   ProjectModel& p = Session().Project;
   if (p.ImageMenuOn) {
@@ -106,7 +106,7 @@ void MainMenuScreen::GrowMenu() {
   }
   entryHeight_ = PixelsToTwipsY(CaptionLineHeight(entryFont_));
   for (qsizetype i = 0; i < shown.size(); ++i) {
-    auto* e = new MenuItemLabel(mbox_);
+    auto* e = new MenuItemLabel(menuBox_);
     e->setTextFormat(Qt::PlainText);
     e->setFont(entryFont_);
     SetForeColour(e, entryForeColor_);
@@ -121,24 +121,24 @@ void MainMenuScreen::GrowMenu() {
     entries_.push_back(e);
     e->show();
   }
-  ResizeTwips(mbox_, layout.Width, layout.Height);
-  if (CenterItems) sCenterMenu();
-  else sUnCenterMenu();
+  ResizeTwips(menuBox_, layout.Width, layout.Height);
+  if (CenterItems) CenterMenu();
+  else UnCenterMenu();
 }
 
-void MainMenuScreen::sCenterMenu() {
-  double w = Twips(mbox_).Width;
+void MainMenuScreen::CenterMenu() {
+  double w = Twips(menuBox_).Width;
   for (auto* e : entries_) SetTwipLeft(e, MenuEntryLeft(w, Twips(e).Width, true));
 }
 
-void MainMenuScreen::sUnCenterMenu() {
+void MainMenuScreen::UnCenterMenu() {
   for (auto* e : entries_) SetTwipLeft(e, 120);
 }
 
-void MainMenuScreen::sToggleMenuCenter() {
+void MainMenuScreen::ToggleMenuCenter() {
   CenterItems = !CenterItems;
-  if (CenterItems) sCenterMenu();
-  else sUnCenterMenu();
+  if (CenterItems) CenterMenu();
+  else UnCenterMenu();
 }
 
 void MainMenuScreen::SetSel(int16_t index) {
@@ -147,8 +147,8 @@ void MainMenuScreen::SetSel(int16_t index) {
   if (index < 1 || static_cast<size_t>(index) > entries_.size()) return;
   MenuItemLabel* entry = entries_[static_cast<size_t>(index - 1)];
   TwipRect r = Twips(entry);
-  SetTwips(lsel_, {0, r.Top, Twips(mbox_).Width, r.Height});
-  lsel_->show();
+  SetTwips(selectionBar_, {0, r.Top, Twips(menuBox_).Width, r.Height});
+  selectionBar_->show();
   entry->raise();
   for (size_t i = 0; i < entries_.size(); ++i)
     SetForeColour(entries_[i], i + 1 == static_cast<size_t>(index) ? SelForeColor : entryForeColor_);
@@ -156,8 +156,8 @@ void MainMenuScreen::SetSel(int16_t index) {
 
 void MainMenuScreen::MakeTransparent() {
   if (!Session().Project.MenuTransparent) return;
-  mbox_->hide();
-  TwipRect box = Twips(mbox_);
+  menuBox_->hide();
+  TwipRect box = Twips(menuBox_);
   for (auto* e : entries_) {
     e->hide();
     TwipRect r = Twips(e);

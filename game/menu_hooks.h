@@ -48,10 +48,10 @@ class MenuDynamics {
   // its timer; adds one to menu.MenuDynamicCount.
   virtual void LoadDynamics(MainMenuScreen& menu, int16_t index) {}
   // Places the items of the dynamic built from slot `index` as `spec` says.
-  virtual void lockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index,
+  virtual void LockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index,
                             std::string_view type) {}
   // Stops and removes every running text flow; safe at any time.
-  virtual void ClearTFlows(MainMenuScreen& menu) {}
+  virtual void ClearTextFlows(MainMenuScreen& menu) {}
 };
 
 }  // namespace zel

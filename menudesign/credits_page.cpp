@@ -44,21 +44,21 @@ void MenuDesignerWindow::BuildCreditsPage(QWidget* page) {
     SetTwips(o, {left, 120, 2400, 300});
     return o;
   };
-  Option1 = option("Option1", "Align Left", 120);
-  Option2 = option("Option2", "Align Center", 2640);
-  Option3 = option("Option3", "Alight Right", 5160);
-  for (QRadioButton* o : {Option1, Option2, Option3})
-    connect(o, &QRadioButton::clicked, this, [this] { Guarded([this] { SetOptio(); }); });
+  alignLeftOption = option("Option1", "Align Left", 120);
+  alignCenterOption = option("Option2", "Align Center", 2640);
+  alignRightOption = option("Option3", "Alight Right", 5160);
+  for (QRadioButton* o : {alignLeftOption, alignCenterOption, alignRightOption})
+    connect(o, &QRadioButton::clicked, this, [this] { Guarded([this] { ApplyCreditsAlignment(); }); });
 
-  rtc = new QTextEdit(page);
-  rtc->setObjectName(QStringLiteral("rtc"));
-  rtc->setAcceptRichText(false);
-  rtc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  rtc->setAutoFillBackground(true);
-  SetBackColour(rtc, kCreditsBoxColour, QPalette::Base);
-  rtc->setProperty("BackColor", kCreditsBoxColour);
-  SetTwips(rtc, {120, 480, 10200, 5400});
-  connect(rtc, &QTextEdit::textChanged, this, [this] { Guarded([this] { CreditsTextChanged(); }); });
+  creditsEdit = new QTextEdit(page);
+  creditsEdit->setObjectName(QStringLiteral("rtc"));
+  creditsEdit->setAcceptRichText(false);
+  creditsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  creditsEdit->setAutoFillBackground(true);
+  SetBackColour(creditsEdit, kCreditsBoxColour, QPalette::Base);
+  creditsEdit->setProperty("BackColor", kCreditsBoxColour);
+  SetTwips(creditsEdit, {120, 480, 10200, 5400});
+  connect(creditsEdit, &QTextEdit::textChanged, this, [this] { Guarded([this] { CreditsTextChanged(); }); });
 
   auto button = [page](const char* name, const char* caption, TwipRect where) {
     auto* b = new QPushButton(QString::fromLatin1(caption), page);
@@ -66,27 +66,27 @@ void MenuDesignerWindow::BuildCreditsPage(QWidget* page) {
     SetTwips(b, where);
     return b;
   };
-  Command3 = button("Command3", "Set Credits Font...", {120, 6000, 2400, 375});
-  Command7 = button("Command7", "Set Background", {2640, 6000, 2400, 375});
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { SetCreditsFont(); }); });
-  connect(Command7, &QPushButton::clicked, this, [this] { Guarded([this] { SetCreditsBackground(); }); });
-  Label3 = new QLabel(QStringLiteral("Background"), page);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  SetTwips(Label3, {5280, 6000, 1800, 255});
-  bgc = new QLabel(page);
-  bgc->setObjectName(QStringLiteral("bgc"));
-  bgc->setScaledContents(true);
-  bgc->setFrameShape(QFrame::Box);
-  SetTwips(bgc, {5280, 6300, 1800, 1350});
-  Label2 = new QLabel(page);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setWordWrap(true);
-  Label2->setText(QStringLiteral(
+  creditsFontButton = button("Command3", "Set Credits Font...", {120, 6000, 2400, 375});
+  creditsBackgroundButton = button("Command7", "Set Background", {2640, 6000, 2400, 375});
+  connect(creditsFontButton, &QPushButton::clicked, this, [this] { Guarded([this] { SetCreditsFont(); }); });
+  connect(creditsBackgroundButton, &QPushButton::clicked, this, [this] { Guarded([this] { SetCreditsBackground(); }); });
+  creditsBackgroundLabel = new QLabel(QStringLiteral("Background"), page);
+  creditsBackgroundLabel->setObjectName(QStringLiteral("Label3"));
+  SetTwips(creditsBackgroundLabel, {5280, 6000, 1800, 255});
+  creditsBackgroundSwatch = new QLabel(page);
+  creditsBackgroundSwatch->setObjectName(QStringLiteral("bgc"));
+  creditsBackgroundSwatch->setScaledContents(true);
+  creditsBackgroundSwatch->setFrameShape(QFrame::Box);
+  SetTwips(creditsBackgroundSwatch, {5280, 6300, 1800, 1350});
+  creditsNoteLabel = new QLabel(page);
+  creditsNoteLabel->setObjectName(QStringLiteral("Label2"));
+  creditsNoteLabel->setWordWrap(true);
+  creditsNoteLabel->setText(QStringLiteral(
       "For credits to be accessible from the game menu, you must enable the credits option on the "
       "first tab."));
-  SetTwips(Label2, {120, 7800, 8280, 495});
-  Command6 = button("Command6", "Save", {8520, 7800, 1455, 375});
-  connect(Command6, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCall(); }); });
+  SetTwips(creditsNoteLabel, {120, 7800, 8280, 495});
+  saveButton = button("Command6", "Save", {8520, 7800, 1455, 375});
+  connect(saveButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCall(); }); });
 }
 
 void MenuDesignerWindow::ApplyCreditsFont() {
@@ -96,9 +96,9 @@ void MenuDesignerWindow::ApplyCreditsFont() {
   f.setBold(s.CreditsBold);
   f.setItalic(s.CreditsItalic);
   f.setUnderline(s.CreditsUnderline);
-  rtc->setFont(f);
-  SetForeColour(rtc, s.CreditsForeColor, QPalette::Text);
-  rtc->setProperty("ForeColor", s.CreditsForeColor);
+  creditsEdit->setFont(f);
+  SetForeColour(creditsEdit, s.CreditsForeColor, QPalette::Text);
+  creditsEdit->setProperty("ForeColor", s.CreditsForeColor);
   ShowCreditsOnReadableBox(s.CreditsForeColor);
 }
 
@@ -106,50 +106,50 @@ void MenuDesignerWindow::ShowCreditsOnReadableBox(int32_t fore) {
   // Light text goes on the game's own black credits box, dark text on the
   // light grey one, so the text can always be read.
   const int32_t back = ContrastingColour(fore) == 0 ? 0 : kCreditsBoxColour;
-  SetBackColour(rtc, back, QPalette::Base);
-  rtc->setProperty("BackColor", back);
+  SetBackColour(creditsEdit, back, QPalette::Base);
+  creditsEdit->setProperty("BackColor", back);
 }
 
 void MenuDesignerWindow::LoadCredits() {
   ProjectModel& s = Project();
   if (Trim(s.CreditsFontName).empty()) s.CreditsFontName = "Verdana";
   if (s.CreditsFontSize == 0) s.CreditsFontSize = 28;
-  Guarded([&] { rtc->setPlainText(ToQt(CreditsBoxText(s.CreditsText))); });
+  Guarded([&] { creditsEdit->setPlainText(ToQt(CreditsBoxText(s.CreditsText))); });
   Guarded([&] {
     ApplyCreditsFont();
-    SetBoxAlignment(rtc, s.CreditsAlignment);
+    SetBoxAlignment(creditsEdit, s.CreditsAlignment);
   });
   Guarded([&] {
     if (!Trim(s.CreditsBackground).empty())
-      bgc->setPixmap(pictures_.Get(ResourceFile("uimages", s.CreditsBackground)));
+      creditsBackgroundSwatch->setPixmap(pictures_.Get(ResourceFile("uimages", s.CreditsBackground)));
   });
   Guarded([&] {
-    QRadioButton* chosen = s.CreditsAlignment == 0   ? Option1
-                           : s.CreditsAlignment == 2 ? Option2
-                           : s.CreditsAlignment == 1 ? Option3
+    QRadioButton* chosen = s.CreditsAlignment == 0   ? alignLeftOption
+                           : s.CreditsAlignment == 2 ? alignCenterOption
+                           : s.CreditsAlignment == 1 ? alignRightOption
                                                      : nullptr;
     if (!chosen) return;
     chosen->setChecked(true);
-    SetOptio();
+    ApplyCreditsAlignment();
   });
 }
 
-void MenuDesignerWindow::SetOptio() {
-  if (Option1->isChecked()) SetBoxAlignment(rtc, 0);
-  else if (Option2->isChecked()) SetBoxAlignment(rtc, 2);
-  else if (Option3->isChecked()) SetBoxAlignment(rtc, 1);
-  Project().CreditsAlignment = static_cast<int16_t>(rtc->property("Alignment").toInt());
+void MenuDesignerWindow::ApplyCreditsAlignment() {
+  if (alignLeftOption->isChecked()) SetBoxAlignment(creditsEdit, 0);
+  else if (alignCenterOption->isChecked()) SetBoxAlignment(creditsEdit, 2);
+  else if (alignRightOption->isChecked()) SetBoxAlignment(creditsEdit, 1);
+  Project().CreditsAlignment = static_cast<int16_t>(creditsEdit->property("Alignment").toInt());
   SaveCall();
 }
 
 void MenuDesignerWindow::CreditsTextChanged() {
   if (DesignerLoading) return;
-  Project().CreditsText = CreditsFromBox(FromQt(rtc->toPlainText()));
+  Project().CreditsText = CreditsFromBox(FromQt(creditsEdit->toPlainText()));
 }
 
 void MenuDesignerWindow::SetCreditsFont() {
   DialogExchange& ex = session_.Exchange;
-  if (PickFont(ex, rtc, false, colours_, this) == kFontChoiceCancelled) return;
+  if (PickFont(ex, creditsEdit, false, colours_, this) == kFontChoiceCancelled) return;
   const FontChoice& c = ex.Font;
   ProjectModel& s = Project();
   QFont f(ToQt(c.FontChoiceName));
@@ -157,16 +157,16 @@ void MenuDesignerWindow::SetCreditsFont() {
   f.setBold(c.FontChoiceBold);
   f.setItalic(c.FontChoiceItalic);
   f.setUnderline(c.FontChoiceUnderline);
-  rtc->setFont(f);
-  SetForeColour(rtc, c.FontChoiceForeColor, QPalette::Text);
-  rtc->setProperty("ForeColor", c.FontChoiceForeColor);
+  creditsEdit->setFont(f);
+  SetForeColour(creditsEdit, c.FontChoiceForeColor, QPalette::Text);
+  creditsEdit->setProperty("ForeColor", c.FontChoiceForeColor);
   ShowCreditsOnReadableBox(c.FontChoiceForeColor);
-  s.CreditsFontName = FromQt(rtc->font().family());
-  s.CreditsFontSize = ToInt16(rtc->font().pointSizeF());
+  s.CreditsFontName = FromQt(creditsEdit->font().family());
+  s.CreditsFontSize = ToInt16(creditsEdit->font().pointSizeF());
   s.CreditsForeColor = c.FontChoiceForeColor;
-  s.CreditsBold = rtc->font().bold();
-  s.CreditsItalic = rtc->font().italic();
-  s.CreditsUnderline = rtc->font().underline();
+  s.CreditsBold = creditsEdit->font().bold();
+  s.CreditsItalic = creditsEdit->font().italic();
+  s.CreditsUnderline = creditsEdit->font().underline();
   SaveCall();
 }
 
@@ -177,7 +177,7 @@ void MenuDesignerWindow::SetCreditsBackground() {
   if (title.empty()) return;
   Project().CreditsBackground = title;
   DoEvents();
-  bgc->setPixmap(pictures_.Get(ResourceFile("uimages", title)));
+  creditsBackgroundSwatch->setPixmap(pictures_.Get(ResourceFile("uimages", title)));
   DoEvents();
   SaveCall();
 }

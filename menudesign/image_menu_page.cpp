@@ -46,11 +46,11 @@ class ImageMenuEvents : public QObject {
     Guarded([&] {
       QVariant item = watched->property(kItem);
       if (item.isValid()) {
-        if (type == QEvent::MouseMove) d_.setOSSel(static_cast<int16_t>(item.toInt()));
+        if (type == QEvent::MouseMove) d_.HoverImageMenuItem(static_cast<int16_t>(item.toInt()));
         return;
       }
       // The canvas box or its caption: any button moves the box.
-      QWidget* box = d_.p2box;
+      QWidget* box = d_.imageMenuBox;
       const QPoint global = me->globalPosition().toPoint();
       handled = true;
       if (type == QEvent::MouseButtonPress) {
@@ -58,7 +58,7 @@ class ImageMenuEvents : public QObject {
         dragging_ = true;
         grab_ = box->mapFromGlobal(global);
       } else if (type == QEvent::MouseMove) {
-        if (dragging_) box->move(d_.imbox->mapFromGlobal(global) - grab_);
+        if (dragging_) box->move(d_.canvas->mapFromGlobal(global) - grab_);
       } else if (dragging_ && me->buttons() == Qt::NoButton) {
         dragging_ = false;
         MoveTwips(box, PixelsToTwipsX(box->x()), PixelsToTwipsY(box->y()));
@@ -78,24 +78,24 @@ class ImageMenuEvents : public QObject {
 
 void MenuDesignerWindow::BuildImageMenuPanel() {
   imageMenuEvents_ = new ImageMenuEvents(*this);
-  Picture2->setAutoFillBackground(true);
-  Picture2->setFrameShape(QFrame::Box);
+  imageMenuPanel->setAutoFillBackground(true);
+  imageMenuPanel->setFrameShape(QFrame::Box);
   auto button = [this](const char* name, const char* caption, TwipRect where) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), Picture2);
+    auto* b = new QPushButton(QString::fromLatin1(caption), imageMenuPanel);
     b->setObjectName(QString::fromLatin1(name));
     SetTwips(b, where);
     return b;
   };
-  Command16 = button("Command16", "<", {120, 120, 375, 315});
-  Label5 = new QLabel(QStringLiteral("Spacing"), Picture2);
-  Label5->setObjectName(QStringLiteral("Label5"));
-  Label5->setAlignment(Qt::AlignCenter);
-  SetTwips(Label5, {495, 150, 900, 255});
-  Command23 = button("Command23", ">", {1395, 120, 375, 315});
-  Command26 = button("Command26", "Menu BG Color", {1920, 120, 1695, 315});
-  connect(Command16, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(-30); }); });
-  connect(Command23, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(30); }); });
-  connect(Command26, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeImageMenuColour(); }); });
+  spacingLessButton = button("Command16", "<", {120, 120, 375, 315});
+  spacingLabel = new QLabel(QStringLiteral("Spacing"), imageMenuPanel);
+  spacingLabel->setObjectName(QStringLiteral("Label5"));
+  spacingLabel->setAlignment(Qt::AlignCenter);
+  SetTwips(spacingLabel, {495, 150, 900, 255});
+  spacingMoreButton = button("Command23", ">", {1395, 120, 375, 315});
+  imageMenuColourButton = button("Command26", "Menu BG Color", {1920, 120, 1695, 315});
+  connect(spacingLessButton, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(-30); }); });
+  connect(spacingMoreButton, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(30); }); });
+  connect(imageMenuColourButton, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeImageMenuColour(); }); });
 
   const auto& items = ImageMenuItems();
   for (int i = 0; i < kImageMenuItems; ++i) {
@@ -108,7 +108,7 @@ void MenuDesignerWindow::BuildImageMenuPanel() {
     connect(hoverPicker[i], &QPushButton::clicked, this,
             [this, i] { Guarded([&] { PickImageMenuPicture(i + 1, true); }); });
 
-    auto* image = new QLabel(Picture2);
+    auto* image = new QLabel(imageMenuPanel);
     image->setObjectName(QString::fromLatin1(item.Control));
     image->setProperty(kItem, i + 1);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -122,8 +122,8 @@ void MenuDesignerWindow::BuildImageMenuPanel() {
     picker[i]->raise();
     hoverPicker[i]->raise();
   }
-  connect(o1, &QRadioButton::clicked, this, [this] { Guarded([this] { SetO(); }); });
-  connect(o2, &QRadioButton::clicked, this, [this] { Guarded([this] { SetO(); }); });
+  connect(textMenuOption, &QRadioButton::clicked, this, [this] { Guarded([this] { ApplyMenuKind(); }); });
+  connect(imageMenuOption, &QRadioButton::clicked, this, [this] { Guarded([this] { ApplyMenuKind(); }); });
 }
 
 void MenuDesignerWindow::SetImageMenu() {
@@ -150,7 +150,7 @@ void MenuDesignerWindow::SetImageMenu() {
   SaveCall();
 }
 
-void MenuDesignerWindow::setOSSel(int16_t item) {
+void MenuDesignerWindow::HoverImageMenuItem(int16_t item) {
   if (!hover_.Hover(item)) return;
   SetImageMenu();
   if (item < 1 || item > kImageMenuItems) return;
@@ -160,34 +160,34 @@ void MenuDesignerWindow::setOSSel(int16_t item) {
   if (!pm.isNull()) images[item - 1]->setPixmap(pm);
 }
 
-void MenuDesignerWindow::SetO() {
+void MenuDesignerWindow::ApplyMenuKind() {
   ProjectModel& s = Project();
-  if (o1->isChecked()) {
+  if (textMenuOption->isChecked()) {
     s.ImageMenuOn = false;
-    Picture2->hide();
-  } else if (o2->isChecked()) {
+    imageMenuPanel->hide();
+  } else if (imageMenuOption->isChecked()) {
     s.ImageMenuOn = true;
-    Picture2->show();
+    imageMenuPanel->show();
   }
   SaveCall();
 }
 
 void MenuDesignerWindow::LoadAnImageMenu() {
-  pbox->hide();
-  menuborder->hide();
-  p2box->show();
+  menuBox->hide();
+  menuBorder->hide();
+  imageMenuBox->show();
   // The game's box colour, with a frame and caption that read on it; the box
   // is never smaller than its caption needs (a menu without pictures yet is
   // a few twips wide).
   const int32_t back = Project().ImageMenuBackColor;
-  SetBackColour(p2box, back);
-  SetForeColour(p2box, ContrastingColour(back));
-  SetForeColour(Label1, ContrastingColour(back));
+  SetBackColour(imageMenuBox, back);
+  SetForeColour(imageMenuBox, ContrastingColour(back));
+  SetForeColour(imageMenuBoxLabel, ContrastingColour(back));
   const double width = std::max<double>(preview_.Width, 2400);
-  const double captionHeight = PixelsToTwipsY(Label1->heightForWidth(TwipsToPixelsX(width)));
+  const double captionHeight = PixelsToTwipsY(imageMenuBoxLabel->heightForWidth(TwipsToPixelsX(width)));
   const double height = std::max<double>(preview_.Height, captionHeight);
-  ResizeTwips(p2box, width, height);
-  SetTwips(Label1, {0, 0, width, height});
+  ResizeTwips(imageMenuBox, width, height);
+  SetTwips(imageMenuBoxLabel, {0, 0, width, height});
   Restack();
 }
 
@@ -212,14 +212,14 @@ void MenuDesignerWindow::ChangeImageMenuColour() {
   ProjectModel& s = Project();
   if (std::optional<int32_t> c = ChooseColour(s.ImageMenuBackColor)) {
     s.ImageMenuBackColor = *c;
-    SetBackColour(Picture2, *c);
+    SetBackColour(imageMenuPanel, *c);
   }
   SaveCall();
 }
 
 void MenuDesignerWindow::ImageMenuBoxMoved() {
   ProjectModel& s = Project();
-  TwipRect r = Twips(p2box);
+  TwipRect r = Twips(imageMenuBox);
   s.ImageMenuLeft = NumberText(RoundHalfEven(r.Left));
   s.ImageMenuTop = NumberText(RoundHalfEven(r.Top));
   SaveCall();

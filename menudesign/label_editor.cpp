@@ -58,89 +58,89 @@ LabelEditorDialog::LabelEditorDialog(MenuDesignerWindow& designer, int16_t index
   setFixedSize(TwipsToPixelsX(7680), TwipsToPixelsY(6000));
 
   Caption(this, "Label6", "Text", {120, 120, 3000, 240});
-  Text2 = MakeTwips<QLineEdit>(this, "Text2", {120, 360, 7320, 330});
+  captionEdit = MakeTwips<QLineEdit>(this, "Text2", {120, 360, 7320, 330});
   Caption(this, "Label4", "Optional Code Tag", {120, 840, 3000, 240});
-  Text1 = MakeTwips<QLineEdit>(this, "Text1", {120, 1080, 3480, 330});
+  tagEdit = MakeTwips<QLineEdit>(this, "Text1", {120, 1080, 3480, 330});
   Caption(this, "Label7", "Font", {120, 1560, 3000, 240});
-  List1 = MakeTwips<QListWidget>(this, "List1", {120, 1800, 3480, 2400});
+  fontList = MakeTwips<QListWidget>(this, "List1", {120, 1800, 3480, 2400});
   Caption(this, "Label3", "Font Size", {3720, 1560, 1200, 240});
-  List2 = MakeTwips<QListWidget>(this, "List2", {3720, 1800, 1200, 2400});
-  Check1 = MakeTwips<QCheckBox>(this, "Check1", {5160, 1800, 2280, 300});
-  Check1->setText(QStringLiteral("Bold"));
-  Check2 = MakeTwips<QCheckBox>(this, "Check2", {5160, 2160, 2280, 300});
-  Check2->setText(QStringLiteral("Italic"));
-  Check4 = MakeTwips<QCheckBox>(this, "Check4", {5160, 2520, 2280, 300});
-  Check4->setText(QStringLiteral("Underline"));
-  Check3 = MakeTwips<QCheckBox>(this, "Check3", {5160, 2880, 2280, 300});
-  Check3->setText(QStringLiteral("Transparent"));
+  sizeList = MakeTwips<QListWidget>(this, "List2", {3720, 1800, 1200, 2400});
+  boldCheck = MakeTwips<QCheckBox>(this, "Check1", {5160, 1800, 2280, 300});
+  boldCheck->setText(QStringLiteral("Bold"));
+  italicCheck = MakeTwips<QCheckBox>(this, "Check2", {5160, 2160, 2280, 300});
+  italicCheck->setText(QStringLiteral("Italic"));
+  underlineCheck = MakeTwips<QCheckBox>(this, "Check4", {5160, 2520, 2280, 300});
+  underlineCheck->setText(QStringLiteral("Underline"));
+  transparentCheck = MakeTwips<QCheckBox>(this, "Check3", {5160, 2880, 2280, 300});
+  transparentCheck->setText(QStringLiteral("Transparent"));
   Caption(this, "Label1", "Backcolor", {3720, 1080, 1200, 240});
-  Picture1 = MakeTwips<QPushButton>(this, "Picture1", {4920, 1080, 480, 330});
+  backColourSwatch = MakeTwips<QPushButton>(this, "Picture1", {4920, 1080, 480, 330});
   Caption(this, "Label2", "Forecolor", {5520, 1080, 1200, 240});
-  Picture2 = MakeTwips<QPushButton>(this, "Picture2", {6720, 1080, 480, 330});
-  Label5 = MakeTwips<QLabel>(this, "Label5", {120, 4320, 4800, 1440});
-  Label5->setText(QStringLiteral("font"));
-  Label5->setAlignment(Qt::AlignCenter);
-  Command2 = MakeTwips<QPushButton>(this, "Command2", {5160, 3480, 2280, 375});
-  Command2->setText(QStringLiteral("Save"));
-  Command1 = MakeTwips<QPushButton>(this, "Command1", {5160, 3960, 2280, 375});
-  Command1->setText(QStringLiteral("Cancel"));
-  Command3 = MakeTwips<QPushButton>(this, "Command3", {5160, 5160, 2280, 375});
-  Command3->setText(QStringLiteral("Delete"));
+  foreColourSwatch = MakeTwips<QPushButton>(this, "Picture2", {6720, 1080, 480, 330});
+  sampleLabel = MakeTwips<QLabel>(this, "Label5", {120, 4320, 4800, 1440});
+  sampleLabel->setText(QStringLiteral("font"));
+  sampleLabel->setAlignment(Qt::AlignCenter);
+  saveButton = MakeTwips<QPushButton>(this, "Command2", {5160, 3480, 2280, 375});
+  saveButton->setText(QStringLiteral("Save"));
+  cancelButton = MakeTwips<QPushButton>(this, "Command1", {5160, 3960, 2280, 375});
+  cancelButton->setText(QStringLiteral("Cancel"));
+  deleteButton = MakeTwips<QPushButton>(this, "Command3", {5160, 5160, 2280, 375});
+  deleteButton->setText(QStringLiteral("Delete"));
 
   QStringList faces = QFontDatabase::families();
   std::sort(faces.begin(), faces.end(),
             [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-  List1->addItems(faces);
-  for (int size = 8; size <= 120; ++size) List2->addItem(QString::number(size));
+  fontList->addItems(faces);
+  for (int size = 8; size <= 120; ++size) sizeList->addItem(QString::number(size));
   Guarded([this] { LoadLabel(); });
-  Guarded([this] { SetPrev(); });
+  Guarded([this] { ShowSample(); });
 
-  auto prev = [this] { Guarded([this] { SetPrev(); }); };
-  for (QCheckBox* box : {Check1, Check2, Check4}) connect(box, &QCheckBox::toggled, this, prev);
-  connect(List1, &QListWidget::itemClicked, this, prev);
-  connect(List2, &QListWidget::itemClicked, this, prev);
-  connect(List1, &QListWidget::currentRowChanged, this, prev);
-  connect(List2, &QListWidget::currentRowChanged, this, prev);
-  connect(Picture1, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseColour(Picture1, back_); }); });
-  connect(Picture2, &QPushButton::clicked, this, [this] {
+  auto prev = [this] { Guarded([this] { ShowSample(); }); };
+  for (QCheckBox* box : {boldCheck, italicCheck, underlineCheck}) connect(box, &QCheckBox::toggled, this, prev);
+  connect(fontList, &QListWidget::itemClicked, this, prev);
+  connect(sizeList, &QListWidget::itemClicked, this, prev);
+  connect(fontList, &QListWidget::currentRowChanged, this, prev);
+  connect(sizeList, &QListWidget::currentRowChanged, this, prev);
+  connect(backColourSwatch, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseColour(backColourSwatch, back_); }); });
+  connect(foreColourSwatch, &QPushButton::clicked, this, [this] {
     Guarded([this] {
-      ChooseColour(Picture2, fore_);
-      SetPrev();
+      ChooseColour(foreColourSwatch, fore_);
+      ShowSample();
     });
   });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { Save(); }); });
-  connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { Delete(); }); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { Guarded([this] { Save(); }); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
+  connect(deleteButton, &QPushButton::clicked, this, [this] { Guarded([this] { Delete(); }); });
 }
 
 void LabelEditorDialog::LoadLabel() {
   const MenuLabelControl* label = designer_.Project().MenuDesigner.Label(index_);
   if (!label) return;
-  Text2->setText(ToQt(label->Caption));
-  Text1->setText(ToQt(label->Tag));
-  SelectOrAdd(List1, ToQt(label->FontName), false);
-  SelectOrAdd(List2, ToQt(NumberText(static_cast<double>(label->FontSize))), true);
-  if (label->FontBold) Check1->setChecked(true);
-  if (label->FontItalic) Check2->setChecked(true);
-  if (label->FontUnderline) Check4->setChecked(true);
-  Check3->setChecked(label->BackStyle == 0);
+  captionEdit->setText(ToQt(label->Caption));
+  tagEdit->setText(ToQt(label->Tag));
+  SelectOrAdd(fontList, ToQt(label->FontName), false);
+  SelectOrAdd(sizeList, ToQt(NumberText(static_cast<double>(label->FontSize))), true);
+  if (label->FontBold) boldCheck->setChecked(true);
+  if (label->FontItalic) italicCheck->setChecked(true);
+  if (label->FontUnderline) underlineCheck->setChecked(true);
+  transparentCheck->setChecked(label->BackStyle == 0);
   back_ = label->BackColor;
   fore_ = label->ForeColor;
-  PaintColourSwatch(Picture1, back_);
-  PaintColourSwatch(Picture2, fore_);
+  PaintColourSwatch(backColourSwatch, back_);
+  PaintColourSwatch(foreColourSwatch, fore_);
 }
 
-void LabelEditorDialog::SetPrev() {
-  QFont f = Label5->font();
-  QString face = SelectedText(List1);
+void LabelEditorDialog::ShowSample() {
+  QFont f = sampleLabel->font();
+  QString face = SelectedText(fontList);
   if (!face.isEmpty()) f.setFamily(face);
-  double size = SelectedText(List2).toDouble();
+  double size = SelectedText(sizeList).toDouble();
   if (size > 0) f.setPointSizeF(size);
-  f.setBold(Check1->isChecked());
-  f.setItalic(Check2->isChecked());
-  f.setUnderline(Check4->isChecked());
-  Label5->setFont(f);
-  SetForeColour(Label5, fore_);
+  f.setBold(boldCheck->isChecked());
+  f.setItalic(italicCheck->isChecked());
+  f.setUnderline(underlineCheck->isChecked());
+  sampleLabel->setFont(f);
+  SetForeColour(sampleLabel, fore_);
 }
 
 void LabelEditorDialog::ChooseColour(QPushButton* swatch, int32_t& colour) {
@@ -150,15 +150,15 @@ void LabelEditorDialog::ChooseColour(QPushButton* swatch, int32_t& colour) {
 
 void LabelEditorDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  Text2->setFocus();
-  Text2->selectAll();
+  captionEdit->setFocus();
+  captionEdit->selectAll();
 }
 
 void LabelEditorDialog::Save() {
-  if (Trim(FromQt(Text2->text())).empty()) {
+  if (Trim(FromQt(captionEdit->text())).empty()) {
     designer_.Boxes().Inform(QString::fromLatin1(kLabelTextNeeded), QStringLiteral("Error"),
                              MsgIcon::Critical, this);
-    Text2->setFocus();
+    captionEdit->setFocus();
     return;
   }
   ProjectModel& p = designer_.Project();
@@ -167,19 +167,19 @@ void LabelEditorDialog::Save() {
   MenuLabel& record = p.MenuLabelTable[index_];
   record.Top = ToInt32(label->Top);
   record.Left = ToInt32(label->Left);
-  label->Caption = record.Caption = FromQt(Text2->text());
-  label->Tag = record.Tag = FromQt(Text1->text());
-  QString face = SelectedText(List1);
+  label->Caption = record.Caption = FromQt(captionEdit->text());
+  label->Tag = record.Tag = FromQt(tagEdit->text());
+  QString face = SelectedText(fontList);
   if (!face.isEmpty()) label->FontName = record.FontName = FromQt(face);
-  QString size = SelectedText(List2);
+  QString size = SelectedText(sizeList);
   if (!size.isEmpty()) {
     label->FontSize = static_cast<float>(size.toDouble());
     record.FontSize = FromQt(size);
   }
-  label->FontBold = record.Bold = Check1->isChecked();
-  label->FontItalic = record.Italic = Check2->isChecked();
-  label->FontUnderline = record.Underline = Check4->isChecked();
-  label->BackStyle = record.BackStyle = Check3->isChecked() ? 0 : 1;
+  label->FontBold = record.Bold = boldCheck->isChecked();
+  label->FontItalic = record.Italic = italicCheck->isChecked();
+  label->FontUnderline = record.Underline = underlineCheck->isChecked();
+  label->BackStyle = record.BackStyle = transparentCheck->isChecked() ? 0 : 1;
   label->BackColor = record.BackColor = back_;
   label->ForeColor = record.ForeColor = fore_;
   designer_.ShowLabel(index_);

@@ -24,15 +24,15 @@ class LabelEditorDialog : public QDialog {
   // `index` is the label's slot (LabelEditorIndex).
   LabelEditorDialog(MenuDesignerWindow& designer, int16_t index, QWidget* parent = nullptr);
 
-  QLineEdit *Text2 = nullptr, *Text1 = nullptr;
-  QListWidget *List1 = nullptr, *List2 = nullptr;
-  QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check4 = nullptr, *Check3 = nullptr;
-  QPushButton *Picture1 = nullptr, *Picture2 = nullptr;  // back and text colour swatches
-  QLabel* Label5 = nullptr;                              // the sample
-  QPushButton *Command2 = nullptr, *Command1 = nullptr, *Command3 = nullptr;  // Save, Cancel, Delete
+  QLineEdit *captionEdit = nullptr, *tagEdit = nullptr;
+  QListWidget *fontList = nullptr, *sizeList = nullptr;
+  QCheckBox *boldCheck = nullptr, *italicCheck = nullptr, *underlineCheck = nullptr, *transparentCheck = nullptr;
+  QPushButton *backColourSwatch = nullptr, *foreColourSwatch = nullptr;  // back and text colour swatches
+  QLabel* sampleLabel = nullptr;                              // the sample
+  QPushButton *saveButton = nullptr, *cancelButton = nullptr, *deleteButton = nullptr;  // Save, Cancel, Delete
 
   void LoadLabel();
-  void SetPrev();
+  void ShowSample();
   void Save();
   void Delete();
   int32_t BackColour() const { return back_; }

@@ -52,25 +52,25 @@ MenuDesignerWindow::MenuDesignerWindow(EditorSession& session, MenuDesignerSetup
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  STab = new QTabWidget(this);
-  STab->setObjectName(QStringLiteral("STab"));
-  layout->addWidget(STab);
+  tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("STab"));
+  layout->addWidget(tabs);
   auto* page0 = new QWidget;
   auto* page1 = new QWidget;
   auto* page2 = new QWidget;
   auto* page3 = new QWidget;
-  STab->addTab(page0, QStringLiteral("Main Menu"));
-  STab->addTab(page1, QStringLiteral("Main Menu Editor"));
-  STab->addTab(page2, QStringLiteral("Credits"));
-  STab->addTab(page3, QStringLiteral("Additional Options"));
+  tabs->addTab(page0, QStringLiteral("Main Menu"));
+  tabs->addTab(page1, QStringLiteral("Main Menu Editor"));
+  tabs->addTab(page2, QStringLiteral("Credits"));
+  tabs->addTab(page3, QStringLiteral("Additional Options"));
   BuildMainMenuPage(page0);
   BuildEditorPage(page1);
   BuildCreditsPage(page2);
-  pfocus = MakeTwips<QWidget>(this, "pfocus", {0, 0, 15, 15});
-  pfocus->setFocusPolicy(Qt::StrongFocus);
+  focusHolder = MakeTwips<QWidget>(this, "pfocus", {0, 0, 15, 15});
+  focusHolder->setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(TwipsToPixelsX(10680), TwipsToPixelsY(10320));
 
-  connect(STab, &QTabWidget::currentChanged, this, [this](int page) {
+  connect(tabs, &QTabWidget::currentChanged, this, [this](int page) {
     Guarded([&] {
       int left = previousPage_;
       previousPage_ = page;
@@ -78,14 +78,14 @@ MenuDesignerWindow::MenuDesignerWindow(EditorSession& session, MenuDesignerSetup
     });
   });
 
-  tmrPreview = new QTimer(this);
-  tmrPreview->setSingleShot(true);
-  tmrPreview->setInterval(100);
-  connect(tmrPreview, &QTimer::timeout, this, [this] { Guarded([this] { RefreshBackgrounds(); }); });
+  previewTimer = new QTimer(this);
+  previewTimer->setSingleShot(true);
+  previewTimer->setInterval(100);
+  connect(previewTimer, &QTimer::timeout, this, [this] { Guarded([this] { RefreshBackgrounds(); }); });
 
   session_.Popups.SetMenuDesigner(this);
   Load();
-  tmrPreview->start();
+  previewTimer->start();
 }
 
 MenuDesignerWindow::~MenuDesignerWindow() {
@@ -96,89 +96,89 @@ MenuDesignerWindow::~MenuDesignerWindow() {
 ProjectModel& MenuDesignerWindow::Project() { return session_.Project; }
 
 void MenuDesignerWindow::BuildMainMenuPage(QWidget* page) {
-  Label4 = MakeTwips<QLabel>(page, "Label4", {120, 120, 3000, 240});
-  Label4->setText(QStringLiteral("Available Backgrounds"));
-  bglist = MakeTwips<QListWidget>(page, "bglist", {120, 360, 3000, 2415});
-  connect(bglist, &QListWidget::itemClicked, this,
+  backgroundsLabel = MakeTwips<QLabel>(page, "Label4", {120, 120, 3000, 240});
+  backgroundsLabel->setText(QStringLiteral("Available Backgrounds"));
+  backgroundList = MakeTwips<QListWidget>(page, "bglist", {120, 360, 3000, 2415});
+  connect(backgroundList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Guarded([&] { ChooseBackground(item->text()); }); });
-  Command4 = Button(page, "Command4", "Add Background File", {120, 2880, 3000, 375});
-  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { AddBackgroundFile(); }); });
-  Image1 = MakeTwips<QLabel>(page, "Image1", {3360, 360, 2775, 1815});
-  Image1->setScaledContents(true);
-  Image1->setFrameShape(QFrame::Box);
+  addBackgroundButton = Button(page, "Command4", "Add Background File", {120, 2880, 3000, 375});
+  connect(addBackgroundButton, &QPushButton::clicked, this, [this] { Guarded([this] { AddBackgroundFile(); }); });
+  backgroundPreview = MakeTwips<QLabel>(page, "Image1", {3360, 360, 2775, 1815});
+  backgroundPreview->setScaledContents(true);
+  backgroundPreview->setFrameShape(QFrame::Box);
 
   for (int i = 0; i < 4; ++i) {
-    ll[i] = MakeTwips<QLabel>(page, "ll", {6480, 360 + 480.0 * i, 3600, 375});
-    ll[i]->setProperty(kIndex, i);
-    ll[i]->setFrameShape(QFrame::Panel);
-    ll[i]->setTextFormat(Qt::PlainText);
-    ll[i]->setCursor(Qt::PointingHandCursor);
-    ll[i]->installEventFilter(this);
+    itemLabels[i] = MakeTwips<QLabel>(page, "ll", {6480, 360 + 480.0 * i, 3600, 375});
+    itemLabels[i]->setProperty(kIndex, i);
+    itemLabels[i]->setFrameShape(QFrame::Panel);
+    itemLabels[i]->setTextFormat(Qt::PlainText);
+    itemLabels[i]->setCursor(Qt::PointingHandCursor);
+    itemLabels[i]->installEventFilter(this);
   }
   const char* options[4] = {"Open Website", "High Scores", "Help", "Credits"};
   for (int i = 0; i < 4; ++i) {
-    c[i] = MakeTwips<QCheckBox>(page, "c", {6480, 2400 + 360.0 * i, 3600, 300});
-    c[i]->setText(QString::fromLatin1(options[i]));
-    connect(c[i], &QCheckBox::toggled, this, [this, i] { Guarded([&] { OptionClicked(i); }); });
+    optionChecks[i] = MakeTwips<QCheckBox>(page, "c", {6480, 2400 + 360.0 * i, 3600, 300});
+    optionChecks[i]->setText(QString::fromLatin1(options[i]));
+    connect(optionChecks[i], &QCheckBox::toggled, this, [this, i] { Guarded([&] { OptionClicked(i); }); });
   }
-  c[1]->setEnabled(false);
-  o1 = MakeTwips<QRadioButton>(page, "o1", {120, 3600, 4000, 300});
-  o1->setText(QStringLiteral("Use a text main menu"));
-  o2 = MakeTwips<QRadioButton>(page, "o2", {120, 3960, 4000, 300});
-  o2->setText(QStringLiteral("Assign images to menu items"));
-  Picture2 = MakeTwips<QFrame>(page, "Picture2", {120, 4440, 9960, 5160});
-  Picture2->hide();
+  optionChecks[1]->setEnabled(false);
+  textMenuOption = MakeTwips<QRadioButton>(page, "o1", {120, 3600, 4000, 300});
+  textMenuOption->setText(QStringLiteral("Use a text main menu"));
+  imageMenuOption = MakeTwips<QRadioButton>(page, "o2", {120, 3960, 4000, 300});
+  imageMenuOption->setText(QStringLiteral("Assign images to menu items"));
+  imageMenuPanel = MakeTwips<QFrame>(page, "Picture2", {120, 4440, 9960, 5160});
+  imageMenuPanel->hide();
   BuildImageMenuPanel();
 }
 
 void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
-  imbox = MakeTwips<QWidget>(page, "imbox", {120, 480, MenuStore::kCanvasWidth, MenuStore::kCanvasHeight});
-  SetBackColour(imbox, 0);
-  imbox->setAutoFillBackground(true);
-  im = MakeTwips<QLabel>(imbox, "im", {0, 0, 0, 0});
-  im->setScaledContents(true);
+  canvas = MakeTwips<QWidget>(page, "imbox", {120, 480, MenuStore::kCanvasWidth, MenuStore::kCanvasHeight});
+  SetBackColour(canvas, 0);
+  canvas->setAutoFillBackground(true);
+  canvasBackground = MakeTwips<QLabel>(canvas, "im", {0, 0, 0, 0});
+  canvasBackground->setScaledContents(true);
 
-  p2box = MakeTwips<QFrame>(imbox, "p2box", {0, 0, 3000, 3000});
-  p2box->setFrameShape(QFrame::Box);
-  p2box->setAutoFillBackground(true);
-  p2box->installEventFilter(imageMenuEvents_);
-  p2box->hide();
-  Label1 = MakeTwips<QLabel>(p2box, "Label1", {0, 0, 3000, 3000});
-  Label1->setText(QStringLiteral("Image menu. (Images not shown in this preview, see other tab)"));
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->installEventFilter(imageMenuEvents_);
-  pbox = MakeTwips<QFrame>(imbox, "pbox", {3000, 2000, 2000, 1500});
-  pbox->setAutoFillBackground(true);
-  pbox->setProperty(kRole, kMenuBox);
-  pbox->installEventFilter(this);
-  lsel = MakeTwips<QLabel>(pbox, "lsel", {0, 0, 0, 0});
-  lsel->setAutoFillBackground(true);
-  lsel->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lsel->hide();
-  m.push_back(MakeTwips<QLabel>(pbox, "m", {kMenuTemplateLeft, kMenuTemplateTop, 0, 0}));
-  m[0]->hide();
-  menuborder = new Outline(imbox);
-  menuborder->setObjectName(QStringLiteral("menuborder"));
-  menuborder->hide();
+  imageMenuBox = MakeTwips<QFrame>(canvas, "p2box", {0, 0, 3000, 3000});
+  imageMenuBox->setFrameShape(QFrame::Box);
+  imageMenuBox->setAutoFillBackground(true);
+  imageMenuBox->installEventFilter(imageMenuEvents_);
+  imageMenuBox->hide();
+  imageMenuBoxLabel = MakeTwips<QLabel>(imageMenuBox, "Label1", {0, 0, 3000, 3000});
+  imageMenuBoxLabel->setText(QStringLiteral("Image menu. (Images not shown in this preview, see other tab)"));
+  imageMenuBoxLabel->setWordWrap(true);
+  imageMenuBoxLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  imageMenuBoxLabel->installEventFilter(imageMenuEvents_);
+  menuBox = MakeTwips<QFrame>(canvas, "pbox", {3000, 2000, 2000, 1500});
+  menuBox->setAutoFillBackground(true);
+  menuBox->setProperty(kRole, kMenuBox);
+  menuBox->installEventFilter(this);
+  selectionBar = MakeTwips<QLabel>(menuBox, "lsel", {0, 0, 0, 0});
+  selectionBar->setAutoFillBackground(true);
+  selectionBar->setAttribute(Qt::WA_TransparentForMouseEvents);
+  selectionBar->hide();
+  menuItems.push_back(MakeTwips<QLabel>(menuBox, "m", {kMenuTemplateLeft, kMenuTemplateTop, 0, 0}));
+  menuItems[0]->hide();
+  menuBorder = new Outline(canvas);
+  menuBorder->setObjectName(QStringLiteral("menuborder"));
+  menuBorder->hide();
 
-  Command2 = Button(imbox, "Command2", "New Label", {8520, 120, 1455, 375});
-  Command5 = Button(imbox, "Command5", "New Image", {8520, 600, 1455, 375});
-  Command8 = Button(imbox, "Command8", "New Dynamic", {8520, 1080, 1455, 375});
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { NewLabel(); }); });
-  connect(Command5, &QPushButton::clicked, this, [this] { Guarded([this] { NewImage(); }); });
-  connect(Command8, &QPushButton::clicked, this,
+  newLabelButton = Button(canvas, "Command2", "New Label", {8520, 120, 1455, 375});
+  newImageButton = Button(canvas, "Command5", "New Image", {8520, 600, 1455, 375});
+  newDynamicButton = Button(canvas, "Command8", "New Dynamic", {8520, 1080, 1455, 375});
+  connect(newLabelButton, &QPushButton::clicked, this, [this] { Guarded([this] { NewLabel(); }); });
+  connect(newImageButton, &QPushButton::clicked, this, [this] { Guarded([this] { NewImage(); }); });
+  connect(newDynamicButton, &QPushButton::clicked, this,
           [this] { Guarded([this] {
             dynamics_->NewDynamic(*this);
             Restack();
           }); });
 
-  Check1 = MakeTwips<QCheckBox>(page, "Check1", {120, 7320, 4800, 300});
-  Check1->setText(QStringLiteral("Force menu to exact center at run time."));
-  connect(Check1, &QCheckBox::toggled, this,
+  forceCenterCheck = MakeTwips<QCheckBox>(page, "Check1", {120, 7320, 4800, 300});
+  forceCenterCheck->setText(QStringLiteral("Force menu to exact center at run time."));
+  connect(forceCenterCheck, &QCheckBox::toggled, this,
           [this](bool on) { Guarded([&] { Project().ForceCenterMenu = on; }); });
-  Command27 = Button(page, "Command27", kReloadCaption, {120, 7680, 8400, 375});
-  connect(Command27, &QPushButton::clicked, this, [this] {
+  reloadButton = Button(page, "Command27", kReloadCaption, {120, 7680, 8400, 375});
+  connect(reloadButton, &QPushButton::clicked, this, [this] {
     Guarded([this] {
       if (setup_.Reopen) setup_.Reopen();
     });
@@ -187,31 +187,31 @@ void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
 
 void MenuDesignerWindow::Load() {
   ProjectModel& s = Project();
-  Guarded([&] { STab->setCurrentIndex(0); });
+  Guarded([&] { tabs->setCurrentIndex(0); });
   previousPage_ = 0;
   DesignerLoading = true;
-  Guarded([&] { SetTwips(im, {0, 0, MenuStore::kCanvasWidth, MenuStore::kCanvasHeight}); });
+  Guarded([&] { SetTwips(canvasBackground, {0, 0, MenuStore::kCanvasWidth, MenuStore::kCanvasHeight}); });
   Guarded([&] { ShowBackground(); });
   Guarded([&] {
     names_ = ItemNames(s);
-    for (int i = 0; i < 4; ++i) ll[i]->setText(ToQt(names_[i]));
+    for (int i = 0; i < 4; ++i) itemLabels[i]->setText(ToQt(names_[i]));
   });
-  Guarded([&] { Check1->setChecked(s.ForceCenterMenu); });
+  Guarded([&] { forceCenterCheck->setChecked(s.ForceCenterMenu); });
   Guarded([&] {
-    if (s.MenuHighScores) c[1]->setChecked(true);
-    if (s.MenuHelp) c[2]->setChecked(true);
-    if (s.MenuCredits) c[3]->setChecked(true);
-    if (s.MenuWebsite) c[0]->setChecked(true);
-  });
-  Guarded([&] {
-    MoveTwips(pbox, s.MenuBoxLeft, s.MenuBoxTop);
-    MoveTwips(p2box, NumberAtStart(s.ImageMenuLeft), NumberAtStart(s.ImageMenuTop));
-    SetBackColour(lsel, s.MenuSelBackColor);
+    if (s.MenuHighScores) optionChecks[1]->setChecked(true);
+    if (s.MenuHelp) optionChecks[2]->setChecked(true);
+    if (s.MenuCredits) optionChecks[3]->setChecked(true);
+    if (s.MenuWebsite) optionChecks[0]->setChecked(true);
   });
   Guarded([&] {
-    o2->setChecked(s.ImageMenuOn);
-    o1->setChecked(!s.ImageMenuOn);
-    Picture2->setVisible(s.ImageMenuOn);
+    MoveTwips(menuBox, s.MenuBoxLeft, s.MenuBoxTop);
+    MoveTwips(imageMenuBox, NumberAtStart(s.ImageMenuLeft), NumberAtStart(s.ImageMenuTop));
+    SetBackColour(selectionBar, s.MenuSelBackColor);
+  });
+  Guarded([&] {
+    imageMenuOption->setChecked(s.ImageMenuOn);
+    textMenuOption->setChecked(!s.ImageMenuOn);
+    imageMenuPanel->setVisible(s.ImageMenuOn);
   });
   Guarded([&] { SetImageMenu(); });
   Guarded([&] { LoadCredits(); });
@@ -231,19 +231,19 @@ void MenuDesignerWindow::Restack() {
   // the dynamics (built after the window's controls), then the free labels
   // (the second reading of the settings puts them in front of everything);
   // the canvas's buttons over all.
-  for (auto& image : zim)
+  for (auto& image : freeImages)
     if (image.second) image.second->raise();
-  pbox->raise();
-  p2box->raise();
-  menuborder->raise();
+  menuBox->raise();
+  imageMenuBox->raise();
+  menuBorder->raise();
   dynamics_->KeepInFront(*this);
-  for (auto& [n, label] : l) {
+  for (auto& [n, label] : labels) {
     if (label) label->raise();
-    if (auto h = mbox.find(n); h != mbox.end() && h->second) h->second->raise();
+    if (auto h = labelHandles.find(n); h != labelHandles.end() && h->second) h->second->raise();
   }
-  Command2->raise();
-  Command5->raise();
-  Command8->raise();
+  newLabelButton->raise();
+  newImageButton->raise();
+  newDynamicButton->raise();
 }
 
 void MenuDesignerWindow::SaveCall() { session_.Save("", 0); }
@@ -268,7 +268,7 @@ void MenuDesignerWindow::showEvent(QShowEvent* event) {
       sub->move(TwipsToPixelsX(hub + 480), std::max(0, sub->y() + TwipsToPixelsY(360)));
     }
   });
-  Guarded([&] { pfocus->setFocus(); });
+  Guarded([&] { focusHolder->setFocus(); });
 }
 
 }  // namespace zel

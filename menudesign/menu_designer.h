@@ -92,52 +92,52 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   const ColourChooser& Colours() const { return colours_; }
   const ScreenMetrics& Screen() const { return *screen_; }
 
-  QTabWidget* STab = nullptr;
-  QWidget* pfocus = nullptr;
+  QTabWidget* tabs = nullptr;
+  QWidget* focusHolder = nullptr;
   // "Main Menu"
-  QLabel* Label4 = nullptr;
-  QListWidget* bglist = nullptr;
-  QPushButton* Command4 = nullptr;
-  QLabel* Image1 = nullptr;
-  std::array<QLabel*, 4> ll{};     // new, load, options, exit
-  std::array<QCheckBox*, 4> c{};   // website, high scores, help, credits
-  QRadioButton *o1 = nullptr, *o2 = nullptr;
-  QFrame* Picture2 = nullptr;
+  QLabel* backgroundsLabel = nullptr;
+  QListWidget* backgroundList = nullptr;
+  QPushButton* addBackgroundButton = nullptr;
+  QLabel* backgroundPreview = nullptr;
+  std::array<QLabel*, 4> itemLabels{};     // new, load, options, exit
+  std::array<QCheckBox*, 4> optionChecks{};   // website, high scores, help, credits
+  QRadioButton *textMenuOption = nullptr, *imageMenuOption = nullptr;
+  QFrame* imageMenuPanel = nullptr;
   // The image menu's panel: "<", "Spacing", ">", "Menu BG Color", the
   // pickers of each item (normal, "(sel)") and the eight images.
-  QPushButton *Command16 = nullptr, *Command23 = nullptr, *Command26 = nullptr;
-  QLabel* Label5 = nullptr;
+  QPushButton *spacingLessButton = nullptr, *spacingMoreButton = nullptr, *imageMenuColourButton = nullptr;
+  QLabel* spacingLabel = nullptr;
   std::array<QPushButton*, kImageMenuItems> picker{};
   std::array<QPushButton*, kImageMenuItems> hoverPicker{};
   std::array<QLabel*, kImageMenuItems> images{};
   // "Main Menu Editor"
-  QWidget* imbox = nullptr;
-  QLabel* im = nullptr;
-  QFrame* pbox = nullptr;
-  QLabel* lsel = nullptr;
-  QWidget* menuborder = nullptr;
-  QFrame* p2box = nullptr;
-  QLabel* Label1 = nullptr;
-  std::vector<QLabel*> m;          // m[0] the hidden template
-  std::map<int16_t, QLabel*> l;    // free labels by slot
-  std::map<int16_t, QFrame*> mbox; // their drag handles
-  std::map<int16_t, QLabel*> zim;  // free images by index
-  QPushButton *Command2 = nullptr, *Command5 = nullptr, *Command8 = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QPushButton* Command27 = nullptr;
+  QWidget* canvas = nullptr;
+  QLabel* canvasBackground = nullptr;
+  QFrame* menuBox = nullptr;
+  QLabel* selectionBar = nullptr;
+  QWidget* menuBorder = nullptr;
+  QFrame* imageMenuBox = nullptr;
+  QLabel* imageMenuBoxLabel = nullptr;
+  std::vector<QLabel*> menuItems;          // menuItems[0] the hidden template
+  std::map<int16_t, QLabel*> labels;    // free labels by slot
+  std::map<int16_t, QFrame*> labelHandles; // their drag handles
+  std::map<int16_t, QLabel*> freeImages;  // free images by index
+  QPushButton *newLabelButton = nullptr, *newImageButton = nullptr, *newDynamicButton = nullptr;
+  QCheckBox* forceCenterCheck = nullptr;
+  QPushButton* reloadButton = nullptr;
   // "Credits"
-  QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
-  QTextEdit* rtc = nullptr;
-  QPushButton *Command3 = nullptr, *Command7 = nullptr;
-  QLabel *Label3 = nullptr, *bgc = nullptr, *Label2 = nullptr;
-  QPushButton* Command6 = nullptr;
-  QTimer* tmrPreview = nullptr;
+  QRadioButton *alignLeftOption = nullptr, *alignCenterOption = nullptr, *alignRightOption = nullptr;
+  QTextEdit* creditsEdit = nullptr;
+  QPushButton *creditsFontButton = nullptr, *creditsBackgroundButton = nullptr;
+  QLabel *creditsBackgroundLabel = nullptr, *creditsBackgroundSwatch = nullptr, *creditsNoteLabel = nullptr;
+  QPushButton* saveButton = nullptr;
+  QTimer* previewTimer = nullptr;
   bool DesignerLoading = false;
 
   // Text menu.
   void ReloadMenu();
   void SetSel(int16_t index);
-  void unloadM();
+  void UnloadMenu();
   void CenterMenu();
   void UnCenterMenu();
   void MoveAllLeftSlightly();
@@ -180,8 +180,8 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
 
   // Image menu.
   void SetImageMenu();
-  void setOSSel(int16_t item);
-  void SetO();
+  void HoverImageMenuItem(int16_t item);
+  void ApplyMenuKind();
   void LoadAnImageMenu();
   // A picker: item 1 to 8, its normal or its hover picture.
   void PickImageMenuPicture(int item, bool hover);
@@ -192,7 +192,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   TwipSize ImageMenuPreview() const { return preview_; }
 
   // Credits page.
-  void SetOptio();
+  void ApplyCreditsAlignment();
   void SetCreditsFont();
   void SetCreditsBackground();
   void CreditsTextChanged();

@@ -26,16 +26,16 @@ Text PathBytes(const QString& path) { return QFile::encodeName(path).toStdString
 
 void MenuDesignerWindow::ShowBackground() {
   QPixmap pm = PictureOf(Project().MenuBackground);
-  Image1->setPixmap(pm);
-  im->setPixmap(pm);
+  backgroundPreview->setPixmap(pm);
+  canvasBackground->setPixmap(pm);
 }
 
 void MenuDesignerWindow::RefreshBackgrounds() {
-  bglist->clear();
+  backgroundList->clear();
   QDir folder(ToQtPath(JoinPath(ResPath(), "uimages")));
   const QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
   for (const QString& name : names)
-    if (IsPictureFile(PathBytes(name))) bglist->addItem(name);
+    if (IsPictureFile(PathBytes(name))) backgroundList->addItem(name);
 }
 
 void MenuDesignerWindow::ChooseBackground(const QString& name) {

@@ -24,7 +24,7 @@ void ReopenMenuDesigner(EditorMainWindow& main) {
   DoEvents();
   if (QMdiSubWindow* sub = main.Windows().Instance(EditorWindowId::MenuDesigner))
     if (auto* designer = qobject_cast<MenuDesignerWindow*>(sub->widget()))
-      designer->STab->setCurrentIndex(1);
+      designer->tabs->setCurrentIndex(1);
 }
 
 void RegisterMenuDesigner(EditorWindows& windows, EditorMainWindow& main, MenuDesignerSetup setup) {

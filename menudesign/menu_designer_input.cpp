@@ -34,7 +34,7 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonPress) {
       handled = true;
-      QWidget* drag = role == kMenuBox ? pbox : w;
+      QWidget* drag = role == kMenuBox ? menuBox : w;
       bool left = me->button() == Qt::LeftButton;
       if (role == kMenuBox && !left) PopupMenuAt(global);
       else if (role == kImage && me->button() == Qt::RightButton) RemoveImage(index);
@@ -47,10 +47,10 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseMove) {
       if (dragging_) {
-        dragging_->move(imbox->mapFromGlobal(global) - grab_);
+        dragging_->move(canvas->mapFromGlobal(global) - grab_);
         moved_ = true;
         handled = true;
-      } else if (role == kMenuBox && w != pbox) {
+      } else if (role == kMenuBox && w != menuBox) {
         SetSel(index);
       }
       return;
@@ -62,7 +62,7 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
       QWidget* dragged = dragging_;
       dragging_ = nullptr;
       MoveTwips(dragged, PixelsToTwipsX(dragged->x()), PixelsToTwipsY(dragged->y()));
-      if (dragged == pbox) MenuBoxMoved();
+      if (dragged == menuBox) MenuBoxMoved();
       else if (role == kHandle) LabelMoved(index);
       else if (role == kImage) ImageMoved(index);
     } else if (role == kLabel) {

@@ -37,16 +37,16 @@ void SetDesignPosition(Text& dataField, const ProjectModel& p, double left, doub
 void MenuDesignerWindow::ShowLabel(int16_t n) {
   const MenuLabelControl* src = Project().MenuDesigner.Label(n);
   if (!src) return;
-  QLabel*& label = l[n];
-  QFrame*& handle = mbox[n];
+  QLabel*& label = labels[n];
+  QFrame*& handle = labelHandles[n];
   if (!label) {
-    label = new QLabel(imbox);
+    label = new QLabel(canvas);
     label->setObjectName(QStringLiteral("l"));
     label->setTextFormat(Qt::PlainText);
     label->setProperty(kRole, kLabel);
     label->setProperty(kIndex, static_cast<int>(n));
     label->installEventFilter(this);
-    handle = new QFrame(imbox);
+    handle = new QFrame(canvas);
     handle->setObjectName(QStringLiteral("mbox"));
     handle->setFrameShape(QFrame::Box);
     SetBackColour(handle, kSystemButtonFace);
@@ -77,9 +77,9 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
 void MenuDesignerWindow::ShowImage(int16_t n) {
   const MenuImage* img = Project().MenuDesigner.Image(n);
   if (!img) return;
-  QLabel*& box = zim[n];
+  QLabel*& box = freeImages[n];
   if (!box) {
-    box = new QLabel(imbox);
+    box = new QLabel(canvas);
     box->setObjectName(QStringLiteral("zim"));
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setProperty(kRole, kImage);
@@ -121,13 +121,13 @@ void MenuDesignerWindow::KillLabel(int16_t n) {
   ProjectModel& p = Project();
   p.MenuDesigner.KillLabel(p.MenuLabelTable, n);
   // The label's own click may be what opened the editor that deletes it.
-  for (QWidget* w : {static_cast<QWidget*>(l[n]), static_cast<QWidget*>(mbox[n])})
+  for (QWidget* w : {static_cast<QWidget*>(labels[n]), static_cast<QWidget*>(labelHandles[n])})
     if (w) {
       w->hide();
       w->deleteLater();
     }
-  l.erase(n);
-  mbox.erase(n);
+  labels.erase(n);
+  labelHandles.erase(n);
 }
 
 void MenuDesignerWindow::OpenLabelEditor(int16_t n) {
@@ -169,20 +169,20 @@ void MenuDesignerWindow::RemoveImage(int16_t n) {
     return;
   img->Tag.clear();
   img->Visible = false;
-  if (QLabel* box = zim[n]) box->hide();
+  if (QLabel* box = freeImages[n]) box->hide();
   SaveCall();
 }
 
 void MenuDesignerWindow::LabelMoved(int16_t n) {
   ProjectModel& p = Project();
   MenuLabelControl* label = p.MenuDesigner.Label(n);
-  QFrame* handle = mbox[n];
+  QFrame* handle = labelHandles[n];
   if (!label || !handle) return;
   DoEvents();
   TwipRect h = Twips(handle);
   label->HandleLeft = label->Left = static_cast<float>(h.Left);
   label->HandleTop = label->Top = static_cast<float>(h.Top);
-  MoveTwips(l[n], h.Left, h.Top);
+  MoveTwips(labels[n], h.Left, h.Top);
   MenuLabel& record = p.MenuLabelTable[n];
   record.Left = ToInt32(h.Left);
   record.Top = ToInt32(h.Top);
@@ -194,7 +194,7 @@ void MenuDesignerWindow::LabelMoved(int16_t n) {
 void MenuDesignerWindow::ImageMoved(int16_t n) {
   ProjectModel& p = Project();
   MenuImage* img = p.MenuDesigner.Image(n);
-  QLabel* box = zim[n];
+  QLabel* box = freeImages[n];
   if (!img || !box) return;
   TwipRect r = Twips(box);
   img->Left = static_cast<float>(r.Left);
@@ -207,7 +207,7 @@ void MenuDesignerWindow::ImageMoved(int16_t n) {
 
 void MenuDesignerWindow::MenuBoxMoved() {
   ProjectModel& p = Project();
-  TwipRect r = Twips(pbox);
+  TwipRect r = Twips(menuBox);
   p.MenuBoxLeft = ToInt16(r.Left);
   p.MenuBoxTop = ToInt16(r.Top);
   SetMenuBorder();

@@ -17,7 +17,7 @@ const char* const kRole = "zelRole";
 const char* const kIndex = "zelIndex";
 enum Role { kNoRole, kMenuBox, kHandle, kImage, kLabel };
 
-// The outline shape `menuborder`: a rectangle drawn with a pen of whole pixels.
+// The outline shape `menuBorder`: a rectangle drawn with a pen of whole pixels.
 class Outline : public QWidget {
  public:
   explicit Outline(QWidget* parent) : QWidget(parent) {

@@ -27,17 +27,17 @@ void MenuDesignerWindow::ApplyItemFont(QLabel* item) {
 }
 
 QLabel* MenuDesignerWindow::MakeItem(const QString& caption) {
-  auto* item = new QLabel(caption, pbox);
+  auto* item = new QLabel(caption, menuBox);
   item->setObjectName(QStringLiteral("m"));
   item->setTextFormat(Qt::PlainText);
-  item->setFont(m[0]->font());
-  item->setPalette(m[0]->palette());
+  item->setFont(menuItems[0]->font());
+  item->setPalette(menuItems[0]->palette());
   item->setProperty(kRole, kMenuBox);
-  item->setProperty(kIndex, static_cast<int>(m.size()));
+  item->setProperty(kIndex, static_cast<int>(menuItems.size()));
   item->setMouseTracking(true);
   item->installEventFilter(this);
   item->show();
-  m.push_back(item);
+  menuItems.push_back(item);
   return item;
 }
 
@@ -45,7 +45,7 @@ void MenuDesignerWindow::ReloadMenu() {
   ProjectModel& s = Project();
   Guarded([&] {
     dynamics_->UnloadDynamics(*this);
-    for (int16_t slot = 1; slot <= 99; ++slot) {
+    for (int16_t slot = 1; slot <= s.DynamicTable.Size; ++slot) {
       const Text& d = s.DynamicTable[slot];
       if (!Trim(d).empty() && LowerTrim(ColonField(d, 1)) == "menudynamic")
         dynamics_->LoadVDynamic(*this, slot);
@@ -56,23 +56,23 @@ void MenuDesignerWindow::ReloadMenu() {
     LoadAnImageMenu();
     return;
   }
-  p2box->hide();
-  pbox->show();
+  imageMenuBox->hide();
+  menuBox->show();
   CorrectMenuFont(s);
-  SetBackColour(pbox, s.MenuBackColor);
-  ApplyItemFont(m[0]);
-  unloadM();
+  SetBackColour(menuBox, s.MenuBackColor);
+  ApplyItemFont(menuItems[0]);
+  UnloadMenu();
   // Laid out as the game's main menu lays out its box, so every caption
   // shows whole here exactly when it does there.
   QStringList captions;
   for (const Text& caption : TextMenuCaptions(s)) captions << ToQt(caption);
-  const MenuBoxLayout box = LayOutMenuEntries(captions, m[0]->font(), s.MenuCenter);
+  const MenuBoxLayout box = LayOutMenuEntries(captions, menuItems[0]->font(), s.MenuCenter);
   for (size_t i = 0; i < box.Entries.size(); ++i) {
     const MenuEntryPlace& at = box.Entries[i];
     SetTwips(MakeItem(captions[static_cast<qsizetype>(i)]), {at.Left, at.Top, at.Width, at.Height});
   }
-  MoveTwips(pbox, s.MenuBoxLeft, s.MenuBoxTop);
-  ResizeTwips(pbox, box.Width, box.Height);
+  MoveTwips(menuBox, s.MenuBoxLeft, s.MenuBoxTop);
+  ResizeTwips(menuBox, box.Width, box.Height);
   SetSel(99);
   SetSel(1);
   SetMenuBorder();
@@ -81,9 +81,9 @@ void MenuDesignerWindow::ReloadMenu() {
 
 void MenuDesignerWindow::SetSel(int16_t index) {
   if (!highlight_.Select(index)) return;
-  TwipRect box = Twips(pbox);
-  TwipRect bar = Twips(lsel);
-  QLabel* item = index >= 1 && index < static_cast<int>(m.size()) ? m[index] : nullptr;
+  TwipRect box = Twips(menuBox);
+  TwipRect bar = Twips(selectionBar);
+  QLabel* item = index >= 1 && index < static_cast<int>(menuItems.size()) ? menuItems[index] : nullptr;
   if (item) {
     TwipRect r = Twips(item);
     bar.Top = r.Top;
@@ -91,35 +91,35 @@ void MenuDesignerWindow::SetSel(int16_t index) {
   }
   bar.Left = 0;
   bar.Width = box.Width;
-  SetTwips(lsel, bar);
-  lsel->lower();
-  lsel->show();
+  SetTwips(selectionBar, bar);
+  selectionBar->lower();
+  selectionBar->show();
   if (index == 99) return;
   const ProjectModel& s = Project();
-  for (size_t i = 1; i < m.size(); ++i)
-    SetForeColour(m[i], static_cast<int>(i) == index ? s.MenuSelForeColor : s.MenuForeColor);
+  for (size_t i = 1; i < menuItems.size(); ++i)
+    SetForeColour(menuItems[i], static_cast<int>(i) == index ? s.MenuSelForeColor : s.MenuForeColor);
 }
 
-void MenuDesignerWindow::unloadM() {
-  for (size_t i = 1; i < m.size(); ++i) delete m[i];
-  m.resize(1);
+void MenuDesignerWindow::UnloadMenu() {
+  for (size_t i = 1; i < menuItems.size(); ++i) delete menuItems[i];
+  menuItems.resize(1);
 }
 
 void MenuDesignerWindow::CenterMenu() {
-  double w = Twips(pbox).Width;
-  for (size_t i = 1; i < m.size(); ++i) SetTwipLeft(m[i], MenuEntryLeft(w, Twips(m[i]).Width, true));
+  double w = Twips(menuBox).Width;
+  for (size_t i = 1; i < menuItems.size(); ++i) SetTwipLeft(menuItems[i], MenuEntryLeft(w, Twips(menuItems[i]).Width, true));
 }
 
 void MenuDesignerWindow::UnCenterMenu() {
-  for (size_t i = 1; i < m.size(); ++i) SetTwipLeft(m[i], kMenuTemplateLeft);
+  for (size_t i = 1; i < menuItems.size(); ++i) SetTwipLeft(menuItems[i], kMenuTemplateLeft);
 }
 
 void MenuDesignerWindow::MoveAllLeftSlightly() {
-  for (size_t i = 1; i < m.size(); ++i) SetTwipLeft(m[i], Twips(m[i]).Left + 120);
+  for (size_t i = 1; i < menuItems.size(); ++i) SetTwipLeft(menuItems[i], Twips(menuItems[i]).Left + 120);
 }
 
 void MenuDesignerWindow::SetForeColor() {
-  for (size_t i = 1; i < m.size(); ++i) SetForeColour(m[i], Project().MenuForeColor);
+  for (size_t i = 1; i < menuItems.size(); ++i) SetForeColour(menuItems[i], Project().MenuForeColor);
 }
 
 void MenuDesignerWindow::ToggleMenuCenter() {
@@ -142,13 +142,13 @@ void MenuDesignerWindow::ChangeForeColor() {
 void MenuDesignerWindow::ChangeBackColor() {
   ProjectModel& s = Project();
   s.MenuBackColor = ChooseColour(s.MenuBackColor).value_or(s.MenuBackColor);
-  SetBackColour(pbox, s.MenuBackColor);
+  SetBackColour(menuBox, s.MenuBackColor);
 }
 
 void MenuDesignerWindow::ChangeSELBackColor() {
   ProjectModel& s = Project();
   s.MenuSelBackColor = ChooseColour(s.MenuSelBackColor).value_or(s.MenuSelBackColor);
-  SetBackColour(lsel, s.MenuSelBackColor);
+  SetBackColour(selectionBar, s.MenuSelBackColor);
 }
 
 void MenuDesignerWindow::ChangeSELForeColor() {
@@ -166,15 +166,15 @@ void MenuDesignerWindow::ChangeFont() {
 void MenuDesignerWindow::SetMenuBorder() {
   ProjectModel& s = Project();
   if (!s.MenuBorder) return;
-  menuborder->show();
-  auto* outline = static_cast<Outline*>(menuborder);
+  menuBorder->show();
+  auto* outline = static_cast<Outline*>(menuBorder);
   outline->Width = BorderWidthForOutline(s);
   outline->Colour = s.MenuBorderColor;
-  TwipRect box = Twips(pbox);
+  TwipRect box = Twips(menuBox);
   MenuOutline o = OutlineAround(box.Left, box.Top, box.Width, box.Height, outline->Width);
-  SetTwips(menuborder, {o.Left, o.Top, o.Width, o.Height});
+  SetTwips(menuBorder, {o.Left, o.Top, o.Width, o.Height});
   Restack();
-  menuborder->update();
+  menuBorder->update();
 }
 
 void MenuDesignerWindow::SetMenuBorderWidth() {
@@ -194,25 +194,25 @@ void MenuDesignerWindow::SetMenuBorderColor() {
   SetMenuBorder();
 }
 
-void MenuDesignerWindow::ShowMenuBorderOutline(bool visible) { menuborder->setVisible(visible); }
+void MenuDesignerWindow::ShowMenuBorderOutline(bool visible) { menuBorder->setVisible(visible); }
 
 void MenuDesignerWindow::QuantumLock(int16_t slot) { dynamics_->QuantumLock(*this, slot); }
 void MenuDesignerWindow::DelDynamic(int16_t slot) { dynamics_->DelDynamic(*this, slot); }
 
 void MenuDesignerWindow::RenameItem(int index) {
   std::optional<QString> answer = boxes_->Input(QStringLiteral("Change specific name"),
-                                                QStringLiteral("Edit"), ll[index]->text(), this);
+                                                QStringLiteral("Edit"), itemLabels[index]->text(), this);
   if (!answer) return;
-  if (zel::RenameItem(Project(), names_, index, FromQt(*answer))) ll[index]->setText(ToQt(names_[index]));
+  if (zel::RenameItem(Project(), names_, index, FromQt(*answer))) itemLabels[index]->setText(ToQt(names_[index]));
 }
 
 void MenuDesignerWindow::OptionClicked(int index) {
   if (DesignerLoading) return;
   ProjectModel& s = Project();
-  s.MenuWebsite = c[0]->isChecked();
-  s.MenuHighScores = c[1]->isChecked();
-  s.MenuHelp = c[2]->isChecked();
-  s.MenuCredits = c[3]->isChecked();
+  s.MenuWebsite = optionChecks[0]->isChecked();
+  s.MenuHighScores = optionChecks[1]->isChecked();
+  s.MenuHelp = optionChecks[2]->isChecked();
+  s.MenuCredits = optionChecks[3]->isChecked();
 }
 
 void MenuDesignerWindow::PopupMenuAt(const QPoint& global) {

@@ -6,10 +6,10 @@
 namespace zel {
 
 DynamicPlacement& MenuDesignerPlacement::On(MenuDesignerWindow& designer) {
-  if (!placement_ || !canvas_ || canvas_ != designer.imbox) {
-    canvas_ = designer.imbox;
+  if (!placement_ || !canvas_ || canvas_ != designer.canvas) {
+    canvas_ = designer.canvas;
     DynamicPlacementSetup p;
-    p.Mockup = designer.imbox;
+    p.Mockup = designer.canvas;
     p.Prefix = "menu";
     TwipSize screen = designer.Screen().ScreenTwips();
     p.ScreenWidth = screen.Width;

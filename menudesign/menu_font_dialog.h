@@ -18,10 +18,10 @@ class MenuFontDialog : public QDialog {
  public:
   explicit MenuFontDialog(MenuDesignerWindow& designer, QWidget* parent = nullptr);
 
-  QListWidget *List1 = nullptr, *List2 = nullptr;  // faces, sizes
-  QCheckBox *Check1 = nullptr, *Check2 = nullptr;  // Bold, Italic
-  QLabel *l = nullptr, *Label2 = nullptr;          // sample, note
-  QPushButton *Command1 = nullptr, *Command2 = nullptr;  // Save, Cancel
+  QListWidget *faceList = nullptr, *sizeList = nullptr;  // faces, sizes
+  QCheckBox *boldCheck = nullptr, *italicCheck = nullptr;  // Bold, Italic
+  QLabel *sampleLabel = nullptr, *noteLabel = nullptr;          // sample, note
+  QPushButton *saveButton = nullptr, *cancelButton = nullptr;  // Save, Cancel
 
   void SetStuff();
   void Save();

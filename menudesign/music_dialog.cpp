@@ -60,52 +60,52 @@ MusicDialog::MusicDialog(EditorSession& session, MusicDialogSetup setup, QWidget
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  SSTab1 = new QTabWidget(this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  layout->addWidget(SSTab1);
+  tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("SSTab1"));
+  layout->addWidget(tabs);
   auto* music = new QWidget;
-  SSTab1->addTab(music, QStringLiteral("Music"));
-  SSTab1->addTab(new QWidget, QStringLiteral("Sounds"));
+  tabs->addTab(music, QStringLiteral("Music"));
+  tabs->addTab(new QWidget, QStringLiteral("Sounds"));
 
-  Label1 = Heading(music, "Label1", "MENU MUSIC TRACK", 240);
-  Label2 = Make<QLabel>(music, "Label2", QString(), {240, 540, 3600, 285});
-  Command1 = Make<QPushButton>(music, "Command1", QStringLiteral("Browse..."), {3960, 495, 1095, 375});
-  Command4 = Make<QPushButton>(music, "Command4", QStringLiteral("Remove"), {5160, 495, 1095, 375});
+  menuTrackHeading = Heading(music, "Label1", "MENU MUSIC TRACK", 240);
+  menuTrackLabel = Make<QLabel>(music, "Label2", QString(), {240, 540, 3600, 285});
+  menuBrowseButton = Make<QPushButton>(music, "Command1", QStringLiteral("Browse..."), {3960, 495, 1095, 375});
+  menuRemoveButton = Make<QPushButton>(music, "Command4", QStringLiteral("Remove"), {5160, 495, 1095, 375});
   auto* line1 = new QFrame(music);
   line1->setObjectName(QStringLiteral("Line1"));
   line1->setFrameShape(QFrame::HLine);
   SetTwips(line1, {240, 1035, 6015, 15});
-  Label5 = Heading(music, "Label5", "CREDITS SCREEN MUSIC TRACK", 1200);
-  Label6 = Make<QLabel>(music, "Label6", QString(), {240, 1500, 3600, 285});
-  Command6 = Make<QPushButton>(music, "Command6", QStringLiteral("Browse..."), {3960, 1455, 1095, 375});
-  Command5 = Make<QPushButton>(music, "Command5", QStringLiteral("Remove"), {5160, 1455, 1095, 375});
+  creditsTrackHeading = Heading(music, "Label5", "CREDITS SCREEN MUSIC TRACK", 1200);
+  creditsTrackLabel = Make<QLabel>(music, "Label6", QString(), {240, 1500, 3600, 285});
+  creditsBrowseButton = Make<QPushButton>(music, "Command6", QStringLiteral("Browse..."), {3960, 1455, 1095, 375});
+  creditsRemoveButton = Make<QPushButton>(music, "Command5", QStringLiteral("Remove"), {5160, 1455, 1095, 375});
   auto* line2 = new QFrame(music);
   line2->setObjectName(QStringLiteral("Line2"));
   line2->setFrameShape(QFrame::HLine);
   SetTwips(line2, {240, 1995, 6015, 15});
-  Label3 = Heading(music, "Label3", "MAIN GAME TRACK LIST", 2160);
-  List1 = new QListWidget(music);
-  List1->setObjectName(QStringLiteral("List1"));
-  SetTwips(List1, {240, 2460, 4695, 2535});
-  Command2 = Make<QPushButton>(music, "Command2", QStringLiteral("Add..."), {5160, 2460, 1095, 375});
-  Label4 = Make<QLabel>(music, "Label4", QStringLiteral("To remove items, use the delete key."),
+  gameTracksHeading = Heading(music, "Label3", "MAIN GAME TRACK LIST", 2160);
+  gameTrackList = new QListWidget(music);
+  gameTrackList->setObjectName(QStringLiteral("List1"));
+  SetTwips(gameTrackList, {240, 2460, 4695, 2535});
+  addGameTrackButton = Make<QPushButton>(music, "Command2", QStringLiteral("Add..."), {5160, 2460, 1095, 375});
+  removeHintLabel = Make<QLabel>(music, "Label4", QStringLiteral("To remove items, use the delete key."),
                         {240, 5070, 4695, 255});
-  Command3 = Make<QPushButton>(music, "Command3", QStringLiteral("Ok"), {5160, 4620, 1095, 375});
-  for (QLabel* l : {Label2, Label6}) {
+  okButton = Make<QPushButton>(music, "Command3", QStringLiteral("Ok"), {5160, 4620, 1095, 375});
+  for (QLabel* l : {menuTrackLabel, creditsTrackLabel}) {
     l->setTextFormat(Qt::PlainText);
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
   }
-  List1->installEventFilter(this);
+  gameTrackList->installEventFilter(this);
   setMinimumSize(TwipsToPixelsX(6600), TwipsToPixelsY(6000));
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Guarded([this] { PickTrack(Track::Menu); }); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Guarded([this] { PickTrack(Track::Credits); }); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveTrack(Track::Menu); }); });
-  connect(Command5, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveTrack(Track::Credits); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { AddGameTrack(); }); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
-  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { Listen(Track::Game); }); });
+  connect(menuBrowseButton, &QPushButton::clicked, this, [this] { Guarded([this] { PickTrack(Track::Menu); }); });
+  connect(creditsBrowseButton, &QPushButton::clicked, this, [this] { Guarded([this] { PickTrack(Track::Credits); }); });
+  connect(menuRemoveButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveTrack(Track::Menu); }); });
+  connect(creditsRemoveButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveTrack(Track::Credits); }); });
+  connect(addGameTrackButton, &QPushButton::clicked, this, [this] { Guarded([this] { AddGameTrack(); }); });
+  connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
+  connect(gameTrackList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { Listen(Track::Game); }); });
   Guarded([this] { Fill(); });
 }
 
@@ -115,11 +115,11 @@ MusicDialog::~MusicDialog() {
 
 void MusicDialog::Fill() {
   const ProjectModel& s = session_.Project;
-  ShowTrack(Label2, s.MenuMusicTrack);
-  ShowTrack(Label6, s.CreditsMusicTrack);
+  ShowTrack(menuTrackLabel, s.MenuMusicTrack);
+  ShowTrack(creditsTrackLabel, s.CreditsMusicTrack);
   // Every stored track, however many: a removal rewrites the list from it.
-  List1->clear();
-  for (const Text& t : GameTrackList(s.GameMusicTracks)) List1->addItem(ToQt(t));
+  gameTrackList->clear();
+  for (const Text& t : GameTrackList(s.GameMusicTracks)) gameTrackList->addItem(ToQt(t));
 }
 
 void MusicDialog::ShowTrack(QLabel* label, const Text& title) {
@@ -175,7 +175,7 @@ void MusicDialog::PickTrack(Track which) {
   ProjectModel& s = session_.Project;
   Text& track = which == Track::Menu ? s.MenuMusicTrack : s.CreditsMusicTrack;
   track = *title;
-  ShowTrack(which == Track::Menu ? Label2 : Label6, track);
+  ShowTrack(which == Track::Menu ? menuTrackLabel : creditsTrackLabel, track);
   SaveCall();
   Play(which, track);
 }
@@ -183,19 +183,19 @@ void MusicDialog::PickTrack(Track which) {
 void MusicDialog::RemoveTrack(Track which) {
   ProjectModel& s = session_.Project;
   (which == Track::Menu ? s.MenuMusicTrack : s.CreditsMusicTrack).clear();
-  ShowTrack(which == Track::Menu ? Label2 : Label6, {});
+  ShowTrack(which == Track::Menu ? menuTrackLabel : creditsTrackLabel, {});
   if (playing_ == which) Stop();
 }
 
 void MusicDialog::AddGameTrack() {
-  if (!CanAddGameTrack(static_cast<size_t>(List1->count()))) {
+  if (!CanAddGameTrack(static_cast<size_t>(gameTrackList->count()))) {
     boxes_->Inform(QString::fromLatin1(kNoMoreTracks), QString::fromLatin1(kNoMoreTracksTitle),
                    MsgIcon::Information, this);
     return;
   }
   std::optional<Text> title = TakeTrack(true);
   if (!title) return;
-  List1->addItem(ToQt(*title));
+  gameTrackList->addItem(ToQt(*title));
   ProjectModel& s = session_.Project;
   s.GameMusicTracks = TracksAfterAdd(s.GameMusicTracks, *title);
   SaveCall();
@@ -203,12 +203,12 @@ void MusicDialog::AddGameTrack() {
 }
 
 void MusicDialog::RemoveGameTrack() {
-  QListWidgetItem* item = List1->currentItem();
+  QListWidgetItem* item = gameTrackList->currentItem();
   if (!item || !item->isSelected() || Trim(FromQt(item->text())).empty()) return;
-  delete List1->takeItem(List1->row(item));
+  delete gameTrackList->takeItem(gameTrackList->row(item));
   if (playing_ == Track::Game) Stop();
   std::vector<Text> items;
-  for (int i = 0; i < List1->count(); ++i) items.push_back(FromQt(List1->item(i)->text()));
+  for (int i = 0; i < gameTrackList->count(); ++i) items.push_back(FromQt(gameTrackList->item(i)->text()));
   session_.Project.GameMusicTracks = TracksAfterRemove(items);
   SaveCall();
 }
@@ -218,7 +218,7 @@ void MusicDialog::Listen(Track which) {
   Text title;
   if (which == Track::Menu) title = s.MenuMusicTrack;
   else if (which == Track::Credits) title = s.CreditsMusicTrack;
-  else if (QListWidgetItem* item = List1->currentItem()) title = FromQt(item->text());
+  else if (QListWidgetItem* item = gameTrackList->currentItem()) title = FromQt(item->text());
   if (Trim(title).empty()) return;
   Play(which, Trim(title));
 }
@@ -232,13 +232,13 @@ void MusicDialog::Ok() {
 bool MusicDialog::eventFilter(QObject* watched, QEvent* event) {
   bool handled = false;
   Guarded([&] {
-    if (watched == List1 && event->type() == QEvent::KeyPress &&
+    if (watched == gameTrackList && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
       RemoveGameTrack();
       handled = true;
-    } else if ((watched == Label2 || watched == Label6) && event->type() == QEvent::MouseButtonRelease &&
+    } else if ((watched == menuTrackLabel || watched == creditsTrackLabel) && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      Listen(watched == Label2 ? Track::Menu : Track::Credits);
+      Listen(watched == menuTrackLabel ? Track::Menu : Track::Credits);
       handled = true;
     }
   });

@@ -39,12 +39,12 @@ class MusicDialog : public QWidget {
   explicit MusicDialog(EditorSession& session, MusicDialogSetup setup = {}, QWidget* parent = nullptr);
   ~MusicDialog() override;
 
-  QTabWidget* SSTab1 = nullptr;
-  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-         *Label6 = nullptr;
-  QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-              *Command5 = nullptr, *Command6 = nullptr;
-  QListWidget* List1 = nullptr;
+  QTabWidget* tabs = nullptr;
+  QLabel *menuTrackHeading = nullptr, *menuTrackLabel = nullptr, *gameTracksHeading = nullptr, *removeHintLabel = nullptr, *creditsTrackHeading = nullptr,
+         *creditsTrackLabel = nullptr;
+  QPushButton *menuBrowseButton = nullptr, *addGameTrackButton = nullptr, *okButton = nullptr, *menuRemoveButton = nullptr,
+              *creditsRemoveButton = nullptr, *creditsBrowseButton = nullptr;
+  QListWidget* gameTrackList = nullptr;
 
   enum class Track { None, Menu, Game, Credits };
   void PickTrack(Track which);    // "Browse..."

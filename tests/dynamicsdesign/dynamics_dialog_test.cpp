@@ -82,50 +82,50 @@ class DynamicsDialogTest : public ::testing::Test {
 };
 
 TEST_F(DynamicsDialogTest, OpensWithSixTabsAndRunningPreviews) {
-  ASSERT_EQ(dialog->Tabs->count(), 6);
+  ASSERT_EQ(dialog->tabs->count(), 6);
   const char* tabs[] = {"Boxes", "Image", "Text", "Flashing", "Shifters", "Textflow"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog->Tabs->tabText(i), QString::fromLatin1(tabs[i]));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog->tabs->tabText(i), QString::fromLatin1(tabs[i]));
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Dynamics"));
-  EXPECT_EQ(dialog->TextBox->text(), QStringLiteral("enter text"));
-  EXPECT_EQ(dialog->FlowTextBox->maxLength(), 85);
-  EXPECT_TRUE(dialog->BoxesTimer->isActive());
-  EXPECT_EQ(dialog->BoxesTimer->interval(), 500);
-  EXPECT_TRUE(dialog->ShapeTimer->isActive());
-  EXPECT_TRUE(dialog->ShifterTimer->isActive());
-  EXPECT_EQ(dialog->ShifterTimer->interval(), 100);
-  EXPECT_FALSE(dialog->FlowTimer->isActive());
-  EXPECT_FALSE(dialog->EnableMovements->isChecked());
-  EXPECT_TRUE(dialog->Horizontal->isChecked());
+  EXPECT_EQ(dialog->textEdit->text(), QStringLiteral("enter text"));
+  EXPECT_EQ(dialog->flowTextEdit->maxLength(), 85);
+  EXPECT_TRUE(dialog->boxesTimer->isActive());
+  EXPECT_EQ(dialog->boxesTimer->interval(), 500);
+  EXPECT_TRUE(dialog->shapeTimer->isActive());
+  EXPECT_TRUE(dialog->shifterTimer->isActive());
+  EXPECT_EQ(dialog->shifterTimer->interval(), 100);
+  EXPECT_FALSE(dialog->flowTimer->isActive());
+  EXPECT_FALSE(dialog->enableMovementsCheck->isChecked());
+  EXPECT_TRUE(dialog->horizontalOption->isChecked());
 }
 
 TEST_F(DynamicsDialogTest, EachTimerTickChangesItsPreview) {
   DynamicsDialogModel& m = dialog->Model();
-  Tick(dialog->BoxesTimer);
+  Tick(dialog->boxesTimer);
   EXPECT_EQ(m.BoxColours[0], 16711700);
   EXPECT_EQ(m.BoxColours[4], 16711680);
-  Tick(dialog->ShapeTimer);
+  Tick(dialog->shapeTimer);
   EXPECT_FALSE(m.ShapeVisible);
-  Tick(dialog->ShifterTimer);
+  Tick(dialog->shifterTimer);
   EXPECT_EQ(std::count(m.Grid.Cells.begin(), m.Grid.Cells.end(), kShifterCellGrey), 0);
 
-  dialog->Tabs->setCurrentIndex(5);
+  dialog->tabs->setCurrentIndex(5);
   ASSERT_EQ(m.FlowChars.size(), 12u);
-  EXPECT_FALSE(dialog->FlowTimer->isActive());  // no speed yet
+  EXPECT_FALSE(dialog->flowTimer->isActive());  // no speed yet
   Click(DialogStep::FlowSpeed, false);
-  EXPECT_TRUE(dialog->FlowTimer->isActive());
-  EXPECT_EQ(dialog->FlowTimer->interval(), 1000);
+  EXPECT_TRUE(dialog->flowTimer->isActive());
+  EXPECT_EQ(dialog->flowTimer->interval(), 1000);
   const int32_t first = m.FlowChars[0].Colour;
-  Tick(dialog->FlowTimer);
+  Tick(dialog->flowTimer);
   EXPECT_EQ(m.FlowChars.back().Colour, first);
-  dialog->Tabs->setCurrentIndex(0);
-  EXPECT_TRUE(dialog->FlowTimer->isActive());  // another tab leaves it running
+  dialog->tabs->setCurrentIndex(0);
+  EXPECT_TRUE(dialog->flowTimer->isActive());  // another tab leaves it running
 }
 
 TEST_F(DynamicsDialogTest, StepButtonsStopAtTheirLimits) {
   DynamicsDialogModel& m = dialog->Model();
   for (int i = 0; i < 60; ++i) Click(DialogStep::BoxesSpeed, false);
   EXPECT_EQ(m.BoxInterval, 10100);
-  EXPECT_EQ(dialog->BoxesTimer->interval(), 10100);
+  EXPECT_EQ(dialog->boxesTimer->interval(), 10100);
   for (int i = 0; i < 60; ++i) Click(DialogStep::BoxesSpeed, true);
   EXPECT_EQ(m.BoxInterval, 100);
   for (int i = 0; i < 8; ++i) Click(DialogStep::ShapeKind, true);
@@ -136,57 +136,57 @@ TEST_F(DynamicsDialogTest, StepButtonsStopAtTheirLimits) {
   EXPECT_EQ(m.Shape.Height, 1095);
   EXPECT_EQ(m.Shape.Width, 1095);
   Click(DialogStep::ShifterSpeed, true);
-  EXPECT_EQ(dialog->ShifterTimer->interval(), 100);
+  EXPECT_EQ(dialog->shifterTimer->interval(), 100);
   Click(DialogStep::ShifterSpeed, false);
-  EXPECT_EQ(dialog->ShifterTimer->interval(), 200);
+  EXPECT_EQ(dialog->shifterTimer->interval(), 200);
   Click(DialogStep::TextHeight, true);  // 975 is past 900 already
   EXPECT_EQ(m.TextHeight, 975);
   for (int i = 0; i < 10; ++i) Click(DialogStep::TextHeight, false);
   EXPECT_EQ(m.TextHeight, 135);
-  EXPECT_EQ(Twips(dialog->TextBox).Height, 135);
+  EXPECT_EQ(Twips(dialog->textEdit).Height, 135);
   Click(DialogStep::FlowSpeed, true);
   EXPECT_EQ(m.FlowInterval, 0);
 }
 
 TEST_F(DynamicsDialogTest, NinthBoxIsTheLast) {
-  for (int i = 0; i < 4; ++i) dialog->BoxesMore->click();
+  for (int i = 0; i < 4; ++i) dialog->boxesMoreButton->click();
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_TRUE(dialog->BoxesTimer->isActive());
-  dialog->BoxesMore->click();
+  EXPECT_TRUE(dialog->boxesTimer->isActive());
+  dialog->boxesMoreButton->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Max 9 boxes reached."));
   EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Information);
-  EXPECT_FALSE(dialog->BoxesTimer->isActive());
+  EXPECT_FALSE(dialog->boxesTimer->isActive());
   EXPECT_EQ(dialog->Model().Boxes.size(), 9u);
-  dialog->BoxesLess->click();
-  EXPECT_TRUE(dialog->BoxesTimer->isActive());
-  for (int i = 0; i < 5; ++i) dialog->BoxesLess->click();
+  dialog->boxesLessButton->click();
+  EXPECT_TRUE(dialog->boxesTimer->isActive());
+  for (int i = 0; i < 5; ++i) dialog->boxesLessButton->click();
   EXPECT_EQ(dialog->Model().Boxes.size(), 5u);
-  EXPECT_FALSE(dialog->BoxesTimer->isActive());
+  EXPECT_FALSE(dialog->boxesTimer->isActive());
 }
 
 TEST_F(DynamicsDialogTest, SwatchesStoreTheChoiceOrThePreset) {
   colours = {255, std::nullopt};
-  dialog->BoxColourSwatch->click();
+  dialog->boxColourSwatch->click();
   EXPECT_EQ(presets.back(), kSysButtonFace);
   EXPECT_EQ(dialog->Model().BoxColours[1], 275);
-  dialog->FirstColourSwatch->click();  // left without a choice
+  dialog->firstColourSwatch->click();  // left without a choice
   EXPECT_EQ(presets.back(), 16777215);
   EXPECT_EQ(dialog->Model().Colour1, 16777215);
-  dialog->AddButtons[DynamicsTab::Boxes]->click();
+  dialog->addButtons[DynamicsTab::Boxes]->click();
   EXPECT_EQ(dialog->Result(), "dynamic:boxes:3675:255:0:0:5:500:255");
 }
 
 TEST_F(DynamicsDialogTest, PictureIsCopiedIntoTheResourceFolder) {
   picks = {Picture(QStringLiteral("logo.PNG"), 30, 20)};
-  dialog->Tabs->setCurrentIndex(1);
+  dialog->tabs->setCurrentIndex(1);
   dialog->SelectImage();
   EXPECT_EQ(filters.at(0), QStringLiteral("Image Files (bmp, gif, jpg, png)"));
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("Res/uimages/logo.PNG"))));
   EXPECT_EQ(dialog->Model().ChosenImageName, "logo.PNG");
-  const TwipRect im = Twips(dialog->ImagePreview);
-  dialog->AddButtons[DynamicsTab::Image]->click();
+  const TwipRect im = Twips(dialog->imagePreview);
+  dialog->addButtons[DynamicsTab::Image]->click();
   EXPECT_EQ(dialog->Result(), "dynamic:image:" + NumberText(im.Width) + ":" + NumberText(im.Height) + ":0:0:logo.PNG");
   EXPECT_EQ(im.Width, 30 * TwipsPerPixelX());
 }
@@ -231,7 +231,7 @@ TEST_F(DynamicsDialogTest, PicturesCutShortAreRefused) {
   dialog->show();
   auto* select = dialog->findChild<QPushButton*>(QStringLiteral("SelectImage"));
   ASSERT_NE(select, nullptr);
-  dialog->Tabs->setCurrentWidget(dialog->findChild<QWidget*>(QStringLiteral("Image")));
+  dialog->tabs->setCurrentWidget(dialog->findChild<QWidget*>(QStringLiteral("Image")));
   ASSERT_TRUE(select->isVisible());
   for (const PictureSample& sample : PictureSamples()) {
     SCOPED_TRACE(sample.name);
@@ -280,21 +280,21 @@ TEST_F(DynamicsDialogTest, FontIsTakenOnlyWhenTheDialogSaid) {
   EXPECT_EQ(dialog->Model().FlowChars.size(), 12u);  // rebuilt
   dialog->ChangeFlowFont();
   EXPECT_EQ(alignments.back(), 2);  // the template's own alignment
-  dialog->AddButtons[DynamicsTab::Textflow]->click();
+  dialog->addButtons[DynamicsTab::Textflow]->click();
   EXPECT_EQ(ColonField(dialog->Result(), 7), "255");
   EXPECT_EQ(ColonField(dialog->Result(), 10), "Courier New");
   EXPECT_EQ(ColonField(dialog->Result(), 11), "20");
 }
 
 TEST_F(DynamicsDialogTest, TextTabWritesItsReplacementBack) {
-  dialog->TextBox->setText(QStringLiteral("a:b"));
-  dialog->AddButtons[DynamicsTab::Text]->click();
-  EXPECT_EQ(dialog->TextBox->text(), QStringLiteral("a-b"));
+  dialog->textEdit->setText(QStringLiteral("a:b"));
+  dialog->addButtons[DynamicsTab::Text]->click();
+  EXPECT_EQ(dialog->textEdit->text(), QStringLiteral("a-b"));
   EXPECT_EQ(ColonField(dialog->Result(), 7), "a-b");
 }
 
 TEST_F(DynamicsDialogTest, CancelAndCloseAnswerNothing) {
-  QTimer::singleShot(0, [&] { dialog->AddButtons[DynamicsTab::Flashing]->click(); });
+  QTimer::singleShot(0, [&] { dialog->addButtons[DynamicsTab::Flashing]->click(); });
   EXPECT_EQ(RunModal(*dialog), QDialog::Accepted);
   EXPECT_EQ(dialog->Result(), "dynamic:shape:135:135:0:0:500:3:14990991");
 
@@ -302,12 +302,12 @@ TEST_F(DynamicsDialogTest, CancelAndCloseAnswerNothing) {
     DynamicsDialog fresh(exchange, boxes, 0);
     QTimer::singleShot(0, [&] {
       if (close) fresh.close();
-      else fresh.CancelButton->click();
+      else fresh.cancelButton->click();
     });
     RunModal(fresh);
     EXPECT_EQ(fresh.Result(), "") << close;
-    EXPECT_FALSE(fresh.BoxesTimer->isActive());
-    EXPECT_FALSE(fresh.ShifterTimer->isActive());
+    EXPECT_FALSE(fresh.boxesTimer->isActive());
+    EXPECT_FALSE(fresh.shifterTimer->isActive());
   }
 }
 
@@ -319,9 +319,9 @@ TEST_F(DynamicsDialogTest, EveryTabWritesWholeTwips) {
     SCOPED_TRACE(tab);
     DynamicsDialog fresh(exchange, boxes, 0);
     QTimer::singleShot(0, [&] {
-      QTabBar* bar = fresh.Tabs->tabBar();
+      QTabBar* bar = fresh.tabs->tabBar();
       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-      QTest::mouseClick(fresh.AddButtons[static_cast<DynamicsTab>(tab)], Qt::LeftButton);
+      QTest::mouseClick(fresh.addButtons[static_cast<DynamicsTab>(tab)], Qt::LeftButton);
     });
     ASSERT_EQ(RunModal(fresh), QDialog::Accepted);
     const Text record = fresh.Result();
@@ -339,13 +339,13 @@ TEST_F(DynamicsDialogTest, GrabOfEveryTabShowsItsPreview) {
   std::filesystem::create_directories(dir);
   const char* names[] = {"boxes", "image", "text", "flashing", "shifters", "textflow"};
   for (int i = 0; i < 6; ++i) {
-    dialog->Tabs->setCurrentIndex(i);
+    dialog->tabs->setCurrentIndex(i);
     QImage shot = dialog->grab().toImage();
     const auto file = dir / ("dynamics_dialog_" + std::string(names[i]) + ".png");
     EXPECT_TRUE(shot.save(QString::fromStdString(file.string())));
     if (i == 0) {
       // The first box of the row in its opening blue.
-      QPoint inBox = dialog->Tabs->widget(0)->mapTo(dialog.get(), DynamicPixelArea({360, 780, 735, 255}).center());
+      QPoint inBox = dialog->tabs->widget(0)->mapTo(dialog.get(), DynamicPixelArea({360, 780, 735, 255}).center());
       EXPECT_EQ(shot.pixelColor(inBox), QColor(0, 0, 255));
     }
   }

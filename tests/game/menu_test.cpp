@@ -71,7 +71,7 @@ TEST(TextMenu, LayoutScalesBoxFontAndFreeLabels) {
   EXPECT_DOUBLE_EQ(Twips(menu.SelectionBar()).Top, 120 + h);
   EXPECT_EQ(entries[0]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 
-  menu.sToggleMenuCenter();
+  menu.ToggleMenuCenter();
   for (auto* e : entries) EXPECT_DOUBLE_EQ(Twips(e).Left, box.Width / 2 - Twips(e).Width / 2);
 
   // Border of width 0 becomes 1, drawn 15 twips outside the box.
@@ -529,10 +529,10 @@ class RecordingDynamics : public MenuDynamics {
     ++menu.MenuDynamicCount;
     calls.push_back("load " + NumberText(index));
   }
-  void lockPosition(MainMenuScreen&, std::string_view spec, int16_t index, std::string_view type) override {
+  void LockPosition(MainMenuScreen&, std::string_view spec, int16_t index, std::string_view type) override {
     calls.push_back("lock " + NumberText(index) + " " + Text(type) + " " + Text(spec));
   }
-  void ClearTFlows(MainMenuScreen& menu) override { calls.push_back(menu.MenuClosing ? "clear closing" : "clear"); }
+  void ClearTextFlows(MainMenuScreen& menu) override { calls.push_back(menu.MenuClosing ? "clear closing" : "clear"); }
 };
 
 TEST(MenuStartUp, SplashOutlivesTheTimerHandlerThatShowsTheMenu) {

@@ -137,8 +137,8 @@ class ImageMenuWindowTest : public ::testing::Test {
 TEST_F(ImageMenuWindowTest, OpensWithTheStackLaidOutAndThePanelShown) {
   EightPictures();
   MenuDesignerWindow& d = Open();
-  EXPECT_TRUE(d.o2->isChecked());
-  EXPECT_TRUE(d.Picture2->isVisible());
+  EXPECT_TRUE(d.imageMenuOption->isChecked());
+  EXPECT_TRUE(d.imageMenuPanel->isVisible());
   EXPECT_EQ(d.picker[0]->text(), "New Game");
   EXPECT_EQ(d.hoverPicker[7]->text(), "(sel)");
   EXPECT_EQ(d.images[0]->objectName(), "inewgame");
@@ -151,18 +151,18 @@ TEST_F(ImageMenuWindowTest, OpensWithTheStackLaidOutAndThePanelShown) {
   EXPECT_EQ(session.Project.RealMenuHeight, 330 * 7 + 300);
 
   // ">" lays out again at once; "<" from an empty spacing stores "-30".
-  d.Command23->click();
+  d.spacingMoreButton->click();
   EXPECT_EQ(session.Project.ImageMenuSpacing, "60");
   EXPECT_EQ(Twips(d.images[1]).Top, 960);
   session.Project.ImageMenuSpacing = "";
-  d.Command16->click();
+  d.spacingLessButton->click();
   EXPECT_EQ(session.Project.ImageMenuSpacing, "-30");
   EXPECT_EQ(Twips(d.images[1]).Top, 870);
 
   // Text menu: the panel goes, the setting follows.
-  d.o1->click();
+  d.textMenuOption->click();
   EXPECT_FALSE(session.Project.ImageMenuOn);
-  EXPECT_FALSE(d.Picture2->isVisible());
+  EXPECT_FALSE(d.imageMenuPanel->isVisible());
 }
 
 TEST_F(ImageMenuWindowTest, HoverKeepsItsPictureUntilAnotherItemIsHovered) {
@@ -174,7 +174,7 @@ TEST_F(ImageMenuWindowTest, HoverKeepsItsPictureUntilAnotherItemIsHovered) {
   EXPECT_EQ(d.images[2]->pixmap().size(), hover);
   // The hover picture keeps the normal picture's place and size.
   EXPECT_EQ(Twips(d.images[2]).Width, 600);
-  QTest::mouseMove(d.Picture2, QPoint(5, 5));
+  QTest::mouseMove(d.imageMenuPanel, QPoint(5, 5));
   EXPECT_EQ(d.images[2]->pixmap().size(), hover);
   QTest::mouseMove(d.images[2], QPoint(3, 3));
   EXPECT_EQ(d.images[2]->pixmap().size(), hover);
@@ -258,27 +258,27 @@ TEST_F(ImageMenuWindowTest, PickersStoreOnlyWhatTheyCouldTake) {
 TEST_F(ImageMenuWindowTest, CanvasBoxTakesThePreviewSizeAndDragsWithAnyButton) {
   EightPictures();
   MenuDesignerWindow& d = Open();
-  d.STab->setCurrentIndex(1);
-  EXPECT_TRUE(d.p2box->isVisible());
-  EXPECT_FALSE(d.pbox->isVisible());
-  EXPECT_EQ(d.Label1->text(), "Image menu. (Images not shown in this preview, see other tab)");
+  d.tabs->setCurrentIndex(1);
+  EXPECT_TRUE(d.imageMenuBox->isVisible());
+  EXPECT_FALSE(d.menuBox->isVisible());
+  EXPECT_EQ(d.imageMenuBoxLabel->text(), "Image menu. (Images not shown in this preview, see other tab)");
   TwipSize preview = d.ImageMenuPreview();
   // Never narrower than its caption can be read in.
-  EXPECT_EQ(Twips(d.p2box).Width, std::max<double>(preview.Width, 2400));
-  EXPECT_GE(Twips(d.p2box).Height, preview.Height);
+  EXPECT_EQ(Twips(d.imageMenuBox).Width, std::max<double>(preview.Width, 2400));
+  EXPECT_GE(Twips(d.imageMenuBox).Height, preview.Height);
 
   // A new layout leaves the canvas box as it is until the next rebuild.
-  const double shown = Twips(d.p2box).Height;
-  d.Command23->click();
+  const double shown = Twips(d.imageMenuBox).Height;
+  d.spacingMoreButton->click();
   EXPECT_NE(d.ImageMenuPreview().Height, preview.Height);
-  EXPECT_EQ(Twips(d.p2box).Height, shown);
+  EXPECT_EQ(Twips(d.imageMenuBox).Height, shown);
 
-  TwipRect before = Twips(d.p2box);
+  TwipRect before = Twips(d.imageMenuBox);
   QPoint at(3, 3);
-  QTest::mousePress(d.Label1, Qt::RightButton, Qt::NoModifier, at);
-  QTest::mouseMove(d.Label1, at + QPoint(20, 10));
-  QTest::mouseRelease(d.Label1, Qt::RightButton, Qt::NoModifier, at + QPoint(20, 10));
-  TwipRect after = Twips(d.p2box);
+  QTest::mousePress(d.imageMenuBoxLabel, Qt::RightButton, Qt::NoModifier, at);
+  QTest::mouseMove(d.imageMenuBoxLabel, at + QPoint(20, 10));
+  QTest::mouseRelease(d.imageMenuBoxLabel, Qt::RightButton, Qt::NoModifier, at + QPoint(20, 10));
+  TwipRect after = Twips(d.imageMenuBox);
   EXPECT_EQ(after.Left, before.Left + PixelsToTwipsX(20));
   EXPECT_EQ(after.Top, before.Top + PixelsToTwipsY(10));
   EXPECT_EQ(session.Project.ImageMenuLeft, NumberText(static_cast<int64_t>(after.Left)));
@@ -288,22 +288,22 @@ TEST_F(ImageMenuWindowTest, CanvasBoxTakesThePreviewSizeAndDragsWithAnyButton) {
 TEST_F(ImageMenuWindowTest, CreditsPageShowsAndStoresTheCredits) {
   ProjectModel& p = session.Project;
   MenuDesignerWindow& d = Open();
-  EXPECT_EQ(d.rtc->toPlainText().split('\n').first(), "GREY RELAY");
-  EXPECT_EQ(d.rtc->toPlainText().split('\n').size(), 14);
-  EXPECT_TRUE(d.Option2->isChecked());
-  EXPECT_EQ(d.rtc->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
-  EXPECT_EQ(d.rtc->font().pointSize(), 18);
-  EXPECT_FALSE(d.bgc->pixmap().isNull());
-  EXPECT_EQ(d.Option3->text(), "Alight Right");
+  EXPECT_EQ(d.creditsEdit->toPlainText().split('\n').first(), "GREY RELAY");
+  EXPECT_EQ(d.creditsEdit->toPlainText().split('\n').size(), 14);
+  EXPECT_TRUE(d.alignCenterOption->isChecked());
+  EXPECT_EQ(d.creditsEdit->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(d.creditsEdit->font().pointSize(), 18);
+  EXPECT_FALSE(d.creditsBackgroundSwatch->pixmap().isNull());
+  EXPECT_EQ(d.alignRightOption->text(), "Alight Right");
 
-  d.Option3->click();
+  d.alignRightOption->click();
   EXPECT_EQ(p.CreditsAlignment, 1);
-  d.Option2->click();
+  d.alignCenterOption->click();
   EXPECT_EQ(p.CreditsAlignment, 2);
-  d.Option1->click();
+  d.alignLeftOption->click();
   EXPECT_EQ(p.CreditsAlignment, 0);
 
-  d.rtc->setPlainText("one\ntwo // three");
+  d.creditsEdit->setPlainText("one\ntwo // three");
   EXPECT_EQ(p.CreditsText, "one//two // three");
 }
 
@@ -318,9 +318,9 @@ TEST_F(ImageMenuWindowTest, CanvasBoxCaptionAndCreditsCanBeRead) {
     session.Project.ImageMenuBackColor = back;
     window.reset();
     MenuDesignerWindow& d = Open();
-    d.STab->setCurrentIndex(1);
-    ASSERT_TRUE(d.p2box->isVisible());
-    const QImage shot = d.p2box->grab().toImage();
+    d.tabs->setCurrentIndex(1);
+    ASSERT_TRUE(d.imageMenuBox->isVisible());
+    const QImage shot = d.imageMenuBox->grab().toImage();
     const QColor box = ToQColor(back);
     auto stands = [&](QColor c) { return std::abs(luma(c) - luma(box)) > 100; };
     int frame = 0, caption = 0;
@@ -330,10 +330,10 @@ TEST_F(ImageMenuWindowTest, CanvasBoxCaptionAndCreditsCanBeRead) {
     EXPECT_EQ(frame, shot.width());
     EXPECT_GT(caption, 100) << "the caption's letters";
     // The whole caption fits in the box.
-    EXPECT_GE(d.Label1->height(), d.Label1->heightForWidth(d.Label1->width()));
+    EXPECT_GE(d.imageMenuBoxLabel->height(), d.imageMenuBoxLabel->heightForWidth(d.imageMenuBoxLabel->width()));
   }
   MenuDesignerWindow& d = *window;
-  const QPalette p = d.rtc->palette();
+  const QPalette p = d.creditsEdit->palette();
   EXPECT_GT(std::abs(luma(p.color(QPalette::Text)) - luma(p.color(QPalette::Base))), 100);
 }
 
@@ -341,7 +341,7 @@ TEST_F(ImageMenuWindowTest, CreditsTextIsNotRewrittenWhileThePageFills) {
   session.Project.CreditsText = "a\r\nb//c";
   MenuDesignerWindow& d = Open();
   EXPECT_EQ(session.Project.CreditsText, "a\r\nb//c");
-  d.rtc->insertPlainText("x");
+  d.creditsEdit->insertPlainText("x");
   EXPECT_EQ(session.Project.CreditsText.front(), 'x');
   EXPECT_EQ(session.Project.CreditsText.find('\r'), Text::npos);
 }
@@ -352,20 +352,20 @@ TEST_F(ImageMenuWindowTest, CreditsFontSizeZeroShowsAndStores28) {
   MenuDesignerWindow& d = Open();
   EXPECT_EQ(session.Project.CreditsFontSize, 28);
   EXPECT_EQ(session.Project.CreditsFontName, "Verdana");
-  EXPECT_EQ(d.rtc->font().pointSize(), 28);
+  EXPECT_EQ(d.creditsEdit->font().pointSize(), 28);
 }
 
 TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
   ProjectModel& p = session.Project;
   MenuDesignerWindow& d = Open();
-  const QFont before = d.rtc->font();
+  const QFont before = d.creditsEdit->font();
   WhenModal<FontDialog>([](FontDialog* f) {
     f->boldCheck->click();  // bold off
     f->sizeList->setCurrentItem(f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
     f->cancelButton->click();
   });
-  d.Command3->click();
-  EXPECT_EQ(d.rtc->font(), before);
+  d.creditsFontButton->click();
+  EXPECT_EQ(d.creditsEdit->font(), before);
   EXPECT_EQ(p.CreditsFontSize, 18);
   EXPECT_TRUE(p.CreditsBold);
 
@@ -374,10 +374,10 @@ TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
     f->sizeList->setCurrentItem(f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
     f->saveButton->click();
   });
-  d.Command3->click();
+  d.creditsFontButton->click();
   EXPECT_EQ(p.CreditsFontSize, 24);
   EXPECT_FALSE(p.CreditsBold);
-  EXPECT_EQ(d.rtc->font().pointSize(), 24);
+  EXPECT_EQ(d.creditsEdit->font().pointSize(), 24);
   EXPECT_EQ(p.CreditsForeColor, 15129820);
 }
 
@@ -385,12 +385,12 @@ TEST_F(ImageMenuWindowTest, CreditsBackgroundTakesAPictureAndIgnoresTheRest) {
   ProjectModel& p = session.Project;
   MenuDesignerWindow& d = Open();
   picks = {std::nullopt};
-  d.Command7->click();
+  d.creditsBackgroundButton->click();
   EXPECT_EQ(p.CreditsBackground, "demo-menu-bg.bmp");
   picks = {Elsewhere("credits.png")};
-  d.Command7->click();
+  d.creditsBackgroundButton->click();
   EXPECT_EQ(p.CreditsBackground, "credits.png");
-  EXPECT_EQ(d.bgc->pixmap().size(), QSize(40, 20));
+  EXPECT_EQ(d.creditsBackgroundSwatch->pixmap().size(), QSize(40, 20));
   EXPECT_TRUE(fs::exists(app.Root() / "Res" / "uimages" / "credits.png"));
 }
 
@@ -399,12 +399,12 @@ TEST_F(ImageMenuWindowTest, CreditsBackgroundTakesAPictureAndIgnoresTheRest) {
 TEST_F(ImageMenuWindowTest, MusicDialogShowsTheTracks) {
   MusicDialog& m = OpenMusic();
   EXPECT_EQ(m.windowTitle(), "Music and Sounds");
-  EXPECT_EQ(m.SSTab1->tabText(0), "Music");
-  EXPECT_EQ(m.SSTab1->tabText(1), "Sounds");
-  EXPECT_EQ(m.Label2->text(), "demo-menu.mp3");
-  EXPECT_EQ(m.Label6->text(), "demo-credits.mp3");
-  ASSERT_EQ(m.List1->count(), 1);
-  EXPECT_EQ(m.List1->item(0)->text(), "demo-game.mp3");
+  EXPECT_EQ(m.tabs->tabText(0), "Music");
+  EXPECT_EQ(m.tabs->tabText(1), "Sounds");
+  EXPECT_EQ(m.menuTrackLabel->text(), "demo-menu.mp3");
+  EXPECT_EQ(m.creditsTrackLabel->text(), "demo-credits.mp3");
+  ASSERT_EQ(m.gameTrackList->count(), 1);
+  EXPECT_EQ(m.gameTrackList->item(0)->text(), "demo-game.mp3");
   music.reset();
 
   // Every stored track is shown, however many; Add stops at 22.
@@ -413,16 +413,16 @@ TEST_F(ImageMenuWindowTest, MusicDialogShowsTheTracks) {
   session.Project.GameMusicTracks = "``" + forty;
   session.Project.MenuMusicTrack = " ";
   MusicDialog& full = OpenMusic();
-  EXPECT_EQ(full.Label2->text(), "None Selected");
-  EXPECT_EQ(full.List1->count(), 40);
+  EXPECT_EQ(full.menuTrackLabel->text(), "None Selected");
+  EXPECT_EQ(full.gameTrackList->count(), 40);
   picks = {Elsewhere("x.mp3", "ID3")};
-  full.Command2->click();
+  full.addGameTrackButton->click();
   EXPECT_EQ(Messages(), kNoMoreTracks);
   EXPECT_EQ(boxes.shown.back().title, kNoMoreTracksTitle);
   EXPECT_EQ(picks.size(), 1u);  // no file dialog
   // A removal keeps the tracks after the 25th.
-  ClickRow(full.List1, 0);
-  ASSERT_EQ(Focused(), full.List1);
+  ClickRow(full.gameTrackList, 0);
+  ASSERT_EQ(Focused(), full.gameTrackList);
   Key(Qt::Key_Delete);
   EXPECT_EQ(GameTrackList(session.Project.GameMusicTracks).size(), 39u);
 }
@@ -432,62 +432,62 @@ TEST_F(ImageMenuWindowTest, MusicAddDeleteAndRemovePlayOneTrackAtATime) {
   MusicDialog& m = OpenMusic();
   // An addition stores, copies and plays the track.
   picks = {Elsewhere("song.mp3", "ID3")};
-  m.Command2->click();
+  m.addGameTrackButton->click();
   EXPECT_EQ(p.GameMusicTracks, "demo-game.mp3`song.mp3");
   EXPECT_TRUE(fs::exists(app.Root() / "Res" / "mp3" / "song.mp3"));
-  EXPECT_EQ(m.List1->count(), 2);
+  EXPECT_EQ(m.gameTrackList->count(), 2);
   EXPECT_NE(LastOpen().find("song.mp3"), Text::npos);
   EXPECT_TRUE(Playing());
   EXPECT_EQ(m.Previewing(), MusicDialog::Track::Game);
 
   // The same file may be added twice.
   picks = {Elsewhere("song.mp3", "ID3")};
-  m.Command2->click();
+  m.addGameTrackButton->click();
   EXPECT_EQ(p.GameMusicTracks, "demo-game.mp3`song.mp3`song.mp3");
 
   // The Delete key: nothing without a selection, else removes and stops.
-  m.List1->clearSelection();
-  m.List1->setCurrentItem(nullptr);
-  ShowActive(m.List1->window());
-  m.List1->setFocus(Qt::TabFocusReason);
-  ASSERT_EQ(Focused(), m.List1);
+  m.gameTrackList->clearSelection();
+  m.gameTrackList->setCurrentItem(nullptr);
+  ShowActive(m.gameTrackList->window());
+  m.gameTrackList->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(Focused(), m.gameTrackList);
   Key(Qt::Key_Delete);
-  EXPECT_EQ(m.List1->count(), 3);
-  ClickRow(m.List1, 0);
-  ASSERT_EQ(Focused(), m.List1);
+  EXPECT_EQ(m.gameTrackList->count(), 3);
+  ClickRow(m.gameTrackList, 0);
+  ASSERT_EQ(Focused(), m.gameTrackList);
   Key(Qt::Key_Delete);
   EXPECT_EQ(p.GameMusicTracks, "song.mp3`song.mp3`");
   EXPECT_FALSE(Playing());
-  ClickRow(m.List1, 0);
-  ASSERT_EQ(Focused(), m.List1);
+  ClickRow(m.gameTrackList, 0);
+  ASSERT_EQ(Focused(), m.gameTrackList);
   Key(Qt::Key_Delete);
-  ClickRow(m.List1, 0);
-  ASSERT_EQ(Focused(), m.List1);
+  ClickRow(m.gameTrackList, 0);
+  ASSERT_EQ(Focused(), m.gameTrackList);
   Key(Qt::Key_Delete);
   EXPECT_EQ(p.GameMusicTracks, "");
   picks = {Elsewhere("song.mp3", "ID3")};
-  m.Command2->click();
+  m.addGameTrackButton->click();
   EXPECT_EQ(p.GameMusicTracks, "song.mp3");
 
   // Remove while the menu track plays stops it.
-  QTest::mouseClick(m.Label2, Qt::LeftButton);
+  QTest::mouseClick(m.menuTrackLabel, Qt::LeftButton);
   EXPECT_NE(LastOpen().find("demo-menu.mp3"), Text::npos);
   EXPECT_TRUE(Playing());
-  m.Command4->click();
+  m.menuRemoveButton->click();
   EXPECT_EQ(p.MenuMusicTrack, "");
-  EXPECT_EQ(m.Label2->text(), "None Selected");
+  EXPECT_EQ(m.menuTrackLabel->text(), "None Selected");
   EXPECT_FALSE(Playing());
   size_t sent = device.log.size();
-  QTest::mouseClick(m.Label2, Qt::LeftButton);
+  QTest::mouseClick(m.menuTrackLabel, Qt::LeftButton);
   EXPECT_EQ(device.log.size(), sent);
 
   // Browse plays the new credits track; "Ok" stops it.
   picks = {Elsewhere("end.wav", "RIFF")};
-  m.Command6->click();
+  m.creditsBrowseButton->click();
   EXPECT_EQ(p.CreditsMusicTrack, "end.wav");
-  EXPECT_EQ(m.Label6->text(), "end.wav");
+  EXPECT_EQ(m.creditsTrackLabel->text(), "end.wav");
   EXPECT_TRUE(Playing());
-  m.Command3->click();
+  m.okButton->click();
   EXPECT_FALSE(Playing());
 }
 
@@ -508,21 +508,21 @@ TEST_F(ImageMenuWindowTest, MusicPickersStoreNothingTheyCouldNotTake) {
   for (const Case& c : cases) {
     boxes.shown.clear();
     picks = {c.pick};
-    m.Command2->click();
+    m.addGameTrackButton->click();
     EXPECT_EQ(Messages(), c.message) << c.name;
     EXPECT_EQ(p.GameMusicTracks, tracks) << c.name;
-    EXPECT_EQ(m.List1->count(), 1) << c.name;
+    EXPECT_EQ(m.gameTrackList->count(), 1) << c.name;
   }
   fs::path folder = app.Root() / "Res" / "mp3";
   fs::rename(folder, app.Root() / "Res" / "away");
   boxes.shown.clear();
   picks = {Elsewhere("song.mp3", "ID3"), Elsewhere("menu.mp3", "ID3")};
-  m.Command2->click();
-  m.Command1->click();
+  m.addGameTrackButton->click();
+  m.menuBrowseButton->click();
   EXPECT_EQ(Messages(), QString(kTryAnotherFile) + "|" + kTryAnotherFile);
   EXPECT_EQ(p.GameMusicTracks, tracks);
   EXPECT_EQ(p.MenuMusicTrack, "demo-menu.mp3");
-  EXPECT_EQ(m.List1->count(), 1);
+  EXPECT_EQ(m.gameTrackList->count(), 1);
 }
 
 TEST_F(ImageMenuWindowTest, TracksWhoseFilesAreGonePlayNothing) {
@@ -530,17 +530,17 @@ TEST_F(ImageMenuWindowTest, TracksWhoseFilesAreGonePlayNothing) {
   app.Write("Res/mp3/broken.mp3", "not sound");
   session.Project.CreditsMusicTrack = "broken.mp3";
   MusicDialog& m = OpenMusic();
-  m.List1->setCurrentRow(0);
-  QTest::mouseDClick(m.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                     m.List1->visualItemRect(m.List1->item(0)).center());
+  m.gameTrackList->setCurrentRow(0);
+  QTest::mouseDClick(m.gameTrackList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     m.gameTrackList->visualItemRect(m.gameTrackList->item(0)).center());
   EXPECT_FALSE(Playing());
-  QTest::mouseClick(m.Label6, Qt::LeftButton);
+  QTest::mouseClick(m.creditsTrackLabel, Qt::LeftButton);
   EXPECT_NE(LastOpen().find("broken.mp3"), Text::npos);
 }
 
 TEST_F(ImageMenuWindowTest, AStartingGameStopsThePreview) {
   MusicDialog& m = OpenMusic();
-  QTest::mouseClick(m.Label6, Qt::LeftButton);
+  QTest::mouseClick(m.creditsTrackLabel, Qt::LeftButton);
   ASSERT_TRUE(Playing());
   fakes::MapOptions options;
   GameRuntimeSetup game;
@@ -586,7 +586,7 @@ TEST_F(ImageMenuWindowTest, TheHubsAudioOpensTheDialogOverTheMainWindow) {
   ASSERT_TRUE(sub);
   auto* dialog = qobject_cast<MusicDialog*>(sub->widget());
   ASSERT_TRUE(dialog);
-  QTest::mouseClick(dialog->Label2, Qt::LeftButton);
+  QTest::mouseClick(dialog->menuTrackLabel, Qt::LeftButton);
   EXPECT_TRUE(Playing());
   // The close box stops the preview too.
   sub->close();

@@ -55,22 +55,22 @@ TEST_F(MenuDesignerTest, NewLabelAndImageStandInTheGameAsOnTheCanvas) {
   ASSERT_TRUE(picture.save(file, "PNG"));
 
   MenuDesignerWindow& d = OpenEditorPage();
-  QTest::mouseClick(d.Command2, Qt::LeftButton);
-  ASSERT_TRUE(d.l.count(4));
+  QTest::mouseClick(d.newLabelButton, Qt::LeftButton);
+  ASSERT_TRUE(d.labels.count(4));
   picks.push_back(file);
-  QTest::mouseClick(d.Command5, Qt::LeftButton);
+  QTest::mouseClick(d.newImageButton, Qt::LeftButton);
   const int16_t image = static_cast<int16_t>(session.Project.MenuDesigner.LastImageIndex());
-  ASSERT_TRUE(d.zim.count(image) && d.zim[image]);
-  QLabel* canvasImage = d.zim[image];
+  ASSERT_TRUE(d.freeImages.count(image) && d.freeImages[image]);
+  QLabel* canvasImage = d.freeImages[image];
   // The image dragged under the new label.
-  Drag(canvasImage, d.l[4]->pos() - canvasImage->pos());
+  Drag(canvasImage, d.labels[4]->pos() - canvasImage->pos());
   QCoreApplication::processEvents();
 
   // The whole picture on the canvas, shrunk with the canvas.
-  const QImage canvasShot = d.imbox->grab().toImage();
+  const QImage canvasShot = d.canvas->grab().toImage();
   const QRect box = canvasImage->geometry();
   EXPECT_EQ(QColor(canvasShot.pixel(box.right() - 1, box.bottom() - 1)), QColor(Qt::red)) << "the picture is cut";
-  EXPECT_GT(StackIndex(d.l[4]), StackIndex(canvasImage)) << "the canvas shows the image over the label";
+  EXPECT_GT(StackIndex(d.labels[4]), StackIndex(canvasImage)) << "the canvas shows the image over the label";
 
   // The game on the same project at the same screen size.
   ASSERT_TRUE(SaveProjectSettings(session.Project, "", 1));
@@ -89,8 +89,8 @@ TEST_F(MenuDesignerTest, NewLabelAndImageStandInTheGameAsOnTheCanvas) {
                                 [&](QLabel* i) { return i->property("index").toInt() == image; });
   ASSERT_NE(gameImage, images.end());
 
-  ExpectSamePlace(Share(d.l[4], d.imbox), Share(*gameLabel, &menu), "label", false);
-  ExpectSamePlace(Share(canvasImage, d.imbox), Share(*gameImage, &menu), "image");
+  ExpectSamePlace(Share(d.labels[4], d.canvas), Share(*gameLabel, &menu), "label", false);
+  ExpectSamePlace(Share(canvasImage, d.canvas), Share(*gameImage, &menu), "image");
   EXPECT_GT(StackIndex(*gameLabel), StackIndex(*gameImage)) << "the game shows the label over the image";
 }
 
@@ -99,9 +99,9 @@ TEST_F(MenuDesignerTest, NewLabelInAFreedSlotStandsWhereTheCanvasShowsItStoredOn
   // position with it unless New Label places it afresh.
   MenuDesignerWindow& d = OpenEditorPage();
   d.KillLabel(2);
-  QTest::mouseClick(d.Command2, Qt::LeftButton);
-  ASSERT_TRUE(d.l.count(2));
-  const QRectF canvas = Share(d.l[2], d.imbox);
+  QTest::mouseClick(d.newLabelButton, Qt::LeftButton);
+  ASSERT_TRUE(d.labels.count(2));
+  const QRectF canvas = Share(d.labels[2], d.canvas);
   // A label of an older project, never dragged: no design position at all.
   session.Project.MenuLabelTable[3].DataField.clear();
   ASSERT_TRUE(SaveProjectSettings(session.Project, "", 1));

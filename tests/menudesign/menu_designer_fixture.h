@@ -73,7 +73,7 @@ class MenuDesignerTest : public ::testing::Test {
   }
   // The canvas page, with the preview built as leaving the first page builds it.
   MenuDesignerWindow& OpenEditorPage() {
-    Open().STab->setCurrentIndex(1);
+    Open().tabs->setCurrentIndex(1);
     return *window;
   }
   QString Messages() const {
@@ -93,7 +93,7 @@ class MenuDesignerTest : public ::testing::Test {
   }
   std::vector<QString> ItemCaptions() {
     std::vector<QString> c;
-    for (size_t i = 1; i < window->m.size(); ++i) c.push_back(window->m[i]->text());
+    for (size_t i = 1; i < window->menuItems.size(); ++i) c.push_back(window->menuItems[i]->text());
     return c;
   }
   static void Drag(QWidget* w, QPoint by) {

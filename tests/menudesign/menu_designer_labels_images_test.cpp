@@ -40,12 +40,12 @@ TEST_F(MenuDesignerTest, EveryPicturePickerRefusesPicturesCutShort) {
     std::function<Text()> stored;
   } pickers[] = {
       {"image menu entry", 0, d.picker[6], [&p] { return p.ImageMenuHelp; }},
-      {"background", 0, d.Command4, [&p] { return p.MenuBackground; }},
-      {"credits background", 2, d.Command7, [&p] { return p.CreditsBackground; }},
-      {"free image", 1, d.Command5, [&p] { return Text(std::to_string(p.MenuDesigner.LastImageIndex())); }},
+      {"background", 0, d.addBackgroundButton, [&p] { return p.MenuBackground; }},
+      {"credits background", 2, d.creditsBackgroundButton, [&p] { return p.CreditsBackground; }},
+      {"free image", 1, d.newImageButton, [&p] { return Text(std::to_string(p.MenuDesigner.LastImageIndex())); }},
   };
   for (const Picker& picker : pickers) {
-    d.STab->setCurrentIndex(picker.tab);
+    d.tabs->setCurrentIndex(picker.tab);
     for (const PictureSample& sample : PictureSamples()) {
       SCOPED_TRACE(std::string(picker.name) + ", " + sample.name);
       const Text file = Text("cut.") + sample.name;
@@ -63,7 +63,7 @@ TEST_F(MenuDesignerTest, EveryPicturePickerRefusesPicturesCutShort) {
     }
   }
   // The same pictures whole are taken, whatever their format.
-  d.STab->setCurrentIndex(0);
+  d.tabs->setCurrentIndex(0);
   for (const PictureSample& sample : PictureSamples()) {
     const Text file = Text("whole.") + sample.name;
     const QString path = QString::fromStdString((elsewhere / file).string());
@@ -79,7 +79,7 @@ TEST_F(MenuDesignerTest, EveryPicturePickerRefusesPicturesCutShort) {
 
 TEST_F(MenuDesignerTest, HandleDragMovesTheLabelAndStoresItsDesignPosition) {
   MenuDesignerWindow& d = OpenEditorPage();
-  QFrame* handle = d.mbox[1];
+  QFrame* handle = d.labelHandles[1];
   QPoint start = handle->pos();
   Drag(handle, QPoint(30, 20));
   ASSERT_EQ(handle->pos(), start + QPoint(30, 20));
@@ -89,7 +89,7 @@ TEST_F(MenuDesignerTest, HandleDragMovesTheLabelAndStoresItsDesignPosition) {
   EXPECT_EQ(r.Top, ToInt32(top));
   EXPECT_EQ(r.DataField, MenuStore::DesignDataField(static_cast<float>(r.Left),
                                                     static_cast<float>(r.Top), "15360", "11520"));
-  EXPECT_EQ(d.l[1]->pos(), handle->pos());
+  EXPECT_EQ(d.labels[1]->pos(), handle->pos());
   EXPECT_EQ(session.Project.MenuDesigner.Label(1)->DataField, r.DataField);
 
   // Dragged far off the canvas to the left: a negative design x.
@@ -105,16 +105,16 @@ TEST_F(MenuDesignerTest, HandleDragMovesTheLabelAndStoresItsDesignPosition) {
 
 TEST_F(MenuDesignerTest, NewLabelsTakeFreeSlotsUntilAllAreUsed) {
   MenuDesignerWindow& d = OpenEditorPage();
-  d.Command2->click();
-  ASSERT_TRUE(d.l.count(4));
-  EXPECT_EQ(d.l[4]->text(), " New Label 4 ");  // as the game shows it
-  EXPECT_EQ(Twips(d.l[4]).Left, 1080);
+  d.newLabelButton->click();
+  ASSERT_TRUE(d.labels.count(4));
+  EXPECT_EQ(d.labels[4]->text(), " New Label 4 ");  // as the game shows it
+  EXPECT_EQ(Twips(d.labels[4]).Left, 1080);
   EXPECT_EQ(session.Project.MenuLabelTable[4].Caption, "New Label 4");
-  while (d.l.size() < 99) d.NewLabel();
+  while (d.labels.size() < 99) d.NewLabel();
   EXPECT_TRUE(boxes.shown.empty());
   d.NewLabel();
   EXPECT_EQ(Messages(), kNoMoreLabels);
-  EXPECT_EQ(d.l.size(), 99u);
+  EXPECT_EQ(d.labels.size(), 99u);
 }
 
 TEST_F(MenuDesignerTest, NewImageCopiesThePictureAndCascades) {
@@ -122,8 +122,8 @@ TEST_F(MenuDesignerTest, NewImageCopiesThePictureAndCascades) {
   MenuStore& store = session.Project.MenuDesigner;
   int32_t first = store.LastImageIndex() + 1;
   picks = {PictureElsewhere("a.png"), PictureElsewhere("b.PNG")};
-  d.Command5->click();
-  d.Command5->click();
+  d.newImageButton->click();
+  d.newImageButton->click();
   ASSERT_EQ(store.LastImageIndex(), first + 1);
   EXPECT_TRUE(fs::exists(app.Root() / "Res" / "uimages" / "a.png"));
   const MenuImage* a = store.Image(first);
@@ -138,12 +138,12 @@ TEST_F(MenuDesignerTest, NewImageCopiesThePictureAndCascades) {
   EXPECT_EQ(a->DataField, "361:616");
   // 30 x 20 pixels shrunk in the canvas-to-screen ratio.
   EXPECT_EQ(a->Width, MenuStore::ScaledPart(450, 10215, 15360).value());
-  ASSERT_TRUE(d.zim.count(first));
-  EXPECT_FALSE(d.zim[first]->pixmap().isNull());
+  ASSERT_TRUE(d.freeImages.count(first));
+  EXPECT_FALSE(d.freeImages[first]->pixmap().isNull());
   EXPECT_TRUE(boxes.shown.empty());
   // Both can be chosen as the background at once.
-  EXPECT_EQ(d.bglist->findItems("a.png", Qt::MatchExactly).size(), 1);
-  EXPECT_EQ(d.bglist->findItems("b.PNG", Qt::MatchExactly).size(), 1);
+  EXPECT_EQ(d.backgroundList->findItems("a.png", Qt::MatchExactly).size(), 1);
+  EXPECT_EQ(d.backgroundList->findItems("b.PNG", Qt::MatchExactly).size(), 1);
 }
 
 TEST_F(MenuDesignerTest, NewImageRefusesWhatItCannotTake) {
@@ -203,7 +203,7 @@ TEST_F(MenuDesignerTest, NewImageRefusesWhatItCannotTake) {
 TEST_F(MenuDesignerTest, ImagesAreDraggedAndRemovedWithTheMouse) {
   MenuDesignerWindow& d = OpenEditorPage();
   MenuImage* img = session.Project.MenuDesigner.Image(1);
-  QLabel* box = d.zim[1];
+  QLabel* box = d.freeImages[1];
   Drag(box, QPoint(15, 6));
   EXPECT_EQ(img->Left, PixelsToTwipsX(box->x()));
   EXPECT_EQ(img->DataField, MenuStore::DesignDataField(img->Left, img->Top, "15360", "11520"));
@@ -227,17 +227,17 @@ TEST_F(MenuDesignerTest, LabelEditorSavesEveryValueToLabelAndRecord) {
   MenuDesignerWindow& d = OpenEditorPage();
   LabelEditorDialog e(d, 2);
   EXPECT_EQ(e.windowTitle(), "Label Editor");
-  EXPECT_EQ(e.Text2->text(), "a demo game for Zelvorn");
-  EXPECT_TRUE(e.Check2->isChecked());
-  EXPECT_TRUE(e.Check3->isChecked());
-  e.Text2->setText("  Hello there");
-  e.Text1->setText("greeting");
-  e.List2->setCurrentItem(e.List2->findItems("24", Qt::MatchExactly).first());
-  e.Check3->setChecked(false);
+  EXPECT_EQ(e.captionEdit->text(), "a demo game for Zelvorn");
+  EXPECT_TRUE(e.italicCheck->isChecked());
+  EXPECT_TRUE(e.transparentCheck->isChecked());
+  e.captionEdit->setText("  Hello there");
+  e.tagEdit->setText("greeting");
+  e.sizeList->setCurrentItem(e.sizeList->findItems("24", Qt::MatchExactly).first());
+  e.transparentCheck->setChecked(false);
   colours = {0x0000FF, 0x00FF00};
-  e.Picture1->click();
-  e.Picture2->click();
-  EXPECT_EQ(e.Label5->font().pointSize(), 24);
+  e.backColourSwatch->click();
+  e.foreColourSwatch->click();
+  EXPECT_EQ(e.sampleLabel->font().pointSize(), 24);
   e.Save();
   EXPECT_EQ(e.result(), QDialog::Accepted);
   const MenuLabel& r = session.Project.MenuLabelTable[2];
@@ -249,31 +249,31 @@ TEST_F(MenuDesignerTest, LabelEditorSavesEveryValueToLabelAndRecord) {
   EXPECT_EQ(r.BackColor, 0x0000FF);
   EXPECT_EQ(r.ForeColor, 0x00FF00);
   EXPECT_EQ(r.DataField, "5550:2000");
-  EXPECT_EQ(d.l[2]->text(), " Hello there ");
-  EXPECT_TRUE(d.l[2]->autoFillBackground());
+  EXPECT_EQ(d.labels[2]->text(), " Hello there ");
+  EXPECT_TRUE(d.labels[2]->autoFillBackground());
 }
 
 TEST_F(MenuDesignerTest, LabelEditorRefusesBlankTextAndDeletesOnYes) {
   MenuDesignerWindow& d = OpenEditorPage();
   {
     LabelEditorDialog e(d, 1);
-    e.Text2->setText("   ");
+    e.captionEdit->setText("   ");
     e.Save();
     EXPECT_EQ(Messages(), kLabelTextNeeded);
     EXPECT_EQ(boxes.shown.back().icon, MsgIcon::Critical);
     EXPECT_EQ(session.Project.MenuLabelTable[1].Caption, "GREY RELAY");
     boxes.answers = {MsgAnswer::No};
     e.Delete();
-    EXPECT_TRUE(d.l.count(1));
+    EXPECT_TRUE(d.labels.count(1));
   }
   // Opened by a click on the label itself, as the author does.
   WhenModal<LabelEditorDialog>([this](LabelEditorDialog* e) {
     boxes.answers = {MsgAnswer::Yes};
-    e->Command3->click();
+    e->deleteButton->click();
   });
-  QTest::mouseClick(d.l[1], Qt::LeftButton);
+  QTest::mouseClick(d.labels[1], Qt::LeftButton);
   EXPECT_EQ(boxes.shown.back().text, kDeleteLabel);
-  EXPECT_FALSE(d.l.count(1));
+  EXPECT_FALSE(d.labels.count(1));
   EXPECT_EQ(session.Project.MenuDesigner.Label(1), nullptr);
   EXPECT_EQ(session.Project.FreeMenuLabelSlot(), 1);
 }
@@ -284,10 +284,10 @@ TEST_F(MenuDesignerTest, LabelEditorKeepsAFaceOrSizeItsListsLack) {
   label->FontSize = 10.5f;
   MenuDesignerWindow& d = OpenEditorPage();
   LabelEditorDialog e(d, 3);
-  ASSERT_TRUE(e.List1->currentItem());
-  EXPECT_EQ(e.List1->currentItem()->text(), "No Such Face");
-  EXPECT_EQ(e.List2->currentItem()->text(), "10.5");
-  EXPECT_EQ(e.List2->item(e.List2->currentRow() - 1)->text(), "10");
+  ASSERT_TRUE(e.fontList->currentItem());
+  EXPECT_EQ(e.fontList->currentItem()->text(), "No Such Face");
+  EXPECT_EQ(e.sizeList->currentItem()->text(), "10.5");
+  EXPECT_EQ(e.sizeList->item(e.sizeList->currentRow() - 1)->text(), "10");
   e.Save();
   EXPECT_EQ(session.Project.MenuLabelTable[3].FontName, "No Such Face");
   EXPECT_EQ(session.Project.MenuLabelTable[3].FontSize, "10.5");

@@ -42,36 +42,36 @@ struct NoDesktop : DesktopOpener {
 TEST_F(MenuDesignerTest, OpensOnTheProjectAndBuildsThePreviewWhenLeavingTheFirstPage) {
   MenuDesignerWindow& d = Open();
   EXPECT_EQ(d.windowTitle(), "Menu Designer");
-  EXPECT_EQ(d.STab->currentIndex(), 0);
-  EXPECT_EQ(d.ll[0]->text(), "New Game");
-  EXPECT_EQ(d.ll[3]->text(), "Exit Game");
-  EXPECT_TRUE(d.c[0]->isChecked());   // website
-  EXPECT_FALSE(d.c[1]->isChecked());  // high scores
-  EXPECT_FALSE(d.c[1]->isEnabled());
-  EXPECT_FALSE(d.Check1->isChecked());
-  EXPECT_FALSE(d.Image1->pixmap().isNull());
-  EXPECT_EQ(d.l.size(), 3u);
-  ASSERT_TRUE(d.zim.count(1));
-  EXPECT_FALSE(d.zim[1]->pixmap().isNull());
-  EXPECT_EQ(d.m.size(), 1u);  // no items before the first page is left
+  EXPECT_EQ(d.tabs->currentIndex(), 0);
+  EXPECT_EQ(d.itemLabels[0]->text(), "New Game");
+  EXPECT_EQ(d.itemLabels[3]->text(), "Exit Game");
+  EXPECT_TRUE(d.optionChecks[0]->isChecked());   // website
+  EXPECT_FALSE(d.optionChecks[1]->isChecked());  // high scores
+  EXPECT_FALSE(d.optionChecks[1]->isEnabled());
+  EXPECT_FALSE(d.forceCenterCheck->isChecked());
+  EXPECT_FALSE(d.backgroundPreview->pixmap().isNull());
+  EXPECT_EQ(d.labels.size(), 3u);
+  ASSERT_TRUE(d.freeImages.count(1));
+  EXPECT_FALSE(d.freeImages[1]->pixmap().isNull());
+  EXPECT_EQ(d.menuItems.size(), 1u);  // no items before the first page is left
 
-  d.STab->setCurrentIndex(1);
+  d.tabs->setCurrentIndex(1);
   EXPECT_EQ(ItemCaptions(), (std::vector<QString>{"New Game", "Load Game", "Options", "Open Website",
                                                   "Credits", "Help", "Exit Game"}));
   EXPECT_EQ(d.Highlighted(), 1);
-  EXPECT_EQ(Twips(d.lsel).Top, Twips(d.m[1]).Top);
-  EXPECT_EQ(d.m[1]->palette().color(QPalette::WindowText), ToQColor(session.Project.MenuSelForeColor));
-  EXPECT_EQ(d.m[2]->palette().color(QPalette::WindowText), ToQColor(session.Project.MenuForeColor));
-  TwipRect box = Twips(d.pbox), outline = Twips(d.menuborder);
+  EXPECT_EQ(Twips(d.selectionBar).Top, Twips(d.menuItems[1]).Top);
+  EXPECT_EQ(d.menuItems[1]->palette().color(QPalette::WindowText), ToQColor(session.Project.MenuSelForeColor));
+  EXPECT_EQ(d.menuItems[2]->palette().color(QPalette::WindowText), ToQColor(session.Project.MenuForeColor));
+  TwipRect box = Twips(d.menuBox), outline = Twips(d.menuBorder);
   EXPECT_EQ(box.Left, 4150);
-  EXPECT_TRUE(d.menuborder->isVisible());
+  EXPECT_TRUE(d.menuBorder->isVisible());
   EXPECT_EQ(outline.Left, box.Left - 20);  // width 2
   EXPECT_EQ(outline.Width, box.Width + 50);
 
   // Leaving another page does not rebuild.
-  QLabel* first = d.m[1];
-  d.STab->setCurrentIndex(2);
-  EXPECT_EQ(d.m[1], first);
+  QLabel* first = d.menuItems[1];
+  d.tabs->setCurrentIndex(2);
+  EXPECT_EQ(d.menuItems[1], first);
 }
 
 TEST_F(MenuDesignerTest, NoCaptionIsCutInTheDesignerAndItsDialogs) {
@@ -96,32 +96,32 @@ TEST_F(MenuDesignerTest, BadSettingsDrawWithoutFailing) {
   MenuDesignerWindow& d = OpenEditorPage();
   EXPECT_EQ(p.MenuFontSize, 14);
   EXPECT_EQ(p.MenuFontName, "Verdana");
-  EXPECT_EQ(Twips(d.menuborder).Left, Twips(d.pbox).Left - 10);
+  EXPECT_EQ(Twips(d.menuBorder).Left, Twips(d.menuBox).Left - 10);
   EXPECT_EQ(p.MenuBorderWidth, -5);
-  EXPECT_TRUE(d.zim[1]->pixmap().isNull());
-  EXPECT_TRUE(WaitFor([&] { return !d.tmrPreview->isActive(); }));
-  EXPECT_EQ(d.bglist->count(), 0);
+  EXPECT_TRUE(d.freeImages[1]->pixmap().isNull());
+  EXPECT_TRUE(WaitFor([&] { return !d.previewTimer->isActive(); }));
+  EXPECT_EQ(d.backgroundList->count(), 0);
 }
 
 TEST_F(MenuDesignerTest, BackgroundListAndAddingABackground) {
   MenuDesignerWindow& d = Open();
   std::ofstream(app.Root() / "Res" / "uimages" / "readme.txt") << "x";
-  ASSERT_TRUE(WaitFor([&] { return d.bglist->count() > 0; }));
-  EXPECT_TRUE(d.bglist->findItems("readme.txt", Qt::MatchExactly).isEmpty());
-  EXPECT_FALSE(d.bglist->findItems("demo-logo.bmp", Qt::MatchExactly).isEmpty());
+  ASSERT_TRUE(WaitFor([&] { return d.backgroundList->count() > 0; }));
+  EXPECT_TRUE(d.backgroundList->findItems("readme.txt", Qt::MatchExactly).isEmpty());
+  EXPECT_FALSE(d.backgroundList->findItems("demo-logo.bmp", Qt::MatchExactly).isEmpty());
 
   picks = {PictureElsewhere("sky.png"), QString::fromStdString((app.Root() / "notes.txt").string())};
   d.AddBackgroundFile();
   EXPECT_EQ(Messages(), kImageAdded);
   EXPECT_EQ(boxes.shown.back().title, "Cool...");
-  EXPECT_FALSE(d.bglist->findItems("sky.png", Qt::MatchExactly).isEmpty());
+  EXPECT_FALSE(d.backgroundList->findItems("sky.png", Qt::MatchExactly).isEmpty());
   EXPECT_EQ(session.Project.MenuBackground, "demo-menu-bg.bmp");
   d.AddBackgroundFile();  // not a picture: nothing, no message
   EXPECT_EQ(boxes.shown.size(), 1u);
 
   d.ChooseBackground("sky.png");
   EXPECT_EQ(session.Project.MenuBackground, "sky.png");
-  EXPECT_EQ(d.Image1->pixmap().width(), 30);
+  EXPECT_EQ(d.backgroundPreview->pixmap().width(), 30);
 }
 
 TEST_F(MenuDesignerTest, CloseIsRefusedWhileTheEditorRuns) {
@@ -162,14 +162,14 @@ TEST_F(MenuDesignerInEditorTest, ReopenKeepsTheStoreAndShowsTheCanvasPage) {
   EXPECT_EQ(session.Popups.MenuDesigner(), first.data());
   first->NewLabel();
   session.Project.MenuStringExit = "Quit";
-  first->Command27->click();
+  first->reloadButton->click();
   MenuDesignerWindow* second = Designer();
   ASSERT_TRUE(second);
   EXPECT_NE(second, first.data());
-  EXPECT_EQ(second->STab->currentIndex(), 1);
-  EXPECT_EQ(second->l.size(), 4u);
-  EXPECT_EQ(second->ll[3]->text(), "Quit");
-  EXPECT_EQ(second->m.back()->text(), "Quit");
+  EXPECT_EQ(second->tabs->currentIndex(), 1);
+  EXPECT_EQ(second->labels.size(), 4u);
+  EXPECT_EQ(second->itemLabels[3]->text(), "Quit");
+  EXPECT_EQ(second->menuItems.back()->text(), "Quit");
   EXPECT_EQ(session.Project.MenuDesigner.LastImageIndex(), 1);
   EXPECT_TRUE(session.EditorLoaded);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -185,7 +185,7 @@ TEST_F(MenuDesignerInEditorTest, OpensBesideTheHubWithNoButtonFocused) {
   ASSERT_TRUE(sub);
   EXPECT_EQ(sub->x(), TwipsToPixelsX(PixelsToTwipsX(hub->parentWidget()->width()) + 480));
   EXPECT_GE(sub->y(), 0);
-  EXPECT_EQ(Designer()->focusWidget(), Designer()->pfocus);
+  EXPECT_EQ(Designer()->focusWidget(), Designer()->focusHolder);
 }
 
 // On a small desktop the designer beside the hub runs past the work area; the
@@ -221,8 +221,8 @@ TEST_F(MenuDesignerInEditorTest, LoadingAProjectReopensAStandingDesigner) {
   MenuDesignerWindow* second = Designer();
   ASSERT_TRUE(second);
   EXPECT_NE(second, first);
-  EXPECT_EQ(second->ll[0]->text(), "Begin");
-  EXPECT_TRUE(second->l.empty());
+  EXPECT_EQ(second->itemLabels[0]->text(), "Begin");
+  EXPECT_TRUE(second->labels.empty());
   // A rename now changes the new project only.
   boxes.inputs = {QString("Go")};
   second->RenameItem(3);

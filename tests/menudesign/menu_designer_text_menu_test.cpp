@@ -67,7 +67,7 @@ TEST_F(MenuDesignerTest, TextMenuPreviewLaysOutAsTheGamesMenu) {
       s.MenuItalic = f.italic;
       window.reset();
       MenuDesignerWindow& d = OpenEditorPage();
-      const TwipRect box = Twips(d.pbox);
+      const TwipRect box = Twips(d.menuBox);
 
       auto flag = [](bool b) { return Text(b ? "True" : "False"); };
       app.Project("Match", {"originwidth:15360", "originheight:11520",
@@ -83,13 +83,13 @@ TEST_F(MenuDesignerTest, TextMenuPreviewLaysOutAsTheGamesMenu) {
       ASSERT_TRUE(game.runtime.ShowMenu());
       ASSERT_DOUBLE_EQ(Twips(&game.Menu()).Width, MenuStore::kCanvasWidth);
       const auto& entries = game.Menu().Entries();
-      ASSERT_EQ(entries.size() + 1, d.m.size());
+      ASSERT_EQ(entries.size() + 1, d.menuItems.size());
       const TwipRect gameBox = Twips(game.Menu().MenuBox());
       EXPECT_EQ(box.Width, gameBox.Width);
       EXPECT_EQ(box.Height, gameBox.Height);
       for (size_t i = 0; i < entries.size(); ++i) {
-        const TwipRect drawn = Twips(d.m[i + 1]), shown = Twips(entries[i]);
-        EXPECT_EQ(d.m[i + 1]->text(), entries[i]->text());
+        const TwipRect drawn = Twips(d.menuItems[i + 1]), shown = Twips(entries[i]);
+        EXPECT_EQ(d.menuItems[i + 1]->text(), entries[i]->text());
         EXPECT_EQ((std::array{drawn.Left, drawn.Top, drawn.Width, drawn.Height}),
                   (std::array{shown.Left, shown.Top, shown.Width, shown.Height}))
             << entries[i]->text().toStdString();
@@ -103,11 +103,11 @@ TEST_F(MenuDesignerTest, TextMenuPreviewLaysOutAsTheGamesMenu) {
 
 TEST_F(MenuDesignerTest, HoverHighlightsAndTheHighlightStays) {
   MenuDesignerWindow& d = OpenEditorPage();
-  QTest::mouseMove(d.m[3], QPoint(2, 2));
+  QTest::mouseMove(d.menuItems[3], QPoint(2, 2));
   EXPECT_EQ(d.Highlighted(), 3);
-  QTest::mouseMove(d.imbox, QPoint(2, 2));
+  QTest::mouseMove(d.canvas, QPoint(2, 2));
   EXPECT_EQ(d.Highlighted(), 3);
-  EXPECT_EQ(Twips(d.lsel).Top, Twips(d.m[3]).Top);
+  EXPECT_EQ(Twips(d.selectionBar).Top, Twips(d.menuItems[3]).Top);
   // A new highlight colour highlights the first item anew.
   colours.push_back(255);
   d.ChangeSELForeColor();
@@ -119,49 +119,49 @@ TEST_F(MenuDesignerTest, RenamesTakeAllFourNamesAndShowAtTheNextRebuild) {
   MenuDesignerWindow& d = OpenEditorPage();
   std::string before = Raw(app.Root() / "Data" / "Grey Relay" / "settings.dat");
   boxes.inputs = {QString("   "), QString("  Play  ")};
-  d.STab->setCurrentIndex(0);
-  QTest::mouseClick(d.ll[0], Qt::LeftButton);
+  d.tabs->setCurrentIndex(0);
+  QTest::mouseClick(d.itemLabels[0], Qt::LeftButton);
   EXPECT_EQ(session.Project.MenuStringNew, "New Game");
-  QTest::mouseClick(d.ll[0], Qt::LeftButton);
+  QTest::mouseClick(d.itemLabels[0], Qt::LeftButton);
   EXPECT_EQ(boxes.prompts.back(), "Change specific name");
   EXPECT_EQ(session.Project.MenuStringNew, "Play");
-  EXPECT_EQ(d.ll[0]->text(), "Play");
-  EXPECT_EQ(d.m[1]->text(), "New Game");
-  d.STab->setCurrentIndex(1);
-  EXPECT_EQ(d.m[1]->text(), "Play");
+  EXPECT_EQ(d.itemLabels[0]->text(), "Play");
+  EXPECT_EQ(d.menuItems[1]->text(), "New Game");
+  d.tabs->setCurrentIndex(1);
+  EXPECT_EQ(d.menuItems[1]->text(), "Play");
   // Edits stay in memory until the editor writes the project.
   EXPECT_EQ(Raw(app.Root() / "Data" / "Grey Relay" / "settings.dat"), before);
 }
 
 TEST_F(MenuDesignerTest, OptionalItemsChangeTheSettingsButNotWhileLoading) {
   MenuDesignerWindow& d = Open();
-  d.c[2]->setChecked(false);
+  d.optionChecks[2]->setChecked(false);
   EXPECT_FALSE(session.Project.MenuHelp);
-  d.STab->setCurrentIndex(1);
-  EXPECT_EQ(d.m.size(), 7u);  // six items: Help gone
-  d.Check1->setChecked(true);
+  d.tabs->setCurrentIndex(1);
+  EXPECT_EQ(d.menuItems.size(), 7u);  // six items: Help gone
+  d.forceCenterCheck->setChecked(true);
   EXPECT_TRUE(session.Project.ForceCenterMenu);
 }
 
 TEST_F(MenuDesignerTest, PopupEntriesReachTheDesigner) {
   MenuDesignerWindow& d = OpenEditorPage();
-  double centred = Twips(d.m[1]).Left;
+  double centred = Twips(d.menuItems[1]).Left;
   // Any button but the left one on the box pops the text-menu popup up.
-  QTest::mouseClick(d.m[1], Qt::RightButton);
+  QTest::mouseClick(d.menuItems[1], Qt::RightButton);
   ASSERT_TRUE(session.Popups.Menu(PopupMenuId::mnumenu)->isVisible());
   session.Popups.Menu(PopupMenuId::mnumenu)->close();
   session.Popups.Dispatch(PopupEntry::mnucenter);
   EXPECT_FALSE(session.Project.MenuCenter);
-  for (size_t i = 1; i < d.m.size(); ++i) EXPECT_EQ(Twips(d.m[i]).Left, 120);
+  for (size_t i = 1; i < d.menuItems.size(); ++i) EXPECT_EQ(Twips(d.menuItems[i]).Left, 120);
   session.Popups.Dispatch(PopupEntry::mnucenter);
-  EXPECT_EQ(Twips(d.m[1]).Left, centred);
+  EXPECT_EQ(Twips(d.menuItems[1]).Left, centred);
 
   boxes.inputs = {QString("abc"), QString("3.5")};
   session.Popups.Dispatch(PopupEntry::mnusetbwidth);
   EXPECT_EQ(session.Project.MenuBorderWidth, 2);
   session.Popups.Dispatch(PopupEntry::mnusetbwidth);
   EXPECT_EQ(session.Project.MenuBorderWidth, 4);
-  EXPECT_EQ(Twips(d.menuborder).Left, Twips(d.pbox).Left - 40);
+  EXPECT_EQ(Twips(d.menuBorder).Left, Twips(d.menuBox).Left - 40);
 
   // A cancelled colour keeps the colour.
   int32_t back = session.Project.MenuBackColor;
@@ -169,17 +169,17 @@ TEST_F(MenuDesignerTest, PopupEntriesReachTheDesigner) {
   EXPECT_EQ(session.Project.MenuBackColor, back);
   colours.push_back(0x00FF00);
   session.Popups.Dispatch(PopupEntry::mnuchangeforecolor);
-  EXPECT_EQ(d.m[2]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+  EXPECT_EQ(d.menuItems[2]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
 TEST_F(MenuDesignerTest, DraggingTheMenuBoxStoresItsPlace) {
   MenuDesignerWindow& d = OpenEditorPage();
-  QPoint before = d.pbox->pos();
-  Drag(d.m[2], QPoint(10, 4));
-  ASSERT_EQ(d.pbox->pos(), before + QPoint(10, 4));
-  EXPECT_EQ(session.Project.MenuBoxLeft, ToInt16(PixelsToTwipsX(d.pbox->x())));
-  EXPECT_EQ(session.Project.MenuBoxTop, ToInt16(PixelsToTwipsY(d.pbox->y())));
-  EXPECT_EQ(Twips(d.menuborder).Left, session.Project.MenuBoxLeft - 20);
+  QPoint before = d.menuBox->pos();
+  Drag(d.menuItems[2], QPoint(10, 4));
+  ASSERT_EQ(d.menuBox->pos(), before + QPoint(10, 4));
+  EXPECT_EQ(session.Project.MenuBoxLeft, ToInt16(PixelsToTwipsX(d.menuBox->x())));
+  EXPECT_EQ(session.Project.MenuBoxTop, ToInt16(PixelsToTwipsY(d.menuBox->y())));
+  EXPECT_EQ(Twips(d.menuBorder).Left, session.Project.MenuBoxLeft - 20);
 }
 
 TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
@@ -188,28 +188,28 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
   {
     MenuFontDialog f(d);
     EXPECT_EQ(f.windowTitle(), "Set Font");
-    EXPECT_EQ(f.List2->selectedItems().size(), 0);
-    EXPECT_TRUE(f.Check1->isChecked());  // the demo's items are bold
-    f.Check2->setChecked(true);
+    EXPECT_EQ(f.sizeList->selectedItems().size(), 0);
+    EXPECT_TRUE(f.boldCheck->isChecked());  // the demo's items are bold
+    f.italicCheck->setChecked(true);
     f.Save();
     EXPECT_EQ(session.Project.MenuFontSize, 16);
     EXPECT_TRUE(session.Project.MenuItalic);
-    EXPECT_TRUE(d.m[1]->font().italic());
+    EXPECT_TRUE(d.menuItems[1]->font().italic());
   }
   {
     MenuFontDialog f(d);
-    f.List2->setCurrentItem(f.List2->findItems("24", Qt::MatchExactly).first());
-    f.Check1->setChecked(false);
-    EXPECT_FALSE(f.l->font().bold());
+    f.sizeList->setCurrentItem(f.sizeList->findItems("24", Qt::MatchExactly).first());
+    f.boldCheck->setChecked(false);
+    EXPECT_FALSE(f.sampleLabel->font().bold());
     f.Save();
     EXPECT_EQ(session.Project.MenuFontSize, 24);
-    EXPECT_EQ(d.m[1]->font().pointSize(), 24);
-    EXPECT_FALSE(d.m[1]->font().bold());
+    EXPECT_EQ(d.menuItems[1]->font().pointSize(), 24);
+    EXPECT_FALSE(d.menuItems[1]->font().bold());
   }
   WhenModal<MenuFontDialog>([](MenuFontDialog* f) {
-    f->Check1->setChecked(true);
-    f->List2->setCurrentRow(0);
-    f->Command2->click();
+    f->boldCheck->setChecked(true);
+    f->sizeList->setCurrentRow(0);
+    f->cancelButton->click();
   });
   d.ChangeFont();
   EXPECT_FALSE(session.Project.MenuBold);

@@ -52,7 +52,7 @@ class MenuDynamicsTest : public ::testing::Test {
     s.Dynamics = &placement;
     window = std::make_unique<MenuDesignerWindow>(session, s);
     window->show();
-    window->STab->setCurrentIndex(1);
+    window->tabs->setCurrentIndex(1);
     window->ReloadMenu();
     return *window;
   }
@@ -62,12 +62,12 @@ TEST_F(MenuDynamicsTest, ReloadShowsMenuDynamicsOnTheCanvas) {
   MenuDesignerWindow& w = Open();
   DynamicPlacement& p = placement.On(w);
   ASSERT_EQ(p.Boxes().size(), 2u);
-  EXPECT_EQ(p.Mockup(), w.imbox);
+  EXPECT_EQ(p.Mockup(), w.canvas);
   EXPECT_EQ(p.Box(1)->property("Tag").toString(), QStringLiteral("5"));
   EXPECT_EQ(p.Box(2)->property("Tag").toString(), QStringLiteral("9"));
   EXPECT_EQ(p.Box(1)->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0xFF));
   // Field 5 at the screen's right edge lands at the canvas's right edge.
-  EXPECT_NEAR(Twips(p.Box(1)).Left, Twips(w.imbox).Width, 1);
+  EXPECT_NEAR(Twips(p.Box(1)).Left, Twips(w.canvas).Width, 1);
   // Reloading again builds the boxes anew, numbered from 1.
   w.ReloadMenu();
   EXPECT_EQ(p.Boxes().size(), 2u);
@@ -84,9 +84,9 @@ TEST_F(MenuDynamicsTest, DynamicsLieInFrontOfTheMenuAsOnTheMenuScreen) {
   MenuDesignerWindow& w = Open();
   QFrame* shape = placement.On(w).Box(2);
   ASSERT_NE(shape, nullptr);
-  const QRect border = w.menuborder->geometry();
-  ASSERT_TRUE(w.menuborder->isVisible() && shape->geometry().contains(border.topLeft() + QPoint(1, 1)));
-  const QImage canvas = w.imbox->grab().toImage();
+  const QRect border = w.menuBorder->geometry();
+  ASSERT_TRUE(w.menuBorder->isVisible() && shape->geometry().contains(border.topLeft() + QPoint(1, 1)));
+  const QImage canvas = w.canvas->grab().toImage();
   EXPECT_EQ(canvas.pixelColor(border.topLeft() + QPoint(1, 1)), QColor(0x80, 0xFF, 0xFF))
       << "the shape's box, not the border";
 }
@@ -94,7 +94,7 @@ TEST_F(MenuDynamicsTest, DynamicsLieInFrontOfTheMenuAsOnTheMenuScreen) {
 TEST_F(MenuDynamicsTest, NewDynamicAndThePopupEntries) {
   MenuDesignerWindow& w = Open();
   records = {"dynamic:text:1200:300:0:0"};
-  w.Command8->click();
+  w.newDynamicButton->click();
   EXPECT_EQ(session.Project.DynamicTable[1], "menudynamic:text:1200:300:0:0");
   DynamicPlacement& p = placement.On(w);
   ASSERT_NE(p.Box(3), nullptr);
