@@ -39,16 +39,16 @@ zel::ProjectModel FullTable() {
   int slot = 1;
   for (int i = 0; i < 20; ++i, ++slot)
     p.DynamicTable[slot] = "maindynamic:textflow:5000:300:" + at(slot) + ":" + NumberText(200 + i) +
-                             ":16777215:" + Text(84, 'A' + static_cast<char>(i)) + NumberText(i % 10) +
-                             ":DejaVu Sans Mono:12:True:False:False:False:100:60";
+                           ":16777215:" + Text(84, 'A' + static_cast<char>(i)) + NumberText(i % 10) +
+                           ":DejaVu Sans Mono:12:True:False:False:False:100:60";
   for (int i = 0; i < 20; ++i, ++slot)
     p.DynamicTable[slot] = "maindynamic:text:4000:360:" + at(slot) + ":Ticker number " + NumberText(i) +
-                             " runs along:True:65280:0:DejaVu Sans:10:False:False:False";
+                           " runs along:True:65280:0:DejaVu Sans:10:False:False:False";
   for (int i = 0; i < 20; ++i, ++slot)
     p.DynamicTable[slot] = "maindynamic:boxes:3600:150:" + at(slot) + ":8:150:" + NumberText(7864320 + i);
   for (int i = 0; i < 20; ++i, ++slot)
-    p.DynamicTable[slot] = "maindynamic:shape:600:600:" + at(slot) + ":500:" + NumberText(i % 6) + ":255:" +
-                             NumberText(i);
+    p.DynamicTable[slot] = "maindynamic:shape:600:600:" + at(slot) + ":500:" + NumberText(i % 6) +
+                           ":255:" + NumberText(i);
   for (int i = 0; i < 18; ++i, ++slot)
     p.DynamicTable[slot] = "maindynamic:image:1920:1920:" + at(slot) + ":demo-logo.bmp:" + NumberText(i);
   p.DynamicTable[slot] = "maindynamic:shifters:1:1:9000:6000:100:255:65280:9:9:240:240:40:0";

@@ -7,14 +7,14 @@
 
 #include "bench/bench_app.h"
 
+#include <unistd.h>
 #include <QApplication>
-#include <QMenu>
 #include <QImage>
+#include <QMenu>
 #include <QTabWidget>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "core/files.h"
 #include "editor/session.h"
@@ -24,9 +24,7 @@
 
 namespace {
 
-void EnsureApp() {
-  zel::bench::BenchApp();
-}
+void EnsureApp() { zel::bench::BenchApp(); }
 
 void BuildAll(zel::PopupMenuHost& host) {
   for (int m = 0; m < zel::kPopupMenuCount; ++m)

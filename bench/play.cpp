@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QMouseEvent>
+#include <QTimer>
 #include <ctime>
 #include <memory>
 
@@ -108,8 +108,8 @@ void BM_ReopenTool(benchmark::State& state) {
 BENCHMARK(BM_ReopenTool)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void PointAt(QWidget* w) {
-  QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                Qt::NoButton, Qt::NoModifier);
+  QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
   QApplication::sendEvent(w, &e);
 }
 
@@ -121,7 +121,8 @@ void BM_TopMenuOpen(benchmark::State& state) {
   p.TopMenuOn = true;
   p.TopMenuDefinition = "Many";
   for (int i = 1; i <= state.range(0); ++i)
-    p.TopMenuDefinition += "//-Item number " + std::to_string(i) + "=OPEN [Tool number " + std::to_string(i) + "]";
+    p.TopMenuDefinition += "//-Item number " + std::to_string(i) + "=OPEN [Tool number " + std::to_string(i) +
+                           "]";
   p.TopMenuDefinition += "//Other//-One=exit";
   zel::GameSession session(std::move(p));
   auto* screen = new zel::PlayScreen(session, {});
@@ -159,9 +160,9 @@ void BM_PlayScreenIdle(benchmark::State& state) {
     const std::string v = "$tick" + std::to_string(t);
     for (const char* suffix : {"", "b", "c"})
       session.Tables.RuntimeVariables[session.Tables.FreeRuntimeVariableSlot()] = {v + suffix, "0"};
-    p.ToolSubTable[row++] = {std::string(tools[t]) + ":every1second",
-                             v + " = RETURN_COMPLEX [" + v + " + 1]`" + v + "b = RETURN [" + v +
-                                 "]`" + v + "c = RETURN [done]`"};
+    p.ToolSubTable[row++] = {
+        std::string(tools[t]) + ":every1second",
+        v + " = RETURN_COMPLEX [" + v + " + 1]`" + v + "b = RETURN [" + v + "]`" + v + "c = RETURN [done]`"};
   }
   session.PlayerName = "bench";
   auto* screen = new zel::PlayScreen(session, {});

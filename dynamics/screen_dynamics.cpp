@@ -167,8 +167,8 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
           painter.setClipRect(frame);
           painter.setFont(flows_.FontOf(d.Font));
           painter.setPen(ToQColor(d.ForeColour));
-          QRect text = PixelArea({d.Box.Left + d.TextLeft, d.Box.Top + d.TextTop, d.TextWidth + 1,
-                                  d.TextHeight + 1});
+          QRect text = PixelArea(
+              {d.Box.Left + d.TextLeft, d.Box.Top + d.TextTop, d.TextWidth + 1, d.TextHeight + 1});
           painter.drawText(text.adjusted(0, 0, 16, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                            ToQt(d.Caption));
           painter.restore();
@@ -356,8 +356,7 @@ ScreenDynamics& MenuScreenDynamics::For(MainMenuScreen& menu) {
   if (menu_ != &menu || !dynamics_) {
     menu_ = &menu;
     QPointer<MainMenuScreen> m(&menu);
-    dynamics_ = new ScreenDynamics(&menu, menu.Session().Project, true,
-                                   [m] { return !m || m->MenuClosing; });
+    dynamics_ = new ScreenDynamics(&menu, menu.Session().Project, true, [m] { return !m || m->MenuClosing; });
   }
   TwipRect screen = Twips(&menu);
   dynamics_->SetScreen(screen.Width, screen.Height, 0);

@@ -5,10 +5,10 @@
 // it changed; no widget is made per item or per character.
 #include <QFontMetricsF>
 #include <QHash>
-#include <QStaticText>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -50,7 +50,8 @@ class FlowPainter {
  public:
   const QFont& FontOf(const DynamicFont& font);
   // The characters that touch the dirty area.
-  void Paint(QPainter& painter, const DynamicFont& font, const std::vector<FlowChar>& chars, const QRect& dirty);
+  void Paint(QPainter& painter, const DynamicFont& font, const std::vector<FlowChar>& chars,
+             const QRect& dirty);
 
  private:
   const QStaticText& Glyph(const QString& fontKey, const QFont& font, const Text& character);
@@ -128,7 +129,8 @@ class ScreenDynamics : public QObject {
 class MenuScreenDynamics : public MenuDynamics {
  public:
   void LoadDynamics(MainMenuScreen& menu, int16_t index) override;
-  void LockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index, std::string_view type) override;
+  void LockPosition(MainMenuScreen& menu, std::string_view spec, int16_t index,
+                    std::string_view type) override;
   void ClearTextFlows(MainMenuScreen& menu) override;
   // The dynamics of that menu, none before its first dynamic.
   ScreenDynamics* Of(const MainMenuScreen& menu) const;

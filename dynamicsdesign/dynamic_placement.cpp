@@ -49,13 +49,15 @@ DynamicPlacement::DynamicPlacement(DynamicPlacementSetup setup)
       return RunDynamicsDialog(*setup_.Exchange, *setup_.Boxes, setup_.Project->ToolsBackColor, parent);
     };
   }
-  if (!setup_.PositionDialog) setup_.PositionDialog = [](QWidget* parent) { return RunQuantumPositionDialog(parent); };
+  if (!setup_.PositionDialog)
+    setup_.PositionDialog = [](QWidget* parent) { return RunQuantumPositionDialog(parent); };
   if (!mockup_) return;
   template_ = MakeTwips<QFrame>(mockup_, "d", {0, 0, 495, 375});
   template_->setAutoFillBackground(true);
   SetBackColour(template_, setup_.BoxColour);
   template_->hide();
-  if (setup_.BoxPicture) picture_ = mockup_->style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(12, 12);
+  if (setup_.BoxPicture)
+    picture_ = mockup_->style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(12, 12);
 }
 
 DynamicPlacement::~DynamicPlacement() = default;
@@ -118,7 +120,8 @@ void DynamicPlacement::LoadDynamic(int16_t slot) {
   // and size it in screen twips: the box stands where the game shows it.
   const double designWidth = NumberAtStart(setup_.Project->OriginWidth);
   const double designHeight = NumberAtStart(setup_.Project->OriginHeight);
-  PlacementBox at = BoxOnMockup(record, MockWidth(), MockHeight(), designWidth > 0 ? designWidth : setup_.ScreenWidth,
+  PlacementBox at = BoxOnMockup(record, MockWidth(), MockHeight(),
+                                designWidth > 0 ? designWidth : setup_.ScreenWidth,
                                 designHeight > 0 ? designHeight : setup_.ScreenHeight);
   b.Left = at.Left;
   b.Top = at.Top;
@@ -240,8 +243,7 @@ bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
         Guarded([&] { Dropped(n); });
       }
       return true;
-    default:
-      return QObject::eventFilter(watched, event);
+    default: return QObject::eventFilter(watched, event);
   }
 }
 

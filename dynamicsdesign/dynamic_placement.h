@@ -21,8 +21,8 @@ class QWidget;
 namespace zel {
 
 struct DynamicPlacementSetup {
-  QWidget* Mockup = nullptr;  // the boxes' parent; its current size counts
-  Text Prefix;                // "main" or "menu"
+  QWidget* Mockup = nullptr;                         // the boxes' parent; its current size counts
+  Text Prefix;                                       // "main" or "menu"
   double ScreenWidth = 15360, ScreenHeight = 11520;  // the editor's screen, twips
   ProjectModel* Project = nullptr;
   DialogExchange* Exchange = nullptr;
@@ -30,7 +30,7 @@ struct DynamicPlacementSetup {
   PopupMenuHost* Popups = nullptr;  // none: no popup
   std::function<void()> Save;       // the settings writer with flag 0
   int32_t BoxColour = 0xFFFF00;
-  bool BoxPicture = false;          // the small picture on each box
+  bool BoxPicture = false;  // the small picture on each box
   // The two dialogs; none: the real ones. Each answers "" when cancelled.
   std::function<Text(QWidget* parent)> DynamicsDialog;
   std::function<Text(QWidget* parent)> PositionDialog;

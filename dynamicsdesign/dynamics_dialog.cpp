@@ -94,14 +94,33 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
   shapeTimer = new QTimer(this);
   shifterTimer = new QTimer(this);
   flowTimer = new QTimer(this);
-  connect(boxesTimer, &QTimer::timeout, this,
-          [this] { Guarded([this] { model_.RotateBoxColours(); Repaint(0); }); });
-  connect(shapeTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.BlinkShape(); Repaint(3); }); });
-  connect(shifterTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.ShiftCells(); Repaint(4); }); });
-  connect(flowTimer, &QTimer::timeout, this, [this] { Guarded([this] { model_.FlowStep(); Repaint(5); }); });
+  connect(boxesTimer, &QTimer::timeout, this, [this] {
+    Guarded([this] {
+      model_.RotateBoxColours();
+      Repaint(0);
+    });
+  });
+  connect(shapeTimer, &QTimer::timeout, this, [this] {
+    Guarded([this] {
+      model_.BlinkShape();
+      Repaint(3);
+    });
+  });
+  connect(shifterTimer, &QTimer::timeout, this, [this] {
+    Guarded([this] {
+      model_.ShiftCells();
+      Repaint(4);
+    });
+  });
+  connect(flowTimer, &QTimer::timeout, this, [this] {
+    Guarded([this] {
+      model_.FlowStep();
+      Repaint(5);
+    });
+  });
 
-  imageArea->setStyleSheet(QStringLiteral("QFrame#Picture1 { background-color: %1; }")
-                               .arg(ToQColor(toolsBackColor).name()));
+  imageArea->setStyleSheet(
+      QStringLiteral("QFrame#Picture1 { background-color: %1; }").arg(ToQColor(toolsBackColor).name()));
   model_.Open();
   Guarded([this] { tabs->setCurrentIndex(0); });
   connect(tabs, &QTabWidget::currentChanged, this, [this](int i) { Guarded([this, i] { TabSelected(i); }); });
@@ -155,8 +174,10 @@ void DynamicsDialog::BuildBoxes() {
   Caption(page, "Label1", {360, 1860, 1095, 255}, "Boxes");
   boxesLessButton = Button(page, "BoxesLess", {1500, 1800, 375, 375}, "<");
   boxesMoreButton = Button(page, "BoxesMore", {1920, 1800, 375, 375}, ">");
-  connect(boxesLessButton, &QPushButton::clicked, this, [this] { Guarded([this] { BoxCountClicked(false); }); });
-  connect(boxesMoreButton, &QPushButton::clicked, this, [this] { Guarded([this] { BoxCountClicked(true); }); });
+  connect(boxesLessButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { BoxCountClicked(false); }); });
+  connect(boxesMoreButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { BoxCountClicked(true); }); });
   StepRow(page, "Speed", 360, 2280, DialogStep::BoxesSpeed);
   StepRow(page, "Width", 360, 2760, DialogStep::BoxesWidth);
   StepRow(page, "Height", 360, 3240, DialogStep::BoxesHeight);
@@ -220,8 +241,10 @@ void DynamicsDialog::BuildShifters() {
     list->setCurrentRow(3);
     connect(list, &QListWidget::itemClicked, this, [this] {
       Guarded([this] {
-        model_.GridWidth = gridWidthList->currentItem() ? FromQt(gridWidthList->currentItem()->text()) : Text();
-        model_.GridHeight = gridHeightList->currentItem() ? FromQt(gridHeightList->currentItem()->text()) : Text();
+        model_.GridWidth = gridWidthList->currentItem() ? FromQt(gridWidthList->currentItem()->text())
+                                                        : Text();
+        model_.GridHeight = gridHeightList->currentItem() ? FromQt(gridHeightList->currentItem()->text())
+                                                          : Text();
         model_.BuildShifterGrid();
         Sync();
       });
@@ -291,7 +314,8 @@ void DynamicsDialog::BuildTextflow() {
 
   for (auto [tab, button] : addButtons) {
     const DynamicsTab which = tab;
-    connect(button, &QPushButton::clicked, this, [this, which] { Guarded([this, which] { AddDynamic(which); }); });
+    connect(button, &QPushButton::clicked, this,
+            [this, which] { Guarded([this, which] { AddDynamic(which); }); });
   }
 }
 
@@ -436,8 +460,10 @@ void DynamicsDialog::Repaint(int page) {
 void DynamicsDialog::Sync() {
   const DynamicsDialogModel& m = model_;
   PaintColourSwatch(boxColourSwatch, m.BoxColour);
-  for (auto [swatch, colour] : {std::pair{firstColourSwatch, m.Colour1}, {secondColourSwatch, m.Colour2},
-                                {borderColourSwatch, m.Colour3}, {fadeColourSwatch, m.FadeColour}})
+  for (auto [swatch, colour] : {std::pair{firstColourSwatch, m.Colour1},
+                                {secondColourSwatch, m.Colour2},
+                                {borderColourSwatch, m.Colour3},
+                                {fadeColourSwatch, m.FadeColour}})
     PaintColourSwatch(swatch, colour);
   ResizeTwips(imagePreview, m.ImageWidth, m.ImageHeight);
   ResizeTwips(textEdit, m.TextWidth, m.TextHeight);
@@ -455,7 +481,8 @@ void DynamicsDialog::Sync() {
   for (QWidget* layer : previews_) layer->update();
 }
 
-Text RunDynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, int32_t toolsBackColor, QWidget* parent) {
+Text RunDynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, int32_t toolsBackColor,
+                       QWidget* parent) {
   DynamicsDialog dialog(exchange, boxes, toolsBackColor, parent);
   RunModal(dialog);
   return dialog.Result();

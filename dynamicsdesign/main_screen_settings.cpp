@@ -82,8 +82,10 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   p.PositionDialog = setup_.PositionDialog;
   placement_ = std::make_unique<DynamicPlacement>(std::move(p));
 
-  connect(newDynamicButton, &QPushButton::clicked, this, [this] { Guarded([this] { placement_->NewDynamic(); }); });
-  connect(selectBackgroundButton, &QPushButton::clicked, this, [this] { Guarded([this] { SelectBackground(); }); });
+  connect(newDynamicButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { placement_->NewDynamic(); }); });
+  connect(selectBackgroundButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { SelectBackground(); }); });
   connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
   if (setup_.Popups) setup_.Popups->SetMainDynamics(this);
 
@@ -118,16 +120,18 @@ void MainScreenSettings::SelectBackground() {
   std::optional<QString> picked = setup_.OpenFile(PictureFileFilter(), this);
   if (!picked) return;
   bool whole = true;
-  TakenFile taken = TakeResourceFile(*picked, "uimages", [](std::string_view path) { return IsPictureFile(path); },
-                                     [&whole](const QString& path) { return whole = PictureReadsWhole(path); });
+  TakenFile taken = TakeResourceFile(
+      *picked, "uimages", [](std::string_view path) { return IsPictureFile(path); },
+      [&whole](const QString& path) { return whole = PictureReadsWhole(path); });
   if (taken.Status == TakeStatus::NotAccepted) return;
   if (!whole) {
-    setup_.Boxes->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
+    setup_.Boxes->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical,
+                         this);
     return;
   }
   if (taken.Status != TakeStatus::Taken) {
-    setup_.Boxes->Inform(QString::fromLatin1(kBackgroundCopyFailed), QStringLiteral("Error"), MsgIcon::Critical,
-                         this);
+    setup_.Boxes->Inform(QString::fromLatin1(kBackgroundCopyFailed), QStringLiteral("Error"),
+                         MsgIcon::Critical, this);
     return;
   }
   setup_.Project->GameBackground = taken.Title;

@@ -27,11 +27,11 @@ struct MainScreenSettingsSetup {
   ProjectModel* Project = nullptr;
   DialogExchange* Exchange = nullptr;
   MessageBoxes* Boxes = nullptr;
-  PopupMenuHost* Popups = nullptr;        // none: no popup on the boxes
-  std::function<void()> Save;             // the settings writer with flag 0
-  const ScreenMetrics* Screen = nullptr;  // none: the primary screen
-  QWidget* MainWindow = nullptr;          // centred over it when shown
-  OpenFileChooser OpenFile;               // none: the open-file dialog
+  PopupMenuHost* Popups = nullptr;                               // none: no popup on the boxes
+  std::function<void()> Save;                                    // the settings writer with flag 0
+  const ScreenMetrics* Screen = nullptr;                         // none: the primary screen
+  QWidget* MainWindow = nullptr;                                 // centred over it when shown
+  OpenFileChooser OpenFile;                                      // none: the open-file dialog
   std::function<Text(QWidget*)> DynamicsDialog, PositionDialog;  // none: the real ones
 };
 
@@ -43,7 +43,8 @@ class MainScreenSettings : public QWidget, public MainDynamicsPopupTarget {
   QLabel* backgroundCaption = nullptr;
   QFrame* mockup = nullptr;
   QLabel* backgroundPicture = nullptr;
-  QPushButton *newDynamicButton = nullptr, *selectBackgroundButton = nullptr, *okButton = nullptr, *configureButton = nullptr;
+  QPushButton *newDynamicButton = nullptr, *selectBackgroundButton = nullptr, *okButton = nullptr,
+              *configureButton = nullptr;
   QCheckBox* intermediateScreenCheck = nullptr;
 
   DynamicPlacement& Placement() { return *placement_; }

@@ -2,8 +2,8 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -24,10 +24,10 @@ struct PositionButton {
 };
 
 constexpr PositionButton kPositions[9] = {
-    {"480, 480", {120, 120, 1335, 1215}},       {"Center, 600", {2640, 360, 2655, 615}},
-    {"-480, 480", {6480, 120, 1335, 1215}},     {"480, Center", {120, 2160, 1815, 855}},
+    {"480, 480", {120, 120, 1335, 1215}},        {"Center, 600", {2640, 360, 2655, 615}},
+    {"-480, 480", {6480, 120, 1335, 1215}},      {"480, Center", {120, 2160, 1815, 855}},
     {"Center, Center", {2640, 2280, 2655, 615}}, {"-480, Center", {6000, 2160, 1815, 855}},
-    {"480, -480", {120, 3840, 1335, 1215}},     {"Center, -600", {2640, 4200, 2655, 615}},
+    {"480, -480", {120, 3840, 1335, 1215}},      {"Center, -600", {2640, 4200, 2655, 615}},
     {"-480, -480", {6480, 3840, 1335, 1215}},
 };
 
@@ -121,8 +121,9 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
   auto* strip = MakeTwips<QFrame>(this, "Picture2", {0, 9000, 8235, 660});
   strip->setAutoFillBackground(true);
   SetBackColour(strip, 0x000040);
-  auto* notice = Caption(this, "Label2", 120, 9060,
-                         QStringLiteral("THE QUANTUM LOCK SYSTEM WILL WORK FOR ALL DYNAMICS EXCEPT THE 'BOXES'."));
+  auto* notice = Caption(
+      this, "Label2", 120, 9060,
+      QStringLiteral("THE QUANTUM LOCK SYSTEM WILL WORK FOR ALL DYNAMICS EXCEPT THE 'BOXES'."));
   SetForeColour(notice, 0x0000FF);
   // The strip lies under the notice and the lower part of "Cancel".
   strip->lower();

@@ -89,8 +89,8 @@ MainMenuScreen::MainMenuScreen(MenuEnvironment env, QWidget* parent)
     item->hide();
     connect(item, &MenuItemLabel::hovered, this, [this, k] { Guarded([&] { HoverImageItem(int16_t(k)); }); });
     connect(
-        item, &MenuItemLabel::clicked, this,
-        [this, k] { Guarded([&] { OpenAMenu(9999, NumberText(k)); }); }, Qt::QueuedConnection);
+        item, &MenuItemLabel::clicked, this, [this, k] { Guarded([&] { OpenAMenu(9999, NumberText(k)); }); },
+        Qt::QueuedConnection);
     imageItems_[static_cast<size_t>(k - 1)] = item;
   }
 
@@ -240,7 +240,7 @@ std::optional<QString> MainMenuScreen::LoadProject(Text& name) {
   // The folder as it was looked for on disk.
   Text where = "Data/" + (file.empty() ? name : FileNameOfPath(ProjectPath(name)));
   Text text = "The game \"" + name + "\" ";
-  text += read == FileRead::Missing ? Text("has no settings.dat in ") + where + "."
+  text += read == FileRead::Missing  ? Text("has no settings.dat in ") + where + "."
           : read == FileRead::Failed ? "cannot read its settings.dat in " + where + "."
                                      : "has an empty settings.dat in " + where + ".";
   return ToQt(text);
@@ -257,9 +257,8 @@ void MainMenuScreen::StartMenuDynamics() {
     // One failing dynamic costs only itself; the menu always appears.
     Guarded([&] { env_.Dynamics->LoadDynamics(*this, static_cast<int16_t>(i)); });
     for (const Text& spec : locks.Specs(record))
-      Guarded([&] {
-        env_.Dynamics->LockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2));
-      });
+      Guarded(
+          [&] { env_.Dynamics->LockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2)); });
   }
 }
 

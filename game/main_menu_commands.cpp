@@ -91,9 +91,9 @@ void MainMenuScreen::OpenWebsite() {
   if (!opened) {
     // No browser: the player still learns the address, and plays on.
     if (env_.Boxes)
-      env_.Boxes->Inform(ToQt(Text("The web page could not be opened here. You can visit it at\r\n\r\n") +
-                              kWebsiteAddress),
-                         QCoreApplication::applicationName(), MsgIcon::Information, this);
+      env_.Boxes->Inform(
+          ToQt(Text("The web page could not be opened here. You can visit it at\r\n\r\n") + kWebsiteAddress),
+          QCoreApplication::applicationName(), MsgIcon::Information, this);
     DoEvents();
     ending_ = false;
     return;

@@ -26,9 +26,7 @@ inline void KeepInside(QWidget* box, double width, double height) {
 // The rectangle drawn around the text-menu box; it takes no clicks.
 class BorderShape : public QWidget {
  public:
-  explicit BorderShape(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  explicit BorderShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
   int PenWidth = 1;
   QColor Colour = Qt::black;
 

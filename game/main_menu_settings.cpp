@@ -86,8 +86,7 @@ void MainMenuScreen::LoadFile(std::string_view projectName) {
 
 void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
   Text key = LowerTrim(ColonField(line, 1));
-  if (key.size() < 10 || (key.compare(0, 6, "mymenu") != 0 && key.compare(0, 9, "menulabel") != 0))
-    return;
+  if (key.size() < 10 || (key.compare(0, 6, "mymenu") != 0 && key.compare(0, 9, "menulabel") != 0)) return;
   Text f2 = ColonField(line, 2), f3 = ColonField(line, 3), f4 = ColonField(line, 4);
   const ProjectModel& p = Session().Project;
   TwipSize screen = env_.Screen->ScreenTwips();

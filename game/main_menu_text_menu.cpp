@@ -39,8 +39,8 @@ void MainMenuScreen::SetAMenuBorder() {
   shape->PenWidth = std::clamp<int>(p.MenuBorderWidth, 1, 100);
   shape->Colour = ToQColor(p.MenuBorderColor);
   TwipRect b = Twips(menuBox_);
-  SetTwips(border_, {b.Left - bw * 10 - 5, b.Top - bw * 10 - 5, bw * 25 + b.Width + 10,
-                         bw * 25 + b.Height + 10});
+  SetTwips(border_,
+           {b.Left - bw * 10 - 5, b.Top - bw * 10 - 5, bw * 25 + b.Width + 10, bw * 25 + b.Height + 10});
   border_->update();
 }
 void MainMenuScreen::RemoveEntriesAndImages() {

@@ -19,9 +19,7 @@ class PlayScreenHost {
   // Shows the play screen for the session's player; a play screen still
   // shown goes first, saving nothing. backToMenu shows the menu again with
   // its music when the player leaves. False when no play screen was shown.
-  virtual bool ShowPlayScreen(GameSession& session, std::function<void()> backToMenu) {
-    return false;
-  }
+  virtual bool ShowPlayScreen(GameSession& session, std::function<void()> backToMenu) { return false; }
   // Removes the play screen from outside (the menu closing, Run Simulation):
   // nothing is saved and the menu is not called.
   virtual void UnloadPlayScreen() {}

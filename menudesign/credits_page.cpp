@@ -69,7 +69,8 @@ void MenuDesignerWindow::BuildCreditsPage(QWidget* page) {
   creditsFontButton = button("Command3", "Set Credits Font...", {120, 6000, 2400, 375});
   creditsBackgroundButton = button("Command7", "Set Background", {2640, 6000, 2400, 375});
   connect(creditsFontButton, &QPushButton::clicked, this, [this] { Guarded([this] { SetCreditsFont(); }); });
-  connect(creditsBackgroundButton, &QPushButton::clicked, this, [this] { Guarded([this] { SetCreditsBackground(); }); });
+  connect(creditsBackgroundButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { SetCreditsBackground(); }); });
   creditsBackgroundLabel = new QLabel(QStringLiteral("Background"), page);
   creditsBackgroundLabel->setObjectName(QStringLiteral("Label3"));
   SetTwips(creditsBackgroundLabel, {5280, 6000, 1800, 255});

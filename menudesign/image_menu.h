@@ -16,10 +16,10 @@ inline constexpr int kImageMenuItems = 8;
 
 // One item of the image menu, in menu order (item number = index + 1).
 struct ImageMenuItem {
-  const char* Control;        // the panel's image control
-  const char* Button;         // its normal picker
-  const char* Caption;        // the normal picker's caption
-  const char* HoverButton;    // its "(sel)" picker
+  const char* Control;      // the panel's image control
+  const char* Button;       // its normal picker
+  const char* Caption;      // the normal picker's caption
+  const char* HoverButton;  // its "(sel)" picker
   Text ProjectSettings::*Normal;
   Text ProjectSettings::*Hover;
 };

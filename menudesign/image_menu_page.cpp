@@ -1,12 +1,12 @@
 // The menu designer's image menu: the panel on "Main Menu" and the box on
 // the canvas of "Main Menu Editor".
 #include <QEvent>
-#include <algorithm>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/files.h"
 #include "core/model.h"
@@ -38,8 +38,7 @@ class ImageMenuEvents : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-        type != QEvent::MouseMove)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
       return false;
     auto* me = static_cast<QMouseEvent*>(event);
     bool handled = false;
@@ -95,14 +94,16 @@ void MenuDesignerWindow::BuildImageMenuPanel() {
   imageMenuColourButton = button("Command26", "Menu BG Color", {1920, 120, 1695, 315});
   connect(spacingLessButton, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(-30); }); });
   connect(spacingMoreButton, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(30); }); });
-  connect(imageMenuColourButton, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeImageMenuColour(); }); });
+  connect(imageMenuColourButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { ChangeImageMenuColour(); }); });
 
   const auto& items = ImageMenuItems();
   for (int i = 0; i < kImageMenuItems; ++i) {
     const ImageMenuItem& item = items[i];
     double top = kPickerTop + kPickerHeight * 2 * i;
     picker[i] = button(item.Button, item.Caption, {kPickerLeft, top, kPickerWidth, kPickerHeight});
-    hoverPicker[i] = button(item.HoverButton, "(sel)", {kPickerLeft, top + kPickerHeight, kPickerWidth, kPickerHeight});
+    hoverPicker[i] = button(item.HoverButton, "(sel)",
+                            {kPickerLeft, top + kPickerHeight, kPickerWidth, kPickerHeight});
     connect(picker[i], &QPushButton::clicked, this,
             [this, i] { Guarded([&] { PickImageMenuPicture(i + 1, false); }); });
     connect(hoverPicker[i], &QPushButton::clicked, this,

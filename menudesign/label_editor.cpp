@@ -88,20 +88,23 @@ LabelEditorDialog::LabelEditorDialog(MenuDesignerWindow& designer, int16_t index
   deleteButton->setText(QStringLiteral("Delete"));
 
   QStringList faces = QFontDatabase::families();
-  std::sort(faces.begin(), faces.end(),
-            [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  std::sort(faces.begin(), faces.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
   fontList->addItems(faces);
   for (int size = 8; size <= 120; ++size) sizeList->addItem(QString::number(size));
   Guarded([this] { LoadLabel(); });
   Guarded([this] { ShowSample(); });
 
   auto prev = [this] { Guarded([this] { ShowSample(); }); };
-  for (QCheckBox* box : {boldCheck, italicCheck, underlineCheck}) connect(box, &QCheckBox::toggled, this, prev);
+  for (QCheckBox* box : {boldCheck, italicCheck, underlineCheck})
+    connect(box, &QCheckBox::toggled, this, prev);
   connect(fontList, &QListWidget::itemClicked, this, prev);
   connect(sizeList, &QListWidget::itemClicked, this, prev);
   connect(fontList, &QListWidget::currentRowChanged, this, prev);
   connect(sizeList, &QListWidget::currentRowChanged, this, prev);
-  connect(backColourSwatch, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseColour(backColourSwatch, back_); }); });
+  connect(backColourSwatch, &QPushButton::clicked, this,
+          [this] { Guarded([this] { ChooseColour(backColourSwatch, back_); }); });
   connect(foreColourSwatch, &QPushButton::clicked, this, [this] {
     Guarded([this] {
       ChooseColour(foreColourSwatch, fore_);

@@ -26,10 +26,12 @@ class LabelEditorDialog : public QDialog {
 
   QLineEdit *captionEdit = nullptr, *tagEdit = nullptr;
   QListWidget *fontList = nullptr, *sizeList = nullptr;
-  QCheckBox *boldCheck = nullptr, *italicCheck = nullptr, *underlineCheck = nullptr, *transparentCheck = nullptr;
+  QCheckBox *boldCheck = nullptr, *italicCheck = nullptr, *underlineCheck = nullptr,
+            *transparentCheck = nullptr;
   QPushButton *backColourSwatch = nullptr, *foreColourSwatch = nullptr;  // back and text colour swatches
-  QLabel* sampleLabel = nullptr;                              // the sample
-  QPushButton *saveButton = nullptr, *cancelButton = nullptr, *deleteButton = nullptr;  // Save, Cancel, Delete
+  QLabel* sampleLabel = nullptr;                                         // the sample
+  QPushButton *saveButton = nullptr, *cancelButton = nullptr,
+              *deleteButton = nullptr;  // Save, Cancel, Delete
 
   void LoadLabel();
   void ShowSample();

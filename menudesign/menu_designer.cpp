@@ -102,7 +102,8 @@ void MenuDesignerWindow::BuildMainMenuPage(QWidget* page) {
   connect(backgroundList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Guarded([&] { ChooseBackground(item->text()); }); });
   addBackgroundButton = Button(page, "Command4", "Add Background File", {120, 2880, 3000, 375});
-  connect(addBackgroundButton, &QPushButton::clicked, this, [this] { Guarded([this] { AddBackgroundFile(); }); });
+  connect(addBackgroundButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { AddBackgroundFile(); }); });
   backgroundPreview = MakeTwips<QLabel>(page, "Image1", {3360, 360, 2775, 1815});
   backgroundPreview->setScaledContents(true);
   backgroundPreview->setFrameShape(QFrame::Box);
@@ -167,11 +168,12 @@ void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
   newDynamicButton = Button(canvas, "Command8", "New Dynamic", {8520, 1080, 1455, 375});
   connect(newLabelButton, &QPushButton::clicked, this, [this] { Guarded([this] { NewLabel(); }); });
   connect(newImageButton, &QPushButton::clicked, this, [this] { Guarded([this] { NewImage(); }); });
-  connect(newDynamicButton, &QPushButton::clicked, this,
-          [this] { Guarded([this] {
-            dynamics_->NewDynamic(*this);
-            Restack();
-          }); });
+  connect(newDynamicButton, &QPushButton::clicked, this, [this] {
+    Guarded([this] {
+      dynamics_->NewDynamic(*this);
+      Restack();
+    });
+  });
 
   forceCenterCheck = MakeTwips<QCheckBox>(page, "Check1", {120, 7320, 4800, 300});
   forceCenterCheck->setText(QStringLiteral("Force menu to exact center at run time."));
@@ -219,8 +221,7 @@ void MenuDesignerWindow::Load() {
 
   // The store as the reader left it: images first, as they are read.
   MenuStore& store = s.MenuDesigner;
-  for (int32_t n = 1; n <= store.LastImageIndex(); ++n)
-    Guarded([&] { ShowImage(static_cast<int16_t>(n)); });
+  for (int32_t n = 1; n <= store.LastImageIndex(); ++n) Guarded([&] { ShowImage(static_cast<int16_t>(n)); });
   for (int16_t n = 1; n <= MenuStore::kWrittenItems; ++n)
     if (store.Label(n)) Guarded([&] { ShowLabel(n); });
   Restack();

@@ -68,16 +68,16 @@ inline constexpr char kRemoveImage[] = "Would you like to remove this image?";
 inline constexpr char kBorderWidthPrompt[] = "Enter Border Width (between about 1 to 10)";
 
 struct MenuDesignerSetup {
-  MessageBoxes* Boxes = nullptr;           // none: real message boxes
-  const ScreenMetrics* Screen = nullptr;   // none: the primary screen
-  ColourChooser Colours;                   // none: the colour dialog
-  OpenFileChooser OpenFile;                // none: the open-file dialog
+  MessageBoxes* Boxes = nullptr;             // none: real message boxes
+  const ScreenMetrics* Screen = nullptr;     // none: the primary screen
+  ColourChooser Colours;                     // none: the colour dialog
+  OpenFileChooser OpenFile;                  // none: the open-file dialog
   MenuDesignerDynamics* Dynamics = nullptr;  // none: no dynamics
-  std::function<void()> Reopen;            // the reload button; none: nothing
+  std::function<void()> Reopen;              // the reload button; none: nothing
   // Where the window opens: centred over this widget (the main window's
   // work area), then beside the hub.
   QWidget* MainWindow = nullptr;
-  std::function<double()> HubWidth;        // twips; none: 0
+  std::function<double()> HubWidth;  // twips; none: 0
 };
 
 class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
@@ -99,8 +99,8 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   QListWidget* backgroundList = nullptr;
   QPushButton* addBackgroundButton = nullptr;
   QLabel* backgroundPreview = nullptr;
-  std::array<QLabel*, 4> itemLabels{};     // new, load, options, exit
-  std::array<QCheckBox*, 4> optionChecks{};   // website, high scores, help, credits
+  std::array<QLabel*, 4> itemLabels{};       // new, load, options, exit
+  std::array<QCheckBox*, 4> optionChecks{};  // website, high scores, help, credits
   QRadioButton *textMenuOption = nullptr, *imageMenuOption = nullptr;
   QFrame* imageMenuPanel = nullptr;
   // The image menu's panel: "<", "Spacing", ">", "Menu BG Color", the
@@ -118,10 +118,10 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   QWidget* menuBorder = nullptr;
   QFrame* imageMenuBox = nullptr;
   QLabel* imageMenuBoxLabel = nullptr;
-  std::vector<QLabel*> menuItems;          // menuItems[0] the hidden template
-  std::map<int16_t, QLabel*> labels;    // free labels by slot
-  std::map<int16_t, QFrame*> labelHandles; // their drag handles
-  std::map<int16_t, QLabel*> freeImages;  // free images by index
+  std::vector<QLabel*> menuItems;           // menuItems[0] the hidden template
+  std::map<int16_t, QLabel*> labels;        // free labels by slot
+  std::map<int16_t, QFrame*> labelHandles;  // their drag handles
+  std::map<int16_t, QLabel*> freeImages;    // free images by index
   QPushButton *newLabelButton = nullptr, *newImageButton = nullptr, *newDynamicButton = nullptr;
   QCheckBox* forceCenterCheck = nullptr;
   QPushButton* reloadButton = nullptr;

@@ -46,19 +46,17 @@ void MenuDesignerWindow::ChooseBackground(const QString& name) {
 }
 
 Text MenuDesignerWindow::TakePicture(const QString& picked, bool report) {
-  TakenFile taken =
-      TakeResourceFile(picked, "uimages", IsPictureFile, [](const QString& path) { return PictureReadsWhole(path); });
+  TakenFile taken = TakeResourceFile(picked, "uimages", IsPictureFile,
+                                     [](const QString& path) { return PictureReadsWhole(path); });
   switch (taken.Status) {
-    case TakeStatus::Taken:
-      return taken.Title;
+    case TakeStatus::Taken: return taken.Title;
     case TakeStatus::NotAccepted:
     case TakeStatus::BadTitle:
       if (report)
-        boxes_->Inform(QString::fromLatin1(kBadImageFile), QStringLiteral("New Image"),
-                       MsgIcon::Information, this);
+        boxes_->Inform(QString::fromLatin1(kBadImageFile), QStringLiteral("New Image"), MsgIcon::Information,
+                       this);
       return {};
-    case TakeStatus::Failed:
-      break;
+    case TakeStatus::Failed: break;
   }
   boxes_->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
   return {};

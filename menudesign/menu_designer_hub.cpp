@@ -23,8 +23,7 @@ void ReopenMenuDesigner(EditorMainWindow& main) {
   main.ShowWindow(EditorWindowId::MenuDesigner);
   DoEvents();
   if (QMdiSubWindow* sub = main.Windows().Instance(EditorWindowId::MenuDesigner))
-    if (auto* designer = qobject_cast<MenuDesignerWindow*>(sub->widget()))
-      designer->tabs->setCurrentIndex(1);
+    if (auto* designer = qobject_cast<MenuDesignerWindow*>(sub->widget())) designer->tabs->setCurrentIndex(1);
 }
 
 void RegisterMenuDesigner(EditorWindows& windows, EditorMainWindow& main, MenuDesignerSetup setup) {

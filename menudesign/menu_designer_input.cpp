@@ -17,8 +17,8 @@ using namespace menu_designer_parts;
 bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   QEvent::Type type = event->type();
-  if (!w || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-             type != QEvent::MouseMove))
+  if (!w ||
+      (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
     return QWidget::eventFilter(watched, event);
   auto* me = static_cast<QMouseEvent*>(event);
   QPoint global = me->globalPosition().toPoint();

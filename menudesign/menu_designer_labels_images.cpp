@@ -27,8 +27,7 @@ constexpr double kMissingPictureBox = 480;
 // design screen size gives none.
 void SetDesignPosition(Text& dataField, const ProjectModel& p, double left, double top) {
   Text d = MenuStore::DesignDataField(static_cast<float>(RoundHalfEven(left)),
-                                      static_cast<float>(RoundHalfEven(top)), p.OriginWidth,
-                                      p.OriginHeight);
+                                      static_cast<float>(RoundHalfEven(top)), p.OriginWidth, p.OriginHeight);
   if (!d.empty()) dataField = d;
 }
 
@@ -103,8 +102,8 @@ void MenuDesignerWindow::NewLabel() {
   ProjectModel& p = Project();
   std::optional<int16_t> n = p.MenuDesigner.NewLabel(p.MenuLabelTable);
   if (!n) {
-    boxes_->Inform(QString::fromLatin1(kNoMoreLabels), QStringLiteral("New Label"),
-                   MsgIcon::Information, this);
+    boxes_->Inform(QString::fromLatin1(kNoMoreLabels), QStringLiteral("New Label"), MsgIcon::Information,
+                   this);
     return;
   }
   // Placed from the start, so the game shows it where the canvas does, also
@@ -139,8 +138,8 @@ void MenuDesignerWindow::NewImage() {
   MenuStore& store = Project().MenuDesigner;
   // Only images 1 to 99 are saved: a later one would be lost.
   if (store.LastImageIndex() >= MenuStore::kWrittenItems) {
-    boxes_->Inform(QString::fromLatin1(kNoMoreImages), QStringLiteral("New Image"),
-                   MsgIcon::Information, this);
+    boxes_->Inform(QString::fromLatin1(kNoMoreImages), QStringLiteral("New Image"), MsgIcon::Information,
+                   this);
     return;
   }
   std::optional<QString> picked = openFile_(PictureFileFilter(), this);
@@ -164,8 +163,8 @@ void MenuDesignerWindow::NewImage() {
 void MenuDesignerWindow::RemoveImage(int16_t n) {
   MenuImage* img = Project().MenuDesigner.Image(n);
   if (!img) return;
-  if (!boxes_->AskYesNo(QString::fromLatin1(kRemoveImage), QStringLiteral("Remove?"),
-                        MsgIcon::Information, this))
+  if (!boxes_->AskYesNo(QString::fromLatin1(kRemoveImage), QStringLiteral("Remove?"), MsgIcon::Information,
+                        this))
     return;
   img->Tag.clear();
   img->Visible = false;

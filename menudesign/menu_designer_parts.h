@@ -20,9 +20,7 @@ enum Role { kNoRole, kMenuBox, kHandle, kImage, kLabel };
 // The outline shape `menuBorder`: a rectangle drawn with a pen of whole pixels.
 class Outline : public QWidget {
  public:
-  explicit Outline(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  explicit Outline(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
   int Width = 1;
   int32_t Colour = 0xFFFFFF;
 

@@ -22,7 +22,8 @@ using namespace menu_designer_parts;
 void MenuDesignerWindow::ApplyItemFont(QLabel* item) {
   const ProjectModel& s = Project();
   // The game's main menu builds its entries' font with the same call.
-  item->setFont(CaptionFont(ToQt(MenuFace(s)), DrawableSize(s.MenuFontSize), s.MenuBold, s.MenuItalic, false, 14));
+  item->setFont(
+      CaptionFont(ToQt(MenuFace(s)), DrawableSize(s.MenuFontSize), s.MenuBold, s.MenuItalic, false, 14));
   SetForeColour(item, s.MenuForeColor);
 }
 
@@ -107,7 +108,8 @@ void MenuDesignerWindow::UnloadMenu() {
 
 void MenuDesignerWindow::CenterMenu() {
   double w = Twips(menuBox).Width;
-  for (size_t i = 1; i < menuItems.size(); ++i) SetTwipLeft(menuItems[i], MenuEntryLeft(w, Twips(menuItems[i]).Width, true));
+  for (size_t i = 1; i < menuItems.size(); ++i)
+    SetTwipLeft(menuItems[i], MenuEntryLeft(w, Twips(menuItems[i]).Width, true));
 }
 
 void MenuDesignerWindow::UnCenterMenu() {
@@ -129,9 +131,7 @@ void MenuDesignerWindow::ToggleMenuCenter() {
   else UnCenterMenu();
 }
 
-std::optional<int32_t> MenuDesignerWindow::ChooseColour(int32_t current) {
-  return colours_(current, this);
-}
+std::optional<int32_t> MenuDesignerWindow::ChooseColour(int32_t current) { return colours_(current, this); }
 
 void MenuDesignerWindow::ChangeForeColor() {
   ProjectModel& s = Project();
@@ -203,7 +203,8 @@ void MenuDesignerWindow::RenameItem(int index) {
   std::optional<QString> answer = boxes_->Input(QStringLiteral("Change specific name"),
                                                 QStringLiteral("Edit"), itemLabels[index]->text(), this);
   if (!answer) return;
-  if (zel::RenameItem(Project(), names_, index, FromQt(*answer))) itemLabels[index]->setText(ToQt(names_[index]));
+  if (zel::RenameItem(Project(), names_, index, FromQt(*answer)))
+    itemLabels[index]->setText(ToQt(names_[index]));
 }
 
 void MenuDesignerWindow::OptionClicked(int index) {

@@ -18,9 +18,9 @@ class MenuFontDialog : public QDialog {
  public:
   explicit MenuFontDialog(MenuDesignerWindow& designer, QWidget* parent = nullptr);
 
-  QListWidget *faceList = nullptr, *sizeList = nullptr;  // faces, sizes
-  QCheckBox *boldCheck = nullptr, *italicCheck = nullptr;  // Bold, Italic
-  QLabel *sampleLabel = nullptr, *noteLabel = nullptr;          // sample, note
+  QListWidget *faceList = nullptr, *sizeList = nullptr;        // faces, sizes
+  QCheckBox *boldCheck = nullptr, *italicCheck = nullptr;      // Bold, Italic
+  QLabel *sampleLabel = nullptr, *noteLabel = nullptr;         // sample, note
   QPushButton *saveButton = nullptr, *cancelButton = nullptr;  // Save, Cancel
 
   void SetStuff();

@@ -46,8 +46,9 @@ QLabel* Heading(QWidget* page, const char* name, const char* caption, double top
 }  // namespace
 
 OpenFileFilter MusicFileFilter() {
-  return {QStringLiteral("Audio Files (mid, wav, mp3, wma)"),
-          {QStringLiteral("*.mid"), QStringLiteral("*.wav"), QStringLiteral("*.mp3"), QStringLiteral("*.wma")}};
+  return {
+      QStringLiteral("Audio Files (mid, wav, mp3, wma)"),
+      {QStringLiteral("*.mid"), QStringLiteral("*.wav"), QStringLiteral("*.mp3"), QStringLiteral("*.wma")}};
 }
 
 MusicDialog::MusicDialog(EditorSession& session, MusicDialogSetup setup, QWidget* parent)
@@ -69,7 +70,8 @@ MusicDialog::MusicDialog(EditorSession& session, MusicDialogSetup setup, QWidget
 
   menuTrackHeading = Heading(music, "Label1", "MENU MUSIC TRACK", 240);
   menuTrackLabel = Make<QLabel>(music, "Label2", QString(), {240, 540, 3600, 285});
-  menuBrowseButton = Make<QPushButton>(music, "Command1", QStringLiteral("Browse..."), {3960, 495, 1095, 375});
+  menuBrowseButton = Make<QPushButton>(music, "Command1", QStringLiteral("Browse..."),
+                                       {3960, 495, 1095, 375});
   menuRemoveButton = Make<QPushButton>(music, "Command4", QStringLiteral("Remove"), {5160, 495, 1095, 375});
   auto* line1 = new QFrame(music);
   line1->setObjectName(QStringLiteral("Line1"));
@@ -77,8 +79,10 @@ MusicDialog::MusicDialog(EditorSession& session, MusicDialogSetup setup, QWidget
   SetTwips(line1, {240, 1035, 6015, 15});
   creditsTrackHeading = Heading(music, "Label5", "CREDITS SCREEN MUSIC TRACK", 1200);
   creditsTrackLabel = Make<QLabel>(music, "Label6", QString(), {240, 1500, 3600, 285});
-  creditsBrowseButton = Make<QPushButton>(music, "Command6", QStringLiteral("Browse..."), {3960, 1455, 1095, 375});
-  creditsRemoveButton = Make<QPushButton>(music, "Command5", QStringLiteral("Remove"), {5160, 1455, 1095, 375});
+  creditsBrowseButton = Make<QPushButton>(music, "Command6", QStringLiteral("Browse..."),
+                                          {3960, 1455, 1095, 375});
+  creditsRemoveButton = Make<QPushButton>(music, "Command5", QStringLiteral("Remove"),
+                                          {5160, 1455, 1095, 375});
   auto* line2 = new QFrame(music);
   line2->setObjectName(QStringLiteral("Line2"));
   line2->setFrameShape(QFrame::HLine);
@@ -87,9 +91,10 @@ MusicDialog::MusicDialog(EditorSession& session, MusicDialogSetup setup, QWidget
   gameTrackList = new QListWidget(music);
   gameTrackList->setObjectName(QStringLiteral("List1"));
   SetTwips(gameTrackList, {240, 2460, 4695, 2535});
-  addGameTrackButton = Make<QPushButton>(music, "Command2", QStringLiteral("Add..."), {5160, 2460, 1095, 375});
+  addGameTrackButton = Make<QPushButton>(music, "Command2", QStringLiteral("Add..."),
+                                         {5160, 2460, 1095, 375});
   removeHintLabel = Make<QLabel>(music, "Label4", QStringLiteral("To remove items, use the delete key."),
-                        {240, 5070, 4695, 255});
+                                 {240, 5070, 4695, 255});
   okButton = Make<QPushButton>(music, "Command3", QStringLiteral("Ok"), {5160, 4620, 1095, 375});
   for (QLabel* l : {menuTrackLabel, creditsTrackLabel}) {
     l->setTextFormat(Qt::PlainText);
@@ -99,13 +104,18 @@ MusicDialog::MusicDialog(EditorSession& session, MusicDialogSetup setup, QWidget
   gameTrackList->installEventFilter(this);
   setMinimumSize(TwipsToPixelsX(6600), TwipsToPixelsY(6000));
 
-  connect(menuBrowseButton, &QPushButton::clicked, this, [this] { Guarded([this] { PickTrack(Track::Menu); }); });
-  connect(creditsBrowseButton, &QPushButton::clicked, this, [this] { Guarded([this] { PickTrack(Track::Credits); }); });
-  connect(menuRemoveButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveTrack(Track::Menu); }); });
-  connect(creditsRemoveButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveTrack(Track::Credits); }); });
+  connect(menuBrowseButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { PickTrack(Track::Menu); }); });
+  connect(creditsBrowseButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { PickTrack(Track::Credits); }); });
+  connect(menuRemoveButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { RemoveTrack(Track::Menu); }); });
+  connect(creditsRemoveButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { RemoveTrack(Track::Credits); }); });
   connect(addGameTrackButton, &QPushButton::clicked, this, [this] { Guarded([this] { AddGameTrack(); }); });
   connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });
-  connect(gameTrackList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { Listen(Track::Game); }); });
+  connect(gameTrackList, &QListWidget::itemDoubleClicked, this,
+          [this] { Guarded([this] { Listen(Track::Game); }); });
   Guarded([this] { Fill(); });
 }
 
@@ -155,15 +165,13 @@ std::optional<Text> MusicDialog::TakeTrack(bool forTheList) {
   }
   TakenFile taken = TakeResourceFile(*picked, "mp3", IsMusicPath);
   switch (taken.Status) {
-    case TakeStatus::Taken:
-      return taken.Title;
-    case TakeStatus::NotAccepted:
-      return std::nullopt;
+    case TakeStatus::Taken: return taken.Title;
+    case TakeStatus::NotAccepted: return std::nullopt;
     case TakeStatus::BadTitle:
-      boxes_->Inform(QString::fromLatin1(kBadTrackTitle), QStringLiteral("Error"), MsgIcon::Exclamation, this);
+      boxes_->Inform(QString::fromLatin1(kBadTrackTitle), QStringLiteral("Error"), MsgIcon::Exclamation,
+                     this);
       return std::nullopt;
-    case TakeStatus::Failed:
-      break;
+    case TakeStatus::Failed: break;
   }
   boxes_->Inform(QString::fromLatin1(kTryAnotherFile), QStringLiteral("Error"), MsgIcon::Critical, this);
   return std::nullopt;
@@ -236,7 +244,8 @@ bool MusicDialog::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
       RemoveGameTrack();
       handled = true;
-    } else if ((watched == menuTrackLabel || watched == creditsTrackLabel) && event->type() == QEvent::MouseButtonRelease &&
+    } else if ((watched == menuTrackLabel || watched == creditsTrackLabel) &&
+               event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       Listen(watched == menuTrackLabel ? Track::Menu : Track::Credits);
       handled = true;

@@ -25,9 +25,9 @@ inline constexpr char kBadTrackTitle[] =
     "This file's name cannot be stored as a track. Please rename the file and try again.";
 
 struct MusicDialogSetup {
-  MessageBoxes* Boxes = nullptr;   // none: real message boxes
-  OpenFileChooser OpenFile;        // none: the open-file dialog
-  QWidget* MainWindow = nullptr;   // centred over it when shown
+  MessageBoxes* Boxes = nullptr;  // none: real message boxes
+  OpenFileChooser OpenFile;       // none: the open-file dialog
+  QWidget* MainWindow = nullptr;  // centred over it when shown
 };
 
 // What the music dialog's pickers offer.
@@ -40,10 +40,10 @@ class MusicDialog : public QWidget {
   ~MusicDialog() override;
 
   QTabWidget* tabs = nullptr;
-  QLabel *menuTrackHeading = nullptr, *menuTrackLabel = nullptr, *gameTracksHeading = nullptr, *removeHintLabel = nullptr, *creditsTrackHeading = nullptr,
-         *creditsTrackLabel = nullptr;
-  QPushButton *menuBrowseButton = nullptr, *addGameTrackButton = nullptr, *okButton = nullptr, *menuRemoveButton = nullptr,
-              *creditsRemoveButton = nullptr, *creditsBrowseButton = nullptr;
+  QLabel *menuTrackHeading = nullptr, *menuTrackLabel = nullptr, *gameTracksHeading = nullptr,
+         *removeHintLabel = nullptr, *creditsTrackHeading = nullptr, *creditsTrackLabel = nullptr;
+  QPushButton *menuBrowseButton = nullptr, *addGameTrackButton = nullptr, *okButton = nullptr,
+              *menuRemoveButton = nullptr, *creditsRemoveButton = nullptr, *creditsBrowseButton = nullptr;
   QListWidget* gameTrackList = nullptr;
 
   enum class Track { None, Menu, Game, Credits };

@@ -29,8 +29,7 @@ std::optional<int16_t> BorderWidthAnswer(std::string_view answer) {
 }
 
 std::array<Text, 4> ItemNames(const ProjectSettings& s) {
-  const Text* strings[4] = {&s.MenuStringNew, &s.MenuStringLoad, &s.MenuStringOptions,
-                            &s.MenuStringExit};
+  const Text* strings[4] = {&s.MenuStringNew, &s.MenuStringLoad, &s.MenuStringOptions, &s.MenuStringExit};
   std::array<Text, 4> names;
   for (int i = 0; i < 4; ++i) {
     names[i] = Trim(*strings[i]);

@@ -13,8 +13,7 @@ namespace zel {
 int QonsoleFirstLine(double height, double lineHeight) {
   const double line = std::floor(lineHeight);
   int64_t n = 0;
-  if (line >= 1 && std::isfinite(height) && height > 0)
-    n = RoundHalfEven(std::min(height / line, 1e9));
+  if (line >= 1 && std::isfinite(height) && height > 0) n = RoundHalfEven(std::min(height / line, 1e9));
   const int64_t first = 103 - n;
   if (first > 99) return 100;
   return first < 1 ? 1 : static_cast<int>(first);

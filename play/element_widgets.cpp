@@ -37,8 +37,7 @@ double Size(int32_t twips) { return std::clamp<double>(twips, 0, 1e8); }
 void Place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height) {
   const TwipRect want{Position(left), Position(top), Size(width), Size(height)};
   const TwipRect r = Twips(w);
-  if (r.Left == want.Left && r.Top == want.Top && r.Width == want.Width && r.Height == want.Height)
-    return;
+  if (r.Left == want.Left && r.Top == want.Top && r.Width == want.Width && r.Height == want.Height) return;
   SetTwips(w, want);
 }
 
@@ -61,10 +60,10 @@ Qt::Alignment HorizontalAlignment(int16_t alignment) {
 
 bool SameLook(const ElementControl& a, const ElementControl& b) {
   return a.FontName == b.FontName && a.FontSize == b.FontSize && a.FontBold == b.FontBold &&
-         a.FontItalic == b.FontItalic && a.FontUnderline == b.FontUnderline &&
-         a.BackColor == b.BackColor && a.ForeColor == b.ForeColor && a.BackStyle == b.BackStyle &&
-         a.Alignment == b.Alignment && a.BackColorOnMouse == b.BackColorOnMouse &&
-         a.ForeColorOnMouse == b.ForeColorOnMouse && a.ForeColorOnFocus == b.ForeColorOnFocus;
+         a.FontItalic == b.FontItalic && a.FontUnderline == b.FontUnderline && a.BackColor == b.BackColor &&
+         a.ForeColor == b.ForeColor && a.BackStyle == b.BackStyle && a.Alignment == b.Alignment &&
+         a.BackColorOnMouse == b.BackColorOnMouse && a.ForeColorOnMouse == b.ForeColorOnMouse &&
+         a.ForeColorOnFocus == b.ForeColorOnFocus;
 }
 
 // The element's script, from its row.
@@ -101,8 +100,7 @@ class FrameShape : public QWidget {
 }  // namespace
 
 ElementViews::ElementViews(GameSession& session, QWidget* screen, PopupMenuHost& popups,
-                           std::vector<QWidget*>& widgets,
-                           std::function<void(std::function<void()>)> run)
+                           std::vector<QWidget*>& widgets, std::function<void(std::function<void()>)> run)
     : session_(session), screen_(screen), popups_(popups), widgets_(widgets), run_(std::move(run)) {
   views_.resize(kElementRows + 1);
   killsel = new QWidget(screen);
@@ -204,8 +202,7 @@ void ElementViews::Create(int index, View& v, QWidget* parent) {
       watched << w;
       break;
     }
-    default:
-      return;
+    default: return;
   }
   w->setProperty(kIndex, index);
   for (QWidget* x : watched) x->installEventFilter(this);
@@ -253,8 +250,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
         SetForeColour(w, c.ForeColor);
         w->update();
         break;
-      default:
-        break;
+      default: break;
     }
   }
   switch (c.family) {
@@ -293,14 +289,12 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
         static_cast<QLabel*>(w)->setPixmap(picture);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   if (v.frame) {
     Place(v.frame, c.FrameLeft, c.FrameTop, c.FrameWidth, c.FrameHeight);
     if (all || was.BackColor != c.BackColor) SetBackColour(v.frame, c.BackColor);
-    if (v.frame->isVisibleTo(v.frame->parentWidget()) != c.FrameVisible)
-      v.frame->setVisible(c.FrameVisible);
+    if (v.frame->isVisibleTo(v.frame->parentWidget()) != c.FrameVisible) v.frame->setVisible(c.FrameVisible);
   }
   if (w->isVisibleTo(w->parentWidget()) != c.Visible) w->setVisible(c.Visible);
   if (c.family == Family::Text) {
@@ -333,9 +327,8 @@ void ElementViews::Sync(const std::vector<QWidget*>& windows) {
     }
     if (!v.fresh && v.shown.Left == c.Left && v.shown.Top == c.Top && v.shown.Width == c.Width &&
         v.shown.Height == c.Height && v.shown.Visible == c.Visible && SameLook(v.shown, c) &&
-        v.shown.Caption == c.Caption && v.shown.Text_ == c.Text_ &&
-        v.shown.ListIndex == c.ListIndex && v.shown.Items.size() == c.Items.size() &&
-        v.shown.Items == c.Items && v.shown.Picture == c.Picture &&
+        v.shown.Caption == c.Caption && v.shown.Text_ == c.Text_ && v.shown.ListIndex == c.ListIndex &&
+        v.shown.Items.size() == c.Items.size() && v.shown.Items == c.Items && v.shown.Picture == c.Picture &&
         v.shown.FrameVisible == c.FrameVisible && v.shown.FrameLeft == c.FrameLeft &&
         v.shown.FrameTop == c.FrameTop && v.shown.FrameWidth == c.FrameWidth &&
         v.shown.FrameHeight == c.FrameHeight)
@@ -353,8 +346,7 @@ void ElementViews::Sync(const std::vector<QWidget*>& windows) {
 }
 
 void ElementViews::ConsolePrint(int qonsoleIndex) {
-  if (QWidget* w = Widget(qonsoleIndex); w && views_[qonsoleIndex].family == Family::Qonsole)
-    w->update();
+  if (QWidget* w = Widget(qonsoleIndex); w && views_[qonsoleIndex].family == Family::Qonsole) w->update();
 }
 
 // ---------------------------------------------------------------- events
@@ -376,12 +368,8 @@ void ElementViews::RightClick(int index, QPoint globalPos) {
   PlayState& ps = session_.Screen;
   const ElementControl* c = &ps.Elements[index];
   switch (c->family) {
-    case Family::Label:
-      popups_.PopupText = LabelPopupText(session_, index);
-      break;
-    case Family::List:
-      popups_.PopupText = c->GetText();
-      break;
+    case Family::Label: popups_.PopupText = LabelPopupText(session_, index); break;
+    case Family::List: popups_.PopupText = c->GetText(); break;
     case Family::Text: {
       auto* t = static_cast<QPlainTextEdit*>(Widget(index));
       t->setEnabled(false);
@@ -390,8 +378,7 @@ void ElementViews::RightClick(int index, QPoint globalPos) {
       popups_.PopupText = TextPopupText(Typed(t->textCursor().selectedText()), Typed(t->toPlainText()));
       break;
     }
-    default:
-      return;
+    default: return;
   }
   popups_.Popup(PopupMenuId::mnuquicklist, globalPos);
 }
@@ -473,8 +460,8 @@ void ElementViews::PasteIntoLastText(const QString& text) {
 bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-      type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-      type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+      type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove && type != QEvent::FocusIn &&
+      type != QEvent::KeyPress && type != QEvent::KeyRelease)
     return false;
   const int index = IndexOf(watched);
   if (index < 1 || index > kElementRows) return false;
@@ -558,8 +545,7 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   });
   return consumed;

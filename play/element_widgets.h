@@ -24,8 +24,8 @@ class PopupMenuHost;
 class ElementViews : public QObject {
  public:
   // run: runs an event's work guarded and then brings the screen up to date.
-  ElementViews(GameSession& session, QWidget* screen, PopupMenuHost& popups,
-               std::vector<QWidget*>& widgets, std::function<void(std::function<void()>)> run);
+  ElementViews(GameSession& session, QWidget* screen, PopupMenuHost& popups, std::vector<QWidget*>& widgets,
+               std::function<void(std::function<void()>)> run);
   ~ElementViews() override;
 
   // Creates, places and styles the widgets of the loaded elements; windows

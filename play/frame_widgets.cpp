@@ -46,8 +46,7 @@ FramedBox::FramedBox(QWidget* parent) : QWidget(parent) {
 
 bool FramedBox::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* e = static_cast<QMouseEvent*>(event);
   if (watched == mimexiter) {

@@ -42,9 +42,7 @@ class FramedBox : public QWidget {
 class BackgroundBox : public QWidget {
  public:
   // It covers the screen: what lies under it is never painted.
-  explicit BackgroundBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
+  explicit BackgroundBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
   QPixmap Picture;
 
  protected:

@@ -14,15 +14,18 @@ int KeyCodeOf(int k, bool keypad) {
       case Qt::Key_Asterisk: return kNumpadMultiply;
       case Qt::Key_Plus: return kNumpadAdd;
       case Qt::Key_Minus: return kNumpadSubtract;
-      case Qt::Key_Period: case Qt::Key_Comma: return kNumpadDecimal;
+      case Qt::Key_Period:
+      case Qt::Key_Comma: return kNumpadDecimal;
       case Qt::Key_Slash: return kNumpadDivide;
       default: break;
     }
   }
   switch (k) {
     case Qt::Key_Backspace: return kBackspace;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return kTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return kEnter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kEnter;
     case Qt::Key_Shift: return kShiftKey;
     case Qt::Key_Control: return kControlKey;
     case Qt::Key_Alt: return kAltKey;
@@ -49,17 +52,28 @@ int KeyCodeOf(int k, bool keypad) {
     case Qt::Key_Ampersand: return kDigit0 + 7;
     case Qt::Key_Asterisk: return kDigit0 + 8;
     case Qt::Key_ParenLeft: return kDigit0 + 9;
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return kSemicolon;
-    case Qt::Key_Equal: case Qt::Key_Plus: return kEquals;
-    case Qt::Key_Comma: case Qt::Key_Less: return kComma;
-    case Qt::Key_Minus: case Qt::Key_Underscore: return kMinus;
-    case Qt::Key_Period: case Qt::Key_Greater: return kPeriod;
-    case Qt::Key_Slash: case Qt::Key_Question: return kSlash;
-    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return kTilde;
-    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return kOpenBracket;
-    case Qt::Key_Backslash: case Qt::Key_Bar: return kBackslash;
-    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return kCloseBracket;
-    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return kQuote;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return kSemicolon;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return kEquals;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return kComma;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return kMinus;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return kPeriod;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return kSlash;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return kTilde;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return kOpenBracket;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return kBackslash;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return kCloseBracket;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return kQuote;
     default: return 0;
   }
 }

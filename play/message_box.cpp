@@ -74,8 +74,7 @@ void PlayMessageBox::SyncFrom(const MessageBox& box) {
 
 bool PlayMessageBox::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* e = static_cast<QMouseEvent*>(event);
   if (watched == mex) {

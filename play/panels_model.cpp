@@ -14,7 +14,8 @@ std::vector<Text> HelpListItems(const Table<Text, 99>& topics) {
     const Text t = Trim(topics[i]);
     if (t.empty()) continue;
     const Text title = ColonField(t, 1);
-    const Text text = title.size() + 1 < t.size() ? Trim(std::string_view(t).substr(title.size() + 1)) : Text();
+    const Text text = title.size() + 1 < t.size() ? Trim(std::string_view(t).substr(title.size() + 1))
+                                                  : Text();
     items.push_back(title + Text(200, ' ') + text);
   }
   return items;

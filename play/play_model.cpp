@@ -29,8 +29,7 @@ void LoadPlayScreen(GameSession& s, const PlayScreenMeasures& m, PlayScreenBuild
   const ProjectModel& p = s.Project;
   // The queue outlives the play screen, but lines of one player's game never
   // run in another's, nor in a new game.
-  if (s.ProfileFileToLoad.empty() || s.Tables.ActionQueuePlayer != s.PlayerName)
-    s.Tables.ActionQueue.Clear();
+  if (s.ProfileFileToLoad.empty() || s.Tables.ActionQueuePlayer != s.PlayerName) s.Tables.ActionQueue.Clear();
   s.Tables.ActionQueuePlayer = s.PlayerName;
   ps.ToolBackColor = p.ToolsBackColor;
   ps.Unload();  // window slots, OpenToolsList and the qonsole buffers start afresh

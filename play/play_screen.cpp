@@ -61,8 +61,8 @@ class PlayScreen::OwnBuilders : public PlayScreenBuilders {
   PlayScreen& m_;
 };
 
-PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu,
-                       PlayScreenBuilders* builders, MessageBoxes* boxes, QWidget* parent)
+PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu, PlayScreenBuilders* builders,
+                       MessageBoxes* boxes, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       session_(session),
       backToMenu_(std::move(backToMenu)),
@@ -100,8 +100,7 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu,
   Label7 = label("", 120, 1320);
   Command1 = new QPushButton(QStringLiteral("+1"), Picture2);
   SetTwips(Command1, {120, 960, 720, 300});
-  connect(Command1, &QPushButton::clicked, this,
-          [this] { Handle([&] { ++session_.DebugClickCount; }); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Handle([&] { ++session_.DebugClickCount; }); });
   Picture2->hide();
 
   tmrAutosave = new QTimer(this);
@@ -111,9 +110,10 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu,
     if (!unloaded_) Handle([&] { tick(); });
   });
   connect(Timers->Timer1, &QTimer::timeout, this, [this] {
-    if (!unloaded_) Guarded([&] {
-      if (session_.Channels().IsMusicPlaying() == 0) PlayMenuTrack();
-    });
+    if (!unloaded_)
+      Guarded([&] {
+        if (session_.Channels().IsMusicPlaying() == 0) PlayMenuTrack();
+      });
   });
   // The bonus label is small and empty, but it can be clicked.
   ResizeTwips(Label7, 240, 240);
@@ -169,10 +169,8 @@ void PlayScreen::LoadPictures() {
 void PlayScreen::LoadScreen() {
   const ProjectModel& p = session_.Project;
   setWindowTitle(ToQt(Trim(p.ProjectName)));
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(screen->geometry());
-  else
-    resize(1024, 768);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+  else resize(1024, 768);
   LoadPictures();
   backgroundLoaded_ = false;
   PlayScreenMeasures m;
@@ -180,8 +178,7 @@ void PlayScreen::LoadScreen() {
   m.ScreenHeight = static_cast<int32_t>(PixelsToTwipsY(height()));
   m.TitleBarHeight = static_cast<int32_t>(TwipsHigh(stretcherPicture_, 480));
   m.RightPieceWidth = static_cast<int32_t>(TwipsWide(titlePicture_, 720));
-  m.SideMenu.EntryHeight =
-      static_cast<int32_t>(PixelsToTwipsY(QFontMetrics(SideMenuFont(p)).height()));
+  m.SideMenu.EntryHeight = static_cast<int32_t>(PixelsToTwipsY(QFontMetrics(SideMenuFont(p)).height()));
   m.SideMenu.LockWidth = static_cast<int32_t>(TwipsWide(lockPicture_, 240));
   m.SideMenu.LockHeight = static_cast<int32_t>(TwipsHigh(lockPicture_, 240));
   m.SideMenu.IconWidth = static_cast<int32_t>(TwipsWide(iconPicture_, 240));
@@ -251,10 +248,11 @@ void PlayScreen::ExitMe() {
   if (unloaded_) return;
   bool saved = false;
   // A profile that did not load is not made up from whatever the session held.
-  if (profileLoaded_) Guarded([&] {
-    saved = SaveProfile(PlayerProfilePath(session_), session_.PlayerName, session_.Tables,
-                        &session_.Screen);
-  });
+  if (profileLoaded_)
+    Guarded([&] {
+      saved = SaveProfile(PlayerProfilePath(session_), session_.PlayerName, session_.Tables,
+                          &session_.Screen);
+    });
   if (!saved)
     boxes_->Inform(QString::fromLatin1(kProfileNotSaved), ToQt(Trim(session_.Project.ProjectName)),
                    MsgIcon::Exclamation, this);

@@ -36,9 +36,8 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   Q_OBJECT
  public:
   // backToMenu shows the main menu again and starts its music.
-  PlayScreen(GameSession& session, std::function<void()> backToMenu,
-             PlayScreenBuilders* builders = nullptr, MessageBoxes* boxes = nullptr,
-             QWidget* parent = nullptr);
+  PlayScreen(GameSession& session, std::function<void()> backToMenu, PlayScreenBuilders* builders = nullptr,
+             MessageBoxes* boxes = nullptr, QWidget* parent = nullptr);
   ~PlayScreen() override;
 
   // Leaves the game: saves the profile, unloads and hands back to the menu.
@@ -54,8 +53,7 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   void BringToolToFront(int windowIndex) override;
   void ResetPic() override;
   void Repaint() override;
-  Text AskQuestion(std::string_view question, std::string_view button1,
-                   std::string_view button2) override;
+  Text AskQuestion(std::string_view question, std::string_view button1, std::string_view button2) override;
   void ShowInfo(std::string_view title, std::string_view text) override;
   int32_t TextWidth(std::string_view fontName, std::string_view fontSize, bool bold, bool italic,
                     std::string_view caption) override;
@@ -160,7 +158,7 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   // the saved one is never overwritten by a session that lacks it.
   bool profileLoaded_ = false;
   bool syncPending_ = false;
-  std::vector<int> raiseOrder_;    // tool windows to bring to the front, in order
+  std::vector<int> raiseOrder_;  // tool windows to bring to the front, in order
   QPoint dragOffset_;
   bool dragging_ = false;
   std::unique_ptr<PopupMenuHost> popups_;

@@ -26,8 +26,7 @@ bool PlayScreen::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
   }
   if (event->type() == QEvent::MouseButtonPress) return true;
   if (event->type() == QEvent::MouseButtonRelease) {
-    if (entry->rect().contains(event->position().toPoint()))
-      Handle([&] { SideMenuClick(session_, i); });
+    if (entry->rect().contains(event->position().toPoint())) Handle([&] { SideMenuClick(session_, i); });
     return true;
   }
   return false;
@@ -37,8 +36,7 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
   if (unloaded_) return false;
   const auto type = event->type();
   if (type == QEvent::KeyPress) return KeyFilter(watched, static_cast<QKeyEvent*>(event));
-  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
-      type != QEvent::MouseButtonRelease)
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
     return false;
   auto* e = static_cast<QMouseEvent*>(event);
   if (sidemenu && watched->parent() == sidemenu && watched->property("zelEntry").isValid())
@@ -106,8 +104,7 @@ void PlayScreen::StartDrag(FramedBox* box, const ToolWindow& w, QMouseEvent* e) 
   ps.ToolerVisible = false;
   // Panels carry no tool name and are never held in place.
   const Text name = Trim(w.Tag);
-  if (!name.empty() && ps.LockedPositionTools.find(LowerTrim(":" + name + ":")) != Text::npos)
-    return;
+  if (!name.empty() && ps.LockedPositionTools.find(LowerTrim(":" + name + ":")) != Text::npos) return;
   dragging_ = true;
   dragOffset_ = e->globalPosition().toPoint() - box->pos();
 }

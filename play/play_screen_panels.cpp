@@ -61,9 +61,7 @@ void PlayScreen::LoadHelper() {
   LoadHelpPanel(ps, p);
   if (!helper) {
     helper = MakeFrame(0);
-    helper->CloseClicked = [this] {
-      Handle([&] { UnloadBox(session_, session_.Screen.HelpPanel.Slot); });
-    };
+    helper->CloseClicked = [this] { Handle([&] { UnloadBox(session_, session_.Screen.HelpPanel.Slot); }); };
     Helper = new HelpPanel(helper);
   }
   Helper->Load(p);

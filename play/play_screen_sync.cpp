@@ -47,8 +47,7 @@ FramedBox* PlayScreen::MakeFrame(int k) {
   // Drawing order: the end pieces show only their outer parts beside the
   // middle piece; caption, border and close mark lie on top.
   for (QWidget* piece : std::initializer_list<QWidget*>{box->mimright, box->mimleft, box->mimmid,
-                                                         box->mimcaption, box->mimborder,
-                                                         box->mimexiter})
+                                                        box->mimcaption, box->mimborder, box->mimexiter})
     piece->raise();
   box->TitlePressed = [this, box](QMouseEvent* e) {
     Handle([&] {
@@ -86,8 +85,7 @@ void PlayScreen::SyncFrame(FramedBox* box, const ToolWindow& w) {
     if (r.Left != w.RightLeft || r.Top != 0) MoveTwips(box->mimright, w.RightLeft, 0);
   }
   Show(box->mimmid, framed);
-  if (framed)
-    Place(box->mimmid, 720, 0, w.MidWidth, TwipsHigh(stretcherPicture_, 0));
+  if (framed) Place(box->mimmid, 720, 0, w.MidWidth, TwipsHigh(stretcherPicture_, 0));
   const QString caption = ToQt(w.Caption);
   if (box->mimcaption->text() != caption) {
     box->mimcaption->setText(caption);
@@ -165,12 +163,10 @@ void PlayScreen::SyncSideMenu() {
     Place(mico[i], e.IconLeft, e.IconTop, m.IconWidth, m.IconHeight);
     Show(mico[i], ps.SideMenuIcons && e.IconVisible);
   }
-  Place(sidemenusel, ps.SideMenuSelLeft, ps.SideMenuSelTop, ps.SideMenuSelWidth,
-        ps.SideMenuSelHeight);
+  Place(sidemenusel, ps.SideMenuSelLeft, ps.SideMenuSelTop, ps.SideMenuSelWidth, ps.SideMenuSelHeight);
   if (ps.SideMenuSelVisible && !sidemenusel->isVisibleTo(sidemenu)) sidemenusel->show();
   const int sel = ps.LastSideMenuSel;
-  if (sel >= 1 && sel <= n && !ps.SideMenu[sel - 1].Locked &&
-      sidemenu->property("zelSel").toInt() != sel) {
+  if (sel >= 1 && sel <= n && !ps.SideMenu[sel - 1].Locked && sidemenu->property("zelSel").toInt() != sel) {
     // The bar under the entry, its caption readable on it.
     sidemenusel->raise();
     sidemenul[sel]->raise();

@@ -54,8 +54,7 @@ void PlayScreen::ScheduleSync() {
   });
 }
 
-Text PlayScreen::AskQuestion(std::string_view question, std::string_view button1,
-                             std::string_view button2) {
+Text PlayScreen::AskQuestion(std::string_view question, std::string_view button1, std::string_view button2) {
   return RunQuestionBox(session_.Project, question, button1, button2, this);
 }
 
@@ -63,8 +62,8 @@ void PlayScreen::ShowInfo(std::string_view title, std::string_view text) {
   boxes_->Inform(ToQt(text), ToQt(title), MsgIcon::Information, this);
 }
 
-int32_t PlayScreen::TextWidth(std::string_view fontName, std::string_view fontSize, bool bold,
-                              bool italic, std::string_view caption) {
+int32_t PlayScreen::TextWidth(std::string_view fontName, std::string_view fontSize, bool bold, bool italic,
+                              std::string_view caption) {
   QFont f(ToQt(Trim(fontName)));
   const double size = NumberAtStart(fontSize);
   f.setPointSizeF(size > 0 && size < 200 ? size : 8.25);

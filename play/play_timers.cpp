@@ -37,8 +37,8 @@ QTimer* PlayTimers::Make(int interval, std::function<void()> tick) {
 
 void PlayTimers::Start() {
   stopped_ = false;
-  for (QTimer* t : {tmr_every1second, tmr_every2seconds, tmr_every10seconds, tmr_every60seconds,
-                    tmrGun, Timer1})
+  for (QTimer* t :
+       {tmr_every1second, tmr_every2seconds, tmr_every10seconds, tmr_every60seconds, tmrGun, Timer1})
     t->start();
 }
 
@@ -54,8 +54,7 @@ void PlayTimers::SyncFamily(std::vector<QTimer*>& timers, const std::vector<Scri
   // changed its own member.
   if (timers.size() < members.size()) timers.resize(members.size(), nullptr);
   for (size_t m = 1; m < timers.size(); ++m) {
-    const bool run = m < members.size() && members[m].Loaded && members[m].Enabled &&
-                     members[m].Interval > 0;
+    const bool run = m < members.size() && members[m].Loaded && members[m].Enabled && members[m].Interval > 0;
     if (!timers[m]) {
       if (!run) continue;
       const int member = static_cast<int>(m);

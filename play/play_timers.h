@@ -26,13 +26,12 @@ class PlayTimers : public QObject {
 
   QTimer *tmr_every1second, *tmr_every2seconds, *tmr_every10seconds, *tmr_every60seconds;
   QTimer* tmrGun;
-  QTimer* Timer1;  // the game-music restart check
+  QTimer* Timer1;                         // the game-music restart check
   std::vector<QTimer*> tmrMisc, tmrQlob;  // member m at m; 0 unused
 
  private:
   QTimer* Make(int interval, std::function<void()> tick);
-  void SyncFamily(std::vector<QTimer*>& timers, const std::vector<ScriptTimer>& members,
-                  bool misc);
+  void SyncFamily(std::vector<QTimer*>& timers, const std::vector<ScriptTimer>& members, bool misc);
 
   GameSession& session_;
   Handler handle_;

@@ -63,8 +63,7 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
     del->setFont(rowFont);
     SetForeColour(del, kRed);
     del->setProperty("zelDelete", i);
-    SetTwips(del, {kDeleteLeft, top + kRowHeight / 2.0 - kDeleteHeight / 2.0, kDeleteWidth,
-                   kDeleteHeight});
+    SetTwips(del, {kDeleteLeft, top + kRowHeight / 2.0 - kDeleteHeight / 2.0, kDeleteWidth, kDeleteHeight});
     del->installEventFilter(this);
     qdel.push_back(del);
   }
@@ -123,18 +122,14 @@ bool QuickListPanel::Drag(QMouseEvent* e) {
         MoveTwips(this, ps.QuickListLeft, ps.QuickListTop);
       });
       return true;
-    case QEvent::MouseButtonRelease:
-      dragging_ = false;
-      return true;
-    default:
-      return false;
+    case QEvent::MouseButtonRelease: dragging_ = false; return true;
+    default: return false;
   }
 }
 
 bool QuickListPanel::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-      type != QEvent::MouseMove)
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
     return false;
   auto* e = static_cast<QMouseEvent*>(event);
   if (watched == Picture1) return Drag(e);

@@ -151,8 +151,7 @@ void TopMenu::ActivateTopMenu(int i) {
 
 bool TopMenu::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
-      type != QEvent::MouseButtonRelease)
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
     return false;
   auto* label = qobject_cast<QLabel*>(watched);
   if (!label) return false;

@@ -38,9 +38,9 @@ class TopMenu : public QObject {
   // ---- Controls, named as the form names them ----
   QWidget* topmenu;
   QLabel *Label1, *Label2;
-  std::vector<QLabel*> tc;   // member i is caption i; 0 unused
+  std::vector<QLabel*> tc;  // member i is caption i; 0 unused
   QWidget* topmenulist;
-  std::vector<QLabel*> tcl;  // member k is item k of the open drop-down; 0 unused
+  std::vector<QLabel*> tcl;        // member k is item k of the open drop-down; 0 unused
   std::vector<TopMenuItem> Items;  // the open drop-down's items, item k at [k - 1]
 
  protected:

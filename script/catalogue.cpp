@@ -93,6 +93,8 @@ void FillCommandList(std::vector<Text>& list, bool actionsOnly) {
   list.insert(list.end(), std::begin(kActionCommands), std::end(kActionCommands));
 }
 
-void ShowSpecialVariablesHelp(ScriptView& view) { view.ShowInfo("Special Variables", SpecialVariablesHelpText()); }
+void ShowSpecialVariablesHelp(ScriptView& view) {
+  view.ShowInfo("Special Variables", SpecialVariablesHelpText());
+}
 
 }  // namespace zel

@@ -26,8 +26,7 @@ bool CmdAuthorize(GameSession& s, Arg variable, Arg cost, Arg qlobIfDenied) {
   return true;
 }
 
-bool CmdReturnAsk(GameSession& s, Arg question, Arg option1, Arg option2, Arg exitSwitch,
-                  Arg target) {
+bool CmdReturnAsk(GameSession& s, Arg question, Arg option1, Arg option2, Arg exitSwitch, Arg target) {
   const Text t = PrepareTargetUser(s, target);
   auto prepare = [&](Arg a) { return Trim(SubstituteVariables(s, Trim(StripBrackets(a)), false)); };
   s.AskQuestion = prepare(question);
@@ -37,8 +36,7 @@ bool CmdReturnAsk(GameSession& s, Arg question, Arg option1, Arg option2, Arg ex
   s.AskAnswer = s.View()->AskQuestion(s.AskQuestion, s.AskButton1Caption, s.AskButton2Caption);
   const Text answer = Trim(s.AskAnswer);
   const Text key = LowerTrim(answer);
-  if (LowerTrim(exitSwitch) == "enabled" && (key == "close" || key == "cancel" || key == "no"))
-    return false;
+  if (LowerTrim(exitSwitch) == "enabled" && (key == "close" || key == "cancel" || key == "no")) return false;
   StoreValue(s, t, answer);
   return true;
 }

@@ -50,8 +50,8 @@ constexpr std::initializer_list<Family> kFocusKinds = {Family::Button, Family::L
 // when the tool has no window) and family to `act`. A matching row whose
 // name holds none of the kind words is passed over.
 template <typename Act>
-void WithElement(GameSession& s, Arg element, bool replaceIndexVariables,
-                 std::initializer_list<Family> kinds, Act act) {
+void WithElement(GameSession& s, Arg element, bool replaceIndexVariables, std::initializer_list<Family> kinds,
+                 Act act) {
   const Text key = PrepareElementName(s, element, replaceIndexVariables);
   if (key.empty()) return;
   ScanElementRows(s.Project, [&](int r) {

@@ -21,9 +21,7 @@ bool HasLoadedCountdown(GameSession& s) {
   return false;
 }
 
-void RunQlobLine(GameSession& s, std::string_view name) {
-  ExecuteActionLine(s, "QLOB [" + Trim(name) + "]");
-}
+void RunQlobLine(GameSession& s, std::string_view name) { ExecuteActionLine(s, "QLOB [" + Trim(name) + "]"); }
 
 }  // namespace
 
@@ -40,8 +38,7 @@ void RunQlob(GameSession& s, Arg name) {
   RunActionScript(s, script, 0, 0);
 }
 
-void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVariable, Arg speed,
-                    Arg audio) {
+void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVariable, Arg speed, Arg audio) {
   auto fail = [&] {
     s.View()->ShowInfo("", "Qlob_Counter ERROR in " + TwoLineBreaks() + finale + "\r\n" + intervalQlob);
   };

@@ -20,11 +20,10 @@ void ApplyDesignCell(ElementControl& c, const Text& key, std::string_view value)
 // Columns 2 to 20 of the row, in order; keys the table has no use for
 // (the kind, list items, command lists, the script) are passed over.
 void ApplyDesignRow(const ElementRow& row, ElementControl& c) {
-  for (int j = 2; j <= 20; ++j)
-    ApplyDesignCell(c, ElementCellKey(row[j]), ElementCellValue(row[j]));
+  for (int j = 2; j <= 20; ++j) ApplyDesignCell(c, ElementCellKey(row[j]), ElementCellValue(row[j]));
 }
 
-constexpr std::initializer_list<Family> kResetKinds = {Family::Button, Family::Label, Family::Text,
+constexpr std::initializer_list<Family> kResetKinds = {Family::Button, Family::Label,   Family::Text,
                                                        Family::List,   Family::Qonsole, Family::Image};
 
 }  // namespace

@@ -69,8 +69,7 @@ void CmdReturnMid(GameSession& s, Arg source, Arg start, Arg length, Arg target)
   const int64_t from = WholeOf(BracketsSub(s, start));
   const int64_t count = WholeOf(BracketsSub(s, length));
   Text value;
-  if (from >= 1 && count >= 0 && static_cast<uint64_t>(from) <= text.size())
-    value = Mid(text, from, count);
+  if (from >= 1 && count >= 0 && static_cast<uint64_t>(from) <= text.size()) value = Mid(text, from, count);
   StoreValue(s, t, value);
 }
 
@@ -91,7 +90,8 @@ void CmdReturnRandomIp(GameSession& s, Arg, Arg target) {
 void CmdReturnAsc(GameSession& s, Arg character, Arg target) {
   const Text t = PrepareTargetUser(s, target);
   const Text text = SubTrim(s, character);
-  const Text value = text.empty() ? Text() : NumberText(static_cast<int64_t>(static_cast<unsigned char>(text[0])));
+  const Text value = text.empty() ? Text()
+                                  : NumberText(static_cast<int64_t>(static_cast<unsigned char>(text[0])));
   StoreValue(s, t, value);
 }
 

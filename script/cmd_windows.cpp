@@ -21,8 +21,7 @@ int32_t InsideScreen(int64_t place, int64_t size, int64_t screen) {
 // The window 240 twips above the centre of the screen.
 void CentreWindow(const PlayState& ps, ToolWindow& w) {
   w.Left = InsideScreen(int64_t{ps.ScreenWidth} / 2 - int64_t{w.Width} / 2, w.Width, ps.ScreenWidth);
-  w.Top = InsideScreen(int64_t{ps.ScreenHeight} / 2 - int64_t{w.Height} / 2 - 240, w.Height,
-                       ps.ScreenHeight);
+  w.Top = InsideScreen(int64_t{ps.ScreenHeight} / 2 - int64_t{w.Height} / 2 - 240, w.Height, ps.ScreenHeight);
 }
 
 // Rows of the tool's text elements, in table order. An empty name owns none.
@@ -212,8 +211,8 @@ void LoadSideMenu(GameSession& s) {
   panel.Visible = true;
   auto fitBorderWidth = [&] { panel.BorderWidth = AddSat32(panel.Width, -int64_t{panel.BorderLine}); };
 
-  const Text exclude =
-      LowerTrim(":" + ReplaceAll(ReplaceAll(p.SideExcludeList, "//", ":"), "\\\\", ":") + ":");
+  const Text exclude = LowerTrim(":" + ReplaceAll(ReplaceAll(p.SideExcludeList, "//", ":"), "\\\\", ":") +
+                                 ":");
   s.Project.HiddenTools = ReplaceAll(p.HiddenTools, " ", "");
   const Text hidden = LowerTrim(p.HiddenTools);
   for (int k = 1; k <= p.ToolTable.Size; ++k) {
@@ -336,8 +335,10 @@ void CmdMove(GameSession& s, Arg tool, Arg left, Arg top, Arg reverseLeft, Arg r
   const int64_t y = ToInt32(NumberAtStart(top));
   PlayState& ps = s.Screen;
   if (ToolWindow* w = ps.Window(ResolveToolIndex(s, tool))) {
-    w->Left = LowerTrim(reverseLeft) == "true" ? Saturate32(int64_t{ps.ScreenWidth} - x - w->Width) : Saturate32(x);
-    w->Top = LowerTrim(reverseTop) == "true" ? Saturate32(int64_t{ps.ScreenHeight} - y - w->Height) : Saturate32(y);
+    w->Left = LowerTrim(reverseLeft) == "true" ? Saturate32(int64_t{ps.ScreenWidth} - x - w->Width)
+                                               : Saturate32(x);
+    w->Top = LowerTrim(reverseTop) == "true" ? Saturate32(int64_t{ps.ScreenHeight} - y - w->Height)
+                                             : Saturate32(y);
   }
   ps.ToolerVisible = false;
   s.View()->Repaint();

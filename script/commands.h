@@ -13,8 +13,7 @@ using Arg = const Text&;
 
 // ---- Qlobs and countdowns (cmd_qlobs.cpp) ----
 void RunQlob(GameSession& s, Arg name);
-void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVariable, Arg speed,
-                    Arg audio);
+void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVariable, Arg speed, Arg audio);
 void CmdQlobCounterKill(GameSession& s, Arg name, Arg runAnother);
 // One tick of tmrQlob member `member`.
 void QlobTimerTick(GameSession& s, int member);
@@ -61,10 +60,8 @@ void CmdCreateVariable(GameSession& s, Arg name, Arg value);
 
 // ---- Charge, question and server check (cmd_charge.cpp); false stops the script ----
 bool CmdAuthorize(GameSession& s, Arg variable, Arg cost, Arg qlobIfDenied);
-bool CmdReturnAsk(GameSession& s, Arg question, Arg option1, Arg option2, Arg exitSwitch,
-                  Arg target);
-bool CmdReturnServerExists(GameSession& s, Arg server, Arg exitIfFalse, Arg qlobIfFalse,
-                           Arg target);
+bool CmdReturnAsk(GameSession& s, Arg question, Arg option1, Arg option2, Arg exitSwitch, Arg target);
+bool CmdReturnServerExists(GameSession& s, Arg server, Arg exitIfFalse, Arg qlobIfFalse, Arg target);
 
 // ---- Element commands (cmd_elements.cpp) ----
 void CmdElementHide(GameSession& s, int toolIndex, Arg element);

@@ -111,9 +111,9 @@ void RunScriptLines(GameSession& s, std::string_view scriptIn, int16_t elementIn
       size_t brace = line.find('{');
       if (brace != Text::npos) {
         Text condition = Trim(line.substr(brace + 1));
-        condition.erase(std::remove_if(condition.begin(), condition.end(),
-                                       [](char c) { return c == '{' || c == '}'; }),
-                        condition.end());
+        condition.erase(
+            std::remove_if(condition.begin(), condition.end(), [](char c) { return c == '{' || c == '}'; }),
+            condition.end());
         line = Trim(line.substr(0, brace));
         if (!EvalCondition(s, condition)) continue;
       }
@@ -152,8 +152,7 @@ void RunScriptLines(GameSession& s, std::string_view scriptIn, int16_t elementIn
     if (Left(lower, 5) == "next ") {
       if (!st.loopActive) continue;
       // A counter that would pass its range ends the loop.
-      if (st.counter == std::numeric_limits<int16_t>::max() ||
-          NumberAtStart(st.stopText) < st.counter + 1) {
+      if (st.counter == std::numeric_limits<int16_t>::max() || NumberAtStart(st.stopText) < st.counter + 1) {
         st.loopActive = false;
         continue;
       }
@@ -212,14 +211,19 @@ const std::vector<Command>& Commands() {
          if (!Trim(l.A(1)).empty()) RunQlob(s, l.A(1));
          return false;
        }},
-      {"return_ask",
-       [](GameSession& s, const Line& l) { return CmdReturnAsk(s, l.A(1), l.A(2), l.A(3), l.A(4), l.target); }},
+      {"return_ask", [](GameSession& s,
+                        const Line& l) { return CmdReturnAsk(s, l.A(1), l.A(2), l.A(3), l.A(4), l.target); }},
       {"return_server_exists",
-       [](GameSession& s, const Line& l) { return CmdReturnServerExists(s, l.A(1), l.A(2), l.A(3), l.target); }},
+       [](GameSession& s, const Line& l) {
+         return CmdReturnServerExists(s, l.A(1), l.A(2), l.A(3), l.target);
+       }},
       {"qlob", [](GameSession& s, const Line& l) { return RunQlob(s, l.A(1)), Go(); }},
       {"qlob_counter",
-       [](GameSession& s, const Line& l) { return CmdQlobCounter(s, l.A(1), l.A(2), l.A(3), l.A(4), l.A(5)), Go(); }},
-      {"qlob_counter_kill", [](GameSession& s, const Line& l) { return CmdQlobCounterKill(s, l.A(1), l.A(2)), Go(); }},
+       [](GameSession& s, const Line& l) {
+         return CmdQlobCounter(s, l.A(1), l.A(2), l.A(3), l.A(4), l.A(5)), Go();
+       }},
+      {"qlob_counter_kill",
+       [](GameSession& s, const Line& l) { return CmdQlobCounterKill(s, l.A(1), l.A(2)), Go(); }},
       {"message", [](GameSession& s, const Line& l) { return CmdMessage(s, l.A(1), l.A(2)), Go(); }},
       {"exit_game",
        [](GameSession& s, const Line&) {
@@ -229,34 +233,50 @@ const std::vector<Command>& Commands() {
          return true;
        }},
       {"return", [](GameSession& s, const Line& l) { return CmdReturn(s, l.text, l.target), Go(); }},
-      {"return_complex", [](GameSession& s, const Line& l) { return CmdReturnComplex(s, l.text, l.target), Go(); }},
+      {"return_complex",
+       [](GameSession& s, const Line& l) { return CmdReturnComplex(s, l.text, l.target), Go(); }},
       {"wait", [](GameSession& s, const Line& l) { return CmdWait(s, l.A(1)), Go(); }},
       {"play_music", [](GameSession& s, const Line& l) { return CmdPlayMusic(s, l.A(1)), Go(); }},
       {"play_sound", [](GameSession& s, const Line& l) { return CmdPlaySound(s, l.A(1)), Go(); }},
-      {"return_image", [](GameSession& s, const Line& l) { return CmdReturnImage(s, l.A(1), l.target), Go(); }},
+      {"return_image",
+       [](GameSession& s, const Line& l) { return CmdReturnImage(s, l.A(1), l.target), Go(); }},
       {"return_filenew", [](GameSession& s, const Line& l) { return CmdReturnFileNew(s, l.target), Go(); }},
-      {"return_filedata", [](GameSession& s, const Line& l) { return CmdReturnFileData(s, l.A(1), l.target), Go(); }},
+      {"return_filedata",
+       [](GameSession& s, const Line& l) { return CmdReturnFileData(s, l.A(1), l.target), Go(); }},
       {"create_file", [](GameSession& s, const Line& l) { return CmdCreateFile(s, l.A(1), l.A(2)), Go(); }},
-      {"create_variable", [](GameSession& s, const Line& l) { return CmdCreateVariable(s, l.A(1), l.A(2)), Go(); }},
-      {"return_random", [](GameSession& s, const Line& l) { return CmdReturnRandom(s, l.A(1), l.A(2), l.target), Go(); }},
-      {"return_instr", [](GameSession& s, const Line& l) { return CmdReturnInstr(s, l.A(1), l.A(2), l.target), Go(); }},
+      {"create_variable",
+       [](GameSession& s, const Line& l) { return CmdCreateVariable(s, l.A(1), l.A(2)), Go(); }},
+      {"return_random",
+       [](GameSession& s, const Line& l) { return CmdReturnRandom(s, l.A(1), l.A(2), l.target), Go(); }},
+      {"return_instr",
+       [](GameSession& s, const Line& l) { return CmdReturnInstr(s, l.A(1), l.A(2), l.target), Go(); }},
       {"return_mid",
        [](GameSession& s, const Line& l) { return CmdReturnMid(s, l.A(1), l.A(2), l.A(3), l.target), Go(); }},
-      {"return_random_char", [](GameSession& s, const Line& l) { return CmdReturnRandomChar(s, l.A(1), l.target), Go(); }},
-      {"return_random_ip", [](GameSession& s, const Line& l) { return CmdReturnRandomIp(s, l.A(1), l.target), Go(); }},
+      {"return_random_char",
+       [](GameSession& s, const Line& l) { return CmdReturnRandomChar(s, l.A(1), l.target), Go(); }},
+      {"return_random_ip",
+       [](GameSession& s, const Line& l) { return CmdReturnRandomIp(s, l.A(1), l.target), Go(); }},
       {"return_asc", [](GameSession& s, const Line& l) { return CmdReturnAsc(s, l.A(1), l.target), Go(); }},
       {"return_chr", [](GameSession& s, const Line& l) { return CmdReturnChr(s, l.A(1), l.target), Go(); }},
-      {"return_length", [](GameSession& s, const Line& l) { return CmdReturnLength(s, l.A(1), l.target), Go(); }},
-      {"return_ucase", [](GameSession& s, const Line& l) { return CmdReturnUcase(s, l.A(1), l.target), Go(); }},
-      {"return_lcase", [](GameSession& s, const Line& l) { return CmdReturnLcase(s, l.A(1), l.target), Go(); }},
+      {"return_length",
+       [](GameSession& s, const Line& l) { return CmdReturnLength(s, l.A(1), l.target), Go(); }},
+      {"return_ucase",
+       [](GameSession& s, const Line& l) { return CmdReturnUcase(s, l.A(1), l.target), Go(); }},
+      {"return_lcase",
+       [](GameSession& s, const Line& l) { return CmdReturnLcase(s, l.A(1), l.target), Go(); }},
       {"return_random_ip_existing",
        [](GameSession& s, const Line& l) { return CmdReturnRandomIpExisting(s, l.target), Go(); }},
       {"return_ip", [](GameSession& s, const Line& l) { return CmdReturnIp(s, l.A(1), l.target), Go(); }},
-      {"return_hostname", [](GameSession& s, const Line& l) { return CmdReturnHostname(s, l.A(1), l.target), Go(); }},
-      {"return_timeformat", [](GameSession& s, const Line& l) { return CmdReturnTimeformat(s, l.A(1), l.target), Go(); }},
+      {"return_hostname",
+       [](GameSession& s, const Line& l) { return CmdReturnHostname(s, l.A(1), l.target), Go(); }},
+      {"return_timeformat",
+       [](GameSession& s, const Line& l) { return CmdReturnTimeformat(s, l.A(1), l.target), Go(); }},
       {"return_server_property",
-       [](GameSession& s, const Line& l) { return CmdReturnServerProperty(s, l.A(1), l.A(2), l.target), Go(); }},
-      {"return_reverse", [](GameSession& s, const Line& l) { return CmdReturnReverse(s, l.text, l.target), Go(); }},
+       [](GameSession& s, const Line& l) {
+         return CmdReturnServerProperty(s, l.A(1), l.A(2), l.target), Go();
+       }},
+      {"return_reverse",
+       [](GameSession& s, const Line& l) { return CmdReturnReverse(s, l.text, l.target), Go(); }},
       {"flash_on",
        [tool](GameSession& s, const Line& l) {
          // An interval that is no number makes the line do nothing.
@@ -266,34 +286,52 @@ const std::vector<Command>& Commands() {
          CmdFlashOn(s, tool(s, l), l.A(2), *interval);
          return true;
        }},
-      {"flash_off", [tool](GameSession& s, const Line& l) { return CmdFlashOff(s, tool(s, l), l.A(2)), Go(); }},
+      {"flash_off",
+       [tool](GameSession& s, const Line& l) { return CmdFlashOff(s, tool(s, l), l.A(2)), Go(); }},
       {"list_add", [](GameSession& s, const Line& l) { return CmdListAdd(s, l.A(1), l.A(2)), Go(); }},
       {"list_remove", [](GameSession& s, const Line& l) { return CmdListRemove(s, l.A(1), l.A(2)), Go(); }},
       {"list_clear", [](GameSession& s, const Line& l) { return CmdListClear(s, l.A(1)), Go(); }},
-      {"set_focus", [tool](GameSession& s, const Line& l) { return CmdSetFocus(s, tool(s, l), l.A(2)), Go(); }},
-      {"element_hide", [tool](GameSession& s, const Line& l) { return CmdElementHide(s, tool(s, l), l.A(2)), Go(); }},
-      {"element_show", [tool](GameSession& s, const Line& l) { return CmdElementShow(s, tool(s, l), l.A(2)), Go(); }},
-      {"console_print", [](GameSession& s, const Line& l) { return CmdConsolePrint(s, l.A(1), l.A(2), l.A(3)), Go(); }},
+      {"set_focus",
+       [tool](GameSession& s, const Line& l) { return CmdSetFocus(s, tool(s, l), l.A(2)), Go(); }},
+      {"element_hide",
+       [tool](GameSession& s, const Line& l) { return CmdElementHide(s, tool(s, l), l.A(2)), Go(); }},
+      {"element_show",
+       [tool](GameSession& s, const Line& l) { return CmdElementShow(s, tool(s, l), l.A(2)), Go(); }},
+      {"console_print",
+       [](GameSession& s, const Line& l) { return CmdConsolePrint(s, l.A(1), l.A(2), l.A(3)), Go(); }},
       {"element_backcolor",
-       [tool](GameSession& s, const Line& l) { return CmdElementBackcolor(s, tool(s, l), l.A(2), l.A(3)), Go(); }},
+       [tool](GameSession& s, const Line& l) {
+         return CmdElementBackcolor(s, tool(s, l), l.A(2), l.A(3)), Go();
+       }},
       {"element_forecolor",
-       [tool](GameSession& s, const Line& l) { return CmdElementForecolor(s, tool(s, l), l.A(2), l.A(3)), Go(); }},
-      {"reset_element", [tool](GameSession& s, const Line& l) { return CmdResetElement(s, tool(s, l), l.A(2)), Go(); }},
-      {"reset_tool", [](GameSession& s, const Line& l) { return CmdResetTool(s, l.A(1), l.A(2), l.A(3)), Go(); }},
-      {"tool_backcolor", [tool](GameSession& s, const Line& l) { return CmdToolBackcolor(s, tool(s, l), l.A(2)), Go(); }},
-      {"set_background_image", [](GameSession& s, const Line& l) { return CmdSetBackgroundImage(s, l.A(1)), Go(); }},
-      {"set_background_image_reset", [](GameSession& s, const Line&) { return CmdSetBackgroundImageReset(s), Go(); }},
+       [tool](GameSession& s, const Line& l) {
+         return CmdElementForecolor(s, tool(s, l), l.A(2), l.A(3)), Go();
+       }},
+      {"reset_element",
+       [tool](GameSession& s, const Line& l) { return CmdResetElement(s, tool(s, l), l.A(2)), Go(); }},
+      {"reset_tool",
+       [](GameSession& s, const Line& l) { return CmdResetTool(s, l.A(1), l.A(2), l.A(3)), Go(); }},
+      {"tool_backcolor",
+       [tool](GameSession& s, const Line& l) { return CmdToolBackcolor(s, tool(s, l), l.A(2)), Go(); }},
+      {"set_background_image",
+       [](GameSession& s, const Line& l) { return CmdSetBackgroundImage(s, l.A(1)), Go(); }},
+      {"set_background_image_reset",
+       [](GameSession& s, const Line&) { return CmdSetBackgroundImageReset(s), Go(); }},
       {"menu_lock_on", [](GameSession& s, const Line& l) { return CmdMenuLockOn(s, l.A(1)), Go(); }},
       {"menu_lock_off", [](GameSession& s, const Line& l) { return CmdMenuLockOff(s, l.A(1)), Go(); }},
       {"close", [tool](GameSession& s, const Line& l) { return CmdClose(s, tool(s, l), l.A(1)), Go(); }},
-      {"close_disable", [realTool](GameSession& s, const Line& l) { return CmdCloseDisable(s, realTool(s, l)), Go(); }},
-      {"close_enable", [realTool](GameSession& s, const Line& l) { return CmdCloseEnable(s, realTool(s, l)), Go(); }},
+      {"close_disable",
+       [realTool](GameSession& s, const Line& l) { return CmdCloseDisable(s, realTool(s, l)), Go(); }},
+      {"close_enable",
+       [realTool](GameSession& s, const Line& l) { return CmdCloseEnable(s, realTool(s, l)), Go(); }},
       {"open", [](GameSession& s, const Line& l) { return CmdOpen(s, l.A(1)), Go(); }},
-      {"window_disable_move", [](GameSession& s, const Line& l) { return CmdWindowDisableMove(s, l.A(1)), Go(); }},
-      {"window_enable_move", [](GameSession& s, const Line& l) { return CmdWindowEnableMove(s, l.A(1)), Go(); }},
+      {"window_disable_move",
+       [](GameSession& s, const Line& l) { return CmdWindowDisableMove(s, l.A(1)), Go(); }},
+      {"window_enable_move",
+       [](GameSession& s, const Line& l) { return CmdWindowEnableMove(s, l.A(1)), Go(); }},
       {"z_width_less", [](GameSession& s, const Line& l) { return CmdZWidthLess(s, l.A(1)), Go(); }},
-      {"move",
-       [](GameSession& s, const Line& l) { return CmdMove(s, l.A(1), l.A(2), l.A(3), l.A(4), l.A(5)), Go(); }},
+      {"move", [](GameSession& s,
+                  const Line& l) { return CmdMove(s, l.A(1), l.A(2), l.A(3), l.A(4), l.A(5)), Go(); }},
   };
   return kCommands;
 }

@@ -1,6 +1,5 @@
 #include "script/folder_listing.h"
 
-
 #include <filesystem>
 #include <system_error>
 
@@ -28,7 +27,6 @@ void FolderListing::Remove(std::string_view name) {
   fs::remove(fs::path(it->second), ec);
   byLowerName_.erase(it);
 }
-
 
 bool CopyToNewFile(std::string_view exactFrom, std::string_view exactTo) {
   std::error_code ec;

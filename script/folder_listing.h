@@ -24,7 +24,6 @@ class FolderListing {
   std::unordered_map<Text, Text> byLowerName_;
 };
 
-
 // Copies a file to a path taken exactly as given, replacing nothing.
 bool CopyToNewFile(std::string_view exactFrom, std::string_view exactTo);
 

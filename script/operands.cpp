@@ -40,10 +40,8 @@ bool EvalCondition(GameSession& s, std::string_view condition) {
   switch (op) {
     case '=':
       return numbers ? NumberAtStart(left) == NumberAtStart(right) : LowerTrim(left) == LowerTrim(right);
-    case '<':
-      return numbers && NumberAtStart(left) < NumberAtStart(right);
-    default:
-      return numbers && NumberAtStart(left) > NumberAtStart(right);
+    case '<': return numbers && NumberAtStart(left) < NumberAtStart(right);
+    default: return numbers && NumberAtStart(left) > NumberAtStart(right);
   }
 }
 

@@ -106,8 +106,7 @@ ToolWindow* PlayState::SlotWindow(int slot) {
   }
 }
 
-int PlayState::Impose(const ProjectModel& project, ToolWindow& w, WindowRef ref,
-                      std::string_view caption) {
+int PlayState::Impose(const ProjectModel& project, ToolWindow& w, WindowRef ref, std::string_view caption) {
   if (WindowSlotCount >= kToolWindows) return 0;
   const int slot = ++WindowSlotCount;
   if (static_cast<int>(ToolWindowRefs.size()) <= slot) ToolWindowRefs.resize(slot + 1);
@@ -184,8 +183,7 @@ ToolWindow* PlayState::Window(int64_t index) {
   return &toolbox[index];
 }
 
-int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables,
-                                std::string_view toolName) {
+int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables, std::string_view toolName) {
   if (static_cast<int>(toolbox.size()) > kToolWindows) return 0;
   ToolWindow w;
   w.Tag = Text(toolName);
@@ -254,8 +252,7 @@ void ApplyTemplateDesign(ElementControl& c) {
       c.FontName = "Courier New";
       c.FontSize = "9";
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -296,8 +293,7 @@ void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
       c.Left = AddSat32(c.Left, 30);
       c.Width = AddSat32(c.Width, -60);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -468,8 +464,7 @@ void PlayState::StopElementTimer(std::string_view tag) {
 }
 
 void PlayState::TickMiscTimer(int m) {
-  if (m < 1 || m >= static_cast<int>(tmrMisc.size()) || !tmrMisc[m].Loaded || !tmrMisc[m].Enabled)
-    return;
+  if (m < 1 || m >= static_cast<int>(tmrMisc.size()) || !tmrMisc[m].Loaded || !tmrMisc[m].Enabled) return;
   Text tag = LowerTrim(tmrMisc[m].Tag);
   if (ColonField(tag, 1) != "flash") return;
   int64_t slot = WholeOf(ColonField(tag, 2));

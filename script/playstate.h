@@ -5,8 +5,8 @@
 // template, so member i is entry i as the scripts count them.
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -35,8 +35,8 @@ struct ElementControl {
   bool FontBold = false, FontItalic = false, FontUnderline = false;
   int16_t BackStyle = 0;  // 0 transparent, 1 opaque
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-  Text Text_;    // text inputs
-  Text Caption;  // buttons and labels
+  Text Text_;             // text inputs
+  Text Caption;           // buttons and labels
   int16_t Alignment = 0;  // 0 left, 1 right, 2 centred
   Text DataField;         // images: the picture's file name
   Text Picture;           // the picture file shown, empty for none
@@ -115,9 +115,9 @@ struct ToolExtent {
 bool EndsToolScan(const ProjectModel& project, int i);
 // The width a framed tool window takes at least.
 inline int32_t WidenedForTitle(int32_t width, int32_t rightPieceWidth) {
-  return int64_t{rightPieceWidth} + 720 > width ? static_cast<int32_t>(std::min<int64_t>(
-                                                      int64_t{rightPieceWidth} + 720, INT32_MAX))
-                                                : width;
+  return int64_t{rightPieceWidth} + 720 > width
+             ? static_cast<int32_t>(std::min<int64_t>(int64_t{rightPieceWidth} + 720, INT32_MAX))
+             : width;
 }
 
 // A framed window: a tool window (toolbox member), the side menu or the
@@ -135,7 +135,7 @@ struct ToolWindow {
   int32_t RightWidth = 0;     // mimright
   // Set by framing; 0 while the window has no title bar.
   int Slot = 0;
-  int32_t RightLeft = 0;               // mimright
+  int32_t RightLeft = 0;                    // mimright
   int32_t CaptionLeft = 0, CaptionTop = 0;  // mimcaption
   int32_t ExiterLeft = 0, ExiterTop = 0;    // mimexiter, 375 x 375
   bool BorderVisible = false;               // mimborder
@@ -144,8 +144,8 @@ struct ToolWindow {
 };
 
 struct SideMenuEntry {
-  Text Caption;         // the tool's name; empty for a separator
-  bool Locked = false;  // its imlock icon shown
+  Text Caption;            // the tool's name; empty for a separator
+  bool Locked = false;     // its imlock icon shown
   bool Hidden = false;     // in HiddenTools: keeps its number, takes no room
   bool Separator = false;  // a "-" slot of the tool table
   // sidemenul, imlock and mico, relative to the panel.
@@ -209,9 +209,9 @@ class PlayState : public ProfileScreen {
   std::vector<ToolWindow> toolbox;
   bool ToolerVisible = false;  // the selection frame
   int32_t ToolerLeft = 0, ToolerTop = 0, ToolerWidth = 0, ToolerHeight = 0;
-  int LastToolerSel = 0;       // the tool window framed last
-  int32_t ToolBackColor = 0;   // the template's back colour from the settings
-  int32_t TitleBarHeight = 480;  // mimmid member 0
+  int LastToolerSel = 0;          // the tool window framed last
+  int32_t ToolBackColor = 0;      // the template's back colour from the settings
+  int32_t TitleBarHeight = 480;   // mimmid member 0
   int32_t RightPieceWidth = 720;  // mimright member 0
   // Window slots in framing order; ToolWindowRefs[n] is slot n (member 0 unused).
   std::vector<WindowRef> ToolWindowRefs;
@@ -246,9 +246,8 @@ class PlayState : public ProfileScreen {
   int32_t SideMenuSelLeft = 60, SideMenuSelTop = 0, SideMenuSelWidth = 0, SideMenuSelHeight = 0;
   int LastSideMenuSel = 999;
   // Panels the function keys toggle: helper, topmenu, quicklist, clock.
-  bool HelpVisible = false, TopMenuVisible = false, QuickListVisible = false,
-       ClockVisible = false;
-  std::vector<Text> QuickListRows;  // quick list captions; [0] the template
+  bool HelpVisible = false, TopMenuVisible = false, QuickListVisible = false, ClockVisible = false;
+  std::vector<Text> QuickListRows;                // quick list captions; [0] the template
   int32_t QuickListLeft = 240, QuickListTop = 0;  // the panel, where it was dragged
   Text LockedPositionTools;
 
@@ -286,8 +285,7 @@ class PlayState : public ProfileScreen {
   ToolWindow* SlotWindow(int slot);
   // Frames a window as the next slot (Impose): title-bar pieces, caption,
   // close mark and border from the style settings. Returns the slot.
-  int Impose(const ProjectModel& project, ToolWindow& window, WindowRef ref,
-             std::string_view caption);
+  int Impose(const ProjectModel& project, ToolWindow& window, WindowRef ref, std::string_view caption);
   // The load slot (from 1) whose control's Tag matches; 0 when none.
   int LoadSlotOf(std::string_view name) const;
   // The Tag of the control at that load slot; empty outside the slots.

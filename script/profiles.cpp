@@ -48,9 +48,7 @@ Text CustomServerOctet(std::string_view record) {
 // (and "%") written as %XX; every other name is written as it always was.
 constexpr std::string_view kCodedVariableKey = "user-variable-coded";
 
-bool NeedsCoding(std::string_view name) {
-  return name.find_first_of("=\r\n") != std::string_view::npos;
-}
+bool NeedsCoding(std::string_view name) { return name.find_first_of("=\r\n") != std::string_view::npos; }
 
 Text CodeName(std::string_view name) {
   static const char kHex[] = "0123456789ABCDEF";
@@ -151,8 +149,7 @@ Text PlayerWorldFolder(std::string_view playerName) {
 Text ScrambleProfileLine(std::string_view line) { return Trim(ScrambleLine(line)); }
 Text UnscrambleProfileLine(std::string_view line) { return Trim(UnscrambleLine(line)); }
 
-void InitRuntimeVariables(const ProjectModel& model, GameTables& tables,
-                          std::string_view playerName) {
+void InitRuntimeVariables(const ProjectModel& model, GameTables& tables, std::string_view playerName) {
   tables.ClearRuntimeVariables();
   Text player = Trim(playerName);
   for (int i = 1; i <= model.ProjectVariables.Size; ++i) {
@@ -165,8 +162,7 @@ void InitRuntimeVariables(const ProjectModel& model, GameTables& tables,
       value = ReplaceAll(value, "$randomname", Trim(RandomFullName(tables)));
     if (value.find("$randomshortname") != Text::npos)
       value = ReplaceAll(value, "$randomshortname", Trim(RandomShortName(tables)));
-    if (value.find("$randomplayername") != Text::npos)
-      value = ReplaceAll(value, "$randomplayername", player);
+    if (value.find("$randomplayername") != Text::npos) value = ReplaceAll(value, "$randomplayername", player);
     target[1] = std::move(value);
   }
 }
@@ -208,8 +204,7 @@ bool CopyWorldToPlayer(const ProjectModel& model, std::string_view playerName) {
   return true;
 }
 
-Text ProfileText(std::string_view playerName, const GameTables& tables,
-                 const ProfileScreen* screen) {
+Text ProfileText(std::string_view playerName, const GameTables& tables, const ProfileScreen* screen) {
   Text out;
   auto line = [&out](std::string_view plain) {
     if (!plain.empty()) out += ScrambleProfileLine(plain);
@@ -242,11 +237,10 @@ Text ProfileText(std::string_view playerName, const GameTables& tables,
   return out;
 }
 
-bool SaveProfile(std::string_view profilePath, std::string_view playerName,
-                 GameTables& tables, const ProfileScreen* screen) {
+bool SaveProfile(std::string_view profilePath, std::string_view playerName, GameTables& tables,
+                 const ProfileScreen* screen) {
   if (Trim(profilePath).empty() || !IsSafePlayerName(playerName)) return false;
-  if (!tables.UnreadProfilePath.empty() && NativePath(profilePath) == tables.UnreadProfilePath)
-    return false;
+  if (!tables.UnreadProfilePath.empty() && NativePath(profilePath) == tables.UnreadProfilePath) return false;
   return WriteTextFile(profilePath, ProfileText(playerName, tables, screen));
 }
 
@@ -280,8 +274,8 @@ bool LoadProfile(std::string_view profilePath, GameTables& tables, ProfileScreen
   return true;
 }
 
-bool StartNewGame(std::string_view profilePath, std::string_view playerName,
-                  const ProjectModel& model, GameTables& tables, const ProfileScreen* screen) {
+bool StartNewGame(std::string_view profilePath, std::string_view playerName, const ProjectModel& model,
+                  GameTables& tables, const ProfileScreen* screen) {
   if (!IsSafePlayerName(playerName)) return false;
   CopyWorldToPlayer(model, playerName);
   InitRuntimeVariables(model, tables, playerName);

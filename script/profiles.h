@@ -38,8 +38,7 @@ Text UnscrambleProfileLine(std::string_view line);
 
 // The project variables copied into the runtime variables, with
 // $randomname, $randomshortname and $randomplayername resolved.
-void InitRuntimeVariables(const ProjectModel& model, GameTables& tables,
-                          std::string_view playerName);
+void InitRuntimeVariables(const ProjectModel& model, GameTables& tables, std::string_view playerName);
 
 // Replaces the player's world folder by a copy of Data/S with the project's
 // custom servers added. Failing steps are skipped; false for an unsafe name,
@@ -47,14 +46,13 @@ void InitRuntimeVariables(const ProjectModel& model, GameTables& tables,
 bool CopyWorldToPlayer(const ProjectModel& model, std::string_view playerName);
 
 // The profile's text, as SaveProfile writes it (the writer adds one line end).
-Text ProfileText(std::string_view playerName, const GameTables& tables,
-                 const ProfileScreen* screen);
+Text ProfileText(std::string_view playerName, const GameTables& tables, const ProfileScreen* screen);
 
 // Writes the profile in one write, replacing the file. Refuses (false) an
 // unsafe player name, an empty path, and the file of a profile that failed
 // to load in this game (so an autosave never replaces it with nothing).
-bool SaveProfile(std::string_view profilePath, std::string_view playerName,
-                 GameTables& tables, const ProfileScreen* screen);
+bool SaveProfile(std::string_view profilePath, std::string_view playerName, GameTables& tables,
+                 const ProfileScreen* screen);
 
 // Restores the runtime variables, quick list and lock icons from a profile.
 // An empty path does nothing (true). A file that is missing, unreadable or
@@ -65,7 +63,7 @@ bool LoadProfile(std::string_view profilePath, GameTables& tables, ProfileScreen
 // A new game: copies the world, initialises the runtime variables and writes
 // the first profile. Refuses (false, nothing written) an unsafe name. The
 // caller has emptied the game files.
-bool StartNewGame(std::string_view profilePath, std::string_view playerName,
-                  const ProjectModel& model, GameTables& tables, const ProfileScreen* screen);
+bool StartNewGame(std::string_view profilePath, std::string_view playerName, const ProjectModel& model,
+                  GameTables& tables, const ProfileScreen* screen);
 
 }  // namespace zel

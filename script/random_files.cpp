@@ -20,8 +20,7 @@ Text RandomKeyword(std::string_view topicalKeywords) {
 
 Text RandomFileExtension(std::string_view nameSoFar) {
   if (nameSoFar.find('-') != std::string_view::npos) return "data";
-  static constexpr const char* kExtensions[] = {"note", "list", "enc", "servers",
-                                                "ip",   "text", "misc"};
+  static constexpr const char* kExtensions[] = {"note", "list", "enc", "servers", "ip", "text", "misc"};
   return kExtensions[RandomBetween(0, 6)];
 }
 
@@ -39,11 +38,10 @@ Text RandomFileContents(const GameTables& tables, std::string_view fileName) {
   switch (RandomBetween(1, 5)) {
     case 1: {
       Text who = RandomFullName(tables);
-      return "Note to self - remember to write to " + who + " about you know what. (" +
-             RandomWord(tables) + ")";
+      return "Note to self - remember to write to " + who + " about you know what. (" + RandomWord(tables) +
+             ")";
     }
-    case 2:
-      return "blank file";
+    case 2: return "blank file";
     case 3:
       return "Thank you for registering at " + RandomExistingHostname(tables) +
              "\r\n\r\nFor security, your account details have been sent to your email account.";
@@ -71,9 +69,9 @@ GameFile NewRandomFile(const GameTables& tables, std::string_view topicalKeyword
     bool prefix;
   };
   static constexpr Affix kAffixes[] = {
-      {"xxx", false}, {"sys", false}, {"s", false},     {"0", false},    {"-int", false},
-      {"lock", false}, {"a", false},  {"1", false},     {"about", true}, {"1", true},
-      {"", false},    {"rem-", true}, {"i", false},     {"file", true},
+      {"xxx", false},  {"sys", false}, {"s", false}, {"0", false},    {"-int", false},
+      {"lock", false}, {"a", false},   {"1", false}, {"about", true}, {"1", true},
+      {"", false},     {"rem-", true}, {"i", false}, {"file", true},
   };
   int64_t draw = RandomBetween(0, 19);
   if (draw < static_cast<int64_t>(std::size(kAffixes))) {

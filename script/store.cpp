@@ -59,11 +59,11 @@ bool StoreValue(GameSession& s, std::string_view target, std::string_view value,
       if ((mode == StoreMode::Complex || mode == StoreMode::FileNewItem) && f == Family::List) {
         c->AddItem(value);
       } else if (f == Family::Button || f == Family::Label) {
-        c->Caption = mode == StoreMode::Complex && f == Family::Label
-                         ? ReplaceAll(value, "//", "\r\n") : Text(value);
+        c->Caption = mode == StoreMode::Complex && f == Family::Label ? ReplaceAll(value, "//", "\r\n")
+                                                                      : Text(value);
       } else {
         c->SetText(mode == StoreMode::Complex && f == Family::Text ? ReplaceAll(value, "//", "\r\n")
-                                                                    : Text(value));
+                                                                   : Text(value));
       }
       stored = true;
     }

@@ -6,10 +6,8 @@
 namespace zel {
 
 void FreshVariables(GameSession& s) {
-  if (s.ScriptDepth <= 0)
-    s.Vars.Sync(s.Tables.RuntimeVariables);
-  else
-    s.Vars.Refresh(s.Tables.RuntimeVariables);
+  if (s.ScriptDepth <= 0) s.Vars.Sync(s.Tables.RuntimeVariables);
+  else s.Vars.Refresh(s.Tables.RuntimeVariables);
 }
 
 Text RandomNumber(int16_t n) { return NumberText(static_cast<int64_t>(std::floor(Rnd() * n)) + 1); }
@@ -91,8 +89,7 @@ Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayTex
     ReplaceSpecial(text, "$randomip", [] { return RandomIp(); });
     if (w) {
       ReplaceSpecial(text, "$randomshortword", [&] { return world(&WorldLookups::RandomShortWord); });
-      ReplaceSpecial(text, "$randomaverageword",
-                     [&] { return world(&WorldLookups::RandomAverageWord); });
+      ReplaceSpecial(text, "$randomaverageword", [&] { return world(&WorldLookups::RandomAverageWord); });
       ReplaceSpecial(text, "$randomlongword", [&] { return world(&WorldLookups::RandomLongWord); });
     }
     ReplaceSpecial(text, "$random25", [] { return RandomNumber(25); });
@@ -102,8 +99,7 @@ Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayTex
     ReplaceSpecial(text, "$random1000", [] { return RandomNumber(1000); });
     ReplaceSpecial(text, "$random100", [] { return RandomNumber(100); });
   }
-  if (text.find("(?)") != Text::npos)
-    text = ReplaceAll(text, "(?)", "(" + Trim(s.ClickedArrayIndex) + ")");
+  if (text.find("(?)") != Text::npos) text = ReplaceAll(text, "(?)", "(" + Trim(s.ClickedArrayIndex) + ")");
   text = ReplaceAll(text, "_$", "$");
   if (IsArrayName(text)) {
     text = RebuildArrayName(s, text);
@@ -127,7 +123,8 @@ Text SubstituteVariables(GameSession& s, std::string_view in, bool wholeArrayTex
     if (searched > kMaxElementLinkSearch) break;
     if (text.find(k) == Text::npos) continue;
     if (!s.Work.StartPass(text.size())) break;
-    if (!ReplaceAllWithin(text, k, ps.LoadedElementValue(i, ps.LoadedElementTag(i)), kMaxSubstitutedText)) break;
+    if (!ReplaceAllWithin(text, k, ps.LoadedElementValue(i, ps.LoadedElementTag(i)), kMaxSubstitutedText))
+      break;
   }
   return text;
 }
@@ -181,4 +178,3 @@ Text SpecialVariablesHelpText() {
 }
 
 }  // namespace zel
-

@@ -25,15 +25,14 @@ class ScriptView {
   // Redraws whatever the state changed outside the calls above.
   virtual void Repaint() {}
   // The modal two-button question; returns the clicked button's caption.
-  virtual Text AskQuestion(std::string_view question, std::string_view button1,
-                           std::string_view button2) {
+  virtual Text AskQuestion(std::string_view question, std::string_view button1, std::string_view button2) {
     return {};
   }
   // An information box with an OK button.
   virtual void ShowInfo(std::string_view title, std::string_view text) {}
   // Width in twips of a caption in a font (the hidden measuring label).
-  virtual int32_t TextWidth(std::string_view fontName, std::string_view fontSize, bool bold,
-                            bool italic, std::string_view caption) {
+  virtual int32_t TextWidth(std::string_view fontName, std::string_view fontSize, bool bold, bool italic,
+                            std::string_view caption) {
     return static_cast<int32_t>(caption.size()) * 120;
   }
   // Blocks the whole program for that many milliseconds.

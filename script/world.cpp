@@ -68,9 +68,7 @@ Text GeneratedField(std::string_view definition, const GameTables& tables) {
     int64_t high = WholeOf(spec.substr(dash + 1));
     // The bounds and the width are 16-bit numbers in the settings; a range
     // beyond them is left out rather than drawn from a wrong width.
-    if (!FitsInt16(low) || !FitsInt16(high) || !FitsInt16(high + 1) ||
-        !FitsInt16(high + 1 - low))
-      return {};
+    if (!FitsInt16(low) || !FitsInt16(high) || !FitsInt16(high + 1) || !FitsInt16(high + 1 - low)) return {};
     if (high + 1 - low <= 0) return {};
     return ":" + name + "=" + NumberText(RandomBetween(low, high));
   }
@@ -113,23 +111,25 @@ Text RandomFullName(const GameTables& tables) {
 Text RandomWord(const GameTables& tables) { return tables.WordList[RandomWhole(19999)]; }
 
 Text RandomLongWord(const GameTables& tables) {
-  return RandomWordOfLength(tables, [](size_t n) { return n >= 10; }, 12);
+  return RandomWordOfLength(
+      tables, [](size_t n) { return n >= 10; }, 12);
 }
 
 Text RandomShortWord(const GameTables& tables) {
-  return RandomWordOfLength(tables, [](size_t n) { return n < 6; }, 12);
+  return RandomWordOfLength(
+      tables, [](size_t n) { return n < 6; }, 12);
 }
 
 Text RandomAverageWord(const GameTables& tables) {
-  return RandomWordOfLength(tables, [](size_t n) { return n >= 6 && n <= 9; }, 8);
+  return RandomWordOfLength(
+      tables, [](size_t n) { return n >= 6 && n <= 9; }, 8);
 }
 
 Text RandomHostname(const GameTables& tables) {
   Text host = RandomWord(tables);
   if (RandomBetween(0, 2) == 1) host += RandomWord(tables);
   host = Left(host, 14);
-  static constexpr const char* kDomains[] = {".com", ".net", ".org", ".gov",
-                                             ".mil", ".info", ".biz"};
+  static constexpr const char* kDomains[] = {".com", ".net", ".org", ".gov", ".mil", ".info", ".biz"};
   return host + kDomains[RandomBetween(0, 6)];
 }
 
@@ -149,8 +149,8 @@ Text GenerateRandomServer(const ProjectModel& model, const GameTables& tables, i
   return Trim(StripPunctuationKeepColon(record));
 }
 
-Text GenerateServers(const ProjectModel& model, const GameTables& tables, int16_t count,
-                     int16_t octet, Text& generatedDnsText) {
+Text GenerateServers(const ProjectModel& model, const GameTables& tables, int16_t count, int16_t octet,
+                     Text& generatedDnsText) {
   Text out;
   for (int i = 0; i < count; ++i) {
     out += GenerateRandomServer(model, tables, octet, generatedDnsText);
@@ -167,8 +167,7 @@ int16_t ServersPerOctet(std::string_view randomServerCount) {
 }
 
 void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameTables& tables,
-                   std::string_view randomServerCount,
-                   const std::function<void(int octet)>& onOctet) {
+                   std::string_view randomServerCount, const std::function<void(int octet)>& onOctet) {
   GenerateWorld(baseFolder, model, tables, ServersPerOctet(randomServerCount), onOctet);
 }
 
@@ -281,8 +280,7 @@ Text ResolveHostname(const GameTables& tables, std::string_view hostOrAddress) {
   return Text(kServerNotFound);
 }
 
-Text GetServerProperty(const GameTables& tables, std::string_view hostOrAddress,
-                       std::string_view property) {
+Text GetServerProperty(const GameTables& tables, std::string_view hostOrAddress, std::string_view property) {
   Text address = Trim(ResolveIp(tables, Trim(hostOrAddress)));
   Text key = LowerTrim(property);
   if (address.empty() || key.empty() || address.find('.') == Text::npos) return Text(kNotFound);

@@ -34,8 +34,8 @@ Text RandomHostname(const GameTables& tables);
 Text GenerateRandomServer(const ProjectModel& model, const GameTables& tables, int octet,
                           Text& generatedDnsText);
 // count records, each followed by CR LF; empty when count is below 1.
-Text GenerateServers(const ProjectModel& model, const GameTables& tables, int16_t count,
-                     int16_t octet, Text& generatedDnsText);
+Text GenerateServers(const ProjectModel& model, const GameTables& tables, int16_t count, int16_t octet,
+                     Text& generatedDnsText);
 
 // Servers per first octet for the project's random-server count: the whole
 // part of the number it starts with, divided by 255.
@@ -47,8 +47,7 @@ int16_t ServersPerOctet(std::string_view randomServerCount);
 // Data folder and writes Data/S/_1_.dat .. _255_.dat and Data/S/dns.dat.
 // onOctet (optional) is told each octet before it is generated.
 void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameTables& tables,
-                   std::string_view randomServerCount,
-                   const std::function<void(int octet)>& onOctet = {});
+                   std::string_view randomServerCount, const std::function<void(int octet)>& onOctet = {});
 // The same for a count of servers per octet already worked out.
 void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameTables& tables,
                    int16_t perOctet, const std::function<void(int octet)>& onOctet = {});
@@ -63,8 +62,7 @@ int64_t CountChar(std::string_view text, std::string_view part);
 Text ResolveIp(const GameTables& tables, std::string_view hostOrAddress);
 bool ServerExists(const GameTables& tables, std::string_view hostOrAddress);
 Text ResolveHostname(const GameTables& tables, std::string_view hostOrAddress);
-Text GetServerProperty(const GameTables& tables, std::string_view hostOrAddress,
-                       std::string_view property);
+Text GetServerProperty(const GameTables& tables, std::string_view hostOrAddress, std::string_view property);
 Text RandomExistingIp(const GameTables& tables);
 Text RandomExistingHostname(const GameTables& tables);
 

@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <filesystem>
@@ -187,7 +187,8 @@ TEST_F(DynamicsDialogTest, PictureIsCopiedIntoTheResourceFolder) {
   EXPECT_EQ(dialog->Model().ChosenImageName, "logo.PNG");
   const TwipRect im = Twips(dialog->imagePreview);
   dialog->addButtons[DynamicsTab::Image]->click();
-  EXPECT_EQ(dialog->Result(), "dynamic:image:" + NumberText(im.Width) + ":" + NumberText(im.Height) + ":0:0:logo.PNG");
+  EXPECT_EQ(dialog->Result(),
+            "dynamic:image:" + NumberText(im.Width) + ":" + NumberText(im.Height) + ":0:0:logo.PNG");
   EXPECT_EQ(im.Width, 30 * TwipsPerPixelX());
 }
 
@@ -345,7 +346,8 @@ TEST_F(DynamicsDialogTest, GrabOfEveryTabShowsItsPreview) {
     EXPECT_TRUE(shot.save(QString::fromStdString(file.string())));
     if (i == 0) {
       // The first box of the row in its opening blue.
-      QPoint inBox = dialog->tabs->widget(0)->mapTo(dialog.get(), DynamicPixelArea({360, 780, 735, 255}).center());
+      QPoint inBox = dialog->tabs->widget(0)->mapTo(dialog.get(),
+                                                    DynamicPixelArea({360, 780, 735, 255}).center());
       EXPECT_EQ(shot.pixelColor(inBox), QColor(0, 0, 255));
     }
   }

@@ -141,7 +141,8 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
   form->show();
   QFrame* box = Box(1);
   ASSERT_NE(box, nullptr);
-  QPoint to = form->mockup->mapFromParent(form->mockup->pos()) + QPoint(TwipsToPixelsX(1227) + 2, TwipsToPixelsY(891) + 2);
+  QPoint to = form->mockup->mapFromParent(form->mockup->pos()) +
+              QPoint(TwipsToPixelsX(1227) + 2, TwipsToPixelsY(891) + 2);
   Drag(box, {2, 2}, box->mapFromParent(to));
   TwipRect at = Twips(box);
   EXPECT_NEAR(at.Left, 1227, 20);
@@ -200,7 +201,8 @@ TEST_F(PlacementTest, PopupEntriesActOnTheRightClickedBoxsSlot) {
             "maindynamic:image:1500:750:0:0:b.bmp/.\\./.\\-480, -480 and -120, +60");
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Quantum Position"));
-  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Well done! (because Quantum Positions are Qool)\r\n\r\n")));
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(
+      QStringLiteral("Well done! (because Quantum Positions are Qool)\r\n\r\n")));
   EXPECT_EQ(Twips(Box(2)).Left, 0);  // the box never moves for a lock
 
   boxes.answers = {MsgAnswer::No};
@@ -217,7 +219,8 @@ TEST_F(PlacementTest, PopupEntriesActOnTheRightClickedBoxsSlot) {
 }
 
 TEST_F(PlacementTest, CancelledPositionStillRemovesTheOldOne) {
-  project.DynamicTable[1] = "maindynamic:textflow:0:0:10:10:255:65280:HELLO:Verdana:12:True:False:False:False:100:60";
+  project.DynamicTable[1] =
+      "maindynamic:textflow:0:0:10:10:255:65280:HELLO:Verdana:12:True:False:False:False:100:60";
   project.QuantumLockTable[7] = QuantumLockEntryFor(project.DynamicTable[1], "Center, 600 and +0, +0");
   project.QuantumLockTable[40] = project.QuantumLockTable[7];
   Open();
@@ -237,7 +240,8 @@ TEST_F(PlacementTest, CancelledPositionStillRemovesTheOldOne) {
 }
 
 TEST_F(PlacementTest, DeletedBoxNumberIsTakenByTheNextDynamic) {
-  for (int j = 1; j <= 3; ++j) project.DynamicTable[j] = "maindynamic:shape:600:300:" + std::to_string(j * 100) + ":0";
+  for (int j = 1; j <= 3; ++j)
+    project.DynamicTable[j] = "maindynamic:shape:600:300:" + std::to_string(j * 100) + ":0";
   Open();
   form->DelMainDynamic(2);
   EXPECT_TRUE(project.DynamicTable[2].empty());
@@ -295,7 +299,8 @@ TEST_F(PlacementTest, BackgroundsCutShortOrNoPictureAreRefused) {
   form->show();
   std::vector<std::pair<QString, QByteArray>> files = {{QStringLiteral("notes.png"), "not a picture"}};
   for (const PictureSample& sample : PictureSamples())
-    files.emplace_back(QStringLiteral("cut.") + QString::fromLatin1(sample.name), CutShort(sample.bytes, 1.0 / 3));
+    files.emplace_back(QStringLiteral("cut.") + QString::fromLatin1(sample.name),
+                       CutShort(sample.bytes, 1.0 / 3));
   for (const auto& [name, bytes] : files) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(WriteBytes(dir_.filePath(name), bytes));

@@ -1,7 +1,7 @@
 // The shipped demo game, started the way trevix starts it.
 #include <QDir>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -107,8 +107,8 @@ void ExpectReadable(QWidget* window) {
     EXPECT_GE(Contrast(text, Behind(w)), 4.5)
         << window->objectName().toStdString() << " " << w->metaObject()->className() << " "
         << w->objectName().toStdString() << " \""
-        << (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().toStdString() : "")
-        << "\" " << text.name().toStdString() << " on " << Behind(w).name().toStdString();
+        << (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().toStdString() : "") << "\" "
+        << text.name().toStdString() << " on " << Behind(w).name().toStdString();
   }
 }
 
@@ -157,14 +157,17 @@ struct DemoPlayScreen {
   DemoPlayScreen() {
     LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
     session.PlayerName = "demo";
-    main = new PlayScreen(session, [] {}, nullptr, &boxes);
+    main = new PlayScreen(
+        session, [] {}, nullptr, &boxes);
     main->show();
   }
   ~DemoPlayScreen() {
     main->Unload();
     delete main;
   }
-  bool Shown() { return WaitFor([&] { return session.Screen.FirstActivationDone; }); }
+  bool Shown() {
+    return WaitFor([&] { return session.Screen.FirstActivationDone; });
+  }
   GameSession session;
   ScriptedMessageBoxes boxes;
   PlayScreen* main = nullptr;
@@ -250,8 +253,8 @@ TEST_F(DemoGame, TextMenuEntriesKeysAndExit) {
   TestGame game;
   ASSERT_TRUE(game.runtime.ShowMenu());
   MainMenuScreen& menu = game.Menu();
-  EXPECT_EQ(game.Captions(), std::vector<Text>({"New Game", "Load Game", "Options", "Open Website",
-                                                "Credits", "Help", "Exit Game"}));
+  EXPECT_EQ(game.Captions(), std::vector<Text>({"New Game", "Load Game", "Options", "Open Website", "Credits",
+                                                "Help", "Exit Game"}));
   EXPECT_EQ(menu.SelectedItem, 1);
 
   ASSERT_TRUE(WaitActive(&menu));

@@ -36,8 +36,7 @@ class DialogTest : public ::testing::Test {
     fs::create_directories(app_ / "Saved");
     fs::create_directories(app_ / "Res" / "toolstyle");
     for (const char* f : {"tool-default.bmp", "tool-default-s.bmp"})
-      fs::copy_file(fs::path(ZEL_BIN_DIR) / "Res" / "toolstyle" / f,
-                    app_ / "Res" / "toolstyle" / f);
+      fs::copy_file(fs::path(ZEL_BIN_DIR) / "Res" / "toolstyle" / f, app_ / "Res" / "toolstyle" / f);
     SetAppFolder(app_.string());
     project_.ProjectName = "Night Run";
     project_.ToolsImageBg = "tool-default.bmp";

@@ -15,10 +15,10 @@
 namespace zel {
 namespace {
 
-using testing::DialogTest;
-using testing::Drag;
 using testing::Click;
 using testing::ClickBox;
+using testing::DialogTest;
+using testing::Drag;
 using testing::Focused;
 using testing::Key;
 using testing::WhenModal;

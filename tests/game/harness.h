@@ -135,8 +135,11 @@ class TempApp {
 struct TestGame {
   explicit TestGame(QSize screenPixels = QSize(1024, 768))
       : screen(screenPixels),
-        runtime(host, GameRuntimeSetup{.Sound = &sink, .Options = &options, .Screen = &screen,
-                                       .Boxes = &boxes, .FullScreen = false,
+        runtime(host, GameRuntimeSetup{.Sound = &sink,
+                                       .Options = &options,
+                                       .Screen = &screen,
+                                       .Boxes = &boxes,
+                                       .FullScreen = false,
                                        .OpenPage = [this](std::string_view a) {
                                          pages.emplace_back(a);
                                          return pageOpens;

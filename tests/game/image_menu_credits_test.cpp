@@ -12,19 +12,19 @@ class ImageMenu : public ::testing::TestWithParam<bool> {};
 TEST_P(ImageMenu, ShowsWidePicturesStackedWithHover) {
   const bool centred = GetParam();
   TempApp app;
-  app.Picture("new.bmp", 40, 20);      // 600 x 300 twips
-  app.Picture("new-h.bmp", 50, 30);    // hover picture of another size
-  app.Picture("load.bmp", 33, 10);     // 495 wide: shown
-  app.Picture("opt.bmp", 32, 10);      // 480 wide: hidden
+  app.Picture("new.bmp", 40, 20);    // 600 x 300 twips
+  app.Picture("new-h.bmp", 50, 30);  // hover picture of another size
+  app.Picture("load.bmp", 33, 10);   // 495 wide: shown
+  app.Picture("opt.bmp", 32, 10);    // 480 wide: hidden
   app.Picture("exit.bmp", 40, 20);
   app.Picture("free.bmp", 10, 10);
-  app.Project("Pictures", {"originwidth:15360", "originheight:11520", "myimagemenu:True",
-                           Text("myforcecentermenu:") + (centred ? "True" : "False"),
-                           "myimnewgame:new.bmp", "myimnewgames:new-h.bmp", "myimloadgame:load.bmp",
-                           "myimoptions:opt.bmp", "myimexitgame:exit.bmp", "myimexitgames:gone.bmp",
-                           "myimspacing:15", "myimleft:1000", "myimtop:500", "therealmenuwidth:3000",
-                           "therealmenuheight:2000", "menuimagetag:1:free.bmp",
-                           "menuimagedatafield:1:150:300", "mymenustringexit:Exit Game"});
+  app.Project("Pictures",
+              {"originwidth:15360", "originheight:11520", "myimagemenu:True",
+               Text("myforcecentermenu:") + (centred ? "True" : "False"), "myimnewgame:new.bmp",
+               "myimnewgames:new-h.bmp", "myimloadgame:load.bmp", "myimoptions:opt.bmp",
+               "myimexitgame:exit.bmp", "myimexitgames:gone.bmp", "myimspacing:15", "myimleft:1000",
+               "myimtop:500", "therealmenuwidth:3000", "therealmenuheight:2000", "menuimagetag:1:free.bmp",
+               "menuimagedatafield:1:150:300", "mymenustringexit:Exit Game"});
   TestGame game;  // 15360 x 11520 twips
   ASSERT_TRUE(game.runtime.ShowMenu());
   MainMenuScreen& menu = game.Menu();
@@ -50,8 +50,7 @@ TEST_P(ImageMenu, ShowsWidePicturesStackedWithHover) {
     bool shown;
     double top;
   };
-  for (Expect e : {Expect{1, true, 0}, {2, true, 315}, {3, false, 0}, {4, false, 0},
-                   {8, true, 480}}) {
+  for (Expect e : {Expect{1, true, 0}, {2, true, 315}, {3, false, 0}, {4, false, 0}, {8, true, 480}}) {
     EXPECT_EQ(menu.ImageItem(e.key)->isVisible(), e.shown) << e.key;
     if (e.shown) {
       EXPECT_DOUBLE_EQ(Twips(menu.ImageItem(e.key)).Top, e.top) << e.key;
@@ -90,10 +89,12 @@ TEST(ImageMenuPictures, CutShortOnesDoNotStopTheMenu) {
     TempApp app;
     const Text file = Text("cut.") + sample.name;
     const QByteArray cut = CutShort(sample.bytes, 1.0 / 3);
-    app.Write(fs::path("Res/uimages") / file, std::string_view(cut.constData(), static_cast<size_t>(cut.size())));
-    app.Project("Cut", {"originwidth:15360", "originheight:11520", "myimagemenu:True", "mymenubackground:" + file,
-                        "myimnewgame:" + file, "myimnewgames:" + file, "myimexitgame:" + file,
-                        "mycreditsbackground:" + file, "menuimagetag:1:" + file, "menuimagedatafield:1:9000:9000"});
+    app.Write(fs::path("Res/uimages") / file,
+              std::string_view(cut.constData(), static_cast<size_t>(cut.size())));
+    app.Project("Cut",
+                {"originwidth:15360", "originheight:11520", "myimagemenu:True", "mymenubackground:" + file,
+                 "myimnewgame:" + file, "myimnewgames:" + file, "myimexitgame:" + file,
+                 "mycreditsbackground:" + file, "menuimagetag:1:" + file, "menuimagedatafield:1:9000:9000"});
     TestGame game;
     ASSERT_TRUE(game.runtime.ShowMenu());
     MainMenuScreen& menu = game.Menu();

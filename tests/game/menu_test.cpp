@@ -23,12 +23,19 @@ void Tracks(const TempApp& app) {
 }
 
 std::vector<Text> TextMenu(std::vector<Text> extra = {}) {
-  std::vector<Text> lines = {
-      "originwidth:15360",          "originheight:11520",          "mymenufullwidth:10240",
-      "mymenufullheight:6735",      "mymenustringnew:New Game",    "mymenustringload:Load Game",
-      "mymenustringoptions:Options", "mymenustringexit:Exit Game", "mymenufontsize:14",
-      "mymenuforecolor:16777215",   "mymenuselforecolor:255",      "mymenump3track:menu.mp3",
-      "mymenucreditstrack:credits.mp3"};
+  std::vector<Text> lines = {"originwidth:15360",
+                             "originheight:11520",
+                             "mymenufullwidth:10240",
+                             "mymenufullheight:6735",
+                             "mymenustringnew:New Game",
+                             "mymenustringload:Load Game",
+                             "mymenustringoptions:Options",
+                             "mymenustringexit:Exit Game",
+                             "mymenufontsize:14",
+                             "mymenuforecolor:16777215",
+                             "mymenuselforecolor:255",
+                             "mymenump3track:menu.mp3",
+                             "mymenucreditstrack:credits.mp3"};
   lines.insert(lines.end(), extra.begin(), extra.end());
   return lines;
 }
@@ -104,7 +111,8 @@ TEST(TextMenu, FreeLabelsAndImagesArePlacedBeyondSixteenBits) {
   MainMenuScreen& menu = game.Menu();
   ASSERT_FALSE(menu.FreeLabels().empty());
   ASSERT_EQ(menu.FreeImages().size(), 1u);
-  for (QWidget* w : {static_cast<QWidget*>(menu.FreeLabels().back()), static_cast<QWidget*>(menu.FreeImages()[0])}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(menu.FreeLabels().back()), static_cast<QWidget*>(menu.FreeImages()[0])}) {
     EXPECT_DOUBLE_EQ(Twips(w).Left, 12800) << "40000 x 15360 / 48000";
     EXPECT_DOUBLE_EQ(Twips(w).Top, 10560) << "33000 x 11520 / 36000";
   }
@@ -178,15 +186,15 @@ void EscapeCreditsWhenShown(bool* shown) {
 TEST(MenuDispatch, EntriesOpenTheirDialogsOrEndTheGame) {
   TempApp app;
   Tracks(app);
-  app.Project("Pick", TextMenu({"mymenustringoptions:Options and Credits", "mymenuwebsite:True",
-                                "mymenuhelp:True"}));
+  app.Project("Pick",
+              TextMenu({"mymenustringoptions:Options and Credits", "mymenuwebsite:True", "mymenuhelp:True"}));
   TestGame game;
   ASSERT_TRUE(game.runtime.ShowMenu());
   MainMenuScreen& menu = game.Menu();
   // 1 New, 2 Load, 3 "Options and Credits", 4 Open Website, 5 Help, 6 Exit.
   menu.OpenAMenu(1, "");
   menu.OpenAMenu(2, "");
-  menu.OpenAMenu(5, "");  // Help does nothing
+  menu.OpenAMenu(5, "");   // Help does nothing
   menu.OpenAMenu(99, "");  // no such entry
   EXPECT_EQ(game.dialogs.shown, std::vector<Text>({"new", "load"}));
 
@@ -449,8 +457,11 @@ TEST(MenuStartUp, AGameThatCannotStartSaysWhyAndEnds) {
          fs::create_directories(a.Root() / "Data" / "Bare");
        },
        "The game \"Bare\" has no settings.dat in Data/Bare."},
-      {[](TempApp& a) { a.Project("Hollow", {}); }, "The game \"Hollow\" has an empty settings.dat in Data/Hollow."},
-      {[](TempApp& a) { a.Project("Blank", {"", "  "}); },
+      {[](TempApp& a) { a.Project("Hollow", {}); },
+       "The game \"Hollow\" has an empty settings.dat in Data/Hollow."},
+      {[](TempApp& a) {
+         a.Project("Blank", {"", "  "});
+       },
        "The game \"Blank\" has an empty settings.dat in Data/Blank."},
       {[](TempApp& a) {
          // Something that is there but cannot be read as a file.
@@ -514,8 +525,9 @@ TEST(MenuStartUp, ScreenPromptOnlyWhereTheDisplayCanSwitch) {
     if (c.prompted) {
       EXPECT_EQ(boxes.shown[0].title, "Quillmere");
       EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::YesNoCancel);
-      EXPECT_TRUE(boxes.shown[0].text.startsWith("Your current screen resolution is 1023x700\r\n\r\n"
-                                                 "This is below the recommended setting of 1024x768"));
+      EXPECT_TRUE(
+          boxes.shown[0].text.startsWith("Your current screen resolution is 1023x700\r\n\r\n"
+                                         "This is below the recommended setting of 1024x768"));
     }
     EXPECT_EQ(host.ended, c.loads ? 0 : 1);
     EXPECT_EQ(session.Project.ProjectName, c.loads ? "Small" : "") << "Cancel leaves before loading";
@@ -532,7 +544,9 @@ class RecordingDynamics : public MenuDynamics {
   void LockPosition(MainMenuScreen&, std::string_view spec, int16_t index, std::string_view type) override {
     calls.push_back("lock " + NumberText(index) + " " + Text(type) + " " + Text(spec));
   }
-  void ClearTextFlows(MainMenuScreen& menu) override { calls.push_back(menu.MenuClosing ? "clear closing" : "clear"); }
+  void ClearTextFlows(MainMenuScreen& menu) override {
+    calls.push_back(menu.MenuClosing ? "clear closing" : "clear");
+  }
 };
 
 TEST(MenuStartUp, SplashOutlivesTheTimerHandlerThatShowsTheMenu) {

@@ -13,8 +13,8 @@
 namespace zel {
 namespace {
 
-using testing::DialogTest;
 using testing::ClickBox;
+using testing::DialogTest;
 using testing::Focused;
 using testing::Key;
 using testing::WhenModal;
@@ -105,8 +105,8 @@ TEST_F(OptionsDialogTest, CheckBoxTextIsReadableOnBlackAndWhiteWindows) {
     int32_t back;
     QColor text;
   };
-  for (Case c : {Case{0, Qt::white}, Case{0xFFFFFF, Qt::black},
-                 Case{0x808080, ToQColor(kSystemWindowText)}}) {
+  for (Case c :
+       {Case{0, Qt::white}, Case{0xFFFFFF, Qt::black}, Case{0x808080, ToQColor(kSystemWindowText)}}) {
     project_.ToolsBackColor = c.back;
     OptionsDialog d(project_, store, media_, {});
     EXPECT_EQ(d.musicCheck->palette().color(QPalette::WindowText), c.text) << c.back;

@@ -40,8 +40,7 @@ TEST_F(QuestionBoxTest, AnswersTheClickedCaptionAndHidesAtMostOneButton) {
       EXPECT_EQ(box->firstButton->text(), ToQt(c.one));
       (c.clickFirst ? box->firstButton : box->secondButton)->click();
     });
-    EXPECT_EQ(RunQuestionBox(project_, "Open the gate?", c.one, c.two), c.answer)
-        << c.one << "|" << c.two;
+    EXPECT_EQ(RunQuestionBox(project_, "Open the gate?", c.one, c.two), c.answer) << c.one << "|" << c.two;
   }
 }
 

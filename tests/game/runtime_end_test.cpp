@@ -10,8 +10,8 @@ namespace {
 
 struct NamedGame {
   explicit NamedGame(std::optional<Text> project) {
-    GameRuntimeSetup setup{.Sound = &sink, .Options = &options, .Screen = &screen, .Boxes = &boxes,
-                           .FullScreen = false};
+    GameRuntimeSetup setup{
+        .Sound = &sink, .Options = &options, .Screen = &screen, .Boxes = &boxes, .FullScreen = false};
     setup.ProjectName = std::move(project);
     runtime = std::make_unique<GameRuntime>(host, std::move(setup));
   }

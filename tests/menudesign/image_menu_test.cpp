@@ -72,9 +72,9 @@ TEST(ImageMenuStack, HugePicturesAndSpacingSaturateInsteadOfFailing) {
 
 TEST(ImageMenuPreview, ScalesByCanvasOverScreenRoundingHalfToEven) {
   TwipSize canvas{10215, 6735};
-  EXPECT_EQ(ImageMenuPreviewSize(255, 375, canvas, {15360, 11520}).Width, 170);  // 169.58
+  EXPECT_EQ(ImageMenuPreviewSize(255, 375, canvas, {15360, 11520}).Width, 170);   // 169.58
   EXPECT_EQ(ImageMenuPreviewSize(255, 375, canvas, {15360, 11520}).Height, 219);  // 219.24
-  EXPECT_EQ(ImageMenuPreviewSize(3, 1, {1, 1}, {2, 2}).Width, 2);  // 1.5 to even
+  EXPECT_EQ(ImageMenuPreviewSize(3, 1, {1, 1}, {2, 2}).Width, 2);                 // 1.5 to even
   EXPECT_EQ(ImageMenuPreviewSize(32767, 32767, canvas, {1, 1}).Width, 32767);
   EXPECT_EQ(ImageMenuPreviewSize(100, 100, canvas, {0, 0}).Width, 0);
 }
@@ -84,8 +84,8 @@ TEST(ImageMenuSpacing, MovesTheLeadingNumberWithoutBound) {
     const char* before;
     int delta;
     const char* after;
-  } cases[] = {{"", 30, "30"},           {"", -30, "-30"},          {"abc", 30, "30"},
-               {"15", 30, "45"},         {"-99999", -30, "-100029"}, {"40px", -30, "10"}};
+  } cases[] = {{"", 30, "30"},   {"", -30, "-30"},           {"abc", 30, "30"},
+               {"15", 30, "45"}, {"-99999", -30, "-100029"}, {"40px", -30, "10"}};
   for (const auto& c : cases) EXPECT_EQ(SpacingAfter(c.before, c.delta), c.after) << c.before;
 }
 

@@ -330,7 +330,8 @@ TEST_F(ImageMenuWindowTest, CanvasBoxCaptionAndCreditsCanBeRead) {
     EXPECT_EQ(frame, shot.width());
     EXPECT_GT(caption, 100) << "the caption's letters";
     // The whole caption fits in the box.
-    EXPECT_GE(d.imageMenuBoxLabel->height(), d.imageMenuBoxLabel->heightForWidth(d.imageMenuBoxLabel->width()));
+    EXPECT_GE(d.imageMenuBoxLabel->height(),
+              d.imageMenuBoxLabel->heightForWidth(d.imageMenuBoxLabel->width()));
   }
   MenuDesignerWindow& d = *window;
   const QPalette p = d.creditsEdit->palette();
@@ -567,7 +568,8 @@ struct NoDesktop : DesktopOpener {
 TEST_F(ImageMenuWindowTest, TheHubsAudioOpensTheDialogOverTheMainWindow) {
   NoDesktop opener;
   EditorWindows windows;
-  auto main = std::make_unique<EditorMainWindow>(session, windows, EditorSetup{&boxes, &opener, &screen, [] {}});
+  auto main = std::make_unique<EditorMainWindow>(session, windows,
+                                                 EditorSetup{&boxes, &opener, &screen, [] {}});
   MusicDialogSetup setup;
   setup.Boxes = &boxes;
   setup.OpenFile = Chooser();

@@ -69,7 +69,8 @@ TEST_F(MenuDesignerTest, NewLabelAndImageStandInTheGameAsOnTheCanvas) {
   // The whole picture on the canvas, shrunk with the canvas.
   const QImage canvasShot = d.canvas->grab().toImage();
   const QRect box = canvasImage->geometry();
-  EXPECT_EQ(QColor(canvasShot.pixel(box.right() - 1, box.bottom() - 1)), QColor(Qt::red)) << "the picture is cut";
+  EXPECT_EQ(QColor(canvasShot.pixel(box.right() - 1, box.bottom() - 1)), QColor(Qt::red))
+      << "the picture is cut";
   EXPECT_GT(StackIndex(d.labels[4]), StackIndex(canvasImage)) << "the canvas shows the image over the label";
 
   // The game on the same project at the same screen size.

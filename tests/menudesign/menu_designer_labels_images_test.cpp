@@ -42,7 +42,8 @@ TEST_F(MenuDesignerTest, EveryPicturePickerRefusesPicturesCutShort) {
       {"image menu entry", 0, d.picker[6], [&p] { return p.ImageMenuHelp; }},
       {"background", 0, d.addBackgroundButton, [&p] { return p.MenuBackground; }},
       {"credits background", 2, d.creditsBackgroundButton, [&p] { return p.CreditsBackground; }},
-      {"free image", 1, d.newImageButton, [&p] { return Text(std::to_string(p.MenuDesigner.LastImageIndex())); }},
+      {"free image", 1, d.newImageButton,
+       [&p] { return Text(std::to_string(p.MenuDesigner.LastImageIndex())); }},
   };
   for (const Picker& picker : pickers) {
     d.tabs->setCurrentIndex(picker.tab);
@@ -87,8 +88,8 @@ TEST_F(MenuDesignerTest, HandleDragMovesTheLabelAndStoresItsDesignPosition) {
   double left = PixelsToTwipsX(handle->x()), top = PixelsToTwipsY(handle->y());
   EXPECT_EQ(r.Left, ToInt32(left));
   EXPECT_EQ(r.Top, ToInt32(top));
-  EXPECT_EQ(r.DataField, MenuStore::DesignDataField(static_cast<float>(r.Left),
-                                                    static_cast<float>(r.Top), "15360", "11520"));
+  EXPECT_EQ(r.DataField, MenuStore::DesignDataField(static_cast<float>(r.Left), static_cast<float>(r.Top),
+                                                    "15360", "11520"));
   EXPECT_EQ(d.labels[1]->pos(), handle->pos());
   EXPECT_EQ(session.Project.MenuDesigner.Label(1)->DataField, r.DataField);
 

@@ -60,7 +60,8 @@ TEST_F(MenuDesignerTest, OpensOnTheProjectAndBuildsThePreviewWhenLeavingTheFirst
                                                   "Credits", "Help", "Exit Game"}));
   EXPECT_EQ(d.Highlighted(), 1);
   EXPECT_EQ(Twips(d.selectionBar).Top, Twips(d.menuItems[1]).Top);
-  EXPECT_EQ(d.menuItems[1]->palette().color(QPalette::WindowText), ToQColor(session.Project.MenuSelForeColor));
+  EXPECT_EQ(d.menuItems[1]->palette().color(QPalette::WindowText),
+            ToQColor(session.Project.MenuSelForeColor));
   EXPECT_EQ(d.menuItems[2]->palette().color(QPalette::WindowText), ToQColor(session.Project.MenuForeColor));
   TwipRect box = Twips(d.menuBox), outline = Twips(d.menuBorder);
   EXPECT_EQ(box.Left, 4150);

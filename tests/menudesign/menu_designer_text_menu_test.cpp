@@ -46,8 +46,10 @@ TEST_F(MenuDesignerTest, TextMenuPreviewLaysOutAsTheGamesMenu) {
     const char* face;
     int size;
     bool bold, italic;
-  } fonts[] = {{"DejaVu Sans Mono", 12, false, false}, {"DejaVu Sans Mono", 9, true, false},
-               {"Verdana", 14, true, false}, {"Verdana", 10, false, true}};
+  } fonts[] = {{"DejaVu Sans Mono", 12, false, false},
+               {"DejaVu Sans Mono", 9, true, false},
+               {"Verdana", 14, true, false},
+               {"Verdana", 10, false, true}};
   ASSERT_EQ(session.Project.MenuFontName, "DejaVu Sans Mono");  // the demo's
   const int screenWidth = static_cast<int>(MenuStore::kCanvasWidth / TwipsPerPixelX());
   const int screenHeight = static_cast<int>(MenuStore::kCanvasHeight / TwipsPerPixelY());

@@ -26,8 +26,8 @@ class MenuDynamicsTest : public ::testing::Test {
   ScriptedMessageBoxes boxes;
   QtScreenMetrics screen{QSize(1024, 768)};
   std::deque<Text> records, positions;
-  MenuDesignerPlacement placement{MenuDynamicsSetup{
-      [this](QWidget*) { return Next(records); }, [this](QWidget*) { return Next(positions); }}};
+  MenuDesignerPlacement placement{MenuDynamicsSetup{[this](QWidget*) { return Next(records); },
+                                                    [this](QWidget*) { return Next(positions); }}};
   std::unique_ptr<MenuDesignerWindow> window;
 
   static Text Next(std::deque<Text>& q) {

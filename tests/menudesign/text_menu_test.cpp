@@ -26,7 +26,11 @@ TEST(TextMenuLayout, CaptionsFollowTheOptionalItems) {
     std::vector<Text> captions;
   } cases[] = {
       {"default", false, false, false, false, {"New Game", "Load Game", "Options", "Exit Game"}},
-      {"all options", true, true, true, true,
+      {"all options",
+       true,
+       true,
+       true,
+       true,
        {"New Game", "Load Game", "Options", "Open Website", "Credits", "Help", "Exit Game"}},
   };
   for (const Case& c : cases) {
@@ -80,10 +84,17 @@ TEST(TextMenuOutline, BorderWidthAnswers) {
   struct Case {
     const char* answer;
     std::optional<int16_t> width;
-  } cases[] = {{"0.4", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
-               {"   ", std::nullopt},  {"2.5", 2},           {"3.5", 4},
-               {" 7 ", 7},             {"1310", 1310},       {"1311", std::nullopt},
-               {"40000", std::nullopt}, {"-5", std::nullopt}};
+  } cases[] = {{"0.4", std::nullopt},
+               {"abc", std::nullopt},
+               {"", std::nullopt},
+               {"   ", std::nullopt},
+               {"2.5", 2},
+               {"3.5", 4},
+               {" 7 ", 7},
+               {"1310", 1310},
+               {"1311", std::nullopt},
+               {"40000", std::nullopt},
+               {"-5", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(BorderWidthAnswer(c.answer), c.width) << c.answer;
 }
 

@@ -69,10 +69,8 @@ TEST_P(DamagedToolTest, WindowStaysOnTheScreenWithItsOtherElementsUsable) {
 INSTANTIATE_TEST_SUITE_P(
     Extents, DamagedToolTest,
     ::testing::Values(
-        DamagedCell{"WidthNear2To31",
-                    {"caption:x", "left:120", "top:600", "width:2147483000", "height:240"}},
-        DamagedCell{"LeftNear2To31",
-                    {"caption:x", "left:2147483000", "top:600", "width:300", "height:240"}},
+        DamagedCell{"WidthNear2To31", {"caption:x", "left:120", "top:600", "width:2147483000", "height:240"}},
+        DamagedCell{"LeftNear2To31", {"caption:x", "left:2147483000", "top:600", "width:300", "height:240"}},
         DamagedCell{"HeightNear2To31",
                     {"caption:x", "left:3000", "top:600", "width:300", "height:2147483000"}},
         DamagedCell{"WidthAndHeightPastInt32",

@@ -7,13 +7,13 @@
 
 #include "dynamics/screen_dynamics.h"
 #include "game/harness.h"
+#include "person_input.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/game_screens.h"
 #include "play/play_screen.h"
 #include "play/top_menu.h"
 #include "play_fixture.h"
-#include "person_input.h"
 
 namespace zel::test {
 namespace {
@@ -49,7 +49,8 @@ class PlayDynamicsTest : public ::testing::Test {
         "maindynamic:textflow:0:0:6000:6000:16777215:255:FLOW:DejaVu Sans:24:True:False:False:False:100:0";
     session_ = std::make_unique<GameSession>(std::move(p));
     session_->PlayerName = "neo";
-    main_ = new PlayScreen(*session_, [] {}, nullptr, &boxes_);
+    main_ = new PlayScreen(
+        *session_, [] {}, nullptr, &boxes_);
     main_->show();
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
@@ -71,7 +72,8 @@ TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
   QImage shot = main.grab().toImage();
   // The first box in the colour its row holds now (a loaded machine may have stepped it).
   ASSERT_FALSE(scene.Items[0].BoxColours.empty());
-  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6200), TwipsToPixelsY(3300)), ToQColor(scene.Items[0].BoxColours[0]));
+  EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6200), TwipsToPixelsY(3300)),
+            ToQColor(scene.Items[0].BoxColours[0]));
   EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6750), TwipsToPixelsY(scene.Items[1].Box.Top + 375)),
             QColor(Qt::green));
   QRect glyph = DynamicsLayer::PixelArea(scene.Flows[8].Chars[0].Box);
@@ -116,10 +118,10 @@ TEST_F(PlayDynamicsTest, UnloadStopsTheDynamicsTimers) {
 
 TEST(GameScreens, AttachingGivesTheMenuItsDynamics) {
   TempApp app;
-  app.Project("Moving", {"originwidth:15360", "originheight:11520", "mymenustringnew:New Game",
-                         "[dynamics]", "menudynamic:boxes:3000:600:1500:1500:5:100:255",
-                         "maindynamic:boxes:3000:600:1500:1500:5:100:255",
-                         "menudynamic:shape:600:600:0:0:500:0:255"});
+  app.Project("Moving",
+              {"originwidth:15360", "originheight:11520", "mymenustringnew:New Game", "[dynamics]",
+               "menudynamic:boxes:3000:600:1500:1500:5:100:255",
+               "maindynamic:boxes:3000:600:1500:1500:5:100:255", "menudynamic:shape:600:600:0:0:500:0:255"});
   testing::TestGame game;
   AttachGameScreens(game.runtime);
   ASSERT_TRUE(game.runtime.ShowMenu());

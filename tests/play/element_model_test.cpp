@@ -38,8 +38,7 @@ TEST(ElementBuild, GeometryOfTheDesignedExamples) {
   for (const Case& c : cases) {
     const ElementControl& x = e[c.row];
     EXPECT_EQ((std::array{x.Left, x.Top, x.Width, x.Height}), c.place) << "row " << c.row;
-    EXPECT_EQ((std::array{x.FrameLeft, x.FrameTop, x.FrameWidth, x.FrameHeight}), c.frame)
-        << "row " << c.row;
+    EXPECT_EQ((std::array{x.FrameLeft, x.FrameTop, x.FrameWidth, x.FrameHeight}), c.frame) << "row " << c.row;
   }
   EXPECT_EQ(e[4].Alignment, 2) << "buttons are centred whatever the row says";
   EXPECT_EQ(e[4].BackColorOnMouse, 275);
@@ -123,16 +122,16 @@ TEST(QonsoleLines, FirstLineByHeight) {
     double height, line;
     int first;
   } cases[] = {
-      {600, 200, 100},     // three lines fit: only line 100 and the input
-      {0, 200, 100},       // a qonsole without height
-      {800, 200, 99},      // four lines
-      {3000, 195, 88},     // 15.38 lines round to 15
-      {2925, 195, 88},     // exactly 15
-      {500, 200, 100},     // 2.5 rounds to the even 2
-      {700, 200, 99},      // 3.5 rounds to the even 4
-      {20400, 200, 1},     // 102 lines: from line 1
-      {90000, 200, 1},     // more than 102 lines never start below line 1
-      {2000, 0, 100},      // no line height: nothing fits
+      {600, 200, 100},  // three lines fit: only line 100 and the input
+      {0, 200, 100},    // a qonsole without height
+      {800, 200, 99},   // four lines
+      {3000, 195, 88},  // 15.38 lines round to 15
+      {2925, 195, 88},  // exactly 15
+      {500, 200, 100},  // 2.5 rounds to the even 2
+      {700, 200, 99},   // 3.5 rounds to the even 4
+      {20400, 200, 1},  // 102 lines: from line 1
+      {90000, 200, 1},  // more than 102 lines never start below line 1
+      {2000, 0, 100},   // no line height: nothing fits
   };
   for (const Case& c : cases)
     EXPECT_EQ(QonsoleFirstLine(c.height, c.line), c.first) << c.height << " / " << c.line;
@@ -177,7 +176,7 @@ TEST(QonsoleLines, ColouredAndPlainLinesAndTheInputLine) {
 struct EnterCase {
   const char* what;
   std::vector<std::array<int32_t, 3>> buttons;  // left, top, width (height 375)
-  int pressed;  // the element index, 0 for none
+  int pressed;                                  // the element index, 0 for none
 };
 
 TEST(EnterRule, ButtonsOfTheSameWindowByColumnThenRow) {
@@ -249,7 +248,9 @@ class QuickListTest : public ::testing::Test {
     s.Tables.DnsTable[2] = {"10.4.0.2", "relay02.net"};
     s.Tables.DnsTable[3] = {"10.4.0.3", "relay-03.net"};
   }
-  std::vector<Text> Rows() const { return {s.Screen.QuickListRows.begin() + 1, s.Screen.QuickListRows.end()}; }
+  std::vector<Text> Rows() const {
+    return {s.Screen.QuickListRows.begin() + 1, s.Screen.QuickListRows.end()};
+  }
   GameSession s;
 };
 

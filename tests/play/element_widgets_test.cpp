@@ -14,6 +14,7 @@
 
 #include "core/settings.h"
 #include "game/harness.h"
+#include "person_input.h"
 #include "platform/element_button.h"
 #include "platform/qt_screen_metrics.h"
 #include "platform/screen.h"
@@ -24,7 +25,6 @@
 #include "play/qonsole_screen.h"
 #include "play/quick_list.h"
 #include "play_fixture.h"
-#include "person_input.h"
 
 namespace zel::test {
 namespace {
@@ -47,8 +47,8 @@ ProjectModel ElementsProject() {
   p.QuickListOn = true;
   p.QuickListForeColor = 0xFFFFFF;
   AddElement(p, 1, "labelhead", "desk", "label",
-             {"caption:Head`line", "left:240", "top:600", "width:3000", "height:480",
-              "backstyle:1", "backcolor:255", "forecolor:16777215", "alignment:1"});
+             {"caption:Head`line", "left:240", "top:600", "width:3000", "height:480", "backstyle:1",
+              "backcolor:255", "forecolor:16777215", "alignment:1"});
   AddElement(p, 2, "textname", "desk", "text",
              {"left:240", "top:1200", "width:3000", "height:360", "text:neo"});
   AddElement(p, 3, "buttongo", "desk", "button",
@@ -60,10 +60,9 @@ ProjectModel ElementsProject() {
              {"left:3360", "top:1800", "width:1200", "height:900", "datafield:logo.bmp"});
   p.ElementTable[5][20] = "action:$log = RETURN [$log/image]`";
   AddElement(p, 6, "qonsolemain", "desk", "qonsole",
-             {"left:240", "top:2880", "width:4320", "height:1500", "backcolor:0",
-              "forecolor:12632256", "commandlist:HELP (help)"});
-  AddElement(p, 7, "textnotes", "desk", "text",
-             {"left:240", "top:4500", "width:3000", "height:1200"});
+             {"left:240", "top:2880", "width:4320", "height:1500", "backcolor:0", "forecolor:12632256",
+              "commandlist:HELP (help)"});
+  AddElement(p, 7, "textnotes", "desk", "text", {"left:240", "top:4500", "width:3000", "height:1200"});
   return p;
 }
 
@@ -86,7 +85,8 @@ class ElementWidgetsTest : public ::testing::Test {
     session_ = std::make_unique<GameSession>(std::move(p));
     session_->PlayerName = "neo";
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
-    main_ = new PlayScreen(*session_, [] {}, nullptr, &boxes_);
+    main_ = new PlayScreen(
+        *session_, [] {}, nullptr, &boxes_);
     ShowActive(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     ExecuteActionLine(*session_, "OPEN [desk]");
@@ -212,8 +212,8 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
   ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
   QStringList captions;
   for (QAction* a : menu->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-  EXPECT_EQ(captions, (QStringList{"&--> Add to Quicklist [TARGET SERVER]",
-                                   "&--> Add to Quicklist [TEXT]", "-", "&Copy", "&Paste"}));
+  EXPECT_EQ(captions, (QStringList{"&--> Add to Quicklist [TARGET SERVER]", "&--> Add to Quicklist [TEXT]",
+                                   "-", "&Copy", "&Paste"}));
   menu->hide();
   EXPECT_EQ(main.Popups().PopupText, "Head\r\nline");
   main.Popups().Dispatch(PopupEntry::mnucopy);
@@ -365,7 +365,8 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
   LoadProjectSettings(session.Project, "Grey Relay", QtScreenMetrics(QSize(1024, 768)));
   session.PlayerName = "demo";
   ScriptedMessageBoxes boxes;
-  auto* main = new PlayScreen(session, [] {}, nullptr, &boxes);
+  auto* main = new PlayScreen(
+      session, [] {}, nullptr, &boxes);
   ShowActive(main);
   ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
   QApplication::processEvents();
@@ -376,8 +377,8 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
     kinds.insert(ps.Elements[index].family);
     EXPECT_TRUE(main->ElementWidgets[index] && main->ElementWidgets[index]->isVisible()) << index;
   }
-  EXPECT_EQ(kinds, (std::set<Family>{Family::Label, Family::List, Family::Text, Family::Button,
-                                     Family::Image, Family::Qonsole}));
+  EXPECT_EQ(kinds, (std::set<Family>{Family::Label, Family::List, Family::Text, Family::Button, Family::Image,
+                                     Family::Qonsole}));
   auto* text = qobject_cast<QPlainTextEdit*>(main->ElementWidgets[3]);
   ASSERT_TRUE(text);
   Click(text->viewport());

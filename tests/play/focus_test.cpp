@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "game/harness.h"
+#include "person_input.h"
 #include "play/help_panel.h"
 #include "play/play_screen.h"
 #include "play/top_menu.h"
 #include "play_fixture.h"
-#include "person_input.h"
 #include "shown_play_screen.h"
 
 namespace zel::test {

@@ -8,10 +8,10 @@
 #include "game/harness.h"
 #include "game/main_menu.h"
 #include "game/profile_dialog.h"
+#include "person_input.h"
 #include "platform/modal_driver.h"
 #include "play/game_screens.h"
 #include "play/play_screen.h"
-#include "person_input.h"
 
 namespace zel::testing {
 namespace {
@@ -22,8 +22,11 @@ struct WiredGame {
   QtScreenMetrics screen{QSize(1024, 768)};
   ScriptedMessageBoxes boxes;
   RecordingHost host;
-  GameRuntime runtime{host, GameRuntimeSetup{.Sound = &sink, .Options = &options, .Screen = &screen,
-                                             .Boxes = &boxes, .FullScreen = false,
+  GameRuntime runtime{host, GameRuntimeSetup{.Sound = &sink,
+                                             .Options = &options,
+                                             .Screen = &screen,
+                                             .Boxes = &boxes,
+                                             .FullScreen = false,
                                              .OpenPage = [](std::string_view) { return true; }}};
   WiredGame() { AttachGameScreens(runtime); }
 };
@@ -52,9 +55,9 @@ PlayScreen* ShownPlayScreen() {
 
 TEST(MenuDialogs, NewGameHandsOverAndEscComesBackToTheMenu) {
   TempApp app;
-  app.Project("Wired", {"mymenustringnew:New Game", "mymenustringload:Load Game",
-                        "mymenustringoptions:Options", "mymenustringexit:Exit Game",
-                        "mymenump3track:menu.mp3"});
+  app.Project("Wired",
+              {"mymenustringnew:New Game", "mymenustringload:Load Game", "mymenustringoptions:Options",
+               "mymenustringexit:Exit Game", "mymenump3track:menu.mp3"});
   app.Write("Res/mp3/menu.mp3", "x");
   WiredGame g;
   ASSERT_TRUE(g.runtime.ShowMenu());

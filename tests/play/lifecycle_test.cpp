@@ -20,7 +20,9 @@ TEST(PlayLifecycle, LoadStartsAfreshAndCallsTheBuildersInOrder) {
     void LoadButtonMenu(GameSession&) override { calls.push_back("button"); }
     void PlayGameTrack(GameSession&) override { calls.push_back("music"); }
     void LoadDynamics(GameSession&, int slot) override { calls.push_back("dyn" + std::to_string(slot)); }
-    void ApplyQuantumLocks(GameSession&, int slot) override { calls.push_back("lock" + std::to_string(slot)); }
+    void ApplyQuantumLocks(GameSession&, int slot) override {
+      calls.push_back("lock" + std::to_string(slot));
+    }
     void LoadHelper(GameSession&) override { calls.push_back("help"); }
     void LoadQuickList(GameSession&) override { calls.push_back("quick"); }
   } builders;
@@ -36,8 +38,8 @@ TEST(PlayLifecycle, LoadStartsAfreshAndCallsTheBuildersInOrder) {
   s.Screen.OpenToolsList = ":old:";
   s.Screen.FirstActivationDone = true;
   LoadPlayScreen(s, TestMeasures(), builders);
-  EXPECT_EQ(builders.calls, (std::vector<std::string>{"top", "button", "music", "dyn2", "lock2",
-                                                      "dyn7", "lock7", "help", "quick"}));
+  EXPECT_EQ(builders.calls, (std::vector<std::string>{"top", "button", "music", "dyn2", "lock2", "dyn7",
+                                                      "lock7", "help", "quick"}));
   EXPECT_EQ(s.Screen.OpenToolsList, "");
   EXPECT_FALSE(s.Screen.FirstActivationDone);
   EXPECT_EQ(s.Screen.SideMenuPanel.Slot, 1);
@@ -45,7 +47,8 @@ TEST(PlayLifecycle, LoadStartsAfreshAndCallsTheBuildersInOrder) {
 }
 
 TEST(PlayLifecycle, FirstActivationRunsTheStartUpScriptBeforeTheProfileOnce) {
-  const fs::path file = fs::temp_directory_path() / ("zel_play_profile_" + std::to_string(::getpid()) + ".vqx");
+  const fs::path file = fs::temp_directory_path() /
+                        ("zel_play_profile_" + std::to_string(::getpid()) + ".vqx");
   GameTables saved;
   saved.RuntimeVariables[1] = {"$log", ""};
   saved.RuntimeVariables[2] = {"$v", "fromprofile"};
@@ -88,7 +91,7 @@ TEST(PlayLifecycle, KeysInTheirOrder) {
   using namespace qkey;
   struct Case {
     const char* name;
-    bool box;     // the message box shows
+    bool box;      // the message box shows
     bool qonsole;  // a qonsole takes keys
     int code, shift;
     KeyResult result;
@@ -136,16 +139,36 @@ TEST(PlayLifecycle, QtKeysMapToWindowsCodes) {
     bool keypad;
     int code;
   } cases[] = {
-      {Qt::Key_A, false, 65},        {Qt::Key_Z, false, 90},         {Qt::Key_0, false, 48},
-      {Qt::Key_7, true, 103},        {Qt::Key_F1, false, 112},       {Qt::Key_F12, false, 123},
-      {Qt::Key_Escape, false, 27},   {Qt::Key_Return, false, 13},    {Qt::Key_Enter, true, 13},
-      {Qt::Key_Backspace, false, 8}, {Qt::Key_Space, false, 32},     {Qt::Key_Exclam, false, 49},
-      {Qt::Key_ParenRight, false, 48}, {Qt::Key_Colon, false, 186},  {Qt::Key_Plus, false, 187},
-      {Qt::Key_Plus, true, 107},     {Qt::Key_Minus, false, 189},    {Qt::Key_Period, false, 190},
-      {Qt::Key_Question, false, 191}, {Qt::Key_AsciiTilde, false, 192}, {Qt::Key_BraceLeft, false, 219},
-      {Qt::Key_Bar, false, 220},     {Qt::Key_BracketRight, false, 221}, {Qt::Key_QuoteDbl, false, 222},
-      {Qt::Key_Asterisk, true, 106}, {Qt::Key_Slash, true, 111},     {Qt::Key_Period, true, 110},
-      {Qt::Key_Left, false, 37},     {Qt::Key_Down, false, 40},      {Qt::Key_unknown, false, 0},
+      {Qt::Key_A, false, 65},
+      {Qt::Key_Z, false, 90},
+      {Qt::Key_0, false, 48},
+      {Qt::Key_7, true, 103},
+      {Qt::Key_F1, false, 112},
+      {Qt::Key_F12, false, 123},
+      {Qt::Key_Escape, false, 27},
+      {Qt::Key_Return, false, 13},
+      {Qt::Key_Enter, true, 13},
+      {Qt::Key_Backspace, false, 8},
+      {Qt::Key_Space, false, 32},
+      {Qt::Key_Exclam, false, 49},
+      {Qt::Key_ParenRight, false, 48},
+      {Qt::Key_Colon, false, 186},
+      {Qt::Key_Plus, false, 187},
+      {Qt::Key_Plus, true, 107},
+      {Qt::Key_Minus, false, 189},
+      {Qt::Key_Period, false, 190},
+      {Qt::Key_Question, false, 191},
+      {Qt::Key_AsciiTilde, false, 192},
+      {Qt::Key_BraceLeft, false, 219},
+      {Qt::Key_Bar, false, 220},
+      {Qt::Key_BracketRight, false, 221},
+      {Qt::Key_QuoteDbl, false, 222},
+      {Qt::Key_Asterisk, true, 106},
+      {Qt::Key_Slash, true, 111},
+      {Qt::Key_Period, true, 110},
+      {Qt::Key_Left, false, 37},
+      {Qt::Key_Down, false, 40},
+      {Qt::Key_unknown, false, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyCodeOf(c.key, c.keypad), c.code) << std::hex << c.key;
   EXPECT_EQ(ShiftStateOf(Qt::ShiftModifier), 1);

@@ -22,7 +22,8 @@ std::vector<std::string> Shape(const std::vector<TopMenuCaption>& captions) {
 // Items as "caption=command", a separator as "|".
 std::vector<std::string> Rows(std::string_view tag) {
   std::vector<std::string> out;
-  for (const auto& i : DropDownItems(tag)) out.push_back(i.Separator ? "|" + i.Command : i.Caption + "=" + i.Command);
+  for (const auto& i : DropDownItems(tag))
+    out.push_back(i.Separator ? "|" + i.Command : i.Caption + "=" + i.Command);
   return out;
 }
 
@@ -36,11 +37,13 @@ TEST(TopMenuGrammar, DefinitionsGiveCaptionsAndItems) {
     std::string definition;
     std::vector<std::string> captions;
   } cases[] = {
-      {"default", "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste",
+      {"default",
+       "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste",
        {"File{-Exit=exit:}", "Edit{-Cut=cut:-Copy=copy:-Paste=paste:}"}},
-      {"game", "Game//-Scan=OPEN [Scanner]//-//-Quit=exit",
-       {"Game{-Scan=OPEN [Scanner]:-:-Quit=exit:}"}},
-      {"colons split too, blanks trimmed", " Game : -Scan = OPEN [x] :: Help ", {"Game{-Scan = OPEN [x]:}", "Help{}"}},
+      {"game", "Game//-Scan=OPEN [Scanner]//-//-Quit=exit", {"Game{-Scan=OPEN [Scanner]:-:-Quit=exit:}"}},
+      {"colons split too, blanks trimmed",
+       " Game : -Scan = OPEN [x] :: Help ",
+       {"Game{-Scan = OPEN [x]:}", "Help{}"}},
       {"items before the first caption never show", "-Lost=exit//File//-Exit=exit", {"File{-Exit=exit:}"}},
       {"a caption without items", "Empty//File//-Exit=exit", {"Empty{}", "File{-Exit=exit:}"}},
       {"an empty field ends the list", "File//-A//-//-B", {"File{-A:-:-B:}"}},
@@ -60,8 +63,7 @@ TEST(TopMenuGrammar, DropDownRows) {
             (std::vector<std::string>{"Scan=OPEN [Scanner]", "|", "Quit=exit"}));
   // Every hyphen goes, the command's included; only the first "=" cuts.
   EXPECT_EQ(Rows("-Re-scan=OPEN [port-scanner]:-Set=$a = RETURN [b]:-No command:"),
-            (std::vector<std::string>{"Rescan=OPEN [portscanner]", "Set=$a = RETURN [b]",
-                                      "No command="}));
+            (std::vector<std::string>{"Rescan=OPEN [portscanner]", "Set=$a = RETURN [b]", "No command="}));
   std::string tag;
   for (int i = 1; i <= 60; ++i) tag += "-i" + std::to_string(i) + ":";
   EXPECT_EQ(DropDownItems(tag).size(), 50u);
@@ -94,10 +96,14 @@ TEST(TopMenuGrammar, LayoutAndCommands) {
   EXPECT_EQ(LayDropDown({}, nullptr).Width, 480) << "a caption without items";
 
   const std::pair<const char*, TopMenuAction> commands[] = {
-      {"HELP", TopMenuAction::Help},         {" Exit ", TopMenuAction::Exit},
-      {"QuickList", TopMenuAction::QuickList}, {"cut", TopMenuAction::Cut},
-      {"COPY", TopMenuAction::Copy},         {" paste", TopMenuAction::Paste},
-      {"OPEN [Scanner]", TopMenuAction::Script}, {"", TopMenuAction::Script},
+      {"HELP", TopMenuAction::Help},
+      {" Exit ", TopMenuAction::Exit},
+      {"QuickList", TopMenuAction::QuickList},
+      {"cut", TopMenuAction::Cut},
+      {"COPY", TopMenuAction::Copy},
+      {" paste", TopMenuAction::Paste},
+      {"OPEN [Scanner]", TopMenuAction::Script},
+      {"", TopMenuAction::Script},
       {"exit now", TopMenuAction::Script},
   };
   for (const auto& [command, action] : commands) EXPECT_EQ(ActionOf(command), action) << command;
@@ -135,7 +141,8 @@ TEST(Clock, TwelveHourTextWhateverTheLocale) {
   const struct {
     int h, m;
     const char* text;
-  } cases[] = {{14, 7, "2:07 PM"}, {0, 5, "12:05 AM"}, {12, 0, "12:00 PM"}, {9, 59, "9:59 AM"}, {23, 30, "11:30 PM"}};
+  } cases[] = {
+      {14, 7, "2:07 PM"}, {0, 5, "12:05 AM"}, {12, 0, "12:00 PM"}, {9, 59, "9:59 AM"}, {23, 30, "11:30 PM"}};
   for (const auto& c : cases) EXPECT_EQ(ClockText(c.h, c.m), c.text);
 }
 
@@ -215,9 +222,9 @@ TEST(PlayQueue, PeriodicScriptsQueueForOpenVisibleTools) {
   CloseToolWindow(*s, s->Screen.GetToolIndex("mail"));
   ActivateToolSub(*s, "ALL-THAT-ARE-VISIBLE", "every1second");
   // Both scanner rows queue, in row order; the closed mail queues nothing.
-  EXPECT_EQ(queue(), (std::vector<std::string>{LogTrigger("scanner every1second"),
-                                               LogTrigger("net every1second"),
-                                               LogTrigger("scanner again"), LogTrigger("shared")}));
+  EXPECT_EQ(queue(),
+            (std::vector<std::string>{LogTrigger("scanner every1second"), LogTrigger("net every1second"),
+                                      LogTrigger("scanner again"), LogTrigger("shared")}));
   ActivateToolSub(*s, "ALL-THAT-ARE-VISIBLE", "open");
   EXPECT_EQ(queue().size(), 7u);
   EXPECT_EQ(queue().back(), LogTrigger("mail open")) << "open reaches the closed mail too";

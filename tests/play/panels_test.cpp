@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 #include "game/harness.h"
+#include "person_input.h"
 #include "platform/clipboard.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
@@ -18,7 +19,6 @@
 #include "play/play_timers.h"
 #include "play/top_menu.h"
 #include "play_fixture.h"
-#include "person_input.h"
 #include "shown_play_screen.h"
 
 namespace zel::test {
@@ -35,7 +35,8 @@ class PanelsTest : public ShownPlayScreen {
   static ProjectModel Project() {
     ProjectModel p = PlayProject();
     p.TopMenuOn = p.HelpOn = p.ClockOn = true;
-    p.TopMenuDefinition = "Game//-Scan=OPEN [Scanner]//-//-Log=$log = RETURN [$log/menu]//-Quit=exit//Edit//-Copy=COPY//-Paste= paste //Empty";
+    p.TopMenuDefinition =
+        "Game//-Scan=OPEN [Scanner]//-//-Log=$log = RETURN [$log/menu]//-Quit=exit//Edit//-Copy=COPY//-Paste= paste //Empty";
     p.TopMenuForeColor = 0xC0C0C0;
     p.TopMenuForeColorSel = 0x00FFFF;
     p.TopMenuBackColor = 0x202020;
@@ -324,7 +325,8 @@ TEST_F(PanelsTest, PeriodicTriggersQueueAndThePumpRunsThem) {
   EXPECT_EQ(main.Timers->tmrGun->interval(), 200);
   ExecuteActionLine(*session_, "OPEN [scanner]");
   TakeLog(*session_);
-  EXPECT_TRUE(WaitFor([&] { return TakeLog(*session_).find("scanner every1second") != std::string::npos; }, 3000));
+  EXPECT_TRUE(
+      WaitFor([&] { return TakeLog(*session_).find("scanner every1second") != std::string::npos; }, 3000));
   // The unload stops every timer.
   main.Unload();
   EXPECT_FALSE(main.Timers->tmr_every1second->isActive() || main.Timers->tmrGun->isActive());

@@ -12,9 +12,7 @@
 
 namespace zel::test {
 
-inline std::string LogTrigger(const std::string& what) {
-  return "$log = RETURN [$log/" + what + "]";
-}
+inline std::string LogTrigger(const std::string& what) { return "$log = RETURN [$log/" + what + "]"; }
 
 inline ProjectModel PlayProject() {
   ProjectModel p;

@@ -11,12 +11,12 @@
 
 #include "core/files.h"
 #include "game/harness.h"
+#include "person_input.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/play_screen.h"
 #include "play/top_menu.h"
 #include "play_fixture.h"
-#include "person_input.h"
 #include "script/profiles.h"
 
 namespace zel::test {
@@ -65,7 +65,8 @@ class PlayScreenTest : public ::testing::Test {
     session_ = std::make_unique<GameSession>(std::move(p));
     session_->PlayerName = player;
     session_->Tables.RuntimeVariables[1] = {"$log", ""};
-    main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_ = new PlayScreen(
+        *session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
     ShowActive(main_);
     EXPECT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;
@@ -103,8 +104,7 @@ TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
   const TwipRect exiter = Twips(box->mimexiter);
   EXPECT_EQ((std::array{exiter.Left, exiter.Top, exiter.Width, exiter.Height}),
             (std::array{r.Width - 360, 45.0, 375.0, 375.0}));
-  EXPECT_EQ((std::array{Twips(box->mimcaption).Left, Twips(box->mimcaption).Top}),
-            (std::array{120.0, 60.0}));
+  EXPECT_EQ((std::array{Twips(box->mimcaption).Left, Twips(box->mimcaption).Top}), (std::array{120.0, 60.0}));
   EXPECT_EQ(box->mimcaption->text(), QStringLiteral("Network"));
   EXPECT_TRUE(box->mimborder->isVisible());
   EXPECT_EQ(Twips(box->mimborder).Width, r.Width - 2);
@@ -204,7 +204,8 @@ TEST_F(PlayScreenTest, EscSavesAndHandsBackAndANewLoadStartsAfresh) {
   EXPECT_TRUE(first.isNull());
 
   // The same game shown again: its load starts afresh, the click count stays.
-  main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+  main_ = new PlayScreen(
+      *session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
   ShowActive(main_);
   ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
   EXPECT_EQ(session_->Screen.toolbox.size(), 1u);
@@ -225,7 +226,8 @@ TEST_F(PlayScreenTest, AProfileThatCannotBeSavedIsToldAndNothingIsWritten) {
     session_ = std::make_unique<GameSession>(std::move(p));
     session_->PlayerName = c.player;
     if (*c.profile) session_->ProfileFileToLoad = (app_.Root() / "Saved" / c.profile).string();
-    main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_ = new PlayScreen(
+        *session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
     ShowActive(main_);
     ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     Key(Qt::Key_Escape);
@@ -249,7 +251,8 @@ TEST_F(PlayScreenTest, EscBeforeTheProfileIsReadLeavesTheSavedProfileAlone) {
   session_ = std::make_unique<GameSession>(Project());
   session_->PlayerName = "neo";
   session_->ProfileFileToLoad = profile.string();
-  main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+  main_ = new PlayScreen(
+      *session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
   main_->show();
   ASSERT_FALSE(session_->Screen.FirstActivationDone);
   // Nothing has the focus yet: the window takes the key.

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "game/harness.h"
-#include "play/play_screen.h"
 #include "person_input.h"
+#include "play/play_screen.h"
 
 namespace zel::test {
 
@@ -27,7 +27,8 @@ class ShownPlayScreen : public ::testing::Test {
   // backAtMenu_.
   PlayScreen& Show(std::unique_ptr<GameSession> session) {
     session_ = std::move(session);
-    main_ = new PlayScreen(*session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
+    main_ = new PlayScreen(
+        *session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
     testing::ShowActive(main_);
     EXPECT_TRUE(testing::WaitFor([this] { return session_->Screen.FirstActivationDone; }));
     return *main_;

@@ -14,9 +14,9 @@ TEST(Assign, ReturnComplexArithmeticAndText) {
     const char* expression;
     const char* stored;
   } cases[] = {
-      {"10-1", "9"},    {"100 - 5", "95"},        {"2+3*4", "20"},       {"-5+3", "-2"},
-      {"+5", "+5"},     {"well-known", "well-known"}, {"2007-04-05", "1998"}, {"$gold + 1", "151"},
-      {"7/0", "7/0"},
+      {"10-1", "9"},          {"100 - 5", "95"},    {"2+3*4", "20"},
+      {"-5+3", "-2"},         {"+5", "+5"},         {"well-known", "well-known"},
+      {"2007-04-05", "1998"}, {"$gold + 1", "151"}, {"7/0", "7/0"},
   };
   for (const auto& c : cases) {
     CmdReturnComplex(*s, std::string("[") + c.expression + "]", "[$R]");
@@ -76,7 +76,8 @@ TEST(Assign, CreateVariable) {
   EXPECT_EQ(GetUserVariable(*s, "$cell(2)"), "x");
   // A full table overwrites row 2000.
   for (int r = 1; r <= 2000; ++r)
-    if (Trim(s->Tables.RuntimeVariables[r][0]).empty()) s->Tables.RuntimeVariables[r][0] = "$f" + std::to_string(r);
+    if (Trim(s->Tables.RuntimeVariables[r][0]).empty())
+      s->Tables.RuntimeVariables[r][0] = "$f" + std::to_string(r);
   s->VariablesChanged();
   CmdCreateVariable(*s, "[$last]", "[1]");
   EXPECT_EQ(s->Tables.RuntimeVariables[2000][0], "$last");

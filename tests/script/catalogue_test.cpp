@@ -25,8 +25,9 @@ TEST(Catalogue, EntriesSeparatorsAndOrder) {
   FillCommandList(actions, true);
   EXPECT_EQ(actions.size(), 94u);
 
-  EXPECT_EQ(SplitAll(all[std::find(all.begin(), all.end(), Text("QLOB_COUNTER [:QLOB-FINALE] [:QLOB-INTERVAL] "
-                                                                  "[:START-VARIABLE] [:SPEED-MS*10] [:AUDIO]")) -
+  EXPECT_EQ(SplitAll(all[std::find(all.begin(), all.end(),
+                                   Text("QLOB_COUNTER [:QLOB-FINALE] [:QLOB-INTERVAL] "
+                                        "[:START-VARIABLE] [:SPEED-MS*10] [:AUDIO]")) -
                          all.begin()],
                      " ")
                 .size(),
@@ -51,7 +52,8 @@ TEST(Catalogue, SpecialVariablesHelp) {
   ShowSpecialVariablesHelp(view);
   ASSERT_EQ(view.info.size(), 1u);
   const Text& box = view.info[0];
-  EXPECT_TRUE(StartsWith(box, "Special Variables|These work with the RETURN_COMPLEX function, and others.\r\n\r\n"));
+  EXPECT_TRUE(
+      StartsWith(box, "Special Variables|These work with the RETURN_COMPLEX function, and others.\r\n\r\n"));
   EXPECT_TRUE(EndsWith(box, "(?) - will be replaced with the array index of the clicked item (complex)"));
   EXPECT_EQ(SplitAll(box, "\r\n").size(), 18u);
 }

@@ -16,15 +16,11 @@ TEST(Authorize, GrantsRefusesAndStops) {
     bool granted;
     const char* left;
   } cases[] = {
-      {"100", "100", true, "0"},
-      {"100", "101", false, "100"},
-      {"100", "$40", true, "60"},
-      {"100", "40000", false, "100"},  // wide numbers: never charged as 0
-      {"100000", "40000", true, "60000"},
-      {"5000000000", "4999999999", true, "1"},
+      {"100", "100", true, "0"},          {"100", "101", false, "100"},
+      {"100", "$40", true, "60"},         {"100", "40000", false, "100"},  // wide numbers: never charged as 0
+      {"100000", "40000", true, "60000"}, {"5000000000", "4999999999", true, "1"},
       {"100", "abc", false, "100"},  // unreadable: refused, not free
-      {"100", "", false, "100"},
-      {"100", "1e30", false, "100"},
+      {"100", "", false, "100"},          {"100", "1e30", false, "100"},
       {"100", "$price", true, "75"},
   };
   for (const auto& c : cases) {
@@ -41,8 +37,8 @@ TEST(Authorize, GrantsRefusesAndStops) {
 
 TEST(Authorize, MissingVariableIsGrantedOnlyForNothing) {
   auto s = FixtureSession();
-  RunLines(*s, {"AUTHORIZE [$none] [0] [DENIED]", "listlog = RETURN_COMPLEX [free]",
-                "AUTHORIZE [$none] [1]", "listlog = RETURN_COMPLEX [paid]"});
+  RunLines(*s, {"AUTHORIZE [$none] [0] [DENIED]", "listlog = RETURN_COMPLEX [free]", "AUTHORIZE [$none] [1]",
+                "listlog = RETURN_COMPLEX [paid]"});
   EXPECT_EQ(Log(*s), Items({"free"}));
   EXPECT_EQ(FindVariableSlot(*s, "$none"), 0);
 }
@@ -64,10 +60,14 @@ TEST(ReturnAsk, StoresTheAnswerOrStops) {
     bool goesOn;
     const char* stored;
   } cases[] = {
-      {"No", "enabled", false, "old"},     {"Yes", "enabled", true, "Yes"},
-      {"No", "", true, "No"},              {"No", "off", true, "No"},
-      {"CANCEL", " Enabled ", false, "old"}, {"close", "enabled", false, "old"},
-      {" Maybe ", "enabled", true, "Maybe"}, {"", "enabled", true, ""},
+      {"No", "enabled", false, "old"},
+      {"Yes", "enabled", true, "Yes"},
+      {"No", "", true, "No"},
+      {"No", "off", true, "No"},
+      {"CANCEL", " Enabled ", false, "old"},
+      {"close", "enabled", false, "old"},
+      {" Maybe ", "enabled", true, "Maybe"},
+      {"", "enabled", true, ""},
   };
   for (const auto& c : cases) {
     auto s = FixtureSession();
@@ -75,8 +75,7 @@ TEST(ReturnAsk, StoresTheAnswerOrStops) {
     view.answer = c.answer;
     s->SetView(&view);
     s->Tables.RuntimeVariables[3] = {"$a", "old"};
-    const std::string line =
-        std::string("$a = RETURN_ASK [Pay $name?] [Yes] [No] [") + c.exitSwitch + "]";
+    const std::string line = std::string("$a = RETURN_ASK [Pay $name?] [Yes] [No] [") + c.exitSwitch + "]";
     RunLines(*s, {line.c_str(), "listlog = RETURN_COMPLEX [after]"});
     EXPECT_EQ(view.asked, "Pay Zed?|Yes|No");
     EXPECT_EQ(s->AskQuestion, "Pay Zed?");
@@ -93,10 +92,8 @@ TEST(ReturnServerExists, StoresTrueOrFalseAndStopsOnFalse) {
     const char* stored;
     Items log;
   } cases[] = {
-      {"gate.com", "GONE", "true", {"after"}},
-      {"$host", "GONE", "true", {"after"}},
-      {"nowhere.com", "GONE", "false", {"gone"}},
-      {"nowhere.com", "", "false", {}},
+      {"gate.com", "GONE", "true", {"after"}},    {"$host", "GONE", "true", {"after"}},
+      {"nowhere.com", "GONE", "false", {"gone"}}, {"nowhere.com", "", "false", {}},
       {"$nothere", "GONE", "false", {"gone"}},
   };
   for (const auto& c : cases) {
@@ -106,8 +103,7 @@ TEST(ReturnServerExists, StoresTrueOrFalseAndStopsOnFalse) {
     s->Project.QlobTable[1] = "GONE listlog = RETURN_COMPLEX [gone]";
     s->Tables.RuntimeVariables[3] = {"$e", ""};
     s->Tables.RuntimeVariables[4] = {"$host", "10.0.0.7"};
-    const std::string line =
-        std::string("$e = RETURN_SERVER_EXISTS [") + c.server + "] [x] [" + c.qlob + "]";
+    const std::string line = std::string("$e = RETURN_SERVER_EXISTS [") + c.server + "] [x] [" + c.qlob + "]";
     RunLines(*s, {line.c_str(), "listlog = RETURN_COMPLEX [after]"});
     EXPECT_EQ(GetUserVariable(*s, "$e"), c.stored) << line;
     EXPECT_EQ(Log(*s), c.log) << line;

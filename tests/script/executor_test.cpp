@@ -42,8 +42,7 @@ TEST(Executor, LoopQuirksKept) {
       // the stop value comes after the first "to", here inside $total: 0
       {"FOR $v = $total TO 9`listlog = RETURN_COMPLEX [$v]`NEXT $v", {"5"}},
       // the stop value is fixed at the head
-      {"FOR $v = 1 TO $stop`$stop = RETURN_COMPLEX [9]`listlog = RETURN_COMPLEX [$v]`NEXT $v",
-       {"1", "2"}},
+      {"FOR $v = 1 TO $stop`$stop = RETURN_COMPLEX [9]`listlog = RETURN_COMPLEX [$v]`NEXT $v", {"1", "2"}},
       // the condition sees the text $v, not the counter
       {"FOR $v = 1 TO 3`listlog = RETURN_COMPLEX [$v] {$v=2}`NEXT $v", {}},
       // a second head inside a loop does not start a loop
@@ -69,8 +68,9 @@ TEST(Executor, GotoForwardBackwardAndLabelCase) {
   s->Tables.RuntimeVariables[3] = {"$n", "0"};
   EXPECT_EQ(RunLog(*s, "_GOTO [Skip]`listlog = RETURN_COMPLEX [no]`~SKIP`listlog = RETURN_COMPLEX [yes]"),
             (Lines{"yes"}));
-  EXPECT_EQ(RunLog(*s, "~Again`$n = RETURN_COMPLEX [$n + 1]`listlog = RETURN_COMPLEX [$n]`"
-                    "_goto [again] {$n<3}`listlog = RETURN_COMPLEX [done]"),
+  EXPECT_EQ(RunLog(*s,
+                   "~Again`$n = RETURN_COMPLEX [$n + 1]`listlog = RETURN_COMPLEX [$n]`"
+                   "_goto [again] {$n<3}`listlog = RETURN_COMPLEX [done]"),
             (Lines{"1", "2", "3", "done"}));
   // No label: the rest of the script is skipped.
   EXPECT_EQ(RunLog(*s, "listlog = RETURN_COMPLEX [a]`_goto [nowhere]`listlog = RETURN_COMPLEX [b]"),
@@ -203,9 +203,9 @@ TEST(Executor, Conditions) {
     const char* condition;
     bool runs;
   } cases[] = {
-      {"$gold>100", true},  {"$gold<100", false}, {"$gold=150", true}, {"$gold=0150", true},
-      {"$name=zed", true},  {"$name>1", false},   {"$gold<=200", false}, {"$missing=$missing", true},
-      {"", false},
+      {"$gold>100", true},   {"$gold<100", false},        {"$gold=150", true},
+      {"$gold=0150", true},  {"$name=zed", true},         {"$name>1", false},
+      {"$gold<=200", false}, {"$missing=$missing", true}, {"", false},
   };
   for (const auto& c : cases) {
     Lines got = RunLog(*s, std::string("listlog = RETURN_COMPLEX [x] {") + c.condition + "}");

@@ -87,14 +87,10 @@ TEST_F(Resources, ReturnImageShowsPicturesOfItsFolderOnly) {
     const char* image;
     const char* picture;
   } cases[] = {
-      {"logo.bmp", "logo.bmp"},
-      {"missing.bmp", ""},
-      {"LOGO.BMP", "logo.bmp"},
-      {"..\\uimages\\logo.bmp", "logo.bmp"},  // only the file-name part counts
-      {"../../secret.bmp", ""},
-      {"$up.bmp", ""},
-      {"/etc/passwd", ""},
-      {"..", ""},
+      {"logo.bmp", "logo.bmp"}, {"missing.bmp", ""},
+      {"LOGO.BMP", "logo.bmp"}, {"..\\uimages\\logo.bmp", "logo.bmp"},  // only the file-name part counts
+      {"../../secret.bmp", ""}, {"$up.bmp", ""},
+      {"/etc/passwd", ""},      {"..", ""},
   };
   for (const auto& c : cases) {
     s->Screen.Elements[8].Picture = "before";

@@ -31,8 +31,8 @@ TEST(Operands, EvalCondition) {
     const char* condition;
     bool result;
   } cases[] = {
-      {"$gold>100", true},   {"$word>100", false},  {"007=7", true},       {"Yes=yes", true},
-      {"$a<=5", false},      {"$gold < 200", true}, {"abc<abd", false},    {"$missing=$missing", true},
+      {"$gold>100", true},    {"$word>100", false},   {"007=7", true},        {"Yes=yes", true},
+      {"$a<=5", false},       {"$gold < 200", true},  {"abc<abd", false},     {"$missing=$missing", true},
       {"my_var=myvar", true}, {"no operator", false}, {"$score($i)=9", true},
   };
   for (const auto& c : cases) EXPECT_EQ(EvalCondition(*s, c.condition), c.result) << c.condition;

@@ -103,7 +103,8 @@ TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
 TEST(PlayState, StoppingATimerKeepsTheOtherMembersNumbers) {
   auto s = FixtureSession();
   PlayState& ps = s->Screen;
-  const int label = ps.LoadSlotOf("labelhello"), text = ps.LoadSlotOf("textname"), list = ps.LoadSlotOf("listlog");
+  const int label = ps.LoadSlotOf("labelhello"), text = ps.LoadSlotOf("textname"),
+            list = ps.LoadSlotOf("listlog");
   const int first = ps.StartElementTimer(label, "flash", 300);
   const int second = ps.StartElementTimer(text, "flash", 300);
   ps.StopElementTimer("flash:" + std::to_string(label));

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/scrambler.h"
-#include "script/world.h"
 #include "harness.h"
 #include "script/variables.h"
+#include "script/world.h"
 #include "world_fixture.h"
 
 namespace zel {
@@ -241,8 +241,7 @@ TEST_F(ProfileTest, TruncatedProfileRestoresWhatItHolds) {
   // Cut the file in the middle of the second variable's line.
   std::vector<Text> lines = SplitAll(Raw(path), "\r\n");
   ASSERT_EQ(UnscrambleProfileLine(lines[5]), "user-variable:$b=2");
-  PutRaw(path, lines[0] + "\r\n\r\n" + lines[2] + "\r\n\r\n" + lines[4] + "\r\n" +
-                   lines[5].substr(0, 6));
+  PutRaw(path, lines[0] + "\r\n\r\n" + lines[2] + "\r\n\r\n" + lines[4] + "\r\n" + lines[5].substr(0, 6));
 
   GameTables loaded;
   ASSERT_TRUE(LoadProfile(path, loaded, nullptr));
@@ -319,8 +318,20 @@ TEST_F(ProfileTest, CreateVariableWithABreakInItsNameForgesNoVariable) {
 }
 
 TEST_F(ProfileTest, HostileNamesAreRefusedAndWriteNothing) {
-  const char* hostile[] = {"", "   ", ".", "..", "../evil", "a/b", "a\\b", "x..y", "tab\tname",
-                           "line\r\nbreak", "semi;colon", "star*", "colon:name", "pipe|name",
+  const char* hostile[] = {"",
+                           "   ",
+                           ".",
+                           "..",
+                           "../evil",
+                           "a/b",
+                           "a\\b",
+                           "x..y",
+                           "tab\tname",
+                           "line\r\nbreak",
+                           "semi;colon",
+                           "star*",
+                           "colon:name",
+                           "pipe|name",
                            "0123456789012345678901234567890123456789012345678901234567890123456789"};
   model_.CustomServers[1] = "ip=10.0.0.7:hostname=gate";
   for (const char* name : hostile) {

@@ -64,8 +64,7 @@ TEST(RandomFilesTest, ContentsMatchTheExtension) {
       EXPECT_TRUE(IsPlainContents(f.Data)) << f.Data;
     }
   }
-  EXPECT_EQ(extensions, (std::set<Text>{"data", "note", "list", "enc", "servers", "ip", "text",
-                                        "misc"}));
+  EXPECT_EQ(extensions, (std::set<Text>{"data", "note", "list", "enc", "servers", "ip", "text", "misc"}));
 }
 
 TEST(RandomFilesTest, EveryKeywordCanBeDrawnAndBlankOnesAreNot) {

@@ -3,10 +3,10 @@
 // application folder whose Res holds a few sound and picture files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/files.h"

@@ -160,10 +160,10 @@ TEST(ValueCommands, AssignmentArithmeticAndReversalThroughScripts) {
     RunLines(*s, {c.line});
     EXPECT_EQ(GetUserVariable(*s, "$r"), c.value) << c.line;
   }
-  RunLines(*s, {"labelhello = RETURN_COMPLEX [a//b]", "textname = RETURN_COMPLEX [c//d]",
-                "buttonok = RETURN_COMPLEX [e//f]", "listlog = RETURN_COMPLEX [x]",
-                "listlog = RETURN_COMPLEX [x]", "CREATE_VARIABLE [$Made] [Hello $name]",
-                "CREATE_VARIABLE [$made] [again]"});
+  RunLines(
+      *s, {"labelhello = RETURN_COMPLEX [a//b]", "textname = RETURN_COMPLEX [c//d]",
+           "buttonok = RETURN_COMPLEX [e//f]", "listlog = RETURN_COMPLEX [x]", "listlog = RETURN_COMPLEX [x]",
+           "CREATE_VARIABLE [$Made] [Hello $name]", "CREATE_VARIABLE [$made] [again]"});
   EXPECT_EQ(s->Screen.Elements[2].Caption, "a\r\nb");
   EXPECT_EQ(s->Screen.Elements[3].GetText(), "c\r\nd");
   EXPECT_EQ(s->Screen.Elements[4].Caption, "e//f");

@@ -28,9 +28,9 @@ TEST(Variables, UserVariablesSmallLettersLongestFirst) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"$ab$a", "yx"},          {"$Gold and $gold", "$Gold and 150"},
-      {"_$gold", "150"},        {"$cap", "z"},
-      {"$CAP", "$CAP"},         {"$nothing", "$nothing"},
+      {"$ab$a", "yx"},   {"$Gold and $gold", "$Gold and 150"},
+      {"_$gold", "150"}, {"$cap", "z"},
+      {"$CAP", "$CAP"},  {"$nothing", "$nothing"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReplaceUserVariables(*s, c.in), c.out) << c.in;
 }
@@ -122,7 +122,8 @@ TEST(Variables, ElementLinksReadTheOpenTool) {
 TEST(Variables, ALongTextReachesTheLastOfManyElements) {
   ProjectModel p = FixtureProject();
   for (int row = 10; row < 10 + 600; ++row)
-    AddElement(p, row, "label" + std::to_string(row) + "x", "mail", "label", {"caption:v" + std::to_string(row)});
+    AddElement(p, row, "label" + std::to_string(row) + "x", "mail", "label",
+               {"caption:v" + std::to_string(row)});
   GameSession s(std::move(p));
   s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
   // 20 KB naming the last element: 600 misses over it cost more than the

@@ -2,10 +2,10 @@
 // A throw-away application folder for the world and profile tests.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/files.h"
 
@@ -16,8 +16,7 @@ class TempAppFolder : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
-            ("zel_world_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-             info->name());
+            ("zel_world_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(root_);
     app_ = root_ / "app";
     std::filesystem::create_directories(app_ / "Data" / "S");
@@ -37,8 +36,7 @@ class TempAppFolder : public ::testing::Test {
   // The shipped name and word lists, as the staged build tree holds them.
   void UseShippedLists() {
     for (const char* f : {"names.dat", "words.dat"})
-      std::filesystem::copy_file(std::filesystem::path(ZEL_BIN_DIR) / "Data" / f,
-                                 app_ / "Data" / f,
+      std::filesystem::copy_file(std::filesystem::path(ZEL_BIN_DIR) / "Data" / f, app_ / "Data" / f,
                                  std::filesystem::copy_options::overwrite_existing);
   }
 

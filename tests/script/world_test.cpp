@@ -55,8 +55,7 @@ TEST_F(WorldTest, GeneratedWorldHasOneFilePerOctetAndOneDnsLinePerServer) {
   GenerateWorld(app_.string(), model, tables, "2550", [&](int n) { octetsSeen.push_back(n); });
 
   ASSERT_EQ(octetsSeen.size(), 255u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(app_ / "Data" / "S"), fs::directory_iterator()),
-            256);
+  EXPECT_EQ(std::distance(fs::directory_iterator(app_ / "Data" / "S"), fs::directory_iterator()), 256);
   EXPECT_TRUE(fs::is_directory(app_ / "Data" / "Demo"));
   std::set<Text> dnsFromRecords;
   for (int n = 1; n <= 255; ++n) {
@@ -251,9 +250,9 @@ TEST_F(LookupTest, IpAddressShape) {
   struct Case {
     const char* text;
     bool want;
-  } cases[] = {{"10.0.0.1", true},  {" 10.0.0.1 ", true}, {"10.0.0", false},
-               {"10.0.0.1.5", false}, {"1.2.3.x", false}, {"100.100.100.1000", true},
-               {"100.100.100.10000", false}, {"", false}, {"1..2.3", false}};
+  } cases[] = {{"10.0.0.1", true},           {" 10.0.0.1 ", true}, {"10.0.0", false},
+               {"10.0.0.1.5", false},        {"1.2.3.x", false},   {"100.100.100.1000", true},
+               {"100.100.100.10000", false}, {"", false},          {"1..2.3", false}};
   for (const Case& c : cases) EXPECT_EQ(IsIpAddress(c.text), c.want) << c.text;
   EXPECT_EQ(CountChar("a.B.b", " b"), 2);
 }
@@ -291,8 +290,7 @@ TEST_F(LookupTest, PropertiesMatchWholeAddressAndWholeFieldName) {
       {"lower.org", "admin", "Ed Fu"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(GetServerProperty(tables_, c.server, c.property), c.want)
-        << c.server << " / " << c.property;
+    EXPECT_EQ(GetServerProperty(tables_, c.server, c.property), c.want) << c.server << " / " << c.property;
 }
 
 TEST_F(LookupTest, ReloadingEmptiesTheWorldFirst) {
