@@ -20,24 +20,6 @@ class Authoring : public ::testing::Test {
  protected:
   Authoring() : d_("Authoring", 1280, 1024) {}
 
-  // The wizard's top left: the box around the screen's centre that is not
-  // the work area's colour.
-  QPoint WizardOrigin(const QImage& s) const {
-    const QRgb area = s.pixel(5, s.height() - 5);
-    auto isArea = [&](int x, int y) {
-      for (int i = 0; i < 3; ++i)
-        if (!NearColour(s.pixel(x, y), area, 2)) return false;
-      return true;
-    };
-    QPoint p(s.width() / 2, s.height() / 2 - d_.PixelsY(1200));
-    int left = p.x(), top = p.y();
-    while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y())))
-      --left;
-    while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
-      --top;
-    return QPoint(left, top);
-  }
-
   Display d_;
 };
 
@@ -48,10 +30,10 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     ZEL_STEP(d_, "the wizard makes a project");
     ASSERT_TRUE(d_.WaitWindow("Zelvorn []", 20)) << "no editor window";
     auto shot = d_.WaitFor(
-        [&](const QImage& s) { return WizardOrigin(s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10,
+        [&](const QImage& s) { return WizardOrigin(d_, s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10,
         "wizard");
     ASSERT_TRUE(shot) << "no wizard on screen";
-    const QPoint wizard = WizardOrigin(*shot);
+    const QPoint wizard = WizardOrigin(d_, *shot);
     d_.Click(d_.At(wizard, 840 + 907, 840 + 367));  // NEW
     // The settings panel, its name box focused.
     const QPoint panel = d_.At(wizard, 120, 120);
@@ -68,16 +50,9 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
   }
   {
     ZEL_STEP(d_, "the hub opens the tool designer");
-    // The hub: its own colour fills its client area, in the work area
-    // below the menu bar and the status band.
-    auto hubIn = [&](const QImage& s) -> std::optional<QRect> {
-      int top = 0;
-      while (top < s.height() && !NearColour(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
-      return ColourBox(s, ModelColour(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
-    };
-    auto shot = d_.WaitFor([&](const QImage& s) { return hubIn(s).has_value(); }, 10, "hub");
+    auto shot = d_.WaitFor([&](const QImage& s) { return HubArea(s).has_value(); }, 10, "hub");
     ASSERT_TRUE(shot) << "no hub after the wizard";
-    const QRect hub = *hubIn(*shot);
+    const QRect hub = *HubArea(*shot);
     d_.Click(d_.At(hub.topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
   }
   // The Tool Creator page's top left, from its design canvas: the widest

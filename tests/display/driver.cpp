@@ -676,4 +676,25 @@ ElementPlace Element(const ProjectModel& p, const std::string& name) {
   return e;
 }
 
+QPoint WizardOrigin(const Display& d, const QImage& s) {
+  const QRgb area = s.pixel(5, s.height() - 5);
+  auto isArea = [&](int x, int y) {
+    for (int i = 0; i < 3; ++i)
+      if (!NearColour(s.pixel(x, y), area, 2)) return false;
+    return true;
+  };
+  QPoint p(s.width() / 2, s.height() / 2 - d.PixelsY(1200));
+  int left = p.x(), top = p.y();
+  while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y()))) --left;
+  while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
+    --top;
+  return QPoint(left, top);
+}
+
+std::optional<QRect> HubArea(const QImage& s) {
+  int top = 0;
+  while (top < s.height() && !NearColour(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
+  return ColourBox(s, ModelColour(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
+}
+
 }  // namespace zel::display

@@ -152,6 +152,13 @@ struct ElementPlace {
   int32_t BackColor = 0;
 };
 ProjectModel ReadProject(const std::string& settingsFile, const std::string& name);
+// The project wizard's top left on a screenshot of the editor: the box
+// around the screen's centre that is not the work area's colour.
+QPoint WizardOrigin(const Display& d, const QImage& shot);
+// The designer hub's client area: its own colour, in the work area below
+// the menu bar and the status band.
+std::optional<QRect> HubArea(const QImage& shot);
+
 // The element named `name` (any case); fails the test when there is none.
 ElementPlace Element(const ProjectModel& p, const std::string& name);
 std::string Cell(const ProjectModel& p, const std::string& element, const std::string& key);

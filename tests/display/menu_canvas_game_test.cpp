@@ -150,23 +150,9 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
     ZEL_STEP(d, "load the project in the wizard");
     ASSERT_TRUE(d.WaitWindow("Zelvorn []", 20)) << "no editor window";
     auto wizardAt = [&](const QImage& s) -> std::optional<QPoint> {
-      // The wizard's top left: the box around the screen's centre that is
-      // not the work area's colour.
-      const QRgb area = s.pixel(5, s.height() - 5);
-      QPoint p(s.width() / 2, s.height() / 2 - d.PixelsY(1200));
-      if (NearColour(s.pixel(p), area, 2)) return std::nullopt;
-      auto isArea = [&](int x, int y) {
-        for (int i = 0; i < 3; ++i)
-          if (!NearColour(s.pixel(x, y), area, 2)) return false;
-        return true;
-      };
-      int left = p.x(), top = p.y();
-      while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y())))
-        --left;
-      while (top > 3 &&
-             !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
-        --top;
-      return QPoint(left, top);
+      const QPoint origin = WizardOrigin(d, s);
+      if (origin.x() >= s.width() / 2 - d.PixelsX(3000)) return std::nullopt;
+      return origin;
     };
     auto shot = d.WaitFor([&](const QImage& s) { return wizardAt(s).has_value(); }, 10, "wizard");
     ASSERT_TRUE(shot) << "no wizard";
@@ -179,14 +165,9 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   QRect canvas;
   {
     ZEL_STEP(d, "the hub opens the menu designer on its canvas page");
-    auto hubIn = [&](const QImage& s) -> std::optional<QRect> {
-      int top = 0;
-      while (top < s.height() && !NearColour(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
-      return ColourBox(s, ModelColour(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
-    };
-    auto shot = d.WaitFor([&](const QImage& s) { return hubIn(s).has_value(); }, 10, "hub");
+    auto shot = d.WaitFor([&](const QImage& s) { return HubArea(s).has_value(); }, 10, "hub");
     ASSERT_TRUE(shot) << "no hub: the demo did not load";
-    d.Click(d.At(hubIn(*shot)->topLeft(), 120 + 667, 1320 + 547));  // Menu Designer
+    d.Click(d.At(HubArea(*shot)->topLeft(), 120 + 667, 1320 + 547));  // Menu Designer
     // The "Main Menu" page's thumbnail shows the backdrop; the pages start
     // 360 twips above it and the tabs stand over them.
     shot = d.WaitFor([&](const QImage& s) { return ColourBox(s, backdrop, s.rect(), 2).has_value(); }, 10,

@@ -161,24 +161,6 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
     title_ = QImage(QString::fromStdString(d_.Folder() + "/Res/toolstyle/" + project_.ToolsImageBg));
   }
 
-  // The wizard's top left: the box around the screen's centre that is not
-  // the work area's colour.
-  QPoint WizardOrigin(const QImage& s) const {
-    const QRgb area = s.pixel(5, s.height() - 5);
-    auto isArea = [&](int x, int y) {
-      for (int i = 0; i < 3; ++i)
-        if (!NearColour(s.pixel(x, y), area, 2)) return false;
-      return true;
-    };
-    QPoint p(s.width() / 2, s.height() / 2 - d_.PixelsY(1200));
-    int left = p.x(), top = p.y();
-    while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y())))
-      --left;
-    while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
-      --top;
-    return QPoint(left, top);
-  }
-
   // The top-left corners of the frames showing the title picture: its
   // inside (the border may cover its outer line, the caption its right).
   std::vector<QPoint> FrameCorners(const QImage& shot) const {
@@ -269,23 +251,18 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
     ASSERT_TRUE(d_.WaitWindow("Zelvorn []", 20)) << "no editor window";
     // The wizard's LOAD, then the project, first in its list.
     auto shot0 = d_.WaitFor(
-        [&](const QImage& s) { return WizardOrigin(s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10,
+        [&](const QImage& s) { return WizardOrigin(d_, s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10,
         "wizard");
     ASSERT_TRUE(shot0) << "no wizard on screen";
-    const QPoint origin = WizardOrigin(*shot0);
+    const QPoint origin = WizardOrigin(d_, *shot0);
     d_.Click(d_.At(origin, 840 + 907, 1800 + 367));        // LOAD
     std::this_thread::sleep_for(std::chrono::seconds(1));  // the list fills
     d_.DoubleClick(d_.At(d_.At(origin, 120, 120), 240 + 2000, 720 + 120));
-    auto hubIn = [&](const QImage& s) -> std::optional<QRect> {
-      int top = 0;
-      while (top < s.height() && !NearColour(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
-      return ColourBox(s, ModelColour(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
-    };
-    auto hub = d_.WaitFor([&](const QImage& s) { return hubIn(s).has_value(); }, 15, "hub");
+    auto hub = d_.WaitFor([&](const QImage& s) { return HubArea(s).has_value(); }, 15, "hub");
     ASSERT_TRUE(hub) << "no hub after loading the project";
     // A loaded machine paints the hub before it takes clicks.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    d_.Click(d_.At(hubIn(*hub)->topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
+    d_.Click(d_.At(HubArea(*hub)->topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
     d_.Move(QPoint(screenWidth_ - 2, screenHeight_ - 2));
     auto shot = d_.WaitFor([&](const QImage& s) { return CanvasCorner(s).has_value(); }, 40, "designer");
     ASSERT_TRUE(shot) << "the tool designer drew no tool frame";
