@@ -5,6 +5,7 @@
 #include "script/engine.h"
 #include "script/operands.h"
 #include "script/profiles.h"
+#include "script/qonsole_keys.h"
 #include "script/world.h"
 
 namespace zel {
@@ -53,7 +54,7 @@ void LoadPlayScreen(GameSession& s, const PlayScreenMeasures& m, PlayScreenBuild
   builders.PlayGameTrack(s);
   ClearElementNames(s);
   ps.LoadedElementControls.clear();
-  for (int slot = 1; slot <= 99; ++slot) {
+  for (int slot = 1; slot <= p.DynamicTable.Size; ++slot) {
     const Text& record = p.DynamicTable[slot];
     if (Trim(record).empty() || ColonField(record, 1) != "maindynamic") continue;
     builders.LoadDynamics(s, slot);
@@ -89,7 +90,7 @@ bool FirstActivation(GameSession& s) {
 
 KeyResult PlayKeyDown(GameSession& s, int keyCode, int shift) {
   PlayState& ps = s.Screen;
-  if (keyCode == 123 && shift == 1) {
+  if (keyCode == qkey::kF12 && shift == 1) {
     if (ps.DebugPanelVisible) HideDebugPanel(s);
     else ShowDebugPanel(s);
   }
@@ -98,13 +99,13 @@ KeyResult PlayKeyDown(GameSession& s, int keyCode, int shift) {
     s.View()->Repaint();
     return KeyResult::Handled;
   }
-  if (keyCode == 27) return KeyResult::Exit;
+  if (keyCode == qkey::kEscape) return KeyResult::Exit;
   // The function keys toggle their panels whatever the project's options say.
   Skipping([&] {
-    if (keyCode == 112) ps.HelpVisible = !ps.HelpVisible;
-    if (keyCode == 120) ps.TopMenuVisible = !ps.TopMenuVisible;
-    if (keyCode == 121) ps.QuickListVisible = !ps.QuickListVisible;
-    if (keyCode == 122) ps.ClockVisible = !ps.ClockVisible;
+    if (keyCode == qkey::kF1) ps.HelpVisible = !ps.HelpVisible;
+    if (keyCode == qkey::kF9) ps.TopMenuVisible = !ps.TopMenuVisible;
+    if (keyCode == qkey::kF10) ps.QuickListVisible = !ps.QuickListVisible;
+    if (keyCode == qkey::kF11) ps.ClockVisible = !ps.ClockVisible;
   });
   Skipping([&] {
     if (ps.ConsoleFocusIndex > 0) ConsoleKeyDown(s, keyCode, shift, ps.ConsoleFocusIndex);
