@@ -11,53 +11,53 @@
 
 namespace zel {
 
-HelpPanel::HelpPanel(QWidget* box) : QObject(box), helper(box) {
-  helper->setObjectName(QStringLiteral("helper"));
-  hlistshape = new QWidget(helper);
-  hlistshape->setAutoFillBackground(true);
-  hlist = new QListWidget(helper);
-  hlist->setObjectName(QStringLiteral("hlist"));
-  hlist->setFrameShape(QFrame::NoFrame);
-  hlist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  hlabel = new QLabel(QStringLiteral("help window"), helper);
-  hlabel->setObjectName(QStringLiteral("hlabel"));
-  hlabel->setTextFormat(Qt::PlainText);
-  hlabel->setFont(GameFont(8.25, true));
-  hlabel->setWordWrap(true);
-  hlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+HelpPanel::HelpPanel(QWidget* box) : QObject(box), helpFrame(box) {
+  helpFrame->setObjectName(QStringLiteral("helper"));
+  topicListOutline = new QWidget(helpFrame);
+  topicListOutline->setAutoFillBackground(true);
+  topicList = new QListWidget(helpFrame);
+  topicList->setObjectName(QStringLiteral("hlist"));
+  topicList->setFrameShape(QFrame::NoFrame);
+  topicList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  topicText = new QLabel(QStringLiteral("help window"), helpFrame);
+  topicText->setObjectName(QStringLiteral("hlabel"));
+  topicText->setTextFormat(Qt::PlainText);
+  topicText->setFont(GameFont(8.25, true));
+  topicText->setWordWrap(true);
+  topicText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // A topic shows when it is clicked and when the first one is selected.
-  connect(hlist, &QListWidget::currentRowChanged, this, [this] { Guarded([&] { ShowTopic(); }); });
-  connect(hlist, &QListWidget::itemClicked, this, [this] { Guarded([&] { ShowTopic(); }); });
+  connect(topicList, &QListWidget::currentRowChanged, this, [this] { Guarded([&] { ShowTopic(); }); });
+  connect(topicList, &QListWidget::itemClicked, this, [this] { Guarded([&] { ShowTopic(); }); });
 }
 
 void HelpPanel::Load(const ProjectModel& p) {
   projectName_ = p.ProjectName;
-  SetBackColour(hlist, p.DefStyleListBackColor, QPalette::Base);
-  SetForeColour(hlist, p.DefStyleListForeColor, QPalette::Text);
-  SetForeColour(hlabel, p.DefStyleLabelForeColor);
+  SetBackColour(topicList, p.DefStyleListBackColor, QPalette::Base);
+  SetForeColour(topicList, p.DefStyleListForeColor, QPalette::Text);
+  SetForeColour(topicText, p.DefStyleLabelForeColor);
   // The list inset by 30, its former rectangle a margin in its own colour.
-  SetTwips(hlistshape, {120, 720, 2535, 4815});
-  SetBackColour(hlistshape, p.DefStyleListBackColor);
-  SetTwips(hlist, {150, 750, 2475, 4755});
-  SetTwips(hlabel, {2760, 720, 6015, 4815});
-  hlist->clear();
+  SetTwips(topicListOutline, {120, 720, 2535, 4815});
+  SetBackColour(topicListOutline, p.DefStyleListBackColor);
+  SetTwips(topicList, {150, 750, 2475, 4755});
+  SetTwips(topicText, {2760, 720, 6015, 4815});
+  topicList->clear();
   for (const Text& item : HelpListItems(p.HelpTable)) {
-    auto* row = new QListWidgetItem(ToQt(HelpItemTitle(item)), hlist);
+    auto* row = new QListWidgetItem(ToQt(HelpItemTitle(item)), topicList);
     row->setData(Qt::UserRole, ToQt(item));
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{hlistshape, hlist, hlabel}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{topicListOutline, topicList, topicText}) {
     w->raise();
     w->show();
   }
-  if (hlist->count() > 0) hlist->setCurrentRow(0);
+  if (topicList->count() > 0) topicList->setCurrentRow(0);
 }
 
 void HelpPanel::ShowTopic() {
-  QListWidgetItem* row = hlist->currentItem();
+  QListWidgetItem* row = topicList->currentItem();
   if (!row) return;
   const Text item = FromQt(row->data(Qt::UserRole).toString());
   if (Trim(item).empty()) return;
-  hlabel->setText(ToQtLines(HelpTopicText(item, projectName_)));
+  topicText->setText(ToQtLines(HelpTopicText(item, projectName_)));
 }
 
 PlayClock::PlayClock(QWidget* form) : QObject(form) {

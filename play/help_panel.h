@@ -1,5 +1,5 @@
 #pragma once
-// The play screen's help panel (helper) and clock (clock): the topics of the
+// The play screen's help panel (helpFrame) and clock (clock): the topics of the
 // in-game help beside the text of the chosen one, and the time of day in the
 // bottom-right corner.
 #include <QLabel>
@@ -22,10 +22,10 @@ class HelpPanel : public QObject {
   // The text of the selected topic.
   void ShowTopic();
 
-  QWidget* helper;
-  QListWidget* hlist;
-  QWidget* hlistshape;
-  QLabel* hlabel;
+  QWidget* helpFrame;
+  QListWidget* topicList;
+  QWidget* topicListOutline;
+  QLabel* topicText;
 
  private:
   Text projectName_;

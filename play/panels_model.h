@@ -52,7 +52,7 @@ void CenterHelpPanel(PlayState& ps);
 
 namespace zel {
 
-// The debug panel's hidden score bonus: a click on Label7 after this many
+// The debug panel's hidden score bonus: a click on debugBonusLabel after this many
 // clicks on its button adds 12000 to $score.
 constexpr int16_t kDebugBonusClicks = 7;
 void DebugBonusClick(GameSession& s);

@@ -81,13 +81,13 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu, P
   tooler->setAutoFillBackground(true);
   tooler->hide();
 
-  Picture2 = new QWidget(this);
-  Picture2->setObjectName(QStringLiteral("Picture2"));
-  Picture2->setAutoFillBackground(true);
-  SetBackColour(Picture2, 0x202020);
-  SetForeColour(Picture2, 0xFFFFFF);
+  debugPanel = new QWidget(this);
+  debugPanel->setObjectName(QStringLiteral("Picture2"));
+  debugPanel->setAutoFillBackground(true);
+  SetBackColour(debugPanel, 0x202020);
+  SetForeColour(debugPanel, 0xFFFFFF);
   auto label = [this](const char* text, double left, double top) {
-    auto* l = new QLabel(QString::fromLatin1(text), Picture2);
+    auto* l = new QLabel(QString::fromLatin1(text), debugPanel);
     MoveTwips(l, left, top);
     FitTwipsToPixels(l, l->sizeHint());
     return l;
@@ -97,11 +97,12 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu, P
   DebugQueue = label("0", 960, 360);
   label("Gun", 120, 660);
   DebugGun = label("0", 960, 660);
-  Label7 = label("", 120, 1320);
-  Command1 = new QPushButton(QStringLiteral("+1"), Picture2);
-  SetTwips(Command1, {120, 960, 720, 300});
-  connect(Command1, &QPushButton::clicked, this, [this] { Handle([&] { ++session_.DebugClickCount; }); });
-  Picture2->hide();
+  debugBonusLabel = label("", 120, 1320);
+  debugBonusButton = new QPushButton(QStringLiteral("+1"), debugPanel);
+  SetTwips(debugBonusButton, {120, 960, 720, 300});
+  connect(debugBonusButton, &QPushButton::clicked, this,
+          [this] { Handle([&] { ++session_.DebugClickCount; }); });
+  debugPanel->hide();
 
   tmrAutosave = new QTimer(this);
   tmrAutosave->setInterval(60000);
@@ -109,15 +110,15 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu, P
   Timers = new PlayTimers(this, session_, [this](const std::function<void()>& tick) {
     if (!unloaded_) Handle([&] { tick(); });
   });
-  connect(Timers->Timer1, &QTimer::timeout, this, [this] {
+  connect(Timers->musicRestartTimer, &QTimer::timeout, this, [this] {
     if (!unloaded_)
       Guarded([&] {
         if (session_.Channels().IsMusicPlaying() == 0) PlayMenuTrack();
       });
   });
   // The bonus label is small and empty, but it can be clicked.
-  ResizeTwips(Label7, 240, 240);
-  Label7->installEventFilter(this);
+  ResizeTwips(debugBonusLabel, 240, 240);
+  debugBonusLabel->installEventFilter(this);
   Top = new TopMenu(this);
   Top->Run = [this](const Text& command) { Handle([&] { ActivateTopMenuCommand(command); }); };
   Top->Exit = [this] { Handle([&] { ExitMe(); }); };

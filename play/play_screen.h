@@ -76,7 +76,7 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   void LoadTopMenu();
   void LoadClock();
   void LoadHelper();
-  // PlayMenuTrack: the next game track (Timer1 and the load).
+  // PlayMenuTrack: the next game track (musicRestartTimer and the load).
   void PlayMenuTrack();
   // What a top-menu item's command does.
   void ActivateTopMenuCommand(const Text& command);
@@ -90,13 +90,13 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   QLabel* sidemenusel = nullptr;
   std::vector<QLabel*> sidemenul, imlock, mico;  // member i is entry i; 0 unused
   std::vector<FramedBox*> toolbox;               // member k is tool window k; 0 unused
-  QWidget* Picture2 = nullptr;                   // the debug panel
-  QLabel *DebugQueue = nullptr, *DebugGun = nullptr, *Label7 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QWidget* debugPanel = nullptr;                 // the debug panel
+  QLabel *DebugQueue = nullptr, *DebugGun = nullptr, *debugBonusLabel = nullptr;
+  QPushButton* debugBonusButton = nullptr;
   QTimer* tmrAutosave = nullptr;
   TopMenu* Top = nullptr;
-  FramedBox* helper = nullptr;
-  HelpPanel* Helper = nullptr;
+  FramedBox* helpFrame = nullptr;
+  HelpPanel* helpPanel = nullptr;
   PlayClock* Clock = nullptr;
   PlayMessageBox* mbox = nullptr;
   PlayTimers* Timers = nullptr;

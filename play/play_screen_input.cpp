@@ -43,15 +43,15 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
     return SideMenuEvent(static_cast<QLabel*>(watched), e);
   if (type == QEvent::MouseMove && watched == bgim && Top->DropDownOpen())
     Guarded([&] { Top->SelMenu(999); });
-  if (type == QEvent::MouseButtonRelease && watched == Label7) {
+  if (type == QEvent::MouseButtonRelease && watched == debugBonusLabel) {
     Handle([&] { DebugBonusClick(session_); });
     return true;
   }
   // The help panel is dragged by any button on its surface and its text.
-  if (helper && (watched == helper || (Helper && watched == Helper->hlabel))) {
-    if (type == QEvent::MouseButtonPress && helper->TitlePressed) helper->TitlePressed(e);
-    if (type == QEvent::MouseMove && helper->TitleMoved) helper->TitleMoved(e);
-    if (type == QEvent::MouseButtonRelease && helper->TitleReleased) helper->TitleReleased(e);
+  if (helpFrame && (watched == helpFrame || (helpPanel && watched == helpPanel->topicText))) {
+    if (type == QEvent::MouseButtonPress && helpFrame->TitlePressed) helpFrame->TitlePressed(e);
+    if (type == QEvent::MouseMove && helpFrame->TitleMoved) helpFrame->TitleMoved(e);
+    if (type == QEvent::MouseButtonRelease && helpFrame->TitleReleased) helpFrame->TitleReleased(e);
     return true;
   }
   return false;
@@ -93,7 +93,7 @@ void PlayScreen::mouseMoveEvent(QMouseEvent* event) {
 
 ToolWindow* PlayScreen::ModelOf(FramedBox* box) {
   if (box == sidemenu) return &session_.Screen.SideMenuPanel;
-  if (box == helper) return &session_.Screen.HelpPanel;
+  if (box == helpFrame) return &session_.Screen.HelpPanel;
   for (size_t k = 1; k < toolbox.size(); ++k)
     if (toolbox[k] == box) return session_.Screen.Window(static_cast<int64_t>(k));
   return nullptr;

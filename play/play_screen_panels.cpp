@@ -59,12 +59,14 @@ void PlayScreen::LoadHelper() {
   }
   if (Top->Loaded()) Top->AddShowHelp();
   LoadHelpPanel(ps, p);
-  if (!helper) {
-    helper = MakeFrame(0);
-    helper->CloseClicked = [this] { Handle([&] { UnloadBox(session_, session_.Screen.HelpPanel.Slot); }); };
-    Helper = new HelpPanel(helper);
+  if (!helpFrame) {
+    helpFrame = MakeFrame(0);
+    helpFrame->CloseClicked = [this] {
+      Handle([&] { UnloadBox(session_, session_.Screen.HelpPanel.Slot); });
+    };
+    helpPanel = new HelpPanel(helpFrame);
   }
-  Helper->Load(p);
+  helpPanel->Load(p);
   helpShown_ = false;
 }
 

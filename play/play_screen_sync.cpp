@@ -202,14 +202,14 @@ void PlayScreen::Sync() {
       tooler->stackUnder(toolbox[ps.LastToolerSel]);
   }
   SyncPanels();
-  Show(Picture2, ps.DebugPanelVisible);
+  Show(debugPanel, ps.DebugPanelVisible);
   if (ps.DebugPanelVisible) {
     DebugQueue->setText(ToQt(ps.DebugDepthCaption.empty() ? Text("0") : ps.DebugDepthCaption));
     DebugGun->setText(ToQt(ps.DebugQueueCaption.empty() ? Text("0") : ps.DebugQueueCaption));
     DebugQueue->adjustSize();
     DebugGun->adjustSize();
-    SetTwips(Picture2, {PixelsToTwipsX(width()) - 2400, 120, 2280, 1680});
-    Picture2->raise();
+    SetTwips(debugPanel, {PixelsToTwipsX(width()) - 2400, 120, 2280, 1680});
+    debugPanel->raise();
   }
 }
 
@@ -224,10 +224,10 @@ void PlayScreen::SyncPanels() {
     if (ps.ClockVisible && !clockShown_) Clock->clock->raise();
     clockShown_ = ps.ClockVisible;
   }
-  if (helper) {
+  if (helpFrame) {
     ps.HelpPanel.Visible = ps.HelpVisible;
-    SyncFrame(helper, ps.HelpPanel);
-    if (ps.HelpVisible && !helpShown_) helper->raise();
+    SyncFrame(helpFrame, ps.HelpPanel);
+    if (ps.HelpVisible && !helpShown_) helpFrame->raise();
     helpShown_ = ps.HelpVisible;
   }
   mbox->SyncFrom(ps.mbox);

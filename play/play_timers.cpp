@@ -15,8 +15,8 @@ PlayTimers::PlayTimers(QObject* parent, GameSession& session, Handler handle)
   tmr_every10seconds = Make(10000, trigger("every10seconds"));
   tmr_every60seconds = Make(60000, trigger("every60seconds"));
   tmrGun = Make(200, [this] { PumpActionQueue(session_); });
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(2000);
+  musicRestartTimer = new QTimer(this);
+  musicRestartTimer->setInterval(2000);
   tmrMisc.assign(1, nullptr);
   tmrQlob.assign(1, nullptr);
 }
@@ -37,8 +37,8 @@ QTimer* PlayTimers::Make(int interval, std::function<void()> tick) {
 
 void PlayTimers::Start() {
   stopped_ = false;
-  for (QTimer* t :
-       {tmr_every1second, tmr_every2seconds, tmr_every10seconds, tmr_every60seconds, tmrGun, Timer1})
+  for (QTimer* t : {tmr_every1second, tmr_every2seconds, tmr_every10seconds, tmr_every60seconds, tmrGun,
+                    musicRestartTimer})
     t->start();
 }
 

@@ -17,7 +17,7 @@ class PlayTimers : public QObject {
   using Handler = std::function<void(const std::function<void()>&)>;
   PlayTimers(QObject* parent, GameSession& session, Handler handle);
 
-  // From the load on: the four trigger timers, tmrGun and Timer1.
+  // From the load on: the four trigger timers, tmrGun and musicRestartTimer.
   void Start();
   // At the unload: every timer stops.
   void StopAll();
@@ -26,7 +26,7 @@ class PlayTimers : public QObject {
 
   QTimer *tmr_every1second, *tmr_every2seconds, *tmr_every10seconds, *tmr_every60seconds;
   QTimer* tmrGun;
-  QTimer* Timer1;                         // the game-music restart check
+  QTimer* musicRestartTimer;              // the game-music restart check
   std::vector<QTimer*> tmrMisc, tmrQlob;  // member m at m; 0 unused
 
  private:

@@ -28,17 +28,17 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
   setAutoFillBackground(true);
   SetBackColour(this, p.QuickListBackColor);
   SetTwips(this, {240, 0, kWidth, kHeight});
-  Picture1 = new QWidget(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setAutoFillBackground(true);
-  SetBackColour(Picture1, p.QuickListBackColor);
-  SetTwips(Picture1, {120, 120, 4755, 1455});
-  Picture1->installEventFilter(this);
+  listArea = new QWidget(this);
+  listArea->setObjectName(QStringLiteral("Picture1"));
+  listArea->setAutoFillBackground(true);
+  SetBackColour(listArea, p.QuickListBackColor);
+  SetTwips(listArea, {120, 120, 4755, 1455});
+  listArea->installEventFilter(this);
   quicklistborder = new BorderShape(this);
   quicklistborder->Colour = p.QuickListBorderColor;
   quicklistborder->LineWidth = 15;
   SetTwips(quicklistborder, {0, 0, kWidth - 15, kHeight - 15});
-  qsel = new QLabel(Picture1);
+  qsel = new QLabel(listArea);
   qsel->setAutoFillBackground(true);
   SetBackColour(qsel, p.QuickListSelColor);
   qsel->hide();
@@ -48,7 +48,7 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
   q.assign(1, nullptr);
   qdel.assign(1, nullptr);
   for (int i = 1; i <= kQuickListRows; ++i) {
-    auto* row = new QLabel(Picture1);
+    auto* row = new QLabel(listArea);
     row->setFont(rowFont);
     row->setTextFormat(Qt::PlainText);
     SetForeColour(row, p.QuickListForeColor);
@@ -58,7 +58,7 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
     SetTwips(row, {kRowLeft, static_cast<double>(top), kRowWidth, kRowHeight});
     row->installEventFilter(this);
     q.push_back(row);
-    auto* del = new QLabel(QStringLiteral("X"), Picture1);
+    auto* del = new QLabel(QStringLiteral("X"), listArea);
     del->setAlignment(Qt::AlignCenter);
     del->setFont(rowFont);
     SetForeColour(del, kRed);
@@ -132,7 +132,7 @@ bool QuickListPanel::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
     return false;
   auto* e = static_cast<QMouseEvent*>(event);
-  if (watched == Picture1) return Drag(e);
+  if (watched == listArea) return Drag(e);
   const QVariant row = watched->property("zelRow");
   if (row.isValid()) {
     if (type == QEvent::MouseMove) Guarded([&] { SetQSel(row.toInt()); });

@@ -28,7 +28,7 @@ class QuickListPanel : public QWidget {
   // A click on row `index`: its caption to the clipboard, then pasted.
   void RowClicked(int index);
 
-  QWidget* Picture1 = nullptr;  // the list area
+  QWidget* listArea = nullptr;  // the list area
   BorderShape* quicklistborder = nullptr;
   QLabel* qsel = nullptr;
   std::vector<QLabel*> q, qdel;  // member i is row i; 0 unused

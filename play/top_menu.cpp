@@ -28,12 +28,12 @@ TopMenu::TopMenu(QWidget* form) : QObject(form), form_(form) {
   topmenu->setObjectName(QStringLiteral("topmenu"));
   topmenu->setAutoFillBackground(true);
   topmenu->hide();
-  Label2 = new QLabel(QStringLiteral(">"), topmenu);
-  Label2->setFont(GameFont(14.25, false));
-  Label1 = new QLabel(QStringLiteral("X"), topmenu);
-  Label1->setFont(GameFont(9.75, true));
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->installEventFilter(this);
+  arrowMark = new QLabel(QStringLiteral(">"), topmenu);
+  arrowMark->setFont(GameFont(14.25, false));
+  exitMark = new QLabel(QStringLiteral("X"), topmenu);
+  exitMark->setFont(GameFont(9.75, true));
+  exitMark->setAlignment(Qt::AlignCenter);
+  exitMark->installEventFilter(this);
   topmenulist = new QWidget(form);
   topmenulist->setObjectName(QStringLiteral("topmenulist"));
   topmenulist->setAutoFillBackground(true);
@@ -55,12 +55,12 @@ void TopMenu::Load(const ProjectModel& p, double formWidth) {
   SetBackColour(topmenu, p.TopMenuBackColor);
   SetBackColour(topmenulist, p.TopMenuBackColor);
   SetTwips(topmenu, {0, 0, formWidth, kBarHeight});
-  FitLabel(Label1);
-  MoveTwips(Label1, formWidth - Twips(Label1).Width, 60);
-  FitLabel(Label2);
-  MoveTwips(Label2, 120, 0);
-  Colour(Label1, false);
-  Colour(Label2, false);
+  FitLabel(exitMark);
+  MoveTwips(exitMark, formWidth - Twips(exitMark).Width, 60);
+  FitLabel(arrowMark);
+  MoveTwips(arrowMark, 120, 0);
+  Colour(exitMark, false);
+  Colour(arrowMark, false);
   captions_ = ParseTopMenu(p.TopMenuDefinition);
   const QFont font = GameFont(9.75, true);
   std::vector<int32_t> widths;
@@ -157,7 +157,7 @@ bool TopMenu::eventFilter(QObject* watched, QEvent* event) {
   if (!label) return false;
   auto* e = static_cast<QMouseEvent*>(event);
   const bool inside = label->rect().contains(e->position().toPoint());
-  if (label == Label1) {
+  if (label == exitMark) {
     if (type == QEvent::MouseButtonRelease && inside && Exit) Exit();
     return type != QEvent::MouseMove;
   }

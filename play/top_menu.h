@@ -37,7 +37,7 @@ class TopMenu : public QObject {
 
   // ---- Controls, named as the form names them ----
   QWidget* topmenu;
-  QLabel *Label1, *Label2;
+  QLabel *exitMark, *arrowMark;
   std::vector<QLabel*> tc;  // member i is caption i; 0 unused
   QWidget* topmenulist;
   std::vector<QLabel*> tcl;        // member k is item k of the open drop-down; 0 unused

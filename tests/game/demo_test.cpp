@@ -191,7 +191,7 @@ TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
   session.Screen.HelpVisible = session.Screen.QuickListVisible = session.Screen.ClockVisible = true;
   ExecuteActionLine(session, "MESSAGE [Grey Relay] [All relays are listening.]");
   main->Sync();
-  ASSERT_TRUE(main->helper->isVisible() && main->Clock->clock->isVisible());
+  ASSERT_TRUE(main->helpFrame->isVisible() && main->Clock->clock->isVisible());
   ExpectReadable(main);
   TopMenu& top = *main->Top;
   for (size_t i = 1; i < top.tc.size(); ++i) {

@@ -88,7 +88,7 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
         {[](FocusTest&, PlayScreen& m) { Click(m.ElementWidgets[kQonsole]); }, Qt::Key_X}}},
       {"the help list",
        {{none, Qt::Key_F1},
-        {[](FocusTest&, PlayScreen& m) { Click(m.Helper->hlist->viewport()); }, Qt::Key_Down}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.helpPanel->topicList->viewport()); }, Qt::Key_Down}}},
       // A key went into a text box, then a click elsewhere; Qt may carry the
       // next key in the same event object as the last.
       {"the background", {{scanner, Qt::Key_X}, {background, Qt::Key_Y}}},

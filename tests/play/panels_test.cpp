@@ -75,7 +75,7 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   EXPECT_EQ(Twips(top.topmenu).Height, 375);
   EXPECT_EQ(Twips(top.tc[1]).Left, 480);
   EXPECT_EQ(Twips(top.tc[2]).Left, 480 + Twips(top.tc[1]).Width + 120);
-  EXPECT_EQ(Twips(top.Label1).Left + Twips(top.Label1).Width, Twips(top.topmenu).Width);
+  EXPECT_EQ(Twips(top.exitMark).Left + Twips(top.exitMark).Width, Twips(top.topmenu).Width);
   EXPECT_FALSE(top.topmenulist->isVisible());
 
   Hover(top.tc[1]);
@@ -146,49 +146,49 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   // "help" centres the help panel and shows it.
   Hover(top.tc[1]);
   ClickItem(top.tcl[1]);
-  ASSERT_NE(main.helper, nullptr);
-  EXPECT_TRUE(main.helper->isVisible());
+  ASSERT_NE(main.helpFrame, nullptr);
+  EXPECT_TRUE(main.helpFrame->isVisible());
   EXPECT_EQ(session_->Screen.HelpPanel.Left, session_->Screen.ScreenWidth / 2 - 9015 / 2);
 
   // The debug panel's hidden bonus.
   session_->Tables.RuntimeVariables[3] = {"$score", "1"};
   session_->DebugClickCount = kDebugBonusClicks;
   Key(Qt::Key_F12, Qt::ShiftModifier);
-  Click(main.Label7);
+  Click(main.debugBonusLabel);
   EXPECT_EQ(session_->Tables.RuntimeVariables[3][1], "12001");
 
   // The "X" mark and "exit" leave the game.
-  Click(top.Label1);
+  Click(top.exitMark);
   EXPECT_EQ(backAtMenu_, 1);
 }
 
 TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
   PlayScreen& main = Start();
-  ASSERT_NE(main.Helper, nullptr);
-  HelpPanel& help = *main.Helper;
-  EXPECT_FALSE(main.helper->isVisible());
-  EXPECT_EQ(Twips(main.helper).Width, 9015);
-  EXPECT_EQ(Twips(main.helper).Height, 5655);
-  EXPECT_EQ(main.helper->mimcaption->text(), QStringLiteral("Help"));
-  ASSERT_EQ(help.hlist->count(), 2);
-  EXPECT_EQ(help.hlist->item(0)->text(), QStringLiteral("Start"));
-  EXPECT_EQ(help.hlabel->text(), QStringLiteral("Open a tool.\nThen type."));
-  help.hlist->setCurrentRow(1);
-  EXPECT_EQ(help.hlabel->text(), QStringLiteral("Play"));
-  EXPECT_EQ(Twips(help.hlist).Left, 150) << "inset by 30";
+  ASSERT_NE(main.helpPanel, nullptr);
+  HelpPanel& help = *main.helpPanel;
+  EXPECT_FALSE(main.helpFrame->isVisible());
+  EXPECT_EQ(Twips(main.helpFrame).Width, 9015);
+  EXPECT_EQ(Twips(main.helpFrame).Height, 5655);
+  EXPECT_EQ(main.helpFrame->mimcaption->text(), QStringLiteral("Help"));
+  ASSERT_EQ(help.topicList->count(), 2);
+  EXPECT_EQ(help.topicList->item(0)->text(), QStringLiteral("Start"));
+  EXPECT_EQ(help.topicText->text(), QStringLiteral("Open a tool.\nThen type."));
+  help.topicList->setCurrentRow(1);
+  EXPECT_EQ(help.topicText->text(), QStringLiteral("Play"));
+  EXPECT_EQ(Twips(help.topicList).Left, 150) << "inset by 30";
 
   Key(Qt::Key_F1);
-  EXPECT_TRUE(main.helper->isVisible());
+  EXPECT_TRUE(main.helpFrame->isVisible());
   // Dragged by any button on its surface.
-  const QPoint at = main.helper->pos();
-  Drag(main.helper, {300, 300}, {330, 320}, Qt::RightButton);
-  EXPECT_EQ(main.helper->pos(), at + QPoint(30, 20));
+  const QPoint at = main.helpFrame->pos();
+  Drag(main.helpFrame, {300, 300}, {330, 320}, Qt::RightButton);
+  EXPECT_EQ(main.helpFrame->pos(), at + QPoint(30, 20));
   // Its close mark hides it; F1 brings it back.
-  Click(main.helper->mimexiter);
-  EXPECT_FALSE(main.helper->isVisible());
+  Click(main.helpFrame->mimexiter);
+  EXPECT_FALSE(main.helpFrame->isVisible());
   EXPECT_FALSE(session_->Screen.HelpVisible);
   Key(Qt::Key_F1);
-  EXPECT_TRUE(main.helper->isVisible());
+  EXPECT_TRUE(main.helpFrame->isVisible());
 }
 
 TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
@@ -203,7 +203,7 @@ TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   EXPECT_TRUE(main.Clock->tmrTime->isActive());
   Key(Qt::Key_F11);
   EXPECT_FALSE(clock->isVisible());
-  EXPECT_EQ(main.helper, nullptr);
+  EXPECT_EQ(main.helpFrame, nullptr);
   Hover(main.Top->tc[1]);
   EXPECT_EQ(Texts(main.Top->tcl), (QStringList{"Scan", "", "Log", "Quit"}));
 

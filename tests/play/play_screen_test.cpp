@@ -172,11 +172,11 @@ TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
   Key(Qt::Key_F11);
   EXPECT_TRUE(ps.HelpVisible && ps.TopMenuVisible && ps.QuickListVisible && ps.ClockVisible);
   Key(Qt::Key_F12);
-  EXPECT_FALSE(main.Picture2->isVisible());
+  EXPECT_FALSE(main.debugPanel->isVisible());
   Key(Qt::Key_F12, Qt::ShiftModifier);
-  EXPECT_TRUE(main.Picture2->isVisible());
-  Click(main.Command1);
-  Click(main.Command1);
+  EXPECT_TRUE(main.debugPanel->isVisible());
+  Click(main.debugBonusButton);
+  Click(main.debugBonusButton);
   EXPECT_EQ(session_->DebugClickCount, 2);
   EXPECT_EQ(main.DebugQueue->text(), QStringLiteral("0"));
   // With the message box shown a key only hides it; the next Esc leaves.

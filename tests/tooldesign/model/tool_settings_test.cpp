@@ -309,7 +309,7 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   EXPECT_FALSE(pages.SideMenuFont());
   EXPECT_EQ(p.SideMenuFontSize, 9);
   EXPECT_EQ(pages.SideMenuExample.FontName, "Arial");
-  // The dialog opens on Label7, its alignment included.
+  // The dialog opens on the side menu example, its alignment included.
   EXPECT_EQ(host.fontGiven.FontChoiceName, "Arial");
   EXPECT_EQ(host.fontGiven.FontChoiceAlignment, 2);
 
