@@ -131,13 +131,13 @@ void BM_TopMenuOpen(benchmark::State& state) {
   zel::TopMenu& top = *screen->Top;
   for (auto _ : state) {
     state.PauseTiming();
-    PointAt(top.tc[2]);
+    PointAt(top.captionLabels[2]);
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    PointAt(top.tc[1]);
+    PointAt(top.captionLabels[1]);
     top.topmenulist->repaint();
   }
-  state.counters["items"] = static_cast<double>(top.tcl.size() - 1);
+  state.counters["items"] = static_cast<double>(top.itemLabels.size() - 1);
   screen->Unload();
   delete screen;
 }

@@ -38,15 +38,15 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
   quicklistborder->Colour = p.QuickListBorderColor;
   quicklistborder->LineWidth = 15;
   SetTwips(quicklistborder, {0, 0, kWidth - 15, kHeight - 15});
-  qsel = new QLabel(listArea);
-  qsel->setAutoFillBackground(true);
-  SetBackColour(qsel, p.QuickListSelColor);
-  qsel->hide();
+  highlightBar = new QLabel(listArea);
+  highlightBar->setAutoFillBackground(true);
+  SetBackColour(highlightBar, p.QuickListSelColor);
+  highlightBar->hide();
   QFont rowFont(QStringLiteral("Verdana"));
   rowFont.setPointSizeF(8);
   rowFont.setBold(true);
-  q.assign(1, nullptr);
-  qdel.assign(1, nullptr);
+  rowLabels.assign(1, nullptr);
+  deleteMarks.assign(1, nullptr);
   for (int i = 1; i <= kQuickListRows; ++i) {
     auto* row = new QLabel(listArea);
     row->setFont(rowFont);
@@ -57,7 +57,7 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
     const int32_t top = (i - 1) * kRowHeight;
     SetTwips(row, {kRowLeft, static_cast<double>(top), kRowWidth, kRowHeight});
     row->installEventFilter(this);
-    q.push_back(row);
+    rowLabels.push_back(row);
     auto* del = new QLabel(QStringLiteral("X"), listArea);
     del->setAlignment(Qt::AlignCenter);
     del->setFont(rowFont);
@@ -65,7 +65,7 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
     del->setProperty("zelDelete", i);
     SetTwips(del, {kDeleteLeft, top + kRowHeight / 2.0 - kDeleteHeight / 2.0, kDeleteWidth, kDeleteHeight});
     del->installEventFilter(this);
-    qdel.push_back(del);
+    deleteMarks.push_back(del);
   }
   hide();
 }
@@ -74,7 +74,7 @@ void QuickListPanel::Sync() {
   const PlayState& ps = session_.Screen;
   for (int i = 1; i <= kQuickListRows; ++i) {
     const QString caption = ToQt(ps.QuickListCaption(i));
-    if (q[i]->text() != caption) q[i]->setText(caption);
+    if (rowLabels[i]->text() != caption) rowLabels[i]->setText(caption);
   }
   const TwipRect r = Twips(this);
   if (r.Left != ps.QuickListLeft || r.Top != ps.QuickListTop)
@@ -92,10 +92,10 @@ void QuickListPanel::Sync() {
 void QuickListPanel::SetQSel(int index) {
   if (index == lastSel_ || index < 1 || index > kQuickListRows) return;
   lastSel_ = index;
-  const TwipRect row = Twips(q[index]);
-  SetTwips(qsel, {0, row.Top - 20, row.Width, row.Height + 40});
-  if (!qsel->isVisible()) qsel->show();
-  qsel->lower();
+  const TwipRect row = Twips(rowLabels[index]);
+  SetTwips(highlightBar, {0, row.Top - 20, row.Width, row.Height + 40});
+  if (!highlightBar->isVisible()) highlightBar->show();
+  highlightBar->lower();
 }
 
 void QuickListPanel::RowClicked(int index) {

@@ -30,8 +30,8 @@ class QuickListPanel : public QWidget {
 
   QWidget* listArea = nullptr;  // the list area
   BorderShape* quicklistborder = nullptr;
-  QLabel* qsel = nullptr;
-  std::vector<QLabel*> q, qdel;  // member i is row i; 0 unused
+  QLabel* highlightBar = nullptr;
+  std::vector<QLabel*> rowLabels, deleteMarks;  // member i is row i; 0 unused
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -38,8 +38,8 @@ TopMenu::TopMenu(QWidget* form) : QObject(form), form_(form) {
   topmenulist->setObjectName(QStringLiteral("topmenulist"));
   topmenulist->setAutoFillBackground(true);
   topmenulist->hide();
-  tc.assign(1, nullptr);
-  tcl.assign(1, nullptr);
+  captionLabels.assign(1, nullptr);
+  itemLabels.assign(1, nullptr);
 }
 
 void TopMenu::Colour(QLabel* l, bool selected) {
@@ -73,12 +73,12 @@ void TopMenu::Load(const ProjectModel& p, double formWidth) {
     Colour(l, false);
     FitLabel(l);
     widths.push_back(static_cast<int32_t>(Twips(l).Width));
-    tc.push_back(l);
+    captionLabels.push_back(l);
   }
   const std::vector<int32_t> lefts = CaptionLefts(widths);
   for (size_t i = 0; i < lefts.size(); ++i) {
-    MoveTwips(tc[i + 1], lefts[i], 60);
-    tc[i + 1]->show();
+    MoveTwips(captionLabels[i + 1], lefts[i], 60);
+    captionLabels[i + 1]->show();
   }
   topmenu->show();
   topmenu->raise();
@@ -98,13 +98,13 @@ void TopMenu::SelMenu(int i) {
     topmenulist->hide();
     return;
   }
-  if (i < 1 || i >= static_cast<int>(tc.size())) return;
+  if (i < 1 || i >= static_cast<int>(captionLabels.size())) return;
   // UnloadTCL: the items of the drop-down opened before.
-  for (size_t k = 1; k < tcl.size(); ++k) tcl[k]->deleteLater();
-  tcl.assign(1, nullptr);
+  for (size_t k = 1; k < itemLabels.size(); ++k) itemLabels[k]->deleteLater();
+  itemLabels.assign(1, nullptr);
   topmenulist->hide();
   SelSubMenu(999);
-  for (size_t c = 1; c < tc.size(); ++c) Colour(tc[c], static_cast<int>(c) == i);
+  for (size_t c = 1; c < captionLabels.size(); ++c) Colour(captionLabels[c], static_cast<int>(c) == i);
 
   Items = DropDownItems(captions_[i - 1].Tag);
   const QFont font = GameFont(9.75, false);
@@ -116,20 +116,20 @@ void TopMenu::SelMenu(int i) {
     l->setProperty("zelItem", static_cast<int>(k + 1));
     Colour(l, false);
     FitLabel(l);
-    tcl.push_back(l);
+    itemLabels.push_back(l);
   }
   const DropDownLayout layout = LayDropDown(Items, [&](const TopMenuItem& item) {
-    const TwipRect r = Twips(tcl[&item - Items.data() + 1]);
+    const TwipRect r = Twips(itemLabels[&item - Items.data() + 1]);
     return ItemSize{static_cast<int32_t>(r.Width), static_cast<int32_t>(r.Height)};
   });
   // The whole row answers the mouse; the drop-down clips it.
   const double rowWidth = std::max<double>(5000, layout.Width);
   for (size_t k = 0; k < Items.size(); ++k) {
-    QLabel* l = tcl[k + 1];
+    QLabel* l = itemLabels[k + 1];
     SetTwips(l, {180, static_cast<double>(layout.Tops[k]), rowWidth - 180, Twips(l).Height});
     l->show();
   }
-  const TwipRect caption = Twips(tc[i]);
+  const TwipRect caption = Twips(captionLabels[i]);
   SetTwips(topmenulist, {caption.Left - 120, kBarHeight, static_cast<double>(layout.Width),
                          static_cast<double>(layout.Height)});
   topmenulist->raise();
@@ -139,7 +139,7 @@ void TopMenu::SelMenu(int i) {
 void TopMenu::SelSubMenu(int i) {
   if (i == LastTopMenuItemSel) return;
   LastTopMenuItemSel = i;
-  for (size_t k = 1; k < tcl.size(); ++k) Colour(tcl[k], static_cast<int>(k) == i);
+  for (size_t k = 1; k < itemLabels.size(); ++k) Colour(itemLabels[k], static_cast<int>(k) == i);
 }
 
 void TopMenu::ActivateTopMenu(int i) {

@@ -38,10 +38,10 @@ class TopMenu : public QObject {
   // ---- Controls, named as the form names them ----
   QWidget* topmenu;
   QLabel *exitMark, *arrowMark;
-  std::vector<QLabel*> tc;  // member i is caption i; 0 unused
+  std::vector<QLabel*> captionLabels;  // member i is caption i; 0 unused
   QWidget* topmenulist;
-  std::vector<QLabel*> tcl;        // member k is item k of the open drop-down; 0 unused
-  std::vector<TopMenuItem> Items;  // the open drop-down's items, item k at [k - 1]
+  std::vector<QLabel*> itemLabels;  // member k is item k of the open drop-down; 0 unused
+  std::vector<TopMenuItem> Items;   // the open drop-down's items, item k at [k - 1]
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

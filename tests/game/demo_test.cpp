@@ -194,11 +194,11 @@ TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
   ASSERT_TRUE(main->helpFrame->isVisible() && main->Clock->clock->isVisible());
   ExpectReadable(main);
   TopMenu& top = *main->Top;
-  for (size_t i = 1; i < top.tc.size(); ++i) {
+  for (size_t i = 1; i < top.captionLabels.size(); ++i) {
     top.SelMenu(static_cast<int>(i));
-    for (size_t k = 1; k < top.tcl.size(); ++k) {
+    for (size_t k = 1; k < top.itemLabels.size(); ++k) {
       top.SelSubMenu(static_cast<int>(k));
-      SCOPED_TRACE(top.tcl[k]->text().toStdString());
+      SCOPED_TRACE(top.itemLabels[k]->text().toStdString());
       ExpectReadable(top.topmenu);
       ExpectReadable(top.topmenulist);
     }

@@ -93,7 +93,7 @@ TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
   const DynBox picture = main.Dynamics->Scene().Items[1].Box;
   const QPoint over = main.mapToGlobal(DynamicsLayer::PixelArea(picture).center());
 
-  Hover(top.tc[1]);
+  Hover(top.captionLabels[1]);
   ASSERT_TRUE(top.DropDownOpen());
   // Along the bar it stays open; over the picture it closes.
   Hover(top.topmenu, {top.topmenu->width() / 2, 3});

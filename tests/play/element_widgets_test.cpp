@@ -221,7 +221,7 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
   main.Popups().Dispatch(PopupEntry::mnuaddtexttoquicklist);
   QApplication::processEvents();
   EXPECT_EQ(session_->Screen.QuickListRows[1], "Head\r\nline");
-  EXPECT_EQ(main.quicklist->q[1]->text(), QStringLiteral("Head\r\nline"));
+  EXPECT_EQ(main.quicklist->rowLabels[1]->text(), QStringLiteral("Head\r\nline"));
 
   // A text offers its selection, else its whole text, and takes the focus.
   auto* text = TextBox(2);
@@ -313,21 +313,21 @@ TEST_F(ElementWidgetsTest, QuickListPanelPastesAServersHostIntoTheLastText) {
   const TwipRect r = Twips(panel);
   EXPECT_EQ((std::array{r.Left, r.Width, r.Height}), (std::array{240.0, 4935.0, 1695.0}));
   EXPECT_EQ(r.Top + r.Height + 120, std::floor(PixelsToTwipsY(main.height())));
-  EXPECT_EQ(panel->q[1]->text(), QStringLiteral("[quicklist]"));
+  EXPECT_EQ(panel->rowLabels[1]->text(), QStringLiteral("[quicklist]"));
 
   main.Popups().PopupText = "ping relay01.net now";
   main.Popups().Dispatch(PopupEntry::mnuaddtoquicklist);
   QApplication::processEvents();
-  EXPECT_EQ(panel->q[1]->text(), QStringLiteral("relay01.net - 10.4.0.1"));
+  EXPECT_EQ(panel->rowLabels[1]->text(), QStringLiteral("relay01.net - 10.4.0.1"));
 
   auto* text = TextBox(2);
   Click(text->viewport());
   Key(Qt::Key_A, Qt::ControlModifier);
-  Click(panel->q[1], {4, 4});
+  Click(panel->rowLabels[1], {4, 4});
   EXPECT_EQ(text->toPlainText(), QStringLiteral("relay01.net"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("relay01.net - 10.4.0.1"));
-  Click(panel->qdel[1]);
-  EXPECT_EQ(panel->q[1]->text(), QStringLiteral("[quicklist]"));
+  Click(panel->deleteMarks[1]);
+  EXPECT_EQ(panel->rowLabels[1]->text(), QStringLiteral("[quicklist]"));
   // F10 hides it.
   Key(Qt::Key_F10);
   EXPECT_FALSE(panel->isVisible());

@@ -52,9 +52,9 @@ class FocusTest : public ShownPlayScreen {
   void OpenTool(int entry) { Click(main_->sidemenul[entry], {4, 4}); }
   QPlainTextEdit* TextBox(int i) { return qobject_cast<QPlainTextEdit*>(main_->ElementWidgets[i]); }
   void Menu(int caption, int item) {
-    Hover(main_->Top->tc[caption]);
-    Hover(main_->Top->tcl[item], {4, 4});
-    Click(main_->Top->tcl[item], {4, 4});
+    Hover(main_->Top->captionLabels[caption]);
+    Hover(main_->Top->itemLabels[item], {4, 4});
+    Click(main_->Top->itemLabels[item], {4, 4});
   }
   int SlotOfQonsole() { return session_->Screen.ConsoleHistoryIndex(kQonsole); }
 };
@@ -101,7 +101,7 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
       {"a top-menu drop-down and the side menu",
        {{scanner, Qt::Key_X},
         {[&](FocusTest& t, PlayScreen& m) {
-           Hover(m.Top->tc[1]);
+           Hover(m.Top->captionLabels[1]);
            background(t, m);
            t.OpenTool(3);
          },

@@ -69,41 +69,41 @@ class PanelsTest : public ShownPlayScreen {
 TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   PlayScreen& main = Start();
   TopMenu& top = *main.Top;
-  ASSERT_EQ(Texts(top.tc), (QStringList{"Game", "Edit", "Empty"}));
+  ASSERT_EQ(Texts(top.captionLabels), (QStringList{"Game", "Edit", "Empty"}));
   EXPECT_TRUE(top.topmenu->isVisible());
   EXPECT_EQ(Twips(top.topmenu).Width, session_->Screen.ScreenWidth);
   EXPECT_EQ(Twips(top.topmenu).Height, 375);
-  EXPECT_EQ(Twips(top.tc[1]).Left, 480);
-  EXPECT_EQ(Twips(top.tc[2]).Left, 480 + Twips(top.tc[1]).Width + 120);
+  EXPECT_EQ(Twips(top.captionLabels[1]).Left, 480);
+  EXPECT_EQ(Twips(top.captionLabels[2]).Left, 480 + Twips(top.captionLabels[1]).Width + 120);
   EXPECT_EQ(Twips(top.exitMark).Left + Twips(top.exitMark).Width, Twips(top.topmenu).Width);
   EXPECT_FALSE(top.topmenulist->isVisible());
 
-  Hover(top.tc[1]);
+  Hover(top.captionLabels[1]);
   ASSERT_TRUE(top.topmenulist->isVisible());
   // The help panel's item leads caption 1's list.
-  EXPECT_EQ(Texts(top.tcl), (QStringList{"Show Help", "", "Scan", "", "Log", "Quit"}));
+  EXPECT_EQ(Texts(top.itemLabels), (QStringList{"Show Help", "", "Scan", "", "Log", "Quit"}));
   EXPECT_EQ(Twips(top.topmenulist).Left, 360);
   EXPECT_EQ(Twips(top.topmenulist).Top, 375);
-  EXPECT_EQ(Twips(top.tcl[1]).Top, 120);
-  EXPECT_EQ(Twips(top.tcl[2]).Top, 120 + Twips(top.tcl[1]).Height + 60 - 120) << "a separator";
+  EXPECT_EQ(Twips(top.itemLabels[1]).Top, 120);
+  EXPECT_EQ(Twips(top.itemLabels[2]).Top, 120 + Twips(top.itemLabels[1]).Height + 60 - 120) << "a separator";
   EXPECT_GE(Twips(top.topmenulist).Width, 480);
-  EXPECT_EQ(Fore(top.tc[1]), ToQColor(0x00FFFF));
-  Hover(top.tcl[3], {4, 4});
-  EXPECT_EQ(Fore(top.tcl[3]), ToQColor(0x00FFFF));
-  EXPECT_EQ(Fore(top.tcl[5]), ToQColor(0xC0C0C0));
+  EXPECT_EQ(Fore(top.captionLabels[1]), ToQColor(0x00FFFF));
+  Hover(top.itemLabels[3], {4, 4});
+  EXPECT_EQ(Fore(top.itemLabels[3]), ToQColor(0x00FFFF));
+  EXPECT_EQ(Fore(top.itemLabels[5]), ToQColor(0xC0C0C0));
 
-  Hover(top.tc[2]);
-  EXPECT_EQ(Texts(top.tcl), (QStringList{"Copy", "Paste"}));
-  EXPECT_EQ(Fore(top.tc[1]), ToQColor(0xC0C0C0));
-  Hover(top.tc[3]);
+  Hover(top.captionLabels[2]);
+  EXPECT_EQ(Texts(top.itemLabels), (QStringList{"Copy", "Paste"}));
+  EXPECT_EQ(Fore(top.captionLabels[1]), ToQColor(0xC0C0C0));
+  Hover(top.captionLabels[3]);
   EXPECT_TRUE(top.topmenulist->isVisible());
-  EXPECT_EQ(top.tcl.size(), 1u);
+  EXPECT_EQ(top.itemLabels.size(), 1u);
   EXPECT_EQ(Twips(top.topmenulist).Width, 480) << "an empty drop-down";
 
   // Over the background the drop-down closes; the caption keeps its colour.
   Hover(main.bgim);
   EXPECT_FALSE(top.topmenulist->isVisible());
-  EXPECT_EQ(Fore(top.tc[3]), ToQColor(0x00FFFF));
+  EXPECT_EQ(Fore(top.captionLabels[3]), ToQColor(0x00FFFF));
   // F9 hides and shows the bar.
   Key(Qt::Key_F9);
   EXPECT_FALSE(top.topmenu->isVisible());
@@ -114,19 +114,19 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
 TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   PlayScreen& main = Start();
   TopMenu& top = *main.Top;
-  Hover(top.tc[1]);
-  ClickItem(top.tcl[3]);  // Scan
+  Hover(top.captionLabels[1]);
+  ClickItem(top.itemLabels[3]);  // Scan
   EXPECT_FALSE(top.topmenulist->isVisible());
   ASSERT_EQ(main.toolbox.size(), 2u);
   EXPECT_TRUE(main.toolbox[1]->isVisible());
   EXPECT_EQ(TakeLog(*session_), "/scanner open/scanner activate");
-  Hover(top.tc[2]);
-  Hover(top.tc[1]);
-  ClickItem(top.tcl[5]);  // Log, a script line with a blank command word before "="
+  Hover(top.captionLabels[2]);
+  Hover(top.captionLabels[1]);
+  ClickItem(top.itemLabels[5]);  // Log, a script line with a blank command word before "="
   EXPECT_EQ(TakeLog(*session_), "/menu");
-  Hover(top.tc[2]);
-  Hover(top.tc[1]);
-  ClickItem(top.tcl[2]);  // a separator hands an empty line over: nothing happens
+  Hover(top.captionLabels[2]);
+  Hover(top.captionLabels[1]);
+  ClickItem(top.itemLabels[2]);  // a separator hands an empty line over: nothing happens
   EXPECT_EQ(TakeLog(*session_), "");
 
   // Copy and paste act on the text the player was in.
@@ -134,18 +134,18 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   ASSERT_TRUE(text);
   Click(text->viewport());
   Key(Qt::Key_A, Qt::ControlModifier);
-  Hover(top.tc[2]);
-  ClickItem(top.tcl[1]);
+  Hover(top.captionLabels[2]);
+  ClickItem(top.itemLabels[1]);
   EXPECT_EQ(ClipboardText(), QStringLiteral("typed"));
   Key(Qt::Key_End);
-  Hover(top.tc[1]);
-  Hover(top.tc[2]);
-  ClickItem(top.tcl[2]);
+  Hover(top.captionLabels[1]);
+  Hover(top.captionLabels[2]);
+  ClickItem(top.itemLabels[2]);
   EXPECT_EQ(text->toPlainText(), QStringLiteral("typedtyped"));
 
   // "help" centres the help panel and shows it.
-  Hover(top.tc[1]);
-  ClickItem(top.tcl[1]);
+  Hover(top.captionLabels[1]);
+  ClickItem(top.itemLabels[1]);
   ASSERT_NE(main.helpFrame, nullptr);
   EXPECT_TRUE(main.helpFrame->isVisible());
   EXPECT_EQ(session_->Screen.HelpPanel.Left, session_->Screen.ScreenWidth / 2 - 9015 / 2);
@@ -204,8 +204,8 @@ TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   Key(Qt::Key_F11);
   EXPECT_FALSE(clock->isVisible());
   EXPECT_EQ(main.helpFrame, nullptr);
-  Hover(main.Top->tc[1]);
-  EXPECT_EQ(Texts(main.Top->tcl), (QStringList{"Scan", "", "Log", "Quit"}));
+  Hover(main.Top->captionLabels[1]);
+  EXPECT_EQ(Texts(main.Top->itemLabels), (QStringList{"Scan", "", "Log", "Quit"}));
 
   // Without top menu there is no clock.
   main_->Unload();
@@ -312,9 +312,9 @@ TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
   for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopElementTimer("flash:" + std::to_string(slot));
   main.Sync();
   EXPECT_FALSE(main.Timers->tmrMisc[1000]->isActive());
-  Hover(main.Top->tc[1]);
-  ASSERT_EQ(main.Top->tcl.size(), 4u);  // Show Help, separator, the item
-  EXPECT_EQ(main.Top->tcl[3]->text().size(), 10000);
+  Hover(main.Top->captionLabels[1]);
+  ASSERT_EQ(main.Top->itemLabels.size(), 4u);  // Show Help, separator, the item
+  EXPECT_EQ(main.Top->itemLabels[3]->text().size(), 10000);
   EXPECT_GT(Twips(main.Top->topmenulist).Width, 10000);
 }
 
