@@ -67,8 +67,8 @@ double DynamicPlacement::MockHeight() const { return mockup_ ? Twips(mockup_).He
 
 QFrame* DynamicPlacement::Box(int16_t n) const {
   if (n == 0) return template_;
-  auto it = d_.find(n);
-  return it == d_.end() ? nullptr : it->second.data();
+  auto it = boxes_.find(n);
+  return it == boxes_.end() ? nullptr : it->second.data();
 }
 
 int16_t DynamicPlacement::SlotOf(int16_t box) const {
@@ -127,7 +127,7 @@ void DynamicPlacement::LoadDynamic(int16_t slot) {
   b.Top = at.Top;
   SetTwips(box, {double(b.Left), double(b.Top), double(std::max(b.Width, 0)), double(std::max(b.Height, 0))});
   box->installEventFilter(this);
-  d_[n] = box;
+  boxes_[n] = box;
   box->show();
   box->raise();
 }
@@ -187,7 +187,7 @@ void DynamicPlacement::DelDynamic(int16_t box) {
   int16_t slot = SlotOf(box);
   if (QFrame* b = Box(box); b && box != 0) {
     if (dragging_ == box) dragging_ = 0;
-    d_.erase(box);
+    boxes_.erase(box);
     b->hide();
     b->deleteLater();
   }
@@ -199,16 +199,16 @@ void DynamicPlacement::DelDynamic(int16_t box) {
 
 void DynamicPlacement::UnloadDynamics() {
   dragging_ = 0;
-  for (auto& [n, b] : d_) {
+  for (auto& [n, b] : boxes_) {
     if (!b) continue;
     b->hide();
     b->deleteLater();
   }
-  d_.clear();
+  boxes_.clear();
 }
 
 void DynamicPlacement::RaiseBoxes() {
-  for (auto& [n, b] : d_)
+  for (auto& [n, b] : boxes_)
     if (b) b->raise();
 }
 

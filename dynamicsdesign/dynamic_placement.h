@@ -61,7 +61,7 @@ class DynamicPlacement : public QObject {
   QFrame* Box(int16_t n) const;
   // The DynamicTable slot a box's tag holds; 0 for none.
   int16_t SlotOf(int16_t box) const;
-  const std::map<int16_t, QPointer<QFrame>>& Boxes() const { return d_; }
+  const std::map<int16_t, QPointer<QFrame>>& Boxes() const { return boxes_; }
   QWidget* Mockup() const { return mockup_; }
 
  protected:
@@ -77,7 +77,7 @@ class DynamicPlacement : public QObject {
   QPointer<QWidget> mockup_;
   QPointer<QFrame> template_;
   QPixmap picture_;
-  std::map<int16_t, QPointer<QFrame>> d_;
+  std::map<int16_t, QPointer<QFrame>> boxes_;
   // The drag in progress.
   int16_t dragging_ = 0;
   QPoint grab_;

@@ -22,12 +22,12 @@ void GameSession::ResumeGameMusic() {
   else Channels().ResumeMusic();
 }
 
-Text GameSession::TablesWorld::RandomFullName() { return zel::RandomFullName(t_); }
-Text GameSession::TablesWorld::RandomShortName() { return zel::RandomShortName(t_); }
-Text GameSession::TablesWorld::RandomExistingIp() { return zel::RandomExistingIp(t_); }
-Text GameSession::TablesWorld::RandomShortWord() { return zel::RandomShortWord(t_); }
-Text GameSession::TablesWorld::RandomAverageWord() { return zel::RandomAverageWord(t_); }
-Text GameSession::TablesWorld::RandomLongWord() { return zel::RandomLongWord(t_); }
+Text GameSession::TablesWorld::RandomFullName() { return zel::RandomFullName(tables_); }
+Text GameSession::TablesWorld::RandomShortName() { return zel::RandomShortName(tables_); }
+Text GameSession::TablesWorld::RandomExistingIp() { return zel::RandomExistingIp(tables_); }
+Text GameSession::TablesWorld::RandomShortWord() { return zel::RandomShortWord(tables_); }
+Text GameSession::TablesWorld::RandomAverageWord() { return zel::RandomAverageWord(tables_); }
+Text GameSession::TablesWorld::RandomLongWord() { return zel::RandomLongWord(tables_); }
 
 void GameSession::SyncIndexes() {
   Vars.Sync(Tables.RuntimeVariables);

@@ -90,7 +90,7 @@ class GameSession {
  private:
   class TablesWorld : public WorldLookups {
    public:
-    explicit TablesWorld(const GameTables& t) : t_(t) {}
+    explicit TablesWorld(const GameTables& t) : tables_(t) {}
     Text RandomFullName() override;
     Text RandomShortName() override;
     Text RandomExistingIp() override;
@@ -99,7 +99,7 @@ class GameSession {
     Text RandomLongWord() override;
 
    private:
-    const GameTables& t_;
+    const GameTables& tables_;
   };
   TablesWorld tablesWorld_{Tables};
   NullScriptView nullView_;
@@ -114,19 +114,19 @@ class GameSession {
 // the yield) gets back what it had left.
 class LineWork {
  public:
-  explicit LineWork(GameSession& s) : s_(s), saved_(s.Work) {
+  explicit LineWork(GameSession& s) : session_(s), saved_(s.Work) {
     s.Work = SubstitutionWork{};
     ++s.LinesOpen;
   }
   ~LineWork() {
-    s_.Work = saved_;
-    --s_.LinesOpen;
+    session_.Work = saved_;
+    --session_.LinesOpen;
   }
   LineWork(const LineWork&) = delete;
   LineWork& operator=(const LineWork&) = delete;
 
  private:
-  GameSession& s_;
+  GameSession& session_;
   SubstitutionWork saved_;
 };
 

@@ -60,7 +60,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, TwipRect wh
 }  // namespace
 
 ToolPagesView::ToolPagesView(ToolDesignerWindow& window)
-    : QObject(&window), w_(window), pages_(window.Designer(), window.ToolRows, *this) {
+    : QObject(&window), window_(window), pages_(window.Designer(), window.ToolRows, *this) {
   BuildCreator();
   BuildVariables();
   BuildQlobs();
@@ -69,8 +69,8 @@ ToolPagesView::ToolPagesView(ToolDesignerWindow& window)
 // ---------------------------------------------------------------- Tool Creator
 
 void ToolPagesView::BuildCreator() {
-  QWidget* page = w_.pageTabs->widget(kToolCreatorTab);
-  SetTwips(w_.newToolName, {120, 3060, 1560, 315});
+  QWidget* page = window_.pageTabs->widget(kToolCreatorTab);
+  SetTwips(window_.newToolName, {120, 3060, 1560, 315});
   addToolButton = Button(page, "Command6", "Add", {1740, 3060, 580, 315});
   moveUpButton = PictureButton(page, "Command8", QStyle::SP_ArrowUp, "Move selected item up",
                                {1380, 30, 285, 255});
@@ -81,7 +81,7 @@ void ToolPagesView::BuildCreator() {
   moveTopButton->setToolTip(QStringLiteral("Move selected item to top"));
   assignButton = Button(page, "Command16", "Assign", {1560, 3420, 760, 285});
 
-  connect(w_.newToolName, &QLineEdit::returnPressed, this, [this] { Guarded([&] { AddTool(); }); });
+  connect(window_.newToolName, &QLineEdit::returnPressed, this, [this] { Guarded([&] { AddTool(); }); });
   connect(addToolButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddTool(); }); });
   auto move = [this](void (ToolPages::*op)()) {
     Guarded([&] {
@@ -94,52 +94,52 @@ void ToolPagesView::BuildCreator() {
   connect(moveTopButton, &QPushButton::clicked, this, [move] { move(&ToolPages::MoveToTop); });
   auto assign = [this] {
     Guarded([&] {
-      QListWidgetItem* item = w_.triggerList->currentItem();
+      QListWidgetItem* item = window_.triggerList->currentItem();
       pages_.OpenAnAssignments(item && item->isSelected() ? FromQt(item->text()) : Text());
     });
   };
   connect(assignButton, &QPushButton::clicked, this, assign);
-  connect(w_.triggerList, &QListWidget::itemDoubleClicked, this, assign);
+  connect(window_.triggerList, &QListWidget::itemDoubleClicked, this, assign);
 }
 
 void ToolPagesView::SyncToolSelection() {
-  const int row = w_.toolList->currentRow();
-  pages_.ToolIndex = row >= 0 && row < static_cast<int>(w_.ToolRows.size()) ? row : -1;
+  const int row = window_.toolList->currentRow();
+  pages_.ToolIndex = row >= 0 && row < static_cast<int>(window_.ToolRows.size()) ? row : -1;
 }
 
 void ToolPagesView::AddTool() {
   SyncToolSelection();
-  if (!pages_.AddTool(FromQt(w_.newToolName->text()))) return;
-  w_.newToolName->clear();
-  w_.newToolName->setFocus();
+  if (!pages_.AddTool(FromQt(window_.newToolName->text()))) return;
+  window_.newToolName->clear();
+  window_.newToolName->setFocus();
 }
 
 void ToolPagesView::ReLoadTools() { pages_.ReLoadTools(); }
 
 void ToolPagesView::ToolRowsChanged() {
-  QSignalBlocker quiet(w_.toolList);
-  w_.toolList->clear();
-  for (const ToolListRow& row : w_.ToolRows) w_.toolList->addItem(ToQt(row.Name));
-  w_.toolList->setCurrentRow(pages_.ToolIndex);
+  QSignalBlocker quiet(window_.toolList);
+  window_.toolList->clear();
+  for (const ToolListRow& row : window_.ToolRows) window_.toolList->addItem(ToQt(row.Name));
+  window_.toolList->setCurrentRow(pages_.ToolIndex);
 }
 
 void ToolPagesView::ToolRowSelected(int row) {
   {
-    QSignalBlocker quiet(w_.toolList);
-    w_.toolList->setCurrentRow(row);
+    QSignalBlocker quiet(window_.toolList);
+    window_.toolList->setCurrentRow(row);
   }
   // What a selection does; a move's selections draw nothing.
-  w_.ToolListClick();
+  window_.ToolListClick();
 }
 
 // ---------------------------------------------------------------- variables
 
 void ToolPagesView::BuildVariables() {
-  QWidget* page = w_.pageTabs->widget(3);
-  w_.variableList->setSortingEnabled(false);  // the model keeps the list sorted
-  w_.variableList->installEventFilter(this);
-  LimitTyping(w_.variableName, 20);
-  LimitTyping(w_.variableValue, 100);
+  QWidget* page = window_.pageTabs->widget(3);
+  window_.variableList->setSortingEnabled(false);  // the model keeps the list sorted
+  window_.variableList->installEventFilter(this);
+  LimitTyping(window_.variableName, 20);
+  LimitTyping(window_.variableValue, 100);
   Caption(page, "Label14", "(max 20 chars)", {9480, 420, 1800, 315});
   addVariableButton = Button(page, "Command13", "Add New Variable", {5760, 1620, 2400, 375});
   removeVariableButton = Button(page, "Command14", "Remove", {5760, 2100, 2400, 375});
@@ -159,7 +159,7 @@ void ToolPagesView::ReLoadVars() {
 }
 
 void ToolPagesView::ShowVariables() {
-  QListWidget* list = w_.variableList;
+  QListWidget* list = window_.variableList;
   QStringList lines;
   lines.reserve(static_cast<int>(pages_.Variables.size()));
   for (const Text& line : pages_.Variables) lines << ToQt(line);
@@ -171,78 +171,81 @@ void ToolPagesView::ShowVariables() {
 }
 
 void ToolPagesView::AddVariable() {
-  Text name = FromQt(w_.variableName->text()), value = FromQt(w_.variableValue->text());
+  Text name = FromQt(window_.variableName->text()), value = FromQt(window_.variableValue->text());
   const size_t before = pages_.Variables.size();
   pages_.AddNewVariable(name, value);
-  PutText(w_.variableName, ToQt(name));
-  PutText(w_.variableValue, ToQt(value));
+  PutText(window_.variableName, ToQt(name));
+  PutText(window_.variableValue, ToQt(value));
   if (pages_.Variables.size() != before) ShowVariables();
-  if (name.empty() && value.empty()) w_.variableName->setFocus();
+  if (name.empty() && value.empty()) window_.variableName->setFocus();
 }
 
 void ToolPagesView::AddNewVariable(std::string_view name, std::string_view value) {
-  PutText(w_.variableName, ToQt(name));
-  PutText(w_.variableValue, ToQt(value));
+  PutText(window_.variableName, ToQt(name));
+  PutText(window_.variableValue, ToQt(value));
   AddVariable();
 }
 
 void ToolPagesView::RemoveVariable() {
-  pages_.VariableIndex = w_.variableList->currentRow();
+  pages_.VariableIndex = window_.variableList->currentRow();
   const int before = static_cast<int>(pages_.Variables.size());
   pages_.RemoveSelectedVariable();
   if (static_cast<int>(pages_.Variables.size()) == before &&
-      pages_.VariableIndex == w_.variableList->currentRow())
+      pages_.VariableIndex == window_.variableList->currentRow())
     return;
   ShowVariables();
-  QSignalBlocker quiet(w_.variableList);
-  w_.variableList->setCurrentRow(pages_.VariableIndex);
+  QSignalBlocker quiet(window_.variableList);
+  window_.variableList->setCurrentRow(pages_.VariableIndex);
 }
 
 // ---------------------------------------------------------------- Qlobs
 
 void ToolPagesView::BuildQlobs() {
-  QWidget* page = w_.pageTabs->widget(4);
+  QWidget* page = window_.pageTabs->widget(4);
   qlobHint = Caption(page, "Label16", "Double Click on Qlobs to EDIT Assignments.", {120, 6720, 6000, 255});
-  w_.qlobName->setText(ToQt(pages_.QlobName));
+  window_.qlobName->setText(ToQt(pages_.QlobName));
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setFamily(QStringLiteral("Courier"));
   fixed.setStyleHint(QFont::TypeWriter);
-  w_.qlobCode->setFont(fixed);
-  w_.qlobCode->setLineWrapMode(QPlainTextEdit::NoWrap);
-  w_.qlobCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  w_.qlobCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  w_.qlobFunctions->setEditable(true);
-  w_.qlobFunctions->setInsertPolicy(QComboBox::NoInsert);
-  w_.saveEditsButton->show();
-  w_.saveEditsButton->setEnabled(false);
+  window_.qlobCode->setFont(fixed);
+  window_.qlobCode->setLineWrapMode(QPlainTextEdit::NoWrap);
+  window_.qlobCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  window_.qlobCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  window_.qlobFunctions->setEditable(true);
+  window_.qlobFunctions->setInsertPolicy(QComboBox::NoInsert);
+  window_.saveEditsButton->show();
+  window_.saveEditsButton->setEnabled(false);
 
-  connect(w_.qlobList, &QListWidget::itemClicked, this, [this] { Guarded([&] { QlobClicked(); }); });
-  connect(w_.qlobList, &QListWidget::itemDoubleClicked, this,
+  connect(window_.qlobList, &QListWidget::itemClicked, this, [this] { Guarded([&] { QlobClicked(); }); });
+  connect(window_.qlobList, &QListWidget::itemDoubleClicked, this,
           [this] { Guarded([&] { QlobDoubleClicked(); }); });
-  connect(w_.qlobCode, &QPlainTextEdit::textChanged, this, [this] { w_.saveEditsButton->setEnabled(true); });
-  connect(w_.qlobFunctions, qOverload<int>(&QComboBox::activated), this,
-          [this](int index) { Guarded([&] { InsertFunctionTemplate(w_.qlobFunctions->itemText(index)); }); });
+  connect(window_.qlobCode, &QPlainTextEdit::textChanged, this,
+          [this] { window_.saveEditsButton->setEnabled(true); });
+  connect(window_.qlobFunctions, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+    Guarded([&] { InsertFunctionTemplate(window_.qlobFunctions->itemText(index)); });
+  });
   // A typed text that is no entry of the list is inserted as typed.
-  connect(w_.qlobFunctions->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+  connect(window_.qlobFunctions->lineEdit(), &QLineEdit::returnPressed, this, [this] {
     Guarded([&] {
-      const QString typed = w_.qlobFunctions->currentText();
-      if (w_.qlobFunctions->findText(typed, Qt::MatchExactly) < 0) InsertFunctionTemplate(typed);
+      const QString typed = window_.qlobFunctions->currentText();
+      if (window_.qlobFunctions->findText(typed, Qt::MatchExactly) < 0) InsertFunctionTemplate(typed);
     });
   });
-  connect(w_.newQlobButton, &QPushButton::clicked, this, [this] {
+  connect(window_.newQlobButton, &QPushButton::clicked, this, [this] {
     Guarded([&] {
       pages_.NewQlob();
       ShowQlobList();
     });
   });
-  connect(w_.removeQlobButton, &QPushButton::clicked, this, [this] {
+  connect(window_.removeQlobButton, &QPushButton::clicked, this, [this] {
     Guarded([&] {
-      pages_.QlobIndex = w_.qlobList->currentRow();
+      pages_.QlobIndex = window_.qlobList->currentRow();
       pages_.RemoveQlob();
       ShowQlobList();
     });
   });
-  connect(w_.saveEditsButton, &QPushButton::clicked, this, [this] { Guarded([&] { SaveManualEdits(); }); });
+  connect(window_.saveEditsButton, &QPushButton::clicked, this,
+          [this] { Guarded([&] { SaveManualEdits(); }); });
 }
 
 void ToolPagesView::LoadQlobs() {
@@ -250,30 +253,30 @@ void ToolPagesView::LoadQlobs() {
   ShowQlobList();
   // The catalogue fills the combo when the window loads; it then reads as
   // its caption.
-  w_.qlobFunctions->setCurrentIndex(-1);
-  w_.qlobFunctions->setEditText(QStringLiteral("FUNCTIONS"));
+  window_.qlobFunctions->setCurrentIndex(-1);
+  window_.qlobFunctions->setEditText(QStringLiteral("FUNCTIONS"));
 }
 
 void ToolPagesView::ShowQlobList() {
-  QSignalBlocker quiet(w_.qlobList);
+  QSignalBlocker quiet(window_.qlobList);
   const int row = pages_.QlobIndex;
-  w_.qlobList->clear();
-  for (const Text& entry : pages_.Qlobs) w_.qlobList->addItem(ToQt(entry));
-  if (row >= 0 && row < w_.qlobList->count()) w_.qlobList->setCurrentRow(row);
+  window_.qlobList->clear();
+  for (const Text& entry : pages_.Qlobs) window_.qlobList->addItem(ToQt(entry));
+  if (row >= 0 && row < window_.qlobList->count()) window_.qlobList->setCurrentRow(row);
 }
 
 void ToolPagesView::QlobClicked() {
-  pages_.QlobClick(w_.qlobList->currentRow());
-  w_.qlobName->setText(ToQt(pages_.QlobName));
-  w_.qlobCode->setPlainText(ToBox(pages_.CodeBox));
-  w_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
+  pages_.QlobClick(window_.qlobList->currentRow());
+  window_.qlobName->setText(ToQt(pages_.QlobName));
+  window_.qlobCode->setPlainText(ToBox(pages_.CodeBox));
+  window_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
 }
 
 void ToolPagesView::QlobDoubleClicked() {
-  if (!pages_.QlobDoubleClick(w_.qlobList->currentRow())) return;
-  w_.qlobName->setText(ToQt(pages_.QlobName));
-  w_.qlobCode->setPlainText(ToBox(pages_.CodeBox));
-  w_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
+  if (!pages_.QlobDoubleClick(window_.qlobList->currentRow())) return;
+  window_.qlobName->setText(ToQt(pages_.QlobName));
+  window_.qlobCode->setPlainText(ToBox(pages_.CodeBox));
+  window_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
   ShowQlobList();
 }
 
@@ -284,14 +287,14 @@ void ToolPagesView::InsertFunctionTemplate(const QString& function) {
   // The clipboard keeps the template; the box takes it even when the
   // clipboard cannot be set.
   SetClipboardText(text);
-  w_.qlobCode->setFocus();
-  w_.qlobCode->textCursor().insertText(text);
+  window_.qlobCode->setFocus();
+  window_.qlobCode->textCursor().insertText(text);
 }
 
 void ToolPagesView::SaveManualEdits() {
-  pages_.QlobName = FromQt(w_.qlobName->text());
-  pages_.SaveManualEdits(FromBox(w_.qlobCode->toPlainText()));
-  w_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
+  pages_.QlobName = FromQt(window_.qlobName->text());
+  pages_.SaveManualEdits(FromBox(window_.qlobCode->toPlainText()));
+  window_.saveEditsButton->setEnabled(pages_.SaveEditsEnabled);
   if (!pages_.SaveEditsEnabled) ShowQlobList();
 }
 
@@ -300,27 +303,28 @@ void ToolPagesView::SaveManualEdits() {
 void ToolPagesView::DoEvents() { zel::DoEvents(); }
 
 void ToolPagesView::Message(std::string_view title, std::string_view text, Icon icon) {
-  w_.Boxes().Show(ToQt(text), ToQt(title), icon == Icon::Critical ? MsgIcon::Critical : MsgIcon::Information,
-                  MsgButtons::Ok, &w_);
+  window_.Boxes().Show(ToQt(text), ToQt(title),
+                       icon == Icon::Critical ? MsgIcon::Critical : MsgIcon::Information, MsgButtons::Ok,
+                       &window_);
 }
 
 bool ToolPagesView::AskYesNo(std::string_view title, std::string_view text, Icon icon) {
-  return w_.Boxes().AskYesNo(ToQt(text), ToQt(title),
-                             icon == Icon::Critical ? MsgIcon::Critical : MsgIcon::Information, &w_);
+  return window_.Boxes().AskYesNo(
+      ToQt(text), ToQt(title), icon == Icon::Critical ? MsgIcon::Critical : MsgIcon::Information, &window_);
 }
 
 std::optional<Text> ToolPagesView::Input(std::string_view prompt) {
-  std::optional<QString> answer = w_.Boxes().Input(ToQt(prompt), QString(), QString(), &w_);
+  std::optional<QString> answer = window_.Boxes().Input(ToQt(prompt), QString(), QString(), &window_);
   if (!answer) return std::nullopt;
   return FromQt(*answer);
 }
 
-void ToolPagesView::EditAction(ActionEditorCall& call) { w_.EditAction(call); }
+void ToolPagesView::EditAction(ActionEditorCall& call) { window_.EditAction(call); }
 
 bool ToolPagesView::eventFilter(QObject* watched, QEvent* event) {
   // The type first: the window's own members are read only for a key, never
   // for the events its children get while the window is being destroyed.
-  if (event->type() == QEvent::KeyPress && watched == w_.variableList &&
+  if (event->type() == QEvent::KeyPress && watched == window_.variableList &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
     Guarded([&] { RemoveVariable(); });
     return true;

@@ -63,7 +63,7 @@ class ToolPagesView : public QObject, public ToolPagesHost {
   void InsertFunctionTemplate(const QString& function);
   void SaveManualEdits();
 
-  ToolDesignerWindow& w_;
+  ToolDesignerWindow& window_;
   ToolPages pages_;
 };
 

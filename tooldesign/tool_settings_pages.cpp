@@ -60,27 +60,27 @@ QWidget* Page(ToolDesignerWindow& w, int index) { return w.pageTabs->widget(inde
 }  // namespace
 
 ToolSettingsPages::ToolSettingsPages(ToolDesignerWindow& window)
-    : w_(window), pages_(window.Session().Project, *this) {
+    : window_(window), pages_(window.Session().Project, *this) {
   BuildButtons();
   Connect();
 }
 
 void ToolSettingsPages::BuildButtons() {
-  QWidget* style = Page(w_, 0);
+  QWidget* style = Page(window_, 0);
   updateTemplateButton = Button(style, "Command1", "Update", {3360, 360, 1200, 375});
   updateStretchButton = Button(style, "Command5", "Update", {3360, 2640, 1200, 375});
   narrowBorderButton = Button(style, "Command2", "< Width", {5040, 3960, 1200, 375});
   widenBorderButton = Button(style, "Command3", "Width >", {6360, 3960, 1200, 375});
   borderColourButton = Button(style, "Command4", "Set Border Color", {7680, 3960, 1800, 375});
 
-  QWidget* menu = Page(w_, 2);
+  QWidget* menu = Page(window_, 2);
   auto* side = menu->findChild<QFrame*>(QStringLiteral("Frame1"));
   auto* top = menu->findChild<QFrame*>(QStringLiteral("Frame2"));
   sideMenuFontButton = Button(side, "Command11", "Set Font...", {120, 1140, 1500, 375});
   sideMenuBack = MakeTwips<QLabel>(side, "Label8", {120, 1620, 3900, 1080});
-  w_.sideMenuExample->setParent(sideMenuBack);
-  SetTwips(w_.sideMenuExample, {120, 120, 3660, 495});
-  w_.sideMenuExample->setText(QStringLiteral("Example"));
+  window_.sideMenuExample->setParent(sideMenuBack);
+  SetTwips(window_.sideMenuExample, {120, 120, 3660, 495});
+  window_.sideMenuExample->setText(QStringLiteral("Example"));
   saveTopMenuButton = Button(top, "Command9", "Save", {3240, 1020, 1080, 375});
   topForeButton = Button(top, "Command23", "Forecolor", {120, 3720, 2040, 375});
   topBackButton = Button(top, "Command24", "Backcolor", {2280, 3720, 2040, 375});
@@ -89,40 +89,40 @@ void ToolSettingsPages::BuildButtons() {
   menuPreview = MakeTwips<QFrame>(menu, "Picture5", {9240, 360, 3840, 2880});
   menuPreview->setFrameStyle(QFrame::Box);
   Paint(menuPreview, QPalette::Window, 0x804000);
-  w_.topMenuPreview->setParent(menuPreview);
-  SetTwips(w_.topMenuPreview, {0, 0, 3840, 300});
-  w_.toolsPreview->setParent(menuPreview);
-  SetTwips(w_.toolsPreview, {0, 300, 960, 2280});
-  w_.startPreview->setParent(menuPreview);
-  SetTwips(w_.startPreview, {0, 2580, 960, 300});
-  for (QLabel* i : {w_.startPreview, w_.toolsPreview, w_.topMenuPreview})
+  window_.topMenuPreview->setParent(menuPreview);
+  SetTwips(window_.topMenuPreview, {0, 0, 3840, 300});
+  window_.toolsPreview->setParent(menuPreview);
+  SetTwips(window_.toolsPreview, {0, 300, 960, 2280});
+  window_.startPreview->setParent(menuPreview);
+  SetTwips(window_.startPreview, {0, 2580, 960, 300});
+  for (QLabel* i : {window_.startPreview, window_.toolsPreview, window_.topMenuPreview})
     Paint(i, QPalette::Window, 0xC0C0C0);
 
-  QWidget* quick = Page(w_, 5);
+  QWidget* quick = Page(window_, 5);
   quickBackButton = Button(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
   quickBorderButton = Button(quick, "Command27", "Change Border Color", {3360, 1080, 3000, 375});
   quickSelButton = Button(quick, "Command29", "Change Sel Back Color", {3360, 1560, 3000, 375});
   quickFontButton = Button(quick, "Command28", "Change Font... (only forecolor can be changed)",
                            {3360, 2040, 4800, 375});
 
-  QWidget* options = Page(w_, 6);
+  QWidget* options = Page(window_, 6);
   startupButton = Button(options, "Command19", "Assign Startup Commands and Properties",
                          {120, 1800, 4200, 375});
   lockedImageButton = Button(options, "Command18", "Set Tool Locked Image", {120, 2640, 2400, 375});
 
-  saveHelpButton = Button(Page(w_, 7), "Command30", "Save", {120, 8160, 1200, 375});
+  saveHelpButton = Button(Page(window_, 7), "Command30", "Save", {120, 8160, 1200, 375});
 
-  QWidget* creator = Page(w_, 1);
+  QWidget* creator = Page(window_, 1);
   setIconButton = Button(creator, "Command15", "Set Icon", {3000, 3060, 1460, 255});
   removeIconButton = Button(creator, "Command17", "Remove Icon", {3000, 3330, 1460, 255});
   stylesButton = Button(creator, "Command10", "Styles", {2460, 4380, 2000, 375});
   stylesButton->setToolTip(QString());
 
-  for (QLabel* h : {w_.templateCaption, w_.templateDivider, w_.templateClose}) {
+  for (QLabel* h : {window_.templateCaption, window_.templateDivider, window_.templateClose}) {
     h->installEventFilter(this);
     h->setCursor(Qt::SizeAllCursor);
   }
-  w_.backColourBox->installEventFilter(this);
+  window_.backColourBox->installEventFilter(this);
 }
 
 void ToolSettingsPages::Connect() {
@@ -151,75 +151,75 @@ void ToolSettingsPages::Connect() {
   on(removeIconButton, [this] { RemoveIcon(); });
   on(stylesButton, [this] { OpenStyles(); });
 
-  for (QCheckBox* c : {w_.actualPositionCheck, w_.borderCheck})
+  for (QCheckBox* c : {window_.actualPositionCheck, window_.borderCheck})
     connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { ApplyStyleChecks(); }); });
-  for (QCheckBox* c : {w_.startMenuCheck, w_.sideMenuCheck, w_.topMenuCheck})
+  for (QCheckBox* c : {window_.startMenuCheck, window_.sideMenuCheck, window_.topMenuCheck})
     connect(c, &QCheckBox::clicked, this, [this] { Guarded([&] { ApplyMenuChecks(); }); });
-  connect(w_.clockCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetClock(on); });
-  connect(w_.quickListCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetQuickList(on); });
-  connect(w_.helpCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetHelpOn(on); });
-  connect(w_.sideMenuCaption, &QLineEdit::textChanged, this,
+  connect(window_.clockCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetClock(on); });
+  connect(window_.quickListCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetQuickList(on); });
+  connect(window_.helpCheck, &QCheckBox::clicked, this, [this](bool on) { pages_.SetHelpOn(on); });
+  connect(window_.sideMenuCaption, &QLineEdit::textChanged, this,
           [this](const QString& text) { Guarded([&] { pages_.SetCaption(FromQt(text)); }); });
-  connect(w_.hiddenTools, &QPlainTextEdit::textChanged, this, [this] {
-    Guarded([&] { pages_.SetHiddenTools(FromQt(w_.hiddenTools->toPlainText()), w_.FormLoading); });
+  connect(window_.hiddenTools, &QPlainTextEdit::textChanged, this, [this] {
+    Guarded([&] { pages_.SetHiddenTools(FromQt(window_.hiddenTools->toPlainText()), window_.FormLoading); });
   });
-  connect(w_.helpText, &QPlainTextEdit::textChanged, this, [this] {
-    Guarded([&] { pages_.SaveNewHelp(FromQt(w_.helpText->toPlainText()), w_.FormLoading); });
+  connect(window_.helpText, &QPlainTextEdit::textChanged, this, [this] {
+    Guarded([&] { pages_.SaveNewHelp(FromQt(window_.helpText->toPlainText()), window_.FormLoading); });
   });
 }
 
 void ToolSettingsPages::Loaded() {
-  pages_.LoadFrame(static_cast<float>(PixelsToTwipsX(w_.templatePicture->width())),
-                   static_cast<float>(PixelsToTwipsY(w_.templatePicture->height())));
-  pages_.Frame.HandlesVisible = w_.actualPositionCheck->isChecked();
-  FitTwipsToPixels(w_.templatePicture, w_.templatePicture->size());
+  pages_.LoadFrame(static_cast<float>(PixelsToTwipsX(window_.templatePicture->width())),
+                   static_cast<float>(PixelsToTwipsY(window_.templatePicture->height())));
+  pages_.Frame.HandlesVisible = window_.actualPositionCheck->isChecked();
+  FitTwipsToPixels(window_.templatePicture, window_.templatePicture->size());
   ShowFrame();
   ShowColours();
   ShowSideMenuExample();
-  Paint(sideMenuBack, QPalette::Window, w_.Session().Project.ToolsBackColor);
+  Paint(sideMenuBack, QPalette::Window, window_.Session().Project.ToolsBackColor);
 }
 
 // ---------------------------------------------------------------- Tool Style
 
 void ToolSettingsPages::ShowFrame() {
   const FramePreview& f = pages_.Frame;
-  MoveTwips(w_.templateCaption, f.CapLeft, f.CapTop);
-  MoveTwips(w_.templateDivider, f.DivLeft, 0);
-  MoveTwips(w_.templateClose, f.XLeft, f.XTop);
-  w_.templateCaption->setVisible(f.HandlesVisible);
-  w_.templateClose->setVisible(f.HandlesVisible);
+  MoveTwips(window_.templateCaption, f.CapLeft, f.CapTop);
+  MoveTwips(window_.templateDivider, f.DivLeft, 0);
+  MoveTwips(window_.templateClose, f.XLeft, f.XTop);
+  window_.templateCaption->setVisible(f.HandlesVisible);
+  window_.templateClose->setVisible(f.HandlesVisible);
   const int border = std::clamp<int>(f.BorderWidth, 1, 50);  // pixels the preview can show
-  Outline(w_.templateBorder, border, f.BorderColor);
-  SetTwips(w_.templateBorder, {0, 0, f.BorderW, f.BorderH});
-  w_.templateBorder->setVisible(f.BorderVisible);
-  w_.templateBorder->raise();
-  for (QLabel* h : {w_.templateCaption, w_.templateDivider, w_.templateClose}) h->raise();
+  Outline(window_.templateBorder, border, f.BorderColor);
+  SetTwips(window_.templateBorder, {0, 0, f.BorderW, f.BorderH});
+  window_.templateBorder->setVisible(f.BorderVisible);
+  window_.templateBorder->raise();
+  for (QLabel* h : {window_.templateCaption, window_.templateDivider, window_.templateClose}) h->raise();
 }
 
 void ToolSettingsPages::ApplyStyleChecks() {
-  pages_.ApplyStyleChecks(w_.actualPositionCheck->isChecked(), w_.borderCheck->isChecked());
+  pages_.ApplyStyleChecks(window_.actualPositionCheck->isChecked(), window_.borderCheck->isChecked());
   ShowFrame();
 }
 
 void ToolSettingsPages::UpdatePicture(PicturePick which) {
   if (!pages_.PickPictureFile(which)) return;
-  const ProjectModel& p = w_.Session().Project;
+  const ProjectModel& p = window_.Session().Project;
   switch (which) {
     case PicturePick::Template: {
       QPixmap pic = ResourcePicture("toolstyle", p.ToolsImageBg);
-      w_.templatePicture->setPixmap(pic);
+      window_.templatePicture->setPixmap(pic);
       if (!pic.isNull()) {
-        w_.templatePicture->resize(pic.size());
-        FitTwipsToPixels(w_.templatePicture, pic.size());
+        window_.templatePicture->resize(pic.size());
+        FitTwipsToPixels(window_.templatePicture, pic.size());
       }
       ShowFrame();
       break;
     }
     case PicturePick::Stretcher:
-      w_.stretchPicture->setPixmap(ResourcePicture("toolstyle", p.ToolsImageStretcher));
+      window_.stretchPicture->setPixmap(ResourcePicture("toolstyle", p.ToolsImageStretcher));
       break;
-    case PicturePick::Icon: w_.toolIcon->setPixmap(ResourcePicture("uimages", p.ToolsIconFile)); break;
-    case PicturePick::Lock: w_.lockedIcon->setPixmap(ResourcePicture("uimages", p.ToolsLockFile)); break;
+    case PicturePick::Icon: window_.toolIcon->setPixmap(ResourcePicture("uimages", p.ToolsIconFile)); break;
+    case PicturePick::Lock: window_.lockedIcon->setPixmap(ResourcePicture("uimages", p.ToolsLockFile)); break;
   }
 }
 
@@ -237,19 +237,19 @@ void ToolSettingsPages::BackColourClick() {
   pages_.BackColourClick();
   // Swatch, the side-menu example's background and the canvas repaint even
   // after Cancel; Label7 itself keeps its colour until the next opening.
-  const int32_t colour = w_.Session().Project.ToolsBackColor;
-  Paint(w_.backColourBox, QPalette::Window, colour);
+  const int32_t colour = window_.Session().Project.ToolsBackColor;
+  Paint(window_.backColourBox, QPalette::Window, colour);
   Paint(sideMenuBack, QPalette::Window, colour);
-  Paint(w_.canvasView, QPalette::Window, colour);
+  Paint(window_.canvasView, QPalette::Window, colour);
 }
 
 void ToolSettingsPages::HandleDropped(QLabel* handle) {
   FramePreview& f = pages_.Frame;
   const TwipRect r = Twips(handle);
-  if (handle == w_.templateCaption) {
+  if (handle == window_.templateCaption) {
     f.CapLeft = static_cast<float>(r.Left);
     f.CapTop = static_cast<float>(r.Top);
-  } else if (handle == w_.templateDivider) {
+  } else if (handle == window_.templateDivider) {
     f.DivLeft = static_cast<float>(r.Left);
   } else {
     f.XLeft = static_cast<float>(r.Left);
@@ -260,12 +260,13 @@ void ToolSettingsPages::HandleDropped(QLabel* handle) {
 }
 
 bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == w_.backColourBox) {
+  if (watched == window_.backColourBox) {
     if (event->type() == QEvent::MouseButtonRelease) Guarded([&] { BackColourClick(); });
     return false;
   }
   auto* handle = qobject_cast<QLabel*>(watched);
-  if (!handle || (handle != w_.templateCaption && handle != w_.templateDivider && handle != w_.templateClose))
+  if (!handle || (handle != window_.templateCaption && handle != window_.templateDivider &&
+                  handle != window_.templateClose))
     return false;
   auto* mouse = dynamic_cast<QMouseEvent*>(event);
   if (!mouse) return false;
@@ -278,7 +279,7 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       if (dragging_ != handle) return false;
       QPoint at = handle->mapToParent(mouse->position().toPoint()) - grab_;
-      double top = handle == w_.templateDivider ? 0 : PixelsToTwipsY(at.y());
+      double top = handle == window_.templateDivider ? 0 : PixelsToTwipsY(at.y());
       MoveTwips(handle, PixelsToTwipsX(at.x()), top);
       return true;
     }
@@ -293,32 +294,32 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- Menu Config, Quicklist
 
-void ToolSettingsPages::ApplyMenuChecks() { w_.ApplyMenuChecks(); }
+void ToolSettingsPages::ApplyMenuChecks() { window_.ApplyMenuChecks(); }
 
 void ToolSettingsPages::ShowColours() {
-  const ProjectModel& p = w_.Session().Project;
-  Paint(w_.topItemText, QPalette::WindowText, p.TopMenuForeColor);
-  Paint(w_.topItem, QPalette::Window, p.TopMenuBackColor);
-  Paint(w_.topItemSelText, QPalette::WindowText, p.TopMenuForeColorSel);
-  Paint(w_.topItemSel, QPalette::Window, p.TopMenuBackColorSel);
-  Paint(w_.quickList, QPalette::Window, p.QuickListBackColor);
-  Outline(w_.quickListBorder, 1, p.QuickListBorderColor);
-  Paint(w_.quickListSelection, QPalette::Window, p.QuickListSelColor);
-  Paint(w_.quickListCaption, QPalette::WindowText, pages_.Qlcap.ForeColor);
+  const ProjectModel& p = window_.Session().Project;
+  Paint(window_.topItemText, QPalette::WindowText, p.TopMenuForeColor);
+  Paint(window_.topItem, QPalette::Window, p.TopMenuBackColor);
+  Paint(window_.topItemSelText, QPalette::WindowText, p.TopMenuForeColorSel);
+  Paint(window_.topItemSel, QPalette::Window, p.TopMenuBackColorSel);
+  Paint(window_.quickList, QPalette::Window, p.QuickListBackColor);
+  Outline(window_.quickListBorder, 1, p.QuickListBorderColor);
+  Paint(window_.quickListSelection, QPalette::Window, p.QuickListSelColor);
+  Paint(window_.quickListCaption, QPalette::WindowText, pages_.Qlcap.ForeColor);
 }
 
 void ToolSettingsPages::ShowSideMenuExample() {
   const FontLook& look = pages_.SideMenuExample;
-  QFont f = w_.sideMenuExample->font();
+  QFont f = window_.sideMenuExample->font();
   if (!Trim(look.FontName).empty()) f.setFamily(ToQt(look.FontName));
   if (look.FontSize > 0 && look.FontSize < 500) f.setPointSize(look.FontSize);
   f.setBold(look.Bold);
   f.setItalic(look.Italic);
   f.setUnderline(look.Underline);
-  w_.sideMenuExample->setFont(f);
-  Paint(w_.sideMenuExample, QPalette::WindowText, look.ForeColor);
-  Paint(w_.sideMenuExample, QPalette::Window, look.BackColor);
-  w_.sideMenuExample->setAlignment(AlignmentOf(look.Alignment));
+  window_.sideMenuExample->setFont(f);
+  Paint(window_.sideMenuExample, QPalette::WindowText, look.ForeColor);
+  Paint(window_.sideMenuExample, QPalette::Window, look.BackColor);
+  window_.sideMenuExample->setAlignment(AlignmentOf(look.Alignment));
 }
 
 void ToolSettingsPages::ColourClick(ColourButton which) {
@@ -333,7 +334,7 @@ void ToolSettingsPages::QuickListFont() {
   if (pages_.QuickListFont()) ShowColours();
 }
 
-void ToolSettingsPages::SaveTopMenu() { pages_.SaveTopMenu(FromQt(w_.topMenuText->toPlainText())); }
+void ToolSettingsPages::SaveTopMenu() { pages_.SaveTopMenu(FromQt(window_.topMenuText->toPlainText())); }
 
 // ---------------------------------------------------------------- Options, icon, styles
 
@@ -341,25 +342,25 @@ void ToolSettingsPages::AssignStartup() { pages_.AssignStartup(); }
 
 void ToolSettingsPages::RemoveIcon() {
   pages_.RemoveIcon();
-  w_.toolIcon->clear();
+  window_.toolIcon->clear();
 }
 
 void ToolSettingsPages::OpenStyles() {
-  DefaultStylesDialog dialog(w_.Session().Project, *this, &w_);
+  DefaultStylesDialog dialog(window_.Session().Project, *this, &window_);
   RunModal(dialog);
 }
 
 // ---------------------------------------------------------------- host
 
 std::optional<int32_t> ToolSettingsPages::PickColour(int32_t current) {
-  return w_.Setup().Colours(current, &w_);
+  return window_.Setup().Colours(current, &window_);
 }
 
-int16_t ToolSettingsPages::PickFont(FontChoice& choice) { return w_.PickFont(choice); }
+int16_t ToolSettingsPages::PickFont(FontChoice& choice) { return window_.PickFont(choice); }
 
 Text ToolSettingsPages::PickPictureFile() {
-  OpenFileChooser chooser = w_.Setup().OpenFile ? w_.Setup().OpenFile : QtOpenFileChooser();
-  std::optional<QString> path = chooser(PictureFileFilter(), &w_);
+  OpenFileChooser chooser = window_.Setup().OpenFile ? window_.Setup().OpenFile : QtOpenFileChooser();
+  std::optional<QString> path = chooser(PictureFileFilter(), &window_);
   if (!path) return {};
   return QFile::encodeName(*path).toStdString();
 }
@@ -374,9 +375,9 @@ std::optional<std::pair<int32_t, int32_t>> ToolSettingsPages::PictureSize(std::s
                                      static_cast<int32_t>(PixelsToTwipsY(size.height())));
 }
 
-void ToolSettingsPages::Inform(std::string_view title, std::string_view text) { w_.Inform(title, text); }
+void ToolSettingsPages::Inform(std::string_view title, std::string_view text) { window_.Inform(title, text); }
 
-void ToolSettingsPages::EditAction(ActionEditorCall& call) { w_.EditAction(call); }
+void ToolSettingsPages::EditAction(ActionEditorCall& call) { window_.EditAction(call); }
 
 void ToolSettingsPages::DoEvents() { zel::DoEvents(); }
 

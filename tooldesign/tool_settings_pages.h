@@ -85,7 +85,7 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   void ShowSideMenuExample();
   void HandleDropped(QLabel* handle);
 
-  ToolDesignerWindow& w_;
+  ToolDesignerWindow& window_;
   ToolSettings pages_;
   QLabel* dragging_ = nullptr;
   QPoint grab_;
