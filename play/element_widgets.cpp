@@ -103,11 +103,11 @@ ElementViews::ElementViews(GameSession& session, QWidget* screen, PopupMenuHost&
                            std::vector<QWidget*>& widgets, std::function<void(std::function<void()>)> run)
     : session_(session), screen_(screen), popups_(popups), widgets_(widgets), run_(std::move(run)) {
   views_.resize(kElementRows + 1);
-  killsel = new QWidget(screen);
-  killsel->setObjectName(QStringLiteral("killsel"));
-  killsel->setFocusPolicy(Qt::StrongFocus);
-  killsel->setGeometry(-10, -10, 1, 1);
-  killsel->show();
+  focusSink = new QWidget(screen);
+  focusSink->setObjectName(QStringLiteral("killsel"));
+  focusSink->setFocusPolicy(Qt::StrongFocus);
+  focusSink->setGeometry(-10, -10, 1, 1);
+  focusSink->show();
   // The keys go to a qonsole exactly while it has the focus, however the
   // focus came there (a click, a pointer over it, Tab) or went away.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -353,7 +353,7 @@ void ElementViews::ConsolePrint(int qonsoleIndex) {
 
 void ElementViews::ButtonClick(int index) {
   run_([&] {
-    killsel->setFocus();
+    focusSink->setFocus();
     const Text script = ScriptOf(session_, index);
     RunActionScript(session_, script, static_cast<int16_t>(index), 0);
   });

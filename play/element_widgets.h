@@ -41,7 +41,7 @@ class ElementViews : public QObject {
 
   QWidget* Widget(int index) const;
   QWidget* Frame(int index) const;
-  QWidget* killsel = nullptr;  // takes the focus away from a clicked button
+  QWidget* focusSink = nullptr;  // takes the focus away from a clicked button
 
   // The form's own values of the element events.
   int LastFocusedText = 0;

@@ -65,9 +65,9 @@ PlayClock::PlayClock(QWidget* form) : QObject(form) {
   clock->setObjectName(QStringLiteral("clock"));
   clock->setAutoFillBackground(true);
   clock->hide();
-  ltime = new QLabel(clock);
-  ltime->setFont(GameFont(9.75, true));
-  ltime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  timeLabel = new QLabel(clock);
+  timeLabel->setFont(GameFont(9.75, true));
+  timeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   tmrTime = new QTimer(this);
   tmrTime->setInterval(5000);
   connect(tmrTime, &QTimer::timeout, this, [this] { Guarded([&] { SetTime(); }); });
@@ -76,9 +76,9 @@ PlayClock::PlayClock(QWidget* form) : QObject(form) {
 void PlayClock::Load(const ProjectModel& p, double formWidth, double formHeight) {
   constexpr double kWidth = 1335, kHeight = 375;
   SetTwips(clock, {formWidth - kWidth, formHeight - kHeight, kWidth, kHeight});
-  SetTwips(ltime, {0, 60, kWidth, kHeight - 60});
+  SetTwips(timeLabel, {0, 60, kWidth, kHeight - 60});
   SetBackColour(clock, p.TopMenuBackColor);
-  SetForeColour(ltime, p.TopMenuForeColor);
+  SetForeColour(timeLabel, p.TopMenuForeColor);
   tmrTime->start();
   SetTime();
   clock->show();
@@ -87,7 +87,7 @@ void PlayClock::Load(const ProjectModel& p, double formWidth, double formHeight)
 
 void PlayClock::SetTime() {
   const QTime now = QTime::currentTime();
-  ltime->setText(ToQt(ClockText(now.hour(), now.minute())));
+  timeLabel->setText(ToQt(ClockText(now.hour(), now.minute())));
 }
 
 }  // namespace zel

@@ -42,7 +42,7 @@ class PlayClock : public QObject {
   void Stop() { tmrTime->stop(); }
 
   QWidget* clock;
-  QLabel* ltime;
+  QLabel* timeLabel;
   QTimer* tmrTime;
 };
 

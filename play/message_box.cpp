@@ -34,10 +34,10 @@ PlayMessageBox::PlayMessageBox(QWidget* form) : QWidget(form) {
   MoveTwips(mex, 4920, 60);
   FitTwipsToPixels(mex, mex->size());
   mex->installEventFilter(this);
-  ARButton1 = new QPushButton(QStringLiteral("Close"), this);
-  SetTwips(ARButton1, {3960, 3600, 1215, 495});
-  ARButton1->setFocusPolicy(Qt::NoFocus);
-  connect(ARButton1, &QPushButton::clicked, this, [this] {
+  closeButton = new QPushButton(QStringLiteral("Close"), this);
+  SetTwips(closeButton, {3960, 3600, 1215, 495});
+  closeButton->setFocusPolicy(Qt::NoFocus);
+  connect(closeButton, &QPushButton::clicked, this, [this] {
     Guarded([&] {
       if (Closed) Closed();
     });

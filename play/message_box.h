@@ -27,7 +27,7 @@ class PlayMessageBox : public QWidget {
   std::function<void(int32_t left, int32_t top)> Moved;
 
   QLabel *mtitle, *mlabel, *mex;
-  QPushButton* ARButton1;
+  QPushButton* closeButton;
   BorderShape* mshape;
 
  protected:

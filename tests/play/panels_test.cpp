@@ -199,7 +199,7 @@ TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   EXPECT_TRUE(clock->isVisible());
   EXPECT_EQ(Twips(clock).Left + Twips(clock).Width, session_->Screen.ScreenWidth);
   EXPECT_EQ(Twips(clock).Top + Twips(clock).Height, session_->Screen.ScreenHeight);
-  EXPECT_TRUE(main.Clock->ltime->text().contains(QRegularExpression("^1?[0-9]:[0-5][0-9] [AP]M$")));
+  EXPECT_TRUE(main.Clock->timeLabel->text().contains(QRegularExpression("^1?[0-9]:[0-5][0-9] [AP]M$")));
   EXPECT_TRUE(main.Clock->tmrTime->isActive());
   Key(Qt::Key_F11);
   EXPECT_FALSE(clock->isVisible());
@@ -241,7 +241,7 @@ TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
   const QPoint at = box.pos();
   Drag(box.mlabel, {2, 2}, {12, 7}, Qt::MiddleButton);
   EXPECT_EQ(box.pos(), at + QPoint(10, 5));
-  Click(box.ARButton1);
+  Click(box.closeButton);
   EXPECT_FALSE(box.isVisible());
   ExecuteActionLine(*session_, "MESSAGE [Three] [third]");
   main.Sync();  // as the handler that ran the script does
