@@ -199,12 +199,9 @@ struct Command {
 
 bool Go() { return true; }
 
-const std::vector<Command>& Commands() {
-  auto tool = [](GameSession& s, const Line& l) { return ResolveToolIndex(s, l.A(1)); };
-  auto realTool = [](GameSession& s, const Line& l) {
-    return s.Screen.GetRealToolIndex(GetOperandValue(s, l.A(1)));
-  };
-  static const std::vector<Command> kCommands = {
+// The script, value and file commands.
+std::vector<Command> ScriptCommands() {
+  return {
       {"authorize", [](GameSession& s, const Line& l) { return CmdAuthorize(s, l.A(1), l.A(2), l.A(3)); }},
       {"exit_sequence",
        [](GameSession& s, const Line& l) {
@@ -277,6 +274,16 @@ const std::vector<Command>& Commands() {
        }},
       {"return_reverse",
        [](GameSession& s, const Line& l) { return CmdReturnReverse(s, l.text, l.target), Go(); }},
+  };
+}
+
+// The commands that act on elements, tools and windows.
+std::vector<Command> ScreenCommands() {
+  auto tool = [](GameSession& s, const Line& l) { return ResolveToolIndex(s, l.A(1)); };
+  auto realTool = [](GameSession& s, const Line& l) {
+    return s.Screen.GetRealToolIndex(GetOperandValue(s, l.A(1)));
+  };
+  return {
       {"flash_on",
        [tool](GameSession& s, const Line& l) {
          // An interval that is no number makes the line do nothing.
@@ -333,6 +340,15 @@ const std::vector<Command>& Commands() {
       {"move", [](GameSession& s,
                   const Line& l) { return CmdMove(s, l.A(1), l.A(2), l.A(3), l.A(4), l.A(5)), Go(); }},
   };
+}
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> kCommands = [] {
+    std::vector<Command> all = ScriptCommands();
+    std::vector<Command> screen = ScreenCommands();
+    all.insert(all.end(), screen.begin(), screen.end());
+    return all;
+  }();
   return kCommands;
 }
 
