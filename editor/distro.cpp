@@ -11,8 +11,8 @@
 #include "core/fonts.h"
 #include "core/model.h"
 #include "core/settings.h"
-#include "editor/run_simulation.h"
 #include "editor/session.h"
+#include "editor/world_generation.h"
 #include "platform/elf_file.h"
 #include "platform/system.h"
 
@@ -373,7 +373,7 @@ bool Builder::PrepareFolder() {
 
 // The package ships what the editor shows, not an older save.
 bool Builder::SaveProject() {
-  if (session_.Save("", 1) != SaveResult::Failed) return true;
+  if (session_.SaveProject() != SaveResult::Failed) return true;
   ui_.ShowProgress("STOPPED - could not save: settings.dat");
   ui_.ErrorBox(kPadNotSaved);
   return false;

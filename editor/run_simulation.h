@@ -13,7 +13,6 @@ namespace zel {
 
 class EditorSession;
 class GameRuntime;
-struct ProjectModel;
 
 // What the algorithm asks of its dialog.
 class RunSimulationView {
@@ -25,15 +24,8 @@ class RunSimulationView {
   virtual void YieldEvents() = 0;
 };
 
-inline constexpr char kNoProjectOpen[] = "Please create or load a project first.";
 inline constexpr char kSimulationNotSaved[] =
     "The project could not be saved, so the simulation was not started.";
-inline constexpr char kWordListsMissing[] =
-    "names.dat or words.dat is missing: no random servers were generated";
-// The player's world keeps this many servers per first octet; more would
-// only cost time and disk.
-inline constexpr int16_t kMaxServersPerOctet = 200;
-inline constexpr char kServersCapped[] = "RANDOM SERVER COUNT TOO HIGH - LIMITED TO 200 SERVERS PER OCTET";
 
 // Whether the game may start; otherwise the message for a box titled
 // "Error" (none: nothing to say).
@@ -42,12 +34,6 @@ struct SimulationVerdict {
   Text Message;
   bool Critical = false;
 };
-
-// The random-server world of a project generated under `base` (its Data/S):
-// the count per octet capped, nothing generated without the word lists, one
-// progress line and one pause for events per octet.
-void GenerateServerWorld(std::string_view base, const ProjectModel& project,
-                         const std::function<void(const Text&)>& say, const std::function<void()>& yield);
 
 // "Start Simulation" up to the game's start: disables the button,
 // generates the world into the application folder, saves the project.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/run_simulation.h"
+#include "editor/world_generation.h"
 #include "editor_fixture.h"
 
 namespace zel {
