@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/files.h"
+#include "editor/project_lists.h"
 #include "script/catalogue.h"
 
 namespace zel {
@@ -214,7 +215,7 @@ CommandPlan PlanCommand(std::string_view signature, const ProjectModel& project,
       b.Selected = 1;
     }
     if (k == "server-property") {
-      b.ServerItems = LoadServerProps(project);
+      b.ServerItems = ServerFieldNames(project);
       b.ServerList = true;
     }
     if (k == "image") b.OpenImagePicker = true;
@@ -491,17 +492,6 @@ ListItems LoadElementList(const ProjectModel& p, std::string_view tool) {
   ListItems out;
   for (int r = 1; r <= kElementRows; ++r)
     if (ProjectModel::ElementOwnedBy(p.ElementTable[r], tool)) out.push_back(ElementItem(p.ElementTable[r]));
-  return out;
-}
-
-ListItems LoadServerProps(const ProjectModel& p) {
-  ListItems out;
-  for (int i = 1; i <= p.RandomServerProperties.Size; ++i) {
-    Text t = Trim(p.RandomServerProperties[i]);
-    if (t.empty()) continue;
-    size_t sp = t.find(' ');
-    out.push_back(sp == Text::npos ? t : Trim(t.substr(0, sp)));
-  }
   return out;
 }
 

@@ -159,7 +159,6 @@ ListItems LoadConsoleList(const ProjectModel& p);
 ListItems LoadListList(const ProjectModel& p);
 ListItems LoadElementList(const ProjectModel& p, std::string_view tool);
 ListItems LoadAllElements(const ProjectModel& p);
-ListItems LoadServerProps(const ProjectModel& p);
 
 // The list item a picked element or variable names: the item whose name
 // (before any "(", without the list's "_" marker) equals the pick; -1 when

@@ -294,11 +294,6 @@ bool AppendTextFile(std::string_view path, std::string_view text) {
   return static_cast<bool>(out);
 }
 
-Text AppendToFile(std::string_view path, std::string_view text) {
-  AppendTextFile(path, text);
-  return {};
-}
-
 void KillFile(std::string_view path) {
   std::error_code ec;
   fs::path p = NativePath(path);

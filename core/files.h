@@ -57,7 +57,6 @@ bool WriteTextFile(std::string_view path, std::string_view text);
 enum class Flush { ToDisk, No };
 bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush flush = Flush::ToDisk);
 bool AppendTextFile(std::string_view path, std::string_view text);
-Text AppendToFile(std::string_view path, std::string_view text);
 void KillFile(std::string_view path);
 bool MakeFolder(std::string_view path);  // parents too; true when it exists after
 // A link at `to` is replaced by the copy, never written through.

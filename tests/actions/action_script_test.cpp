@@ -486,7 +486,7 @@ TEST_F(ActionModel, ListFillers) {
   EXPECT_EQ(LoadResultList(p).size(), 7u);
   EXPECT_EQ(LoadConsoleList(p), ListItems{"mailqonsole"});
   EXPECT_EQ(LoadListList(p), ListItems{"inboxlist ()"});
-  EXPECT_EQ(LoadServerProps(p), (ListItems{"OS", "owner"}));
+  EXPECT_EQ(ServerFieldNames(p), (ListItems{"OS", "owner"}));
   // A row with missing cells reads as no caption and no owner.
   p.ElementTable[9][0] = "stray";
   EXPECT_EQ(ElementCaption(p.ElementTable[9]), "");

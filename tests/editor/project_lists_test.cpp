@@ -42,13 +42,11 @@ TEST(ServerFieldDefinition, EveryKindWritesItsLiteral) {
       {{"   ", FieldKind::SpecificText, 0, "v", "1", "100", true}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ServerFieldDefinition(c.in), c.want) << c.in.Name;
-  ListItems names;
   ProjectModel p;
   p.RandomServerProperties[1] = "MY-FIELD 2 ()";
   p.RandomServerProperties[3] = " OS (Unix)* ";
   p.RandomServerProperties[4] = "PLAIN";
-  LoadServerProps(p, names);
-  EXPECT_EQ(names, (ListItems{"MY-FIELD", "OS", "PLAIN"}));
+  EXPECT_EQ(ServerFieldNames(p), (ListItems{"MY-FIELD", "OS", "PLAIN"}));
 }
 
 TEST(ServerFields, TableIsRewrittenInSortedListOrder) {
@@ -79,9 +77,7 @@ TEST(ServerFields, HandEditedDefinitionsBeyondTheCapAreListedAsTheyStand) {
   EXPECT_EQ(list.front(), "F1001");
   SaveServerFields(p, list);
   EXPECT_EQ(p.RandomServerProperties[250], "F1250");
-  ListItems names;
-  LoadServerProps(p, names);
-  EXPECT_EQ(names.size(), 250u);
+  EXPECT_EQ(ServerFieldNames(p).size(), 250u);
 }
 
 TEST(CustomServers, LineTakesAddressAndHostFirstAndColonsBecomeHyphens) {
