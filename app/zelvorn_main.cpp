@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
     set.Exchange = &session.Exchange;
     set.Boxes = &m.Boxes();
     set.Popups = &session.Popups;
-    set.Save = [&session] { session.Save("", 0); };
     set.Screen = &m.Screen();
     set.MainWindow = m.Area->viewport();
     return new zel::MainScreenSettings(set);

@@ -83,10 +83,6 @@ void DynamicPlacement::Inform(const char* text, const char* title) {
                        mockup_ ? mockup_->window() : nullptr);
 }
 
-void DynamicPlacement::Saved() {
-  if (setup_.Save) setup_.Save();
-}
-
 void DynamicPlacement::NewDynamic() {
   Text result = Trim(setup_.DynamicsDialog(mockup_ ? mockup_->window() : nullptr));
   if (result.empty()) return;
@@ -96,7 +92,6 @@ void DynamicPlacement::NewDynamic() {
     Inform(kDynamicTableFull, "New Dynamic");
     return;
   }
-  Saved();
   LoadDynamic(static_cast<int16_t>(*slot));
 }
 
@@ -140,7 +135,6 @@ void DynamicPlacement::Dropped(int16_t box) {
   PlacementBox design = DroppedInDesign(at.Left, at.Top, MockWidth(), MockHeight(), *setup_.Project);
   Text& record = setup_.Project->DynamicTable[slot];
   record = MovedDynamicRecord(record, design.Left, design.Top);
-  Saved();
 }
 
 void DynamicPlacement::BoxPressed(int16_t box, Qt::MouseButton button, QPoint global) {
@@ -172,12 +166,10 @@ void DynamicPlacement::QuantumLock(int16_t box) {
   }
   Inform(kPositionSaved, "Quantum Position");
   DoEvents();
-  Saved();
 }
 
 void DynamicPlacement::RemoveQuantumLock(std::string_view record) {
   RemoveQuantumLocks(*setup_.Project, record);
-  Saved();
 }
 
 void DynamicPlacement::DelDynamic(int16_t box) {
@@ -194,7 +186,6 @@ void DynamicPlacement::DelDynamic(int16_t box) {
   if (slot == 0) return;
   RemoveQuantumLocks(*setup_.Project, setup_.Project->DynamicTable[slot]);
   setup_.Project->DynamicTable[slot].clear();
-  Saved();
 }
 
 void DynamicPlacement::UnloadDynamics() {

@@ -28,7 +28,6 @@ struct DynamicPlacementSetup {
   DialogExchange* Exchange = nullptr;
   MessageBoxes* Boxes = nullptr;
   PopupMenuHost* Popups = nullptr;  // none: no popup
-  std::function<void()> Save;       // the settings writer with flag 0
   int32_t BoxColour = 0xFFFF00;
   bool BoxPicture = false;  // the small picture on each box
   // The two dialogs; none: the real ones. Each answers "" when cancelled.
@@ -69,7 +68,6 @@ class DynamicPlacement : public QObject {
 
  private:
   void Inform(const char* text, const char* title);
-  void Saved();
   double MockWidth() const;
   double MockHeight() const;
 

@@ -75,7 +75,6 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   p.Exchange = setup_.Exchange;
   p.Boxes = setup_.Boxes;
   p.Popups = setup_.Popups;
-  p.Save = setup_.Save;
   p.BoxColour = 0xFFFF00;
   p.BoxPicture = true;
   p.DynamicsDialog = setup_.DynamicsDialog;
@@ -138,7 +137,6 @@ void MainScreenSettings::SelectBackground() {
   DoEvents();
   ShowBackground(taken.Title);
   DoEvents();
-  if (setup_.Save) setup_.Save();
 }
 
 void MainScreenSettings::Ok() {

@@ -28,7 +28,6 @@ struct MainScreenSettingsSetup {
   DialogExchange* Exchange = nullptr;
   MessageBoxes* Boxes = nullptr;
   PopupMenuHost* Popups = nullptr;                               // none: no popup on the boxes
-  std::function<void()> Save;                                    // the settings writer with flag 0
   const ScreenMetrics* Screen = nullptr;                         // none: the primary screen
   QWidget* MainWindow = nullptr;                                 // centred over it when shown
   OpenFileChooser OpenFile;                                      // none: the open-file dialog

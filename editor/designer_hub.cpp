@@ -137,7 +137,7 @@ void DesignerHub::ProjectSettings() {
 
 void DesignerHub::Exit() {
   EditorMainWindow& main = main_;
-  Guarded([&] { main.Save("backup", 1); });
+  Guarded([&] { main.SaveProjectAndBackup(); });
   Guarded([] { DoEvents(); });
   main.UnloadHub();
   main.close();

@@ -114,7 +114,6 @@ void ImageBaseDialog::Add() {
     case ImageAdd::Added: break;
   }
   Guarded([this] { FillList(); });
-  session_.Save("", 0);
 }
 
 void ImageBaseDialog::RemoveSelected() {
@@ -130,7 +129,6 @@ void ImageBaseDialog::RemoveSelected() {
     session_.Project.ImageBaseList = ImageBaseFromList(items);
     FillList();
   });
-  session_.Save("", 0);
 }
 
 void ImageBaseDialog::Ok() {

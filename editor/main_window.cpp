@@ -217,8 +217,11 @@ EditorHelpWindow* EditorMainWindow::Help() const { return Standing(helpSub_) ? h
 
 void EditorMainWindow::ShowWindow(EditorWindowId id) { windows_.Show(id, *this); }
 
-SaveResult EditorMainWindow::Save(std::string_view mode, int16_t flag) {
-  SaveResult r = session_.Save(mode, flag);
+SaveResult EditorMainWindow::SaveProject() { return ShowSaved(session_.SaveProject()); }
+
+SaveResult EditorMainWindow::SaveProjectAndBackup() { return ShowSaved(session_.SaveProjectAndBackup()); }
+
+SaveResult EditorMainWindow::ShowSaved(SaveResult r) {
   if (r == SaveResult::Failed) {
     statusLabel->setText(QString::fromLatin1(kSaveFailed) + QStringLiteral(" (") +
                          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(")"));
@@ -242,11 +245,11 @@ void EditorMainWindow::ProjectOpened() {
 }
 
 void EditorMainWindow::SaveTick() {
-  if (!session_.Project.SettingsScrambled) Save("", 1);
+  if (!session_.Project.SettingsScrambled) SaveProject();
 }
 
 void EditorMainWindow::ExitCommand() {
-  Save("backup", 1);
+  SaveProjectAndBackup();
   close();
 }
 
@@ -261,7 +264,7 @@ void EditorMainWindow::closeEvent(QCloseEvent* event) {
   Guarded([&] {
     session_.EditorLoaded = false;
     session_.Sound().StopChannelA();
-    saved = Save("", 1);
+    saved = SaveProject();
   });
   bool stay = false;
   if (saved == SaveResult::Failed)
@@ -291,7 +294,7 @@ void EditorMainWindow::FinishWithoutClosing() {
     session_.EndGame();
     session_.EditorLoaded = false;
     session_.Sound().StopChannelA();
-    Save("", 1);
+    SaveProject();
   });
 }
 

@@ -77,8 +77,9 @@ class EditorMainWindow : public QMainWindow, public SettingsObserver {
   // True while a window stands in the work area (not closed).
   bool Standing(const QMdiSubWindow* sub) const;
 
-  // A save that writes when the flag is 1; a failure shows in the banner.
-  SaveResult Save(std::string_view mode, int16_t flag = 1);
+  // The session's saves; a failure shows in the banner until a save writes.
+  SaveResult SaveProject();
+  SaveResult SaveProjectAndBackup();
   // The banner after a project was created or loaded.
   void ProjectOpened();
   void SaveTick();
@@ -101,6 +102,8 @@ class EditorMainWindow : public QMainWindow, public SettingsObserver {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The banner after a save: the failure shown, or taken back once a save writes.
+  SaveResult ShowSaved(SaveResult result);
   void BuildMenus();
   void EnableEntries();
   EditorSession& session_;

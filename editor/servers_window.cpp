@@ -233,7 +233,6 @@ void ServersWindow::AddField() {
     fieldNameBox->setFocus();
   });
   Guarded([this] { SaveServerFields(); });
-  session_.Save("", 0);
 }
 
 void ServersWindow::RemoveField() {
@@ -243,7 +242,6 @@ void ServersWindow::RemoveField() {
     if (row >= 0) delete fieldList->takeItem(row);
   });
   Guarded([this] { SaveServerFields(); });
-  session_.Save("", 0);
 }
 
 void ServersWindow::ShowKindInput() {
@@ -320,7 +318,6 @@ void ServersWindow::AddCustomServer() {
     return;
   }
   Guarded([this] { ReloadCustomServers(); });
-  session_.Save("", 0);
 }
 
 void ServersWindow::EditCustomServer() {
@@ -340,7 +337,6 @@ void ServersWindow::EditCustomServer() {
   }
   if (!edited) return;
   Fill(customList, items);
-  session_.Save("", 0);
 }
 
 void ServersWindow::RemoveCustomServer() {
@@ -352,7 +348,6 @@ void ServersWindow::RemoveCustomServer() {
     else zel::SaveCustomServersFromList(session_.Project, items);
     Fill(customList, CustomServerList(session_.Project));
   });
-  session_.Save("", 0);
 }
 
 // ---- Random Fill Servers ----
@@ -363,11 +358,9 @@ void ServersWindow::CountClicked() {
   Text count = Trim(FromQt(item->text()));
   if (count.empty()) return;
   session_.Project.RandomServerCount = count;
-  session_.Save("", 0);
 }
 
 void ServersWindow::OkClose() {
-  session_.Save("", 0);
   QWidget* frame = parentWidget() ? parentWidget() : this;
   frame->close();
 }

@@ -100,12 +100,16 @@ void EditorSession::Release(GameRun* run) {
   run->deleteLater();
 }
 
-SaveResult EditorSession::Save(std::string_view mode, int16_t flag) {
-  if (flag != 1 || Project.SettingsScrambled || Project.SettingsLoadFailed ||
+SaveResult EditorSession::SaveProject() { return Write(""); }
+
+SaveResult EditorSession::SaveProjectAndBackup() { return Write("backup"); }
+
+SaveResult EditorSession::Write(std::string_view mode) {
+  if (Project.SettingsScrambled || Project.SettingsLoadFailed ||
       ProjectFolderName(Project.ProjectName).empty())
     return SaveResult::Skipped;
   CaptionAfterWrite observer(observer_);
-  if (!SaveProjectSettings(Project, mode, flag, &observer)) return SaveResult::Failed;
+  if (!SaveProjectSettings(Project, mode, 1, &observer)) return SaveResult::Failed;
   observer.Deliver();
   return SaveResult::Written;
 }

@@ -21,9 +21,11 @@ class GameRun;
 class GameRuntime;
 struct GameRuntimeSetup;
 
+inline constexpr char kNoProjectOpen[] = "Please create or load a project first.";
+
 // What a save that was asked for did.
 enum class SaveResult {
-  Skipped,  // nothing to write: flag not 1, no project, scrambled or unread
+  Skipped,  // nothing to write: no project, scrambled or unread
   Written,
   Failed,  // a file could not be written
 };
@@ -52,9 +54,12 @@ class EditorSession {
   void SetObserver(SettingsObserver* observer) { observer_ = observer; }
   SettingsObserver* Observer() const { return observer_; }
 
-  // SaveProjectSettings on the open project. The caption is passed on only
-  // when the save has written.
-  SaveResult Save(std::string_view mode, int16_t flag);
+  // Writes the open project's settings.dat; the caption is passed on only
+  // when the save has written. Designer edits write nothing themselves: the
+  // project reaches the file through these.
+  SaveResult SaveProject();
+  // The same, and a timestamped copy of the file in _autobackup.
+  SaveResult SaveProjectAndBackup();
 
   // True while a project is open (its name not empty after trimming).
   bool ProjectOpen() const { return !LowerTrim(Project.ProjectName).empty(); }
@@ -72,6 +77,7 @@ class EditorSession {
 
  private:
   void Release(GameRun* run);
+  SaveResult Write(std::string_view mode);
 
   std::unique_ptr<MediaCommandSink> ownSound_;
   MediaCommandSink* sound_ = nullptr;

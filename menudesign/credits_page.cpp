@@ -86,8 +86,9 @@ void MenuDesignerWindow::BuildCreditsPage(QWidget* page) {
       "For credits to be accessible from the game menu, you must enable the credits option on the "
       "first tab."));
   SetTwips(creditsNoteLabel, {120, 7800, 8280, 495});
+  // The page's edits are in the project already; the editor's own saves
+  // write them, so the button has nothing left to do.
   saveButton = button("Command6", "Save", {8520, 7800, 1455, 375});
-  connect(saveButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCall(); }); });
 }
 
 void MenuDesignerWindow::ApplyCreditsFont() {
@@ -140,7 +141,6 @@ void MenuDesignerWindow::ApplyCreditsAlignment() {
   else if (alignCenterOption->isChecked()) SetBoxAlignment(creditsEdit, 2);
   else if (alignRightOption->isChecked()) SetBoxAlignment(creditsEdit, 1);
   Project().CreditsAlignment = static_cast<int16_t>(creditsEdit->property("Alignment").toInt());
-  SaveCall();
 }
 
 void MenuDesignerWindow::CreditsTextChanged() {
@@ -168,7 +168,6 @@ void MenuDesignerWindow::SetCreditsFont() {
   s.CreditsBold = creditsEdit->font().bold();
   s.CreditsItalic = creditsEdit->font().italic();
   s.CreditsUnderline = creditsEdit->font().underline();
-  SaveCall();
 }
 
 void MenuDesignerWindow::SetCreditsBackground() {
@@ -180,7 +179,6 @@ void MenuDesignerWindow::SetCreditsBackground() {
   DoEvents();
   creditsBackgroundSwatch->setPixmap(pictures_.Get(ResourceFile("uimages", title)));
   DoEvents();
-  SaveCall();
 }
 
 }  // namespace zel

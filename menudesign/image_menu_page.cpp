@@ -148,7 +148,6 @@ void MenuDesignerWindow::SetImageMenu() {
   preview_ = ImageMenuPreviewSize(layout.RealMenuWidth, layout.RealMenuHeight,
                                   {MenuStore::kCanvasWidth, MenuStore::kCanvasHeight},
                                   screen_->ScreenTwips());
-  SaveCall();
 }
 
 void MenuDesignerWindow::HoverImageMenuItem(int16_t item) {
@@ -170,7 +169,6 @@ void MenuDesignerWindow::ApplyMenuKind() {
     s.ImageMenuOn = true;
     imageMenuPanel->show();
   }
-  SaveCall();
 }
 
 void MenuDesignerWindow::LoadAnImageMenu() {
@@ -215,7 +213,6 @@ void MenuDesignerWindow::ChangeImageMenuColour() {
     s.ImageMenuBackColor = *c;
     SetBackColour(imageMenuPanel, *c);
   }
-  SaveCall();
 }
 
 void MenuDesignerWindow::ImageMenuBoxMoved() {
@@ -223,7 +220,6 @@ void MenuDesignerWindow::ImageMenuBoxMoved() {
   TwipRect r = Twips(imageMenuBox);
   s.ImageMenuLeft = NumberText(RoundHalfEven(r.Left));
   s.ImageMenuTop = NumberText(RoundHalfEven(r.Top));
-  SaveCall();
 }
 
 }  // namespace zel

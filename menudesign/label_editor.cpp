@@ -186,7 +186,6 @@ void LabelEditorDialog::Save() {
   label->BackColor = record.BackColor = back_;
   label->ForeColor = record.ForeColor = fore_;
   designer_.ShowLabel(index_);
-  designer_.SaveCall();
   accept();
 }
 

@@ -247,8 +247,6 @@ void MenuDesignerWindow::Restack() {
   newDynamicButton->raise();
 }
 
-void MenuDesignerWindow::SaveCall() { session_.Save("", 0); }
-
 // ---------------------------------------------------------------- window
 
 void MenuDesignerWindow::closeEvent(QCloseEvent* event) {

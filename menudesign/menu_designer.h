@@ -197,9 +197,6 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void SetCreditsBackground();
   void CreditsTextChanged();
 
-  // The edits' save call: writes nothing (the editor writes the project).
-  void SaveCall();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -42,7 +42,6 @@ void MenuDesignerWindow::ChooseBackground(const QString& name) {
   Project().MenuBackground = Trim(FromQt(name));
   ShowBackground();
   DoEvents();
-  SaveCall();
 }
 
 Text MenuDesignerWindow::TakePicture(const QString& picked, bool report) {

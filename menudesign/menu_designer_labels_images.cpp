@@ -157,7 +157,6 @@ void MenuDesignerWindow::NewImage() {
   Restack();
   // The new picture can be chosen as the background at once.
   RefreshBackgrounds();
-  SaveCall();
 }
 
 void MenuDesignerWindow::RemoveImage(int16_t n) {
@@ -169,7 +168,6 @@ void MenuDesignerWindow::RemoveImage(int16_t n) {
   img->Tag.clear();
   img->Visible = false;
   if (QLabel* box = freeImages[n]) box->hide();
-  SaveCall();
 }
 
 void MenuDesignerWindow::LabelMoved(int16_t n) {
@@ -187,7 +185,6 @@ void MenuDesignerWindow::LabelMoved(int16_t n) {
   record.Top = ToInt32(h.Top);
   SetDesignPosition(record.DataField, p, h.Left, h.Top);
   label->DataField = record.DataField;
-  SaveCall();
 }
 
 void MenuDesignerWindow::ImageMoved(int16_t n) {
@@ -201,7 +198,6 @@ void MenuDesignerWindow::ImageMoved(int16_t n) {
   Restack();
   SetDesignPosition(img->DataField, p, r.Left, r.Top);
   DoEvents();
-  SaveCall();
 }
 
 void MenuDesignerWindow::MenuBoxMoved() {

@@ -18,7 +18,6 @@ DynamicPlacement& MenuDesignerPlacement::On(MenuDesignerWindow& designer) {
     p.Exchange = &designer.Session().Exchange;
     p.Boxes = &designer.Boxes();
     p.Popups = &designer.Session().Popups;
-    p.Save = [&designer] { designer.SaveCall(); };
     p.BoxColour = 0xFFFF80;
     p.DynamicsDialog = setup_.DynamicsDialog;
     p.PositionDialog = setup_.PositionDialog;

@@ -136,8 +136,6 @@ void MusicDialog::ShowTrack(QLabel* label, const Text& title) {
   label->setText(Trim(title).empty() ? QString::fromLatin1(kNoTrack) : ToQt(title));
 }
 
-void MusicDialog::SaveCall() { session_.Save("", 0); }
-
 void MusicDialog::Play(Track which, const Text& title) {
   Media& sound = session_.Sound();
   sound.StopChannelA();
@@ -184,7 +182,6 @@ void MusicDialog::PickTrack(Track which) {
   Text& track = which == Track::Menu ? s.MenuMusicTrack : s.CreditsMusicTrack;
   track = *title;
   ShowTrack(which == Track::Menu ? menuTrackLabel : creditsTrackLabel, track);
-  SaveCall();
   Play(which, track);
 }
 
@@ -206,7 +203,6 @@ void MusicDialog::AddGameTrack() {
   gameTrackList->addItem(ToQt(*title));
   ProjectModel& s = session_.Project;
   s.GameMusicTracks = TracksAfterAdd(s.GameMusicTracks, *title);
-  SaveCall();
   Play(Track::Game, *title);
 }
 
@@ -218,7 +214,6 @@ void MusicDialog::RemoveGameTrack() {
   std::vector<Text> items;
   for (int i = 0; i < gameTrackList->count(); ++i) items.push_back(FromQt(gameTrackList->item(i)->text()));
   session_.Project.GameMusicTracks = TracksAfterRemove(items);
-  SaveCall();
 }
 
 void MusicDialog::Listen(Track which) {

@@ -69,7 +69,6 @@ class MusicDialog : public QWidget {
   std::optional<Text> TakeTrack(bool forTheList);
   void Play(Track which, const Text& title);
   void Stop();
-  void SaveCall();
 
   EditorSession& session_;
   MusicDialogSetup setup_;

@@ -47,7 +47,6 @@ class PlacementTest : public ::testing::Test {
     s.Exchange = &exchange;
     s.Boxes = &boxes;
     s.Popups = &popups;
-    s.Save = [this] { ++saves; };
     s.Screen = &screen;
     s.OpenFile = [this](const OpenFileFilter& filter, QWidget*) -> std::optional<QString> {
       filters.push_back(filter.Caption);
@@ -84,7 +83,6 @@ class PlacementTest : public ::testing::Test {
   std::deque<Text> records, positions;
   std::deque<std::optional<QString>> picks;
   std::vector<QString> filters;
-  int saves = 0;
 };
 
 TEST_F(PlacementTest, OpensWithABoxPerPlayScreenDynamic) {
@@ -108,7 +106,6 @@ TEST_F(PlacementTest, OpensWithABoxPerPlayScreenDynamic) {
     EXPECT_EQ(Box(n)->pos(), QPoint(0, 0));
   }
   EXPECT_EQ(Box(1)->palette().color(QPalette::Window), QColor(0, 255, 255));
-  EXPECT_EQ(saves, 0);
 }
 
 TEST_F(PlacementTest, NewDynamicAddsARecordAndABoxAtTheCorner) {
@@ -117,14 +114,12 @@ TEST_F(PlacementTest, NewDynamicAddsARecordAndABoxAtTheCorner) {
   records = {"", "dynamic:shape:600:300:0:0:100000:0:65535"};
   form->newDynamicButton->click();  // cancelled
   EXPECT_TRUE(form->Placement().Boxes().empty());
-  EXPECT_EQ(saves, 0);
   form->newDynamicButton->click();
   EXPECT_EQ(project.DynamicTable[2], "maindynamic:shape:600:300:0:0:100000:0:65535");
   ASSERT_NE(Box(1), nullptr);
   EXPECT_EQ(Box(1)->property("Tag").toString(), QStringLiteral("2"));
   EXPECT_EQ(Box(1)->pos(), QPoint(0, 0));
   EXPECT_TRUE(Box(1)->isVisibleTo(form.get()));
-  EXPECT_EQ(saves, 1);
   // A full table refuses.
   for (int j = 1; j <= 99; ++j)
     if (Trim(project.DynamicTable[j]).empty()) project.DynamicTable[j] = "menudynamic:text";
@@ -152,7 +147,6 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
   EXPECT_NEAR(NumberAtStart(ColonField(record, 5)), at.Left * 15360 / 6135, 2);
   EXPECT_NEAR(NumberAtStart(ColonField(record, 6)), at.Top * 11520 / 4455, 2);
   EXPECT_EQ(ColonField(record, 9), "255");
-  EXPECT_EQ(saves, 1);
   // A drag never leaves the mock-up.
   Drag(box, {1, 1}, {-5000, -5000});
   EXPECT_EQ(ColonField(project.DynamicTable[3], 5), "0");
@@ -268,7 +262,6 @@ TEST_F(PlacementTest, BackgroundPreviewAndPicker) {
   form->selectBackgroundButton->click();  // cancelled
   EXPECT_TRUE(project.GameBackground.empty());
   EXPECT_EQ(filters.front(), QStringLiteral("Image Files (bmp, gif, jpg, png)"));
-  EXPECT_EQ(saves, 0);
 
   // An upper-case extension, copied under its own name.
   picks = {Picture(dir_.filePath(QStringLiteral("Sky.JPG.png")), Qt::green)};
@@ -276,7 +269,6 @@ TEST_F(PlacementTest, BackgroundPreviewAndPicker) {
   EXPECT_EQ(project.GameBackground, "Sky.JPG.png");
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Sky.JPG.png")));
   EXPECT_EQ(form->backgroundPicture->pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
-  EXPECT_EQ(saves, 1);
   // One already in the folder is used as it stands.
   picks = {folder + QStringLiteral("/vqx-def.bmp")};
   form->selectBackgroundButton->click();
@@ -312,7 +304,6 @@ TEST_F(PlacementTest, BackgroundsCutShortOrNoPictureAreRefused) {
     EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kTryAnotherFile));
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Error"));
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("Res/uimages/") + name)));
-    EXPECT_EQ(saves, 0);
   }
 }
 

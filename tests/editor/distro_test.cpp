@@ -261,7 +261,7 @@ TEST_F(DistroTest, NamesFromSettingsAndScriptsStayInTheirFolders) {
 }
 
 TEST_F(DistroTest, ScrambledProjectShipsItsFileAsItStands) {
-  ASSERT_EQ(session.Save("", 1), SaveResult::Written);
+  ASSERT_EQ(session.SaveProject(), SaveResult::Written);
   const fs::path settings = Settings("My Game");
   const fs::path plain = app.Root() / "plain.dat";
   fs::copy_file(settings, plain);

@@ -30,7 +30,7 @@ TEST_F(EditorTest, NewProjectWritesEveryDefault) {
   ProjectFields fields{"  Night Run  ", " Ann ", " http://example.org ", "ann@example.org",
                        "First line\nSecond\r\nThird  "};
   ApplyContinue(session.Project, fields, screen);
-  ASSERT_EQ(session.Save("", 1), SaveResult::Written);
+  ASSERT_EQ(session.SaveProject(), SaveResult::Written);
   auto lines = Lines(Raw(Settings("Night Run")));
 
   const std::pair<const char*, const char*> expected[] = {
@@ -231,7 +231,7 @@ TEST_F(EditorTest, ContinueOnTheOpenProjectKeepsItsNameAndSettings) {
   EXPECT_EQ(session.Project.MenuFontName, "Georgia");
   EXPECT_EQ(session.Project.ToolTable[1], "Mail");
   EXPECT_EQ(session.Project.MenuBackground, "bg-default.gif");
-  EXPECT_EQ(session.Save("", 1), SaveResult::Written);
+  EXPECT_EQ(session.SaveProject(), SaveResult::Written);
   EXPECT_FALSE(fs::exists(app.Root() / "Data" / "Night Ru"));
 }
 
@@ -264,7 +264,7 @@ TEST_F(EditorTest, LoadOneRules) {
   WizardVerdict v = LoadOne(session, "Locked", screen);
   EXPECT_FALSE(v.Accepted);
   EXPECT_EQ(session.Project.ProjectName, "Night Run");
-  EXPECT_EQ(session.Save("", 1), SaveResult::Written);
+  EXPECT_EQ(session.SaveProject(), SaveResult::Written);
   EXPECT_TRUE(fs::is_symlink(Settings("Locked")));
 }
 
@@ -280,22 +280,21 @@ TEST_F(EditorTest, LoadListShowsEveryProjectFolderOfDataButTheServerWorld) {
 TEST_F(EditorTest, SaveReportsWhatItDidAndCaptionsOnlyAWrite) {
   SaveCounter seen;
   session.SetObserver(&seen);
-  EXPECT_EQ(session.Save("", 1), SaveResult::Skipped);  // no project
+  EXPECT_EQ(session.SaveProject(), SaveResult::Skipped);  // no project
   ApplyContinue(session.Project, {.Name = "Night Run", .Author = "Ann"}, screen);
-  EXPECT_EQ(session.Save("", 0), SaveResult::Skipped);
   EXPECT_FALSE(fs::exists(Settings("Night Run")));
-  EXPECT_EQ(session.Save("backup", 1), SaveResult::Written);
+  EXPECT_EQ(session.SaveProjectAndBackup(), SaveResult::Written);
   EXPECT_EQ(seen.captions, std::vector<Text>{"Zelvorn [night run]"});
   EXPECT_EQ(FilesIn(app.Root() / "_autobackup"), 1);
 
   // The folder's place is taken by a file: the save fails, no caption.
   fs::remove_all(app.Root() / "Data" / "Night Run");
   app.Write("Data/Night Run", "in the way");
-  EXPECT_EQ(session.Save("", 1), SaveResult::Failed);
+  EXPECT_EQ(session.SaveProject(), SaveResult::Failed);
   EXPECT_EQ(seen.captions.size(), 1u);
 
   session.Project.SettingsScrambled = true;
-  EXPECT_EQ(session.Save("", 1), SaveResult::Skipped);
+  EXPECT_EQ(session.SaveProject(), SaveResult::Skipped);
   session.SetObserver(nullptr);
 }
 
