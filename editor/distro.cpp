@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "editor/session.h"
 #include "editor/world_generation.h"
+#include "editor/write_failure.h"
 #include "platform/elf_file.h"
 #include "platform/system.h"
 
@@ -98,27 +99,59 @@ class Builder {
     if (!IsSafeFileComponent(part)) return {};
     return JoinPath(JoinPath(distro_, sub), part);
   }
-  bool CopyResource(std::string_view folder, std::string_view name) {
+  enum class Copy { Done, NoSource, NotWritten };
+  Copy CopyResource(std::string_view folder, std::string_view name) {
     const Text source = ResourceFile(folder, Trim(name));
     const Text target = Destination(Text("Res/") + Text(folder), name);
-    if (source.empty() || target.empty() || !CopyFileTo(source, target)) return false;
-    return true;
+    if (source.empty() || target.empty() || !FileExists(source)) return Copy::NoSource;
+    return Wrote(target, CopyAFile(source, target)) ? Copy::Done : Copy::NotWritten;
   }
   // A copy whose failure ends the build.
   bool Required(std::string_view folder, std::string_view name, std::string_view line = "Copying file: ") {
     const Text shown = Trim(name);
     ui_.ShowProgress(Text(line) + shown);
-    if (CopyResource(folder, shown)) return true;
-    Stop(shown.empty() ? Text("(no file named)") : shown);
-    return false;
+    switch (CopyResource(folder, shown)) {
+      case Copy::Done: return true;
+      case Copy::NoSource: return Stop(shown.empty() ? Text("(no file named)") : shown);
+      case Copy::NotWritten: break;
+    }
+    return StopUnwritten();
   }
+  // A copy left out when its source is missing; one that cannot be written
+  // is told all the same.
   void Optional(std::string_view folder, std::string_view name, std::string_view line) {
     ui_.ShowProgress(Text(line) + Trim(name));
     CopyResource(folder, name);
   }
-  void Stop(const Text& file) {
+  bool Stop(const Text& file) {
     ui_.ShowProgress("STOPPED - could not copy: " + file);
-    ui_.ErrorBox("The file \"" + file + "\" could not be copied, so the distribution is not complete.");
+    ui_.ErrorBox("The file \"" + file + "\" could not be copied, so the distribution is not complete." +
+                 UnwrittenList("\r\n\r\nNor could these files be written:"));
+    return false;
+  }
+
+  // A write that failed is told at once with what stands in the way, and
+  // again in the build's last word; no build with such a file says "Done!".
+  bool Wrote(const Text& target, bool ok, PathKind wanted = PathKind::File) {
+    if (ok) return true;
+    const Text shown = StartsWith(target, distro_ + "/") ? target.substr(distro_.size() + 1) : target;
+    unwritten_.push_back(shown + ": " + WhyNotWritten(target, wanted));
+    ui_.ShowProgress("NOT WRITTEN - " + unwritten_.back());
+    return false;
+  }
+  Text UnwrittenList(std::string_view heading) const {
+    if (unwritten_.empty()) return {};
+    Text out(heading);
+    out += "\r\n";
+    for (const Text& line : unwritten_) out += "\r\n" + line;
+    return out + "\r\n\r\n(in \"" + distro_ + "\")";
+  }
+  bool StopUnwritten() {
+    Text names;
+    for (const Text& line : unwritten_) names += (names.empty() ? "" : "; ") + line;
+    ui_.ShowProgress("STOPPED - could not write: " + names);
+    ui_.ErrorBox(UnwrittenList("Not every file could be written, so the distribution is not complete:"));
+    return false;
   }
   bool NotEmptied(const Text& folder) {
     ui_.ShowProgress("STOPPED - could not empty: " + folder);
@@ -159,6 +192,8 @@ class Builder {
   DistroUi& ui_;
   Text distro_, folder_, program_;
   int64_t size_ = 0;
+  // "<file in the folder>: <what stands in the way>" for each failed write.
+  std::vector<Text> unwritten_;
 };
 
 void Builder::ShipFilesOfScript(std::string_view script) {
@@ -216,12 +251,15 @@ bool Builder::ShipLibraries() {
     ui_.ShowProgress("Copying file: " + shown);
     const Text target = JoinPath(distro_, shown);
     MakeFolder(target.substr(0, target.rfind('/')));
-    if (!CopyFileTo(source, target)) continue;
+    if (!Wrote(target, CopyAFile(source, target))) continue;
     shippedPlugin = true;
     if (!PointRunPath(target, "$ORIGIN/../../lib")) ui_.ShowProgress("Run path left as it was: " + shown);
     for (SharedLibrary& l : ui_.GameLibraries(source)) libs.push_back(std::move(l));
   }
-  if (shippedPlugin) WriteTextFile(JoinPath(distro_, "qt.conf"), "[Paths]\r\nPlugins = plugins");
+  if (shippedPlugin) {
+    const Text conf = JoinPath(distro_, "qt.conf");
+    Wrote(conf, WriteTextFile(conf, "[Paths]\r\nPlugins = plugins"));
+  }
 
   const std::vector<Text>& desktop = DesktopLibraries();
   std::vector<Text> done;
@@ -230,10 +268,14 @@ bool Builder::ShipLibraries() {
     if (std::find(desktop.begin(), desktop.end(), l.Name) != desktop.end()) continue;
     if (std::find(done.begin(), done.end(), l.Name) != done.end()) continue;
     done.push_back(l.Name);
+    if (!FileExists(l.Path)) {
+      ui_.ShowProgress("Not found: lib/" + l.Name);
+      continue;
+    }
     ui_.ShowProgress("Copying file: lib/" + l.Name);
     MakeFolder(JoinPath(distro_, "lib"));
     const Text target = JoinPath(JoinPath(distro_, "lib"), l.Name);
-    if (CopyFileTo(l.Path, target) && !PointRunPath(target, "$ORIGIN"))
+    if (Wrote(target, CopyAFile(l.Path, target)) && !PointRunPath(target, "$ORIGIN"))
       ui_.ShowProgress("Run path left as it was: lib/" + l.Name);
   }
   return true;
@@ -271,7 +313,7 @@ void Builder::ShipFonts() {
     }
     const Text name = FileNameOfPath(Trim(choice));
     auto it = std::find_if(files.begin(), files.end(), [&](const FontFile& f) { return f.Name == name; });
-    if (it != files.end()) CopyFileTo(it->Path, target);
+    if (it != files.end()) Wrote(target, CopyAFile(it->Path, target));
   }
 }
 
@@ -287,7 +329,8 @@ void Builder::WritePadFile() {
               project_.ProjectDescriptionLong,
               size_};
   const Text text = ReplacePadVars(ReadTextFile(JoinPath(DataPath(), "pad-template.xml")), f, Today());
-  WriteTextFile(JoinPath(ProjectPath(project_.ProjectName), file), text);
+  const Text target = JoinPath(ProjectPath(project_.ProjectName), file);
+  Wrote(target, WriteTextFile(target, text));
 }
 
 Text Builder::Readme() const {
@@ -334,8 +377,9 @@ bool Builder::BuildSteps() {
   ShipFonts();
   // The package is what the folder holds, every file this build shipped.
   size_ = FolderBytes(distro_);
+  if (!unwritten_.empty()) return StopUnwritten();
   if (options_.Pad) WritePadFile();
-  return true;
+  return unwritten_.empty() || StopUnwritten();
 }
 
 // The folder keeps what an earlier build or the author put there; only
@@ -368,7 +412,16 @@ bool Builder::PrepareFolder() {
     ui_.ShowProgress("Link removed: " + (link == root ? Text(".") : fs::relative(link, root).string()));
   }
   EnsureProjectFolders(distro_, project_.ProjectName);
-  return true;
+  if (!FolderExists(distro_)) {
+    Wrote(distro_, false, PathKind::Folder);
+    return StopUnwritten();
+  }
+  for (const Text& sub : {Text("Data"), Text("Saved"), Text("Fonts"), Text("Data/S"), Text("Res"),
+                          Text("Res/mp3"), Text("Res/uimages"), Text("Res/toolstyle"), "Data/" + folder_}) {
+    const Text folder = JoinPath(distro_, sub);
+    if (!FolderExists(folder)) Wrote(folder, false, PathKind::Folder);
+  }
+  return unwritten_.empty() || StopUnwritten();
 }
 
 // The package ships what the editor shows, not an older save.
@@ -384,11 +437,10 @@ bool Builder::ShipSettings() {
   const Text source = JoinPath(ProjectPath(project_.ProjectName), "settings.dat");
   const Text target = JoinPath(JoinPath(JoinPath(distro_, "Data"), folder_), "settings.dat");
   Text text;
-  bool ok = ReadTextFile(source, text);
+  if (!ReadTextFile(source, text)) return Stop("settings.dat");
   // A file that is scrambled already ships as it stands.
-  if (ok) ok = HasReviseLine(text) ? CopyFileTo(source, target) : EncryptCopy(source, target);
-  if (!ok) Stop("settings.dat");
-  return ok;
+  const bool ok = HasReviseLine(text) ? CopyAFile(source, target) : EncryptCopy(source, target);
+  return Wrote(target, ok) || StopUnwritten();
 }
 
 // Backgrounds, the menu screen's free images and the tool icons.
@@ -416,27 +468,30 @@ bool Builder::ShipProgram() {
   // keeps it.
   const Text target = JoinPath(distro_, folder_);
   ClearLink(target);
-  if (FileExists(program_) &&
-      (StripProgram(NativePath(program_), NativePath(target)) || CopyFileTo(program_, target)))
-    return true;
-  Stop(kGameProgram);
-  return false;
+  if (!FileExists(program_)) return Stop(kGameProgram);
+  const bool ok = !IsReadOnlyFile(target) &&
+                  (StripProgram(NativePath(program_), NativePath(target)) || CopyFileTo(program_, target));
+  return Wrote(target, ok) || StopUnwritten();
 }
 
 void Builder::WriteProjectName() {
   ui_.ShowProgress("Creating file: pname.dat");
-  WriteTextFile(JoinPath(distro_, "Data/pname.dat"), folder_);
+  const Text pname = JoinPath(distro_, "Data/pname.dat");
+  Wrote(pname, WriteTextFile(pname, folder_));
   // The play screen's names of people, with the licence they come under.
   for (const char* file : {"names.dat", "LICENSE-names.txt"}) {
     ui_.ShowProgress(Text("Copying file: ") + file);
-    CopyAFile(JoinPath(DataPath(), file), JoinPath(JoinPath(distro_, "Data"), file));
+    const Text source = JoinPath(DataPath(), file);
+    const Text target = JoinPath(JoinPath(distro_, "Data"), file);
+    if (FileExists(source)) Wrote(target, CopyAFile(source, target));
   }
 }
 
 void Builder::ShipServerWorld() {
   ui_.ShowProgress("GENERATING RANDOM SERVERS");
-  GenerateServerWorld(
+  const std::vector<Text> missing = GenerateServerWorld(
       distro_, project_, [this](const Text& line) { ui_.ShowProgress(line); }, [this] { ui_.YieldEvents(); });
+  for (const Text& file : missing) Wrote(file, false);
 }
 
 bool Builder::ShipMusic() {
@@ -514,7 +569,8 @@ void Builder::ShipImageBase() {
 
 void Builder::WriteReadme() {
   ui_.ShowProgress("Writing file: readme.txt");
-  WriteTextFile(JoinPath(distro_, "readme.txt"), Readme());
+  const Text readme = JoinPath(distro_, "readme.txt");
+  Wrote(readme, WriteTextFile(readme, Readme()));
 }
 
 void Builder::Finish() {
@@ -553,145 +609,8 @@ DistroResult BuildDistribution(EditorSession& session, const DistroOptions& opti
 
 bool CopyAFile(std::string_view source, std::string_view destination) {
   const Text from = Trim(source), to = Trim(destination);
-  if (from.empty() || to.empty()) return false;
+  if (from.empty() || to.empty() || IsReadOnlyFile(to)) return false;
   return CopyFileTo(from, to);
-}
-
-// ---- PAD ----
-
-PadDate Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  return {t.tm_mday, t.tm_mon + 1, t.tm_year + 1900};
-}
-
-Text PadBaseName(std::string_view projectName) {
-  return LowerTrim(ReplaceAll(StripPunctuation(projectName), " ", "_"));
-}
-
-namespace {
-
-Text XmlEscaped(std::string_view s) {
-  Text out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-Text Digits(int64_t v, int width) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%0*lld", width, static_cast<long long>(v));
-  return buf;
-}
-
-}  // namespace
-
-Text ReplacePadVars(std::string_view templateText, const PadFields& f, const PadDate& date) {
-  const Text base = PadBaseName(f.ProjectName);
-  char mb[32];
-  std::snprintf(mb, sizeof mb, "%.2f", static_cast<double>(f.SizeBytes) / 1024.0 / 1024.0);
-  // In this order: "$pad-description450" before the "$pad-description45" it begins with.
-  const std::pair<std::string_view, Text> vars[] = {
-      {"$pad-projectname", Trim(f.ProjectName)},
-      {"$pad-releaseday", Digits(date.Day, 2)},
-      {"$pad-releasemonth", Digits(date.Month, 2)},
-      {"$pad-releaseyear", Digits(date.Year, 4)},
-      {"$pad-cost", Trim(ReplaceAll(f.Cost, "$", ""))},
-      {"$pad-sizebytes", NumberText(f.SizeBytes)},
-      {"$pad-sizekilobytes", Digits(std::llround(static_cast<double>(f.SizeBytes) / 1024.0), 3)},
-      {"$pad-sizemegabytes", mb},
-      {"$pad-padfilename", base + ".xml"},
-      {"$pad-installerexe", base + "_d.msi"},
-      {"$pad-keywords", f.Keywords},
-      {"$pad-description450", f.MediumDescription},
-      {"$pad-description45", f.ShortDescription},
-      {"$pad-description80", f.ShortDescription},
-      {"$pad-description250", f.MediumDescription},
-      {"$pad-description2000", f.LongDescription},
-  };
-  Text escaped[std::size(vars)];
-  for (size_t i = 0; i < std::size(vars); ++i) escaped[i] = XmlEscaped(vars[i].second);
-
-  // One pass: a value goes in once and is never scanned for variables again.
-  Text out;
-  out.reserve(templateText.size() + templateText.size() / 4);
-  size_t pos = 0;
-  while (pos < templateText.size()) {
-    size_t hit = templateText.find("$pad-", pos);
-    if (hit == std::string_view::npos) break;
-    out.append(templateText, pos, hit - pos);
-    std::string_view rest = templateText.substr(hit);
-    size_t matched = 0;
-    for (size_t i = 0; i < std::size(vars); ++i)
-      if (StartsWith(rest, vars[i].first)) {
-        out += escaped[i];
-        matched = vars[i].first.size();
-        break;
-      }
-    if (matched == 0) {
-      out += "$pad-";
-      matched = 5;
-    }
-    pos = hit + matched;
-  }
-  out.append(templateText.substr(std::min(pos, templateText.size())));
-  return out;
-}
-
-void PadDefaults(ProjectModel& p) {
-  for (Text* d : {&p.ProjectDescriptionShort, &p.ProjectDescriptionMedium, &p.ProjectDescriptionLong})
-    if (Trim(*d).empty()) *d = p.ProjectDescription;
-  if (Trim(p.ProjectKeywords).empty()) p.ProjectKeywords = "hacking, hackers";
-}
-
-// ---- Font files ----
-
-std::vector<FontFile> FontFileList() {
-  std::vector<Text> folders = {FontsPath(), "/usr/share/fonts", "/usr/local/share/fonts"};
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    folders.push_back(JoinPath(home, ".local/share/fonts"));
-    folders.push_back(JoinPath(home, ".fonts"));
-  }
-  std::vector<FontFile> out;
-  for (const Text& folder : folders) {
-    std::error_code ec;
-    fs::recursive_directory_iterator it(NativePath(folder), fs::directory_options::skip_permission_denied,
-                                        ec);
-    for (fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
-      std::error_code fe;
-      if (!it->is_regular_file(fe)) continue;
-      Text name = it->path().filename().string();
-      if (LowerCase(Right(name, 4)) != ".ttf") continue;
-      out.push_back({name, it->path().string()});
-    }
-  }
-  std::stable_sort(out.begin(), out.end(), [](const FontFile& a, const FontFile& b) {
-    return LowerCase(a.Name) < LowerCase(b.Name);
-  });
-  return out;
-}
-
-int AutoSelectFont(const std::vector<Text>& names, std::string_view fontName) {
-  if (names.empty()) return -1;
-  const Text font = LowerTrim(fontName);
-  std::vector<Text> lowered;
-  lowered.reserve(names.size());
-  for (const Text& n : names) lowered.push_back(LowerTrim(n));
-  for (size_t n = 7; n >= 3; --n) {
-    const Text want = font.substr(0, n);
-    for (size_t i = 0; i < lowered.size(); ++i)
-      if (lowered[i].substr(0, n) == want) return static_cast<int>(i);
-  }
-  return 0;
 }
 
 }  // namespace zel

@@ -66,7 +66,9 @@ const std::vector<Text>& DesktopLibraries();
 // lib/ and plugins/ are this build's alone, and links in the folder go.
 // Returns the package size, the bytes the folder holds, for the PAD file;
 // the build ends early (error box, "Close" enabled) when a required file is
-// missing or cannot be written.
+// missing or cannot be written. Any other file that cannot be written is
+// told as it happens, and the build ends the same way before the PAD file,
+// its last word naming each such file and what stands in the way.
 struct DistroResult {
   bool Completed = false;
   int64_t PadSizeBytes = 0;
@@ -74,7 +76,8 @@ struct DistroResult {
 DistroResult BuildDistribution(EditorSession& session, const DistroOptions& options, DistroUi& ui);
 
 // Copies one file, replacing a file or link at the destination (a link is
-// never written through); false on any failure. Both paths trimmed.
+// never written through) but never a read-only file; false on any failure.
+// Both paths trimmed.
 bool CopyAFile(std::string_view source, std::string_view destination);
 
 // ---- PAD file ----

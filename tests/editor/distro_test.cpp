@@ -8,6 +8,7 @@
 
 #include "core/scrambler.h"
 #include "distro_fixture.h"
+#include "editor/write_failure.h"
 
 namespace zel {
 namespace {
@@ -228,6 +229,148 @@ TEST_F(DistroTest, RequiredMissEndsTheBuildWithCloseEnabled) {
     EXPECT_EQ(fs::exists(Distro() / "Data/pname.dat"), c.reachesPname);
     EXPECT_FALSE(fs::exists(app.Root() / "Data/My Game/my_game.xml"));
   }
+}
+
+// Something in the way of a file the build writes: a folder of that name,
+// a read-only file, a file where a folder goes. No such build says "Done!";
+// its last word names the file and what is in the way, and what the author
+// put there stays. A required file ends the build at once; any other is
+// told and the build goes on to its end.
+TEST_F(DistroTest, AFileItCannotWriteEndsTheBuildNamingTheFileAndWhy) {
+  constexpr char kFolder[] = "a folder of that name is in the way";
+  constexpr char kReadOnly[] = "the file there is read-only";
+  const fs::path pad = app.Root() / "Data/My Game/my_game.xml";
+  // A folder the author keeps where the build wants to write a file.
+  auto block = [&](const fs::path& at) { app.Write(fs::relative(at, app.Root()) / "mine.txt", "mine"); };
+  auto readOnly = [&](const fs::path& at) {
+    app.Write(fs::relative(at, app.Root()), "mine");
+    fs::permissions(at, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    fs::path at;  // what stands in the way
+    Text named;   // how the last word names it
+    Text why;
+    bool goesOn;  // the build reached its later steps all the same
+  } cases[] = {
+      {"project name", [&] { block(Distro() / "Data/pname.dat"); }, Distro() / "Data/pname.dat",
+       "Data/pname.dat", kFolder, true},
+      {"readme", [&] { block(Distro() / "readme.txt"); }, Distro() / "readme.txt", "readme.txt", kFolder,
+       true},
+      {"names list", [&] { block(Distro() / "Data/names.dat"); }, Distro() / "Data/names.dat",
+       "Data/names.dat", kFolder, true},
+      {"image menu picture",
+       [&] {
+         session.Project.ImageMenuOn = true;
+         session.Project.ImageMenuHelp = "help.png";
+         app.Write("Res/uimages/help.png", "help");
+         block(Distro() / "Res/uimages/help.png");
+       },
+       Distro() / "Res/uimages/help.png", "Res/uimages/help.png", kFolder, true},
+      {"dynamic's picture",
+       [&] {
+         session.Project.DynamicTable[1] = "d1:image:0:0:100:100:dyn.gif";
+         app.Write("Res/uimages/dyn.gif", "dyn");
+         readOnly(Distro() / "Res/uimages/dyn.gif");
+       },
+       Distro() / "Res/uimages/dyn.gif", "Res/uimages/dyn.gif", kReadOnly, true},
+      {"script's sound",
+       [&] {
+         session.Project.MainLoadScript = "PLAY_SOUND [beep.wav]`";
+         app.Write("Res/uimages/beep.wav", "beep");
+         block(Distro() / "Res/uimages/beep.wav");
+       },
+       Distro() / "Res/uimages/beep.wav", "Res/uimages/beep.wav", kFolder, true},
+      {"font",
+       [&] {
+         session.Project.MenuFontName = "Tahoma";
+         app.Write("Fonts/tahoma.ttf", "tahoma");
+         ui.choices = {"tahoma.ttf"};
+         block(Distro() / "Fonts/tahoma.ttf");
+       },
+       Distro() / "Fonts/tahoma.ttf", "Fonts/tahoma.ttf", kFolder, true},
+      {"server file",
+       [&] {
+         session.Project.RandomServerCount = "510";
+         block(Distro() / "Data/S/_7_.dat");
+       },
+       Distro() / "Data/S/_7_.dat", "Data/S/_7_.dat", kFolder, true},
+      {"plugin folder's setting",
+       [&] {
+         app.Write("qt/plugins/platforms/libqxcb.so", "xcb");
+         ui.plugins = (app.Root() / "qt/plugins").string();
+         block(Distro() / "qt.conf");
+       },
+       Distro() / "qt.conf", "qt.conf", kFolder, true},
+      {"PAD file", [&] { block(pad); }, pad, pad.string(), kFolder, true},
+      {"scrambled settings", [&] { readOnly(Distro() / "Data/My Game/settings.dat"); },
+       Distro() / "Data/My Game/settings.dat", "Data/My Game/settings.dat", kReadOnly, false},
+      {"required picture", [&] { block(Distro() / "Res/uimages/menu.bmp"); },
+       Distro() / "Res/uimages/menu.bmp", "Res/uimages/menu.bmp", kFolder, false},
+      {"required tool frame", [&] { readOnly(Distro() / "Res/toolstyle/bar.bmp"); },
+       Distro() / "Res/toolstyle/bar.bmp", "Res/toolstyle/bar.bmp", kReadOnly, false},
+      {"game program", [&] { block(Distro() / "My Game"); }, Distro() / "My Game", "My Game", kFolder, false},
+      {"a file where a folder goes",
+       [&] { app.Write(fs::relative(Distro() / "Res/mp3", app.Root()), "mine"); }, Distro() / "Res/mp3",
+       "Res/mp3", "a file of that name is in the way", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Distro());
+    fs::remove_all(pad);
+    SetUp();
+    ui = RecordingDistroUi{};
+    ui.session = &session;
+    c.spoil();
+
+    DistroResult r = Build(true);
+
+    EXPECT_FALSE(r.Completed);
+    EXPECT_FALSE(ui.Said("Done!"));
+    EXPECT_TRUE(ui.done.empty());
+    EXPECT_TRUE(ui.folders.empty());
+    EXPECT_FALSE(ui.create);
+    EXPECT_TRUE(ui.close);
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_NE(ui.errors[0].find(c.named + ": " + c.why), Text::npos) << ui.errors[0];
+    EXPECT_NE(ui.lines.back().find(c.named + ": " + c.why), Text::npos) << ui.lines.back();
+    EXPECT_EQ(ui.Said("Writing file: readme.txt"), c.goesOn);
+    // A build that failed ships no PAD file for it.
+    if (c.at != pad) {
+      EXPECT_FALSE(fs::exists(pad));
+    }
+    // The author's own file stays as it was.
+    const fs::path mine = fs::is_directory(c.at) ? c.at / "mine.txt" : c.at;
+    EXPECT_EQ(Raw(mine), "mine");
+  }
+}
+
+TEST_F(DistroTest, WhatStandsInTheWayOfAWrite) {
+  const fs::path root = app.Root() / "w";
+  app.Write("w/folder/inside.txt", "x");
+  app.Write("w/plain.txt", "x");
+  app.Write("w/locked.txt", "x");
+  fs::permissions(root / "locked.txt", fs::perms::owner_read);
+  struct Case {
+    fs::path at;
+    PathKind wanted;
+    Text why;
+  } cases[] = {
+      {root / "folder", PathKind::File, "a folder of that name is in the way"},
+      {root / "locked.txt", PathKind::File, "the file there is read-only"},
+      {root / "plain.txt/new.txt", PathKind::File,
+       "the file \"" + (root / "plain.txt").string() + "\" stands where a folder is needed"},
+      {root / "plain.txt/sub/new.txt", PathKind::File,
+       "the file \"" + (root / "plain.txt").string() + "\" stands where a folder is needed"},
+      {root / "gone/new.txt", PathKind::File, "its folder \"" + (root / "gone").string() + "\" is missing"},
+      {root / "plain.txt", PathKind::Folder, "a file of that name is in the way"},
+      {root / "folder", PathKind::Folder, "the folder could not be made"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WhyNotWritten(c.at.string(), c.wanted), c.why) << c.at;
+  EXPECT_TRUE(IsReadOnlyFile((root / "locked.txt").string()));
+  EXPECT_FALSE(IsReadOnlyFile((root / "plain.txt").string()));
+  EXPECT_FALSE(IsReadOnlyFile((root / "folder").string()));
 }
 
 TEST_F(DistroTest, NamesFromSettingsAndScriptsStayInTheirFolders) {

@@ -144,6 +144,27 @@ TEST_F(DistroWindowTest, FailedBuildLeavesTheDialogClosable) {
   EXPECT_FALSE(d.isVisible());
 }
 
+// A folder where the game's project name goes: the author is told which
+// file and why, and never that the build is done.
+TEST_F(DistroWindowTest, BuildThatCouldNotWriteAFileNeverSaysDone) {
+  app.Write("Data/My Game/Distro/Data/pname.dat/notes.txt", "the author's");
+  TestDistro d(session, boxes, opener);
+  d.show();
+  QTest::mouseClick(d.createButton, Qt::LeftButton);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Error"));
+  EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
+  EXPECT_TRUE(
+      boxes.shown[0].text.contains(QStringLiteral("Data/pname.dat: a folder of that name is in the way")))
+      << boxes.shown[0].text.toStdString();
+  EXPECT_TRUE(d.progressList->findItems(QStringLiteral("Done!"), Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(d.progressList->currentItem()->text().startsWith(QStringLiteral("STOPPED")));
+  EXPECT_TRUE(opener.folders.empty());
+  EXPECT_FALSE(d.createButton->isEnabled());
+  EXPECT_TRUE(d.closeButton->isEnabled());
+  EXPECT_EQ(Raw(Distro() / "Data/pname.dat/notes.txt"), "the author's");
+}
+
 TEST_F(DistroWindowTest, FontPickerPreselectsAndAnswersOk) {
   session.FontFileChoice = "Tahoma";
   FontFilePicker f(session, boxes, opener, {"arial.ttf", "tahoma.ttf"});
