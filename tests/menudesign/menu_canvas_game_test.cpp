@@ -98,7 +98,7 @@ TEST_F(MenuDesignerTest, NewLabelAndImageStandInTheGameAsOnTheCanvas) {
 TEST_F(MenuDesignerTest, DemosLabelsAndImageStandOnTheCanvasWhereTheGameShowsThem) {
   MenuDesignerWindow& d = OpenEditorPage();
   app.Write("Data/pname.dat", "Grey Relay\r\n");
-  TestGame game(QSize(1280, 1024));
+  TestGame game(QSize(1024, 768));  // the screen the designer was given
   ASSERT_TRUE(game.runtime.ShowMenu());
   MainMenuScreen& menu = game.Menu();
   QCoreApplication::processEvents();
