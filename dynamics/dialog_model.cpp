@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dynamics/dynamic_record.h"
+
 namespace zel {
 
 namespace {
@@ -21,16 +23,12 @@ Text Num(double v) { return NumberText(v); }
 Text Num(int32_t v) { return NumberText(static_cast<int64_t>(v)); }
 // Sizes and places are whole twips in every record; a measured size is not.
 Text Twip(double v) { return NumberText(RoundHalfEven(v)); }
-// A font name never splits the record's fields.
-Text FontName(const DynamicFont& f) { return ReplaceAll(f.Name, ":", "-"); }
-
-Text Join(const std::vector<Text>& fields) {
-  Text r;
-  for (const Text& f : fields) {
-    if (!r.empty()) r += ':';
-    r += f;
-  }
-  return r;
+void SetFont(DynamicRecord& r, const DynamicFont& f) {
+  r.FontName = f.Name;
+  r.FontSize = Num(f.Size);
+  r.Bold = Bool(f.Bold);
+  r.Italic = Bool(f.Italic);
+  r.Underline = Bool(f.Underline);
 }
 
 }  // namespace
@@ -223,33 +221,69 @@ void DynamicsDialogModel::TextflowSelected() {
 }
 
 Text DynamicsDialogModel::Compose(DynamicsTab tab) {
+  auto record = [](DynamicKind kind, double width, double height) {
+    DynamicRecord r = DynamicRecord::Composed("dynamic", kind);
+    r.Width = Twip(width);
+    r.Height = Twip(height);
+    return r;
+  };
   switch (tab) {
     case DynamicsTab::Boxes: {
       const int64_t count = static_cast<int64_t>(Boxes.size());
       const double width = Boxes.empty() ? 0 : Boxes.front().Width;
       const double height = Boxes.empty() ? 0 : Boxes.front().Height;
-      return Join({"dynamic", "boxes", Twip(static_cast<double>(count) * width), Twip(height), "0", "0",
-                   NumberText(count), Num(BoxInterval), Num(BoxColour)});
+      DynamicRecord r = record(DynamicKind::Boxes, static_cast<double>(count) * width, height);
+      r.Count = NumberText(count);
+      r.Interval = Num(BoxInterval);
+      r.Color = Num(BoxColour);
+      return r.Format();
     }
-    case DynamicsTab::Image:
-      return Join({"dynamic", "image", Twip(ImageWidth), Twip(ImageHeight), "0", "0", ChosenImageName});
-    case DynamicsTab::Text:
+    case DynamicsTab::Image: {
+      DynamicRecord r = record(DynamicKind::Image, ImageWidth, ImageHeight);
+      r.Picture = ChosenImageName;
+      return r.Format();
+    }
+    case DynamicsTab::Text: {
       TextValue = ReplaceAll(TextValue, ":", "-");
-      return Join({"dynamic", "text", Twip(TextWidth), Twip(TextHeight), "0", "0", Trim(TextValue),
-                   Bool(Moving == TextMoving::Moving), Num(TextFore), Num(TextBack), FontName(TextFont),
-                   Num(TextFont.Size), Bool(TextFont.Bold), Bool(TextFont.Italic), Bool(TextFont.Underline)});
-    case DynamicsTab::Flashing:
-      return Join({"dynamic", "shape", Twip(Shape.Width), Twip(Shape.Height), "0", "0", Num(ShapeInterval),
-                   Num(ShapeKind), Num(ShapeColour)});
-    case DynamicsTab::Shifters:
-      return Join({"dynamic", "shifters", Twip(Grid.Box.Width), Twip(Grid.Box.Height), "0", "0",
-                   Num(ShifterInterval), Num(Colour1), Num(Colour2), GridWidth, GridHeight, Twip(CellWidth),
-                   Twip(CellHeight), ShifterDegree, Num(Colour3)});
-    case DynamicsTab::Textflow:
-      return Join({"dynamic", "textflow", Twip(Extent.Width), Twip(Extent.Height), "0", "0", Num(FlowFore),
-                   Num(FadeColour), ReplaceAll(FlowText, ":", "-"), FontName(FlowFont), Num(FlowFont.Size),
-                   Bool(FlowFont.Bold), Bool(FlowFont.Italic), Bool(FlowFont.Underline), Bool(Vertical),
-                   Num(FlowInterval), FlowShift});
+      DynamicRecord r = record(DynamicKind::Text, TextWidth, TextHeight);
+      r.Caption = Trim(TextValue);
+      r.Moving = Bool(Moving == TextMoving::Moving);
+      r.ForeColor = Num(TextFore);
+      r.BackColor = Num(TextBack);
+      SetFont(r, TextFont);
+      return r.Format();
+    }
+    case DynamicsTab::Flashing: {
+      DynamicRecord r = record(DynamicKind::Shape, Shape.Width, Shape.Height);
+      r.Interval = Num(ShapeInterval);
+      r.Figure = Num(ShapeKind);
+      r.Color = Num(ShapeColour);
+      return r.Format();
+    }
+    case DynamicsTab::Shifters: {
+      DynamicRecord r = record(DynamicKind::Shifters, Grid.Box.Width, Grid.Box.Height);
+      r.Interval = Num(ShifterInterval);
+      r.Color1 = Num(Colour1);
+      r.Color2 = Num(Colour2);
+      r.Columns = GridWidth;
+      r.Rows = GridHeight;
+      r.CellWidth = Twip(CellWidth);
+      r.CellHeight = Twip(CellHeight);
+      r.Degree = ShifterDegree;
+      r.BoxColor = Num(Colour3);
+      return r.Format();
+    }
+    case DynamicsTab::Textflow: {
+      DynamicRecord r = record(DynamicKind::TextFlow, Extent.Width, Extent.Height);
+      r.ForeColor = Num(FlowFore);
+      r.FadeColor = Num(FadeColour);
+      r.Caption = FlowText;
+      SetFont(r, FlowFont);
+      r.Vertical = Bool(Vertical);
+      r.Interval = Num(FlowInterval);
+      r.Shift = FlowShift;
+      return r.Format();
+    }
   }
   return {};
 }

@@ -18,7 +18,6 @@ constexpr int32_t kMostPicks = 10000;
 
 using sv = std::string_view;
 
-Text Field(sv record, int n) { return ColonField(record, n); }
 double Number(sv text) {
   double v = NumberAtStart(text);
   return std::isfinite(v) ? v : 0;
@@ -46,6 +45,21 @@ std::vector<int32_t> BoxRowColours(int32_t colour, int32_t count) {
   for (size_t j = 1; j < colours.size(); ++j)
     colours[j] = Saturate32(static_cast<int64_t>(colour) + 20LL * static_cast<int64_t>(j));
   return colours;
+}
+
+std::vector<DynBox> BoxRow(const DynamicRecord& r) {
+  std::vector<DynBox> row;
+  int32_t n = Whole32(r.Count);
+  if (n < 1) return row;  // no row, and no division by zero
+  n = std::min(n, kMostBoxes);
+  const double width = std::trunc(Number(r.Width) / n), height = Number(r.Height);
+  row.reserve(static_cast<size_t>(n) + 1);
+  row.push_back({Number(r.Left), Number(r.Top), width, height});
+  for (int32_t j = 1; j <= n; ++j) {
+    const DynBox& before = row.back();
+    row.push_back({before.Left + before.Width - 20, row.front().Top, width, height});
+  }
+  return row;
 }
 
 void RotateColours(std::vector<int32_t>& c) {
@@ -135,7 +149,7 @@ void DynamicScene::BuildPass(sv tag) {
   const QuantumLockIndex locks(project_.QuantumLockTable);
   for (int slot = 1; slot <= project_.DynamicTable.Size; ++slot) {
     const Text& record = project_.DynamicTable[slot];
-    if (Trim(record).empty() || ColonField(record, 1) != tag) continue;
+    if (Trim(record).empty() || DynamicRecord::Parse(record).Screen != tag) continue;
     LoadDynamics(slot);
     ApplyQuantumLocks(slot, locks);
   }
@@ -164,102 +178,102 @@ DynamicItem* DynamicScene::ItemOfSlot(int slot) {
   return nullptr;
 }
 
+DynBox DynamicScene::ScaledBox(const DynamicRecord& r) const {
+  return {ScaledLeft(r.Left), ScaledTop(r.Top), Number(r.Width), Number(r.Height)};
+}
+
 void DynamicScene::LoadDynamics(int slot) {
   if (!Table<Text, 99>::Valid(slot)) return;
-  const Text r = Trim(project_.DynamicTable[slot]);
-  if (r.empty()) return;
+  const Text text = Trim(project_.DynamicTable[slot]);
+  if (text.empty()) return;
+  const DynamicRecord r = DynamicRecord::Parse(text);
   ++DynamicCounter;
   Items.emplace_back();
   DynamicItem& d = Items.back();
   d.Slot = slot;
-  const Text type = LowerTrim(Field(r, 2));
-  auto f = [&](int n) { return Field(r, n); };
+  switch (r.Kind()) {
+    case DynamicKind::Shifters: BuildShifters(d, r); return;
+    case DynamicKind::TextFlow:
+      d.Kind = DynamicKind::TextFlow;
+      LoadTextFlow(r, slot);
+      return;
+    case DynamicKind::Text: BuildText(d, r); return;
+    case DynamicKind::Shape:
+      d.Kind = DynamicKind::Shape;
+      d.FillColour = Whole32(r.Color);
+      d.Figure = Whole32(r.Figure);
+      d.Interval = std::max(0, Whole32(r.Interval));
+      d.Tag = "shape";
+      d.Box = ScaledBox(r);
+      return;
+    case DynamicKind::Image: BuildImage(d, r); return;
+    case DynamicKind::Boxes: BuildBoxes(d, r); return;
+    case DynamicKind::None: return;  // builds nothing; its build number stays used
+  }
+}
 
-  if (type == "shifters") {
-    if (Shifter.Built) return;  // one grid per screen: a second one is passed over
-    d.Kind = DynamicKind::Shifters;
-    ShifterGrid& g = Shifter;
-    g.Built = true;
-    g.Box = {ScaledLeft(f(5)), ScaledTop(f(6)), Number(f(3)), Number(f(4))};
-    g.Interval = Whole32(f(7));
-    g.CellWidth = Number(f(12));
-    g.CellHeight = Number(f(13));
-    g.Colour1 = Whole32(f(8));
-    g.Colour2 = Whole32(f(9));
-    g.Degree = Whole32(f(14));
-    g.BoxColour = Whole32(f(15));
-    g.Columns = std::clamp(Whole32(f(10)), 0, kMostGridSide);
-    g.Rows = std::clamp(Whole32(f(11)), 0, kMostGridSide);
-    g.Cells.assign(static_cast<size_t>(g.Columns * g.Rows), kShifterCellGrey);
-    g.Box.Width = g.Columns * g.CellWidth;
-    g.Box.Height = g.Rows * g.CellHeight;
-    return;
+void DynamicScene::BuildShifters(DynamicItem& d, const DynamicRecord& r) {
+  if (Shifter.Built) return;  // one grid per screen: a second one is passed over
+  d.Kind = DynamicKind::Shifters;
+  ShifterGrid& g = Shifter;
+  g.Built = true;
+  g.Box = ScaledBox(r);
+  g.Interval = Whole32(r.Interval);
+  g.CellWidth = Number(r.CellWidth);
+  g.CellHeight = Number(r.CellHeight);
+  g.Colour1 = Whole32(r.Color1);
+  g.Colour2 = Whole32(r.Color2);
+  g.Degree = Whole32(r.Degree);
+  g.BoxColour = Whole32(r.BoxColor);
+  g.Columns = std::clamp(Whole32(r.Columns), 0, kMostGridSide);
+  g.Rows = std::clamp(Whole32(r.Rows), 0, kMostGridSide);
+  g.Cells.assign(static_cast<size_t>(g.Columns * g.Rows), kShifterCellGrey);
+  g.Box.Width = g.Columns * g.CellWidth;
+  g.Box.Height = g.Rows * g.CellHeight;
+}
+
+void DynamicScene::BuildText(DynamicItem& d, const DynamicRecord& r) {
+  d.Kind = DynamicKind::Text;
+  d.Box = ScaledBox(r);
+  d.Caption = r.Caption;
+  d.ForeColour = ExactColour(r.ForeColor);
+  d.BackColour = ExactColour(r.BackColor);
+  d.Font = {r.FontName, ExactSize(r.FontSize), ExactBoolean(r.Bold), ExactBoolean(r.Italic),
+            ExactBoolean(r.Underline)};
+  DynBox size = measure_.TextSize(d.Font, d.Caption);
+  d.TextWidth = size.Width;
+  d.TextHeight = size.Height;
+  d.TextTop = d.Box.Height / 2 - d.TextHeight / 2;
+  if (Trim(r.Moving) == "True") {
+    d.TextLeft = d.Box.Width + 360;  // enters from the right
+    d.Interval = 300;
+    d.Tag = "text";
+  } else {
+    d.TextLeft = 0;  // a still text stands at the frame's left edge
   }
-  if (type == "textflow") {
-    d.Kind = DynamicKind::TextFlow;
-    LoadTextFlow(r, slot);
-    return;
-  }
-  if (type == "text") {
-    d.Kind = DynamicKind::Text;
-    d.Box = {ScaledLeft(f(5)), ScaledTop(f(6)), Number(f(3)), Number(f(4))};
-    d.Caption = f(7);
-    d.ForeColour = ExactColour(f(9));
-    d.BackColour = ExactColour(f(10));
-    d.Font = {f(11), ExactSize(f(12)), ExactBoolean(f(13)), ExactBoolean(f(14)), ExactBoolean(f(15))};
-    DynBox size = measure_.TextSize(d.Font, d.Caption);
-    d.TextWidth = size.Width;
-    d.TextHeight = size.Height;
-    d.TextTop = d.Box.Height / 2 - d.TextHeight / 2;
-    if (Trim(f(8)) == "True") {
-      d.TextLeft = d.Box.Width + 360;  // enters from the right
-      d.Interval = 300;
-      d.Tag = "text";
-    } else {
-      d.TextLeft = 0;  // a still text stands at the frame's left edge
-    }
-    return;
-  }
-  if (type == "shape") {
-    d.Kind = DynamicKind::Shape;
-    d.FillColour = Whole32(f(9));
-    d.Figure = Whole32(f(8));
-    d.Interval = std::max(0, Whole32(f(7)));
-    d.Tag = "shape";
-    d.Box = {ScaledLeft(f(5)), ScaledTop(f(6)), Number(f(3)), Number(f(4))};
-    return;
-  }
-  if (type == "image") {
-    d.Kind = DynamicKind::Image;
-    d.Picture = ResourceFile("uimages", f(7));
-    DynBox& b = d.Box;
-    b = {ScaledLeft(f(5)), ScaledTop(f(6)), Number(f(3)), Number(f(4))};
-    if (width_ - b.Width < b.Left) b.Left = width_ - b.Width;
-    if (height_ - b.Height < b.Top) b.Top = height_ - b.Height;
-    if (b.Top < 0) b.Top = menu_ ? 0 : topLimit_;
-    if (b.Left < 0) b.Left = 0;
-    return;
-  }
-  if (type == "boxes") {
-    d.Kind = DynamicKind::Boxes;
-    int32_t n = Whole32(f(7));
-    if (n < 1) return;  // no row, and no division by zero
-    n = std::min(n, kMostBoxes);
-    double width = std::trunc(Number(f(3)) / n), height = Number(f(4));
-    DynBox first{Number(f(5)), Number(f(6)), width, height};
-    d.Box = first;
-    d.Boxes.push_back(first);
-    for (int32_t j = 1; j <= n; ++j) {
-      const DynBox& before = d.Boxes.back();
-      d.Boxes.push_back({before.Left + before.Width - 20, first.Top, width, height});
-    }
-    int32_t base = menu_ ? ExactColour(f(9)) : Whole32(f(9));
-    SetBoxColours(d, base, n);
-    d.Interval = std::max(0, Whole32(f(8)));
-    d.Tag = "boxes:" + Trim(f(7));
-    return;
-  }
-  // Any other word builds nothing; its build number stays used.
+}
+
+void DynamicScene::BuildImage(DynamicItem& d, const DynamicRecord& r) {
+  d.Kind = DynamicKind::Image;
+  d.Picture = ResourceFile("uimages", r.Picture);
+  DynBox& b = d.Box;
+  b = ScaledBox(r);
+  if (width_ - b.Width < b.Left) b.Left = width_ - b.Width;
+  if (height_ - b.Height < b.Top) b.Top = height_ - b.Height;
+  if (b.Top < 0) b.Top = menu_ ? 0 : topLimit_;
+  if (b.Left < 0) b.Left = 0;
+}
+
+void DynamicScene::BuildBoxes(DynamicItem& d, const DynamicRecord& r) {
+  d.Kind = DynamicKind::Boxes;
+  d.Boxes = BoxRow(r);
+  if (d.Boxes.empty()) return;
+  d.Box = d.Boxes.front();
+  const auto n = static_cast<int32_t>(d.Boxes.size()) - 1;
+  int32_t base = menu_ ? ExactColour(r.Color) : Whole32(r.Color);
+  SetBoxColours(d, base, n);
+  d.Interval = std::max(0, Whole32(r.Interval));
+  d.Tag = "boxes:" + Trim(r.Count);
 }
 
 void DynamicScene::SetBoxColours(DynamicItem& item, int32_t colour, int32_t count) {
@@ -321,24 +335,23 @@ DynBox DynamicScene::ShiftCells() {
 
 // ---- Text flows -----------------------------------------------------------
 
-void DynamicScene::LoadTextFlow(sv record, int slot) {
+void DynamicScene::LoadTextFlow(const DynamicRecord& r, int slot) {
   if (!Table<FlowRecord, 99>::Valid(slot)) return;
   FlowRecord& fr = project_.FlowTable[slot];
   FlowLabels& flow = Flows[static_cast<size_t>(slot)];
-  auto f = [&](int n) { return Field(record, n); };
-  fr.OriginLeft = static_cast<int32_t>(ScaledLeft(f(5)));
-  fr.OriginTop = static_cast<int32_t>(ScaledTop(f(6)));
-  fr.ForeColor = Whole32(f(7));
-  fr.FadeColor = Whole32(f(8));
-  fr.Text_ = Trim(f(9));
-  fr.FontName = Trim(f(10));
-  fr.FontSize = Trim(f(11));
-  if (auto b = BooleanOf(f(12))) fr.FontBold = *b;
-  if (auto b = BooleanOf(f(13))) fr.FontItalic = *b;
-  if (auto b = BooleanOf(f(14))) fr.FontUnderline = *b;
-  fr.Vertical = Trim(f(15));
-  fr.Interval = Trim(f(16));
-  fr.Shift = Trim(f(17));
+  fr.OriginLeft = static_cast<int32_t>(ScaledLeft(r.Left));
+  fr.OriginTop = static_cast<int32_t>(ScaledTop(r.Top));
+  fr.ForeColor = Whole32(r.ForeColor);
+  fr.FadeColor = Whole32(r.FadeColor);
+  fr.Text_ = Trim(r.Caption);
+  fr.FontName = Trim(r.FontName);
+  fr.FontSize = Trim(r.FontSize);
+  if (auto b = BooleanOf(r.Bold)) fr.FontBold = *b;
+  if (auto b = BooleanOf(r.Italic)) fr.FontItalic = *b;
+  if (auto b = BooleanOf(r.Underline)) fr.FontUnderline = *b;
+  fr.Vertical = Trim(r.Vertical);
+  fr.Interval = Trim(r.Interval);
+  fr.Shift = Trim(r.Shift);
 
   flowTemplate_.Name = fr.FontName;
   if (IsNumeric(fr.FontSize) && NumberAtStart(fr.FontSize) > 0)
@@ -449,7 +462,8 @@ void DynamicScene::ApplyQuantumLocks(int slot) {
 void DynamicScene::ApplyQuantumLocks(int slot, const QuantumLockIndex& locks) {
   if (!Table<Text, 99>::Valid(slot)) return;
   const Text& record = project_.DynamicTable[slot];
-  for (const Text& spec : locks.Specs(record)) LockPosition(spec, slot, ColonField(record, 2));
+  const Text type = DynamicRecord::Parse(record).Type;
+  for (const Text& spec : locks.Specs(record)) LockPosition(spec, slot, type);
 }
 
 void DynamicScene::LockPosition(sv specText, int slot, sv kindText) {

@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "core/quantum_locks.h"
 #include "core/text.h"
+#include "dynamics/dynamic_record.h"
 
 namespace zel {
 
@@ -35,8 +36,6 @@ class DynamicsMeasurer {
   virtual DynBox TextSize(const DynamicFont& font, std::string_view text) = 0;
   virtual int32_t ResolveColour(int32_t colour) { return colour; }
 };
-
-enum class DynamicKind { None, Boxes, Image, Text, Shape, Shifters, TextFlow };
 
 // One built dynamic, by build number.
 struct DynamicItem {
@@ -94,6 +93,10 @@ inline constexpr int32_t kShifterCellGrey = 0xE0E0E0;
 // The steps shared by the screens and the dynamics dialog's previews.
 // A row's colours: colour + 20 x j for j from 0 to count, as 32-bit sums.
 std::vector<int32_t> BoxRowColours(int32_t colour, int32_t count);
+// The boxes of a "boxes" row in screen twips (its place is never scaled):
+// the first box and Count more, each overlapping its left neighbour by 20.
+// None when the count is below 1.
+std::vector<DynBox> BoxRow(const DynamicRecord& record);
 // Every colour moves one place to the front; the first goes to the end.
 void RotateColours(std::vector<int32_t>& colours);
 // degree random picks of cells 1..n (repeats allowed) show colour1, the rest colour2.
@@ -138,7 +141,7 @@ class DynamicScene {
   DynBox FlowStep(int slot, bool menuClosing);
 
   // ---- Text flows ----
-  void LoadTextFlow(std::string_view record, int slot);
+  void LoadTextFlow(const DynamicRecord& record, int slot);
   int32_t LastFlowLabel(int32_t first) const;
   void ResetOtherBits(int32_t first, int32_t last);
   void ClearTextFlows();
@@ -158,6 +161,12 @@ class DynamicScene {
  private:
   double ScaledLeft(std::string_view field) const;
   double ScaledTop(std::string_view field) const;
+  // The record's frame: fields 3 to 6, the place scaled from the design size.
+  DynBox ScaledBox(const DynamicRecord& r) const;
+  void BuildShifters(DynamicItem& d, const DynamicRecord& r);
+  void BuildText(DynamicItem& d, const DynamicRecord& r);
+  void BuildImage(DynamicItem& d, const DynamicRecord& r);
+  void BuildBoxes(DynamicItem& d, const DynamicRecord& r);
   DynamicItem* ItemOfSlot(int slot);
   FlowChar* Label(int slot, int32_t number);
   void SetBoxColours(DynamicItem& item, int32_t colour, int32_t count);

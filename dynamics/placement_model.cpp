@@ -4,10 +4,15 @@
 
 #include "core/quantum_locks.h"
 #include "core/scaling.h"
+#include "dynamics/dynamic_record.h"
+#include "dynamics/dynamic_scene.h"
 
 namespace zel {
 
 namespace {
+
+// A drop writes every record out to this many fields.
+constexpr int kDroppedFieldCount = 20;
 
 double Number(std::string_view text) {
   double v = NumberAtStart(text);
@@ -30,21 +35,48 @@ int32_t Scaled(double v, double size, double reference) {
 }  // namespace
 
 Text MovedDynamicRecord(std::string_view record, int32_t left, int32_t top) {
-  Text out;
-  for (int k = 1; k <= 20; ++k) {
-    if (k > 1) out += ':';
-    if (k == 5) out += std::to_string(left);
-    else if (k == 6) out += std::to_string(top);
-    else out += ColonField(record, k);
-  }
-  return out;
+  DynamicRecord r = DynamicRecord::Parse(record);
+  r.Left = std::to_string(left);
+  r.Top = std::to_string(top);
+  r.SetFieldCount(kDroppedFieldCount);
+  return r.Format();
 }
 
 PlacementBox BoxOnMockup(std::string_view record, double mockWidth, double mockHeight, double screenWidth,
                          double screenHeight) {
-  auto f = [&](int k) { return Number(ColonField(record, k)); };
-  return {Scaled(f(5), mockWidth, screenWidth), Scaled(f(6), mockHeight, screenHeight),
-          Scaled(f(3), mockWidth, screenWidth), Scaled(f(4), mockHeight, screenHeight)};
+  const DynamicRecord r = DynamicRecord::Parse(record);
+  return {Scaled(Number(r.Left), mockWidth, screenWidth), Scaled(Number(r.Top), mockHeight, screenHeight),
+          Scaled(Number(r.Width), mockWidth, screenWidth),
+          Scaled(Number(r.Height), mockHeight, screenHeight)};
+}
+
+PlacementBox DynamicOnMockup(std::string_view record, const PlacementMockup& m, const ProjectModel& project) {
+  PlacementBox b = BoxOnMockup(record, m.Width, m.Height, m.ScreenWidth, m.ScreenHeight);
+  const DynamicRecord r = DynamicRecord::Parse(record);
+  if (r.Kind() == DynamicKind::Boxes) {
+    DynBox row;
+    for (const DynBox& box : BoxRow(r)) row = row.United(box);
+    if (row.Empty()) return b;  // no row drawn: the record's own box
+    return {Scaled(row.Left, m.Width, m.ScreenWidth), Scaled(row.Top, m.Height, m.ScreenHeight),
+            Scaled(row.Width, m.Width, m.ScreenWidth), Scaled(row.Height, m.Height, m.ScreenHeight)};
+  }
+  const double designWidth = Number(project.OriginWidth), designHeight = Number(project.OriginHeight);
+  const PlacementBox at = BoxOnMockup(record, m.Width, m.Height,
+                                      designWidth > 0 ? designWidth : m.ScreenWidth,
+                                      designHeight > 0 ? designHeight : m.ScreenHeight);
+  b.Left = at.Left;
+  b.Top = at.Top;
+  return b;
+}
+
+PlacementBox DroppedPlace(std::string_view record, double left, double top, const PlacementMockup& m,
+                          const ProjectModel& project) {
+  if (DynamicRecord::Parse(record).Kind() != DynamicKind::Boxes)
+    return DroppedInDesign(left, top, m.Width, m.Height, project);
+  PlacementBox b;
+  b.Left = Scaled(left, m.ScreenWidth, m.Width);
+  b.Top = Scaled(top, m.ScreenHeight, m.Height);
+  return b;
 }
 
 PlacementBox DroppedInDesign(double left, double top, double mockWidth, double mockHeight,

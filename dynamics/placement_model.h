@@ -32,6 +32,23 @@ PlacementBox BoxOnMockup(std::string_view record, double mockWidth, double mockH
 PlacementBox DroppedInDesign(double left, double top, double mockWidth, double mockHeight,
                              const ProjectModel& project);
 
+// The mock-up's picture of one screen of the editor's size.
+struct PlacementMockup {
+  double Width = 0, Height = 0;              // the mock-up, twips
+  double ScreenWidth = 0, ScreenHeight = 0;  // the screen it stands for, twips
+};
+
+// A dynamic's box on the mock-up, where and as large as the screen shows
+// it: sized in screen twips and placed from the design size, but a "boxes"
+// row at its screen twips, covering the whole row the screen draws.
+PlacementBox DynamicOnMockup(std::string_view record, const PlacementMockup& mockup,
+                             const ProjectModel& project);
+
+// Fields 5 and 6 for a box dropped at (left, top): design twips, but screen
+// twips for a "boxes" row, which the screens place unscaled.
+PlacementBox DroppedPlace(std::string_view record, double left, double top, const PlacementMockup& mockup,
+                          const ProjectModel& project);
+
 // The dialog's record with its screen tag: "main" + "dynamic:...".
 Text PrefixedDynamic(std::string_view prefix, std::string_view dialogRecord);
 

@@ -64,6 +64,9 @@ DynamicPlacement::~DynamicPlacement() = default;
 
 double DynamicPlacement::MockWidth() const { return mockup_ ? Twips(mockup_).Width : 0; }
 double DynamicPlacement::MockHeight() const { return mockup_ ? Twips(mockup_).Height : 0; }
+PlacementMockup DynamicPlacement::MockupSize() const {
+  return {MockWidth(), MockHeight(), setup_.ScreenWidth, setup_.ScreenHeight};
+}
 
 QFrame* DynamicPlacement::Box(int16_t n) const {
   if (n == 0) return template_;
@@ -110,16 +113,8 @@ void DynamicPlacement::LoadDynamic(int16_t slot) {
   box->setProperty(kBoxNumber, static_cast<int>(n));
   box->setMinimumSize(kGripPixels, kGripPixels);
   box->setCursor(Qt::SizeAllCursor);
-  PlacementBox b = BoxOnMockup(record, MockWidth(), MockHeight(), setup_.ScreenWidth, setup_.ScreenHeight);
-  // The screens place a dynamic from the design size, as a drop stores it,
-  // and size it in screen twips: the box stands where the game shows it.
-  const double designWidth = NumberAtStart(setup_.Project->OriginWidth);
-  const double designHeight = NumberAtStart(setup_.Project->OriginHeight);
-  PlacementBox at = BoxOnMockup(record, MockWidth(), MockHeight(),
-                                designWidth > 0 ? designWidth : setup_.ScreenWidth,
-                                designHeight > 0 ? designHeight : setup_.ScreenHeight);
-  b.Left = at.Left;
-  b.Top = at.Top;
+  // The box stands where the game shows the dynamic.
+  const PlacementBox b = DynamicOnMockup(record, MockupSize(), *setup_.Project);
   SetTwips(box, {double(b.Left), double(b.Top), double(std::max(b.Width, 0)), double(std::max(b.Height, 0))});
   box->installEventFilter(this);
   boxes_[n] = box;
@@ -132,9 +127,9 @@ void DynamicPlacement::Dropped(int16_t box) {
   int16_t slot = SlotOf(box);
   if (!b || slot == 0) return;
   TwipRect at = Twips(b);
-  PlacementBox design = DroppedInDesign(at.Left, at.Top, MockWidth(), MockHeight(), *setup_.Project);
   Text& record = setup_.Project->DynamicTable[slot];
-  record = MovedDynamicRecord(record, design.Left, design.Top);
+  const PlacementBox place = DroppedPlace(record, at.Left, at.Top, MockupSize(), *setup_.Project);
+  record = MovedDynamicRecord(record, place.Left, place.Top);
 }
 
 void DynamicPlacement::BoxPressed(int16_t box, Qt::MouseButton button, QPoint global) {

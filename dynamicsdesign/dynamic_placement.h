@@ -12,6 +12,7 @@
 
 #include "core/dialogs.h"
 #include "core/model.h"
+#include "dynamics/placement_model.h"
 #include "platform/messageboxes.h"
 #include "popup/popup_menus.h"
 
@@ -70,6 +71,7 @@ class DynamicPlacement : public QObject {
   void Inform(const char* text, const char* title);
   double MockWidth() const;
   double MockHeight() const;
+  PlacementMockup MockupSize() const;
 
   DynamicPlacementSetup setup_;
   QPointer<QWidget> mockup_;

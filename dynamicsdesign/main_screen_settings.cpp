@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "core/files.h"
+#include "dynamics/dynamic_record.h"
 #include "platform/guarded.h"
 #include "platform/picture_files.h"
 #include "platform/qt_screen_metrics.h"
@@ -96,7 +97,7 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   Guarded([this] {
     for (int16_t slot = 1; slot <= setup_.Project->DynamicTable.Size; ++slot) {
       const Text& record = setup_.Project->DynamicTable[slot];
-      if (!Trim(record).empty() && ColonField(record, 1) == "maindynamic") LoadDynamic(slot);
+      if (!Trim(record).empty() && DynamicRecord::Parse(record).Screen == "maindynamic") LoadDynamic(slot);
     }
   });
 }

@@ -1,6 +1,6 @@
 // The menu designer's canvas against the game's menu screen, as an author
 // compares them: the real zelvorn loads a copy of the demo whose menu holds
-// a text menu with its border, free labels, a free image and a dynamic; the
+// a text menu with its border, free labels, a free image and two dynamics; the
 // author adds a label on the canvas, then plays the project (F5) on the same
 // screen. Each piece must stand at the same share of the canvas as of the
 // game's screen, show the same pixels and lie in the same order.
@@ -33,6 +33,12 @@ const QRgb kQuarters[4] = {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 0, 255), 
 constexpr int32_t kShapeColour = 16711680;
 constexpr const char* kShape = "menudynamic:shape:6000:1500:5000:600:100000:0:16711680";
 constexpr int32_t kCanvasBoxColour = 0xFFFF80;
+// A boxes row in the lower half: the game stands it at 1500:9000 screen
+// twips, unscaled; six boxes of 600 overlapping by 20, coloured 0x00C000
+// plus 20 a box in the red byte.
+constexpr int32_t kRowColour = 0x00C000;
+constexpr int kRowBoxes = 6;
+constexpr const char* kBoxes = "menudynamic:boxes:3000:450:1500:9000:5:100000:49152";
 // The title "GREY RELAY" (the demo's, green) lies over the dynamic; a new
 // label is yellow.
 constexpr int32_t kTitleColour = 7920680;
@@ -81,7 +87,7 @@ void PrepareProject(const std::string& folder) {
     } else {
       out << l << "\n";
     }
-    if (starts(l, "[dynamics]")) out << kShape << "\r\n";
+    if (starts(l, "[dynamics]")) out << kShape << "\r\n" << kBoxes << "\r\n";
   }
 }
 
@@ -133,6 +139,14 @@ std::optional<QRect> ImageBox(const QImage& shot, const QRect& area) {
   std::optional<QRect> box;
   for (QRgb q : kQuarters)
     if (auto b = ColourBox(shot, q, area, 16)) box = box ? (*box | *b) : *b;
+  return box;
+}
+
+// The game's boxes row: the bounding box of its boxes' colours.
+std::optional<QRect> RowBox(const QImage& shot, const QRect& area) {
+  std::optional<QRect> box;
+  for (int j = 0; j < kRowBoxes; ++j)
+    if (auto b = ColourBox(shot, ModelColour(kRowColour + 20 * j), area, 6)) box = box ? (*box | *b) : *b;
   return box;
 }
 
@@ -248,8 +262,9 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
       << "the image covers the new label in the game";
 
   // The dynamic: its box on the canvas where the game draws it, and the
-  // title in front of it on both.
-  auto canvasDynamic = ColourBox(canvasShot, ModelColour(kCanvasBoxColour), canvas, 6);
+  // title in front of it on both. The canvas's upper half holds its box.
+  const QRect canvasUpper = canvas.adjusted(0, 0, 0, -canvas.height() / 2);
+  auto canvasDynamic = ColourBox(canvasShot, ModelColour(kCanvasBoxColour), canvasUpper, 6);
   auto gameDynamic = ColourBox(gameShot, ModelColour(kShapeColour), screen, 16);
   ASSERT_TRUE(canvasDynamic && gameDynamic) << "no dynamic";
   ExpectSameShare(*canvasDynamic, canvas, *gameDynamic, screen, "dynamic");
@@ -257,6 +272,14 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   const int gameTitle = CountColour(gameShot, ModelColour(kTitleColour), *gameDynamic, 40);
   EXPECT_GT(canvasTitle, 20) << "the dynamic covers the title on the canvas";
   EXPECT_GT(gameTitle, 40) << "the dynamic covers the title in the game";
+
+  // The boxes row: the game keeps its screen twips whatever the design
+  // size, and the canvas box covers the row where the game draws it.
+  const QRect canvasLower = canvas.adjusted(0, canvas.height() / 2, 0, 0);
+  auto canvasRow = ColourBox(canvasShot, ModelColour(kCanvasBoxColour), canvasLower, 6);
+  auto gameRow = RowBox(gameShot, screen);
+  ASSERT_TRUE(canvasRow && gameRow) << "no boxes row";
+  ExpectSameShare(*canvasRow, canvas, *gameRow, screen, "boxes row");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuCanvasAndGame, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),

@@ -56,6 +56,39 @@ TEST(PlacementModel, MapsToTheMockupWithTheScreenAndBackWithTheDesign) {
   EXPECT_EQ(design.Top, 2881);
 }
 
+TEST(PlacementModel, BoxesRowsStandAtTheirScreenTwipsOthersAtTheDesignPlace) {
+  // Designed for 15360 x 11520, edited on 19200 x 15360 (1280 x 1024), on a
+  // mock-up half the screen's size.
+  ProjectModel p;
+  p.OriginWidth = "15360";
+  p.OriginHeight = "11520";
+  const PlacementMockup m{9600, 7680, 19200, 15360};
+  struct Case {
+    const char* record;
+    PlacementBox box;      // on the mock-up
+    PlacementBox dropped;  // fields 5 and 6 for a drop at (1000, 500)
+  } cases[] = {
+      // Eight boxes of 600 after the first, overlapping by 20: 5240 wide.
+      {"menudynamic:boxes:4800:150:4000:3500:8:150:7864320", {2000, 1750, 2620, 75}, {2000, 1000}},
+      {"menudynamic:Boxes:4800:150:-400:0:8", {-200, 0, 2620, 75}, {2000, 1000}},
+      // No boxes after the first: the screens draw none; the record's box stays.
+      {"menudynamic:boxes:4800:150:4000:3500:0:150:1", {2000, 1750, 2400, 75}, {2000, 1000}},
+      {"menudynamic:shape:300:300:7680:5760:1000:3:255", {4800, 3840, 150, 150}, {1600, 750}},
+      {"maindynamic:image:3072:2304:0:11520:pic.bmp", {0, 7680, 1536, 1152}, {1600, 750}},
+      {"menudynamic:nonsense:100:100:7680:0", {4800, 0, 50, 50}, {1600, 750}},
+  };
+  for (const Case& c : cases) {
+    const PlacementBox b = DynamicOnMockup(c.record, m, p);
+    EXPECT_EQ(b.Left, c.box.Left) << c.record;
+    EXPECT_EQ(b.Top, c.box.Top) << c.record;
+    EXPECT_EQ(b.Width, c.box.Width) << c.record;
+    EXPECT_EQ(b.Height, c.box.Height) << c.record;
+    const PlacementBox d = DroppedPlace(c.record, 1000, 500, m, p);
+    EXPECT_EQ(d.Left, c.dropped.Left) << c.record;
+    EXPECT_EQ(d.Top, c.dropped.Top) << c.record;
+  }
+}
+
 TEST(PlacementModel, MappingOddSizes) {
   ProjectModel p;
   p.OriginWidth = "40000";  // beyond 16 bits

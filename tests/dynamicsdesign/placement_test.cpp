@@ -154,28 +154,43 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
 }
 
 TEST_F(PlacementTest, BoxStandsWhereTheScreenShowsItOffTheDesignSize) {
-  // Designed for 2048 x 1536, edited on 1024 x 768: the screens place the
-  // dynamic at half the width and height and draw it 3000 screen twips wide.
-  project.OriginWidth = "30720";
-  project.OriginHeight = "23040";
-  project.DynamicTable[3] = "maindynamic:boxes:3000:600:15360:11520:5:100:255";
-  Open();
-  form->show();
-  QFrame* box = Box(1);
-  ASSERT_NE(box, nullptr);
-  TwipRect at = Twips(box);
-  EXPECT_NEAR(at.Left / 6135, 0.5, 0.005);
-  EXPECT_NEAR(at.Top / 4455, 0.5, 0.005);
-  EXPECT_NEAR(at.Width, 3000.0 * 6135 / 15360, 16);
-  // Dropped a little up and left, it stays there when the form is built again.
-  Drag(box, {2, 2}, {-40, -30});
-  const TwipRect dropped = Twips(box);
-  form.reset();
-  Open();
-  form->show();
-  ASSERT_NE(Box(1), nullptr);
-  EXPECT_NEAR(Twips(Box(1)).Left, dropped.Left, 16);
-  EXPECT_NEAR(Twips(Box(1)).Top, dropped.Top, 16);
+  // Designed for 2048 x 1536, edited on 1024 x 768. The screens place a
+  // shape from the design size, at half the width and height here, and draw
+  // it 3000 screen twips wide; a boxes row stands at its screen twips
+  // unscaled, its six boxes 500 wide overlapping by 20 (2900 twips).
+  struct Case {
+    const char* record;
+    double left, top, width;  // shares of the mock-up
+  } cases[] = {
+      {"maindynamic:shape:3000:600:15360:11520:100:0:255", 0.5, 0.5, 3000.0 / 15360},
+      {"maindynamic:boxes:2500:600:3840:5760:5:100:255", 0.25, 0.5, 2900.0 / 15360},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    project = ProjectModel{};
+    project.OriginWidth = "30720";
+    project.OriginHeight = "23040";
+    project.DynamicTable[3] = c.record;
+    Open();
+    form->show();
+    QFrame* box = Box(1);
+    ASSERT_NE(box, nullptr);
+    TwipRect at = Twips(box);
+    EXPECT_NEAR(at.Left / 6135, c.left, 0.005);
+    EXPECT_NEAR(at.Top / 4455, c.top, 0.005);
+    EXPECT_NEAR(at.Width / 6135, c.width, 0.005);
+    // Dropped a little up and left, it stays there when the form is built again.
+    Drag(box, {2, 2}, {-40, -30});
+    const TwipRect dropped = Twips(box);
+    EXPECT_LT(dropped.Left, at.Left);
+    form.reset();
+    Open();
+    form->show();
+    ASSERT_NE(Box(1), nullptr);
+    EXPECT_NEAR(Twips(Box(1)).Left, dropped.Left, 16);
+    EXPECT_NEAR(Twips(Box(1)).Top, dropped.Top, 16);
+    form.reset();
+  }
 }
 
 TEST_F(PlacementTest, PopupEntriesActOnTheRightClickedBoxsSlot) {

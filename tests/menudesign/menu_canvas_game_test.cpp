@@ -95,6 +95,36 @@ TEST_F(MenuDesignerTest, NewLabelAndImageStandInTheGameAsOnTheCanvas) {
   EXPECT_GT(StackIndex(*gameLabel), StackIndex(*gameImage)) << "the game shows the label over the image";
 }
 
+TEST_F(MenuDesignerTest, DemosLabelsAndImageStandOnTheCanvasWhereTheGameShowsThem) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  app.Write("Data/pname.dat", "Grey Relay\r\n");
+  TestGame game(QSize(1024, 768));  // the screen the designer was given
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  MainMenuScreen& menu = game.Menu();
+  QCoreApplication::processEvents();
+
+  ASSERT_FALSE(d.labels.empty());
+  for (const auto& [slot, canvasLabel] : d.labels) {
+    const QString caption = canvasLabel->text();
+    const auto& labels = menu.FreeLabels();
+    auto gameLabel = std::find_if(labels.rbegin(), labels.rend(),
+                                  [&](QLabel* l) { return l->text() == caption; });
+    ASSERT_NE(gameLabel, labels.rend()) << caption.toStdString();
+    const QRectF c = Share(canvasLabel, d.canvas), g = Share(*gameLabel, &menu);
+    EXPECT_NEAR(c.x(), g.x(), kTolerance) << caption.toStdString() << " left";
+    EXPECT_NEAR(c.y(), g.y(), kTolerance) << caption.toStdString() << " top";
+  }
+  ASSERT_FALSE(d.freeImages.empty());
+  for (const auto& [index, canvasImage] : d.freeImages) {
+    if (!canvasImage || canvasImage->isHidden()) continue;
+    const auto& images = menu.FreeImages();
+    auto gameImage = std::find_if(images.begin(), images.end(),
+                                  [&](QLabel* i) { return i->property("index").toInt() == index; });
+    ASSERT_NE(gameImage, images.end()) << "image " << index;
+    ExpectSamePlace(Share(canvasImage, d.canvas), Share(*gameImage, &menu), "image");
+  }
+}
+
 TEST_F(MenuDesignerTest, NewLabelInAFreedSlotStandsWhereTheCanvasShowsItStoredOnesKeepTheirPlace) {
   // The subtitle's slot freed: a new label takes it and its old design
   // position with it unless New Label places it afresh.
