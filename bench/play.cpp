@@ -26,6 +26,7 @@
 #include "play/top_menu.h"
 #include "script/commands.h"
 #include "script/engine.h"
+#include "script/qonsole.h"
 #include "script/qonsole_keys.h"
 
 namespace {
@@ -128,7 +129,7 @@ void BM_TopMenuOpen(benchmark::State& state) {
   auto* screen = new zel::PlayScreen(session, {});
   screen->show();
   while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
-  zel::TopMenu& top = *screen->Top;
+  zel::TopMenu& top = screen->Menu();
   for (auto _ : state) {
     state.PauseTiming();
     PointAt(top.captionLabels[2]);
@@ -260,12 +261,12 @@ void BM_QonsoleKey(benchmark::State& state) {
   while (!session.Screen.FirstActivationDone) QCoreApplication::processEvents();
   zel::OpenTool(session, 2);
   screen->Sync();
-  auto* q = dynamic_cast<zel::QonsoleScreen*>(screen->ElementWidgets[101]);
-  for (int i = 0; i < 100; ++i) session.Screen.PrintConsole("~255     line " + std::to_string(i), 101);
-  session.Screen.ConsoleFocusIndex = 101;
+  auto* q = dynamic_cast<zel::QonsoleScreen*>(screen->ElementWidget(101));
+  for (int i = 0; i < 100; ++i) session.Screen.PrintToQonsole("~255     line " + std::to_string(i), 101);
+  session.Screen.QonsoleFocusIndex = 101;
   bool type = true;
   for (auto _ : state) {
-    zel::ConsoleKeyDown(session, type ? zel::qkey::kLetterA : zel::qkey::kBackspace, 0, 101);
+    zel::QonsoleKey(session, type ? zel::qkey::kLetterA : zel::qkey::kBackspace, 0, 101);
     q->repaint();
     type = !type;
   }

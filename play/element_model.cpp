@@ -37,13 +37,13 @@ QonsoleLine QonsoleShownLine(std::string_view line) {
 
 std::vector<QonsoleLine> QonsoleScreenLines(const PlayState& ps, int slot, int first) {
   std::vector<QonsoleLine> lines;
-  if (slot < 1 || slot > kConsoleSlots) return lines;
-  first = std::clamp(first, 1, kConsoleLines);
-  const auto& buffer = ps.ConsoleBuffer[slot];
-  lines.reserve(kConsoleLines - first + 2);
-  for (int i = first; i <= kConsoleLines; ++i) lines.push_back(QonsoleShownLine(buffer[i]));
+  if (slot < 1 || slot > kQonsoleSlots) return lines;
+  first = std::clamp(first, 1, kQonsoleLines);
+  const auto& buffer = ps.QonsoleBuffer[slot];
+  lines.reserve(kQonsoleLines - first + 2);
+  for (int i = first; i <= kQonsoleLines; ++i) lines.push_back(QonsoleShownLine(buffer[i]));
   QonsoleLine input;
-  input.Shown = " " + ps.ConsoleInputLine[slot] + "_";
+  input.Shown = " " + ps.QonsoleInputLine[slot] + "_";
   lines.push_back(std::move(input));
   return lines;
 }
@@ -76,7 +76,7 @@ int EnterRuleButton(const PlayState& ps, int textIndex) {
   std::vector<int> candidates;
   for (int i = 1; i <= kElementRows; ++i) {
     const ElementControl& c = ps.Elements[i];
-    if (c.family == Family::Button && c.Window == text->Window) candidates.push_back(i);
+    if (c.Kind == Family::Button && c.Window == text->Window) candidates.push_back(i);
   }
   if (candidates.empty()) return 0;
   if (candidates.size() == 1) return candidates[0];

@@ -113,8 +113,8 @@ ElementViews::ElementViews(GameSession& session, QWidget* screen, PopupMenuHost&
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (!now || (now != screen_ && !screen_->isAncestorOf(now))) return;
     const int index = IndexOf(now);
-    const bool qonsole = index >= 1 && index <= kElementRows && views_[index].family == Family::Qonsole;
-    session_.Screen.ConsoleFocusIndex = qonsole ? index : 0;
+    const bool qonsole = index >= 1 && index <= kElementRows && views_[index].kind == Family::Qonsole;
+    session_.Screen.QonsoleFocusIndex = qonsole ? index : 0;
   });
 }
 
@@ -142,10 +142,10 @@ void ElementViews::Create(int index, View& v, QWidget* parent) {
   if (v.frame) v.frame->hide();
   v = View{};
   const ElementControl& c = session_.Screen.Elements[index];
-  v.family = c.family;
+  v.kind = c.Kind;
   QWidget* w = nullptr;
   QList<QWidget*> watched;
-  switch (c.family) {
+  switch (c.Kind) {
     case Family::Label: {
       // Wrapped as the tool designer's canvas wraps it.
       auto* l = new CaptionLabel(parent);
@@ -220,7 +220,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
   Place(w, c.Left, c.Top, c.Width, c.Height);
   if (all || !SameLook(was, c)) {
     w->setFont(ElementFont(c));
-    switch (c.family) {
+    switch (c.Kind) {
       case Family::Label:
         static_cast<QLabel*>(w)->setAlignment(HorizontalAlignment(c.Alignment) | Qt::AlignTop);
         w->setAutoFillBackground(c.BackStyle != 0);
@@ -231,7 +231,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
       case Family::List:
         SetBackColour(w, c.BackColor, QPalette::Base);
         SetForeColour(w, c.ForeColor, QPalette::Text);
-        if (c.family == Family::Text)
+        if (c.Kind == Family::Text)
           static_cast<QPlainTextEdit*>(w)->document()->setDefaultTextOption(
               QTextOption(HorizontalAlignment(c.Alignment)));
         break;
@@ -253,7 +253,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
       default: break;
     }
   }
-  switch (c.family) {
+  switch (c.Kind) {
     case Family::Label:
       if (all || was.Caption != c.Caption) static_cast<QLabel*>(w)->setText(Shown(c.Caption));
       break;
@@ -297,7 +297,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
     if (v.frame->isVisibleTo(v.frame->parentWidget()) != c.FrameVisible) v.frame->setVisible(c.FrameVisible);
   }
   if (w->isVisibleTo(w->parentWidget()) != c.Visible) w->setVisible(c.Visible);
-  if (c.family == Family::Text) {
+  if (c.Kind == Family::Text) {
     v.shown = c;  // the rule measures what is shown now
     ApplyScrollBarRule(index, v);
   }
@@ -316,7 +316,7 @@ void ElementViews::Sync(const std::vector<QWidget*>& windows) {
     if (!c.Loaded() || c.Window < 1 || c.Window >= static_cast<int>(windows.size())) continue;
     QWidget* parent = windows[c.Window];
     if (!parent) continue;
-    if (!v.widget || v.family != c.family) {
+    if (!v.widget || v.kind != c.Kind) {
       Guarded([&] { Create(index, v, parent); });
       if (!v.widget) continue;
       created.push_back(parent);
@@ -338,15 +338,15 @@ void ElementViews::Sync(const std::vector<QWidget*>& windows) {
   // Labels in front of the other elements of the windows that got new ones.
   for (int index = 1; index <= kElementRows && !created.empty(); ++index) {
     View& v = views_[index];
-    if (v.family == Family::Label && v.widget &&
+    if (v.kind == Family::Label && v.widget &&
         std::find(created.begin(), created.end(), v.widget->parentWidget()) != created.end())
       v.widget->raise();
   }
   applying_ = false;
 }
 
-void ElementViews::ConsolePrint(int qonsoleIndex) {
-  if (QWidget* w = Widget(qonsoleIndex); w && views_[qonsoleIndex].family == Family::Qonsole) w->update();
+void ElementViews::RedrawQonsole(int qonsoleIndex) {
+  if (QWidget* w = Widget(qonsoleIndex); w && views_[qonsoleIndex].kind == Family::Qonsole) w->update();
 }
 
 // ---------------------------------------------------------------- events
@@ -359,15 +359,10 @@ void ElementViews::ButtonClick(int index) {
   });
 }
 
-bool ElementViews::AButtonExists(int index) const {
-  if (index == 0) return true;
-  return session_.Screen.Member(Family::Button, index) != nullptr;
-}
-
 void ElementViews::RightClick(int index, QPoint globalPos) {
   PlayState& ps = session_.Screen;
   const ElementControl* c = &ps.Elements[index];
-  switch (c->family) {
+  switch (c->Kind) {
     case Family::Label: popups_.PopupText = LabelPopupText(session_, index); break;
     case Family::List: popups_.PopupText = c->GetText(); break;
     case Family::Text: {
@@ -413,7 +408,7 @@ bool ElementViews::TextKey(int index, QPlainTextEdit* edit, QKeyEvent* key) {
   if (key->type() == QEvent::KeyPress) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     run_([&] {
-      if (session_.Screen.ConsoleFocusIndex != 0) return;
+      if (session_.Screen.QonsoleFocusIndex != 0) return;
       if (const int button = EnterRuleButton(session_.Screen, index)) ButtonClick(button);
     });
     return true;  // Enter inserts nothing in a single-line field
@@ -439,7 +434,7 @@ QWidget* ElementViews::EditTarget() const {
   QWidget* focused = QApplication::focusWidget();
   const int index = focused && screen_->isAncestorOf(focused) ? IndexOf(focused) : 0;
   if (index >= 1 && index <= kElementRows &&
-      (views_[index].family == Family::Text || views_[index].family == Family::List))
+      (views_[index].kind == Family::Text || views_[index].kind == Family::List))
     return Widget(index);
   QWidget* last = Widget(LastFocusedText);
   return last && last->isVisible() ? last : nullptr;
@@ -466,7 +461,7 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
   const int index = IndexOf(watched);
   if (index < 1 || index > kElementRows) return false;
   PlayState& ps = session_.Screen;
-  const Family family = views_[index].family;
+  const Family family = views_[index].kind;
   const bool isMouse = type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::KeyRelease;
   auto* mouse = isMouse ? static_cast<QMouseEvent*>(event) : nullptr;
   auto rightPress = [&] { return type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton; };
@@ -474,7 +469,7 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
   Guarded([&] {
     switch (family) {
       case Family::Label:
-        if (type == QEvent::MouseMove) ps.ConsoleFocusIndex = 0;
+        if (type == QEvent::MouseMove) ps.QonsoleFocusIndex = 0;
         if (type == QEvent::MouseButtonDblClick)
           Guarded([&] { SetClipboardText(ToQt(ps.Elements[index].Caption)); });
         if (rightPress()) run_([&] { RightClick(index, mouse->globalPosition().toPoint()); });
@@ -487,7 +482,7 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
         break;
       case Family::Text:
         if (type == QEvent::FocusIn && watched == Widget(index)) {
-          ps.ConsoleFocusIndex = 0;
+          ps.QonsoleFocusIndex = 0;
           LastFocusedText = index;
         }
         if (rightPress()) {
@@ -501,7 +496,7 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
       case Family::Qonsole:
         if (type == QEvent::MouseMove) {
           Widget(index)->setFocus(Qt::MouseFocusReason);
-          ps.ConsoleFocusIndex = index;
+          ps.QonsoleFocusIndex = index;
           consumed = true;
         }
         // A click selects its window as a click on the window does, but the
@@ -511,7 +506,7 @@ bool ElementViews::eventFilter(QObject* watched, QEvent* event) {
           run_([&] {
             SelectToolWindow(session_, window, false);
             if (QWidget* q = Widget(index)) q->setFocus(Qt::MouseFocusReason);
-            session_.Screen.ConsoleFocusIndex = index;
+            session_.Screen.QonsoleFocusIndex = index;
           });
           consumed = true;
         }

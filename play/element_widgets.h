@@ -32,12 +32,10 @@ class ElementViews : public QObject {
   // are the tool-window widgets by tool-window number (member 0 unused).
   void Sync(const std::vector<QWidget*>& windows);
   // Repaints a qonsole from its buffer (coalesced).
-  void ConsolePrint(int qonsoleIndex);
+  void RedrawQonsole(int qonsoleIndex);
 
   // The element events that run scripts.
   void ButtonClick(int index);
-  // True when button member `index` exists (member 0, the template, does).
-  bool AButtonExists(int index) const;
 
   QWidget* Widget(int index) const;
   QWidget* Frame(int index) const;
@@ -60,7 +58,7 @@ class ElementViews : public QObject {
 
  private:
   struct View {
-    Family family = Family::None;
+    Family kind = Family::None;
     QPointer<QWidget> widget, frame;
     ElementControl shown;  // what the widget shows now
     bool fresh = true;

@@ -38,7 +38,7 @@ class FramedBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-// The stretched background picture (bgim, painted from picHidden).
+// The stretched background picture (bgim).
 class BackgroundBox : public QWidget {
  public:
   // It covers the screen: what lies under it is never painted.

@@ -16,7 +16,7 @@ class HelpPanel : public QObject {
   // `box` is the framed window the play screen made for the panel.
   explicit HelpPanel(QWidget* box);
 
-  // LoadHelper's controls: colours, the inset list and its topics, the
+  // LoadHelpPanel's controls: colours, the inset list and its topics, the
   // first one selected.
   void Load(const ProjectModel& project);
   // The text of the selected topic.

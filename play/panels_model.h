@@ -27,7 +27,7 @@ Text ReplaceVars(std::string_view text, std::string_view projectName);
 // "h:mm AM/PM" on a 12-hour clock, whatever the locale.
 Text ClockText(int hour, int minute);
 
-// The game music (PlayMenuTrack): the next track of GameMusicTracks after
+// The game music (PlayNextGameTrack): the next track of GameMusicTracks after
 // `trackIndex`, played on the music channel when the "Music" option is on;
 // the index still advances with music off. After the last track one call
 // plays nothing and starts the list again. Nothing while a countdown has

@@ -5,6 +5,7 @@
 #include "script/engine.h"
 #include "script/operands.h"
 #include "script/profiles.h"
+#include "script/qonsole.h"
 #include "script/qonsole_keys.h"
 #include "script/world.h"
 
@@ -60,7 +61,7 @@ void LoadPlayScreen(GameSession& s, const PlayScreenMeasures& m, PlayScreenBuild
     builders.LoadDynamics(s, slot);
     builders.ApplyQuantumLocks(s, slot);
   }
-  builders.LoadHelper(s);
+  builders.LoadHelpPanel(s);
   builders.LoadQuickList(s);
   ps.FirstActivationDone = false;
 }
@@ -88,7 +89,7 @@ bool FirstActivation(GameSession& s) {
   return loaded;
 }
 
-KeyResult PlayKeyDown(GameSession& s, int keyCode, int shift) {
+KeyResult PreviewPlayKey(GameSession& s, int keyCode, int shift) {
   PlayState& ps = s.Screen;
   if (keyCode == qkey::kF12 && shift == 1) {
     if (ps.DebugPanelVisible) HideDebugPanel(s);
@@ -108,7 +109,7 @@ KeyResult PlayKeyDown(GameSession& s, int keyCode, int shift) {
     if (keyCode == qkey::kF11) ps.ClockVisible = !ps.ClockVisible;
   });
   Skipping([&] {
-    if (ps.ConsoleFocusIndex > 0) ConsoleKeyDown(s, keyCode, shift, ps.ConsoleFocusIndex);
+    if (ps.QonsoleFocusIndex > 0) QonsoleKey(s, keyCode, shift, ps.QonsoleFocusIndex);
   });
   s.View()->Repaint();
   return KeyResult::Handled;

@@ -16,12 +16,12 @@ class PlayScreenBuilders {
   virtual ~PlayScreenBuilders() = default;
   virtual void LoadTopMenu(GameSession&) {}
   virtual void LoadButtonMenu(GameSession&) {}
-  // The game music (PlayMenuTrack of the play screen).
+  // The game music (PlayNextGameTrack of the play screen).
   virtual void PlayGameTrack(GameSession&) {}
   // The dynamics of one "maindynamic" slot, built and then placed by its locks.
   virtual void LoadDynamics(GameSession&, int slot) {}
   virtual void ApplyQuantumLocks(GameSession&, int slot) {}
-  virtual void LoadHelper(GameSession&) {}
+  virtual void LoadHelpPanel(GameSession&) {}
   // The quick list's rows and place (element_model.h).
   virtual void LoadQuickList(GameSession& s);
 };
@@ -47,7 +47,7 @@ bool FirstActivation(GameSession& s);
 // The preview of a key (Windows key code and shift state Shift 1, Ctrl 2,
 // Alt 4). Exit: the player leaves the game (Esc), nothing else is done.
 enum class KeyResult { Handled, Exit };
-KeyResult PlayKeyDown(GameSession& s, int keyCode, int shift);
+KeyResult PreviewPlayKey(GameSession& s, int keyCode, int shift);
 
 // The profile file of the session's player; empty for an unsafe name.
 Text PlayerProfilePath(const GameSession& s);

@@ -40,6 +40,12 @@ QPixmap Picture(const Text& path) {
   return p;
 }
 
+// An entry of a control family: nullptr outside it and where none was made.
+template <typename W>
+W* MemberOf(const std::vector<W*>& family, int i) {
+  return i >= 0 && i < static_cast<int>(family.size()) ? family[static_cast<size_t>(i)] : nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- window
@@ -50,10 +56,10 @@ class PlayScreen::OwnBuilders : public PlayScreenBuilders {
   explicit OwnBuilders(PlayScreen& m) : m_(m) {}
   void LoadTopMenu(GameSession&) override { m_.LoadTopMenu(); }
   void PlayGameTrack(GameSession&) override {
-    m_.GameTrackIndex = 0;
-    m_.PlayMenuTrack();
+    m_.gameTrackIndex_ = 0;
+    m_.PlayNextGameTrack();
   }
-  void LoadHelper(GameSession&) override { m_.LoadHelper(); }
+  void LoadHelpPanel(GameSession&) override { m_.LoadHelpPanel(); }
   void LoadDynamics(GameSession&, int slot) override { m_.LoadDynamics(slot); }
   void ApplyQuantumLocks(GameSession&, int slot) override { m_.ApplyQuantumLocks(slot); }
 
@@ -76,71 +82,78 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu, P
   setMouseTracking(true);
   SetBackColour(this, 0);
   setAutoFillBackground(true);
-  bgim = new BackgroundBox(this);
-  tooler = new QWidget(this);
-  tooler->setAutoFillBackground(true);
-  tooler->hide();
+  background_ = new BackgroundBox(this);
+  background_->setObjectName(QStringLiteral("bgim"));
+  selectionFrame_ = new QWidget(this);
+  selectionFrame_->setObjectName(QStringLiteral("tooler"));
+  selectionFrame_->setAutoFillBackground(true);
+  selectionFrame_->hide();
 
-  debugPanel = new QWidget(this);
-  debugPanel->setObjectName(QStringLiteral("Picture2"));
-  debugPanel->setAutoFillBackground(true);
-  SetBackColour(debugPanel, 0x202020);
-  SetForeColour(debugPanel, 0xFFFFFF);
+  debugPanel_ = new QWidget(this);
+  debugPanel_->setObjectName(QStringLiteral("Picture2"));
+  debugPanel_->setAutoFillBackground(true);
+  SetBackColour(debugPanel_, 0x202020);
+  SetForeColour(debugPanel_, 0xFFFFFF);
   auto label = [this](const char* text, double left, double top) {
-    auto* l = new QLabel(QString::fromLatin1(text), debugPanel);
+    auto* l = new QLabel(QString::fromLatin1(text), debugPanel_);
     MoveTwips(l, left, top);
     FitTwipsToPixels(l, l->sizeHint());
     return l;
   };
   label("DEBUG", 120, 60);
   label("Queue", 120, 360);
-  DebugQueue = label("0", 960, 360);
+  debugQueueLabel_ = label("0", 960, 360);
+  debugQueueLabel_->setObjectName(QStringLiteral("DebugQueue"));
   label("Gun", 120, 660);
-  DebugGun = label("0", 960, 660);
-  debugBonusLabel = label("", 120, 1320);
-  debugBonusButton = new QPushButton(QStringLiteral("+1"), debugPanel);
-  SetTwips(debugBonusButton, {120, 960, 720, 300});
-  connect(debugBonusButton, &QPushButton::clicked, this,
+  debugGunLabel_ = label("0", 960, 660);
+  debugGunLabel_->setObjectName(QStringLiteral("DebugGun"));
+  debugBonusLabel_ = label("", 120, 1320);
+  debugBonusLabel_->setObjectName(QStringLiteral("debugBonusLabel"));
+  debugBonusButton_ = new QPushButton(QStringLiteral("+1"), debugPanel_);
+  debugBonusButton_->setObjectName(QStringLiteral("debugBonusButton"));
+  SetTwips(debugBonusButton_, {120, 960, 720, 300});
+  connect(debugBonusButton_, &QPushButton::clicked, this,
           [this] { Handle([&] { ++session_.DebugClickCount; }); });
-  debugPanel->hide();
+  debugPanel_->hide();
 
-  tmrAutosave = new QTimer(this);
-  tmrAutosave->setInterval(60000);
-  connect(tmrAutosave, &QTimer::timeout, this, [this] { Handle([&] { Autosave(); }); });
-  Timers = new PlayTimers(this, session_, [this](const std::function<void()>& tick) {
+  autosaveTimer_ = new QTimer(this);
+  autosaveTimer_->setObjectName(QStringLiteral("tmrAutosave"));
+  autosaveTimer_->setInterval(60000);
+  connect(autosaveTimer_, &QTimer::timeout, this, [this] { Handle([&] { Autosave(); }); });
+  timers_ = new PlayTimers(this, session_, [this](const std::function<void()>& tick) {
     if (!unloaded_) Handle([&] { tick(); });
   });
-  connect(Timers->musicRestartTimer, &QTimer::timeout, this, [this] {
+  connect(timers_->musicRestartTimer, &QTimer::timeout, this, [this] {
     if (!unloaded_)
       Guarded([&] {
-        if (session_.Channels().IsMusicPlaying() == 0) PlayMenuTrack();
+        if (session_.Channels().IsMusicPlaying() == 0) PlayNextGameTrack();
       });
   });
   // The bonus label is small and empty, but it can be clicked.
-  ResizeTwips(debugBonusLabel, 240, 240);
-  debugBonusLabel->installEventFilter(this);
-  Top = new TopMenu(this);
-  Top->Run = [this](const Text& command) { Handle([&] { ActivateTopMenuCommand(command); }); };
-  Top->Exit = [this] { Handle([&] { ExitMe(); }); };
-  Clock = new PlayClock(this);
-  mbox = new PlayMessageBox(this);
-  mbox->Closed = [this] { Handle([&] { session_.Screen.mbox.Visible = false; }); };
-  mbox->Moved = [this](int32_t left, int32_t top) {
+  ResizeTwips(debugBonusLabel_, 240, 240);
+  debugBonusLabel_->installEventFilter(this);
+  topMenu_ = new TopMenu(this);
+  topMenu_->Run = [this](const Text& command) { Handle([&] { ActivateTopMenuCommand(command); }); };
+  topMenu_->Exit = [this] { Handle([&] { ExitGame(); }); };
+  clock_ = new PlayClock(this);
+  messageBox_ = new PlayMessageBox(this);
+  messageBox_->Closed = [this] { Handle([&] { session_.Screen.mbox.Visible = false; }); };
+  messageBox_->Moved = [this](int32_t left, int32_t top) {
     session_.Screen.mbox.Left = left;
     session_.Screen.mbox.Top = top;
   };
 
-  ElementWidgets.assign(kElementRows + 1, nullptr);
+  elementWidgets_.assign(kElementRows + 1, nullptr);
   popups_ = std::make_unique<PopupMenuHost>(*boxes_);
   popups_->SetQuickList(this);
   auto run = [this](std::function<void()> work) { Handle(work); };
-  elements_ = std::make_unique<ElementViews>(session_, this, *popups_, ElementWidgets, run);
-  quicklist = new QuickListPanel(
+  elements_ = std::make_unique<ElementViews>(session_, this, *popups_, elementWidgets_, run);
+  quickListPanel_ = new QuickListPanel(
       session_, this, [this](const QString& text) { elements_->PasteIntoLastText(text); }, run);
-  toolbox.assign(1, nullptr);
-  sidemenul.assign(1, nullptr);
-  imlock.assign(1, nullptr);
-  mico.assign(1, nullptr);
+  toolFrames_.assign(1, nullptr);
+  sideMenuEntries_.assign(1, nullptr);
+  lockIcons_.assign(1, nullptr);
+  toolIcons_.assign(1, nullptr);
 
   session_.SetView(this);
   qApp->installEventFilter(this);
@@ -152,6 +165,13 @@ PlayScreen::~PlayScreen() {
   popups_->SetQuickList(nullptr);
   if (session_.View() == this) session_.SetView(nullptr);
 }
+
+QWidget* PlayScreen::ElementWidget(int index) const { return MemberOf(elementWidgets_, index); }
+FramedBox* PlayScreen::ToolFrame(int k) const { return k < 1 ? nullptr : MemberOf(toolFrames_, k); }
+QLabel* PlayScreen::SideMenuEntryLabel(int i) const {
+  return i < 1 ? nullptr : MemberOf(sideMenuEntries_, i);
+}
+QLabel* PlayScreen::SideMenuLockIcon(int i) const { return i < 1 ? nullptr : MemberOf(lockIcons_, i); }
 
 void PlayScreen::DeleteWhenIdle() {
   if (handling_ > 0 || deleteScheduled_) return;
@@ -184,14 +204,14 @@ void PlayScreen::LoadScreen() {
   m.SideMenu.LockHeight = static_cast<int32_t>(TwipsHigh(lockPicture_, 240));
   m.SideMenu.IconWidth = static_cast<int32_t>(TwipsWide(iconPicture_, 240));
   m.SideMenu.IconHeight = static_cast<int32_t>(TwipsHigh(iconPicture_, 240));
-  SetBackColour(tooler, p.ToolsBorderColor);
-  mbox->Style(p);
-  if (Dynamics) Dynamics->Reset();
+  SetBackColour(selectionFrame_, p.ToolsBorderColor);
+  messageBox_->Style(p);
+  if (dynamics_) dynamics_->Reset();
   LoadPlayScreen(session_, m, *builders_);
   session_.Screen.DebugDepthCaption = "0";
   session_.Screen.DebugQueueCaption = "0";
-  tmrAutosave->start();
-  Timers->Start();
+  autosaveTimer_->start();
+  timers_->Start();
 }
 
 void PlayScreen::showEvent(QShowEvent* event) {
@@ -221,31 +241,31 @@ void PlayScreen::resizeEvent(QResizeEvent* event) {
       session_.Screen.BackgroundPicture = ResourceFile("uimages", session_.Project.GameBackground);
       backgroundLoaded_ = true;
     }
-    SetTwips(bgim, {0, 0, PixelsToTwipsX(width()), PixelsToTwipsY(height())});
+    SetTwips(background_, {0, 0, PixelsToTwipsX(width()), PixelsToTwipsY(height())});
     ResetPic();
   });
 }
 
 void PlayScreen::ResetPic() {
   const QString path = ToQtPath(session_.Screen.BackgroundPicture);
-  if (bgim->property("zelPicture").toString() != path || bgim->Picture.isNull()) {
-    bgim->Picture = Picture(session_.Screen.BackgroundPicture);
-    bgim->setProperty("zelPicture", path);
+  if (background_->property("zelPicture").toString() != path || background_->Picture.isNull()) {
+    background_->Picture = Picture(session_.Screen.BackgroundPicture);
+    background_->setProperty("zelPicture", path);
   }
-  bgim->update();
+  background_->update();
 }
 
 void PlayScreen::closeEvent(QCloseEvent* event) {
   // Closed by the window system: leave as Esc does, so nothing is lost.
   Handle([&] {
-    if (!unloaded_) ExitMe();
+    if (!unloaded_) ExitGame();
   });
   event->accept();
 }
 
 // ---------------------------------------------------------------- leaving
 
-void PlayScreen::ExitMe() {
+void PlayScreen::ExitGame() {
   if (unloaded_) return;
   bool saved = false;
   // A profile that did not load is not made up from whatever the session held.
@@ -277,10 +297,10 @@ void PlayScreen::UnloadPlayScreen() {
 void PlayScreen::Leave(bool toMenu) {
   if (unloaded_) return;
   unloaded_ = true;
-  tmrAutosave->stop();
-  Timers->StopAll();
-  Clock->Stop();
-  if (Dynamics) Dynamics->Stop();
+  autosaveTimer_->stop();
+  timers_->StopAll();
+  clock_->Stop();
+  if (dynamics_) dynamics_->Stop();
   qApp->removeEventFilter(this);
   session_.Screen.Unload();
   if (session_.View() == this) session_.SetView(nullptr);

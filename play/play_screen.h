@@ -41,7 +41,7 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   ~PlayScreen() override;
 
   // Leaves the game: saves the profile, unloads and hands back to the menu.
-  void ExitMe();
+  void ExitGame();
   // Removes the play screen from outside: nothing saved, the menu not called.
   void Unload();
   bool IsUnloaded() const { return unloaded_; }
@@ -60,7 +60,7 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   void Sleep(int64_t milliseconds) override;
   void ShowDebugPanel(bool visible) override;
   void UnloadPlayScreen() override;
-  void ConsolePrint(int qonsoleIndex, int slot) override;
+  void RedrawQonsole(int qonsoleIndex, int slot) override;
 
   // ---- QuickListPopupTarget: the entries of mnuquicklist ----
   void AddQuickListServer() override;
@@ -75,38 +75,32 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   // ---- Panels and services the load builds ----
   void LoadTopMenu();
   void LoadClock();
-  void LoadHelper();
-  // PlayMenuTrack: the next game track (musicRestartTimer and the load).
-  void PlayMenuTrack();
+  void LoadHelpPanel();
+  // The next game track (musicRestartTimer and the load).
+  void PlayNextGameTrack();
   // What a top-menu item's command does.
   void ActivateTopMenuCommand(const Text& command);
   // The quick-list panel shown and brought to the front.
   void ShowQuickList();
-
-  // ---- Controls, named as the form names them ----
-  BackgroundBox* bgim = nullptr;
-  QWidget* tooler = nullptr;
-  FramedBox* sidemenu = nullptr;
-  QLabel* sidemenusel = nullptr;
-  std::vector<QLabel*> sidemenul, imlock, mico;  // member i is entry i; 0 unused
-  std::vector<FramedBox*> toolbox;               // member k is tool window k; 0 unused
-  QWidget* debugPanel = nullptr;                 // the debug panel
-  QLabel *DebugQueue = nullptr, *DebugGun = nullptr, *debugBonusLabel = nullptr;
-  QPushButton* debugBonusButton = nullptr;
-  QTimer* tmrAutosave = nullptr;
-  TopMenu* Top = nullptr;
-  FramedBox* helpFrame = nullptr;
-  HelpPanel* helpPanel = nullptr;
-  PlayClock* Clock = nullptr;
-  PlayMessageBox* mbox = nullptr;
-  PlayTimers* Timers = nullptr;
-  // Widgets of elements, by element index, as the element drawing makes them.
-  std::vector<QWidget*> ElementWidgets;
-  QuickListPanel* quicklist = nullptr;
-  // The play screen's dynamics, made at the first load.
-  ScreenDynamics* Dynamics = nullptr;
   void LoadDynamics(int slot);
   void ApplyQuantumLocks(int slot);
+
+  // ---- Parts with many members or no widget of their own; a single
+  // control is found by its objectName ----
+  // The widget of element row `index`; nullptr when it has none.
+  QWidget* ElementWidget(int index) const;
+  // The frame of tool window k (from 1); nullptr when none was made.
+  FramedBox* ToolFrame(int k) const;
+  int ToolFrameCount() const { return static_cast<int>(toolFrames_.size()) - 1; }
+  // Side-menu entry i (from 1) and its lock icon; nullptr when there is none.
+  QLabel* SideMenuEntryLabel(int i) const;
+  QLabel* SideMenuLockIcon(int i) const;
+  TopMenu& Menu() { return *topMenu_; }
+  PlayClock& Clock() { return *clock_; }
+  PlayTimers& Timers() { return *timers_; }
+  // Both nullptr until the load builds them.
+  HelpPanel* Help() { return helpPanel_; }
+  ScreenDynamics* Dynamics() { return dynamics_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,8 +116,9 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   void Handle(F&& work);
   void LoadScreen();
   void Activate();
-  // True when the key goes no further (Esc, or the message box hidden).
-  bool KeyDown(int keyCode, int shift);
+  // A key that reached the screen: true when it goes no further (Esc, or
+  // the message box hidden).
+  bool PlayScreenKey(int keyCode, int shift);
   bool SideMenuEvent(QLabel* entry, QMouseEvent* event);
   bool KeyFilter(QObject* watched, QKeyEvent* key);
   void Autosave();
@@ -147,7 +142,7 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   PlayScreenBuilders* builders_;
   MessageBoxes* boxes_;
   QPixmap titlePicture_, stretcherPicture_, lockPicture_, iconPicture_;
-  bool backgroundLoaded_ = false;  // picHidden.Tag "loaded"
+  bool backgroundLoaded_ = false;  // the project's background picture read
   bool unloaded_ = false;
   // Handlers of this window on the stack: a question box or message box they
   // opened is its child, so the window goes only once the last has returned.
@@ -163,8 +158,32 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   bool dragging_ = false;
   std::unique_ptr<PopupMenuHost> popups_;
   std::unique_ptr<ElementViews> elements_;
-  int32_t GameTrackIndex = 0;
+  int32_t gameTrackIndex_ = 0;
   bool helpShown_ = false, clockShown_ = false;
+
+  // ---- Controls; a single one has an objectName tests find it by ----
+  BackgroundBox* background_ = nullptr;  // the stretched background picture
+  QWidget* selectionFrame_ = nullptr;    // around the tool window selected last
+  FramedBox* sideMenuFrame_ = nullptr;
+  QLabel* highlightBar_ = nullptr;  // under the selected side-menu entry
+  // Member i is side-menu entry i; 0 unused.
+  std::vector<QLabel*> sideMenuEntries_, lockIcons_, toolIcons_;
+  std::vector<FramedBox*> toolFrames_;  // member k is tool window k; 0 unused
+  QWidget* debugPanel_ = nullptr;
+  QLabel *debugQueueLabel_ = nullptr, *debugGunLabel_ = nullptr, *debugBonusLabel_ = nullptr;
+  QPushButton* debugBonusButton_ = nullptr;
+  QTimer* autosaveTimer_ = nullptr;
+  FramedBox* helpFrame_ = nullptr;
+  PlayMessageBox* messageBox_ = nullptr;
+  QuickListPanel* quickListPanel_ = nullptr;
+  // Widgets of elements, by element index, as the element drawing makes them.
+  std::vector<QWidget*> elementWidgets_;
+  // Parts without a widget of their own.
+  TopMenu* topMenu_ = nullptr;
+  HelpPanel* helpPanel_ = nullptr;
+  PlayClock* clock_ = nullptr;
+  PlayTimers* timers_ = nullptr;
+  ScreenDynamics* dynamics_ = nullptr;  // made at the first load
 };
 
 // Keeps the one play screen of a game runtime.

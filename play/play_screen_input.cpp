@@ -39,19 +39,19 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
     return false;
   auto* e = static_cast<QMouseEvent*>(event);
-  if (sidemenu && watched->parent() == sidemenu && watched->property("zelEntry").isValid())
+  if (sideMenuFrame_ && watched->parent() == sideMenuFrame_ && watched->property("zelEntry").isValid())
     return SideMenuEvent(static_cast<QLabel*>(watched), e);
-  if (type == QEvent::MouseMove && watched == bgim && Top->DropDownOpen())
-    Guarded([&] { Top->SelMenu(999); });
-  if (type == QEvent::MouseButtonRelease && watched == debugBonusLabel) {
+  if (type == QEvent::MouseMove && watched == background_ && topMenu_->DropDownOpen())
+    Guarded([&] { topMenu_->SelMenu(999); });
+  if (type == QEvent::MouseButtonRelease && watched == debugBonusLabel_) {
     Handle([&] { DebugBonusClick(session_); });
     return true;
   }
   // The help panel is dragged by any button on its surface and its text.
-  if (helpFrame && (watched == helpFrame || (helpPanel && watched == helpPanel->topicText))) {
-    if (type == QEvent::MouseButtonPress && helpFrame->TitlePressed) helpFrame->TitlePressed(e);
-    if (type == QEvent::MouseMove && helpFrame->TitleMoved) helpFrame->TitleMoved(e);
-    if (type == QEvent::MouseButtonRelease && helpFrame->TitleReleased) helpFrame->TitleReleased(e);
+  if (helpFrame_ && (watched == helpFrame_ || (helpPanel_ && watched == helpPanel_->topicText))) {
+    if (type == QEvent::MouseButtonPress && helpFrame_->TitlePressed) helpFrame_->TitlePressed(e);
+    if (type == QEvent::MouseMove && helpFrame_->TitleMoved) helpFrame_->TitleMoved(e);
+    if (type == QEvent::MouseButtonRelease && helpFrame_->TitleReleased) helpFrame_->TitleReleased(e);
     return true;
   }
   return false;
@@ -68,34 +68,34 @@ bool PlayScreen::KeyFilter(QObject* watched, QKeyEvent* key) {
   const int code = KeyCodeOf(key->key(), key->modifiers() & Qt::KeypadModifier);
   const int shift = ShiftStateOf(key->modifiers());
   bool consumed = false;
-  Handle([&] { consumed = KeyDown(code, shift); });
+  Handle([&] { consumed = PlayScreenKey(code, shift); });
   // A key whose handling moved the focus (a qonsole command's script, the
   // game left) is not typed into the control it left.
   return consumed || unloaded_ || QApplication::focusWidget() != focus;
 }
 
-bool PlayScreen::KeyDown(int code, int shift) {
+bool PlayScreen::PlayScreenKey(int code, int shift) {
   const bool boxShown = session_.Screen.mbox.Visible;
-  if (PlayKeyDown(session_, code, shift) == KeyResult::Exit) {
-    ExitMe();
+  if (PreviewPlayKey(session_, code, shift) == KeyResult::Exit) {
+    ExitGame();
     return true;
   }
   return boxShown;
 }
 
 void PlayScreen::mouseMoveEvent(QMouseEvent* event) {
-  session_.Screen.ConsoleFocusIndex = 0;
-  if (Top->DropDownOpen()) Guarded([&] { Top->SelMenu(999); });
+  session_.Screen.QonsoleFocusIndex = 0;
+  if (topMenu_->DropDownOpen()) Guarded([&] { topMenu_->SelMenu(999); });
   QWidget::mouseMoveEvent(event);
 }
 
 // ---------------------------------------------------------------- dragging
 
 ToolWindow* PlayScreen::ModelOf(FramedBox* box) {
-  if (box == sidemenu) return &session_.Screen.SideMenuPanel;
-  if (box == helpFrame) return &session_.Screen.HelpPanel;
-  for (size_t k = 1; k < toolbox.size(); ++k)
-    if (toolbox[k] == box) return session_.Screen.Window(static_cast<int64_t>(k));
+  if (box == sideMenuFrame_) return &session_.Screen.SideMenuPanel;
+  if (box == helpFrame_) return &session_.Screen.HelpPanel;
+  for (size_t k = 1; k < toolFrames_.size(); ++k)
+    if (toolFrames_[k] == box) return session_.Screen.Window(static_cast<int64_t>(k));
   return nullptr;
 }
 
@@ -122,8 +122,8 @@ void PlayScreen::EndDrag(FramedBox* box) {
   if (!dragging_) return;
   dragging_ = false;
   zel::DoEvents();
-  for (size_t k = 1; k < toolbox.size(); ++k)
-    if (toolbox[k] == box) return SelectToolWindow(session_, static_cast<int>(k), true);
+  for (size_t k = 1; k < toolFrames_.size(); ++k)
+    if (toolFrames_[k] == box) return SelectToolWindow(session_, static_cast<int>(k), true);
   session_.Screen.ToolerVisible = false;  // the side menu and help panel are no tools
 }
 

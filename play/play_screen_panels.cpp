@@ -20,57 +20,57 @@
 namespace zel {
 
 void PlayScreen::LoadDynamics(int slot) {
-  if (!Dynamics) {
-    Dynamics = new ScreenDynamics(this, session_.Project, false);
-    Dynamics->PictureHovered = [this] {
-      if (Top->DropDownOpen()) Top->SelMenu(999);
+  if (!dynamics_) {
+    dynamics_ = new ScreenDynamics(this, session_.Project, false);
+    dynamics_->PictureHovered = [this] {
+      if (topMenu_->DropDownOpen()) topMenu_->SelMenu(999);
     };
   }
   const PlayState& ps = session_.Screen;
-  double topLimit = session_.Project.TopMenuOn && Top->Loaded() ? Twips(Top->topmenu).Height : 0;
-  Dynamics->SetScreen(ps.ScreenWidth, ps.ScreenHeight, topLimit);
-  Guarded([&] { Dynamics->LoadDynamics(slot); });
+  double topLimit = session_.Project.TopMenuOn && topMenu_->Loaded() ? Twips(topMenu_->topmenu).Height : 0;
+  dynamics_->SetScreen(ps.ScreenWidth, ps.ScreenHeight, topLimit);
+  Guarded([&] { dynamics_->LoadDynamics(slot); });
 }
 
 void PlayScreen::ApplyQuantumLocks(int slot) {
-  if (Dynamics) Guarded([&] { Dynamics->ApplyQuantumLocks(slot); });
+  if (dynamics_) Guarded([&] { dynamics_->ApplyQuantumLocks(slot); });
 }
 
 void PlayScreen::LoadTopMenu() {
   PlayState& ps = session_.Screen;
-  Top->Load(session_.Project, ps.ScreenWidth);
+  topMenu_->Load(session_.Project, ps.ScreenWidth);
   ps.TopMenuVisible = true;
   if (session_.Project.ClockOn) LoadClock();
 }
 
 void PlayScreen::LoadClock() {
   PlayState& ps = session_.Screen;
-  Clock->Load(session_.Project, ps.ScreenWidth, ps.ScreenHeight);
+  clock_->Load(session_.Project, ps.ScreenWidth, ps.ScreenHeight);
   ps.ClockVisible = true;
   clockShown_ = true;
 }
 
-void PlayScreen::LoadHelper() {
+void PlayScreen::LoadHelpPanel() {
   const ProjectModel& p = session_.Project;
   PlayState& ps = session_.Screen;
   if (!p.HelpOn) {
     ps.HelpVisible = false;
     return;
   }
-  if (Top->Loaded()) Top->AddShowHelp();
-  LoadHelpPanel(ps, p);
-  if (!helpFrame) {
-    helpFrame = MakeFrame(0);
-    helpFrame->CloseClicked = [this] {
+  if (topMenu_->Loaded()) topMenu_->AddShowHelp();
+  zel::LoadHelpPanel(ps, p);
+  if (!helpFrame_) {
+    helpFrame_ = MakeFrame(0);
+    helpFrame_->CloseClicked = [this] {
       Handle([&] { UnloadBox(session_, session_.Screen.HelpPanel.Slot); });
     };
-    helpPanel = new HelpPanel(helpFrame);
+    helpPanel_ = new HelpPanel(helpFrame_);
   }
-  helpPanel->Load(p);
+  helpPanel_->Load(p);
   helpShown_ = false;
 }
 
-void PlayScreen::PlayMenuTrack() { PlayGameTrack(session_, GameTrackIndex); }
+void PlayScreen::PlayNextGameTrack() { PlayGameTrack(session_, gameTrackIndex_); }
 
 void PlayScreen::ActivateTopMenuCommand(const Text& command) {
   PlayState& ps = session_.Screen;
@@ -81,7 +81,7 @@ void PlayScreen::ActivateTopMenuCommand(const Text& command) {
       ps.HelpVisible = true;
       helpShown_ = false;  // brought to the front at the sync
       break;
-    case TopMenuAction::Exit: ExitMe(); break;
+    case TopMenuAction::Exit: ExitGame(); break;
     case TopMenuAction::QuickList: ShowQuickList(); break;
     case TopMenuAction::Cut:
     case TopMenuAction::Copy:
@@ -104,7 +104,7 @@ void PlayScreen::ShowQuickList() {
   // Brought back inside the screen's left and top edges.
   ps.QuickListLeft = std::max(ps.QuickListLeft, 0);
   ps.QuickListTop = std::max(ps.QuickListTop, 0);
-  if (quicklist) quicklist->raise();
+  if (quickListPanel_) quickListPanel_->raise();
 }
 
 }  // namespace zel

@@ -65,7 +65,7 @@ FramedBox* PlayScreen::MakeFrame(int k) {
       });
     };
     box->Pressed = [this, k] { Handle([&] { SelectToolWindow(session_, k, false); }); };
-    box->Moved = [this] { session_.Screen.ConsoleFocusIndex = 0; };
+    box->Moved = [this] { session_.Screen.QonsoleFocusIndex = 0; };
   }
   return box;
 }
@@ -113,44 +113,45 @@ void PlayScreen::SyncSideMenu() {
   PlayState& ps = session_.Screen;
   const ToolWindow& panel = ps.SideMenuPanel;
   if (panel.Slot == 0) {
-    if (sidemenu) Show(sidemenu, false);
+    if (sideMenuFrame_) Show(sideMenuFrame_, false);
     return;
   }
   const ProjectModel& p = session_.Project;
-  if (!sidemenu) {
-    sidemenu = MakeFrame(0);
-    sidemenu->setObjectName(QStringLiteral("sidemenu"));
-    sidemenusel = new QLabel(sidemenu);
-    sidemenusel->setAutoFillBackground(true);
-    SetBackColour(sidemenusel, kSelectionBarColour);
-    sidemenusel->hide();
+  if (!sideMenuFrame_) {
+    sideMenuFrame_ = MakeFrame(0);
+    sideMenuFrame_->setObjectName(QStringLiteral("sidemenu"));
+    highlightBar_ = new QLabel(sideMenuFrame_);
+    highlightBar_->setObjectName(QStringLiteral("sidemenusel"));
+    highlightBar_->setAutoFillBackground(true);
+    SetBackColour(highlightBar_, kSelectionBarColour);
+    highlightBar_->hide();
   }
   const int n = static_cast<int>(ps.SideMenu.size());
   const QFont font = SideMenuFont(p);
-  while (static_cast<int>(sidemenul.size()) <= n) {
-    const int i = static_cast<int>(sidemenul.size());
-    auto* entry = new QLabel(sidemenu);
+  while (static_cast<int>(sideMenuEntries_.size()) <= n) {
+    const int i = static_cast<int>(sideMenuEntries_.size());
+    auto* entry = new QLabel(sideMenuFrame_);
     entry->setFont(font);
     SetForeColour(entry, p.SideMenuForeColor);
     entry->setMouseTracking(true);
     entry->setProperty("zelEntry", i);
-    sidemenul.push_back(entry);
-    auto* lock = new QLabel(sidemenu);
+    sideMenuEntries_.push_back(entry);
+    auto* lock = new QLabel(sideMenuFrame_);
     lock->setPixmap(lockPicture_);
     lock->hide();
-    imlock.push_back(lock);
-    auto* icon = new QLabel(sidemenu);
+    lockIcons_.push_back(lock);
+    auto* icon = new QLabel(sideMenuFrame_);
     icon->setPixmap(iconPicture_);
     icon->hide();
-    mico.push_back(icon);
+    toolIcons_.push_back(icon);
   }
   const SideMenuMeasures& m = ps.SideMenuSizes;
-  for (int i = 1; i < static_cast<int>(sidemenul.size()); ++i) {
-    QLabel* entry = sidemenul[i];
+  for (int i = 1; i < static_cast<int>(sideMenuEntries_.size()); ++i) {
+    QLabel* entry = sideMenuEntries_[i];
     if (i > n) {
       Show(entry, false);
-      Show(imlock[i], false);
-      Show(mico[i], false);
+      Show(lockIcons_[i], false);
+      Show(toolIcons_[i], false);
       continue;
     }
     const SideMenuEntry& e = ps.SideMenu[i - 1];
@@ -158,80 +159,81 @@ void PlayScreen::SyncSideMenu() {
     if (entry->text() != caption) entry->setText(caption);
     Place(entry, e.Left, e.Top, e.Width, e.Height);
     Show(entry, !e.Hidden);
-    Place(imlock[i], e.LockLeft, e.LockTop, m.LockWidth, m.LockHeight);
-    Show(imlock[i], e.Locked);
-    Place(mico[i], e.IconLeft, e.IconTop, m.IconWidth, m.IconHeight);
-    Show(mico[i], ps.SideMenuIcons && e.IconVisible);
+    Place(lockIcons_[i], e.LockLeft, e.LockTop, m.LockWidth, m.LockHeight);
+    Show(lockIcons_[i], e.Locked);
+    Place(toolIcons_[i], e.IconLeft, e.IconTop, m.IconWidth, m.IconHeight);
+    Show(toolIcons_[i], ps.SideMenuIcons && e.IconVisible);
   }
-  Place(sidemenusel, ps.SideMenuSelLeft, ps.SideMenuSelTop, ps.SideMenuSelWidth, ps.SideMenuSelHeight);
-  if (ps.SideMenuSelVisible && !sidemenusel->isVisibleTo(sidemenu)) sidemenusel->show();
+  Place(highlightBar_, ps.SideMenuSelLeft, ps.SideMenuSelTop, ps.SideMenuSelWidth, ps.SideMenuSelHeight);
+  if (ps.SideMenuSelVisible && !highlightBar_->isVisibleTo(sideMenuFrame_)) highlightBar_->show();
   const int sel = ps.LastSideMenuSel;
-  if (sel >= 1 && sel <= n && !ps.SideMenu[sel - 1].Locked && sidemenu->property("zelSel").toInt() != sel) {
+  if (sel >= 1 && sel <= n && !ps.SideMenu[sel - 1].Locked &&
+      sideMenuFrame_->property("zelSel").toInt() != sel) {
     // The bar under the entry, its caption readable on it.
-    sidemenusel->raise();
-    sidemenul[sel]->raise();
-    for (int i = 1; i <= n; ++i) imlock[i]->raise();
-    sidemenu->setProperty("zelSel", sel);
+    highlightBar_->raise();
+    sideMenuEntries_[sel]->raise();
+    for (int i = 1; i <= n; ++i) lockIcons_[i]->raise();
+    sideMenuFrame_->setProperty("zelSel", sel);
   }
-  SyncFrame(sidemenu, panel);
+  SyncFrame(sideMenuFrame_, panel);
 }
 
 void PlayScreen::Sync() {
   syncPending_ = false;
   if (unloaded_) return;
   PlayState& ps = session_.Screen;
-  for (int k = static_cast<int>(toolbox.size()); k < static_cast<int>(ps.toolbox.size()); ++k) {
+  for (int k = static_cast<int>(toolFrames_.size()); k < static_cast<int>(ps.toolbox.size()); ++k) {
     FramedBox* box = MakeFrame(k);
     box->setObjectName(QStringLiteral("toolbox"));
-    toolbox.push_back(box);
+    toolFrames_.push_back(box);
   }
-  for (size_t k = 1; k < toolbox.size(); ++k) {
-    if (k < ps.toolbox.size()) SyncFrame(toolbox[k], ps.toolbox[k]);
-    else Show(toolbox[k], false);
+  for (size_t k = 1; k < toolFrames_.size(); ++k) {
+    if (k < ps.toolbox.size()) SyncFrame(toolFrames_[k], ps.toolbox[k]);
+    else Show(toolFrames_[k], false);
   }
-  elements_->Sync(std::vector<QWidget*>(toolbox.begin(), toolbox.end()));
-  quicklist->Sync();
+  elements_->Sync(std::vector<QWidget*>(toolFrames_.begin(), toolFrames_.end()));
+  quickListPanel_->Sync();
   SyncSideMenu();
   for (int k : raiseOrder_)
-    if (k >= 1 && k < static_cast<int>(toolbox.size())) toolbox[k]->raise();
+    if (k >= 1 && k < static_cast<int>(toolFrames_.size())) toolFrames_[k]->raise();
   raiseOrder_.clear();
-  Show(tooler, ps.ToolerVisible);
+  Show(selectionFrame_, ps.ToolerVisible);
   if (ps.ToolerVisible) {
-    Place(tooler, ps.ToolerLeft, ps.ToolerTop, ps.ToolerWidth, ps.ToolerHeight);
-    if (ps.LastToolerSel >= 1 && ps.LastToolerSel < static_cast<int>(toolbox.size()))
-      tooler->stackUnder(toolbox[ps.LastToolerSel]);
+    Place(selectionFrame_, ps.ToolerLeft, ps.ToolerTop, ps.ToolerWidth, ps.ToolerHeight);
+    if (ps.LastToolerSel >= 1 && ps.LastToolerSel < static_cast<int>(toolFrames_.size()))
+      selectionFrame_->stackUnder(toolFrames_[ps.LastToolerSel]);
   }
   SyncPanels();
-  Show(debugPanel, ps.DebugPanelVisible);
+  Show(debugPanel_, ps.DebugPanelVisible);
   if (ps.DebugPanelVisible) {
-    DebugQueue->setText(ToQt(ps.DebugDepthCaption.empty() ? Text("0") : ps.DebugDepthCaption));
-    DebugGun->setText(ToQt(ps.DebugQueueCaption.empty() ? Text("0") : ps.DebugQueueCaption));
-    DebugQueue->adjustSize();
-    DebugGun->adjustSize();
-    SetTwips(debugPanel, {PixelsToTwipsX(width()) - 2400, 120, 2280, 1680});
-    debugPanel->raise();
+    debugQueueLabel_->setText(ToQt(ps.DebugDepthCaption.empty() ? Text("0") : ps.DebugDepthCaption));
+    debugGunLabel_->setText(ToQt(ps.DebugQueueCaption.empty() ? Text("0") : ps.DebugQueueCaption));
+    debugQueueLabel_->adjustSize();
+    debugGunLabel_->adjustSize();
+    SetTwips(debugPanel_, {PixelsToTwipsX(width()) - 2400, 120, 2280, 1680});
+    debugPanel_->raise();
   }
 }
 
 void PlayScreen::SyncPanels() {
   PlayState& ps = session_.Screen;
-  if (Top->Loaded()) {
-    Top->SetVisible(ps.TopMenuVisible);
-    if (!ps.TopMenuVisible && Top->DropDownOpen()) Top->SelMenu(999);
+  if (topMenu_->Loaded()) {
+    topMenu_->SetVisible(ps.TopMenuVisible);
+    if (!ps.TopMenuVisible && topMenu_->DropDownOpen()) topMenu_->SelMenu(999);
   }
-  if (Clock->Loaded()) {
-    Show(Clock->clock, ps.ClockVisible);
-    if (ps.ClockVisible && !clockShown_) Clock->clock->raise();
+  if (clock_->Loaded()) {
+    Show(clock_->clock, ps.ClockVisible);
+    if (ps.ClockVisible && !clockShown_) clock_->clock->raise();
     clockShown_ = ps.ClockVisible;
   }
-  if (helpFrame) {
+  if (helpFrame_) {
     ps.HelpPanel.Visible = ps.HelpVisible;
-    SyncFrame(helpFrame, ps.HelpPanel);
-    if (ps.HelpVisible && !helpShown_) helpFrame->raise();
+    SyncFrame(helpFrame_, ps.HelpPanel);
+    if (ps.HelpVisible && !helpShown_) helpFrame_->raise();
     helpShown_ = ps.HelpVisible;
   }
-  mbox->SyncFrom(ps.mbox);
-  Timers->Sync();
+  messageBox_->SyncFrom(ps.mbox);
+  timers_->Sync();
 }
 
 }  // namespace zel

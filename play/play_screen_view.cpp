@@ -23,10 +23,10 @@ void PlayScreen::DoEvents() {
 }
 
 void PlayScreen::SetFocus(Family family, int index) {
-  if (index < 1 || index >= static_cast<int>(ElementWidgets.size())) return;
+  if (index < 1 || index >= static_cast<int>(elementWidgets_.size())) return;
   // The element may have been built by the same handler: drawn first.
-  if (!ElementWidgets[index]) Guarded([&] { Sync(); });
-  if (QWidget* w = ElementWidgets[index]) w->setFocus();
+  if (!elementWidgets_[index]) Guarded([&] { Sync(); });
+  if (QWidget* w = elementWidgets_[index]) w->setFocus();
 }
 
 void PlayScreen::BringToolToFront(int windowIndex) {
@@ -36,7 +36,7 @@ void PlayScreen::BringToolToFront(int windowIndex) {
 
 void PlayScreen::Repaint() { ScheduleSync(); }
 
-void PlayScreen::ConsolePrint(int qonsoleIndex, int slot) { elements_->ConsolePrint(qonsoleIndex); }
+void PlayScreen::RedrawQonsole(int qonsoleIndex, int slot) { elements_->RedrawQonsole(qonsoleIndex); }
 
 void PlayScreen::AddQuickListServer() {
   Handle([&] { zel::AddQuickListServer(session_, popups_->PopupText); });

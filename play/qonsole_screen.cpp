@@ -25,7 +25,7 @@ int QonsoleScreen::FirstLine() const {
 void QonsoleScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
-  const int slot = state_.ConsoleHistoryIndex(index_);
+  const int slot = state_.QonsoleHistoryIndex(index_);
   if (slot < 1) return;
   const QColor fore = palette().color(QPalette::WindowText);
   const QFontMetrics fm = fontMetrics();

@@ -153,8 +153,8 @@ void CmdConsolePrint(GameSession& s, Arg qonsole, Arg text, Arg colour) {
   Text t = SubstituteVariables(s, text, false);
   int row = ElementRowByName(s, qonsole);
   Text line = "~" + Trim(c) + "     " + t;
-  if (row > 0 && s.Screen.PrintConsole(line, row))
-    s.View()->ConsolePrint(row, s.Screen.ConsoleHistoryIndex(row));
+  if (row > 0 && s.Screen.PrintToQonsole(line, row))
+    s.View()->RedrawQonsole(row, s.Screen.QonsoleHistoryIndex(row));
 }
 
 void CmdToolBackcolor(GameSession& s, int toolIndex, Arg colour) {

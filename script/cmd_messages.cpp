@@ -8,7 +8,7 @@ namespace zel {
 
 namespace {
 
-// picHidden keeps its picture when the new one is not there.
+// The background keeps its picture when the new one is not there.
 void LoadBackground(GameSession& s, std::string_view name) {
   const Text path = ResourceFile("uimages", name);
   if (!path.empty() && FileExists(path)) s.Screen.BackgroundPicture = path;

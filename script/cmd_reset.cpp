@@ -13,7 +13,7 @@ void ApplyDesignCell(ElementControl& c, const Text& key, std::string_view value)
   if (ApplyElementCell(c, key, value) || key != "datafield") return;
   // The picture comes back from the file the image was created with; one
   // that cannot be found leaves the picture as it is.
-  if (c.family != Family::Image || !IsSafeFileComponent(c.DataField)) return;
+  if (c.Kind != Family::Image || !IsSafeFileComponent(c.DataField)) return;
   if (FileExists(JoinPath(JoinPath(ResPath(), "uimages"), c.DataField))) c.Picture = c.DataField;
 }
 

@@ -120,7 +120,7 @@ void ToolWindowFocus(GameSession& s, int k) {
   ToolWindow* w = s.Screen.Window(k);
   if (!w) return;
   SetToolBoxTextFocus(s, k, w->Tag);
-  s.Screen.ConsoleFocusIndex = 0;
+  s.Screen.QonsoleFocusIndex = 0;
 }
 
 void SetToolBoxTextFocus(GameSession& s, int, std::string_view tool) {
@@ -289,7 +289,7 @@ void SideMenuClick(GameSession& s, int i) {
   if (i < 1 || i > static_cast<int>(ps.SideMenu.size())) return;
   const Text caption = Trim(ps.SideMenu[i - 1].Caption);
   if (caption.empty() || caption == "-") return;
-  ps.ConsoleFocusIndex = 0;
+  ps.QonsoleFocusIndex = 0;
   OpenTool(s, i);
 }
 
@@ -355,8 +355,6 @@ void CmdWindowEnableMove(GameSession& s, Arg tool) {
 void CmdMenuLockOn(GameSession& s, Arg tool) { MenuLock(s, GetOperandValue(s, tool)); }
 
 void CmdMenuLockOff(GameSession& s, Arg tool) { MenuUnlock(s, GetOperandValue(s, tool)); }
-
-void CmdZWidthLess(GameSession&, Arg) {}
 
 void CmdWait(GameSession& s, Arg milliseconds) {
   // Counts outside 1 to 2,147,483,647 return at once: a negative one would

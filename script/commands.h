@@ -89,7 +89,6 @@ void CmdWindowDisableMove(GameSession& s, Arg tool);
 void CmdWindowEnableMove(GameSession& s, Arg tool);
 void CmdMenuLockOn(GameSession& s, Arg tool);
 void CmdMenuLockOff(GameSession& s, Arg tool);
-void CmdZWidthLess(GameSession& s, Arg tool);
 void CmdWait(GameSession& s, Arg milliseconds);
 
 // ---- Side menu and tool windows (cmd_windows.cpp), shared with the play screen ----
@@ -125,16 +124,5 @@ void SideMenuSetSel(GameSession& s, int i);
 // A click and a mouse move on entry i; separators answer neither.
 void SideMenuClick(GameSession& s, int i);
 void SideMenuHover(GameSession& s, int i);
-
-// ---- Qonsole interpreter (qonsole.cpp) ----
-// keyCode: virtual key code; shift: Shift 1 + Ctrl 2 + Alt 4.
-void ConsoleKeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex);
-void ConsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex, int slot);
-void ConsoleBackspace(GameSession& s, int qonsoleIndex, int slot);
-void ExecuteConsoleCommand(GameSession& s, Arg line, int qonsoleIndex, int slot);
-void ConsoleHelp(GameSession& s, int column, int qonsoleIndex, int slot);
-void ConsoleWriteLine(GameSession& s, Arg text, Arg colour, int qonsoleIndex, int slot);
-// Leaves `word` trimmed and in lower case; the command's column or 0.
-int FindConsoleCommand(GameSession& s, Text& word, int slot);
 
 }  // namespace zel

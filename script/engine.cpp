@@ -336,7 +336,8 @@ std::vector<Command> ScreenCommands() {
        [](GameSession& s, const Line& l) { return CmdWindowDisableMove(s, l.A(1)), Go(); }},
       {"window_enable_move",
        [](GameSession& s, const Line& l) { return CmdWindowEnableMove(s, l.A(1)), Go(); }},
-      {"z_width_less", [](GameSession& s, const Line& l) { return CmdZWidthLess(s, l.A(1)), Go(); }},
+      // Taken so that scripts that use it run on; it changes nothing.
+      {"z_width_less", [](GameSession&, const Line&) { return Go(); }},
       {"move", [](GameSession& s,
                   const Line& l) { return CmdMove(s, l.A(1), l.A(2), l.A(3), l.A(4), l.A(5)), Go(); }},
   };

@@ -16,13 +16,13 @@ Family FamilyOfKind(std::string_view kind) {
 }
 
 Text ElementControl::GetText() const {
-  if (family == Family::List)
+  if (Kind == Family::List)
     return ListIndex >= 0 && ListIndex < static_cast<int>(Items.size()) ? Items[ListIndex] : Text();
   return Text_;
 }
 
 void ElementControl::SetText(std::string_view value) {
-  if (family != Family::List) {
+  if (Kind != Family::List) {
     Text_ = Text(value);
     return;
   }
@@ -52,12 +52,12 @@ void PlayState::Unload() {
   SideMenuIcons = false;
   Elements.assign(kElementRows + 1, ElementControl{});
   LoadedElementControls.clear();
-  ConsoleBuffer.Clear();
-  ConsoleInputLine.Clear();
-  ConsolePrompt.Clear();
-  ConsoleCommandTable.Clear();
-  ConsoleCount = 0;
-  ConsoleFocusIndex = 0;
+  QonsoleBuffer.Clear();
+  QonsoleInputLine.Clear();
+  QonsolePrompt.Clear();
+  QonsoleCommandTable.Clear();
+  QonsoleCount = 0;
+  QonsoleFocusIndex = 0;
   for (auto& e : SideMenu) e.Locked = false;
   QuickListRows.assign(1, Text());
   tmrMisc.assign(1, ScriptTimer{});
@@ -161,17 +161,17 @@ Text PlayState::LoadedElementValue(int64_t slot, std::string_view kind) const {
   return result;
 }
 
-int PlayState::ConsoleHistoryIndex(int64_t qonsoleIndex) const {
+int PlayState::QonsoleHistoryIndex(int64_t qonsoleIndex) const {
   Text key = NumberText(qonsoleIndex);
-  for (int s = 1; s <= kConsoleSlots; ++s)
-    if (Trim(ConsoleBuffer[s][0]) == key) return s;
+  for (int s = 1; s <= kQonsoleSlots; ++s)
+    if (Trim(QonsoleBuffer[s][0]) == key) return s;
   return 0;
 }
 
 ElementControl* PlayState::Member(Family f, int64_t index) {
   if (index < 1 || index > kElementRows) return nullptr;
   ElementControl& c = Elements[index];
-  return c.family == f && f != Family::None ? &c : nullptr;
+  return c.Kind == f && f != Family::None ? &c : nullptr;
 }
 
 const ElementControl* PlayState::Member(Family f, int64_t index) const {
@@ -198,7 +198,7 @@ int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables,
 }
 
 bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view v) {
-  const bool button = c.family == Family::Button;
+  const bool button = c.Kind == Family::Button;
   if (key == "fontname") c.FontName = Text(v);
   else if (key == "fontsize") c.FontSize = Text(v);
   else if (key == "fontbold") c.FontBold = SameKey(v, "true");
@@ -217,9 +217,9 @@ bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view 
   else if (key == "width") c.Width = ToInt32(NumberAtStart(v));
   else if (key == "height") c.Height = ToInt32(NumberAtStart(v));
   else if (key == "text") {
-    if (c.family == Family::Text || c.family == Family::List) c.SetText(v);
+    if (c.Kind == Family::Text || c.Kind == Family::List) c.SetText(v);
   } else if (key == "caption") {
-    if (c.family == Family::Button || c.family == Family::Label)
+    if (c.Kind == Family::Button || c.Kind == Family::Label)
       c.Caption = ReplaceAll(ReplaceAll(v, "`", "\r\n"), "[empty]", "");
   } else if (key == "alignment") {
     c.Alignment = ToInt16(NumberAtStart(v));
@@ -232,7 +232,7 @@ bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view 
 void ApplyTemplateDesign(ElementControl& c) {
   c.FontName = "Verdana";
   c.FontSize = "8.25";
-  switch (c.family) {
+  switch (c.Kind) {
     case Family::Text:
     case Family::List:
       c.BackColor = 0xFFFFFF;
@@ -264,7 +264,7 @@ Text LabelCaptionShown(std::string_view caption, int alignment, int backStyle) {
 
 void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
   const bool creation = when == InsetsFor::Creation;
-  switch (c.family) {
+  switch (c.Kind) {
     case Family::Label:
       // Loading a profile pads only the transparent labels.
       if (creation || c.BackStyle == 1) c.Caption = LabelCaptionShown(c.Caption, c.Alignment, c.BackStyle);
@@ -324,8 +324,8 @@ ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view t
     const ElementRow& row = project.ElementTable[i];
     if (!ProjectModel::ElementOwnedBy(row, key)) continue;
     ElementControl c;
-    c.family = FamilyOfKind(ColonField(row[2], 1));
-    if (c.family == Family::None) continue;
+    c.Kind = FamilyOfKind(ColonField(row[2], 1));
+    if (c.Kind == Family::None) continue;
     ApplyTemplateDesign(c);
     for (int j = 2; j <= 20; ++j) {
       const Text k = ElementCellKey(row[j]);
@@ -345,7 +345,7 @@ void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::stri
     return;
   }
   if (key == "listitems") {
-    if (c.family != Family::List) return;
+    if (c.Kind != Family::List) return;
     Text items = ReplaceAll(ReplaceAll(v, "//", ":"), "\\\\", ":");
     for (int k = 1; k <= 100; ++k) {
       Text f = Trim(ColonField(items, k));
@@ -353,16 +353,16 @@ void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::stri
     }
   } else if (key == "commandlist") {
     c.DataField = Text(v);
-    if (c.family == Family::Qonsole && ConsoleCount >= 1 && ConsoleCount <= 100) {
+    if (c.Kind == Family::Qonsole && QonsoleCount >= 1 && QonsoleCount <= 100) {
       int n = 0;
-      for (int k = 1; k <= kConsoleCommands; ++k) {
+      for (int k = 1; k <= kQonsoleCommands; ++k) {
         Text e = Trim(SplitField(v, k, "`"));
-        if (!e.empty()) ConsoleCommandTable[ConsoleCount][++n] = e;
+        if (!e.empty()) QonsoleCommandTable[QonsoleCount][++n] = e;
       }
     }
   } else if (key == "datafield") {
     c.DataField = Text(v);
-    if (c.family == Family::Image) c.Picture = Text(v);
+    if (c.Kind == Family::Image) c.Picture = Text(v);
   }
 }
 
@@ -386,16 +386,16 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     }
     if (!c.Loaded()) {
       c = ElementControl{};
-      c.family = f;
+      c.Kind = f;
       ApplyTemplateDesign(c);
     }
     c.Window = windowIndex;
     if (f == Family::Qonsole) {
-      ++ConsoleCount;
-      if (ConsoleCount <= kConsoleSlots) ConsoleBuffer[ConsoleCount][0] = NumberText(i);
-      if (ConsoleCount <= 100) {
-        ConsolePrompt[ConsoleCount] = "?:\\>";
-        ConsoleInputLine[ConsoleCount] = "?:\\> ";
+      ++QonsoleCount;
+      if (QonsoleCount <= kQonsoleSlots) QonsoleBuffer[QonsoleCount][0] = NumberText(i);
+      if (QonsoleCount <= 100) {
+        QonsolePrompt[QonsoleCount] = "?:\\>";
+        QonsoleInputLine[QonsoleCount] = "?:\\> ";
       }
     }
     c.Tag = rows[i][0];
@@ -410,7 +410,7 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     }
     ApplyCreationInsets(c, InsetsFor::Creation);
     c.Visible = true;
-    if (f == Family::Qonsole) PrintConsole("Welcome to this console", i);
+    if (f == Family::Qonsole) PrintToQonsole("Welcome to this console", i);
     w = Window(windowIndex);
     const ToolWindowSize size = ext.Size(TitleBarHeight);
     w->Width = size.Width;
@@ -418,12 +418,12 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
   }
 }
 
-bool PlayState::PrintConsole(std::string_view line, int64_t qonsoleIndex) {
-  int s = ConsoleHistoryIndex(qonsoleIndex);
+bool PlayState::PrintToQonsole(std::string_view line, int64_t qonsoleIndex) {
+  int s = QonsoleHistoryIndex(qonsoleIndex);
   if (s == 0) return false;
-  auto& buf = ConsoleBuffer[s];
-  for (int k = 1; k < kConsoleLines; ++k) buf[k] = std::move(buf[k + 1]);
-  buf[kConsoleLines] = Text(line);
+  auto& buf = QonsoleBuffer[s];
+  for (int k = 1; k < kQonsoleLines; ++k) buf[k] = std::move(buf[k + 1]);
+  buf[kQonsoleLines] = Text(line);
   return true;
 }
 

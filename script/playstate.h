@@ -27,8 +27,8 @@ Family FamilyOfKind(std::string_view kind);
 constexpr size_t kMaxListItems = 32767;
 
 struct ElementControl {
-  Family family = Family::None;  // None: no member at this index
-  Text Tag;                      // the element's name
+  Family Kind = Family::None;  // None: no member at this index
+  Text Tag;                    // the element's name
   bool Visible = false;
   int32_t BackColor = 0, ForeColor = 0;
   Text FontName, FontSize;
@@ -48,7 +48,7 @@ struct ElementControl {
   int32_t FrameLeft = 0, FrameTop = 0, FrameWidth = 0, FrameHeight = 0;
   int Window = 0;  // the tool window (toolbox member) it was built into
 
-  bool Loaded() const { return family != Family::None; }
+  bool Loaded() const { return Kind != Family::None; }
   // Text as scripts see it: a list's Text is its selected entry.
   Text GetText() const;
   // Writing a list's Text selects the entry with that text (none when no
@@ -145,10 +145,10 @@ struct ToolWindow {
 
 struct SideMenuEntry {
   Text Caption;            // the tool's name; empty for a separator
-  bool Locked = false;     // its imlock icon shown
+  bool Locked = false;     // its lock icon shown
   bool Hidden = false;     // in HiddenTools: keeps its number, takes no room
   bool Separator = false;  // a "-" slot of the tool table
-  // sidemenul, imlock and mico, relative to the panel.
+  // The entry, its lock icon and its tool icon, relative to the panel.
   int32_t Left = 240, Top = 360, Width = 0, Height = 0;
   int32_t LockLeft = 0, LockTop = 0;
   bool IconVisible = false;
@@ -186,9 +186,9 @@ struct MessageBox {
   Text Title, Text_;  // mtitle and mlabel captions
 };
 
-constexpr int kConsoleSlots = 99;
-constexpr int kConsoleLines = 100;
-constexpr int kConsoleCommands = 120;
+constexpr int kQonsoleSlots = 99;
+constexpr int kQonsoleLines = 100;
+constexpr int kQonsoleCommands = 120;
 constexpr int kToolWindows = 500;
 
 class PlayState : public ProfileScreen {
@@ -226,22 +226,22 @@ class PlayState : public ProfileScreen {
   std::vector<int> LoadedElementControls;
 
   // ---- Qonsoles ----
-  Table<std::array<Text, kConsoleLines + 1>, kConsoleSlots> ConsoleBuffer;
-  Table<Text, 100> ConsoleInputLine;
-  Table<Text, 100> ConsolePrompt;
-  Table<Table<Text, kConsoleCommands>, 100> ConsoleCommandTable;
-  int16_t ConsoleCount = 0;
-  int ConsoleFocusIndex = 0;
+  Table<std::array<Text, kQonsoleLines + 1>, kQonsoleSlots> QonsoleBuffer;
+  Table<Text, 100> QonsoleInputLine;
+  Table<Text, 100> QonsolePrompt;
+  Table<Table<Text, kQonsoleCommands>, 100> QonsoleCommandTable;
+  int16_t QonsoleCount = 0;
+  int QonsoleFocusIndex = 0;
   // The word and parameters of the typed line being executed.
-  Text ConsoleCommandWord, ConsoleCommandParams;
+  Text QonsoleCommandWord, QonsoleCommandParams;
 
   // ---- Side menu, quick list, locks ----
   std::vector<SideMenuEntry> SideMenu;  // entry i at SideMenu[i - 1]
   ToolWindow SideMenuPanel;             // sidemenu, framed as a window
   ToolWindow HelpPanel;                 // helper, framed as a window; shown while HelpVisible
   SideMenuMeasures SideMenuSizes;
-  bool SideMenuIcons = false;  // mico members loaded
-  // sidemenusel, the highlight bar
+  bool SideMenuIcons = false;  // the entries show their tool icons
+  // The highlight bar under the selected entry
   bool SideMenuSelVisible = false;
   int32_t SideMenuSelLeft = 60, SideMenuSelTop = 0, SideMenuSelWidth = 0, SideMenuSelHeight = 0;
   int LastSideMenuSel = 999;
@@ -257,10 +257,10 @@ class PlayState : public ProfileScreen {
 
   // ---- Message box, background, debug panel ----
   MessageBox mbox;
-  Text BackgroundPicture;  // picHidden's picture: the full path of its file
+  Text BackgroundPicture;  // the full path of the background's picture file
   bool DebugPanelVisible = false;
-  Text DebugDepthCaption;  // Label6
-  Text DebugQueueCaption;  // Label3
+  // The debug panel's values beside "Queue" and "Gun".
+  Text DebugDepthCaption, DebugQueueCaption;
 
   // The screen, which the play screen fills, in twips.
   int32_t ScreenWidth = 15360, ScreenHeight = 11520;
@@ -292,7 +292,7 @@ class PlayState : public ProfileScreen {
   Text LoadedElementTag(int64_t slot) const;
   // Its text (text, list) or caption (label, button) as `kind` names it.
   Text LoadedElementValue(int64_t slot, std::string_view kind) const;
-  int ConsoleHistoryIndex(int64_t qonsoleIndex) const;
+  int QonsoleHistoryIndex(int64_t qonsoleIndex) const;
   // Member `index` of a family, or nullptr when there is none.
   ElementControl* Member(Family f, int64_t index);
   const ElementControl* Member(Family f, int64_t index) const;
@@ -305,7 +305,7 @@ class PlayState : public ProfileScreen {
   // Builds the elements that belong to exactly this tool into the window.
   void LoadToolElements(const ProjectModel& project, GameTables& tables, int windowIndex);
   // Appends a line to a qonsole's screen buffer; false when it has no slot.
-  bool PrintConsole(std::string_view line, int64_t qonsoleIndex);
+  bool PrintToQonsole(std::string_view line, int64_t qonsoleIndex);
 
   // ---- Timers ----
   // Loads a tmrMisc member "kind:index" unless one exists, in the first

@@ -1,5 +1,7 @@
 // The qonsole interpreter: keys build the input line, Enter echoes it and
 // runs its first word from the qonsole's own command list.
+#include "script/qonsole.h"
+
 #include <ctime>
 
 #include "script/commands.h"
@@ -15,11 +17,11 @@ constexpr const char* kHeadingColour = "33023";
 constexpr const char* kHelpColour = "65280";
 constexpr const char* kListColour = "14722428";
 
-bool ValidSlot(int slot) { return slot >= 1 && slot <= kConsoleSlots; }
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kQonsoleSlots; }
 
-void Redraw(GameSession& s, int qonsoleIndex, int slot) { s.View()->ConsolePrint(qonsoleIndex, slot); }
+void Redraw(GameSession& s, int qonsoleIndex, int slot) { s.View()->RedrawQonsole(qonsoleIndex, slot); }
 
-// The character a key types, before ConsoleTypeChar applies the shift
+// The character a key types, before QonsoleTypeChar applies the shift
 // state to digits and letters; 0 for a key the qonsole does not take.
 char KeyCharacter(int key, bool shifted) {
   using namespace qkey;
@@ -66,42 +68,42 @@ Text ClockText(const char* format) {
 
 namespace {
 
-void KeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
-  const int slot = s.Screen.ConsoleHistoryIndex(qonsoleIndex);
+void TakeQonsoleKey(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
+  const int slot = s.Screen.QonsoleHistoryIndex(qonsoleIndex);
   if (!ValidSlot(slot)) return;
   if (keyCode == qkey::kBackspace) {
-    ConsoleBackspace(s, qonsoleIndex, slot);
+    QonsoleBackspace(s, qonsoleIndex, slot);
     return;
   }
   if (keyCode == qkey::kEnter) {
     PlayState& ps = s.Screen;
-    const Text input = ps.ConsoleInputLine[slot];
-    const Text& prompt = ps.ConsolePrompt[slot];
+    const Text input = ps.QonsoleInputLine[slot];
+    const Text& prompt = ps.QonsolePrompt[slot];
     const Text typed = Mid(input, static_cast<int64_t>(prompt.size()) + 1, 999);
     if (Trim(typed).empty()) return;
-    ps.PrintConsole(input, qonsoleIndex);
-    ps.ConsoleInputLine[slot] = prompt + " ";
+    ps.PrintToQonsole(input, qonsoleIndex);
+    ps.QonsoleInputLine[slot] = prompt + " ";
     Redraw(s, qonsoleIndex, slot);
-    ExecuteConsoleCommand(s, typed, qonsoleIndex, slot);
+    ExecuteQonsoleCommand(s, typed, qonsoleIndex, slot);
     return;
   }
   const char c = KeyCharacter(keyCode, (shift & qkey::kShift) != 0);
   if (c == 0) return;
   const bool keypad = keyCode >= qkey::kNumpad0 && keyCode <= qkey::kNumpadDivide;
-  ConsoleTypeChar(s, static_cast<unsigned char>(c), keypad ? 0 : shift, qonsoleIndex, slot);
+  QonsoleTypeChar(s, static_cast<unsigned char>(c), keypad ? 0 : shift, qonsoleIndex, slot);
 }
 
 }  // namespace
 
-void ConsoleKeyDown(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
-  RunContained(s, [&] { KeyDown(s, keyCode, shift, qonsoleIndex); });
+void QonsoleKey(GameSession& s, int keyCode, int shift, int qonsoleIndex) {
+  RunContained(s, [&] { TakeQonsoleKey(s, keyCode, shift, qonsoleIndex); });
 }
 
-void ConsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex, int slot) {
+void QonsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex, int slot) {
   if (!ValidSlot(slot)) return;
   const ElementControl* q = s.Screen.Member(Family::Qonsole, qonsoleIndex);
   if (!q) return;
-  Text& input = s.Screen.ConsoleInputLine[slot];
+  Text& input = s.Screen.QonsoleInputLine[slot];
   // A full line takes no more keys; Backspace and Enter still work.
   const int64_t width = s.View()->TextWidth(q->FontName, q->FontSize, q->FontBold, q->FontItalic,
                                             " " + input);
@@ -113,9 +115,9 @@ void ConsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex,
   Redraw(s, qonsoleIndex, slot);
 }
 
-void ConsoleBackspace(GameSession& s, int qonsoleIndex, int slot) {
+void QonsoleBackspace(GameSession& s, int qonsoleIndex, int slot) {
   if (!ValidSlot(slot)) return;
-  Text& input = s.Screen.ConsoleInputLine[slot];
+  Text& input = s.Screen.QonsoleInputLine[slot];
   // The prompt and its blank stay; no key types ">".
   if (EndsWith(input, "> ")) return;
   if (input.size() < 2) return;
@@ -123,91 +125,91 @@ void ConsoleBackspace(GameSession& s, int qonsoleIndex, int slot) {
   Redraw(s, qonsoleIndex, slot);
 }
 
-void ExecuteConsoleCommand(GameSession& s, Arg lineIn, int qonsoleIndex, int slot) {
+void ExecuteQonsoleCommand(GameSession& s, Arg lineIn, int qonsoleIndex, int slot) {
   if (!ValidSlot(slot)) return;
   PlayState& ps = s.Screen;
   const Text line = Trim(lineIn);
   const size_t blank = line.find(' ');
   if (blank != Text::npos) {
-    ps.ConsoleCommandWord = Trim(line.substr(0, blank));
-    ps.ConsoleCommandParams = Trim(line.substr(blank));
+    ps.QonsoleCommandWord = Trim(line.substr(0, blank));
+    ps.QonsoleCommandParams = Trim(line.substr(blank));
   } else {
-    ps.ConsoleCommandWord = line;
-    ps.ConsoleCommandParams.clear();
+    ps.QonsoleCommandWord = line;
+    ps.QonsoleCommandParams.clear();
   }
-  Text word = ps.ConsoleCommandWord;
-  const int column = FindConsoleCommand(s, word, slot);
+  Text word = ps.QonsoleCommandWord;
+  const int column = FindQonsoleCommand(s, word, slot);
   if (column == 0) {
-    ConsoleWriteLine(s, "Unknown Command", kUnknownColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, "Unknown Command", kUnknownColour, qonsoleIndex, slot);
     return;
   }
   if (word == "help") {
-    ConsoleHelp(s, column, qonsoleIndex, slot);
+    QonsoleHelp(s, column, qonsoleIndex, slot);
   } else if (word == "now") {
-    ConsoleWriteLine(s, ClockText("%Y-%m-%d %H:%M:%S"), kListColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, ClockText("%Y-%m-%d %H:%M:%S"), kListColour, qonsoleIndex, slot);
   } else if (word == "date") {
-    ConsoleWriteLine(s, ClockText("%Y-%m-%d"), kListColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, ClockText("%Y-%m-%d"), kListColour, qonsoleIndex, slot);
   } else if (word == "time") {
-    ConsoleWriteLine(s, ClockText("%H:%M:%S"), kListColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, ClockText("%H:%M:%S"), kListColour, qonsoleIndex, slot);
   } else {
-    const Text& entry = ps.ConsoleCommandTable[slot][column];
+    const Text& entry = ps.QonsoleCommandTable[slot][column];
     const size_t eq = entry.find('=');
     const Text bound = Trim(eq == Text::npos ? Text(entry) : entry.substr(eq + 1));
     // Each single blank separates one argument from the next; what the
     // player typed is handed over as data, never read as script.
-    ExecuteActionLineWithArgs(s, bound, SplitAll(ps.ConsoleCommandParams, " "));
+    ExecuteActionLineWithArgs(s, bound, SplitAll(ps.QonsoleCommandParams, " "));
   }
 }
 
-void ConsoleHelp(GameSession& s, int, int qonsoleIndex, int slot) {
+void QonsoleHelp(GameSession& s, int, int qonsoleIndex, int slot) {
   if (!ValidSlot(slot)) return;
   PlayState& ps = s.Screen;
-  Text topic = Trim(ps.ConsoleCommandParams);
+  Text topic = Trim(ps.QonsoleCommandParams);
   if (topic.empty()) {
-    ConsoleWriteLine(s, "HELP (Available Commands)", kHeadingColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, "HELP (Available Commands)", kHeadingColour, qonsoleIndex, slot);
     Text names;
     int count = 0;
-    for (int k = 1; k <= kConsoleCommands; ++k) {
-      const Text& entry = ps.ConsoleCommandTable[slot][k];
+    for (int k = 1; k <= kQonsoleCommands; ++k) {
+      const Text& entry = ps.QonsoleCommandTable[slot][k];
       if (Trim(entry).empty()) continue;
       names += (count ? ", " : "") + EntryName(entry);
       if (++count == 5) {
-        ConsoleWriteLine(s, names, kListColour, qonsoleIndex, slot);
+        QonsoleWriteLine(s, names, kListColour, qonsoleIndex, slot);
         names.clear();
         count = 0;
       }
     }
-    if (count > 0) ConsoleWriteLine(s, names, kListColour, qonsoleIndex, slot);
-    ConsoleWriteLine(s, "Type HELP [COMMAND] for more information.", kHeadingColour, qonsoleIndex, slot);
+    if (count > 0) QonsoleWriteLine(s, names, kListColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, "Type HELP [COMMAND] for more information.", kHeadingColour, qonsoleIndex, slot);
     return;
   }
-  const int column = FindConsoleCommand(s, topic, slot);
+  const int column = FindQonsoleCommand(s, topic, slot);
   if (column == 0) {
-    ConsoleWriteLine(s, "Command Not Found: " + topic, kHeadingColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, "Command Not Found: " + topic, kHeadingColour, qonsoleIndex, slot);
     return;
   }
-  const Text entry = ps.ConsoleCommandTable[slot][column];
+  const Text entry = ps.QonsoleCommandTable[slot][column];
   const int64_t paren = InStr(entry, "(");
   if (paren == 0) return;  // an entry without help text shows nothing
-  ConsoleWriteLine(s, UpperCase(Trim(Left(entry, paren - 1))), kHeadingColour, qonsoleIndex, slot);
+  QonsoleWriteLine(s, UpperCase(Trim(Left(entry, paren - 1))), kHeadingColour, qonsoleIndex, slot);
   Text help = StripPunctuation(Trim(Mid(entry, std::max<int64_t>(paren - 1, 1), 999)));
   help = Trim(help.substr(0, help.find('=')));
-  ConsoleWriteLine(s, help, kHelpColour, qonsoleIndex, slot);
+  QonsoleWriteLine(s, help, kHelpColour, qonsoleIndex, slot);
 }
 
-void ConsoleWriteLine(GameSession& s, Arg text, Arg colour, int qonsoleIndex, int slot) {
+void QonsoleWriteLine(GameSession& s, Arg text, Arg colour, int qonsoleIndex, int slot) {
   if (!ValidSlot(slot)) return;
   PlayState& ps = s.Screen;
-  ps.PrintConsole("~" + colour + "~    " + text, qonsoleIndex);
-  ps.ConsoleInputLine[slot] = ps.ConsolePrompt[slot] + " ";
+  ps.PrintToQonsole("~" + colour + "~    " + text, qonsoleIndex);
+  ps.QonsoleInputLine[slot] = ps.QonsolePrompt[slot] + " ";
   Redraw(s, qonsoleIndex, slot);
 }
 
-int FindConsoleCommand(GameSession& s, Text& word, int slot) {
+int FindQonsoleCommand(GameSession& s, Text& word, int slot) {
   word = LowerTrim(word);
   if (word.empty() || !ValidSlot(slot)) return 0;
-  for (int k = 1; k <= kConsoleCommands; ++k) {
-    const Text& entry = s.Screen.ConsoleCommandTable[slot][k];
+  for (int k = 1; k <= kQonsoleCommands; ++k) {
+    const Text& entry = s.Screen.QonsoleCommandTable[slot][k];
     if (!entry.empty() && EntryName(entry) == word) return k;
   }
   return 0;

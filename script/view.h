@@ -19,7 +19,7 @@ class ScriptView {
   // Raises a tool window above the others.
   virtual void BringToolToFront(int windowIndex) {}
   // Redraws a qonsole from its screen buffer.
-  virtual void ConsolePrint(int qonsoleIndex, int slot) {}
+  virtual void RedrawQonsole(int qonsoleIndex, int slot) {}
   // Repaints the background from PlayState::BackgroundPicture (ResetPic).
   virtual void ResetPic() {}
   // Redraws whatever the state changed outside the calls above.

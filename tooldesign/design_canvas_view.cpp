@@ -77,7 +77,7 @@ struct InsetRects {
 };
 InsetRects PlayScreenInsets(const DesignControl& c) {
   ElementControl e;
-  e.family = c.Kind;
+  e.Kind = c.Kind;
   auto whole = [](float v) { return static_cast<int32_t>(Clamp(std::round(v), -kFar, kFar)); };
   e.Left = whole(c.Left);
   e.Top = whole(c.Top);

@@ -191,9 +191,10 @@ TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
   session.Screen.HelpVisible = session.Screen.QuickListVisible = session.Screen.ClockVisible = true;
   ExecuteActionLine(session, "MESSAGE [Grey Relay] [All relays are listening.]");
   main->Sync();
-  ASSERT_TRUE(main->helpFrame->isVisible() && main->Clock->clock->isVisible());
+  ASSERT_TRUE(main->findChild<QWidget*>(QStringLiteral("helper"))->isVisible() &&
+              main->Clock().clock->isVisible());
   ExpectReadable(main);
-  TopMenu& top = *main->Top;
+  TopMenu& top = main->Menu();
   for (size_t i = 1; i < top.captionLabels.size(); ++i) {
     top.SelMenu(static_cast<int>(i));
     for (size_t k = 1; k < top.itemLabels.size(); ++k) {
@@ -213,7 +214,7 @@ TEST_F(DemoGame, ToolTitleShowsACloseMarkOverItsHitArea) {
   PlayScreen* main = demo.main;
   main->Sync();
   ASSERT_EQ(session.Screen.toolbox.size(), 2u);
-  FramedBox* box = main->toolbox[1];
+  FramedBox* box = main->ToolFrame(1);
   const QImage shot = box->grab().toImage();
   const QRect hit = box->mimexiter->geometry();
   const QColor bar = shot.pixelColor(box->width() / 2, hit.center().y());

@@ -41,17 +41,17 @@ class DamagedToolTest : public ShownPlayScreen, public ::testing::WithParamInter
 
 TEST_P(DamagedToolTest, WindowStaysOnTheScreenWithItsOtherElementsUsable) {
   PlayScreen& screen = Start();
-  Click(screen.sidemenul[3], {4, 4});  // Mail
+  Click(screen.SideMenuEntryLabel(3), {4, 4});  // Mail
   const int k = session_->Screen.ToolOpen("mail");
   ASSERT_NE(k, 0);
-  FramedBox* window = screen.toolbox[k];
+  FramedBox* window = screen.ToolFrame(k);
   ASSERT_TRUE(WaitFor([&] { return window->isVisible(); }));
   const ToolWindow& model = session_->Screen.toolbox[k];
   EXPECT_FALSE(OnScreen(window->mimcaption).isEmpty())
       << "the title bar can be seen and dragged; the window lies at " << model.Left << ", " << model.Top;
 
-  auto* text = qobject_cast<QPlainTextEdit*>(screen.ElementWidgets[7]);
-  QWidget* send = screen.ElementWidgets[8];
+  auto* text = qobject_cast<QPlainTextEdit*>(screen.ElementWidget(7));
+  QWidget* send = screen.ElementWidget(8);
   ASSERT_TRUE(text && send);
   EXPECT_EQ(OnScreen(text).size(), text->size()) << "the text element lies whole on the screen";
   EXPECT_EQ(OnScreen(send).size(), send->size()) << "the button lies whole on the screen";

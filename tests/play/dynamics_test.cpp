@@ -63,11 +63,11 @@ class PlayDynamicsTest : public ::testing::Test {
 
 TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
   PlayScreen& main = Start();
-  ASSERT_NE(main.Dynamics, nullptr);
-  DynamicScene& scene = main.Dynamics->Scene();
+  ASSERT_NE(main.Dynamics(), nullptr);
+  DynamicScene& scene = main.Dynamics()->Scene();
   ASSERT_EQ(scene.DynamicCounter, 3);  // the menu screen's shape is not built here
   // A picture above the screen lands under the top menu bar.
-  EXPECT_EQ(scene.Items[1].Box.Top, Twips(main.Top->topmenu).Height);
+  EXPECT_EQ(scene.Items[1].Box.Top, Twips(main.Menu().topmenu).Height);
 
   QImage shot = main.grab().toImage();
   // The first box in the colour its row holds now (a loaded machine may have stepped it).
@@ -89,8 +89,8 @@ TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
 TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
   PlayScreen& main = Start();
   ShowActive(&main);
-  TopMenu& top = *main.Top;
-  const DynBox picture = main.Dynamics->Scene().Items[1].Box;
+  TopMenu& top = main.Menu();
+  const DynBox picture = main.Dynamics()->Scene().Items[1].Box;
   const QPoint over = main.mapToGlobal(DynamicsLayer::PixelArea(picture).center());
 
   Hover(top.captionLabels[1]);
@@ -104,10 +104,10 @@ TEST_F(PlayDynamicsTest, MouseOverAPictureClosesTheDropDown) {
 
 TEST_F(PlayDynamicsTest, UnloadStopsTheDynamicsTimers) {
   PlayScreen& main = Start();
-  ASSERT_NE(main.Dynamics, nullptr);
+  ASSERT_NE(main.Dynamics(), nullptr);
   auto running = [&] {
     int n = 0;
-    for (QTimer* t : main.Dynamics->findChildren<QTimer*>()) n += t->isActive();
+    for (QTimer* t : main.Dynamics()->findChildren<QTimer*>()) n += t->isActive();
     return n;
   };
   ASSERT_GT(running(), 0);  // the boxes and the flow animate

@@ -80,7 +80,7 @@ TEST(ElementBuild, ListItemsAndCommandLists) {
   EXPECT_EQ(e[2].Items, (ListItems{"one", "two", "three"}));
   ASSERT_EQ(e[3].Items.size(), 100u);
   EXPECT_EQ(e[3].Items.back(), "i100");
-  const auto& commands = s->Screen.ConsoleCommandTable[1];
+  const auto& commands = s->Screen.QonsoleCommandTable[1];
   EXPECT_EQ((std::array{commands[1], commands[2], commands[3], commands[4]}),
             (std::array<Text, 4>{"A", "B", "C", ""}));
 }
@@ -158,10 +158,10 @@ TEST(QonsoleLines, ColouredAndPlainLinesAndTheInputLine) {
     EXPECT_EQ(l.Shown, c.shown) << c.line;
   }
   PlayState ps;
-  ps.ConsoleBuffer[1][0] = "5";
-  ps.ConsoleInputLine[1] = "?:\\> dir";
-  ps.PrintConsole("~255     red", 5);
-  ps.PrintConsole("after", 5);
+  ps.QonsoleBuffer[1][0] = "5";
+  ps.QonsoleInputLine[1] = "?:\\> dir";
+  ps.PrintToQonsole("~255     red", 5);
+  ps.PrintToQonsole("after", 5);
   const auto lines = QonsoleScreenLines(ps, 1, 98);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].Shown, " ");

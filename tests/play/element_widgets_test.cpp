@@ -93,7 +93,7 @@ class ElementWidgetsTest : public ::testing::Test {
     QApplication::processEvents();
     return *main_;
   }
-  QWidget* W(int index) { return main_->ElementWidgets[index]; }
+  QWidget* W(int index) { return main_->ElementWidget(index); }
   QPlainTextEdit* TextBox(int i) { return qobject_cast<QPlainTextEdit*>(W(i)); }
   TempApp app_;
   ScriptedMessageBoxes boxes_;
@@ -103,7 +103,7 @@ class ElementWidgetsTest : public ::testing::Test {
 
 TEST_F(ElementWidgetsTest, EveryKindStandsAtItsTwipsInItsWindow) {
   PlayScreen& main = Start();
-  QWidget* window = main.toolbox[1];
+  QWidget* window = main.ToolFrame(1);
   const PlayState& ps = session_->Screen;
   for (int i = 1; i <= 7; ++i) {
     QWidget* w = W(i);
@@ -221,7 +221,8 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
   main.Popups().Dispatch(PopupEntry::mnuaddtexttoquicklist);
   QApplication::processEvents();
   EXPECT_EQ(session_->Screen.QuickListRows[1], "Head\r\nline");
-  EXPECT_EQ(main.quicklist->rowLabels[1]->text(), QStringLiteral("Head\r\nline"));
+  EXPECT_EQ(main.findChild<QuickListPanel*>(QStringLiteral("quicklist"))->rowLabels[1]->text(),
+            QStringLiteral("Head\r\nline"));
 
   // A text offers its selection, else its whole text, and takes the focus.
   auto* text = TextBox(2);
@@ -240,9 +241,9 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
 TEST_F(ElementWidgetsTest, LabelsCopyOnDoubleClickAndTakeTheKeysFromQonsoles) {
   Start();
   Hover(W(6));
-  EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 6);
+  EXPECT_EQ(session_->Screen.QonsoleFocusIndex, 6);
   Hover(W(1));
-  EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 0);
+  EXPECT_EQ(session_->Screen.QonsoleFocusIndex, 0);
   QTest::mouseDClick(W(1), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline "));
 }
@@ -263,7 +264,7 @@ TEST_F(ElementWidgetsTest, AToolOfAllRowsIsBuilt) {
   main_->repaint();
   EXPECT_NE(W(1), nullptr);
   EXPECT_NE(W(kElementRows), nullptr);
-  EXPECT_EQ(session_->Screen.ConsoleHistoryIndex(kElementRows), 0) << "past the 99 buffers";
+  EXPECT_EQ(session_->Screen.QonsoleHistoryIndex(kElementRows), 0) << "past the 99 buffers";
 }
 
 TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColour) {
@@ -272,8 +273,8 @@ TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColour) 
   QApplication::processEvents();
   auto* q = dynamic_cast<QonsoleScreen*>(W(6));
   ASSERT_TRUE(q);
-  const int slot = session_->Screen.ConsoleHistoryIndex(6);
-  EXPECT_EQ(session_->Screen.ConsoleBuffer[slot][99], "Welcome to this console");
+  const int slot = session_->Screen.QonsoleHistoryIndex(6);
+  EXPECT_EQ(session_->Screen.QonsoleBuffer[slot][99], "Welcome to this console");
   QImage shot = q->grab().toImage();
   int red = 0, grey = 0;
   for (int y = 0; y < shot.height(); ++y)
@@ -286,9 +287,9 @@ TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColour) 
   EXPECT_GT(grey, 10) << "the greeting in the qonsole's own colour";
   // Moving the mouse over it gives it the keys.
   Hover(q);
-  EXPECT_EQ(session_->Screen.ConsoleFocusIndex, 6);
+  EXPECT_EQ(session_->Screen.QonsoleFocusIndex, 6);
   Key(Qt::Key_H);
-  EXPECT_EQ(session_->Screen.ConsoleInputLine[slot], "?:\\> h");
+  EXPECT_EQ(session_->Screen.QonsoleInputLine[slot], "?:\\> h");
 }
 
 TEST_F(ElementWidgetsTest, ImagesWithAScriptSinkWhilePressedAndRunOnClick) {
@@ -308,7 +309,7 @@ TEST_F(ElementWidgetsTest, ImagesWithAScriptSinkWhilePressedAndRunOnClick) {
 TEST_F(ElementWidgetsTest, QuickListPanelPastesAServersHostIntoTheLastText) {
   PlayScreen& main = Start();
   session_->Tables.DnsTable[1] = {"10.4.0.1", "relay01.net"};
-  QuickListPanel* panel = main.quicklist;
+  auto* panel = main.findChild<QuickListPanel*>(QStringLiteral("quicklist"));
   ASSERT_TRUE(panel->isVisible());
   const TwipRect r = Twips(panel);
   EXPECT_EQ((std::array{r.Left, r.Width, r.Height}), (std::array{240.0, 4935.0, 1695.0}));
@@ -374,20 +375,20 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
   ASSERT_EQ(ps.toolbox.size(), 2u) << "the start-up script opens the Relay Monitor";
   std::set<Family> kinds;
   for (int index : ps.LoadedElementControls) {
-    kinds.insert(ps.Elements[index].family);
-    EXPECT_TRUE(main->ElementWidgets[index] && main->ElementWidgets[index]->isVisible()) << index;
+    kinds.insert(ps.Elements[index].Kind);
+    EXPECT_TRUE(main->ElementWidget(index) && main->ElementWidget(index)->isVisible()) << index;
   }
   EXPECT_EQ(kinds, (std::set<Family>{Family::Label, Family::List, Family::Text, Family::Button, Family::Image,
                                      Family::Qonsole}));
-  auto* text = qobject_cast<QPlainTextEdit*>(main->ElementWidgets[3]);
+  auto* text = qobject_cast<QPlainTextEdit*>(main->ElementWidget(3));
   ASSERT_TRUE(text);
   Click(text->viewport());
   Key(Qt::Key_Return);
-  const int slot = ps.ConsoleHistoryIndex(10);
+  const int slot = ps.QonsoleHistoryIndex(10);
   ASSERT_GT(slot, 0);
-  EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~255     Connecting to relay-02");
+  EXPECT_EQ(ps.QonsoleBuffer[slot][100], "~255     Connecting to relay-02");
   EXPECT_EQ(ps.Elements[1].Caption, "Relay status: connecting to relay-02");
-  EXPECT_TRUE(main->quicklist->isVisible());
+  EXPECT_TRUE(main->findChild<QWidget*>(QStringLiteral("quicklist"))->isVisible());
   main->Unload();
   delete main;
   SetAppFolder(previous);

@@ -49,14 +49,14 @@ class FocusTest : public ShownPlayScreen {
 
  public:
   // Opens a tool through its side-menu entry.
-  void OpenTool(int entry) { Click(main_->sidemenul[entry], {4, 4}); }
-  QPlainTextEdit* TextBox(int i) { return qobject_cast<QPlainTextEdit*>(main_->ElementWidgets[i]); }
+  void OpenTool(int entry) { Click(main_->SideMenuEntryLabel(entry), {4, 4}); }
+  QPlainTextEdit* TextBox(int i) { return qobject_cast<QPlainTextEdit*>(main_->ElementWidget(i)); }
   void Menu(int caption, int item) {
-    Hover(main_->Top->captionLabels[caption]);
-    Hover(main_->Top->itemLabels[item], {4, 4});
-    Click(main_->Top->itemLabels[item], {4, 4});
+    Hover(main_->Menu().captionLabels[caption]);
+    Hover(main_->Menu().itemLabels[item], {4, 4});
+    Click(main_->Menu().itemLabels[item], {4, 4});
   }
-  int SlotOfQonsole() { return session_->Screen.ConsoleHistoryIndex(kQonsole); }
+  int SlotOfQonsole() { return session_->Screen.QonsoleHistoryIndex(kQonsole); }
 };
 
 TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
@@ -69,7 +69,8 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
   const Act none;
   const Act scanner = [](FocusTest& t, PlayScreen&) { t.OpenTool(1); };
   auto background = [](FocusTest&, PlayScreen& m) {
-    Click(m.bgim, {m.bgim->width() - 40, m.bgim->height() / 2});
+    QWidget* picture = Named(m, "bgim");
+    Click(picture, {picture->width() - 40, picture->height() / 2});
   };
   struct Case {
     const char* holder;
@@ -79,29 +80,27 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
       {"a text box", {{scanner, Qt::Key_X}}},
       {"a list",
        {{scanner, Qt::Key_X},
-        {[](FocusTest&, PlayScreen& m) {
-           Click(qobject_cast<QListWidget*>(m.ElementWidgets[2])->viewport());
-         },
+        {[](FocusTest&, PlayScreen& m) { Click(qobject_cast<QListWidget*>(m.ElementWidget(2))->viewport()); },
          Qt::Key_Down}}},
       {"a qonsole",
        {{scanner, Qt::Key_X},
-        {[](FocusTest&, PlayScreen& m) { Click(m.ElementWidgets[kQonsole]); }, Qt::Key_X}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.ElementWidget(kQonsole)); }, Qt::Key_X}}},
       {"the help list",
        {{none, Qt::Key_F1},
-        {[](FocusTest&, PlayScreen& m) { Click(m.helpPanel->topicList->viewport()); }, Qt::Key_Down}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.Help()->topicList->viewport()); }, Qt::Key_Down}}},
       // A key went into a text box, then a click elsewhere; Qt may carry the
       // next key in the same event object as the last.
       {"the background", {{scanner, Qt::Key_X}, {background, Qt::Key_Y}}},
       {"a label",
        {{[](FocusTest& t, PlayScreen&) { t.OpenTool(4); }, Qt::Key_X},
-        {[](FocusTest&, PlayScreen& m) { Click(m.ElementWidgets[4]); }, Qt::Key_Y}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.ElementWidget(4)); }, Qt::Key_Y}}},
       {"a title bar",
        {{scanner, Qt::Key_X},
-        {[](FocusTest&, PlayScreen& m) { Click(m.toolbox[1]->mimcaption); }, Qt::Key_Y}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.ToolFrame(1)->mimcaption); }, Qt::Key_Y}}},
       {"a top-menu drop-down and the side menu",
        {{scanner, Qt::Key_X},
         {[&](FocusTest& t, PlayScreen& m) {
-           Hover(m.Top->captionLabels[1]);
+           Hover(m.Menu().captionLabels[1]);
            background(t, m);
            t.OpenTool(3);
          },
@@ -133,9 +132,9 @@ TEST_F(FocusTest, AClickedQonsoleTakesTheKeysAndTheMenuPastesIntoTheLastText) {
   PlayScreen& main = Start();
   OpenTool(1);
   ASSERT_EQ(QApplication::focusWidget(), TextBox(1));
-  Click(main.ElementWidgets[kQonsole]);
+  Click(main.ElementWidget(kQonsole));
   Type("help");
-  EXPECT_EQ(session_->Screen.ConsoleInputLine[SlotOfQonsole()], "?:\\> help");
+  EXPECT_EQ(session_->Screen.QonsoleInputLine[SlotOfQonsole()], "?:\\> help");
   EXPECT_EQ(session_->Screen.Elements[1].Text_, "typed") << "the text box got none of the keys";
 
   // The qonsole holds the focus; Paste goes to the text the player was in.

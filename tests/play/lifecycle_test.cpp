@@ -23,7 +23,7 @@ TEST(PlayLifecycle, LoadStartsAfreshAndCallsTheBuildersInOrder) {
     void ApplyQuantumLocks(GameSession&, int slot) override {
       calls.push_back("lock" + std::to_string(slot));
     }
-    void LoadHelper(GameSession&) override { calls.push_back("help"); }
+    void LoadHelpPanel(GameSession&) override { calls.push_back("help"); }
     void LoadQuickList(GameSession&) override { calls.push_back("quick"); }
   } builders;
   ProjectModel p = PlayProject();
@@ -119,17 +119,17 @@ TEST(PlayLifecycle, KeysInTheirOrder) {
     auto s = LoadedSession(view, std::move(p));
     PlayState& ps = s->Screen;
     OpenToolNamed(*s, "scanner");
-    const int slot = ps.ConsoleHistoryIndex(8);
+    const int slot = ps.QonsoleHistoryIndex(8);
     ASSERT_GT(slot, 0);
-    const Text before = ps.ConsoleInputLine[slot];
+    const Text before = ps.QonsoleInputLine[slot];
     ps.mbox.Visible = c.box;
-    ps.ConsoleFocusIndex = c.qonsole ? 8 : 0;
-    EXPECT_EQ(PlayKeyDown(*s, c.code, c.shift), c.result);
+    ps.QonsoleFocusIndex = c.qonsole ? 8 : 0;
+    EXPECT_EQ(PreviewPlayKey(*s, c.code, c.shift), c.result);
     EXPECT_EQ(ps.DebugPanelVisible, c.debug);
     EXPECT_EQ((std::array{ps.HelpVisible, ps.TopMenuVisible, ps.QuickListVisible, ps.ClockVisible}),
               (std::array<bool, 4>{c.help, c.top, c.quick, c.clock}));
     EXPECT_EQ(ps.mbox.Visible, c.boxAfter);
-    EXPECT_EQ(ps.ConsoleInputLine[slot] != before, c.typed);
+    EXPECT_EQ(ps.QonsoleInputLine[slot] != before, c.typed);
   }
 }
 

@@ -68,7 +68,7 @@ class PanelsTest : public ShownPlayScreen {
 
 TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   PlayScreen& main = Start();
-  TopMenu& top = *main.Top;
+  TopMenu& top = main.Menu();
   ASSERT_EQ(Texts(top.captionLabels), (QStringList{"Game", "Edit", "Empty"}));
   EXPECT_TRUE(top.topmenu->isVisible());
   EXPECT_EQ(Twips(top.topmenu).Width, session_->Screen.ScreenWidth);
@@ -101,7 +101,7 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   EXPECT_EQ(Twips(top.topmenulist).Width, 480) << "an empty drop-down";
 
   // Over the background the drop-down closes; the caption keeps its colour.
-  Hover(main.bgim);
+  Hover(Named(main, "bgim"));
   EXPECT_FALSE(top.topmenulist->isVisible());
   EXPECT_EQ(Fore(top.captionLabels[3]), ToQColor(0x00FFFF));
   // F9 hides and shows the bar.
@@ -113,12 +113,12 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
 
 TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   PlayScreen& main = Start();
-  TopMenu& top = *main.Top;
+  TopMenu& top = main.Menu();
   Hover(top.captionLabels[1]);
   ClickItem(top.itemLabels[3]);  // Scan
   EXPECT_FALSE(top.topmenulist->isVisible());
-  ASSERT_EQ(main.toolbox.size(), 2u);
-  EXPECT_TRUE(main.toolbox[1]->isVisible());
+  ASSERT_EQ(main.ToolFrameCount(), 1);
+  EXPECT_TRUE(main.ToolFrame(1)->isVisible());
   EXPECT_EQ(TakeLog(*session_), "/scanner open/scanner activate");
   Hover(top.captionLabels[2]);
   Hover(top.captionLabels[1]);
@@ -130,7 +130,7 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   EXPECT_EQ(TakeLog(*session_), "");
 
   // Copy and paste act on the text the player was in.
-  auto* text = qobject_cast<QPlainTextEdit*>(main.ElementWidgets[1]);
+  auto* text = qobject_cast<QPlainTextEdit*>(main.ElementWidget(1));
   ASSERT_TRUE(text);
   Click(text->viewport());
   Key(Qt::Key_A, Qt::ControlModifier);
@@ -146,15 +146,15 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   // "help" centres the help panel and shows it.
   Hover(top.captionLabels[1]);
   ClickItem(top.itemLabels[1]);
-  ASSERT_NE(main.helpFrame, nullptr);
-  EXPECT_TRUE(main.helpFrame->isVisible());
+  ASSERT_NE(Named(main, "helper"), nullptr);
+  EXPECT_TRUE(Named(main, "helper")->isVisible());
   EXPECT_EQ(session_->Screen.HelpPanel.Left, session_->Screen.ScreenWidth / 2 - 9015 / 2);
 
   // The debug panel's hidden bonus.
   session_->Tables.RuntimeVariables[3] = {"$score", "1"};
   session_->DebugClickCount = kDebugBonusClicks;
   Key(Qt::Key_F12, Qt::ShiftModifier);
-  Click(main.debugBonusLabel);
+  Click(Named(main, "debugBonusLabel"));
   EXPECT_EQ(session_->Tables.RuntimeVariables[3][1], "12001");
 
   // The "X" mark and "exit" leave the game.
@@ -164,12 +164,13 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
 
 TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
   PlayScreen& main = Start();
-  ASSERT_NE(main.helpPanel, nullptr);
-  HelpPanel& help = *main.helpPanel;
-  EXPECT_FALSE(main.helpFrame->isVisible());
-  EXPECT_EQ(Twips(main.helpFrame).Width, 9015);
-  EXPECT_EQ(Twips(main.helpFrame).Height, 5655);
-  EXPECT_EQ(main.helpFrame->mimcaption->text(), QStringLiteral("Help"));
+  ASSERT_NE(main.Help(), nullptr);
+  HelpPanel& help = *main.Help();
+  auto* frame = Named<FramedBox>(main, "helper");
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(Twips(frame).Width, 9015);
+  EXPECT_EQ(Twips(frame).Height, 5655);
+  EXPECT_EQ(frame->mimcaption->text(), QStringLiteral("Help"));
   ASSERT_EQ(help.topicList->count(), 2);
   EXPECT_EQ(help.topicList->item(0)->text(), QStringLiteral("Start"));
   EXPECT_EQ(help.topicText->text(), QStringLiteral("Open a tool.\nThen type."));
@@ -178,34 +179,34 @@ TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
   EXPECT_EQ(Twips(help.topicList).Left, 150) << "inset by 30";
 
   Key(Qt::Key_F1);
-  EXPECT_TRUE(main.helpFrame->isVisible());
+  EXPECT_TRUE(frame->isVisible());
   // Dragged by any button on its surface.
-  const QPoint at = main.helpFrame->pos();
-  Drag(main.helpFrame, {300, 300}, {330, 320}, Qt::RightButton);
-  EXPECT_EQ(main.helpFrame->pos(), at + QPoint(30, 20));
+  const QPoint at = frame->pos();
+  Drag(frame, {300, 300}, {330, 320}, Qt::RightButton);
+  EXPECT_EQ(frame->pos(), at + QPoint(30, 20));
   // Its close mark hides it; F1 brings it back.
-  Click(main.helpFrame->mimexiter);
-  EXPECT_FALSE(main.helpFrame->isVisible());
+  Click(frame->mimexiter);
+  EXPECT_FALSE(frame->isVisible());
   EXPECT_FALSE(session_->Screen.HelpVisible);
   Key(Qt::Key_F1);
-  EXPECT_TRUE(main.helpFrame->isVisible());
+  EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   ProjectModel p = Project();
   p.HelpOn = false;
   PlayScreen& main = Start(std::move(p));
-  QWidget* clock = main.Clock->clock;
+  QWidget* clock = main.Clock().clock;
   EXPECT_TRUE(clock->isVisible());
   EXPECT_EQ(Twips(clock).Left + Twips(clock).Width, session_->Screen.ScreenWidth);
   EXPECT_EQ(Twips(clock).Top + Twips(clock).Height, session_->Screen.ScreenHeight);
-  EXPECT_TRUE(main.Clock->timeLabel->text().contains(QRegularExpression("^1?[0-9]:[0-5][0-9] [AP]M$")));
-  EXPECT_TRUE(main.Clock->tmrTime->isActive());
+  EXPECT_TRUE(main.Clock().timeLabel->text().contains(QRegularExpression("^1?[0-9]:[0-5][0-9] [AP]M$")));
+  EXPECT_TRUE(main.Clock().tmrTime->isActive());
   Key(Qt::Key_F11);
   EXPECT_FALSE(clock->isVisible());
-  EXPECT_EQ(main.helpFrame, nullptr);
-  Hover(main.Top->captionLabels[1]);
-  EXPECT_EQ(Texts(main.Top->itemLabels), (QStringList{"Scan", "", "Log", "Quit"}));
+  EXPECT_EQ(Named(main, "helper"), nullptr);
+  Hover(main.Menu().captionLabels[1]);
+  EXPECT_EQ(Texts(main.Menu().itemLabels), (QStringList{"Scan", "", "Log", "Quit"}));
 
   // Without top menu there is no clock.
   main_->Unload();
@@ -213,8 +214,8 @@ TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   p = Project();
   p.TopMenuOn = false;
   PlayScreen& bare = Start(std::move(p));
-  EXPECT_FALSE(bare.Clock->clock->isVisible());
-  EXPECT_FALSE(bare.Top->topmenu->isVisible());
+  EXPECT_FALSE(bare.Clock().clock->isVisible());
+  EXPECT_FALSE(bare.Menu().topmenu->isVisible());
 }
 
 TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
@@ -222,7 +223,7 @@ TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
   ExecuteActionLine(*session_, "MESSAGE [Alert//now] [The relay is down.]");
   ExecuteActionLine(*session_, "$log = RETURN [$log/after]");
   main.Sync();  // as the handler that ran the script does
-  PlayMessageBox& box = *main.mbox;
+  PlayMessageBox& box = *Named<PlayMessageBox>(main, "mbox");
   ASSERT_TRUE(box.isVisible());
   EXPECT_EQ(TakeLog(*session_), "/after") << "the script goes on";
   EXPECT_EQ(box.mtitle->text(), QStringLiteral("Alert\nnow"));
@@ -255,8 +256,8 @@ TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
   ExecuteActionLine(*session_, "OPEN [scanner]");
   ExecuteActionLine(*session_, "FLASH_ON [scanner] [textscan] [20]");
   main.Sync();
-  ASSERT_EQ(main.Timers->tmrMisc.size(), 2u);
-  EXPECT_EQ(main.Timers->tmrMisc[1]->interval(), 20);
+  ASSERT_EQ(main.Timers().tmrMisc.size(), 2u);
+  EXPECT_EQ(main.Timers().tmrMisc[1]->interval(), 20);
   const ElementControl& c = session_->Screen.Elements[1];
   EXPECT_TRUE(WaitFor([&] { return !c.Visible; }));
   EXPECT_TRUE(WaitFor([&] { return c.Visible; }));
@@ -267,7 +268,7 @@ TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
   ExecuteActionLine(*session_, "FLASH_OFF [scanner] [textscan]");
   main.Sync();
   EXPECT_TRUE(c.Visible);
-  EXPECT_FALSE(main.Timers->tmrMisc[1]->isActive());
+  EXPECT_FALSE(main.Timers().tmrMisc[1]->isActive());
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 80) QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -291,11 +292,11 @@ TEST_F(PanelsTest, CountdownRunsItsStepsThenTheFinale) {
     ExecuteActionLine(*session_, std::string("QLOB_COUNTER [DONE] [") + c.interval + "] [$count] [2]");
     main.Sync();
     const int member = session_->QlobCounterCount;
-    ASSERT_GE(static_cast<int>(main.Timers->tmrQlob.size()), member + 1);
-    EXPECT_EQ(main.Timers->tmrQlob[member]->interval(), 20);
+    ASSERT_GE(static_cast<int>(main.Timers().tmrQlob.size()), member + 1);
+    EXPECT_EQ(main.Timers().tmrQlob[member]->interval(), 20);
     EXPECT_TRUE(WaitFor([&] { return !session_->Screen.tmrQlob[member].Enabled; }));
     EXPECT_EQ(TakeLog(*session_), c.log) << c.start << " " << c.interval;
-    EXPECT_FALSE(main.Timers->tmrQlob[member]->isActive());
+    EXPECT_FALSE(main.Timers().tmrQlob[member]->isActive());
   }
 }
 
@@ -305,31 +306,31 @@ TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
   PlayScreen& main = Start(std::move(p));
   for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StartElementTimer(slot, "flash", 5);
   main.Sync();
-  EXPECT_EQ(main.Timers->tmrMisc.size(), 1001u);
+  EXPECT_EQ(main.Timers().tmrMisc.size(), 1001u);
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
   for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopElementTimer("flash:" + std::to_string(slot));
   main.Sync();
-  EXPECT_FALSE(main.Timers->tmrMisc[1000]->isActive());
-  Hover(main.Top->captionLabels[1]);
-  ASSERT_EQ(main.Top->itemLabels.size(), 4u);  // Show Help, separator, the item
-  EXPECT_EQ(main.Top->itemLabels[3]->text().size(), 10000);
-  EXPECT_GT(Twips(main.Top->topmenulist).Width, 10000);
+  EXPECT_FALSE(main.Timers().tmrMisc[1000]->isActive());
+  Hover(main.Menu().captionLabels[1]);
+  ASSERT_EQ(main.Menu().itemLabels.size(), 4u);  // Show Help, separator, the item
+  EXPECT_EQ(main.Menu().itemLabels[3]->text().size(), 10000);
+  EXPECT_GT(Twips(main.Menu().topmenulist).Width, 10000);
 }
 
 TEST_F(PanelsTest, PeriodicTriggersQueueAndThePumpRunsThem) {
   PlayScreen& main = Start();
-  EXPECT_TRUE(main.Timers->tmr_every1second->isActive());
-  EXPECT_EQ(main.Timers->tmr_every60seconds->interval(), 60000);
-  EXPECT_EQ(main.Timers->tmrGun->interval(), 200);
+  EXPECT_TRUE(main.Timers().tmr_every1second->isActive());
+  EXPECT_EQ(main.Timers().tmr_every60seconds->interval(), 60000);
+  EXPECT_EQ(main.Timers().tmrGun->interval(), 200);
   ExecuteActionLine(*session_, "OPEN [scanner]");
   TakeLog(*session_);
   EXPECT_TRUE(
       WaitFor([&] { return TakeLog(*session_).find("scanner every1second") != std::string::npos; }, 3000));
   // The unload stops every timer.
   main.Unload();
-  EXPECT_FALSE(main.Timers->tmr_every1second->isActive() || main.Timers->tmrGun->isActive());
+  EXPECT_FALSE(main.Timers().tmr_every1second->isActive() || main.Timers().tmrGun->isActive());
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
   PlayScreen& main = Start(Project());
   ExecuteActionLine(*session_, "OPEN [network]");
   QApplication::processEvents();
-  ASSERT_EQ(main.toolbox.size(), 2u);
-  FramedBox* box = main.toolbox[1];
+  ASSERT_EQ(main.ToolFrameCount(), 1);
+  FramedBox* box = main.ToolFrame(1);
   const double right = PixelsToTwipsX(64), bar = PixelsToTwipsY(32);
   const TwipRect r = Twips(box);
   EXPECT_EQ(r.Width, right + 720) << "widened to the right piece and 720";
@@ -108,8 +108,9 @@ TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
   EXPECT_EQ(box->mimcaption->text(), QStringLiteral("Network"));
   EXPECT_TRUE(box->mimborder->isVisible());
   EXPECT_EQ(Twips(box->mimborder).Width, r.Width - 2);
-  EXPECT_TRUE(main.tooler->isVisible());
-  EXPECT_EQ(Twips(main.tooler).Left, r.Left - 30);
+  auto* selectionFrame = main.findChild<QWidget*>(QStringLiteral("tooler"));
+  EXPECT_TRUE(selectionFrame->isVisible());
+  EXPECT_EQ(Twips(selectionFrame).Left, r.Left - 30);
   // The close mark closes the tool.
   Click(box->mimexiter, {3, 3});
   EXPECT_FALSE(box->isVisible());
@@ -121,46 +122,50 @@ TEST_F(PlayScreenTest, TitleDragsWithAnyButtonUnlessTheToolIsHeld) {
   ExecuteActionLine(*session_, "OPEN [scanner]");
   ExecuteActionLine(*session_, "WINDOW_DISABLE_MOVE [Scanner]");
   QApplication::processEvents();
-  FramedBox* box = main.toolbox[1];
+  FramedBox* box = main.ToolFrame(1);
+  auto* selectionFrame = main.findChild<QWidget*>(QStringLiteral("tooler"));
   const QPoint at = box->pos();
   Drag(box->mimcaption, {2, 2}, {42, 32}, Qt::RightButton);
   EXPECT_EQ(box->pos(), at);
-  EXPECT_FALSE(main.tooler->isVisible()) << "a held window shows no frame";
+  EXPECT_FALSE(selectionFrame->isVisible()) << "a held window shows no frame";
   // Clicking the window framed last does not bring back the hidden frame.
   Click(box, {box->width() - 4, box->height() / 2});
   QApplication::processEvents();
-  EXPECT_FALSE(main.tooler->isVisible());
+  EXPECT_FALSE(selectionFrame->isVisible());
 
   ExecuteActionLine(*session_, "WINDOW_ENABLE_MOVE [scanner]");
   Drag(box->mimleft, {2, 2}, {42, 32}, Qt::MiddleButton);
   EXPECT_EQ(box->pos(), at + QPoint(40, 30));
   EXPECT_EQ(session_->Screen.toolbox[1].Left, static_cast<int32_t>(PixelsToTwipsX(at.x() + 40)));
-  EXPECT_TRUE(main.tooler->isVisible()) << "framed at its new place";
-  EXPECT_EQ(Twips(main.tooler).Left, Twips(box).Left - 30);
+  EXPECT_TRUE(selectionFrame->isVisible()) << "framed at its new place";
+  EXPECT_EQ(Twips(selectionFrame).Left, Twips(box).Left - 30);
 }
 
 TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
   PlayScreen& main = Start(Project());
-  ASSERT_NE(main.sidemenu, nullptr);
-  ASSERT_EQ(main.sidemenul.size(), 6u);
-  EXPECT_EQ(main.sidemenul[1]->text(), QStringLiteral("Scanner"));
-  EXPECT_EQ(main.sidemenul[2]->text(), QString());
-  EXPECT_FALSE(main.sidemenu->mimexiter->isVisible());
-  EXPECT_FALSE(main.sidemenu->mimright->isVisible());
-  EXPECT_TRUE(main.sidemenusel->isVisible());
-  EXPECT_FALSE(main.imlock[3]->isVisible());
+  auto* sideMenu = main.findChild<FramedBox*>(QStringLiteral("sidemenu"));
+  auto* highlightBar = main.findChild<QLabel*>(QStringLiteral("sidemenusel"));
+  ASSERT_TRUE(sideMenu && highlightBar);
+  ASSERT_NE(main.SideMenuEntryLabel(5), nullptr);
+  EXPECT_EQ(main.SideMenuEntryLabel(6), nullptr);
+  EXPECT_EQ(main.SideMenuEntryLabel(1)->text(), QStringLiteral("Scanner"));
+  EXPECT_EQ(main.SideMenuEntryLabel(2)->text(), QString());
+  EXPECT_FALSE(sideMenu->mimexiter->isVisible());
+  EXPECT_FALSE(sideMenu->mimright->isVisible());
+  EXPECT_TRUE(highlightBar->isVisible());
+  EXPECT_FALSE(main.SideMenuLockIcon(3)->isVisible());
   ExecuteActionLine(*session_, "MENU_LOCK_ON [mail]");
   QApplication::processEvents();
-  EXPECT_TRUE(main.imlock[3]->isVisible());
-  EXPECT_EQ(Twips(main.imlock[3]).Left, Twips(main.sidemenu).Width - PixelsToTwipsX(16) - 120);
+  EXPECT_TRUE(main.SideMenuLockIcon(3)->isVisible());
+  EXPECT_EQ(Twips(main.SideMenuLockIcon(3)).Left, Twips(sideMenu).Width - PixelsToTwipsX(16) - 120);
 
-  Hover(main.sidemenul[4], {5, 5});
-  EXPECT_EQ(Twips(main.sidemenusel).Top, Twips(main.sidemenul[4]).Top - 60);
-  Click(main.sidemenul[4], {5, 5});
+  Hover(main.SideMenuEntryLabel(4), {5, 5});
+  EXPECT_EQ(Twips(highlightBar).Top, Twips(main.SideMenuEntryLabel(4)).Top - 60);
+  Click(main.SideMenuEntryLabel(4), {5, 5});
   QApplication::processEvents();
-  ASSERT_EQ(main.toolbox.size(), 2u);
-  EXPECT_TRUE(main.toolbox[1]->isVisible());
-  EXPECT_EQ(main.toolbox[1]->mimcaption->text(), QStringLiteral("Network"));
+  ASSERT_EQ(main.ToolFrameCount(), 1);
+  EXPECT_TRUE(main.ToolFrame(1)->isVisible());
+  EXPECT_EQ(main.ToolFrame(1)->mimcaption->text(), QStringLiteral("Network"));
 }
 
 TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
@@ -172,13 +177,15 @@ TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
   Key(Qt::Key_F11);
   EXPECT_TRUE(ps.HelpVisible && ps.TopMenuVisible && ps.QuickListVisible && ps.ClockVisible);
   Key(Qt::Key_F12);
-  EXPECT_FALSE(main.debugPanel->isVisible());
+  auto* debugPanel = main.findChild<QWidget*>(QStringLiteral("Picture2"));
+  EXPECT_FALSE(debugPanel->isVisible());
   Key(Qt::Key_F12, Qt::ShiftModifier);
-  EXPECT_TRUE(main.debugPanel->isVisible());
-  Click(main.debugBonusButton);
-  Click(main.debugBonusButton);
+  EXPECT_TRUE(debugPanel->isVisible());
+  auto* bonusButton = debugPanel->findChild<QPushButton*>(QStringLiteral("debugBonusButton"));
+  Click(bonusButton);
+  Click(bonusButton);
   EXPECT_EQ(session_->DebugClickCount, 2);
-  EXPECT_EQ(main.DebugQueue->text(), QStringLiteral("0"));
+  EXPECT_EQ(debugPanel->findChild<QLabel*>(QStringLiteral("DebugQueue"))->text(), QStringLiteral("0"));
   // With the message box shown a key only hides it; the next Esc leaves.
   ps.mbox.Visible = true;
   Key(Qt::Key_Escape);
@@ -275,7 +282,7 @@ TEST_F(PlayScreenTest, AGameEndedWhileAScriptAsksWaitsForTheAnswer) {
     }
   });
   // The question comes from a top-menu item's script.
-  main.Top->Run("$log = RETURN_ASK [Go on?] [Yes] [No] [disabled]");
+  main.Menu().Run("$log = RETURN_ASK [Go on?] [Yes] [No] [disabled]");
   EXPECT_TRUE(asked);
   EXPECT_EQ(session_->Tables.RuntimeVariables[1][1], "Yes");
   EXPECT_FALSE(screen.isNull()) << "the screen goes only once the question has returned";
@@ -287,9 +294,10 @@ TEST_F(PlayScreenTest, AGameEndedWhileAScriptAsksWaitsForTheAnswer) {
 TEST_F(PlayScreenTest, AutosaveWritesQuietlyAndWindowCloseLeavesAsEsc) {
   PlayScreen& main = Start(Project());
   const fs::path profile = app_.Root() / "Saved" / "neo.vqx";
-  EXPECT_EQ(main.tmrAutosave->interval(), 60000);
-  EXPECT_TRUE(main.tmrAutosave->isActive());
-  main.tmrAutosave->setInterval(10);
+  auto* autosaveTimer = main.findChild<QTimer*>(QStringLiteral("tmrAutosave"));
+  EXPECT_EQ(autosaveTimer->interval(), 60000);
+  EXPECT_TRUE(autosaveTimer->isActive());
+  autosaveTimer->setInterval(10);
   EXPECT_TRUE(WaitFor([&] { return fs::exists(profile); }));
   EXPECT_EQ(backAtMenu_, 0);
   fs::remove(profile);
@@ -318,14 +326,15 @@ TEST_F(PlayScreenTest, TheBackgroundIsReadOncePerLoadSoAScriptsPictureStays) {
   Picture(app_, "Res/uimages/other.bmp", 4, 4);
   PlayScreen& main = Start(Project());
   EXPECT_EQ(fs::path(session_->Screen.BackgroundPicture).filename(), "bg.bmp");
-  EXPECT_EQ(main.bgim->Picture.width(), 32);
-  EXPECT_EQ(main.bgim->size(), main.size());
+  auto* background = main.findChild<BackgroundBox*>(QStringLiteral("bgim"));
+  EXPECT_EQ(background->Picture.width(), 32);
+  EXPECT_EQ(background->size(), main.size());
   session_->Screen.BackgroundPicture = ResourceFile("uimages", "other.bmp");
   main.ResetPic();
   main.resize(main.width() - 10, main.height() - 10);
   QApplication::processEvents();
-  EXPECT_EQ(main.bgim->Picture.width(), 4) << "a resize does not read the project's picture again";
-  EXPECT_EQ(main.bgim->size(), main.size());
+  EXPECT_EQ(background->Picture.width(), 4) << "a resize does not read the project's picture again";
+  EXPECT_EQ(background->size(), main.size());
 }
 
 TEST_F(PlayScreenTest, MissingPicturesLeaveEmptyPiecesAndTheGameGoesOn) {
@@ -342,11 +351,11 @@ TEST_F(PlayScreenTest, MissingPicturesLeaveEmptyPiecesAndTheGameGoesOn) {
   ExecuteActionLine(*session_, "OPEN [scanner]");
   ExecuteActionLine(*session_, "MENU_LOCK_ON [mail]");
   QApplication::processEvents();
-  ASSERT_EQ(main.toolbox.size(), 2u);
-  EXPECT_TRUE(main.toolbox[1]->isVisible());
-  EXPECT_TRUE(main.toolbox[1]->mimleft->pixmap().isNull());
-  EXPECT_TRUE(main.imlock[3]->isVisible());
-  EXPECT_TRUE(main.bgim->Picture.isNull());
+  ASSERT_EQ(main.ToolFrameCount(), 1);
+  EXPECT_TRUE(main.ToolFrame(1)->isVisible());
+  EXPECT_TRUE(main.ToolFrame(1)->mimleft->pixmap().isNull());
+  EXPECT_TRUE(main.SideMenuLockIcon(3)->isVisible());
+  EXPECT_TRUE(main.findChild<BackgroundBox*>(QStringLiteral("bgim"))->Picture.isNull());
   EXPECT_GE(session_->Screen.toolbox[1].MidWidth, 1);
 }
 

@@ -14,6 +14,12 @@
 
 namespace zel::test {
 
+// A control of a play screen by its objectName; nullptr when it has none.
+template <typename W = QWidget>
+W* Named(const PlayScreen& screen, const char* name) {
+  return screen.findChild<W*>(QString::fromLatin1(name));
+}
+
 class ShownPlayScreen : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(app_.Root() / "Saved"); }

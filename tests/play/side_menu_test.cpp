@@ -100,9 +100,9 @@ TEST(SideMenu, HighlightFollowsTheMouseButSkipsSeparatorsAndLocks) {
   EXPECT_EQ(ps.SideMenuSelTop, 1080 - 60) << "a locked entry is never highlighted";
   SideMenuClick(*s, 1);
   EXPECT_EQ(ps.toolbox.size(), 1u);
-  ps.ConsoleFocusIndex = 5;
+  ps.QonsoleFocusIndex = 5;
   SideMenuClick(*s, 2);
-  EXPECT_EQ(ps.ConsoleFocusIndex, 0);
+  EXPECT_EQ(ps.QonsoleFocusIndex, 0);
   EXPECT_EQ(ps.toolbox.size(), 2u);
 }
 

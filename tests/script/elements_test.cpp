@@ -114,18 +114,18 @@ TEST(ElementCommands, ConsolePrintAddsAColouredLine) {
   ScreenView view;
   auto s = ScreenSession(view);
   PlayState& ps = s->Screen;
-  const int slot = ps.ConsoleHistoryIndex(5);
-  ps.ConsoleInputLine[slot] = "?:\\> ab";
+  const int slot = ps.QonsoleHistoryIndex(5);
+  ps.QonsoleInputLine[slot] = "?:\\> ab";
   Perform(*s, "CONSOLE_PRINT [QonsoleMain] [Hi $name] [ 65280 ]");
-  EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~65280     Hi Zed");
-  EXPECT_EQ(ps.ConsoleBuffer[slot][99], "Welcome to this console");
-  EXPECT_EQ(ps.ConsoleInputLine[slot], "?:\\> ab");  // the typed line stays
-  EXPECT_EQ(view.consoleRedraws, 1);
+  EXPECT_EQ(ps.QonsoleBuffer[slot][100], "~65280     Hi Zed");
+  EXPECT_EQ(ps.QonsoleBuffer[slot][99], "Welcome to this console");
+  EXPECT_EQ(ps.QonsoleInputLine[slot], "?:\\> ab");  // the typed line stays
+  EXPECT_EQ(view.qonsoleRedraws, 1);
 
   Perform(*s, "CONSOLE_PRINT [textname] [x] [255]");
   Perform(*s, "CONSOLE_PRINT [nosuch] [x] [255]");
-  EXPECT_EQ(ps.ConsoleBuffer[slot][100], "~65280     Hi Zed");
-  EXPECT_EQ(view.consoleRedraws, 1);
+  EXPECT_EQ(ps.QonsoleBuffer[slot][100], "~65280     Hi Zed");
+  EXPECT_EQ(view.qonsoleRedraws, 1);
 }
 
 TEST(ElementCommands, ValueCommandsScanToTheLastRowElementCommandsStopEarlier) {
@@ -137,7 +137,7 @@ TEST(ElementCommands, ValueCommandsScanToTheLastRowElementCommandsStopEarlier) {
   for (int r : {1497, 1498, 1499}) {
     s->Project.ElementTable[r][0] = "labelrow" + std::to_string(r);
     ElementControl& c = s->Screen.Elements[r];
-    c.family = Family::Label;
+    c.Kind = Family::Label;
     c.Visible = true;
   }
   for (int r : {1497, 1498, 1499}) {

@@ -6,6 +6,7 @@
 
 #include "harness.h"
 #include "script/commands.h"
+#include "script/qonsole.h"
 #include "script/qonsole_keys.h"
 #include "script/variables.h"
 
@@ -150,7 +151,7 @@ class FailingView : public ScriptView {
  public:
   void DoEvents() override { throw std::runtime_error("view gone"); }
   void Repaint() override { throw std::runtime_error("view gone"); }
-  void ConsolePrint(int, int) override { throw std::runtime_error("view gone"); }
+  void RedrawQonsole(int, int) override { throw std::runtime_error("view gone"); }
   void ShowInfo(std::string_view, std::string_view) override { throw std::runtime_error("view gone"); }
 };
 
@@ -173,7 +174,7 @@ TEST(Executor, NoExceptionLeavesAnEntryPoint) {
          s.Screen.tmrQlob.push_back(ScriptTimer{"end:$gold:step", 100, true});
          QlobTimerTick(s, 1);
        }},
-      {"key", [](GameSession& s) { ConsoleKeyDown(s, qkey::kLetterA, 0, 5); }},
+      {"key", [](GameSession& s) { QonsoleKey(s, qkey::kLetterA, 0, 5); }},
   };
   for (const auto& [name, call] : entries) {
     SCOPED_TRACE(name);

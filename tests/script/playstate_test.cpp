@@ -9,7 +9,7 @@ TEST(PlayState, LoadToolElementsPlacesByKind) {
   auto s = FixtureSession();
   const PlayState& ps = s->Screen;
   const ElementControl& list = ps.Elements[1];
-  EXPECT_EQ(list.family, Family::List);
+  EXPECT_EQ(list.Kind, Family::List);
   EXPECT_EQ((std::array{list.Left, list.Top, list.Width, list.FrameLeft, list.FrameHeight}),
             (std::array{630, 930, 1940, 600, 1560}));
   const ElementControl& text = ps.Elements[3];
@@ -37,15 +37,15 @@ TEST(PlayState, ToolOwnershipIsTheExactName) {
 TEST(PlayState, QonsoleSlotPromptCommandsAndGreeting) {
   auto s = FixtureSession();
   const PlayState& ps = s->Screen;
-  int slot = ps.ConsoleHistoryIndex(5);
+  int slot = ps.QonsoleHistoryIndex(5);
   ASSERT_EQ(slot, 1);
-  EXPECT_EQ(ps.ConsolePrompt[1], "?:\\>");
-  EXPECT_EQ(ps.ConsoleInputLine[1], "?:\\> ");
-  EXPECT_EQ(ps.ConsoleCommandTable[1][1], "A");
-  EXPECT_EQ(ps.ConsoleCommandTable[1][2], "B");
-  EXPECT_EQ(ps.ConsoleCommandTable[1][3], "C");
-  EXPECT_EQ(ps.ConsoleBuffer[1][100], "Welcome to this console");
-  EXPECT_FALSE(s->Screen.PrintConsole("x", 3));  // not a qonsole
+  EXPECT_EQ(ps.QonsolePrompt[1], "?:\\>");
+  EXPECT_EQ(ps.QonsoleInputLine[1], "?:\\> ");
+  EXPECT_EQ(ps.QonsoleCommandTable[1][1], "A");
+  EXPECT_EQ(ps.QonsoleCommandTable[1][2], "B");
+  EXPECT_EQ(ps.QonsoleCommandTable[1][3], "C");
+  EXPECT_EQ(ps.QonsoleBuffer[1][100], "Welcome to this console");
+  EXPECT_FALSE(s->Screen.PrintToQonsole("x", 3));  // not a qonsole
 }
 
 TEST(PlayState, ToolAndLinkLookups) {

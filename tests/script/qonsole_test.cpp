@@ -2,6 +2,7 @@
 
 #include "screen_fixture.h"
 #include "script/commands.h"
+#include "script/qonsole.h"
 #include "script/qonsole_keys.h"
 
 namespace zel::test {
@@ -31,19 +32,19 @@ class Qonsole : public ::testing::Test {
  protected:
   ScreenView view;
   std::unique_ptr<GameSession> s = ScreenSession(view);
-  int slot = s->Screen.ConsoleHistoryIndex(kQonsole);
+  int slot = s->Screen.QonsoleHistoryIndex(kQonsole);
 
   void Press(const std::vector<Key>& keys) {
-    for (Key k : keys) ConsoleKeyDown(*s, k.code, k.shift, kQonsole);
+    for (Key k : keys) QonsoleKey(*s, k.code, k.shift, kQonsole);
   }
   void Enter(const std::string& text) {
     Press(Keys(text));
     Press({{kEnter}});
   }
-  const Text& Input() { return s->Screen.ConsoleInputLine[slot]; }
+  const Text& Input() { return s->Screen.QonsoleInputLine[slot]; }
   // The newest n output lines, oldest first.
   Lines Output(int n) {
-    const auto& buf = s->Screen.ConsoleBuffer[slot];
+    const auto& buf = s->Screen.QonsoleBuffer[slot];
     return Lines(buf.end() - n, buf.end());
   }
 };
@@ -86,7 +87,7 @@ TEST_F(Qonsole, KeysTypeTheTableCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    s->Screen.ConsoleInputLine[slot] = "?:\\> ";
+    s->Screen.QonsoleInputLine[slot] = "?:\\> ";
     Press(c.keys);
     EXPECT_EQ(Input(), std::string("?:\\> ") + c.typed);
   }
@@ -135,7 +136,7 @@ TEST_F(Qonsole, HelpListsTheCommandsFiveToALine) {
 }
 
 TEST_F(Qonsole, HelpAndClockWordsNeedAnEntry) {
-  s->Screen.ConsoleCommandTable[slot][2].clear();  // HELP
+  s->Screen.QonsoleCommandTable[slot][2].clear();  // HELP
   Enter("help");
   EXPECT_EQ(Output(1), Lines{"~255~    Unknown Command"});
   Enter("date");
@@ -162,20 +163,20 @@ TEST_F(Qonsole, TypedBracketsAndEqualsStayInsideTheirArgument) {
   EXPECT_EQ(Log(*s), ListItems{"a]=[b"});
 
   // A line handed over with a backquote or a condition is data as well.
-  ExecuteConsoleCommand(*s, "say listlog open`{x=1}", kQonsole, slot);
+  ExecuteQonsoleCommand(*s, "say listlog open`{x=1}", kQonsole, slot);
   EXPECT_EQ(Log(*s), (ListItems{"a]=[b", "open`{x=1}"}));
   EXPECT_EQ(s->Screen.toolbox.size(), 2u);
 }
 
 TEST_F(Qonsole, KeysForAQonsoleWithoutASlotDoNothing) {
   Press({{kLetterA}});
-  ConsoleKeyDown(*s, kLetterA, 0, 3);  // a text input, no qonsole
-  ConsoleKeyDown(*s, kEnter, 0, 999);
+  QonsoleKey(*s, kLetterA, 0, 3);  // a text input, no qonsole
+  QonsoleKey(*s, kEnter, 0, 999);
   Text word = "  HeLp ";
-  EXPECT_EQ(FindConsoleCommand(*s, word, slot), 2);
+  EXPECT_EQ(FindQonsoleCommand(*s, word, slot), 2);
   EXPECT_EQ(word, "help");
   word = "help";
-  EXPECT_EQ(FindConsoleCommand(*s, word, 0), 0);
+  EXPECT_EQ(FindQonsoleCommand(*s, word, 0), 0);
   EXPECT_EQ(Input(), "?:\\> a");
 }
 

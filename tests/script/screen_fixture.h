@@ -12,10 +12,10 @@ class ScreenView : public RecordingView {
  public:
   std::vector<int64_t> sleeps;
   std::vector<std::pair<Family, int>> focus;
-  int consoleRedraws = 0;
+  int qonsoleRedraws = 0;
   void Sleep(int64_t ms) override { sleeps.push_back(ms); }
   void SetFocus(Family f, int index) override { focus.emplace_back(f, index); }
-  void ConsolePrint(int, int) override { ++consoleRedraws; }
+  void RedrawQonsole(int, int) override { ++qonsoleRedraws; }
 };
 
 inline constexpr const char* kQonsoleCommands =

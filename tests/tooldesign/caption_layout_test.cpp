@@ -138,7 +138,7 @@ TEST(CaptionLayout, LabelsBreakAlikeOnTheCanvasAndInTheGame) {
       const std::string where = r.face + " " + std::to_string(r.size) + ": " + p.ElementTable[i][11] +
                                 " in " + p.ElementTable[i][15] + ", " + p.ElementTable[i][17];
       QWidget* drawn = view.ControlWidget(i);
-      QWidget* played = i < static_cast<int>(main->ElementWidgets.size()) ? main->ElementWidgets[i] : nullptr;
+      QWidget* played = main->ElementWidget(i);
       ASSERT_TRUE(drawn && played) << where;
       ASSERT_EQ(drawn->size(), played->size()) << where;
       // The same pixels: the same lines, broken at the same places.

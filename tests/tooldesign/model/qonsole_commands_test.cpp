@@ -4,6 +4,7 @@
 
 #include "script/catalogue.h"
 #include "script/commands.h"
+#include "script/qonsole.h"
 #include "script/qonsole_keys.h"
 #include "script/screen_fixture.h"
 
@@ -211,9 +212,9 @@ void Type(GameSession& s, const std::string& text) {
     int key = c == ' '                 ? qkey::kSpace
               : (c >= '0' && c <= '9') ? qkey::kDigit0 + (c - '0')
                                        : qkey::kLetterA + (c - 'a');
-    ConsoleKeyDown(s, key, 0, kQonsole);
+    QonsoleKey(s, key, 0, kQonsole);
   }
-  ConsoleKeyDown(s, qkey::kEnter, 0, kQonsole);
+  QonsoleKey(s, qkey::kEnter, 0, kQonsole);
 }
 
 TEST(QonsoleCommandList, AWrittenListRunsInTheGame) {
@@ -232,10 +233,10 @@ TEST(QonsoleCommandList, AWrittenListRunsInTheGame) {
   GameSession s(project);
   s.SetView(&view);
   s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
-  const int slot = s.Screen.ConsoleHistoryIndex(kQonsole);
+  const int slot = s.Screen.QonsoleHistoryIndex(kQonsole);
   ASSERT_GT(slot, 0);
   auto output = [&](int n) {
-    const auto& buf = s.Screen.ConsoleBuffer[slot];
+    const auto& buf = s.Screen.QonsoleBuffer[slot];
     return std::vector<std::string>(buf.end() - n, buf.end());
   };
 
