@@ -72,7 +72,7 @@ void BM_DesignModel_Draw(benchmark::State& state) {
   QuietHost host;
   ToolDesigner d(p, host);
   for (auto _ : state) {
-    d.LoadControl("big");
+    d.DrawTool("big");
     benchmark::DoNotOptimize(d.Canvas().ControlCount());
   }
   state.counters["elements"] = d.Canvas().ControlCount();
@@ -84,7 +84,7 @@ void BM_DesignModel_GroupMove(benchmark::State& state) {
   FillTable(p, static_cast<int>(state.range(0)));
   QuietHost host;
   ToolDesigner d(p, host);
-  d.LoadControl("big");
+  d.DrawTool("big");
   d.CanvasMouseDown(0, 0);
   d.CanvasDoubleClick();
   d.CanvasMouseMove(7900, 6300);
@@ -94,7 +94,7 @@ void BM_DesignModel_GroupMove(benchmark::State& state) {
   // Right then left, so every press finds the same elements inside.
   bool right = true;
   for (auto _ : state) {
-    d.KeyDown(right ? kKeyRight : kKeyLeft, 0, kToolCreatorTab);
+    d.ToolCreatorKeyDown(right ? kKeyRight : kKeyLeft, 0, kToolCreatorTab);
     right = !right;
   }
   state.counters["inside"] = inside;
@@ -119,7 +119,7 @@ struct DesignerWindowBench {
     QApplication::processEvents();
   }
   void Draw(const char* tool) {
-    window->Designer().LoadControl(tool);
+    window->Designer().DrawTool(tool);
     window->SyncCanvas();
   }
 };
@@ -152,7 +152,7 @@ void BM_DesignerWindow_GroupMove(benchmark::State& state) {
   for (int i = 1; i <= kElementRows; ++i) inside += d.Selected(i);
   bool right = true;
   for (auto _ : state) {
-    d.KeyDown(right ? kKeyRight : kKeyLeft, 0, kToolCreatorTab);
+    d.ToolCreatorKeyDown(right ? kKeyRight : kKeyLeft, 0, kToolCreatorTab);
     b.window->SyncCanvas();
     benchmark::DoNotOptimize(b.window->Canvas()->grab());
     right = !right;
@@ -166,7 +166,7 @@ BENCHMARK(BM_DesignerWindow_GroupMove)->Arg(200)->Unit(benchmark::kMillisecond);
 // A label added to a drawn tool: row written, preview and mover made, the
 // placement pass, movers shown, painted. The element is taken off again
 // outside the timing, so the table never fills.
-void BM_ElementCreation_AddEl(benchmark::State& state) {
+void BM_ElementCreation_AddElement(benchmark::State& state) {
   DesignerWindowBench b(static_cast<int>(state.range(0)));
   ProjectModel& p = b.session.Project;
   p.ElementTable[kElementRows] = {};
@@ -180,13 +180,13 @@ void BM_ElementCreation_AddEl(benchmark::State& state) {
     p.ElementCount = kElementRows - 1;
     b.window->SyncCanvas();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(d.AddEl("label", ""));
+    benchmark::DoNotOptimize(d.AddElement("label", ""));
     b.window->SyncCanvas();
     benchmark::DoNotOptimize(b.window->Canvas()->grab());
   }
   state.counters["elements"] = d.Canvas().ControlCount();
 }
-BENCHMARK(BM_ElementCreation_AddEl)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElementCreation_AddElement)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The name test on a full table that holds no such name.
 void BM_ElementCreation_NameExists(benchmark::State& state) {
@@ -254,7 +254,7 @@ struct VariablesBench {
 };
 
 // Switching to " Custom Variables": the list refilled, sorted and painted.
-void BM_ToolPages_ReLoadVars(benchmark::State& state) {
+void BM_ToolPages_LoadVariables(benchmark::State& state) {
   VariablesBench b;
   b.Fill(1, static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -267,7 +267,7 @@ void BM_ToolPages_ReLoadVars(benchmark::State& state) {
   }
   state.counters["rows"] = b.window->variableList->count();
 }
-BENCHMARK(BM_ToolPages_ReLoadVars)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolPages_LoadVariables)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // "Add New Variable" with an array into a table whose first 1,000 rows are
 // in use: the free rows, the table and the list.

@@ -4,6 +4,7 @@
 // One object per program; the font alignment carries over between uses.
 #include <cstdint>
 
+#include "core/font_look.h"
 #include "core/text.h"
 
 namespace zel {
@@ -11,21 +12,10 @@ namespace zel {
 inline constexpr int16_t kFontChoiceOk = 1;
 inline constexpr int16_t kFontChoiceCancelled = 14;
 
-struct FontChoice {
-  Text FontChoiceName;
-  int32_t FontChoiceSize = 0;
-  bool FontChoiceBold = false;
-  bool FontChoiceItalic = false;
-  bool FontChoiceUnderline = false;
-  int32_t FontChoiceForeColor = 0;  // red in the low byte; negative = system colour
-  int32_t FontChoiceBackColor = 0;
-  int32_t FontChoiceAlignment = 0;  // 0 left, 1 right, 2 centre
-};
-
 struct DialogExchange {
   Text TextEditorText;
   Text ListEditorText;  // items as JoinBacktick writes them
-  FontChoice Font;
+  FontLook Font;
   int16_t FontChoiceResult = kFontChoiceCancelled;
 };
 

@@ -388,31 +388,31 @@ void DynamicsDialog::SelectImage() {
 }
 
 void DynamicsDialog::SetFont() {
-  exchange_.Font.FontChoiceAlignment = model_.TextAlignment;
+  exchange_.Font.Alignment = model_.TextAlignment;
   if (Fonts(exchange_, textEdit) != kFontChoiceOk) return;
-  const FontChoice& f = exchange_.Font;
-  model_.TextBack = f.FontChoiceBackColor;
-  model_.TextFore = f.FontChoiceForeColor;
-  if (!Trim(f.FontChoiceName).empty()) model_.TextFont.Name = f.FontChoiceName;
-  if (f.FontChoiceSize > 0 && f.FontChoiceSize < 1000) model_.TextFont.Size = f.FontChoiceSize;
-  model_.TextFont.Bold = f.FontChoiceBold;
-  model_.TextFont.Italic = f.FontChoiceItalic;
-  model_.TextFont.Underline = f.FontChoiceUnderline;
+  const FontLook& f = exchange_.Font;
+  model_.TextBack = f.BackColor;
+  model_.TextFore = f.ForeColor;
+  if (!Trim(f.Name).empty()) model_.TextFont.Name = f.Name;
+  if (f.Size > 0 && f.Size < 1000) model_.TextFont.Size = f.Size;
+  model_.TextFont.Bold = f.Bold;
+  model_.TextFont.Italic = f.Italic;
+  model_.TextFont.Underline = f.Underline;
   Sync();
 }
 
 void DynamicsDialog::ChangeFlowFont() {
-  exchange_.Font.FontChoiceAlignment = model_.FlowAlignment;
+  exchange_.Font.Alignment = model_.FlowAlignment;
   if (Fonts(exchange_, flowTemplateLabel) == kFontChoiceOk) {
-    const FontChoice& f = exchange_.Font;
-    model_.FlowBack = f.FontChoiceBackColor;
-    model_.FlowFore = f.FontChoiceForeColor;
-    if (!Trim(f.FontChoiceName).empty()) model_.FlowFont.Name = f.FontChoiceName;
-    if (f.FontChoiceSize > 0 && f.FontChoiceSize < 1000) model_.FlowFont.Size = f.FontChoiceSize;
-    model_.FlowFont.Bold = f.FontChoiceBold;
-    model_.FlowFont.Italic = f.FontChoiceItalic;
-    model_.FlowFont.Underline = f.FontChoiceUnderline;
-    model_.FlowAlignment = f.FontChoiceAlignment;
+    const FontLook& f = exchange_.Font;
+    model_.FlowBack = f.BackColor;
+    model_.FlowFore = f.ForeColor;
+    if (!Trim(f.Name).empty()) model_.FlowFont.Name = f.Name;
+    if (f.Size > 0 && f.Size < 1000) model_.FlowFont.Size = f.Size;
+    model_.FlowFont.Bold = f.Bold;
+    model_.FlowFont.Italic = f.Italic;
+    model_.FlowFont.Underline = f.Underline;
+    model_.FlowAlignment = f.Alignment;
   }
   RebuildFlow();
 }

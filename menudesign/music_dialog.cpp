@@ -27,16 +27,8 @@ namespace zel {
 
 namespace {
 
-template <typename W>
-W* Make(QWidget* parent, const char* name, const QString& text, TwipRect where) {
-  auto* w = new W(text, parent);
-  w->setObjectName(QString::fromLatin1(name));
-  SetTwips(w, where);
-  return w;
-}
-
 QLabel* Heading(QWidget* page, const char* name, const char* caption, double top) {
-  auto* l = Make<QLabel>(page, name, QString::fromLatin1(caption), {240, top, 4800, 255});
+  auto* l = MakeTwips<QLabel>(page, name, caption, {240, top, 4800, 255});
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
@@ -69,20 +61,21 @@ MusicDialog::MusicDialog(EditorSession& session, MusicDialogSetup setup, QWidget
   tabs->addTab(new QWidget, QStringLiteral("Sounds"));
 
   menuTrackHeading = Heading(music, "Label1", "MENU MUSIC TRACK", 240);
-  menuTrackLabel = Make<QLabel>(music, "Label2", QString(), {240, 540, 3600, 285});
-  menuBrowseButton = Make<QPushButton>(music, "Command1", QStringLiteral("Browse..."),
-                                       {3960, 495, 1095, 375});
-  menuRemoveButton = Make<QPushButton>(music, "Command4", QStringLiteral("Remove"), {5160, 495, 1095, 375});
+  menuTrackLabel = MakeTwips<QLabel>(music, "Label2", QString(), {240, 540, 3600, 285});
+  menuBrowseButton = MakeTwips<QPushButton>(music, "Command1", QStringLiteral("Browse..."),
+                                            {3960, 495, 1095, 375});
+  menuRemoveButton = MakeTwips<QPushButton>(music, "Command4", QStringLiteral("Remove"),
+                                            {5160, 495, 1095, 375});
   auto* line1 = new QFrame(music);
   line1->setObjectName(QStringLiteral("Line1"));
   line1->setFrameShape(QFrame::HLine);
   SetTwips(line1, {240, 1035, 6015, 15});
   creditsTrackHeading = Heading(music, "Label5", "CREDITS SCREEN MUSIC TRACK", 1200);
-  creditsTrackLabel = Make<QLabel>(music, "Label6", QString(), {240, 1500, 3600, 285});
-  creditsBrowseButton = Make<QPushButton>(music, "Command6", QStringLiteral("Browse..."),
-                                          {3960, 1455, 1095, 375});
-  creditsRemoveButton = Make<QPushButton>(music, "Command5", QStringLiteral("Remove"),
-                                          {5160, 1455, 1095, 375});
+  creditsTrackLabel = MakeTwips<QLabel>(music, "Label6", QString(), {240, 1500, 3600, 285});
+  creditsBrowseButton = MakeTwips<QPushButton>(music, "Command6", QStringLiteral("Browse..."),
+                                               {3960, 1455, 1095, 375});
+  creditsRemoveButton = MakeTwips<QPushButton>(music, "Command5", QStringLiteral("Remove"),
+                                               {5160, 1455, 1095, 375});
   auto* line2 = new QFrame(music);
   line2->setObjectName(QStringLiteral("Line2"));
   line2->setFrameShape(QFrame::HLine);
@@ -91,11 +84,11 @@ MusicDialog::MusicDialog(EditorSession& session, MusicDialogSetup setup, QWidget
   gameTrackList = new QListWidget(music);
   gameTrackList->setObjectName(QStringLiteral("List1"));
   SetTwips(gameTrackList, {240, 2460, 4695, 2535});
-  addGameTrackButton = Make<QPushButton>(music, "Command2", QStringLiteral("Add..."),
-                                         {5160, 2460, 1095, 375});
-  removeHintLabel = Make<QLabel>(music, "Label4", QStringLiteral("To remove items, use the delete key."),
-                                 {240, 5070, 4695, 255});
-  okButton = Make<QPushButton>(music, "Command3", QStringLiteral("Ok"), {5160, 4620, 1095, 375});
+  addGameTrackButton = MakeTwips<QPushButton>(music, "Command2", QStringLiteral("Add..."),
+                                              {5160, 2460, 1095, 375});
+  removeHintLabel = MakeTwips<QLabel>(music, "Label4", QStringLiteral("To remove items, use the delete key."),
+                                      {240, 5070, 4695, 255});
+  okButton = MakeTwips<QPushButton>(music, "Command3", QStringLiteral("Ok"), {5160, 4620, 1095, 375});
   for (QLabel* l : {menuTrackLabel, creditsTrackLabel}) {
     l->setTextFormat(Qt::PlainText);
     l->setCursor(Qt::PointingHandCursor);

@@ -17,20 +17,13 @@
 
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
 
 namespace zel {
 
 namespace {
 void SetClientSize(QDialog* d, double width, double height) {
   d->setFixedSize(TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
-template <typename W>
-W* Make(QWidget* parent, const char* name, QRect where) {
-  auto* w = new W(parent);
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(where);
-  return w;
 }
 
 // Model texts end lines with CR LF; the text box uses LF.
@@ -68,14 +61,13 @@ TextEditorDialog::TextEditorDialog(DialogExchange& exchange, QWidget* parent)
   setObjectName(QStringLiteral("zTexter"));
   setWindowTitle(QStringLiteral("Get Text Data"));
   SetClientSize(this, 5295, 2865);
-  textEdit = Make<QPlainTextEdit>(this, "rt", TwipsToPixelRect(120, 120, 5055, 2055));
+  textEdit = MakeTwips<QPlainTextEdit>(this, "rt", {120, 120, 5055, 2055});
   textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textEdit->setPlainText(ToBox(exchange_.TextEditorText));
   textEdit->installEventFilter(this);
-  hintLabel = Make<QLabel>(this, "Label1", TwipsToPixelRect(120, 2235, 3200, 285));
-  hintLabel->setText(QStringLiteral("[SHIFT] + [ENTER] = New line."));
-  okButton = Make<QPushButton>(this, "Command1", TwipsToPixelRect(3840, 2280, 1335, 495));
-  okButton->setText(QStringLiteral("Ok"));
+  hintLabel = MakeTwips<QLabel>(this, "Label1", QStringLiteral("[SHIFT] + [ENTER] = New line."),
+                                {120, 2235, 3200, 285});
+  okButton = MakeTwips<QPushButton>(this, "Command1", QStringLiteral("Ok"), {3840, 2280, 1335, 495});
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &TextEditorDialog::Accept);
   CentreOnScreen(this);
@@ -130,15 +122,14 @@ ListEditorDialog::ListEditorDialog(DialogExchange& exchange, MessageBoxes& boxes
   setWindowTitle(QStringLiteral("Get List Data"));
   SetClientSize(this, 5040, 4725);
   auto button = [&](const char* name, const char* caption, double left, double top) {
-    auto* b = Make<QPushButton>(this, name, TwipsToPixelRect(left, top, 1455, 855));
-    b->setText(QLatin1String(caption));
+    auto* b = MakeTwips<QPushButton>(this, name, caption, {left, top, 1455, 855});
     b->setAutoDefault(false);
     return b;
   };
   addButton = button("Command2", "Add", 120, 120);
   removeButton = button("Command3", "Remove", 1680, 120);
   clearAllButton = button("Command4", "Clear All", 3480, 120);
-  itemList = Make<QListWidget>(this, "List1", TwipsToPixelRect(120, 1200, 3255, 3420));
+  itemList = MakeTwips<QListWidget>(this, "List1", {120, 1200, 3255, 3420});
   moveUpButton = button("Command5", "Move Up", 3480, 1200);
   moveDownButton = button("Command6", "Move Down", 3480, 2160);
   okButton = button("Command1", "Ok", 3480, 3120);
@@ -257,37 +248,32 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
   caption("Font Size", 3480, 120, 1335);
   caption("Back Color", 120, 4680, 1215);
   caption("Text Color", 1560, 4680, 1215);
-  faceList = Make<QListWidget>(this, "List1", TwipsToPixelRect(120, 360, 3255, 4140));
+  faceList = MakeTwips<QListWidget>(this, "List1", {120, 360, 3255, 4140});
   faceList->setSortingEnabled(true);
-  sizeList = Make<QListWidget>(this, "List2", TwipsToPixelRect(3480, 360, 1335, 4140));
-  boldCheck = Make<QCheckBox>(this, "Check1", TwipsToPixelRect(5160, 720, 1335, 285));
-  boldCheck->setText(QStringLiteral("Bold"));
-  italicCheck = Make<QCheckBox>(this, "Check2", TwipsToPixelRect(5160, 1080, 1335, 285));
-  italicCheck->setText(QStringLiteral("Italic"));
-  underlineCheck = Make<QCheckBox>(this, "Check4", TwipsToPixelRect(5160, 1440, 1335, 285));
-  underlineCheck->setText(QStringLiteral("Underline"));
-  alignLeftOption = Make<QRadioButton>(this, "Option1", TwipsToPixelRect(3000, 4680, 1695, 255));
-  alignLeftOption->setText(QStringLiteral("Align Left"));
-  alignCenterOption = Make<QRadioButton>(this, "Option2", TwipsToPixelRect(3000, 4920, 1695, 255));
-  alignCenterOption->setText(QStringLiteral("Align Center"));
-  alignRightOption = Make<QRadioButton>(this, "Option3", TwipsToPixelRect(3000, 5160, 1695, 255));
-  alignRightOption->setText(QStringLiteral("Align Right"));
-  backColourSwatch = Make<QPushButton>(this, "Picture3", TwipsToPixelRect(120, 4920, 1215, 375));
-  foreColourSwatch = Make<QPushButton>(this, "Picture2", TwipsToPixelRect(1560, 4920, 1215, 375));
+  sizeList = MakeTwips<QListWidget>(this, "List2", {3480, 360, 1335, 4140});
+  boldCheck = MakeTwips<QCheckBox>(this, "Check1", QStringLiteral("Bold"), {5160, 720, 1335, 285});
+  italicCheck = MakeTwips<QCheckBox>(this, "Check2", QStringLiteral("Italic"), {5160, 1080, 1335, 285});
+  underlineCheck = MakeTwips<QCheckBox>(this, "Check4", QStringLiteral("Underline"), {5160, 1440, 1335, 285});
+  alignLeftOption = MakeTwips<QRadioButton>(this, "Option1", QStringLiteral("Align Left"),
+                                            {3000, 4680, 1695, 255});
+  alignCenterOption = MakeTwips<QRadioButton>(this, "Option2", QStringLiteral("Align Center"),
+                                              {3000, 4920, 1695, 255});
+  alignRightOption = MakeTwips<QRadioButton>(this, "Option3", QStringLiteral("Align Right"),
+                                             {3000, 5160, 1695, 255});
+  backColourSwatch = MakeTwips<QPushButton>(this, "Picture3", {120, 4920, 1215, 375});
+  foreColourSwatch = MakeTwips<QPushButton>(this, "Picture2", {1560, 4920, 1215, 375});
   for (QPushButton* s : {foreColourSwatch, backColourSwatch}) {
     s->setFlat(true);
     s->setAutoFillBackground(true);
     s->setAutoDefault(false);
   }
-  previewPanel = Make<QFrame>(this, "Picture1", TwipsToPixelRect(120, 5520, 4695, 1335));
+  previewPanel = MakeTwips<QFrame>(this, "Picture1", {120, 5520, 4695, 1335});
   previewPanel->setFrameShape(QFrame::StyledPanel);
   previewPanel->setAutoFillBackground(true);
-  previewLabel = Make<QLabel>(previewPanel, "l", QRect(QPoint(0, 0), previewPanel->size()));
+  previewLabel = MakeTwips<QLabel>(previewPanel, "l", {0, 0, 4695, 1335});
   previewLabel->setText(QStringLiteral("Example"));
-  saveButton = Make<QPushButton>(this, "Command2", TwipsToPixelRect(5040, 5520, 1455, 495));
-  saveButton->setText(QStringLiteral("Save"));
-  cancelButton = Make<QPushButton>(this, "Command1", TwipsToPixelRect(5040, 6120, 1455, 495));
-  cancelButton->setText(QStringLiteral("Cancel"));
+  saveButton = MakeTwips<QPushButton>(this, "Command2", QStringLiteral("Save"), {5040, 5520, 1455, 495});
+  cancelButton = MakeTwips<QPushButton>(this, "Command1", QStringLiteral("Cancel"), {5040, 6120, 1455, 495});
   CentreOnScreen(this);
 
   // Opening: the result stands at "cancelled" until "Save".
@@ -327,21 +313,21 @@ void PaintColourSwatch(QPushButton* swatch, int32_t colour) {
 }
 
 void FontDialog::LoadFromLabel() {
-  const FontChoice& f = exchange_.Font;
-  foreColour_ = f.FontChoiceForeColor;
-  backColour_ = f.FontChoiceBackColor;
+  const FontLook& f = exchange_.Font;
+  foreColour_ = f.ForeColor;
+  backColour_ = f.BackColor;
   PaintColourSwatch(foreColourSwatch, foreColour_);
   PaintColourSwatch(backColourSwatch, backColour_);
-  boldCheck->setChecked(f.FontChoiceBold);
-  italicCheck->setChecked(f.FontChoiceItalic);
-  underlineCheck->setChecked(f.FontChoiceUnderline);
-  QString name = ToQt(f.FontChoiceName);
+  boldCheck->setChecked(f.Bold);
+  italicCheck->setChecked(f.Italic);
+  underlineCheck->setChecked(f.Underline);
+  QString name = ToQt(f.Name);
   SelectText(faceList, name, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (!Selected(faceList) && !name.isEmpty()) SelectText(faceList, name, Qt::MatchFixedString);
   if (!Selected(faceList)) SelectText(faceList, QStringLiteral("Verdana"), Qt::MatchFixedString);
-  SelectText(sizeList, QString::number(f.FontChoiceSize), Qt::MatchExactly);
+  SelectText(sizeList, QString::number(ToInt32(f.Size)), Qt::MatchExactly);
   if (!Selected(sizeList)) SelectText(sizeList, QStringLiteral("10"), Qt::MatchExactly);
-  switch (f.FontChoiceAlignment) {
+  switch (f.Alignment) {
     case 1: alignRightOption->setChecked(true); break;
     case 2: alignCenterOption->setChecked(true); break;
     default: alignLeftOption->setChecked(true); break;
@@ -365,25 +351,25 @@ void FontDialog::SetLabel() {
   font.setItalic(italicCheck->isChecked());
   previewLabel->setFont(font);
 
-  FontChoice& f = exchange_.Font;
-  f.FontChoiceBackColor = backColour_;
-  f.FontChoiceForeColor = foreColour_;
+  FontLook& f = exchange_.Font;
+  f.BackColor = backColour_;
+  f.ForeColor = foreColour_;
   QFontInfo shown(previewLabel->font());
-  f.FontChoiceName = FromQt(shown.family());
-  f.FontChoiceSize = ToInt32(shown.pointSizeF());
-  f.FontChoiceBold = shown.bold();
-  f.FontChoiceItalic = shown.italic();
-  f.FontChoiceUnderline = shown.underline();
+  f.Name = FromQt(shown.family());
+  f.Size = static_cast<float>(ToInt32(shown.pointSizeF()));
+  f.Bold = shown.bold();
+  f.Italic = shown.italic();
+  f.Underline = shown.underline();
 
   if (alignRightOption->isChecked()) {
     previewLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    f.FontChoiceAlignment = 1;
+    f.Alignment = 1;
   } else if (alignCenterOption->isChecked()) {
     previewLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    f.FontChoiceAlignment = 2;
+    f.Alignment = 2;
   } else {
     previewLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    f.FontChoiceAlignment = 0;
+    f.Alignment = 0;
   }
 }
 
@@ -426,21 +412,21 @@ int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject,
   // callers that distinguish the two kinds of control.
   (void)useFontObject;
   if (control) {
-    FontChoice& f = exchange.Font;
+    FontLook& f = exchange.Font;
     const QFont font = control->font();
-    f.FontChoiceName = FromQt(font.family());
+    f.Name = FromQt(font.family());
     double points = font.pointSizeF();
     if (points <= 0) points = font.pixelSize() * 72.0 * TwipsPerPixelY() / kTwipsPerInch;
-    f.FontChoiceSize = ToInt32(points);
-    f.FontChoiceBold = font.bold();
-    f.FontChoiceItalic = font.italic();
-    f.FontChoiceUnderline = font.underline();
+    f.Size = static_cast<float>(ToInt32(points));
+    f.Bold = font.bold();
+    f.Italic = font.italic();
+    f.Underline = font.underline();
     QVariant fore = control->property("ForeColor");
     QVariant back = control->property("BackColor");
-    f.FontChoiceForeColor = fore.isValid() ? fore.toInt()
-                                           : FromQColor(control->palette().color(control->foregroundRole()));
-    f.FontChoiceBackColor = back.isValid() ? back.toInt()
-                                           : FromQColor(control->palette().color(control->backgroundRole()));
+    f.ForeColor = fore.isValid() ? fore.toInt()
+                                 : FromQColor(control->palette().color(control->foregroundRole()));
+    f.BackColor = back.isValid() ? back.toInt()
+                                 : FromQColor(control->palette().color(control->backgroundRole()));
   }
   FontDialog dialog(exchange, std::move(chooser), parent);
   RunModal(dialog);

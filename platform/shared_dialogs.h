@@ -81,7 +81,7 @@ OpenFileChooser QtOpenFileChooser();
 OpenFileFilter PictureFileFilter();
 
 // "Select Font": face, size, bold, italic, underline, colours and alignment
-// with a live preview; FontChoice follows the preview from the moment the
+// with a live preview; the exchange's Font follows the preview from the moment the
 // dialog stands, FontChoiceResult is 1 only after "Save".
 class FontDialog : public QDialog {
   Q_OBJECT
@@ -120,9 +120,9 @@ Text EditTextDialog(DialogExchange& exchange, std::string_view text, QWidget* pa
 // without empty ones even when the dialog is closed without "Ok".
 void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& boxes = DefaultMessageBoxes(),
                     QWidget* parent = nullptr);
-// Copies the control's font and colours into FontChoice, shows the font
+// Copies the control's font and colours into the exchange's Font, shows the font
 // dialog and returns FontChoiceResult (1 OK, 14 cancelled). The caller
-// applies FontChoice itself. Colours come from the control's "ForeColor" and
+// applies the Font itself. Colours come from the control's "ForeColor" and
 // "BackColor" properties when it has them, else from its palette.
 int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject = false,
                  ColourChooser chooser = QtColourChooser(), QWidget* parent = nullptr);

@@ -28,5 +28,16 @@ W* MakeTwips(QWidget* parent, const char* name, const TwipRect& where) {
   SetTwips(w, where);
   return w;
 }
+// The same with its caption or text.
+template <typename W>
+W* MakeTwips(QWidget* parent, const char* name, const QString& text, const TwipRect& where) {
+  W* w = MakeTwips<W>(parent, name, where);
+  w->setText(text);
+  return w;
+}
+template <typename W>
+W* MakeTwips(QWidget* parent, const char* name, const char* text, const TwipRect& where) {
+  return MakeTwips<W>(parent, name, QString::fromLatin1(text), where);
+}
 
 }  // namespace zel

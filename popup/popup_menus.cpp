@@ -202,7 +202,7 @@ void PopupMenuHost::Run(PopupEntry entry) {
       if (td) td->SetQonsoleCommands();
       return;
     case E::mnusetqonfont:
-      if (td) td->SetFontqonsole();
+      if (td) td->SetFontQonsole();
       return;
     case E::mnusetitems:
       if (td) td->SetListItems();

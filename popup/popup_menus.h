@@ -134,7 +134,7 @@ class ToolDesignerPopupTarget {
   virtual void CopyProperties() = 0;
   virtual void PasteProperties() = 0;
   virtual void SetQonsoleCommands() = 0;
-  virtual void SetFontqonsole() = 0;
+  virtual void SetFontQonsole() = 0;
   virtual void SetListItems() = 0;
   virtual void SetFontList() = 0;
   virtual void SetTextText() = 0;

@@ -37,8 +37,8 @@ void Paint(QWidget* w, QPalette::ColorRole role, int32_t colour) {
 // Font and text colour; an empty or unknown font name keeps the widget's.
 void ApplyFont(QWidget* w, const FontLook& look) {
   QFont f = w->font();
-  if (!Trim(look.FontName).empty()) f.setFamily(ToQt(look.FontName));
-  if (look.FontSize > 0 && look.FontSize < 500) f.setPointSize(look.FontSize);
+  if (!Trim(look.Name).empty()) f.setFamily(ToQt(look.Name));
+  if (look.Size > 0 && look.Size < 500) f.setPointSize(ToInt32(look.Size));
   f.setBold(look.Bold);
   f.setItalic(look.Italic);
   f.setUnderline(look.Underline);

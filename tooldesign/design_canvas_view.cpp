@@ -46,7 +46,7 @@ Qt::Alignment HAlign(int32_t a) {
 
 // The play screen's font for the same cells.
 QFont FontOf(const DesignControl& c) {
-  return ElementCaptionFont(ToQt(c.FontName), c.FontSize, c.Bold, c.Italic, c.Underline);
+  return ElementCaptionFont(ToQt(c.Look.Name), c.Look.Size, c.Look.Bold, c.Look.Italic, c.Look.Underline);
 }
 
 void Colours(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRole,
@@ -199,45 +199,46 @@ QWidget* DesignCanvasView::MakeControl(Family kind) {
 void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
   QWidget* w = s.Widget;
   const DesignControl& was = s.Applied;
-  const bool fontChanged = fresh || c.FontName != was.FontName || c.FontSize != was.FontSize ||
-                           c.Bold != was.Bold || c.Italic != was.Italic || c.Underline != was.Underline;
+  const bool fontChanged = fresh || c.Look.Name != was.Look.Name || c.Look.Size != was.Look.Size ||
+                           c.Look.Bold != was.Look.Bold || c.Look.Italic != was.Look.Italic ||
+                           c.Look.Underline != was.Look.Underline;
   auto* framed = c.Kind == Family::Text || c.Kind == Family::List ? static_cast<FramedPreview*>(w) : nullptr;
   if (fontChanged && c.Kind != Family::Image) (framed ? framed->Inner : w)->setFont(FontOf(c));
   switch (c.Kind) {
     case Family::Label: {
       auto* l = static_cast<QLabel*>(w);
       // With the blank a tool window adds, so it wraps where the game does.
-      l->setText(ShownText(LabelCaptionShown(c.Caption, c.Alignment, c.BackStyle)));
-      l->setAlignment(HAlign(c.Alignment) | Qt::AlignTop);
+      l->setText(ShownText(LabelCaptionShown(c.Caption, c.Look.Alignment, c.BackStyle)));
+      l->setAlignment(HAlign(c.Look.Alignment) | Qt::AlignTop);
       l->setWordWrap(!c.AutoSize);
       l->setAutoFillBackground(c.BackStyle == 1);
-      Colours(l, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText);
+      Colours(l, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
       break;
     }
     case Family::Text: {
       auto* t = static_cast<QPlainTextEdit*>(framed->Inner);
       t->setPlainText(ShownText(c.Text_));
-      t->document()->setDefaultTextOption(QTextOption(HAlign(c.Alignment)));
-      Colours(t, c.BackColor, c.ForeColor, QPalette::Base, QPalette::Text);
-      Colours(w, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText);
+      t->document()->setDefaultTextOption(QTextOption(HAlign(c.Look.Alignment)));
+      Colours(t, c.Look.BackColor, c.Look.ForeColor, QPalette::Base, QPalette::Text);
+      Colours(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
       break;
     }
     case Family::List: {
       auto* l = static_cast<QListWidget*>(framed->Inner);
-      Colours(w, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText);
+      Colours(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
       if (fresh || c.Items != was.Items) {
         l->clear();
         for (const Text& item : c.Items) l->addItem(ToQt(item));
       }
-      Colours(l, c.BackColor, c.ForeColor, QPalette::Base, QPalette::Text);
+      Colours(l, c.Look.BackColor, c.Look.ForeColor, QPalette::Base, QPalette::Text);
       break;
     }
     case Family::Button: {
       auto* b = static_cast<ElementButton*>(w);
       b->SetCaption(ShownText(c.Caption));
-      b->SetAlignment(c.Alignment);
-      b->SetBackColor(c.BackColor);
-      b->SetForeColor(c.ForeColor);
+      b->SetAlignment(c.Look.Alignment);
+      b->SetBackColor(c.Look.BackColor);
+      b->SetForeColor(c.Look.ForeColor);
       b->SetBackColorOnMouse(c.BackColorOnMouse);
       b->SetForeColorOnMouse(c.ForeColorOnMouse);
       b->SetForeColorOnFocus(c.ForeColorOnFocus);
@@ -253,7 +254,9 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
       }
       break;
     }
-    case Family::Qonsole: Colours(w, c.BackColor, c.ForeColor, QPalette::Window, QPalette::WindowText); break;
+    case Family::Qonsole:
+      Colours(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
+      break;
     default: break;
   }
   QRect r = PixelRect(c.Left, c.Top, c.Width, c.Height);
@@ -339,10 +342,10 @@ void DesignCanvasView::Sync() {
       mt->second.Applied = *m;
     }
   }
-  const DeleteButton& d = canvas_.Dele;
+  const DeleteButton& d = canvas_.Delete;
   deleteMark_->setGeometry(PixelRect(d.Left, d.Top, d.Width, d.Height));
   deleteMark_->setVisible(d.Visible);
-  const SelectionRectangle& r = canvas_.Dragon;
+  const SelectionRectangle& r = canvas_.Selection;
   QRect band = PixelRect(r.Left, r.Top, r.Width, r.Height);
   band.setWidth(std::max(band.width(), 1));
   band.setHeight(std::max(band.height(), 1));

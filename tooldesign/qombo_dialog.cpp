@@ -128,10 +128,10 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   connect(addButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddClick(); }); });
   connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
 
-  Guarded([&] { LoadControl(); });
+  Guarded([&] { DrawTool(); });
 }
 
-void QomboDialog::LoadControl() {
+void QomboDialog::DrawTool() {
   canvas_.UnloadAll();
   DrawToolRows(designer_.Project(), designer_.SelectedTool, RenderRules::Qombo(), canvas_);
   drawing->Sync();

@@ -39,7 +39,6 @@ class QomboDialog : public QDialog {
   // comes to rest on the grid, negative places kept.
   void BoxDropped(float left, float top);
   float BoxLeft() const { return left_; }
-  float BoxTop() const { return top_; }
   void AddClick();  // "Add Qombo!"
   QomboWidths SampleWidths() const;
   const DesignCanvas& Drawing() const { return canvas_; }
@@ -48,7 +47,7 @@ class QomboDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void LoadControl();
+  void DrawTool();
   void PlaceBox(float left, float top);
   void ShowBoxPlace();
 

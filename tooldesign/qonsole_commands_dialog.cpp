@@ -13,19 +13,13 @@
 #include "platform/screen.h"
 #include "platform/shared_dialogs.h"
 #include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
 #include "script/catalogue.h"
 #include "tooldesign/model/qonsole_commands.h"
 
 namespace zel {
 
 namespace {
-
-template <typename W>
-W* Place(W* w, const char* name, double left, double top, double width, double height) {
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(TwipsToPixelRect(left, top, width, height));
-  return w;
-}
 
 QLabel* Caption(QWidget* parent, const char* text, double left, double top, double width,
                 double height = 240) {
@@ -55,35 +49,35 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   setFixedSize(TwipsToPixelsX(12480), TwipsToPixelsY(6375));
 
   Caption(this, "Available commands in this console", 120, 120, 4200);
-  commandList = Place(new QListWidget(this), "List1", 120, 360, 4200, 5280);
+  commandList = MakeTwips<QListWidget>(this, "List1", {120, 360, 4200, 5280});
   commandList->installEventFilter(this);
 
-  commandTabs = Place(new QTabWidget(this), "stab", 4440, 120, 7920, 5520);
+  commandTabs = MakeTwips<QTabWidget>(this, "stab", {4440, 120, 7920, 5520});
   auto* page0 = new QWidget;
   auto* page1 = new QWidget;
   commandTabs->addTab(page0, QStringLiteral("Default Commands"));
   commandTabs->addTab(page1, QStringLiteral("Custom Commands"));
 
-  builtInList = Place(new QListWidget(page0), "List2", 120, 120, 7560, 2160);
+  builtInList = MakeTwips<QListWidget>(page0, "List2", {120, 120, 7560, 2160});
 
   Caption(page1, "Command Name (Use only a-z characters, no spaces)", 120, 120, 3240, 480);
-  commandName = Place(new QLineEdit(page1), "Text1", 120, 600, 3240, 315);
+  commandName = MakeTwips<QLineEdit>(page1, "Text1", {120, 600, 3240, 315});
   const char* boxNames[] = {"p1", "p2", "p3", "p4"};
   const char* labelNames[] = {"l1", "l2", "l3", "l4"};
   const char* captionNames[] = {"ll(1)", "ll(2)", "ll(3)", "ll(4)"};
   for (int i = 0; i < 4; ++i) {
     const double top = 1080 + 720.0 * i;
-    parameterCaptions[i] = Place(new QLabel(QStringLiteral("Parameter %1 Name").arg(i + 1), page1),
-                                 captionNames[i], 120, top, 1800, 240);
-    parameterLinks[i] = Place(new QLabel(page1), labelNames[i], 1980, top, 1380, 240);
-    parameterBoxes[i] = Place(new QLineEdit(page1), boxNames[i], 120, top + 240, 3240, 315);
+    parameterCaptions[i] = MakeTwips<QLabel>(
+        page1, captionNames[i], QStringLiteral("Parameter %1 Name").arg(i + 1), {120, top, 1800, 240});
+    parameterLinks[i] = MakeTwips<QLabel>(page1, labelNames[i], {1980, top, 1380, 240});
+    parameterBoxes[i] = MakeTwips<QLineEdit>(page1, boxNames[i], {120, top + 240, 3240, 315});
   }
   Caption(page1, "Help String", 120, 3960, 3240);
-  helpString = Place(new QLineEdit(page1), "Text2", 120, 4200, 3240, 315);
-  actionCommandList = Place(new QListWidget(page1), "clist", 3480, 120, 4200, 4395);
+  helpString = MakeTwips<QLineEdit>(page1, "Text2", {120, 4200, 3240, 315});
+  actionCommandList = MakeTwips<QListWidget>(page1, "clist", {3480, 120, 4200, 4395});
 
   auto button = [&](const char* name, const char* caption, double left) {
-    auto* b = Place(new QPushButton(QLatin1String(caption), this), name, left, 5760, 1455, 495);
+    auto* b = MakeTwips<QPushButton>(this, name, caption, {left, 5760, 1455, 495});
     b->setAutoDefault(false);
     return b;
   };

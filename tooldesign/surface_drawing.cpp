@@ -35,7 +35,7 @@ std::vector<SurfaceControl> DrawToolOnSurface(QWidget* surface, ProjectModel& pr
   DesignCanvas& canvas = view->Canvas();
   canvas.UnloadAll();
   DrawToolRows(project, tool, rules, canvas);
-  canvas.SetLabelsFront();
+  canvas.RaiseLabels();
   view->Sync();
   for (int i = 1; i <= DesignCanvas::kMembers; ++i)
     if (const DesignControl* c = canvas.Control(i))

@@ -129,9 +129,9 @@ class ToolDesignerWindow : public QWidget,
   // Tab loading.
   void LoadHelp();
   void LoadQlobs();
-  void ReLoadVars();
-  void ReLoadTools();
-  void SetScheme();
+  void LoadVariables();
+  void LoadToolList();
+  void ShowToolFrame();
   void ApplyStyleChecks();
   void ApplyMenuChecks();
   // The tool list: a click draws the tool; Delete removes the selected one.
@@ -149,7 +149,7 @@ class ToolDesignerWindow : public QWidget,
   bool AskYesNo(std::string_view title, std::string_view text, Icon icon) override;
   void FocusCanvas() override;
   void Inform(std::string_view title, std::string_view text) override;
-  int16_t PickFont(FontChoice& choice) override;
+  int16_t PickFont(FontLook& choice) override;
   Text EditText(std::string_view text) override;
   ListItems EditList(const ListItems& items) override;
   Text EditQonsoleCommands(std::string_view cell) override;
@@ -180,7 +180,7 @@ class ToolDesignerWindow : public QWidget,
   void CopyProperties() override;
   void PasteProperties() override;
   void SetQonsoleCommands() override;
-  void SetFontqonsole() override;
+  void SetFontQonsole() override;
   void SetListItems() override;
   void SetFontList() override;
   void SetTextText() override;
@@ -217,7 +217,7 @@ class ToolDesignerWindow : public QWidget,
   // Runs a model operation and shows its result on the canvas.
   template <typename F>
   void Edit(F&& operation);
-  void ShowStat();
+  void ShowCurrentElement();
 
   EditorSession& session_;
   ToolDesignerSetup setup_;

@@ -50,11 +50,11 @@ void ToolDesignerWindow::SyncCanvas() {
     addElementButton->setEnabled(designer_.AddElementEnabled);
     toolList->setEnabled(designer_.ToolListEnabled);
     adjustingLabel->setVisible(designer_.AdjustingVisible);
-    ShowStat();
+    ShowCurrentElement();
   });
 }
 
-void ToolDesignerWindow::ShowStat() {
+void ToolDesignerWindow::ShowCurrentElement() {
   elementName->setText(ToQt(designer_.ElementName));
   elementActions->setText(ToQt(ReplaceAll(designer_.ElementActions, "\r\n", "\n")));
 }
@@ -74,11 +74,11 @@ void ToolDesignerWindow::ShowElementPopup(Family kind, const QPoint& globalPos) 
 }
 
 void ToolDesignerWindow::ElementMouseMove(int index) {
-  Edit([&] { designer_.SetStat(index); });
+  Edit([&] { designer_.SelectElement(index); });
 }
 
 void ToolDesignerWindow::MoverMouseMove(int index) {
-  Edit([&] { designer_.SetStat(index); });
+  Edit([&] { designer_.SelectElement(index); });
 }
 
 void ToolDesignerWindow::ElementRightPress(int index, const QPoint& globalPos) {
@@ -104,12 +104,12 @@ void ToolDesignerWindow::CanvasMouseDown(float x, float y) {
 }
 
 void ToolDesignerWindow::CanvasMouseMove(float x, float y) {
-  if (!designer_.Canvas().Dragon.Visible || designer_.Canvas().Dragon.Tag == "lock") return;
+  if (!designer_.Canvas().Selection.Visible || designer_.Canvas().Selection.Tag == "lock") return;
   Edit([&] { designer_.CanvasMouseMove(x, y); });
 }
 
 void ToolDesignerWindow::DeleteButtonClicked() {
-  Edit([&] { designer_.DeleClick(); });
+  Edit([&] { designer_.AskDeleteCurrentElement(); });
 }
 
 // ---------------------------------------------------------------- popup edits
@@ -132,8 +132,8 @@ void ToolDesignerWindow::PasteProperties() {
 void ToolDesignerWindow::SetQonsoleCommands() {
   Edit([&] { designer_.SetQonsoleCommands(); });
 }
-void ToolDesignerWindow::SetFontqonsole() {
-  Edit([&] { designer_.SetFontqonsole(); });
+void ToolDesignerWindow::SetFontQonsole() {
+  Edit([&] { designer_.SetFontQonsole(); });
 }
 void ToolDesignerWindow::SetListItems() {
   Edit([&] { designer_.SetListItems(); });
@@ -163,8 +163,9 @@ bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  Edit(
-      [&] { designer_.KeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), pageTabs->currentIndex()); });
+  Edit([&] {
+    designer_.ToolCreatorKeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), pageTabs->currentIndex());
+  });
   if (w == toolList && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
   return false;
 }

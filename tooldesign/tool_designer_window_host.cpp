@@ -30,7 +30,7 @@ void ToolDesignerWindow::Inform(std::string_view title, std::string_view text) {
   boxes_->Show(ToQt(text), ToQt(title), MsgIcon::Information, MsgButtons::Ok, this);
 }
 
-int16_t ToolDesignerWindow::PickFont(FontChoice& choice) {
+int16_t ToolDesignerWindow::PickFont(FontLook& choice) {
   DialogExchange& exchange = session_.Exchange;
   exchange.Font = choice;
   {

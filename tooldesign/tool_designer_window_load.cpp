@@ -67,7 +67,7 @@ void ToolDesignerWindow::Load() {
   designer_.ToolListMoving = false;
   LoadToolStyle();
   quiet_.clear();  // the tool list's click draws the first tool
-  Guarded([&] { ReLoadTools(); });
+  Guarded([&] { LoadToolList(); });
   BlockLoadSignals();
   LoadAfterTools();
   quiet_.clear();
@@ -187,8 +187,8 @@ void ToolDesignerWindow::LoadAfterTools() {
     sideMenuExample->setFont(f);
     Ink(sideMenuExample, p.SideMenuForeColor);
   });
-  Guarded([&] { SetScheme(); });
-  Guarded([&] { ReLoadVars(); });
+  Guarded([&] { ShowToolFrame(); });
+  Guarded([&] { LoadVariables(); });
 }
 
 void ToolDesignerWindow::LoadHelp() {
@@ -203,11 +203,11 @@ void ToolDesignerWindow::LoadHelp() {
 
 void ToolDesignerWindow::LoadQlobs() { pages_->LoadQlobs(); }
 
-void ToolDesignerWindow::ReLoadVars() { pages_->ReLoadVars(); }
+void ToolDesignerWindow::LoadVariables() { pages_->LoadVariables(); }
 
-void ToolDesignerWindow::ReLoadTools() { pages_->ReLoadTools(); }
+void ToolDesignerWindow::LoadToolList() { pages_->LoadToolList(); }
 
-void ToolDesignerWindow::SetScheme() {
+void ToolDesignerWindow::ShowToolFrame() {
   frameStretch->hide();
   const QPixmap left = templatePicture->pixmap();
   frameLeft->setPixmap(left);
@@ -244,8 +244,8 @@ void ToolDesignerWindow::PlaceToolFrame() {
   const QPixmap left = templatePicture->pixmap();
   const double pieceWidth = left.isNull() ? 0 : PixelsToTwipsX(left.width());
   const double pieceHeight = left.isNull() ? 0 : PixelsToTwipsY(left.height());
-  const SchemeLayout s = settingsPages_->Pages().SetScheme(static_cast<float>(width),
-                                                           static_cast<float>(pieceWidth));
+  const CanvasFrameLayout s = settingsPages_->Pages().FrameLayout(static_cast<float>(width),
+                                                                  static_cast<float>(pieceWidth));
   SetTwips(frameLeft, {s.LeftX, 0, pieceWidth, pieceHeight});
   SetTwips(frameRight, {s.RightX, 0, pieceWidth, pieceHeight});
   // The band keeps the stretch picture's own height, stretched only across.
@@ -297,7 +297,7 @@ void ToolDesignerWindow::ToolListClick() {
   if (designer_.ToolListMoving) return;
   const int row = toolList->currentRow();
   if (row < 0 || row >= static_cast<int>(ToolRows.size())) return;
-  Edit([&] { designer_.LoadControl(ToolRows[row].Name); });
+  Edit([&] { designer_.DrawTool(ToolRows[row].Name); });
   toolList->setFocus();
 }
 
@@ -321,8 +321,8 @@ void ToolDesignerWindow::VariableListClick() {
 }
 
 void ToolDesignerWindow::PageChanged(int page) {
-  if (page == kToolCreatorTab) SetScheme();
-  if (page == 3) ReLoadVars();
+  if (page == kToolCreatorTab) ShowToolFrame();
+  if (page == 3) LoadVariables();
 }
 
 }  // namespace zel

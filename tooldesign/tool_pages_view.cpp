@@ -28,33 +28,27 @@ namespace {
 QString ToBox(std::string_view text) { return ToQt(ReplaceAll(text, "\r\n", "\n")); }
 Text FromBox(const QString& text) { return ReplaceAll(FromQt(text), "\n", "\r\n"); }
 
+// Shown at once: a child added to a page already on screen stays hidden otherwise.
 template <typename W>
-W* Make(QWidget* parent, const char* name, TwipRect where) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  SetTwips(w, where);
+W* Shown(W* w) {
   w->show();
   return w;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, TwipRect where) {
-  auto* b = Make<QPushButton>(parent, name, where);
-  b->setText(QString::fromLatin1(text));
-  return b;
+  return Shown(MakeTwips<QPushButton>(parent, name, text, where));
 }
 
 QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const char* tip,
                            TwipRect where) {
-  auto* b = Make<QPushButton>(parent, name, where);
+  auto* b = Shown(MakeTwips<QPushButton>(parent, name, where));
   b->setIcon(parent->style()->standardIcon(icon));
   b->setToolTip(QString::fromLatin1(tip));
   return b;
 }
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, TwipRect where) {
-  auto* l = Make<QLabel>(parent, name, where);
-  l->setText(QString::fromLatin1(text));
-  return l;
+  return Shown(MakeTwips<QLabel>(parent, name, text, where));
 }
 
 }  // namespace
@@ -114,7 +108,7 @@ void ToolPagesView::AddTool() {
   window_.newToolName->setFocus();
 }
 
-void ToolPagesView::ReLoadTools() { pages_.ReLoadTools(); }
+void ToolPagesView::LoadToolList() { pages_.LoadToolList(); }
 
 void ToolPagesView::ToolRowsChanged() {
   QSignalBlocker quiet(window_.toolList);
@@ -153,8 +147,8 @@ void ToolPagesView::BuildVariables() {
   });
 }
 
-void ToolPagesView::ReLoadVars() {
-  pages_.ReLoadVars();
+void ToolPagesView::LoadVariables() {
+  pages_.LoadVariables();
   ShowVariables();
 }
 

@@ -30,8 +30,8 @@ class ToolPagesView : public QObject, public ToolPagesHost {
   // Qlob Functions.
   QLabel* qlobHint = nullptr;
 
-  void ReLoadTools();
-  void ReLoadVars();
+  void LoadToolList();
+  void LoadVariables();
   void LoadQlobs();
   // The action script editor's new variable: into the boxes, then added.
   void AddNewVariable(std::string_view name, std::string_view value);

@@ -236,7 +236,7 @@ void ToolSettingsPages::SetBorderColor() {
 void ToolSettingsPages::BackColourClick() {
   pages_.BackColourClick();
   // Swatch, the side-menu example's background and the canvas repaint even
-  // after Cancel; Label7 itself keeps its colour until the next opening.
+  // after Cancel; the example itself keeps its colour until the next opening.
   const int32_t colour = window_.Session().Project.ToolsBackColor;
   Paint(window_.backColourBox, QPalette::Window, colour);
   Paint(sideMenuBack, QPalette::Window, colour);
@@ -255,7 +255,7 @@ void ToolSettingsPages::HandleDropped(QLabel* handle) {
     f.XLeft = static_cast<float>(r.Left);
     f.XTop = static_cast<float>(r.Top);
   }
-  pages_.SavePosi();
+  pages_.SaveHandlePositions();
   ShowFrame();
 }
 
@@ -305,14 +305,14 @@ void ToolSettingsPages::ShowColours() {
   Paint(window_.quickList, QPalette::Window, p.QuickListBackColor);
   Outline(window_.quickListBorder, 1, p.QuickListBorderColor);
   Paint(window_.quickListSelection, QPalette::Window, p.QuickListSelColor);
-  Paint(window_.quickListCaption, QPalette::WindowText, pages_.Qlcap.ForeColor);
+  Paint(window_.quickListCaption, QPalette::WindowText, pages_.QuickListSample.ForeColor);
 }
 
 void ToolSettingsPages::ShowSideMenuExample() {
   const FontLook& look = pages_.SideMenuExample;
   QFont f = window_.sideMenuExample->font();
-  if (!Trim(look.FontName).empty()) f.setFamily(ToQt(look.FontName));
-  if (look.FontSize > 0 && look.FontSize < 500) f.setPointSize(look.FontSize);
+  if (!Trim(look.Name).empty()) f.setFamily(ToQt(look.Name));
+  if (look.Size > 0 && look.Size < 500) f.setPointSize(ToInt32(look.Size));
   f.setBold(look.Bold);
   f.setItalic(look.Italic);
   f.setUnderline(look.Underline);
@@ -356,7 +356,7 @@ std::optional<int32_t> ToolSettingsPages::PickColour(int32_t current) {
   return window_.Setup().Colours(current, &window_);
 }
 
-int16_t ToolSettingsPages::PickFont(FontChoice& choice) { return window_.PickFont(choice); }
+int16_t ToolSettingsPages::PickFont(FontLook& choice) { return window_.PickFont(choice); }
 
 Text ToolSettingsPages::PickPictureFile() {
   OpenFileChooser chooser = window_.Setup().OpenFile ? window_.Setup().OpenFile : QtOpenFileChooser();

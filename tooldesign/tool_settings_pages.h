@@ -67,7 +67,7 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
 
   // ToolSettingsHost.
   std::optional<int32_t> PickColour(int32_t current) override;
-  int16_t PickFont(FontChoice& choice) override;
+  int16_t PickFont(FontLook& choice) override;
   Text PickPictureFile() override;
   bool DecodesAsPicture(std::string_view path) override;
   std::optional<std::pair<int32_t, int32_t>> PictureSize(std::string_view path) override;

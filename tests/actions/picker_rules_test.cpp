@@ -7,7 +7,7 @@
 namespace zel {
 namespace {
 
-TEST(PickerRules, ReLoadVarsListsEachArrayOnce) {
+TEST(PickerRules, VariablesListEachArrayOnce) {
   ProjectModel p;
   p.ProjectVariables[2] = {"$Money", "1"};
   p.ProjectVariables[4] = {"$arr(1)", "a"};

@@ -263,14 +263,14 @@ TEST_F(DynamicsDialogTest, FontIsTakenOnlyWhenTheDialogSaid) {
   std::vector<int32_t> alignments;
   int16_t answer = kFontChoiceCancelled;
   dialog->Fonts = [&](DialogExchange& ex, QWidget*) {
-    alignments.push_back(ex.Font.FontChoiceAlignment);
-    ex.Font.FontChoiceName = "Courier New";
-    ex.Font.FontChoiceSize = 20;
-    ex.Font.FontChoiceForeColor = 255;
-    ex.Font.FontChoiceAlignment = 2;
+    alignments.push_back(ex.Font.Alignment);
+    ex.Font.Name = "Courier New";
+    ex.Font.Size = 20;
+    ex.Font.ForeColor = 255;
+    ex.Font.Alignment = 2;
     return answer;
   };
-  exchange.Font.FontChoiceAlignment = 1;  // left over from another dialog
+  exchange.Font.Alignment = 1;  // left over from another dialog
   dialog->SetFont();
   EXPECT_EQ(alignments.back(), 0);
   EXPECT_EQ(dialog->Model().TextFont.Name, "Verdana");

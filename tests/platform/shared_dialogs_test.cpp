@@ -200,7 +200,7 @@ TEST(FontDialog, CancelAndCloseBoxReturn14AndLeaveTheControlAlone) {
     int32_t sizeWhileOpen = 0;
     QString selectedFace = QStringLiteral("?");
     WhenModal<FontDialog>([&](FontDialog* d) {
-      sizeWhileOpen = ex.Font.FontChoiceSize;
+      sizeWhileOpen = ex.Font.Size;
       auto sel = d->faceList->selectedItems();
       selectedFace = sel.isEmpty() ? QString() : sel.first()->text();
       EXPECT_EQ(d->sizeList->selectedItems().value(0)->text(), QStringLiteral("10"));
@@ -209,11 +209,11 @@ TEST(FontDialog, CancelAndCloseBoxReturn14AndLeaveTheControlAlone) {
     EXPECT_EQ(PickFont(ex, &control, false, nullptr), kFontChoiceCancelled);
     EXPECT_EQ(control.font(), before);
     EXPECT_EQ(sizeWhileOpen, 10);
-    EXPECT_EQ(ex.Font.FontChoiceSize, 10);
+    EXPECT_EQ(ex.Font.Size, 10);
     // An unknown face opens on Verdana (nothing selected where it is missing).
     EXPECT_TRUE(selectedFace == QStringLiteral("Verdana") || selectedFace.isEmpty())
         << selectedFace.toStdString();
-    EXPECT_EQ(ToQt(ex.Font.FontChoiceName), VerdanaAsShown());
+    EXPECT_EQ(ToQt(ex.Font.Name), VerdanaAsShown());
   }
 }
 
@@ -225,23 +225,23 @@ TEST(FontDialog, ChangesShowAtOnceSaveReturns1AndAlignmentCarriesOver) {
   QString face;
   WhenModal<FontDialog>([&](FontDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Select Font"));
-    EXPECT_EQ(ex.Font.FontChoiceForeColor, 0x0000FF);
-    EXPECT_EQ(ex.Font.FontChoiceBackColor, kSystemButtonFace);
+    EXPECT_EQ(ex.Font.ForeColor, 0x0000FF);
+    EXPECT_EQ(ex.Font.BackColor, kSystemButtonFace);
     EXPECT_EQ(d->sizeList->count(), 18);
     d->boldCheck->click();
-    EXPECT_TRUE(ex.Font.FontChoiceBold);
+    EXPECT_TRUE(ex.Font.Bold);
     d->sizeList->setCurrentItem(d->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0));
-    EXPECT_EQ(ex.Font.FontChoiceSize, 24);
+    EXPECT_EQ(ex.Font.Size, 24);
     d->faceList->setCurrentRow(d->faceList->count() - 1);
     face = QFontInfo(d->previewLabel->font()).family();
-    EXPECT_EQ(ToQt(ex.Font.FontChoiceName), face);
+    EXPECT_EQ(ToQt(ex.Font.Name), face);
     d->alignRightOption->click();
-    EXPECT_EQ(ex.Font.FontChoiceAlignment, 1);
+    EXPECT_EQ(ex.Font.Alignment, 1);
     EXPECT_TRUE(d->previewLabel->alignment() & Qt::AlignRight);
     d->saveButton->click();
   });
   EXPECT_EQ(PickFont(ex, &control, false, nullptr), kFontChoiceOk);
-  EXPECT_TRUE(ex.Font.FontChoiceBold);
+  EXPECT_TRUE(ex.Font.Bold);
 
   // The second use opens right-aligned whatever the control.
   QLabel other;
@@ -252,21 +252,21 @@ TEST(FontDialog, ChangesShowAtOnceSaveReturns1AndAlignmentCarriesOver) {
   });
   EXPECT_EQ(PickFont(ex, &other, true, nullptr), kFontChoiceCancelled);
   EXPECT_TRUE(rightAligned);
-  EXPECT_EQ(ex.Font.FontChoiceAlignment, 1);
+  EXPECT_EQ(ex.Font.Alignment, 1);
 }
 
 TEST(FontDialog, SwatchesTakeTheChosenColourAndKeepItOnCancel) {
   DialogExchange ex;
-  ex.Font.FontChoiceForeColor = 0x00FF00;
-  ex.Font.FontChoiceBackColor = 0x000000;
+  ex.Font.ForeColor = 0x00FF00;
+  ex.Font.BackColor = 0x000000;
   std::optional<int32_t> next = 0x123456;
   FontDialog d(ex, [&](int32_t, QWidget*) { return next; });
   d.foreColourSwatch->click();
-  EXPECT_EQ(ex.Font.FontChoiceForeColor, 0x123456);
+  EXPECT_EQ(ex.Font.ForeColor, 0x123456);
   EXPECT_EQ(d.previewLabel->palette().color(QPalette::WindowText), ToQColor(0x123456));
   next = std::nullopt;
   d.backColourSwatch->click();
-  EXPECT_EQ(ex.Font.FontChoiceBackColor, 0x000000);
+  EXPECT_EQ(ex.Font.BackColor, 0x000000);
   EXPECT_EQ(ex.FontChoiceResult, kFontChoiceCancelled);
 }
 

@@ -170,7 +170,7 @@ class Targets : public MenuDesignerPopupTarget,
   void CopyProperties() override { Log("CopyProperties"); }
   void PasteProperties() override { Log("PasteProperties"); }
   void SetQonsoleCommands() override { Log("SetQonsoleCommands"); }
-  void SetFontqonsole() override { Log("SetFontqonsole"); }
+  void SetFontQonsole() override { Log("SetFontQonsole"); }
   void SetListItems() override { Log("SetListItems"); }
   void SetFontList() override { Log("SetFontList"); }
   void SetTextText() override { Log("SetTextText"); }
@@ -212,7 +212,7 @@ const std::map<std::string, std::string> kForwards = {
     {"mnucopyprops11", "CopyProperties"},
     {"mnupasteprops21", "PasteProperties"},
     {"mnueditqonsolecommands", "SetQonsoleCommands"},
-    {"mnusetqonfont", "SetFontqonsole"},
+    {"mnusetqonfont", "SetFontQonsole"},
     {"mnusetitems", "SetListItems"},
     {"mnusetfont2", "SetFontList"},
     {"mnusettext2", "SetTextText"},

@@ -326,7 +326,7 @@ TEST_F(ToolDesignerWindowTest, RubberBandAndArrowsMoveTheGroup) {
   QApplication::processEvents();
   ASSERT_TRUE(w.Canvas()->RectangleWidget()->isVisible());
   QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, to);  // locks it
-  EXPECT_EQ(w.Designer().Canvas().Dragon.Tag, "lock");
+  EXPECT_EQ(w.Designer().Canvas().Selection.Tag, "lock");
   const QPoint labelAt = w.Canvas()->ControlWidget(1)->pos();
 
   w.Canvas()->setFocus();

@@ -11,10 +11,10 @@ namespace {
 DesignControl MakeTemplate(Family kind, float width, float height, int32_t fore, int32_t back) {
   DesignControl c;
   c.Kind = kind;
-  c.FontName = "Verdana";
-  c.FontSize = 8;
-  c.ForeColor = fore;
-  c.BackColor = back;
+  c.Look.Name = "Verdana";
+  c.Look.Size = 8;
+  c.Look.ForeColor = fore;
+  c.Look.BackColor = back;
   c.Left = kTemplateLeft;
   c.Top = kTemplateTop;
   c.Width = width;
@@ -35,7 +35,7 @@ DesignCanvas::DesignCanvas() : controls_(kMembers + 1), movers_(kMembers + 1) {
   DesignControl& button = templates_[static_cast<int>(Family::Button)] = MakeTemplate(
       Family::Button, 1455, 495, kColourButtonText, kColourButtonFace);
   button.Caption = "New Button";
-  button.Alignment = 2;
+  button.Look.Alignment = 2;
   button.BackColorOnMouse = kColourButtonFace;
   button.ForeColorOnFocus = button.ForeColorOnMouse = kColourButtonText;
   templates_[static_cast<int>(Family::Image)] = MakeTemplate(Family::Image, 495, 255, 0, 0);
@@ -47,7 +47,7 @@ DesignCanvas::DesignCanvas() : controls_(kMembers + 1), movers_(kMembers + 1) {
 
 DesignControl& DesignCanvas::Template(Family kind) { return templates_[static_cast<int>(kind)]; }
 
-DesignControl* DesignCanvas::LoadControl(int index, Family kind) {
+DesignControl* DesignCanvas::CreateControl(int index, Family kind) {
   if (index < 1 || index > kMembers || kind == Family::None) return nullptr;
   DesignControl& c = controls_[index];
   if (c.Kind == Family::None) ++controlCount_;
@@ -71,7 +71,7 @@ DesignControl* DesignCanvas::Control(int64_t index, Family kind) {
   return c && c->Kind == kind && kind != Family::None ? c : nullptr;
 }
 
-Mover* DesignCanvas::LoadMover(int index) {
+Mover* DesignCanvas::CreateMover(int index) {
   if (index < 1 || index > kMembers) return nullptr;
   Mover& m = movers_[index];
   if (!m.Loaded) ++moverCount_;
@@ -122,7 +122,7 @@ std::vector<CanvasItem> DesignCanvas::DrawingOrder() const {
     }
     if (movers_[i].Loaded) keys.emplace_back(1, movers_[i].Z, 0, CanvasItem::Type::Mover, i);
   }
-  keys.emplace_back(2, Dele.Z, 0, CanvasItem::Type::DeleteButton, 0);
+  keys.emplace_back(2, Delete.Z, 0, CanvasItem::Type::DeleteButton, 0);
   std::sort(keys.begin(), keys.end());
   std::vector<CanvasItem> out;
   out.reserve(keys.size());

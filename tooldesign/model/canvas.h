@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/font_look.h"
 #include "core/tables.h"
 #include "core/text.h"
 #include "script/playstate.h"
@@ -29,20 +30,23 @@ inline constexpr float kTemplateLeft = 160, kTemplateTop = 520;
 // The step of the nudge keys and the pitch of the movers' grid.
 inline constexpr float kGridStep = 120;
 
+// A fresh preview control's look: 8 points, nothing else set.
+inline FontLook FreshLook() {
+  FontLook look;
+  look.Size = 8;
+  return look;
+}
+
 // A preview control of one element kind. Fields a kind lacks stay unused.
 struct DesignControl {
-  Family Kind = Family::None;  // None: no member at this index
-  Text FontName;
-  float FontSize = 8;
-  bool Bold = false, Italic = false, Underline = false;
-  int32_t ForeColor = 0, BackColor = 0;
+  Family Kind = Family::None;                                                // None: no member at this index
+  FontLook Look = FreshLook();                                               // font, colours and alignment
   int32_t BackColorOnMouse = 0, ForeColorOnFocus = 0, ForeColorOnMouse = 0;  // buttons
   int16_t BackStyle = 0;  // labels: 0 transparent (as in a tool window), 1 opaque
   Text Caption;           // labels and buttons; line breaks as CR LF
   Text Text_;             // text inputs
   ListItems Items;        // lists
   float Left = 0, Top = 0, Width = 0, Height = 0;
-  int32_t Alignment = 0;  // 0 left, 1 right, 2 centre
   Text DataField;         // image: picture file name; qonsole: command list
   Text Picture;           // the picture file's full path; empty: no picture
   Text Tag;               // the drawing number the renderer gave it
@@ -96,12 +100,12 @@ class DesignCanvas {
 
   // Creates member `index` of `kind` as a copy of its template, replacing
   // whatever the index held; nullptr for a bad index or kind.
-  DesignControl* LoadControl(int index, Family kind);
+  DesignControl* CreateControl(int index, Family kind);
   // The loaded member at the index, of any kind or of the kind asked.
   DesignControl* Control(int64_t index);
   const DesignControl* Control(int64_t index) const;
   DesignControl* Control(int64_t index, Family kind);
-  Mover* LoadMover(int index);
+  Mover* CreateMover(int index);
   Mover* MoverAt(int64_t index);
   const Mover* MoverAt(int64_t index) const;
   // Removes the member and the mover of an index; unloaded ones are passed over.
@@ -116,13 +120,13 @@ class DesignCanvas {
   // Raises every loaded label above the other elements, in index order; the
   // movers and "Del" stay above them. Only the moment is marked, so calling
   // it after every row written costs nothing.
-  void SetLabelsFront() { labelsFront_ = ++stamp_; }
+  void RaiseLabels() { labelsFront_ = ++stamp_; }
   // Everything visible or not, back to front: elements, then movers, then
   // the delete button.
   std::vector<CanvasItem> DrawingOrder() const;
 
-  DeleteButton Dele;
-  SelectionRectangle Dragon;
+  DeleteButton Delete;
+  SelectionRectangle Selection;
   float Height = kCanvasDesignHeight;
 
  private:

@@ -67,8 +67,8 @@ StyleRefs<P> RefsOf(P& p, StyleKind kind) {
 StyleSample SampleOf(const ProjectSettings& settings, StyleKind kind) {
   auto r = RefsOf(settings, kind);
   StyleSample s;
-  s.FontName = *r.FontName;
-  s.FontSize = *r.FontSize;
+  s.Name = *r.FontName;
+  s.Size = *r.FontSize;
   s.ForeColor = *r.ForeColor;
   s.BackColor = *r.BackColor;
   s.Bold = *r.Bold;
@@ -81,8 +81,8 @@ StyleSample SampleOf(const ProjectSettings& settings, StyleKind kind) {
 
 void StoreStyle(ProjectSettings& p, StyleKind kind, const StyleSample& s) {
   auto r = RefsOf(p, kind);
-  *r.FontName = s.FontName;
-  *r.FontSize = ToInt16(s.FontSize);
+  *r.FontName = s.Name;
+  *r.FontSize = ToInt16(s.Size);
   *r.ForeColor = s.ForeColor;
   *r.BackColor = s.BackColor;
   *r.Bold = s.Bold;
@@ -92,11 +92,11 @@ void StoreStyle(ProjectSettings& p, StyleKind kind, const StyleSample& s) {
 }
 
 bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, ToolSettingsHost& host) {
-  FontChoice choice = ChoiceFrom(sample);
-  if (!StyleHasAlignment(kind)) choice.FontChoiceAlignment = 0;
+  FontLook choice = sample;
+  if (!StyleHasAlignment(kind)) choice.Alignment = 0;
   if (host.PickFont(choice) == kFontChoiceCancelled) return false;
   const int32_t keptAlignment = sample.Alignment;
-  static_cast<FontLook&>(sample) = LookFrom(choice);
+  static_cast<FontLook&>(sample) = choice;
   if (!StyleHasAlignment(kind)) sample.Alignment = keptAlignment;
   StoreStyle(p, kind, sample);
   return true;

@@ -13,7 +13,7 @@ bool IsKindWord(std::string_view tag) {
 
 // ---- Drawing ----
 
-void ToolDesigner::LoadControl(std::string_view tool) {
+void ToolDesigner::DrawTool(std::string_view tool) {
   Text name = Trim(tool);
   if (name.empty()) {
     AddElementEnabled = false;
@@ -26,15 +26,15 @@ void ToolDesigner::LoadControl(std::string_view tool) {
   AddElementEnabled = true;
   Title = name;
   SelectedTool = name;
-  unloadTheElements();
-  canvas_.Dele.Visible = false;
+  ClearDrawing();
+  canvas_.Delete.Visible = false;
   DrawToolRows(project_, name, RenderRules::Designer(), canvas_);
   host_.DoEvents();
   ToolListEnabled = true;
-  SetLabelsFront();
+  RaiseLabels();
 }
 
-void ToolDesigner::unloadTheElements() { canvas_.UnloadAll(); }
+void ToolDesigner::ClearDrawing() { canvas_.UnloadAll(); }
 
 void ToolDesigner::AddListItems(int index, std::string_view items) {
   if (DesignControl* c = canvas_.Control(index, Family::List)) zel::AddListItems(*c, items);
@@ -72,7 +72,7 @@ void ToolDesigner::Nudge(Prop prop, float step) {
     }
   }
   if (!size) {
-    if (canvas_.Dele.Visible) Field(canvas_.Dele, p) += step;
+    if (canvas_.Delete.Visible) Field(canvas_.Delete, p) += step;
     if (m) Field(*m, p) += step;
   }
   SaveProperties(CurrentElement, kindTag);
@@ -87,7 +87,7 @@ void ToolDesigner::LessWidth() { Nudge(Prop::Width, -kGridStep); }
 void ToolDesigner::MoreHeight() { Nudge(Prop::Height, kGridStep); }
 void ToolDesigner::LessHeight() { Nudge(Prop::Height, -kGridStep); }
 
-void ToolDesigner::SetMPos(int index) {
+void ToolDesigner::PlaceMovers(int index) {
   if (!canvas_.AnyMoverLoaded()) return;
   for (int i = 1; i <= DesignCanvas::kMembers; ++i) {
     Mover* m = canvas_.MoverAt(i);
@@ -124,7 +124,7 @@ void ToolDesigner::GrowCanvas() { canvas_.Height += 3600; }
 
 // ---- Grid and the mover drag ----
 
-void ToolDesigner::AlignSomething(int index) {
+void ToolDesigner::SnapMover(int index) {
   Mover* m = canvas_.MoverAt(index);
   if (!m) return;
   m->Left = SnapToGrid(m->Left);
@@ -142,10 +142,10 @@ void ToolDesigner::MoverDropped(int index, float left, float top) {
     m->Left = left;
     m->Top = top;
   }
-  AlignSomething(index);
+  SnapMover(index);
   host_.DoEvents();
   // Placed even when the same element was already the delete button's.
-  if (canvas_.Dragon.Visible) return;
+  if (canvas_.Selection.Visible) return;
   DeleteButtonElement = static_cast<int16_t>(index);
   PlaceDeleteButton(index);
 }
@@ -153,14 +153,14 @@ void ToolDesigner::MoverDropped(int index, float left, float top) {
 // ---- Selection rectangle ----
 
 void ToolDesigner::CanvasDoubleClick() {
-  SelectionRectangle& r = canvas_.Dragon;
+  SelectionRectangle& r = canvas_.Selection;
   r.Tag.clear();
   r.Visible = !r.Visible;
-  if (r.Visible) canvas_.Dele.Visible = false;
+  if (r.Visible) canvas_.Delete.Visible = false;
 }
 
 void ToolDesigner::CanvasMouseDown(float x, float y) {
-  SelectionRectangle& r = canvas_.Dragon;
+  SelectionRectangle& r = canvas_.Selection;
   if (r.Visible) {
     if (r.Tag == "lock") {
       r.Visible = false;
@@ -178,7 +178,7 @@ void ToolDesigner::CanvasMouseDown(float x, float y) {
 }
 
 void ToolDesigner::CanvasMouseMove(float x, float y) {
-  SelectionRectangle& r = canvas_.Dragon;
+  SelectionRectangle& r = canvas_.Selection;
   if (!r.Visible || r.Tag == "lock") return;
   if (x > r.Left) r.Width = x - r.Left;
   if (y > r.Top) r.Height = y - r.Top;
@@ -190,7 +190,7 @@ bool ToolDesigner::Selected(int index) const {
   Family kind = FamilyOfKind(m->Tag);
   const DesignControl* c = canvas_.Control(index);
   if (kind == Family::None || !c || c->Kind != kind) return false;
-  const SelectionRectangle& r = canvas_.Dragon;
+  const SelectionRectangle& r = canvas_.Selection;
   // Every sum is a single, as the controls hold them.
   const float right = c->Left + c->Width, bottom = c->Top + c->Height;
   const float rRight = r.Left + r.Width, rBottom = r.Top + r.Height;
@@ -219,9 +219,9 @@ void ToolDesigner::MultiDelete() {
     if (Selected(i)) DeleteElement(i);
 }
 
-void ToolDesigner::KeyDown(int keyCode, int shiftMask, int tab) {
+void ToolDesigner::ToolCreatorKeyDown(int keyCode, int shiftMask, int tab) {
   if (tab != kToolCreatorTab) return;
-  if (canvas_.Dragon.Visible) {
+  if (canvas_.Selection.Visible) {
     if (keyCode == kKeyDelete) {
       if (host_.AskYesNo("Delete", "Are you sure you want to delete all of the selected items?",
                          DesignerHost::Icon::Critical))
@@ -255,7 +255,7 @@ void ToolDesigner::KeyDown(int keyCode, int shiftMask, int tab) {
 
 // ---- Current element and the delete button ----
 
-void ToolDesigner::SetStat(int index) {
+void ToolDesigner::SelectElement(int index) {
   host_.FocusCanvas();
   CurrentElement = static_cast<int16_t>(index);
   if (!project_.ElementTable.Valid(index)) return;
@@ -270,18 +270,18 @@ void ToolDesigner::SetStat(int index) {
   } else {
     ElementActions.clear();
   }
-  SetDelSel(index);
+  ShowDeleteButton(index);
 }
 
-void ToolDesigner::SetDelSel(int index) {
-  if (canvas_.Dragon.Visible) return;
-  if (canvas_.Dele.Visible && DeleteButtonElement == index) return;
+void ToolDesigner::ShowDeleteButton(int index) {
+  if (canvas_.Selection.Visible) return;
+  if (canvas_.Delete.Visible && DeleteButtonElement == index) return;
   DeleteButtonElement = static_cast<int16_t>(index);
   PlaceDeleteButton(index);
 }
 
 void ToolDesigner::PlaceDeleteButton(int index) {
-  DeleteButton& d = canvas_.Dele;
+  DeleteButton& d = canvas_.Delete;
   if (const Mover* m = canvas_.MoverAt(index)) {
     d.Left = m->Left;
     d.Top = m->Top - m->Height;
@@ -290,11 +290,11 @@ void ToolDesigner::PlaceDeleteButton(int index) {
   d.Visible = true;
 }
 
-void ToolDesigner::DeleClick() {
+void ToolDesigner::AskDeleteCurrentElement() {
   if (!host_.AskYesNo("Delete", "Would you like to delete this element?", DesignerHost::Icon::Information))
     return;
   DeleteElement(CurrentElement);
-  canvas_.Dele.Visible = false;
+  canvas_.Delete.Visible = false;
 }
 
 void ToolDesigner::DeleteElement(int64_t index) {

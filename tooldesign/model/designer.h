@@ -45,7 +45,7 @@ class DesignerHost {
   virtual void Inform(std::string_view title, std::string_view text) {}
   // The shared dialogs, modal. The font dialog on `choice`: kFontChoiceOk or
   // kFontChoiceCancelled (choice may then hold what was tried).
-  virtual int16_t PickFont(FontChoice& choice) { return kFontChoiceCancelled; }
+  virtual int16_t PickFont(FontLook& choice) { return kFontChoiceCancelled; }
   virtual Text EditText(std::string_view text) { return Text(text); }
   virtual ListItems EditList(const ListItems& items) { return items; }
   // The qonsole command list editor on a stored cell; empty: keep the list.
@@ -120,7 +120,7 @@ inline constexpr char kDefaultQonsoleCommands[] =
     "DATE (Show the current date.)`HELP (Show available commands.)`NOW (Show the current time and "
     "date.)`TIME (Show the current time.)";
 
-inline constexpr std::string_view kLabel17Caption = " Adjusting mass positions, please wait... ";
+inline constexpr std::string_view kAdjustingCaption = " Adjusting mass positions, please wait... ";
 
 class ToolDesigner {
  public:
@@ -129,9 +129,10 @@ class ToolDesigner {
   // ---- Drawing ----
   // Draws the tool's elements with their hidden movers; a blank name only
   // disables the add-element button.
-  void LoadControl(std::string_view tool);
-  void unloadTheElements();
-  void SetLabelsFront() { canvas_.SetLabelsFront(); }
+  void DrawTool(std::string_view tool);
+  // Removes every drawn element and mover from the canvas.
+  void ClearDrawing();
+  void RaiseLabels() { canvas_.RaiseLabels(); }
   // Appends items to the drawn list at the index.
   void AddListItems(int index, std::string_view items);
 
@@ -145,7 +146,7 @@ class ToolDesigner {
   // generated name; without one, the kind picked in the kind list and
   // `name` as given, or (no name either) a name the author types. The new
   // index, 0 when nothing was made.
-  int16_t AddEl(std::string_view kind, std::string_view name);
+  int16_t AddElement(std::string_view kind, std::string_view name);
   // Whether a stored element name, of any kind and tool, ends with `name`.
   bool ElementNameExists(std::string_view name) const;
   // The add button: one element, or with "Lazy Array" a numbered series.
@@ -164,13 +165,14 @@ class ToolDesigner {
   void LessHeight();
   // Puts every mover on its element's corner, then shows the mover of index
   // (0: none).
-  void SetMPos(int index);
+  void PlaceMovers(int index);
   void ShowMovers();
   void HideMovers();
   void GrowCanvas();  // the canvas grows by 3,600 twips, for this session only
 
   // ---- Grid and the mover drag ----
-  void AlignSomething(int index);
+  // Snaps mover `index` to the grid, takes its element along and stores the row.
+  void SnapMover(int index);
   // The author dropped mover `index` at (left, top): snap, store, and the
   // delete button moves to the mover's new place.
   void MoverDropped(int index, float left, float top);
@@ -189,12 +191,16 @@ class ToolDesigner {
 
   // The window's key handler (key preview): acts on the Tool Creator tab
   // only, and never consumes the key.
-  void KeyDown(int keyCode, int shiftMask, int tab);
+  void ToolCreatorKeyDown(int keyCode, int shiftMask, int tab);
 
   // ---- Current element and the delete button ----
-  void SetStat(int index);
-  void SetDelSel(int index);
-  void DeleClick();
+  // The element under the pointer becomes the current one: its name and
+  // actions shown, the delete button on its mover.
+  void SelectElement(int index);
+  // "Del" on the element's mover, unless the selection rectangle is up.
+  void ShowDeleteButton(int index);
+  // The delete button: asks, then deletes the current element.
+  void AskDeleteCurrentElement();
   // Empties the row and removes the element's preview and mover.
   void DeleteElement(int64_t index);
 
@@ -210,7 +216,7 @@ class ToolDesigner {
   void SetFontLabel();
   void SetFontText();
   void SetFontList();
-  void SetFontqonsole();
+  void SetFontQonsole();
   void SetFontButton();
   void SetFontLabelTransparency();
   void SetTextLabel();
@@ -221,16 +227,16 @@ class ToolDesigner {
   void CopyProperties();
   void PasteProperties();
   // The column of the row's "commandlist:" cell among 4 to 20; 0 for none.
-  int getCommListIndex(int64_t index) const;
+  int CommandListColumn(int64_t index) const;
   const CopiedProperties& Copied() const { return copied_; }
 
   // ---- Tool list and variables ----
-  // ReLoadTools: every ToolTable slot not blank, trimmed, in slot order.
+  // The tool list: every ToolTable slot not blank, trimmed, in slot order.
   std::vector<ToolListRow> ToolListRows() const;
   // The Delete key on a tool row: asks, empties that row's slot only and
   // tells the author to restart. True when the row leaves the list.
   bool DeleteTool(const ToolListRow& row);
-  // ReLoadVars: name=value of every ProjectVariables row with a name.
+  // The variable list: name=value of every ProjectVariables row with a name.
   ListItems VariableLines() const;
   // A variable line split at its first "=": nothing for a line without one.
   static std::optional<std::pair<Text, Text>> SplitVariableLine(std::string_view line);
@@ -246,7 +252,7 @@ class ToolDesigner {
   int16_t PopupElement = 0;  // PopupElementControl is its control on the canvas
   bool ToolListMoving = false;
   int16_t QomboLeft = 0, QomboTop = 0;
-  Text Title;                     // ltitle: the drawn tool's name
+  Text Title;                     // the drawn tool's name
   Text ElementName;               // the current element's name
   Text ElementActions;            // a button's or image's action, one line per script line
   bool AdjustingVisible = false;  // " Adjusting mass positions, please wait... "

@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "script/element_lookup.h"
+#include "tooldesign/model/default_styles.h"
 #include "tooldesign/model/designer.h"
 
 namespace zel {
@@ -75,7 +76,7 @@ Text ToolDesigner::AskElementName() {
   }
 }
 
-int16_t ToolDesigner::AddEl(sv kind, sv name) {
+int16_t ToolDesigner::AddElement(sv kind, sv name) {
   Text kindText, bare;
   if (!Trim(kind).empty()) {
     kindText = LowerTrim(kind);
@@ -125,10 +126,10 @@ int16_t ToolDesigner::AddEl(sv kind, sv name) {
     result = static_cast<int16_t>(CreateElement(word, tool, bare));
     if (DesignControl* c = canvas_.Control(result)) ApplyDefaultStyle(*c, picture);
     project_.ElementTable[result][0] = Text(word) + bare;
-    AlignSomething(result);
+    SnapMover(result);
     SaveProperties(result, word);
     if (word != "image") {
-      SetMPos(result);
+      PlaceMovers(result);
       ShowMovers();
     }
   }
@@ -137,11 +138,11 @@ int16_t ToolDesigner::AddEl(sv kind, sv name) {
 
 int ToolDesigner::CreateElement(sv word, const Text& tool, const Text& bare) {
   const int index = ++project_.ElementCount;
-  DesignControl* c = canvas_.LoadControl(index, FamilyOfKind(word));
+  DesignControl* c = canvas_.CreateControl(index, FamilyOfKind(word));
   // A new label is opaque, and says so in its row; a row without a back
   // style draws transparent, as the play screen shows it.
   if (c->Kind == Family::Label) c->BackStyle = 1;
-  Mover* m = canvas_.LoadMover(index);
+  Mover* m = canvas_.CreateMover(index);
   m->Tag = Text(word);
   c->Tag = tool;
   c->Visible = true;
@@ -153,59 +154,32 @@ int ToolDesigner::CreateElement(sv word, const Text& tool, const Text& bare) {
 
 void ToolDesigner::ApplyDefaultStyle(DesignControl& c, const Text& picture) {
   ProjectModel& p = project_;
+  // The kind's default style; a kind without an alignment keeps its template's.
+  auto takeStyle = [&](StyleKind kind) {
+    const int32_t alignment = c.Look.Alignment;
+    const StyleSample style = SampleOf(p, kind);
+    c.Look = style;
+    if (!StyleHasAlignment(kind)) c.Look.Alignment = alignment;
+    return style;
+  };
   switch (c.Kind) {
-    case Family::Label:
-      c.FontName = p.DefStyleLabelFontName;
-      c.FontSize = p.DefStyleLabelFontSize;
-      c.ForeColor = p.DefStyleLabelForeColor;
-      c.BackColor = p.DefStyleLabelBackColor;
-      c.Bold = p.DefStyleLabelBold;
-      c.Italic = p.DefStyleLabelItalic;
-      c.Underline = p.DefStyleLabelUnderline;
-      c.Alignment = p.DefStyleLabelAlignment;
+    case Family::Label: takeStyle(StyleKind::Label); break;
+    case Family::Text: takeStyle(StyleKind::Text); break;
+    case Family::List: takeStyle(StyleKind::List); break;
+    case Family::Button: {
+      const StyleSample style = takeStyle(StyleKind::Button);
+      c.Look.Size = ButtonFontSize(c.Look.Size);
+      c.Look.Alignment = 2;
+      c.ForeColorOnFocus = c.ForeColorOnMouse = c.Look.ForeColor;
+      c.BackColorOnMouse = style.BackColorOnMouse;
       break;
-    case Family::Text:
-      c.FontName = p.DefStyleTextFontName;
-      c.FontSize = p.DefStyleTextFontSize;
-      c.ForeColor = p.DefStyleTextForeColor;
-      c.BackColor = p.DefStyleTextBackColor;
-      c.Bold = p.DefStyleTextBold;
-      c.Italic = p.DefStyleTextItalic;
-      c.Underline = p.DefStyleTextUnderline;
-      c.Alignment = p.DefStyleTextAlignment;
-      break;
-    case Family::List:
-      c.FontName = p.DefStyleListFontName;
-      c.FontSize = p.DefStyleListFontSize;
-      c.ForeColor = p.DefStyleListForeColor;
-      c.BackColor = p.DefStyleListBackColor;
-      c.Bold = p.DefStyleListBold;
-      c.Italic = p.DefStyleListItalic;
-      c.Underline = p.DefStyleListUnderline;
-      break;
-    case Family::Button:
-      c.FontName = p.DefStyleButtonFontName;
-      c.FontSize = ButtonFontSize(p.DefStyleButtonFontSize);
-      c.Bold = p.DefStyleButtonBold;
-      c.Italic = p.DefStyleButtonItalic;
-      c.Underline = p.DefStyleButtonUnderline;
-      c.BackColor = p.DefStyleButtonBackColor;
-      c.ForeColor = c.ForeColorOnFocus = c.ForeColorOnMouse = p.DefStyleButtonForeColor;
-      c.BackColorOnMouse = p.DefStyleButtonBackColor2;
-      c.Alignment = 2;
-      break;
+    }
     case Family::Qonsole:
       // The fallbacks stay in the style itself.
       if (Trim(p.DefStyleQonsoleFontName).empty()) p.DefStyleQonsoleFontName = "Verdana";
       if (p.DefStyleQonsoleFontSize == 0) p.DefStyleQonsoleFontSize = 10;
       if (p.DefStyleQonsoleForeColor == 0) p.DefStyleQonsoleForeColor = 0xFFFFFF;
-      c.BackColor = p.DefStyleQonsoleBackColor;
-      c.FontName = p.DefStyleQonsoleFontName;
-      c.FontSize = p.DefStyleQonsoleFontSize;
-      c.ForeColor = p.DefStyleQonsoleForeColor;
-      c.Bold = p.DefStyleQonsoleBold;
-      c.Italic = p.DefStyleQonsoleItalic;
-      c.Underline = p.DefStyleQonsoleUnderline;
+      takeStyle(StyleKind::Qonsole);
       c.DataField = kDefaultQonsoleCommands;
       break;
     case Family::Image: {
@@ -220,7 +194,7 @@ void ToolDesigner::ApplyDefaultStyle(DesignControl& c, const Text& picture) {
 
 void ToolDesigner::AddElementClick() {
   if (!LazyArray) {
-    AddEl("", "");
+    AddElement("", "");
     LazyArray = false;
     return;
   }
@@ -241,7 +215,7 @@ void ToolDesigner::AddElementClick() {
     for (int64_t i = 1; i <= count && !taken; ++i)
       taken = ElementNameExists(base + "(" + NumberText(i) + ")");
   }
-  for (int64_t i = 1; i <= count; ++i) AddEl("", base + "(" + NumberText(i) + ")");
+  for (int64_t i = 1; i <= count; ++i) AddElement("", base + "(" + NumberText(i) + ")");
   LazyArray = false;
 }
 
@@ -257,7 +231,7 @@ void ToolDesigner::AddQombo(int16_t type, const QomboWidths& widths) {
   // the right-hand pair of type 4.
   auto add = [&](sv kind, auto&& setFirst, auto&& place, float moverShift = 0) -> DesignControl* {
     if (stopped) return nullptr;
-    const int index = AddEl(kind, "");
+    const int index = AddElement(kind, "");
     DesignControl* c = index ? canvas_.Control(index) : nullptr;
     if (!c) {
       stopped = true;
@@ -271,18 +245,18 @@ void ToolDesigner::AddQombo(int16_t type, const QomboWidths& widths) {
       m->Left = c->Left + moverShift;
       m->Top = c->Top;
     }
-    AlignSomething(index);
+    SnapMover(index);
     return c;
   };
   auto nothing = [](DesignControl&) {};
   auto width = [](float w) { return [w](DesignControl& c) { c.Width = w; }; };
   auto boldAligned = [](bool bold, int32_t alignment) {
     return [bold, alignment](DesignControl& c) {
-      c.Bold = bold;
-      c.Alignment = alignment;
+      c.Look.Bold = bold;
+      c.Look.Alignment = alignment;
     };
   };
-  auto bold = [](bool b) { return [b](DesignControl& c) { c.Bold = b; }; };
+  auto bold = [](bool b) { return [b](DesignControl& c) { c.Look.Bold = b; }; };
   const float ql = QomboLeft, qt = QomboTop;
   auto first = [&](DesignControl&) { return Spot{ql, qt}; };
 

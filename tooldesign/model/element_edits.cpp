@@ -45,40 +45,31 @@ DesignControl* ToolDesigner::PopupControl(Family kind) { return canvas_.Control(
 void ToolDesigner::FontEdit(Family kind, bool alignment) {
   DesignControl* c = PopupControl(kind);
   if (!c) return;
-  FontChoice f;
-  f.FontChoiceName = c->FontName;
-  f.FontChoiceSize = ToInt32(c->FontSize);
-  f.FontChoiceBold = c->Bold;
-  f.FontChoiceItalic = c->Italic;
-  f.FontChoiceUnderline = c->Underline;
-  f.FontChoiceForeColor = c->ForeColor;
-  f.FontChoiceBackColor = c->BackColor;
-  // From the element, so saving without touching the alignment keeps it.
-  f.FontChoiceAlignment = c->Alignment;
+  // From the element, alignment included, so saving without touching the
+  // alignment keeps it; the dialog lists whole sizes only.
+  FontLook f = c->Look;
+  f.Size = static_cast<float>(ToInt32(f.Size));
   if (host_.PickFont(f) == kFontChoiceCancelled) return;
   c = PopupControl(kind);  // the dialog's event loop may have redrawn
   if (!c) return;
-  c->BackColor = f.FontChoiceBackColor;
-  c->ForeColor = f.FontChoiceForeColor;
-  if (!Trim(f.FontChoiceName).empty()) c->FontName = f.FontChoiceName;
-  if (f.FontChoiceSize > 0) c->FontSize = static_cast<float>(f.FontChoiceSize);
-  c->Bold = f.FontChoiceBold;
-  c->Italic = f.FontChoiceItalic;
-  c->Underline = f.FontChoiceUnderline;
+  // A blank face or no size keeps the element's.
+  if (Trim(f.Name).empty()) f.Name = c->Look.Name;
+  if (!(f.Size > 0)) f.Size = c->Look.Size;
   if (kind == Family::Button) {
-    c->BackColorOnMouse = static_cast<int32_t>(static_cast<int64_t>(f.FontChoiceBackColor) + 20);
-    c->ForeColorOnFocus = c->ForeColorOnMouse = f.FontChoiceForeColor;
-    c->Alignment = 2;
-  } else if (alignment && f.FontChoiceAlignment >= 0 && f.FontChoiceAlignment <= 2) {
-    c->Alignment = f.FontChoiceAlignment;
+    c->BackColorOnMouse = static_cast<int32_t>(static_cast<int64_t>(f.BackColor) + 20);
+    c->ForeColorOnFocus = c->ForeColorOnMouse = f.ForeColor;
+    f.Alignment = 2;
+  } else if (!alignment || f.Alignment < 0 || f.Alignment > 2) {
+    f.Alignment = c->Look.Alignment;
   }
+  c->Look = f;
   SaveProperties(PopupElement, MoverKind(PopupElement));
 }
 
 void ToolDesigner::SetFontLabel() { FontEdit(Family::Label, true); }
 void ToolDesigner::SetFontText() { FontEdit(Family::Text, true); }
 void ToolDesigner::SetFontList() { FontEdit(Family::List, false); }
-void ToolDesigner::SetFontqonsole() { FontEdit(Family::Qonsole, false); }
+void ToolDesigner::SetFontQonsole() { FontEdit(Family::Qonsole, false); }
 void ToolDesigner::SetFontButton() { FontEdit(Family::Button, false); }
 
 void ToolDesigner::SetFontLabelTransparency() {
@@ -119,7 +110,7 @@ void ToolDesigner::SetListItems() {
   SaveProperties(PopupElement, MoverKind(PopupElement));
 }
 
-int ToolDesigner::getCommListIndex(int64_t index) const {
+int ToolDesigner::CommandListColumn(int64_t index) const {
   if (!project_.ElementTable.Valid(index)) return 0;
   const ElementRow& row = project_.ElementTable[index];
   for (int col = 4; col <= 20; ++col)
@@ -130,7 +121,7 @@ int ToolDesigner::getCommListIndex(int64_t index) const {
 void ToolDesigner::SetQonsoleCommands() {
   const int index = CurrentElement;
   if (!canvas_.Control(index, Family::Qonsole)) return;
-  int col = getCommListIndex(index);
+  int col = CommandListColumn(index);
   // Without a command-list cell the editor starts on an empty list.
   Text cell = col ? project_.ElementTable[index][col] : Text("commandlist:");
   Text result = host_.EditQonsoleCommands(cell);
@@ -168,18 +159,18 @@ void ToolDesigner::CopyProperties() {
   if (!c) return;
   Family k = c->Kind;
   if (HasProperty(k, "BackStyle")) copied_.BackStyle = c->BackStyle;
-  if (HasProperty(k, "ForeColor")) copied_.ForeColor = c->ForeColor;
-  if (HasProperty(k, "BackColor")) copied_.BackColor = c->BackColor;
-  if (HasProperty(k, "FontName")) copied_.FontName = c->FontName;
-  if (HasProperty(k, "FontSize")) copied_.FontSize = SingleText(c->FontSize);
-  if (HasProperty(k, "Alignment")) copied_.Alignment = NumberText(static_cast<int64_t>(c->Alignment));
+  if (HasProperty(k, "ForeColor")) copied_.ForeColor = c->Look.ForeColor;
+  if (HasProperty(k, "BackColor")) copied_.BackColor = c->Look.BackColor;
+  if (HasProperty(k, "FontName")) copied_.FontName = c->Look.Name;
+  if (HasProperty(k, "FontSize")) copied_.FontSize = SingleText(c->Look.Size);
+  if (HasProperty(k, "Alignment")) copied_.Alignment = NumberText(static_cast<int64_t>(c->Look.Alignment));
   if (HasProperty(k, "Width"))
     if (auto w = Twips16(c->Width)) copied_.Width = w;
   if (HasProperty(k, "Height"))
     if (auto h = Twips16(c->Height)) copied_.Height = h;
-  if (HasProperty(k, "FontBold")) copied_.FontBold = c->Bold;
-  if (HasProperty(k, "FontItalic")) copied_.FontItalic = c->Italic;
-  if (HasProperty(k, "FontUnderline")) copied_.FontUnderline = c->Underline;
+  if (HasProperty(k, "FontBold")) copied_.FontBold = c->Look.Bold;
+  if (HasProperty(k, "FontItalic")) copied_.FontItalic = c->Look.Italic;
+  if (HasProperty(k, "FontUnderline")) copied_.FontUnderline = c->Look.Underline;
 }
 
 void ToolDesigner::PasteProperties() {
@@ -189,22 +180,22 @@ void ToolDesigner::PasteProperties() {
   Family k = c->Kind;
   if (p.BackStyle && HasProperty(k, "BackStyle") && (*p.BackStyle == 0 || *p.BackStyle == 1))
     c->BackStyle = *p.BackStyle;
-  if (p.ForeColor && HasProperty(k, "ForeColor")) c->ForeColor = *p.ForeColor;
-  if (p.BackColor && HasProperty(k, "BackColor")) c->BackColor = *p.BackColor;
-  if (p.FontName && HasProperty(k, "FontName") && !Trim(*p.FontName).empty()) c->FontName = *p.FontName;
+  if (p.ForeColor && HasProperty(k, "ForeColor")) c->Look.ForeColor = *p.ForeColor;
+  if (p.BackColor && HasProperty(k, "BackColor")) c->Look.BackColor = *p.BackColor;
+  if (p.FontName && HasProperty(k, "FontName") && !Trim(*p.FontName).empty()) c->Look.Name = *p.FontName;
   if (p.FontSize && HasProperty(k, "FontSize") && IsNumeric(*p.FontSize)) {
     double size = std::strtod(Trim(*p.FontSize).c_str(), nullptr);
-    if (size > 0 && size <= 2048) c->FontSize = static_cast<float>(size);
+    if (size > 0 && size <= 2048) c->Look.Size = static_cast<float>(size);
   }
   if (p.Alignment && HasProperty(k, "Alignment") && IsNumeric(*p.Alignment)) {
     int64_t a = RoundHalfEven(std::strtod(Trim(*p.Alignment).c_str(), nullptr));
-    if (a >= 0 && a <= 2) c->Alignment = static_cast<int32_t>(a);
+    if (a >= 0 && a <= 2) c->Look.Alignment = static_cast<int32_t>(a);
   }
   if (p.Width && HasProperty(k, "Width") && *p.Width >= 0) c->Width = *p.Width;
   if (p.Height && HasProperty(k, "Height") && *p.Height >= 0) c->Height = *p.Height;
-  if (p.FontBold && HasProperty(k, "FontBold")) c->Bold = *p.FontBold;
-  if (p.FontItalic && HasProperty(k, "FontItalic")) c->Italic = *p.FontItalic;
-  if (p.FontUnderline && HasProperty(k, "FontUnderline")) c->Underline = *p.FontUnderline;
+  if (p.FontBold && HasProperty(k, "FontBold")) c->Look.Bold = *p.FontBold;
+  if (p.FontItalic && HasProperty(k, "FontItalic")) c->Look.Italic = *p.FontItalic;
+  if (p.FontUnderline && HasProperty(k, "FontUnderline")) c->Look.Underline = *p.FontUnderline;
   SaveProperties(PopupElement, MoverKind(PopupElement));
 }
 

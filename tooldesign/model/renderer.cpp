@@ -87,26 +87,26 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
   sv value = ElementCellValue(cell);
   Family k = c.Kind;
   if (key == "fontname") {
-    if (HasFont(k) && !Trim(value).empty()) c.FontName = Text(value);
+    if (HasFont(k) && !Trim(value).empty()) c.Look.Name = Text(value);
   } else if (key == "fontsize") {
-    if (HasFont(k)) Set(c.FontSize, FontSize(value, k));
+    if (HasFont(k)) Set(c.Look.Size, FontSize(value, k));
   } else if (key == "fontbold") {
-    if (HasFont(k)) Set(c.Bold, Boolean(value));
+    if (HasFont(k)) Set(c.Look.Bold, Boolean(value));
   } else if (key == "fontitalic") {
-    if (HasFont(k)) Set(c.Italic, Boolean(value));
+    if (HasFont(k)) Set(c.Look.Italic, Boolean(value));
   } else if (key == "fontunderline") {
-    if (HasFont(k)) Set(c.Underline, Boolean(value));
+    if (HasFont(k)) Set(c.Look.Underline, Boolean(value));
   } else if (key == "forecolor") {
     if (!HasFont(k)) return;
     auto v = Colour(value);
     if (!v) return;
-    c.ForeColor = *v;
+    c.Look.ForeColor = *v;
     if (k == Family::Button) c.ForeColorOnFocus = c.ForeColorOnMouse = *v;
   } else if (key == "backstyle") {
     if (rules.ApplyBackStyle && k == Family::Label)
       if (auto v = Choice(value, 1)) c.BackStyle = static_cast<int16_t>(*v);
   } else if (key == "backcolor") {
-    if (k != Family::Image) Set(c.BackColor, Colour(value));
+    if (k != Family::Image) Set(c.Look.BackColor, Colour(value));
   } else if (key == "backcolor2") {
     if (k == Family::Button) Set(c.BackColorOnMouse, Colour(value));
   } else if (key == "left") {
@@ -123,7 +123,8 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
     // "[empty]" stays as it is: the author's mark for a cleared caption.
     if (k == Family::Label || k == Family::Button) c.Caption = ReplaceAll(value, "`", "\r\n");
   } else if (key == "alignment") {
-    if (k == Family::Label || k == Family::Text || k == Family::Button) Set(c.Alignment, Choice(value, 2));
+    if (k == Family::Label || k == Family::Text || k == Family::Button)
+      Set(c.Look.Alignment, Choice(value, 2));
   } else if (key == "commandlist") {
     if (rules.ApplyCommandList && HasDataField(k)) c.DataField = Text(value);
   } else if (key == "datafield") {
@@ -163,17 +164,17 @@ int DrawToolRows(ProjectModel& project, std::string_view tool, const RenderRules
     const int k = ++drawn;
     Family kind = FamilyOfKind(ColonField(row[2], 1));
     if (kind == Family::None || (kind == Family::Qonsole && !rules.DrawQonsoles)) continue;
-    DesignControl* c = canvas.LoadControl(i, kind);
+    DesignControl* c = canvas.CreateControl(i, kind);
     if (!c) continue;
     for (int col = 3; col <= 21; ++col)
       if (!row[col].empty()) ApplyCell(project, i, *c, row[col], rules);
     if (kind == Family::Label && rules.AutoSizeLabels) c->AutoSize = true;
-    if (kind == Family::Button) c->Alignment = 2;
+    if (kind == Family::Button) c->Look.Alignment = 2;
     c->Tag = NumberText(k);
     c->Visible = true;
     canvas.BringToFront(*c);
     if (!rules.Movers) continue;
-    if (Mover* m = canvas.LoadMover(i)) {
+    if (Mover* m = canvas.CreateMover(i)) {
       m->Left = c->Left < 0 ? 0 : c->Left;
       m->Top = c->Top;
       m->Tag = Text(KindWord(kind));

@@ -44,13 +44,13 @@ class RowWriter {
   // Columns 4 to 10: the font, the fore colour and, in column 7, the back
   // colour (a label puts its back style there).
   void Font(const DesignControl& c, sv key7, const Text& value7) {
-    Cell(4, "fontname", OneLine(c.FontName));
-    Cell(5, "fontsize", SingleText(c.FontSize));
-    Cell(6, "forecolor", Colour(c.ForeColor));
+    Cell(4, "fontname", OneLine(c.Look.Name));
+    Cell(5, "fontsize", SingleText(c.Look.Size));
+    Cell(6, "forecolor", Colour(c.Look.ForeColor));
     Cell(7, key7, value7);
-    Cell(8, "fontbold", Boolean(c.Bold));
-    Cell(9, "fontitalic", Boolean(c.Italic));
-    Cell(10, "fontunderline", Boolean(c.Underline));
+    Cell(8, "fontbold", Boolean(c.Look.Bold));
+    Cell(9, "fontitalic", Boolean(c.Look.Italic));
+    Cell(10, "fontunderline", Boolean(c.Look.Underline));
   }
   void Bounds(int first, const DesignControl& c) {
     Cell(first, "left", SingleText(c.Left));
@@ -73,7 +73,7 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
     RowWriter w(row);
     w.Cell(1, "atool", OneLine(SelectedTool));
     w.Cell(2, KindWord(k), NumberText(index));
-    const Text back = Colour(c->BackColor);
+    const Text back = Colour(c->Look.BackColor);
     switch (k) {
       case Family::Label: {
         Text style = NumberText(static_cast<int64_t>(c->BackStyle));
@@ -81,7 +81,7 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
         w.Cell(11, "caption", CaptionCell(c->Caption));
         w.Cell(12, "backstyle", style);
         w.Bounds(13, *c);
-        w.Cell(17, "alignment", NumberText(static_cast<int64_t>(c->Alignment)));
+        w.Cell(17, "alignment", NumberText(static_cast<int64_t>(c->Look.Alignment)));
         w.Cell(18, "backcolor", back);
         break;
       }
@@ -99,7 +99,7 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
         w.Font(*c, "backcolor", back);
         w.Cell(11, "text", OneLine(c->Text_));
         w.Bounds(13, *c);
-        w.Cell(17, "alignment", NumberText(static_cast<int64_t>(c->Alignment)));
+        w.Cell(17, "alignment", NumberText(static_cast<int64_t>(c->Look.Alignment)));
         break;
       case Family::Image:
         w.Bounds(13, *c);
@@ -108,19 +108,19 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
       case Family::Button:
         w.Bare(3, "fill");
         w.Font(*c, "backcolor", back);
-        w.Cell(5, "fontsize", SingleText(ButtonFontSize(c->FontSize)));
+        w.Cell(5, "fontsize", SingleText(ButtonFontSize(c->Look.Size)));
         w.Cell(11, "caption", CaptionCell(c->Caption));
         w.Bare(12, "fill");
         w.Bounds(13, *c);
         w.Cell(17, "backcolor2", Colour(c->BackColorOnMouse));
-        w.Cell(18, "alignment", NumberText(static_cast<int64_t>(c->Alignment)));
+        w.Cell(18, "alignment", NumberText(static_cast<int64_t>(c->Look.Alignment)));
         // The owning tool, whatever the drawing left in the control's tag.
         w.Cell(19, "tag", LowerCase(OneLine(SelectedTool)));
         break;
       default: break;
     }
   }
-  SetLabelsFront();
+  RaiseLabels();
 }
 
 }  // namespace zel

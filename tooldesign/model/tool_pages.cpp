@@ -35,7 +35,7 @@ ToolPages::ToolPages(ToolDesigner& designer, std::vector<ToolListRow>& toolRows,
 
 // ---------------------------------------------------------------- tools
 
-void ToolPages::ReLoadTools() {
+void ToolPages::LoadToolList() {
   rows_ = designer_.ToolListRows();
   ToolIndex = -1;
   host_.ToolRowsChanged();
@@ -82,7 +82,7 @@ void ToolPages::Move(int p, int q) {
   // The texts of the two rows' own slots trade places.
   std::swap(project_.ToolTable[rows_[p].Slot], project_.ToolTable[rows_[q].Slot]);
   host_.DoEvents();
-  ReLoadTools();
+  LoadToolList();
   host_.DoEvents();
   for (int r : {p, q}) {
     if (r >= static_cast<int>(rows_.size())) break;
@@ -162,19 +162,18 @@ Text ToolPages::ShowToolSlots() const {
   return lines;
 }
 
-void ToolPages::RemExList() {
+void ToolPages::RemoveSelectedToolRow() {
   if (!host_.AskYesNo("Remove", kRemoveItemQuestion, ToolPagesHost::Icon::Critical)) return;
   if (ToolIndex >= 0 && ToolIndex < static_cast<int>(rows_.size())) {
     rows_.erase(rows_.begin() + ToolIndex);
     ToolIndex = -1;
     host_.ToolRowsChanged();
   }
-  SetExList1();
 }
 
 // ---------------------------------------------------------------- variables
 
-void ToolPages::ReLoadVars() {
+void ToolPages::LoadVariables() {
   Variables = designer_.VariableLines();
   std::stable_sort(Variables.begin(), Variables.end(), SortsBefore);
 }
@@ -259,7 +258,7 @@ void ToolPages::RemoveSelectedVariable() {
       }
     }
   }
-  ReLoadVars();
+  LoadVariables();
   VariableIndex = p < static_cast<int>(Variables.size()) ? p : -1;
 }
 

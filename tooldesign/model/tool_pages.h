@@ -61,8 +61,8 @@ class ToolPages {
   ToolPages(ToolDesigner& designer, std::vector<ToolListRow>& toolRows, ToolPagesHost& host);
 
   // ---- Tool Creator: the tool list and its triggers ----
-  // ReLoadTools: every slot not blank, in slot order; the first row selected.
-  void ReLoadTools();
+  // The tool list: every slot not blank, in slot order; the first row selected.
+  void LoadToolList();
   // Adds the name box's text; true when the box is to be emptied and focused.
   bool AddTool(std::string_view txtn);
   void MoveItemUp();
@@ -73,13 +73,12 @@ class ToolPages {
   // Slots 1 to 20 of ToolTable, one line each.
   Text ShowToolSlots() const;
   // Removes the selected row from the list only (after asking).
-  void RemExList();
-  void SetExList1() {}
+  void RemoveSelectedToolRow();
   int ToolIndex = -1;  // the selected tool row, -1 for none
 
   // ---- Custom Variables ----
-  // ReLoadVars: name=value of every defined variable, sorted.
-  void ReLoadVars();
+  // The variable list: name=value of every defined variable, sorted.
+  void LoadVariables();
   // The "Add New Variable" button on the two boxes, which it rewrites as the
   // form does (emptied after an add).
   void AddNewVariable(Text& nameBox, Text& valueBox);

@@ -7,36 +7,10 @@
 
 namespace zel {
 
-FontChoice ChoiceFrom(const FontLook& look) {
-  FontChoice c;
-  c.FontChoiceName = look.FontName;
-  c.FontChoiceSize = look.FontSize;
-  c.FontChoiceBold = look.Bold;
-  c.FontChoiceItalic = look.Italic;
-  c.FontChoiceUnderline = look.Underline;
-  c.FontChoiceForeColor = look.ForeColor;
-  c.FontChoiceBackColor = look.BackColor;
-  c.FontChoiceAlignment = look.Alignment;
-  return c;
-}
-
-FontLook LookFrom(const FontChoice& c) {
-  FontLook look;
-  look.FontName = c.FontChoiceName;
-  look.FontSize = c.FontChoiceSize;
-  look.Bold = c.FontChoiceBold;
-  look.Italic = c.FontChoiceItalic;
-  look.Underline = c.FontChoiceUnderline;
-  look.ForeColor = c.FontChoiceForeColor;
-  look.BackColor = c.FontChoiceBackColor;
-  look.Alignment = c.FontChoiceAlignment;
-  return look;
-}
-
 FontLook SideMenuLook(const ProjectSettings& p) {
   FontLook look;
-  look.FontName = p.SideMenuFontName;
-  look.FontSize = p.SideMenuFontSize;
+  look.Name = p.SideMenuFontName;
+  look.Size = p.SideMenuFontSize;
   look.Bold = p.SideMenuBold;
   look.Italic = p.SideMenuItalic;
   look.Underline = p.SideMenuUnderline;
@@ -50,8 +24,8 @@ FontLook SideMenuLook(const ProjectSettings& p) {
 
 FontLook QuickListLook(const ProjectSettings& p) {
   FontLook look;
-  look.FontName = p.QuickListFontName;
-  look.FontSize = p.QuickListFontSize;
+  look.Name = p.QuickListFontName;
+  look.Size = p.QuickListFontSize;
   look.Bold = p.QuickListBold;
   look.Italic = p.QuickListItalic;
   look.Underline = p.QuickListUnderline;
@@ -75,7 +49,7 @@ void ToolSettings::LoadFrame(float templateWidth, float templateHeight) {
   Frame.BorderW = templateWidth - Frame.BorderWidth;
   Frame.BorderH = templateHeight - Frame.BorderWidth;
   SideMenuExample = SideMenuLook(p);
-  Qlcap = QuickListLook(p);
+  QuickListSample = QuickListLook(p);
 }
 
 // ---------------------------------------------------------------- Tool Style
@@ -154,7 +128,7 @@ bool ToolSettings::PickPictureFile(PicturePick which) {
   return true;
 }
 
-void ToolSettings::SavePosi() {
+void ToolSettings::SaveHandlePositions() {
   if (Frame.Width - Frame.XWidth < Frame.XLeft) Frame.XLeft = Frame.Width - Frame.XWidth;
   if (-(Frame.XHeight / 2) > Frame.XTop) Frame.XTop = -(Frame.XHeight / 2);
   host_.DoEvents();
@@ -169,8 +143,8 @@ void ToolSettings::BackColourClick() {
   if (auto colour = host_.PickColour(project_.ToolsBackColor)) project_.ToolsBackColor = *colour;
 }
 
-SchemeLayout ToolSettings::SetScheme(float canvasWidth, float templateWidth) const {
-  SchemeLayout s;
+CanvasFrameLayout ToolSettings::FrameLayout(float canvasWidth, float templateWidth) const {
+  CanvasFrameLayout s;
   s.LeftX = 0;
   s.RightX = canvasWidth - templateWidth;
   s.BandLeft = 720;
@@ -197,12 +171,12 @@ void ToolSettings::SaveTopMenu(std::string_view box) {
 }
 
 bool ToolSettings::SideMenuFont() {
-  FontChoice choice = ChoiceFrom(SideMenuExample);
+  FontLook choice = SideMenuExample;
   if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
-  SideMenuExample = LookFrom(choice);
+  SideMenuExample = choice;
   ProjectModel& p = project_;
-  p.SideMenuFontName = SideMenuExample.FontName;
-  p.SideMenuFontSize = ToInt16(SideMenuExample.FontSize);
+  p.SideMenuFontName = SideMenuExample.Name;
+  p.SideMenuFontSize = ToInt16(SideMenuExample.Size);
   p.SideMenuForeColor = SideMenuExample.ForeColor;
   p.SideMenuBackColor = SideMenuExample.BackColor;
   p.SideMenuBold = SideMenuExample.Bold;
@@ -237,10 +211,10 @@ bool ToolSettings::PickDialogColour(ColourButton which) {
 // ---------------------------------------------------------------- Quicklist
 
 bool ToolSettings::QuickListFont() {
-  FontChoice choice = ChoiceFrom(Qlcap);
+  FontLook choice = QuickListSample;
   if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
-  Qlcap.ForeColor = choice.FontChoiceForeColor;
-  project_.QuickListForeColor = Qlcap.ForeColor;
+  QuickListSample.ForeColor = choice.ForeColor;
+  project_.QuickListForeColor = QuickListSample.ForeColor;
   return true;
 }
 

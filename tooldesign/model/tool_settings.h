@@ -20,7 +20,7 @@ class ToolSettingsHost {
   // The colour dialog opened on `current`; nothing when cancelled.
   virtual std::optional<int32_t> PickColour(int32_t current) { return std::nullopt; }
   // The font dialog on `choice`: kFontChoiceOk or kFontChoiceCancelled.
-  virtual int16_t PickFont(FontChoice& choice) { return kFontChoiceCancelled; }
+  virtual int16_t PickFont(FontLook& choice) { return kFontChoiceCancelled; }
   // The open-file dialog for pictures: the chosen path, empty when cancelled.
   virtual Text PickPictureFile() { return {}; }
   // Whether the file decodes as a picture, whatever its name says.
@@ -36,37 +36,26 @@ class ToolSettingsHost {
   virtual void DoEvents() {}
 };
 
-// A preview control's font and colours, as the font dialog exchanges them.
-struct FontLook {
-  Text FontName;
-  int32_t FontSize = 0;
-  bool Bold = false, Italic = false, Underline = false;
-  int32_t ForeColor = 0, BackColor = 0;
-  int32_t Alignment = 0;  // 0 left, 1 right, 2 centre
-};
-FontChoice ChoiceFrom(const FontLook& look);
-FontLook LookFrom(const FontChoice& choice);
-
 // The template picture with its three handles and the border (twips,
 // relative to the template).
 struct FramePreview {
   float Width = 2910, Height = 1725;  // the template picture
-  float CapLeft = 0, CapTop = 0;      // pcap, 1,455 x 255
-  float DivLeft = 0;                  // pdiv, 135 x 1,095, always at top 0
-  float XLeft = 0, XTop = 0;          // px
+  float CapLeft = 0, CapTop = 0;      // the caption handle, 1,455 x 255
+  float DivLeft = 0;                  // the divider handle, 135 x 1,095, always at top 0
+  float XLeft = 0, XTop = 0;          // the close handle
   float XWidth = 375, XHeight = 375;
-  bool HandlesVisible = false;  // pcap and px
+  bool HandlesVisible = false;  // the caption and close handles
   bool BorderVisible = false;   // the template border
   int16_t BorderWidth = 1;
   int32_t BorderColor = 0;
   float BorderW = 2910, BorderH = 1725;  // the template border's size, at 0, 0
 };
 
-// Where SetScheme puts the frame on the Tool Creator canvas (twips).
-struct SchemeLayout {
-  float LeftX = 0, RightX = 0;          // imleft, imright, both at top 0
-  float BandLeft = 720, BandWidth = 0;  // ims
-  float TitleLeft = 0, TitleTop = 0;    // ltitle
+// Where the tool frame lies on the Tool Creator canvas (twips).
+struct CanvasFrameLayout {
+  float LeftX = 0, RightX = 0;          // the frame's end pieces, both at top 0
+  float BandLeft = 720, BandWidth = 0;  // the stretched band between them
+  float TitleLeft = 0, TitleTop = 0;    // the drawn tool's title
 };
 
 enum class PicturePick { Template, Stretcher, Icon, Lock };
@@ -106,15 +95,15 @@ class ToolSettings {
   // or refused with a message.
   bool PickPictureFile(PicturePick which);
   // Keeps the close handle within its limits and stores the three handles.
-  void SavePosi();
+  void SaveHandlePositions();
   // The back-colour swatch: opens on ToolsBackColor; Cancel keeps it.
   void BackColourClick();
-  SchemeLayout SetScheme(float canvasWidth, float templateWidth) const;
+  CanvasFrameLayout FrameLayout(float canvasWidth, float templateWidth) const;
 
   // ---- Menu Config ----
   // Stores all three flags (start, side and top menu); nothing while loading.
   void ApplyMenuChecks(bool buttonMenu, bool sideMenu, bool topMenu, bool loading);
-  void SetCaption(std::string_view text);  // tname
+  void SetCaption(std::string_view text);  // the side menu's caption box
   void SetClock(bool on) { project_.ClockOn = on; }
   void SaveTopMenu(std::string_view box);  // "Save" of the menu structure
   // "Set Font..." of the side menu on SideMenuExample's look. True when applied.
@@ -144,7 +133,7 @@ class ToolSettings {
 
   FramePreview Frame;
   FontLook SideMenuExample;  // the side-menu example
-  FontLook Qlcap;            // the quick-list sample entry
+  FontLook QuickListSample;  // the quick-list sample entry
 
  private:
   ProjectModel& project_;

@@ -31,7 +31,7 @@ class FakeHost : public DesignerHost {
     notes.push_back(Text(title) + "|" + Text(text));
   }
   // The dialogs: each records what it was given and answers from a field.
-  int16_t PickFont(FontChoice& choice) override {
+  int16_t PickFont(FontLook& choice) override {
     fontGiven = choice;
     if (fontResult == kFontChoiceOk) choice = fontReply;
     return fontResult;
@@ -57,7 +57,7 @@ class FakeHost : public DesignerHost {
   std::vector<Text> questions, notes;
   std::function<void()> onYield;
   int16_t fontResult = kFontChoiceCancelled;
-  FontChoice fontGiven, fontReply;
+  FontLook fontGiven, fontReply;
   std::vector<Text> textsGiven;
   std::optional<Text> textReply;
   ListItems listGiven;

@@ -46,7 +46,7 @@ class Creation : public ::testing::Test {
     project.ElementCount = 2;
     designer.ToolListEntry = "Tool A";
     designer.KindListEntry = "Label";
-    designer.LoadControl("Tool A");
+    designer.DrawTool("Tool A");
   }
   const Text& Name(int row) { return project.ElementTable[row][0]; }
   DesignControl& Control(int i) {
@@ -58,7 +58,7 @@ class Creation : public ::testing::Test {
   int16_t Add(std::string_view kindEntry, std::initializer_list<const char*> answers) {
     designer.KindListEntry = Text(kindEntry);
     for (const char* a : answers) host.inputs.push_back(a);
-    return designer.AddEl("", "");
+    return designer.AddElement("", "");
   }
 };
 
@@ -90,7 +90,7 @@ TEST_F(Creation, TypedNamesFollowTheNameRules) {
     host.inputs.clear();
     designer.KindListEntry = c.kind;
     for (const char* a : c.answers) host.inputs.push_back(a);
-    const int16_t made = designer.AddEl("", "");
+    const int16_t made = designer.AddElement("", "");
     EXPECT_EQ(made, c.stored.empty() ? 0 : 3);
     EXPECT_EQ(Name(3), c.stored);
     EXPECT_EQ(project.ElementCount, c.stored.empty() ? 2 : 3);
@@ -102,7 +102,7 @@ TEST_F(Creation, TypedNamesFollowTheNameRules) {
       EXPECT_LE(std::stoi(d), 32004);
     }
     EXPECT_EQ(host.prompts.back(), Text(kNamePrompt) + "\n" + kNameRule + "|" + kNamePrompt);
-    designer.LoadControl("Tool A");
+    designer.DrawTool("Tool A");
   }
 }
 
@@ -152,32 +152,32 @@ TEST_F(Creation, NewElementsTakeTheirKindsDefaultStyle) {
   p.DefStyleQonsoleForeColor = 0;
   p.DefStyleQonsoleBackColor = 0x000080;
 
-  ASSERT_EQ(designer.AddEl("label", ""), 3);
+  ASSERT_EQ(designer.AddElement("label", ""), 3);
   DesignControl& label = Control(3);
-  EXPECT_EQ(label.FontName, "Arial");
-  EXPECT_EQ(label.FontSize, 12);
-  EXPECT_EQ(label.ForeColor, 0x0000FF);
-  EXPECT_TRUE(label.Bold);
-  EXPECT_EQ(label.Alignment, 1);
+  EXPECT_EQ(label.Look.Name, "Arial");
+  EXPECT_EQ(label.Look.Size, 12);
+  EXPECT_EQ(label.Look.ForeColor, 0x0000FF);
+  EXPECT_TRUE(label.Look.Bold);
+  EXPECT_EQ(label.Look.Alignment, 1);
   EXPECT_EQ(label.Caption, "New Label");
   EXPECT_EQ(project.ElementTable[3][17], "alignment:1");
 
-  ASSERT_EQ(designer.AddEl("button", ""), 4);
+  ASSERT_EQ(designer.AddElement("button", ""), 4);
   DesignControl& button = Control(4);
-  EXPECT_EQ(button.Alignment, 2);
+  EXPECT_EQ(button.Look.Alignment, 2);
   EXPECT_EQ(button.ForeColorOnFocus, 0x00FF00);
   EXPECT_EQ(button.ForeColorOnMouse, 0x00FF00);
-  EXPECT_EQ(button.BackColor, 0x112233);
+  EXPECT_EQ(button.Look.BackColor, 0x112233);
   EXPECT_EQ(button.BackColorOnMouse, 0x445566);
   EXPECT_EQ(project.ElementTable[4][18], "alignment:2");
   EXPECT_EQ(project.ElementTable[4][17], "backcolor2:" + NumberText(static_cast<int64_t>(0x445566)));
 
-  ASSERT_EQ(designer.AddEl("qonsole", ""), 5);
+  ASSERT_EQ(designer.AddElement("qonsole", ""), 5);
   DesignControl& q = Control(5);
-  EXPECT_EQ(q.FontName, "Verdana");
-  EXPECT_EQ(q.FontSize, 10);
-  EXPECT_EQ(q.ForeColor, 0xFFFFFF);
-  EXPECT_EQ(q.BackColor, 0x000080);
+  EXPECT_EQ(q.Look.Name, "Verdana");
+  EXPECT_EQ(q.Look.Size, 10);
+  EXPECT_EQ(q.Look.ForeColor, 0xFFFFFF);
+  EXPECT_EQ(q.Look.BackColor, 0x000080);
   EXPECT_EQ(q.DataField, kDefaultQonsoleCommands);
   EXPECT_EQ(project.ElementTable[5][15], Text("commandlist:") + kDefaultQonsoleCommands);
   // The fallbacks stay in the style.
@@ -223,7 +223,7 @@ TEST_F(Creation, ImagesCopyTheirPictureOrMakeNothing) {
                {S::Taken, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.status));
-    designer.LoadControl("Tool A");
+    designer.DrawTool("Tool A");
     project.ElementTable[3] = {};
     project.ElementCount = 2;
     host.boxes.clear();
@@ -243,11 +243,11 @@ TEST_F(Creation, ImagesCopyTheirPictureOrMakeNothing) {
 
 TEST_F(Creation, TheFullTableRefusesWithoutMakingAnything) {
   project.ElementCount = kElementRows - 1;
-  EXPECT_EQ(designer.AddEl("label", ""), kElementRows);
+  EXPECT_EQ(designer.AddElement("label", ""), kElementRows);
   EXPECT_EQ(host.boxes.size(), 0u);
   host.picture = {PictureTake::Status::Taken, "a.png"};
   for (const char* kind : {"label", "image"}) {
-    EXPECT_EQ(designer.AddEl(kind, ""), 0) << kind;
+    EXPECT_EQ(designer.AddElement(kind, ""), 0) << kind;
     EXPECT_EQ(project.ElementCount, kElementRows);
   }
   EXPECT_EQ(host.pictureDialogs, 0);
@@ -259,7 +259,7 @@ TEST_F(Creation, AGeneratedNameNeverRepeatsAStoredOne) {
   const Text first = NumberText(static_cast<int64_t>(std::floor(32000 * Rnd())) + 5);
   project.ElementTable[2][0] = "button" + first;
   SeedRandom(99);
-  ASSERT_EQ(designer.AddEl("label", ""), 3);
+  ASSERT_EQ(designer.AddElement("label", ""), 3);
   EXPECT_NE(Name(3), "label" + first);
   EXPECT_TRUE(StartsWith(Name(3), "label"));
   EXPECT_TRUE(IsNumeric(Name(3).substr(5)));
@@ -286,7 +286,7 @@ TEST_F(Creation, LazyArrayCounts) {
     SCOPED_TRACE(c.answer);
     for (int r = 3; r <= 20; ++r) project.ElementTable[r] = {};
     project.ElementCount = 2;
-    designer.LoadControl("Tool A");
+    designer.DrawTool("Tool A");
     host.boxes.clear();
     host.inputs = {c.answer};
     designer.LazyArray = true;
@@ -344,7 +344,7 @@ class Qombos : public Creation {
   std::vector<Placed> Built(int16_t type, int16_t left = 240, int16_t top = 120) {
     for (int r = 3; r <= 20; ++r) project.ElementTable[r] = {};
     project.ElementCount = 2;
-    designer.LoadControl("Tool A");
+    designer.DrawTool("Tool A");
     designer.QomboLeft = left;
     designer.QomboTop = top;
     designer.AddQombo(type);
@@ -413,14 +413,14 @@ TEST_F(Qombos, StylesSetFirstAndNothingElse) {
     int alignment;
   } expect[] = {{3, true, 0}, {4, true, 0}, {5, false, 1}, {6, false, 1}};
   for (const auto& e : expect) {
-    EXPECT_EQ(Control(e.row).Bold, e.bold) << e.row;
-    EXPECT_EQ(Control(e.row).Alignment, e.alignment) << e.row;
+    EXPECT_EQ(Control(e.row).Look.Bold, e.bold) << e.row;
+    EXPECT_EQ(Control(e.row).Look.Alignment, e.alignment) << e.row;
     EXPECT_EQ(Control(e.row).Caption, "New Label");
     EXPECT_EQ(project.ElementTable[e.row][8], e.bold ? "fontbold:True" : "fontbold:False");
   }
   Built(3);
-  EXPECT_TRUE(Control(3).Bold);
-  EXPECT_FALSE(Control(4).Bold);
+  EXPECT_TRUE(Control(3).Look.Bold);
+  EXPECT_FALSE(Control(4).Look.Bold);
   EXPECT_TRUE(project.ElementTable[3][20].empty());
 }
 

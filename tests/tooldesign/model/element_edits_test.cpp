@@ -16,7 +16,7 @@ class Edits : public DesignerTest {
     PutElement(project, 4, "t", "button", 1000, 3200, 1455, 495);
     PutElement(project, 5, "t", "image", 3000, 1000, 495, 255);
     PutElement(project, 6, "t", "qonsole", 3000, 2000, 1215, 615);
-    designer.LoadControl("t");
+    designer.DrawTool("t");
     // Rows as the designer writes them, every cell filled.
     for (int i = 1; i <= 6; ++i) designer.SaveProperties(i, MoverOf(i).Tag);
   }
@@ -63,18 +63,18 @@ TEST_F(Edits, RightPressRemembersTheElementUntilTheNextOne) {
   EXPECT_EQ(designer.PopupElement, 0);
   EXPECT_EQ(designer.ElementRightPress(1), Family::Label);
   EXPECT_EQ(designer.ElementRightPress(6), Family::Qonsole);
-  designer.SetStat(2);
+  designer.SelectElement(2);
   EXPECT_EQ(designer.PopupElement, 6);
   EXPECT_EQ(designer.CurrentElement, 2);
 }
 
 TEST_F(Edits, FontEditsSaveOrCancel) {
-  host.fontReply.FontChoiceName = "Courier New";
-  host.fontReply.FontChoiceSize = 12;
-  host.fontReply.FontChoiceBold = true;
-  host.fontReply.FontChoiceForeColor = 255;
-  host.fontReply.FontChoiceBackColor = 16;
-  host.fontReply.FontChoiceAlignment = 2;
+  host.fontReply.Name = "Courier New";
+  host.fontReply.Size = 12;
+  host.fontReply.Bold = true;
+  host.fontReply.ForeColor = 255;
+  host.fontReply.BackColor = 16;
+  host.fontReply.Alignment = 2;
   struct Case {
     int element;
     void (ToolDesigner::*edit)();
@@ -82,7 +82,7 @@ TEST_F(Edits, FontEditsSaveOrCancel) {
                {2, &ToolDesigner::SetFontText},
                {3, &ToolDesigner::SetFontList},
                {4, &ToolDesigner::SetFontButton},
-               {6, &ToolDesigner::SetFontqonsole}};
+               {6, &ToolDesigner::SetFontQonsole}};
   // Cancelled: nothing changes, the row least of all.
   host.fontResult = kFontChoiceCancelled;
   for (const Case& c : cases) {
@@ -115,10 +115,10 @@ TEST_F(Edits, TheFontDialogStartsFromTheElementsAlignment) {
   designer.SetFontLabel();  // the reply's alignment is 0 ...
   Popup(1);
   host.fontReply = host.fontGiven;
-  Control(1).Alignment = 1;
+  Control(1).Look.Alignment = 1;
   designer.SetFontLabel();
   // ... but a Save that touches nothing keeps the element's own.
-  EXPECT_EQ(host.fontGiven.FontChoiceAlignment, 1);
+  EXPECT_EQ(host.fontGiven.Alignment, 1);
   EXPECT_EQ(Cell(1, 17), "alignment:1");
 }
 
@@ -158,8 +158,8 @@ TEST_F(Edits, TransparencyTextsAndListItems) {
 TEST_F(Edits, QonsoleCommandListOnTheCurrentElement) {
   // The row as the reader may leave it: no command-list cell at all.
   project.ElementTable[6][15].clear();
-  designer.SetStat(6);
-  ASSERT_EQ(designer.getCommListIndex(6), 0);
+  designer.SelectElement(6);
+  ASSERT_EQ(designer.CommandListColumn(6), 0);
   host.qonsoleReply = "";
   designer.SetQonsoleCommands();
   ASSERT_EQ(host.qonsoleGiven.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(Edits, QonsoleCommandListOnTheCurrentElement) {
   host.qonsoleReply = "SCAN [HOST] (Scans.) = MESSAGE`";
   designer.SetQonsoleCommands();
   EXPECT_EQ(Cell(6, 15), "commandlist:SCAN [HOST] (Scans.) = MESSAGE`");
-  EXPECT_EQ(designer.getCommListIndex(6), 15);
+  EXPECT_EQ(designer.CommandListColumn(6), 15);
   host.qonsoleReply = "  ";  // cancelled: the list stays
   designer.SetQonsoleCommands();
   EXPECT_EQ(host.qonsoleGiven.back(), "commandlist:SCAN [HOST] (Scans.) = MESSAGE`");
@@ -177,7 +177,7 @@ TEST_F(Edits, QonsoleCommandListOnTheCurrentElement) {
 
   // It acts on the element under the mouse, not on the last popup's.
   Popup(1);
-  designer.SetStat(2);
+  designer.SelectElement(2);
   host.qonsoleReply = "X = Y`";
   designer.SetQonsoleCommands();
   EXPECT_EQ(host.qonsoleGiven.size(), 3u);
@@ -191,19 +191,19 @@ TEST_F(Edits, PasteDoesNothingBeforeACopy) {
 }
 
 TEST_F(Edits, CopyAndPasteAcrossKindsAndTools) {
-  Control(1).BackColor = 255;
-  Control(1).ForeColor = 65280;
-  Control(1).FontName = "Arial";
-  Control(1).FontSize = 14;
-  Control(1).Bold = true;
+  Control(1).Look.BackColor = 255;
+  Control(1).Look.ForeColor = 65280;
+  Control(1).Look.Name = "Arial";
+  Control(1).Look.Size = 14;
+  Control(1).Look.Bold = true;
   Control(1).BackStyle = 0;
   Popup(1);
   designer.CopyProperties();
 
   // The copy survives drawing another tool and back.
   PutElement(project, 7, "u", "label", 100, 100, 500, 240);
-  designer.LoadControl("u");
-  designer.LoadControl("t");
+  designer.DrawTool("u");
+  designer.DrawTool("t");
   Popup(2);
   designer.PasteProperties();  // a text input has no back style
   EXPECT_EQ(Cell(2, 13 + 2), "width:1200");
@@ -225,7 +225,7 @@ TEST_F(Edits, CopyAndPasteAcrossKindsAndTools) {
   Control(4).Width = 40000;  // beyond a 16-bit width: that copy stays
   designer.CopyProperties();
   PutElement(project, 8, "t", "label", 100, 100, 500, 240);
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   Popup(8);
   designer.PasteProperties();
   EXPECT_EQ(Cell(8, 15), "width:1200");
@@ -259,7 +259,7 @@ TEST_F(Edits, ToolListRowsAndDeletingOneRow) {
 
   // The tool's elements and triggers stay; the drawn tool stays selected.
   project.ToolTable[6] = "t";
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   EXPECT_TRUE(designer.DeleteTool({"t", 6}));
   EXPECT_EQ(designer.SelectedTool, "t");
   EXPECT_EQ(Cell(1, 1), "atool:t");

@@ -27,7 +27,7 @@ class Layout : public DesignerTest {
     PutElement(project, 6, "t", "text", 3000, 3600, 2055, 315);
     PutElement(project, 150, "t", "label", -300, -60, 100, 100);
     PutElement(project, 7, "other", "label", 0, 0, 100, 100);
-    designer.LoadControl("t");
+    designer.DrawTool("t");
   }
   float Get(int i, char what) {
     DesignControl& c = Control(i);
@@ -51,7 +51,7 @@ TEST_F(Layout, NudgesChangeTheCurrentElementAndItsRow) {
       {3, &ToolDesigner::LessLeft, 'l', -120},
   };
   for (const Case& c : cases) {
-    designer.SetStat(c.element);
+    designer.SelectElement(c.element);
     float before = Get(c.element, c.what);
     project.ElementTable[c.element][c.element == 4 ? 11 : 13] = "stale";
     (designer.*c.nudge)();
@@ -66,28 +66,28 @@ TEST_F(Layout, NudgesChangeTheCurrentElementAndItsRow) {
 }
 
 TEST_F(Layout, MoverAndVisibleDeleteButtonFollowPositionNudgesOnly) {
-  designer.SetStat(1);
-  ASSERT_TRUE(designer.Canvas().Dele.Visible);
-  EXPECT_EQ(designer.Canvas().Dele.Top, 600 - 255);
+  designer.SelectElement(1);
+  ASSERT_TRUE(designer.Canvas().Delete.Visible);
+  EXPECT_EQ(designer.Canvas().Delete.Top, 600 - 255);
   designer.MoreLeft();
   designer.MoreTop();
   EXPECT_EQ(MoverOf(1).Left, 720);
   EXPECT_EQ(MoverOf(1).Top, 720);
-  EXPECT_EQ(designer.Canvas().Dele.Left, 720);
-  EXPECT_EQ(designer.Canvas().Dele.Top, 720 - 255);
+  EXPECT_EQ(designer.Canvas().Delete.Left, 720);
+  EXPECT_EQ(designer.Canvas().Delete.Top, 720 - 255);
   designer.MoreWidth();
   designer.MoreHeight();
   EXPECT_EQ(MoverOf(1).Left, 720);
   EXPECT_EQ(MoverOf(1).Top, 720);
 
-  designer.Canvas().Dele.Visible = false;
+  designer.Canvas().Delete.Visible = false;
   designer.LessLeft();
-  EXPECT_EQ(designer.Canvas().Dele.Left, 720);
+  EXPECT_EQ(designer.Canvas().Delete.Left, 720);
   EXPECT_EQ(MoverOf(1).Left, 600);
 }
 
 TEST_F(Layout, SizesNeverGoNegative) {
-  designer.SetStat(1);
+  designer.SelectElement(1);
   Control(1).Width = 60;
   designer.SaveProperties(1, "label");
   auto row = project.ElementTable[1];
@@ -98,7 +98,7 @@ TEST_F(Layout, SizesNeverGoNegative) {
   designer.LessWidth();
   EXPECT_EQ(Control(1).Width, 0);
   EXPECT_EQ(Cell(1, 15), "width:0");
-  designer.SetStat(2);  // a list of height 990 goes down by 480
+  designer.SelectElement(2);  // a list of height 990 goes down by 480
   designer.LessHeight();
   designer.LessHeight();
   EXPECT_EQ(Control(2).Height, 30);
@@ -110,9 +110,9 @@ TEST_F(Layout, NudgesWithoutACurrentElementOnTheCanvasChangeNothing) {
   auto table = project.ElementTable;
   designer.MoreLeft();  // the pointer has passed over nothing yet
   designer.MoreWidth();
-  designer.SetStat(1);
-  designer.Canvas().Dele.Visible = false;
-  designer.LoadControl("other");  // another tool: element 1 is not drawn
+  designer.SelectElement(1);
+  designer.Canvas().Delete.Visible = false;
+  designer.DrawTool("other");  // another tool: element 1 is not drawn
   designer.MoreLeft();
   designer.LessHeight();
   for (int i = 1; i <= 150; ++i) EXPECT_EQ(project.ElementTable[i], table[i]) << i;
@@ -122,7 +122,7 @@ TEST_F(Layout, NudgesWithoutACurrentElementOnTheCanvasChangeNothing) {
 TEST_F(Layout, PlacementPassAndMoverVisibility) {
   Control(5).Left = 4000;
   Control(5).Top = 10;
-  designer.SetMPos(5);
+  designer.PlaceMovers(5);
   EXPECT_EQ(MoverOf(5).Left, 4000);
   EXPECT_EQ(MoverOf(5).Top, 10);
   EXPECT_EQ(MoverOf(150).Left, 0);  // a negative corner leaves the mover at 0
@@ -136,7 +136,7 @@ TEST_F(Layout, PlacementPassAndMoverVisibility) {
   for (int i : {1, 2, 3, 4, 5, 6, 150}) EXPECT_FALSE(MoverOf(i).Visible) << i;
 
   // Every mover lies in front of its element after the pass.
-  designer.SetMPos(0);
+  designer.PlaceMovers(0);
   auto order = designer.Canvas().DrawingOrder();
   auto pos = [&](CanvasItem::Type t, int i) {
     for (size_t k = 0; k < order.size(); ++k)
@@ -153,7 +153,7 @@ TEST_F(Layout, CanvasGrowsByCommand35) {
 }
 
 TEST_F(Layout, DroppedMoverSnapsItsElementAndStoresTheRow) {
-  designer.SetStat(5);
+  designer.SelectElement(5);
   designer.MoverDropped(5, 1119, 250);
   EXPECT_EQ(MoverOf(5).Left, 1000);
   EXPECT_EQ(MoverOf(5).Top, 160);
@@ -163,8 +163,8 @@ TEST_F(Layout, DroppedMoverSnapsItsElementAndStoresTheRow) {
   EXPECT_EQ(Cell(5, 13), "left:1000");
   EXPECT_EQ(Cell(5, 14), "top:160");
   // The delete button moved although the element was already its own.
-  EXPECT_EQ(designer.Canvas().Dele.Left, 1000);
-  EXPECT_EQ(designer.Canvas().Dele.Top, 160 - 255);
+  EXPECT_EQ(designer.Canvas().Delete.Left, 1000);
+  EXPECT_EQ(designer.Canvas().Delete.Top, 160 - 255);
   EXPECT_EQ(designer.DeleteButtonElement, 5);
 
   designer.MoverDropped(5, -400, 30);
@@ -175,8 +175,8 @@ TEST_F(Layout, DroppedMoverSnapsItsElementAndStoresTheRow) {
   designer.CanvasDoubleClick();
   designer.MoverDropped(5, 2000, 2000);
   EXPECT_EQ(Control(5).Left, 1960);
-  EXPECT_EQ(designer.Canvas().Dele.Left, 0);
-  EXPECT_FALSE(designer.Canvas().Dele.Visible);
+  EXPECT_EQ(designer.Canvas().Delete.Left, 0);
+  EXPECT_FALSE(designer.Canvas().Delete.Visible);
 }
 
 }  // namespace

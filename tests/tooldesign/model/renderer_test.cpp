@@ -27,7 +27,7 @@ TEST_F(Renderer, DrawsExactlyTheToolsRowsAtTheirIndexes) {
   PutElement(project, 3, " MAIL ", "label", 120, 240, 1125, 240);
   PutElement(project, 9, "mailbox", "button", 0, 0, 1455, 495);
   PutElement(project, 12, "Mail", "image", 500, 600, 495, 255);
-  designer.LoadControl("  Mail ");
+  designer.DrawTool("  Mail ");
   EXPECT_EQ(designer.SelectedTool, "Mail");
   EXPECT_EQ(designer.Title, "Mail");
   EXPECT_TRUE(designer.AddElementEnabled);
@@ -48,10 +48,10 @@ TEST_F(Renderer, DrawsExactlyTheToolsRowsAtTheirIndexes) {
 
   // Another tool replaces the drawing; a blank name leaves it and disables
   // the add-element button.
-  designer.LoadControl("mailbox");
+  designer.DrawTool("mailbox");
   EXPECT_EQ(designer.Canvas().ControlCount(), 1);
   EXPECT_EQ(designer.Canvas().MoverAt(3), nullptr);
-  designer.LoadControl("   ");
+  designer.DrawTool("   ");
   EXPECT_FALSE(designer.AddElementEnabled);
   EXPECT_EQ(designer.SelectedTool, "mailbox");
   EXPECT_EQ(designer.Canvas().ControlCount(), 1);
@@ -60,7 +60,7 @@ TEST_F(Renderer, DrawsExactlyTheToolsRowsAtTheirIndexes) {
 TEST_F(Renderer, EveryElementOfALargeToolIsDrawn) {
   for (int i = 1; i <= kElementRows; ++i) PutElement(project, i, "big", "text", i, 10, 100, 100);
   PutElement(project, 1499, "big", "label", 1499, 10, 100, 100);
-  designer.LoadControl("big");
+  designer.DrawTool("big");
   EXPECT_EQ(designer.Canvas().ControlCount(), kElementRows);
   EXPECT_TRUE(Control(1499).Visible);
   EXPECT_EQ(Control(1499).Left, 1499);
@@ -70,7 +70,7 @@ TEST_F(Renderer, EveryElementOfALargeToolIsDrawn) {
   ProjectModel p;
   ToolDesigner d(p, host);
   for (int i = 1; i <= 60; ++i) PutElement(p, i, "t", "button", 100 + i, 200, 300, 400);
-  d.LoadControl("t");
+  d.DrawTool("t");
   for (int i = 1; i <= 60; ++i) {
     ASSERT_NE(d.Canvas().Control(i), nullptr);
     EXPECT_TRUE(d.Canvas().Control(i)->Visible);
@@ -93,32 +93,32 @@ TEST_F(Renderer, KeyTableAppliesColumnsThreeToTwentyOneLaterOverEarlier) {
       {"", "", "", "", "", "", "", "", "text:10.0.0.1:8080", "", "", "", "", "", "alignment:2"});
   Put(5, "t", "qonsole", {"", "", "", "", "", "", "", "", "left:50", "", "", "", "commandlist:ls`scan:1`"});
   Put(6, "t", "label", {"caption:12:30", "", "", "", "", "", "action:PRINT [hi]`"});
-  designer.LoadControl("t");
+  designer.DrawTool("t");
 
   DesignControl& l = Control(1);
-  EXPECT_EQ(l.FontName, "Courier New");
-  EXPECT_EQ(l.FontSize, 12);
-  EXPECT_EQ(l.ForeColor, 255);
+  EXPECT_EQ(l.Look.Name, "Courier New");
+  EXPECT_EQ(l.Look.Size, 12);
+  EXPECT_EQ(l.Look.ForeColor, 255);
   EXPECT_EQ(l.BackStyle, 0);
-  EXPECT_TRUE(l.Bold && l.Italic && l.Underline);
+  EXPECT_TRUE(l.Look.Bold && l.Look.Italic && l.Look.Underline);
   EXPECT_EQ(l.Caption, "two\r\nlines");
   EXPECT_EQ(l.Left, 120);
   EXPECT_EQ(l.Top, -240);
   EXPECT_EQ(MoverOf(1).Top, -240);  // only a negative left is raised
-  EXPECT_EQ(l.Alignment, 1);
-  EXPECT_EQ(l.BackColor, 65280);
+  EXPECT_EQ(l.Look.Alignment, 1);
+  EXPECT_EQ(l.Look.BackColor, 65280);
 
   DesignControl& b = Control(2);
   EXPECT_EQ(b.Caption, "[empty]");
-  EXPECT_FLOAT_EQ(b.FontSize, 10.1235f);
+  EXPECT_FLOAT_EQ(b.Look.Size, 10.1235f);
   EXPECT_EQ(b.ForeColorOnFocus, 16711680);
   EXPECT_EQ(b.ForeColorOnMouse, 16711680);
   EXPECT_EQ(b.BackColorOnMouse, 255);  // as stored, not grown
-  EXPECT_EQ(b.Alignment, 2);           // a drawn button is always centred
+  EXPECT_EQ(b.Look.Alignment, 2);      // a drawn button is always centred
 
   EXPECT_EQ(Control(3).Items, (ListItems{"one", "two", "three"}));
   EXPECT_EQ(Control(4).Text_, "10.0.0.1:8080");
-  EXPECT_EQ(Control(4).Alignment, 2);
+  EXPECT_EQ(Control(4).Look.Alignment, 2);
   EXPECT_EQ(Control(5).DataField, "ls`scan:1`");
   EXPECT_EQ(Control(6).Caption, "12:30");
   // A stray action cell is copied to the action column.
@@ -126,7 +126,7 @@ TEST_F(Renderer, KeyTableAppliesColumnsThreeToTwentyOneLaterOverEarlier) {
 
   // Drawing and saving again keeps every value, the hover colour included.
   designer.SaveProperties(2, "button");
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   EXPECT_EQ(Control(2).BackColorOnMouse, 255);
   designer.SaveProperties(4, "text");
   EXPECT_EQ(Cell(4, 11), "text:10.0.0.1:8080");
@@ -153,20 +153,20 @@ TEST_F(Renderer, BadCellsAreSkippedAndTheRestDrawn) {
   Put(3, "t", "image", {"fontname:Arial", "forecolor:255", "left:5", "datafield:../../etc/passwd"});
   ElementRow& r = project.ElementTable[4];
   r[1] = "atool:t";  // no kind at all
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   DesignControl& l = Control(1);
   DesignControl tpl = designer.Canvas().Template(Family::Label);
   EXPECT_EQ(l.Left, 60);
   EXPECT_EQ(l.Top, 77);
   EXPECT_EQ(l.Width, tpl.Width);
   EXPECT_EQ(l.Height, tpl.Height);
-  EXPECT_EQ(l.ForeColor, tpl.ForeColor);
-  EXPECT_EQ(l.BackColor, -2147483633);  // a named colour of the window system
-  EXPECT_EQ(l.FontSize, tpl.FontSize);
-  EXPECT_EQ(l.FontName, tpl.FontName);
-  EXPECT_EQ(l.Bold, tpl.Bold);
+  EXPECT_EQ(l.Look.ForeColor, tpl.Look.ForeColor);
+  EXPECT_EQ(l.Look.BackColor, -2147483633);  // a named colour of the window system
+  EXPECT_EQ(l.Look.Size, tpl.Look.Size);
+  EXPECT_EQ(l.Look.Name, tpl.Look.Name);
+  EXPECT_EQ(l.Look.Bold, tpl.Look.Bold);
   EXPECT_EQ(l.BackStyle, tpl.BackStyle);
-  EXPECT_EQ(l.Alignment, tpl.Alignment);
+  EXPECT_EQ(l.Look.Alignment, tpl.Look.Alignment);
   EXPECT_EQ(l.Caption, tpl.Caption);
   EXPECT_EQ(designer.Canvas().Control(2), nullptr);
   EXPECT_EQ(designer.Canvas().Control(4), nullptr);
@@ -182,7 +182,7 @@ TEST_F(Renderer, ThirtyCellsReadFromAFileStillDraw) {
   ProjectModel p;
   ReadProjectSettingsText(p, "x", text, screen);
   ToolDesigner d(p, host);
-  d.LoadControl("t");
+  d.DrawTool("t");
   ASSERT_NE(d.Canvas().Control(1), nullptr);
   EXPECT_EQ(d.Canvas().Control(1)->Left, 290);
 }
@@ -204,7 +204,7 @@ TEST_F(Pictures, DataFieldNamesAFileOfTheImageFolderOnce) {
   Put(1, "t", "image", {"datafield:logo.png", "datafield:other.png"});
   Put(2, "t", "image", {"datafield:missing.png"});
   Put(3, "t", "image", {"datafield:..\\..\\Res\\uimages\\logo.png"});
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   EXPECT_EQ(Control(1).DataField, "logo.png");
   EXPECT_EQ(fs::path(Control(1).Picture), root_ / "Res" / "uimages" / "logo.png");
   EXPECT_EQ(Control(2).DataField, "missing.png");
@@ -215,10 +215,10 @@ TEST_F(Pictures, DataFieldNamesAFileOfTheImageFolderOnce) {
 
 TEST_F(Pictures, ASavedAndReloadedToolDrawsAsDesigned) {
   designer.SelectedTool = "Scanner";
-  DesignControl* label = designer.Canvas().LoadControl(1, Family::Label);
-  label->FontName = "Courier New";
+  DesignControl* label = designer.Canvas().CreateControl(1, Family::Label);
+  label->Look.Name = "Courier New";
   label->Caption = "Host:";
-  DesignControl* image = designer.Canvas().LoadControl(2, Family::Image);
+  DesignControl* image = designer.Canvas().CreateControl(2, Family::Image);
   image->Left = 1234;
   image->DataField = "logo.png";
   project.ElementTable[1][0] = "labelhost";
@@ -235,9 +235,9 @@ TEST_F(Pictures, ASavedAndReloadedToolDrawsAsDesigned) {
   ASSERT_EQ(reloaded.ElementTable[1][3], "fontname:Courier New");
   ASSERT_EQ(reloaded.ElementTable[2][3], "left:1234");
   ToolDesigner d(reloaded, host);
-  d.LoadControl("scanner");
+  d.DrawTool("scanner");
   ASSERT_NE(d.Canvas().Control(1), nullptr);
-  EXPECT_EQ(d.Canvas().Control(1)->FontName, "Courier New");
+  EXPECT_EQ(d.Canvas().Control(1)->Look.Name, "Courier New");
   EXPECT_EQ(d.Canvas().Control(1)->Caption, "Host:");
   EXPECT_EQ(d.Canvas().Control(2)->Left, 1234);
   EXPECT_NE(d.Canvas().Control(2)->Picture, "");
@@ -251,9 +251,9 @@ TEST_F(Pictures, ASavedAndReloadedToolDrawsAsDesigned) {
     reloaded = std::move(again);
   }
   ToolDesigner d2(reloaded, host);
-  d2.LoadControl("Scanner");
+  d2.DrawTool("Scanner");
   EXPECT_EQ(d2.Canvas().Control(2)->Left, 1354);
-  EXPECT_EQ(d2.Canvas().Control(1)->FontName, "Courier New");
+  EXPECT_EQ(d2.Canvas().Control(1)->Look.Name, "Courier New");
   EXPECT_EQ(reloaded.ElementTable[2][20], "action:PRINT [x]`");
 }
 

@@ -6,7 +6,7 @@ namespace {
 class RowWriter : public DesignerTest {
  protected:
   void SetUp() override { designer.SelectedTool = "Mail Box"; }
-  DesignControl& Load(int i, Family kind) { return *designer.Canvas().LoadControl(i, kind); }
+  DesignControl& Load(int i, Family kind) { return *designer.Canvas().CreateControl(i, kind); }
   // The row as "col=cell" for every non-empty column.
   std::vector<Text> Row(int i) {
     std::vector<Text> out;
@@ -18,18 +18,18 @@ class RowWriter : public DesignerTest {
 
 TEST_F(RowWriter, LabelRowCellByCell) {
   DesignControl& c = Load(7, Family::Label);
-  c.FontName = "Courier New";
-  c.FontSize = 9.75f;
-  c.ForeColor = 255;
-  c.BackColor = kColourButtonFace;
+  c.Look.Name = "Courier New";
+  c.Look.Size = 9.75f;
+  c.Look.ForeColor = 255;
+  c.Look.BackColor = kColourButtonFace;
   c.BackStyle = 0;
-  c.Bold = true;
+  c.Look.Bold = true;
   c.Caption = "first line\r\nsecond";
   c.Left = -120;
   c.Top = 12.5f;
   c.Width = 1125;
   c.Height = 240;
-  c.Alignment = 1;
+  c.Look.Alignment = 1;
   project.ElementTable[7][0] = "labelhits";
   project.ElementTable[7][20] = "action:PRINT [x]`";
   designer.SaveProperties(7, " Label ");
@@ -64,7 +64,7 @@ TEST_F(RowWriter, EachKindWritesOnlyItsColumns) {
   t.Text_ = "typed";
   DesignControl& b = Load(5, Family::Button);
   b.Caption = "Send\r\nnow";
-  b.FontSize = 10;
+  b.Look.Size = 10;
   b.BackColorOnMouse = 255;
   b.Tag = "3";  // the drawing number a drawing left there
   for (auto [i, kind] : {std::pair{1, "qonsole"}, {2, "list"}, {3, "image"}, {4, "text"}, {5, "button"}})
@@ -106,7 +106,7 @@ TEST_F(RowWriter, NoCellHoldsALineEnd) {
   designer.SelectedTool = "Mail\r\nBox";
   DesignControl& t = Load(1, Family::Text);
   t.Text_ = "one\r\ntwo\nthree\rfour";
-  t.FontName = "Arial\n";
+  t.Look.Name = "Arial\n";
   DesignControl& l = Load(2, Family::List);
   l.Items = {"a\r\nb"};
   Load(3, Family::Qonsole).DataField = "ls\r\n";

@@ -7,7 +7,7 @@ TEST(Rectangle, FollowsTheMouseThenLocksThenHides) {
   ProjectModel p;
   FakeHost host;
   ToolDesigner d(p, host);
-  const SelectionRectangle& r = d.Canvas().Dragon;
+  const SelectionRectangle& r = d.Canvas().Selection;
   d.CanvasMouseDown(2000, 3000);  // the first press of the double-click anchors it
   EXPECT_FALSE(r.Visible);
   d.CanvasDoubleClick();
@@ -62,7 +62,7 @@ TEST_F(Selection, OnlyElementsStrictlyInsideAreTaken) {
   int row = 1;
   for (const Case& c : cases) PutElement(project, row++, "t", "text", c.left, c.top, c.width, c.height);
   PutElement(project, 20, "other", "label", 2000, 2000, 100, 100);  // not drawn
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   Rectangle();
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
     EXPECT_EQ(designer.Selected(i + 1), cases[i].inside) << i;
@@ -73,7 +73,7 @@ TEST_F(Selection, SumsAreComparedInSinglePrecision) {
   // 3 + 16777216 is 16777220 in single precision: on the right edge, not
   // inside, though the exact sum would be.
   PutElement(project, 1, "t", "label", 3, 20, 16777216, 10);
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   Rectangle(0, 0, 16777220, 100);
   EXPECT_FALSE(designer.Selected(1));
   Control(1).Width = 16777212;
@@ -84,73 +84,73 @@ TEST_F(Selection, GroupMovesStopAtTheEdgeAndWriteRows) {
   PutElement(project, 1, "t", "label", 50, 100, 100, 100);
   PutElement(project, 2, "t", "button", 2000, 100, 100, 100);
   PutElement(project, 3, "t", "image", 3000, 100, 100, 100);
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   Rectangle(10, 10, 3400, 500);
-  designer.KeyDown(kKeyLeft, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyLeft, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, -70);  // no clamping
   EXPECT_EQ(MoverOf(1).Left, -70);
   EXPECT_EQ(Cell(1, 13), "left:-70");
-  designer.KeyDown(kKeyLeft, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyLeft, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, -70);  // -70 is not greater than 10
   EXPECT_EQ(Control(2).Left, 1760);
 
   // Right: the fifth press carries the image's right edge past the
   // rectangle's (3410) and still moves it; the sixth leaves it, while the
   // button further inside keeps going.
-  for (int i = 0; i < 6; ++i) designer.KeyDown(kKeyRight, kShiftMask, kToolCreatorTab);
+  for (int i = 0; i < 6; ++i) designer.ToolCreatorKeyDown(kKeyRight, kShiftMask, kToolCreatorTab);
   EXPECT_EQ(Control(3).Left, 3360);
   EXPECT_EQ(Control(2).Left, 2480);
   EXPECT_EQ(Cell(3, 13), "left:3360");
   EXPECT_EQ(Control(2).Top, 100);
-  designer.KeyDown(kKeyDown, kCtrlMask, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyDown, kCtrlMask, kToolCreatorTab);
   EXPECT_EQ(Control(2).Top, 220);
   EXPECT_EQ(MoverOf(2).Top, 220);
-  designer.KeyDown(kKeyUp, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyUp, 0, kToolCreatorTab);
   EXPECT_EQ(Control(2).Top, 100);
   // The rectangle itself never moves.
-  EXPECT_EQ(designer.Canvas().Dragon.Left, 10);
-  EXPECT_EQ(designer.Canvas().Dragon.Width, 3400);
+  EXPECT_EQ(designer.Canvas().Selection.Left, 10);
+  EXPECT_EQ(designer.Canvas().Selection.Width, 3400);
   EXPECT_FALSE(designer.AdjustingVisible);
 }
 
 TEST_F(Selection, KeyModes) {
   PutElement(project, 1, "t", "text", 2000, 2000, 1000, 300);
-  designer.LoadControl("t");
-  designer.SetStat(1);
+  designer.DrawTool("t");
+  designer.SelectElement(1);
   // Another tab: nothing.
-  for (int key : {kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyDelete}) designer.KeyDown(key, 0, 0);
+  for (int key : {kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyDelete}) designer.ToolCreatorKeyDown(key, 0, 0);
   EXPECT_EQ(Control(1).Left, 2000);
   EXPECT_EQ(Control(1).Width, 1000);
   EXPECT_TRUE(host.questions.empty());
 
   // Rectangle hidden: plain arrows resize, any modifier moves, Delete nothing.
-  designer.KeyDown(kKeyRight, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyRight, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Width, 1120);
-  designer.KeyDown(kKeyDown, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyDown, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Height, 420);
-  designer.KeyDown(kKeyRight, kShiftMask, kToolCreatorTab);
-  designer.KeyDown(kKeyDown, kAltMask, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyRight, kShiftMask, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyDown, kAltMask, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, 2120);
   EXPECT_EQ(Control(1).Top, 2120);
-  designer.KeyDown(kKeyDelete, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyDelete, 0, kToolCreatorTab);
   EXPECT_TRUE(host.questions.empty());
   EXPECT_NE(designer.Canvas().Control(1), nullptr);
   int yields = host.yields;
-  designer.KeyDown('A', 0, kToolCreatorTab);  // every key yields in this mode
+  designer.ToolCreatorKeyDown('A', 0, kToolCreatorTab);  // every key yields in this mode
   EXPECT_EQ(host.yields, yields + 1);
 }
 
 TEST_F(Selection, AGroupMoveIgnoresKeysPressedWhileItRuns) {
   PutElement(project, 1, "t", "label", 2000, 2000, 100, 100);
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   Rectangle();
   host.answer = false;
   host.onYield = [&] {
     EXPECT_TRUE(designer.AdjustingVisible);
-    designer.KeyDown(kKeyRight, 0, kToolCreatorTab);   // ignored
-    designer.KeyDown(kKeyDelete, 0, kToolCreatorTab);  // still asked
+    designer.ToolCreatorKeyDown(kKeyRight, 0, kToolCreatorTab);   // ignored
+    designer.ToolCreatorKeyDown(kKeyDelete, 0, kToolCreatorTab);  // still asked
   };
-  designer.KeyDown(kKeyLeft, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyLeft, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, 1880);
   EXPECT_EQ(host.questions.size(), 1u);
   EXPECT_FALSE(designer.AdjustingVisible);
@@ -162,10 +162,10 @@ TEST_F(Selection, MultiDeleteAsksThenRemovesWhatIsInside) {
   PutElement(project, 3, "t", "button", 200, 200, 100, 100);  // outside
   PutElement(project, 4, "other", "label", 2000, 2000, 100, 100);
   project.ElementTable[1][21] = "spare:1";
-  designer.LoadControl("t");
+  designer.DrawTool("t");
   designer.CanvasMouseDown(6000, 6000);
   designer.CanvasDoubleClick();  // a 1 x 1 rectangle: nothing inside
-  designer.KeyDown(kKeyDelete, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyDelete, 0, kToolCreatorTab);
   ASSERT_EQ(host.questions.size(), 1u);
   EXPECT_EQ(host.questions[0], "Delete|Are you sure you want to delete all of the selected items?|critical");
   EXPECT_EQ(designer.Canvas().ControlCount(), 3);
@@ -173,10 +173,10 @@ TEST_F(Selection, MultiDeleteAsksThenRemovesWhatIsInside) {
   designer.CanvasDoubleClick();
   Rectangle();
   host.answer = false;
-  designer.KeyDown(kKeyDelete, kShiftMask, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyDelete, kShiftMask, kToolCreatorTab);
   EXPECT_EQ(designer.Canvas().ControlCount(), 3);
   host.answer = true;
-  designer.KeyDown(kKeyDelete, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(kKeyDelete, 0, kToolCreatorTab);
   EXPECT_EQ(designer.Canvas().ControlCount(), 1);
   EXPECT_EQ(designer.Canvas().MoverAt(1), nullptr);
   EXPECT_EQ(designer.Canvas().MoverAt(2), nullptr);
@@ -184,7 +184,7 @@ TEST_F(Selection, MultiDeleteAsksThenRemovesWhatIsInside) {
   EXPECT_EQ(Cell(1, 21), "spare:1");
   EXPECT_EQ(Cell(2, 0), "");
   EXPECT_EQ(Cell(4, 0), "labele4");
-  EXPECT_TRUE(designer.Canvas().Dragon.Visible);  // left as it was
+  EXPECT_TRUE(designer.Canvas().Selection.Visible);  // left as it was
 }
 
 TEST_F(Selection, CurrentElementNameActionsAndDeleteButton) {
@@ -194,38 +194,38 @@ TEST_F(Selection, CurrentElementNameActionsAndDeleteButton) {
   project.ElementTable[1][20] = "action:PRINT [a]`PRINT [b]`";
   project.ElementTable[2][20] = "action:PRINT [a]`:start`GOTO [start]`";
   project.ElementTable[3][20] = "action:PRINT [c]`";
-  designer.LoadControl("t");
+  designer.DrawTool("t");
 
-  designer.SetStat(1);
+  designer.SelectElement(1);
   EXPECT_EQ(designer.CurrentElement, 1);
   EXPECT_EQ(designer.ElementName, "buttone1");
   EXPECT_EQ(designer.ElementActions, "PRINT [a]\r\nPRINT [b]\r\n");
-  const DeleteButton& dele = designer.Canvas().Dele;
+  const DeleteButton& dele = designer.Canvas().Delete;
   EXPECT_TRUE(dele.Visible);
   EXPECT_EQ(dele.Left, 1000);
   EXPECT_EQ(dele.Top, 745);
-  designer.SetStat(2);
+  designer.SelectElement(2);
   EXPECT_EQ(designer.ElementActions, "PRINT [a]\r\nstart\r\nGOTO [start]\r\n");
   EXPECT_EQ(dele.Left, 3000);
-  designer.SetStat(3);
+  designer.SelectElement(3);
   EXPECT_EQ(designer.ElementActions, "");
 
   // While the rectangle shows, the button stays; the labels still follow.
   designer.CanvasDoubleClick();
-  designer.SetStat(1);
+  designer.SelectElement(1);
   EXPECT_EQ(designer.ElementName, "buttone1");
   EXPECT_FALSE(dele.Visible);
   EXPECT_EQ(dele.Left, 5000);
   designer.CanvasDoubleClick();
 
   // The delete button asks, deletes the current element and hides.
-  designer.SetStat(2);
+  designer.SelectElement(2);
   host.answer = false;
-  designer.DeleClick();
+  designer.AskDeleteCurrentElement();
   EXPECT_NE(designer.Canvas().Control(2), nullptr);
   EXPECT_TRUE(dele.Visible);
   host.answer = true;
-  designer.DeleClick();
+  designer.AskDeleteCurrentElement();
   EXPECT_EQ(host.questions.back(), "Delete|Would you like to delete this element?|info");
   EXPECT_EQ(designer.Canvas().Control(2), nullptr);
   EXPECT_EQ(Cell(2, 20), "");

@@ -56,7 +56,7 @@ class ToolPagesTest : public ::testing::Test {
   void Tools(std::initializer_list<const char*> names) {
     int slot = 1;
     for (const char* n : names) project.ToolTable[slot++] = n;
-    pages.ReLoadTools();
+    pages.LoadToolList();
   }
   std::vector<Text> Names() const {
     std::vector<Text> out;
@@ -99,7 +99,7 @@ TEST_F(ToolPagesTest, AddToolRefusesAndAcceptsAsTheListStands) {
     project.ToolTable[1] = "Scanner";
     project.ToolTable[2] = "-";
     for (int i = 3; i <= c.before; ++i) project.ToolTable[i] = "T" + std::to_string(i);
-    pages.ReLoadTools();
+    pages.LoadToolList();
     EXPECT_EQ(pages.AddTool(c.name), c.added) << c.name;
     EXPECT_EQ(static_cast<int>(rows.size()), c.before + (c.added ? 1 : 0)) << c.name;
     EXPECT_EQ(host.messages.empty() ? Text() : host.messages[0], c.message) << c.name;
@@ -173,7 +173,7 @@ TEST_F(ToolPagesTest, ListRowsFromAFileWithGapsAndDuplicates) {
   project.ToolTable[2] = "Mail";
   project.ToolTable[5] = "mail";
   project.ToolTable[9] = "  Bank ";
-  pages.ReLoadTools();
+  pages.LoadToolList();
   EXPECT_EQ(Names(), (std::vector<Text>{"Mail", "mail", "Bank"}));
   pages.ToolIndex = 2;
   pages.MoveItemUp();
@@ -242,7 +242,7 @@ TEST_F(ToolPagesTest, UncalledToolListHelpers) {
   Tools({"A", "B"});
   EXPECT_EQ(pages.ShowToolSlots().substr(0, 16), "1 - A\r\n2 - B\r\n3 ");
   pages.ToolIndex = 0;
-  pages.RemExList();
+  pages.RemoveSelectedToolRow();
   EXPECT_EQ(host.questions.back(), "Remove|Would you like to remove this item?");
   EXPECT_EQ(Names(), (std::vector<Text>{"B"}));
   EXPECT_EQ(project.ToolTable[1], "A");
@@ -271,7 +271,7 @@ TEST_F(ToolPagesTest, AddXVarNamesValuesAndArrays) {
   };
   for (const Case& c : cases) {
     project.ProjectVariables.Clear();
-    pages.ReLoadVars();
+    pages.LoadVariables();
     host.messages.clear();
     Text name = c.name, value = c.value;
     pages.AddNewVariable(name, value);
@@ -289,7 +289,7 @@ TEST_F(ToolPagesTest, AddXVarNamesValuesAndArrays) {
 
 TEST_F(ToolPagesTest, TheListLimitLetsOneArrayPast) {
   for (int i = 0; i < 249; ++i) project.ProjectVariables[i + 1] = Row2{"$v" + std::to_string(i), "0"};
-  pages.ReLoadVars();
+  pages.LoadVariables();
   Text name = "list(9)", value = "0";
   pages.AddNewVariable(name, value);
   EXPECT_EQ(pages.Variables.size(), 259u);
@@ -328,7 +328,7 @@ TEST_F(ToolPagesTest, DuplicatesAndRemoveClearsTheFirstMatchOnly) {
   project.ProjectVariables[2] = Row2{"$zed", "0"};
   project.ProjectVariables[3] = Row2{"$MyVar", "1"};
   project.ProjectVariables[8] = Row2{"$myvar", "2"};
-  pages.ReLoadVars();
+  pages.LoadVariables();
   Text n = "myvar", v = "10";
   pages.AddNewVariable(n, v);
   EXPECT_EQ(project.ProjectVariables[4][0], "$myvar");

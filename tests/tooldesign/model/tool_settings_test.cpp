@@ -26,7 +26,7 @@ class ScriptedHost : public ToolSettingsHost {
     colours.pop_front();
     return c;
   }
-  int16_t PickFont(FontChoice& choice) override {
+  int16_t PickFont(FontLook& choice) override {
     fontGiven = choice;
     // What the author tried is in the choice even when cancelled.
     choice = fontReply;
@@ -45,7 +45,7 @@ class ScriptedHost : public ToolSettingsHost {
 
   std::deque<std::optional<int32_t>> colours;  // nullopt: Cancel
   std::vector<int32_t> coloursGiven;
-  FontChoice fontGiven, fontReply;
+  FontLook fontGiven, fontReply;
   int16_t fontResult = kFontChoiceCancelled;
   Text picked;
   std::pair<int32_t, int32_t> size{3000, 600};
@@ -219,7 +219,7 @@ TEST_F(ToolSettingsTest, SavePosiKeepsTheCloseHandleWithinItsLimits) {
     pages.Frame.Width = 2910;
     pages.Frame.XLeft = c.xLeft;
     pages.Frame.XTop = c.xTop;
-    pages.SavePosi();
+    pages.SaveHandlePositions();
     EXPECT_EQ(pages.Frame.XLeft, c.keptLeft) << c.xLeft;
     EXPECT_EQ(pages.Frame.XTop, c.keptTop) << c.xTop;
     EXPECT_EQ(p.ToolsExitReverseLeft, c.reverseLeft) << c.xLeft;
@@ -231,16 +231,16 @@ TEST_F(ToolSettingsTest, CaptionAndDividerAreStoredAsDropped) {
   pages.Frame.CapLeft = -300;
   pages.Frame.CapTop = 5000;
   pages.Frame.DivLeft = -45;
-  pages.SavePosi();
+  pages.SaveHandlePositions();
   EXPECT_EQ(p.ToolsTitleLeft, -300);
   EXPECT_EQ(p.ToolsTitleTop, 5000);
   EXPECT_EQ(p.ToolsDividerLeft, -45);
 }
 
-TEST_F(ToolSettingsTest, SetSchemePutsTheTemplateAtBothEndsAndTheBandBetween) {
+TEST_F(ToolSettingsTest, FrameLayoutPutsTheTemplateAtBothEndsAndTheBandBetween) {
   p.ToolsTitleLeft = 240;
   p.ToolsTitleTop = 60;
-  SchemeLayout s = pages.SetScheme(9000, 2910);
+  CanvasFrameLayout s = pages.FrameLayout(9000, 2910);
   EXPECT_EQ(s.LeftX, 0);
   EXPECT_EQ(s.RightX, 6090);
   EXPECT_EQ(s.BandLeft, 720);
@@ -248,7 +248,7 @@ TEST_F(ToolSettingsTest, SetSchemePutsTheTemplateAtBothEndsAndTheBandBetween) {
   EXPECT_EQ(s.TitleLeft, 240);
   EXPECT_EQ(s.TitleTop, 60);
   // A template that could not be read.
-  s = pages.SetScheme(9000, 0);
+  s = pages.FrameLayout(9000, 0);
   EXPECT_EQ(s.RightX, 9000);
 }
 
@@ -302,16 +302,16 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   p.SideMenuFontSize = 9;
   p.SideMenuAlign = "2";
   pages.LoadFrame(2910, 1725);
-  host.fontReply.FontChoiceName = "Courier";
-  host.fontReply.FontChoiceSize = 11;
-  host.fontReply.FontChoiceAlignment = 1;
+  host.fontReply.Name = "Courier";
+  host.fontReply.Size = 11;
+  host.fontReply.Alignment = 1;
   host.fontResult = kFontChoiceCancelled;
   EXPECT_FALSE(pages.SideMenuFont());
   EXPECT_EQ(p.SideMenuFontSize, 9);
-  EXPECT_EQ(pages.SideMenuExample.FontName, "Arial");
+  EXPECT_EQ(pages.SideMenuExample.Name, "Arial");
   // The dialog opens on the side menu example, its alignment included.
-  EXPECT_EQ(host.fontGiven.FontChoiceName, "Arial");
-  EXPECT_EQ(host.fontGiven.FontChoiceAlignment, 2);
+  EXPECT_EQ(host.fontGiven.Name, "Arial");
+  EXPECT_EQ(host.fontGiven.Alignment, 2);
 
   host.fontResult = kFontChoiceOk;
   EXPECT_TRUE(pages.SideMenuFont());
@@ -325,8 +325,8 @@ TEST_F(ToolSettingsTest, TheQuickListFontTakesOnlyTheForeColour) {
   p.QuickListForeColor = 0x00FF00;
   p.QuickListFontName = "Verdana";
   pages.LoadFrame(2910, 1725);
-  host.fontReply.FontChoiceForeColor = 0x0000FF;
-  host.fontReply.FontChoiceName = "Courier";
+  host.fontReply.ForeColor = 0x0000FF;
+  host.fontReply.Name = "Courier";
   EXPECT_FALSE(pages.QuickListFont());
   EXPECT_EQ(p.QuickListForeColor, 0x00FF00);
   host.fontResult = kFontChoiceOk;
@@ -412,14 +412,14 @@ TEST_F(ToolSettingsTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKind
   p.DefStyleTextAlignment = 0;
   p.DefStyleButtonFontName = "Arial";
   StyleSample button = SampleOf(p, StyleKind::Button);
-  host.fontReply.FontChoiceName = "Courier";
-  host.fontReply.FontChoiceSize = 12;
-  host.fontReply.FontChoiceAlignment = 1;
+  host.fontReply.Name = "Courier";
+  host.fontReply.Size = 12;
+  host.fontReply.Alignment = 1;
   host.fontResult = kFontChoiceCancelled;
   EXPECT_FALSE(ConfigureStyle(p, StyleKind::Button, button, host));
-  EXPECT_EQ(button.FontName, "Arial");
+  EXPECT_EQ(button.Name, "Arial");
   EXPECT_EQ(p.DefStyleButtonFontName, "Arial");
-  EXPECT_EQ(host.fontGiven.FontChoiceAlignment, 2);
+  EXPECT_EQ(host.fontGiven.Alignment, 2);
 
   host.fontResult = kFontChoiceOk;
   EXPECT_TRUE(ConfigureStyle(p, StyleKind::Button, button, host));
@@ -431,18 +431,18 @@ TEST_F(ToolSettingsTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKind
   // A kind without alignment is not given the last dialog's.
   StyleSample list = SampleOf(p, StyleKind::List);
   EXPECT_TRUE(ConfigureStyle(p, StyleKind::List, list, host));
-  EXPECT_EQ(host.fontGiven.FontChoiceAlignment, 0);
+  EXPECT_EQ(host.fontGiven.Alignment, 0);
 }
 
 TEST_F(ToolSettingsTest, TheQonsoleBackColourGoesToTheBox) {
   p.DefStyleQonsoleBackColor = 0x000000;
   p.DefStyleQonsoleForeColor = 0x00FF00;
   StyleSample q = SampleOf(p, StyleKind::Qonsole);
-  host.fontReply.FontChoiceBackColor = 0x800000;
-  host.fontReply.FontChoiceForeColor = 0x00FF00;
+  host.fontReply.BackColor = 0x800000;
+  host.fontReply.ForeColor = 0x00FF00;
   host.fontResult = kFontChoiceOk;
   ASSERT_TRUE(ConfigureStyle(p, StyleKind::Qonsole, q, host));
-  EXPECT_EQ(host.fontGiven.FontChoiceBackColor, 0x000000);
+  EXPECT_EQ(host.fontGiven.BackColor, 0x000000);
   EXPECT_EQ(p.DefStyleQonsoleBackColor, 0x800000);
   EXPECT_EQ(p.DefStyleQonsoleForeColor, 0x00FF00);
 }
@@ -453,8 +453,8 @@ TEST_F(ToolSettingsTest, EachKindReadsAndStoresItsOwnSettings) {
   int n = 1;
   for (StyleKind k : kinds) {
     StyleSample s;
-    s.FontName = "Font" + std::to_string(n);
-    s.FontSize = 8 + n;
+    s.Name = "Font" + std::to_string(n);
+    s.Size = 8 + n;
     s.ForeColor = n;
     s.BackColor = 100 + n;
     s.Bold = n % 2;
@@ -465,8 +465,8 @@ TEST_F(ToolSettingsTest, EachKindReadsAndStoresItsOwnSettings) {
   n = 1;
   for (StyleKind k : kinds) {
     StyleSample s = SampleOf(p, k);
-    EXPECT_EQ(s.FontName, "Font" + std::to_string(n));
-    EXPECT_EQ(s.FontSize, 8 + n);
+    EXPECT_EQ(s.Name, "Font" + std::to_string(n));
+    EXPECT_EQ(s.Size, 8 + n);
     EXPECT_EQ(s.BackColor, 100 + n);
     EXPECT_EQ(s.Alignment, StyleHasAlignment(k) ? 1 : 0) << StylePageCaption(k);
     ++n;
