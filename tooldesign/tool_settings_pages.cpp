@@ -236,7 +236,8 @@ void ToolSettingsPages::SetBorderColor() {
 void ToolSettingsPages::BackColourClick() {
   pages_.BackColourClick();
   // Swatch, the side-menu example's background and the canvas repaint even
-  // after Cancel; Label7 itself keeps its colour until the next opening.
+  // after Cancel; the example label itself keeps its colour until the next
+  // opening.
   const int32_t colour = window_.Session().Project.ToolsBackColor;
   Paint(window_.backColourBox, QPalette::Window, colour);
   Paint(sideMenuBack, QPalette::Window, colour);
