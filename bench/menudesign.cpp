@@ -66,11 +66,11 @@ void BM_PopupMenuShow(benchmark::State& state) {
   QCoreApplication::processEvents();
   zel::PopupMenuHost host;
   const QPoint at = window.mapToGlobal(QPoint(120, 80));
-  PopAndClose(host, zel::PopupMenuId::mnumenu, at);
-  PopAndClose(host, zel::PopupMenuId::mnuquicklist, at);
+  PopAndClose(host, zel::PopupMenuId::TextMenu, at);
+  PopAndClose(host, zel::PopupMenuId::QuickList, at);
   for (auto _ : state) {
-    PopAndClose(host, zel::PopupMenuId::mnumenu, at);
-    PopAndClose(host, zel::PopupMenuId::mnuquicklist, at);
+    PopAndClose(host, zel::PopupMenuId::TextMenu, at);
+    PopAndClose(host, zel::PopupMenuId::QuickList, at);
   }
   state.counters["per_popup"] = benchmark::Counter(
       2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

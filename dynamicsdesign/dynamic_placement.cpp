@@ -136,10 +136,10 @@ void DynamicPlacement::BoxPressed(int16_t box, Qt::MouseButton button, QPoint gl
   if (button != Qt::RightButton || !setup_.Popups) return;
   if (setup_.Prefix == "main") {
     setup_.Popups->PopupMainDynamicSlot = box;
-    setup_.Popups->Popup(PopupMenuId::mnudynamicsmain, global);
+    setup_.Popups->Popup(PopupMenuId::PlayScreenDynamic, global);
   } else {
     setup_.Popups->PopupMenuDynamicSlot = box;
-    setup_.Popups->Popup(PopupMenuId::mnudynamics, global);
+    setup_.Popups->Popup(PopupMenuId::MenuScreenDynamic, global);
   }
 }
 
@@ -167,7 +167,7 @@ void DynamicPlacement::RemoveQuantumLock(std::string_view record) {
   RemoveQuantumLocks(*setup_.Project, record);
 }
 
-void DynamicPlacement::DelDynamic(int16_t box) {
+void DynamicPlacement::DeleteDynamic(int16_t box) {
   if (!setup_.Boxes->AskYesNo(QString::fromLatin1(kRemoveDynamic), QStringLiteral("Delete?"),
                               MsgIcon::Information, mockup_ ? mockup_->window() : nullptr))
     return;

@@ -48,9 +48,9 @@ class DynamicPlacement : public QObject {
   // The steps after box n was dropped where it stands.
   void Dropped(int16_t box);
   void BoxPressed(int16_t box, Qt::MouseButton button, QPoint global);
-  // QuantumLock / QuantumLockMain, DelDynamic / DelMainDynamic: box numbers.
+  // QuantumLock / QuantumLockMain, DeleteDynamic / DeleteMainDynamic: box numbers.
   void QuantumLock(int16_t box);
-  void DelDynamic(int16_t box);
+  void DeleteDynamic(int16_t box);
   // RemoveQuantumLock / RemoveQuantumLockMain.
   void RemoveQuantumLock(std::string_view record);
   void UnloadDynamics();

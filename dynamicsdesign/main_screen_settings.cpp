@@ -107,7 +107,7 @@ MainScreenSettings::~MainScreenSettings() {
 }
 
 void MainScreenSettings::QuantumLockMain(int16_t box) { placement_->QuantumLock(box); }
-void MainScreenSettings::DelMainDynamic(int16_t box) { placement_->DelDynamic(box); }
+void MainScreenSettings::DeleteMainDynamic(int16_t box) { placement_->DeleteDynamic(box); }
 
 bool MainScreenSettings::ShowBackground(std::string_view title) {
   QPixmap picture(ToQtPath(JoinPath(JoinPath(ResPath(), "uimages"), title)));

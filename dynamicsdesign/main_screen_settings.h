@@ -52,7 +52,7 @@ class MainScreenSettings : public QWidget, public MainDynamicsPopupTarget {
   void LoadDynamic(int16_t slot) { placement_->LoadDynamic(slot); }
   void RemoveQuantumLockMain(std::string_view record) { placement_->RemoveQuantumLock(record); }
   void QuantumLockMain(int16_t box) override;
-  void DelMainDynamic(int16_t box) override;
+  void DeleteMainDynamic(int16_t box) override;
 
   // "Select background...".
   void SelectBackground();

@@ -21,7 +21,7 @@ inline constexpr char kDeleteLabel[] = "Are you sure you want to delete this lab
 class LabelEditorDialog : public QDialog {
   Q_OBJECT
  public:
-  // `index` is the label's slot (LabelEditorIndex).
+  // `index` is the slot of the label it edits.
   LabelEditorDialog(MenuDesignerWindow& designer, int16_t index, QWidget* parent = nullptr);
 
   QLineEdit *captionEdit = nullptr, *tagEdit = nullptr;

@@ -230,8 +230,8 @@ void MenuDesignerWindow::Load() {
 void MenuDesignerWindow::Restack() {
   // The menu screen's order: the free images, the menu box and its border,
   // the dynamics (built after the window's controls), then the free labels
-  // (the second reading of the settings puts them in front of everything);
-  // the canvas's buttons over all.
+  // (the game's second reading of the settings puts them in front of the
+  // dynamics); the canvas's buttons over all.
   for (auto& image : freeImages)
     if (image.second) image.second->raise();
   menuBox->raise();

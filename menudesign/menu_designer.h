@@ -48,11 +48,11 @@ class MenuDesignerDynamics {
   // Removes every dynamic preview box from the canvas.
   virtual void UnloadDynamics(MenuDesignerWindow& designer) {}
   // Shows the menu-screen dynamic of a DynamicTable slot on the canvas.
-  virtual void LoadVDynamic(MenuDesignerWindow& designer, int16_t slot) {}
+  virtual void ShowDynamic(MenuDesignerWindow& designer, int16_t slot) {}
   // "New Dynamic".
   virtual void NewDynamic(MenuDesignerWindow& designer) {}
   virtual void QuantumLock(MenuDesignerWindow& designer, int16_t slot) {}
-  virtual void DelDynamic(MenuDesignerWindow& designer, int16_t slot) {}
+  virtual void DeleteDynamic(MenuDesignerWindow& designer, int16_t slot) {}
   // Puts the dynamic boxes in front of the canvas's menu and images, as the
   // menu screen shows its dynamics.
   virtual void KeepInFront(MenuDesignerWindow& designer) {}
@@ -140,7 +140,6 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void UnloadMenu();
   void CenterMenu();
   void UnCenterMenu();
-  void MoveAllLeftSlightly();
   void SetForeColor();
   int16_t Highlighted() const { return highlight_.Last(); }
   // MenuDesignerPopupTarget.
@@ -148,14 +147,14 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void ChangeBackColor() override;
   void ChangeForeColor() override;
   void ChangeFont() override;
-  void ChangeSELBackColor() override;
-  void ChangeSELForeColor() override;
+  void ChangeSelectionBackColor() override;
+  void ChangeSelectionForeColor() override;
   void SetMenuBorderColor() override;
   void SetMenuBorderWidth() override;
   void SetMenuBorder() override;
   void ShowMenuBorderOutline(bool visible) override;
   void QuantumLock(int16_t slot) override;
-  void DelDynamic(int16_t slot) override;
+  void DeleteDynamic(int16_t slot) override;
 
   void RenameItem(int index);
   void OptionClicked(int index);

@@ -49,7 +49,7 @@ void MenuDesignerWindow::ReloadMenu() {
     for (int16_t slot = 1; slot <= s.DynamicTable.Size; ++slot) {
       const Text& d = s.DynamicTable[slot];
       if (!Trim(d).empty() && LowerTrim(ColonField(d, 1)) == "menudynamic")
-        dynamics_->LoadVDynamic(*this, slot);
+        dynamics_->ShowDynamic(*this, slot);
     }
   });
   if (s.ImageMenuOn) {
@@ -116,10 +116,6 @@ void MenuDesignerWindow::UnCenterMenu() {
   for (size_t i = 1; i < menuItems.size(); ++i) SetTwipLeft(menuItems[i], kMenuTemplateLeft);
 }
 
-void MenuDesignerWindow::MoveAllLeftSlightly() {
-  for (size_t i = 1; i < menuItems.size(); ++i) SetTwipLeft(menuItems[i], Twips(menuItems[i]).Left + 120);
-}
-
 void MenuDesignerWindow::SetForeColor() {
   for (size_t i = 1; i < menuItems.size(); ++i) SetForeColour(menuItems[i], Project().MenuForeColor);
 }
@@ -145,13 +141,13 @@ void MenuDesignerWindow::ChangeBackColor() {
   SetBackColour(menuBox, s.MenuBackColor);
 }
 
-void MenuDesignerWindow::ChangeSELBackColor() {
+void MenuDesignerWindow::ChangeSelectionBackColor() {
   ProjectModel& s = Project();
   s.MenuSelBackColor = ChooseColour(s.MenuSelBackColor).value_or(s.MenuSelBackColor);
   SetBackColour(selectionBar, s.MenuSelBackColor);
 }
 
-void MenuDesignerWindow::ChangeSELForeColor() {
+void MenuDesignerWindow::ChangeSelectionForeColor() {
   ProjectModel& s = Project();
   s.MenuSelForeColor = ChooseColour(s.MenuSelForeColor).value_or(s.MenuSelForeColor);
   SetSel(99);
@@ -197,7 +193,7 @@ void MenuDesignerWindow::SetMenuBorderColor() {
 void MenuDesignerWindow::ShowMenuBorderOutline(bool visible) { menuBorder->setVisible(visible); }
 
 void MenuDesignerWindow::QuantumLock(int16_t slot) { dynamics_->QuantumLock(*this, slot); }
-void MenuDesignerWindow::DelDynamic(int16_t slot) { dynamics_->DelDynamic(*this, slot); }
+void MenuDesignerWindow::DeleteDynamic(int16_t slot) { dynamics_->DeleteDynamic(*this, slot); }
 
 void MenuDesignerWindow::RenameItem(int index) {
   std::optional<QString> answer = boxes_->Input(QStringLiteral("Change specific name"),
@@ -217,7 +213,7 @@ void MenuDesignerWindow::OptionClicked(int index) {
 }
 
 void MenuDesignerWindow::PopupMenuAt(const QPoint& global) {
-  session_.Popups.Popup(PopupMenuId::mnumenu, global);
+  session_.Popups.Popup(PopupMenuId::TextMenu, global);
 }
 
 }  // namespace zel

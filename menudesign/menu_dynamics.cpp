@@ -27,15 +27,15 @@ DynamicPlacement& MenuDesignerPlacement::On(MenuDesignerWindow& designer) {
 }
 
 void MenuDesignerPlacement::UnloadDynamics(MenuDesignerWindow& designer) { On(designer).UnloadDynamics(); }
-void MenuDesignerPlacement::LoadVDynamic(MenuDesignerWindow& designer, int16_t slot) {
+void MenuDesignerPlacement::ShowDynamic(MenuDesignerWindow& designer, int16_t slot) {
   On(designer).LoadDynamic(slot);
 }
 void MenuDesignerPlacement::NewDynamic(MenuDesignerWindow& designer) { On(designer).NewDynamic(); }
 void MenuDesignerPlacement::QuantumLock(MenuDesignerWindow& designer, int16_t slot) {
   On(designer).QuantumLock(slot);
 }
-void MenuDesignerPlacement::DelDynamic(MenuDesignerWindow& designer, int16_t slot) {
-  On(designer).DelDynamic(slot);
+void MenuDesignerPlacement::DeleteDynamic(MenuDesignerWindow& designer, int16_t slot) {
+  On(designer).DeleteDynamic(slot);
 }
 void MenuDesignerPlacement::KeepInFront(MenuDesignerWindow& designer) { On(designer).RaiseBoxes(); }
 

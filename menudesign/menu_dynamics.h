@@ -19,10 +19,10 @@ class MenuDesignerPlacement : public MenuDesignerDynamics {
   explicit MenuDesignerPlacement(MenuDynamicsSetup setup = {}) : setup_(std::move(setup)) {}
 
   void UnloadDynamics(MenuDesignerWindow& designer) override;
-  void LoadVDynamic(MenuDesignerWindow& designer, int16_t slot) override;
+  void ShowDynamic(MenuDesignerWindow& designer, int16_t slot) override;
   void NewDynamic(MenuDesignerWindow& designer) override;
   void QuantumLock(MenuDesignerWindow& designer, int16_t slot) override;
-  void DelDynamic(MenuDesignerWindow& designer, int16_t slot) override;
+  void DeleteDynamic(MenuDesignerWindow& designer, int16_t slot) override;
   void KeepInFront(MenuDesignerWindow& designer) override;
 
   // The placement on this designer's canvas.

@@ -375,7 +375,7 @@ void ElementViews::RightClick(int index, QPoint globalPos) {
     }
     default: return;
   }
-  popups_.Popup(PopupMenuId::mnuquicklist, globalPos);
+  popups_.Popup(PopupMenuId::QuickList, globalPos);
 }
 
 void ElementViews::TextChanged(int index) {

@@ -15,74 +15,79 @@ namespace {
 using M = PopupMenuId;
 using E = PopupEntry;
 
-#define ZEL_ROW(menu, entry, caption) \
-  { M::menu, #menu, E::entry, #entry, caption }
-#define ZEL_SEP(menu) \
-  { M::menu, #menu, E::Separator, "", "-" }
+// The menus' object names, in PopupMenuId order.
+constexpr const char* kMenuNames[kPopupMenuCount] = {"mnudynamics",  "mnudynamicsmain", "mnumenu",
+                                                     "mnueditlabel", "mnueditqonsole",  "mnueditlist",
+                                                     "mnuedittext",  "mnueditbutton",   "mnuquicklist"};
+
+// An entry's object name is the one tests and the old forms know it by.
+constexpr PopupMenuRow Row(M menu, E entry, const char* name, const char* caption) {
+  return {menu, kMenuNames[static_cast<int>(menu)], entry, name, caption};
+}
+constexpr PopupMenuRow Separator(M menu) {
+  return {menu, kMenuNames[static_cast<int>(menu)], E::Separator, "", "-"};
+}
 
 constexpr PopupMenuRow kRows[] = {
-    ZEL_ROW(mnudynamics, mnuquantumlock, "Quantum Lock Assignments..."),
-    ZEL_SEP(mnudynamics),
-    ZEL_ROW(mnudynamics, mnudeletedyanmic, "&Delete Dynamic"),
+    Row(M::MenuScreenDynamic, E::QuantumLock, "mnuquantumlock", "Quantum Lock Assignments..."),
+    Separator(M::MenuScreenDynamic),
+    Row(M::MenuScreenDynamic, E::DeleteDynamic, "mnudeletedyanmic", "&Delete Dynamic"),
 
-    ZEL_ROW(mnudynamicsmain, mnuquantumlockassnmain, "Quantum Lock Assignments..."),
-    ZEL_SEP(mnudynamicsmain),
-    ZEL_ROW(mnudynamicsmain, mnudeletemaindynamic, "&Delete Dynamic"),
+    Row(M::PlayScreenDynamic, E::QuantumLockMain, "mnuquantumlockassnmain", "Quantum Lock Assignments..."),
+    Separator(M::PlayScreenDynamic),
+    Row(M::PlayScreenDynamic, E::DeleteMainDynamic, "mnudeletemaindynamic", "&Delete Dynamic"),
 
-    ZEL_ROW(mnumenu, mnucenter, "Toggle Center Alignment"),
-    ZEL_SEP(mnumenu),
-    ZEL_ROW(mnumenu, mnuchangebackcolor, "Change BackColor"),
-    ZEL_ROW(mnumenu, mnuchangeforecolor, "Change ForeColor"),
-    ZEL_ROW(mnumenu, mnufont, "&Change Font and Size"),
-    ZEL_SEP(mnumenu),
-    ZEL_ROW(mnumenu, mnuselback, "Change SEL BackColor"),
-    ZEL_ROW(mnumenu, mnuselfore, "Change SEL ForeColor"),
-    ZEL_SEP(mnumenu),
-    ZEL_ROW(mnumenu, mnutransparency, "Toggle Transparency"),
-    ZEL_SEP(mnumenu),
-    ZEL_ROW(mnumenu, mnutborder, "Toggle Border"),
-    ZEL_ROW(mnumenu, mnusetbcolor, "Border Color"),
-    ZEL_ROW(mnumenu, mnusetbwidth, "Border Width"),
+    Row(M::TextMenu, E::ToggleMenuCenter, "mnucenter", "Toggle Center Alignment"),
+    Separator(M::TextMenu),
+    Row(M::TextMenu, E::ChangeBackColor, "mnuchangebackcolor", "Change BackColor"),
+    Row(M::TextMenu, E::ChangeForeColor, "mnuchangeforecolor", "Change ForeColor"),
+    Row(M::TextMenu, E::ChangeFont, "mnufont", "&Change Font and Size"),
+    Separator(M::TextMenu),
+    Row(M::TextMenu, E::ChangeSelectionBackColor, "mnuselback", "Change SEL BackColor"),
+    Row(M::TextMenu, E::ChangeSelectionForeColor, "mnuselfore", "Change SEL ForeColor"),
+    Separator(M::TextMenu),
+    Row(M::TextMenu, E::ToggleTransparency, "mnutransparency", "Toggle Transparency"),
+    Separator(M::TextMenu),
+    Row(M::TextMenu, E::ToggleBorder, "mnutborder", "Toggle Border"),
+    Row(M::TextMenu, E::SetMenuBorderColor, "mnusetbcolor", "Border Color"),
+    Row(M::TextMenu, E::SetMenuBorderWidth, "mnusetbwidth", "Border Width"),
 
-    ZEL_ROW(mnueditlabel, mnusettext1, "&Edit Text"),
-    ZEL_SEP(mnueditlabel),
-    ZEL_ROW(mnueditlabel, mnusetfont1, "&Set Font..."),
-    ZEL_ROW(mnueditlabel, mnutogglelbltrans, "&Toggle Transparency"),
-    ZEL_SEP(mnueditlabel),
-    ZEL_ROW(mnueditlabel, mnucopyprops11, "&Copy Properties"),
-    ZEL_ROW(mnueditlabel, mnupasteprops21, "&Paste Properties"),
+    Row(M::LabelElement, E::SetLabelText, "mnusettext1", "&Edit Text"),
+    Separator(M::LabelElement),
+    Row(M::LabelElement, E::SetLabelFont, "mnusetfont1", "&Set Font..."),
+    Row(M::LabelElement, E::ToggleLabelTransparency, "mnutogglelbltrans", "&Toggle Transparency"),
+    Separator(M::LabelElement),
+    Row(M::LabelElement, E::CopyLabelProperties, "mnucopyprops11", "&Copy Properties"),
+    Row(M::LabelElement, E::PasteLabelProperties, "mnupasteprops21", "&Paste Properties"),
 
-    ZEL_ROW(mnueditqonsole, mnueditqonsolecommands, "Edit Command List"),
-    ZEL_SEP(mnueditqonsole),
-    ZEL_ROW(mnueditqonsole, mnusetqonfont, "&Set Font..."),
+    Row(M::QonsoleElement, E::EditQonsoleCommands, "mnueditqonsolecommands", "Edit Command List"),
+    Separator(M::QonsoleElement),
+    Row(M::QonsoleElement, E::SetQonsoleFont, "mnusetqonfont", "&Set Font..."),
 
-    ZEL_ROW(mnueditlist, mnusetitems, "&Change List Items"),
-    ZEL_SEP(mnueditlist),
-    ZEL_ROW(mnueditlist, mnusetfont2, "&Set Font..."),
+    Row(M::ListElement, E::SetListItems, "mnusetitems", "&Change List Items"),
+    Separator(M::ListElement),
+    Row(M::ListElement, E::SetListFont, "mnusetfont2", "&Set Font..."),
 
-    ZEL_ROW(mnuedittext, mnusettext2, "&Edit Text"),
-    ZEL_SEP(mnuedittext),
-    ZEL_ROW(mnuedittext, mnusetfont3, "&Set Font..."),
-    ZEL_SEP(mnuedittext),
-    ZEL_ROW(mnuedittext, mnucopyprops89, "&Copy Properties"),
-    ZEL_ROW(mnuedittext, mnupasteprops112, "&Paste Properties"),
+    Row(M::TextElement, E::SetTextElementText, "mnusettext2", "&Edit Text"),
+    Separator(M::TextElement),
+    Row(M::TextElement, E::SetTextElementFont, "mnusetfont3", "&Set Font..."),
+    Separator(M::TextElement),
+    Row(M::TextElement, E::CopyTextElementProperties, "mnucopyprops89", "&Copy Properties"),
+    Row(M::TextElement, E::PasteTextElementProperties, "mnupasteprops112", "&Paste Properties"),
 
-    ZEL_ROW(mnueditbutton, mnusettext3, "&Edit Text"),
-    ZEL_SEP(mnueditbutton),
-    ZEL_ROW(mnueditbutton, mnusetfont4, "&Set Font..."),
-    ZEL_SEP(mnueditbutton),
-    ZEL_ROW(mnueditbutton, mnucopypropertiesbtn, "&Copy Properties"),
-    ZEL_ROW(mnueditbutton, mnupasteprop23420, "&Paste Properties"),
+    Row(M::ButtonElement, E::SetButtonText, "mnusettext3", "&Edit Text"),
+    Separator(M::ButtonElement),
+    Row(M::ButtonElement, E::SetButtonFont, "mnusetfont4", "&Set Font..."),
+    Separator(M::ButtonElement),
+    Row(M::ButtonElement, E::CopyButtonProperties, "mnucopypropertiesbtn", "&Copy Properties"),
+    Row(M::ButtonElement, E::PasteButtonProperties, "mnupasteprop23420", "&Paste Properties"),
 
-    ZEL_ROW(mnuquicklist, mnuaddtoquicklist, "&--> Add to Quicklist [TARGET SERVER]"),
-    ZEL_ROW(mnuquicklist, mnuaddtexttoquicklist, "&--> Add to Quicklist [TEXT]"),
-    ZEL_SEP(mnuquicklist),
-    ZEL_ROW(mnuquicklist, mnucopy, "&Copy"),
-    ZEL_ROW(mnuquicklist, mnupaste, "&Paste"),
+    Row(M::QuickList, E::AddQuickListServer, "mnuaddtoquicklist", "&--> Add to Quicklist [TARGET SERVER]"),
+    Row(M::QuickList, E::AddQuickListText, "mnuaddtexttoquicklist", "&--> Add to Quicklist [TEXT]"),
+    Separator(M::QuickList),
+    Row(M::QuickList, E::CopyPopupText, "mnucopy", "&Copy"),
+    Row(M::QuickList, E::PasteIntoFocused, "mnupaste", "&Paste"),
 };
-
-#undef ZEL_ROW
-#undef ZEL_SEP
 
 }  // namespace
 
@@ -141,95 +146,95 @@ void PopupMenuHost::Run(PopupEntry entry) {
   QuickListPopupTarget* ql = quickList_;
   switch (entry) {
     case E::Separator: return;
-    case E::mnuquantumlock:
+    case E::QuantumLock:
       if (md) md->QuantumLock(PopupMenuDynamicSlot);
       return;
-    case E::mnudeletedyanmic:
-      if (md) md->DelDynamic(PopupMenuDynamicSlot);
+    case E::DeleteDynamic:
+      if (md) md->DeleteDynamic(PopupMenuDynamicSlot);
       return;
-    case E::mnuquantumlockassnmain:
+    case E::QuantumLockMain:
       if (dm) dm->QuantumLockMain(PopupMainDynamicSlot);
       return;
-    case E::mnudeletemaindynamic:
-      if (dm) dm->DelMainDynamic(PopupMainDynamicSlot);
+    case E::DeleteMainDynamic:
+      if (dm) dm->DeleteMainDynamic(PopupMainDynamicSlot);
       return;
-    case E::mnucenter:
+    case E::ToggleMenuCenter:
       if (md) md->ToggleMenuCenter();
       return;
-    case E::mnuchangebackcolor:
+    case E::ChangeBackColor:
       if (md) md->ChangeBackColor();
       return;
-    case E::mnuchangeforecolor:
+    case E::ChangeForeColor:
       if (md) md->ChangeForeColor();
       return;
-    case E::mnufont:
+    case E::ChangeFont:
       if (md) md->ChangeFont();
       return;
-    case E::mnuselback:
-      if (md) md->ChangeSELBackColor();
+    case E::ChangeSelectionBackColor:
+      if (md) md->ChangeSelectionBackColor();
       return;
-    case E::mnuselfore:
-      if (md) md->ChangeSELForeColor();
+    case E::ChangeSelectionForeColor:
+      if (md) md->ChangeSelectionForeColor();
       return;
-    case E::mnutransparency: ToggleTransparency(); return;
-    case E::mnutborder: ToggleBorder(); return;
-    case E::mnusetbcolor:
+    case E::ToggleTransparency: ToggleTransparency(); return;
+    case E::ToggleBorder: ToggleBorder(); return;
+    case E::SetMenuBorderColor:
       if (md) md->SetMenuBorderColor();
       return;
-    case E::mnusetbwidth:
+    case E::SetMenuBorderWidth:
       if (md) md->SetMenuBorderWidth();
       return;
-    case E::mnusettext1:
+    case E::SetLabelText:
       if (td) td->SetTextLabel();
       return;
-    case E::mnusetfont1:
+    case E::SetLabelFont:
       if (td) td->SetFontLabel();
       return;
-    case E::mnutogglelbltrans:
+    case E::ToggleLabelTransparency:
       if (td) td->SetFontLabelTransparency();
       return;
-    case E::mnucopyprops11:
-    case E::mnucopyprops89:
-    case E::mnucopypropertiesbtn:
+    case E::CopyLabelProperties:
+    case E::CopyTextElementProperties:
+    case E::CopyButtonProperties:
       if (td) td->CopyProperties();
       return;
-    case E::mnupasteprops21:
-    case E::mnupasteprops112:
-    case E::mnupasteprop23420:
+    case E::PasteLabelProperties:
+    case E::PasteTextElementProperties:
+    case E::PasteButtonProperties:
       if (td) td->PasteProperties();
       return;
-    case E::mnueditqonsolecommands:
+    case E::EditQonsoleCommands:
       if (td) td->SetQonsoleCommands();
       return;
-    case E::mnusetqonfont:
+    case E::SetQonsoleFont:
       if (td) td->SetFontQonsole();
       return;
-    case E::mnusetitems:
+    case E::SetListItems:
       if (td) td->SetListItems();
       return;
-    case E::mnusetfont2:
+    case E::SetListFont:
       if (td) td->SetFontList();
       return;
-    case E::mnusettext2:
+    case E::SetTextElementText:
       if (td) td->SetTextText();
       return;
-    case E::mnusetfont3:
+    case E::SetTextElementFont:
       if (td) td->SetFontText();
       return;
-    case E::mnusettext3:
+    case E::SetButtonText:
       if (td) td->SetTextButton();
       return;
-    case E::mnusetfont4:
+    case E::SetButtonFont:
       if (td) td->SetFontButton();
       return;
-    case E::mnuaddtoquicklist:
+    case E::AddQuickListServer:
       if (ql) ql->AddQuickListServer();
       return;
-    case E::mnuaddtexttoquicklist:
+    case E::AddQuickListText:
       if (ql) ql->AddQuickListText();
       return;
-    case E::mnucopy: SetClipboardText(ToQt(PopupText)); return;
-    case E::mnupaste: PasteFocused(); return;
+    case E::CopyPopupText: SetClipboardText(ToQt(PopupText)); return;
+    case E::PasteIntoFocused: PasteFocused(); return;
   }
 }
 

@@ -19,65 +19,68 @@ namespace zel {
 
 struct ProjectModel;
 
+// The menus, each keeping its form's name as its object name.
 enum class PopupMenuId {
-  mnudynamics,
-  mnudynamicsmain,
-  mnumenu,
-  mnueditlabel,
-  mnueditqonsole,
-  mnueditlist,
-  mnuedittext,
-  mnueditbutton,
-  mnuquicklist,
+  MenuScreenDynamic,  // mnudynamics: a dynamic on the menu designer's canvas
+  PlayScreenDynamic,  // mnudynamicsmain: one on the play screen's page
+  TextMenu,           // mnumenu: the menu designer's text menu
+  LabelElement,       // mnueditlabel: the tool designer's elements, by kind
+  QonsoleElement,     // mnueditqonsole
+  ListElement,        // mnueditlist
+  TextElement,        // mnuedittext
+  ButtonElement,      // mnueditbutton
+  QuickList,          // mnuquicklist: the play screen's quick list
 };
 inline constexpr int kPopupMenuCount = 9;
 
+// The entries, by menu; each keeps its form's name as its object name (in
+// the table beside the host).
 enum class PopupEntry {
   Separator,
-  // mnudynamics
-  mnuquantumlock,
-  mnudeletedyanmic,
-  // mnudynamicsmain
-  mnuquantumlockassnmain,
-  mnudeletemaindynamic,
-  // mnumenu
-  mnucenter,
-  mnuchangebackcolor,
-  mnuchangeforecolor,
-  mnufont,
-  mnuselback,
-  mnuselfore,
-  mnutransparency,
-  mnutborder,
-  mnusetbcolor,
-  mnusetbwidth,
-  // mnueditlabel
-  mnusettext1,
-  mnusetfont1,
-  mnutogglelbltrans,
-  mnucopyprops11,
-  mnupasteprops21,
-  // mnueditqonsole
-  mnueditqonsolecommands,
-  mnusetqonfont,
-  // mnueditlist
-  mnusetitems,
-  mnusetfont2,
-  // mnuedittext
-  mnusettext2,
-  mnusetfont3,
-  mnucopyprops89,
-  mnupasteprops112,
-  // mnueditbutton
-  mnusettext3,
-  mnusetfont4,
-  mnucopypropertiesbtn,
-  mnupasteprop23420,
-  // mnuquicklist
-  mnuaddtoquicklist,
-  mnuaddtexttoquicklist,
-  mnucopy,
-  mnupaste,
+  // MenuScreenDynamic
+  QuantumLock,
+  DeleteDynamic,
+  // PlayScreenDynamic
+  QuantumLockMain,
+  DeleteMainDynamic,
+  // TextMenu
+  ToggleMenuCenter,
+  ChangeBackColor,
+  ChangeForeColor,
+  ChangeFont,
+  ChangeSelectionBackColor,
+  ChangeSelectionForeColor,
+  ToggleTransparency,
+  ToggleBorder,
+  SetMenuBorderColor,
+  SetMenuBorderWidth,
+  // LabelElement
+  SetLabelText,
+  SetLabelFont,
+  ToggleLabelTransparency,
+  CopyLabelProperties,
+  PasteLabelProperties,
+  // QonsoleElement
+  EditQonsoleCommands,
+  SetQonsoleFont,
+  // ListElement
+  SetListItems,
+  SetListFont,
+  // TextElement
+  SetTextElementText,
+  SetTextElementFont,
+  CopyTextElementProperties,
+  PasteTextElementProperties,
+  // ButtonElement
+  SetButtonText,
+  SetButtonFont,
+  CopyButtonProperties,
+  PasteButtonProperties,
+  // QuickList
+  AddQuickListServer,
+  AddQuickListText,
+  CopyPopupText,
+  PasteIntoFocused,
 };
 
 // One row of a menu: an entry, or a separator (entry Separator, caption "-").
@@ -104,8 +107,8 @@ class MenuDesignerPopupTarget {
   virtual void ChangeBackColor() = 0;
   virtual void ChangeForeColor() = 0;
   virtual void ChangeFont() = 0;
-  virtual void ChangeSELBackColor() = 0;
-  virtual void ChangeSELForeColor() = 0;
+  virtual void ChangeSelectionBackColor() = 0;
+  virtual void ChangeSelectionForeColor() = 0;
   virtual void SetMenuBorderColor() = 0;
   virtual void SetMenuBorderWidth() = 0;
   // Lays the outline around the text-menu box (nothing when the border is off).
@@ -113,7 +116,7 @@ class MenuDesignerPopupTarget {
   // Shows or hides the outline `menuborder`.
   virtual void ShowMenuBorderOutline(bool visible) = 0;
   virtual void QuantumLock(int16_t slot) = 0;
-  virtual void DelDynamic(int16_t slot) = 0;
+  virtual void DeleteDynamic(int16_t slot) = 0;
 };
 
 // The play-screen dynamics page (Main Screen Settings, the form frmSet).
@@ -121,7 +124,7 @@ class MainDynamicsPopupTarget {
  public:
   virtual ~MainDynamicsPopupTarget() = default;
   virtual void QuantumLockMain(int16_t slot) = 0;
-  virtual void DelMainDynamic(int16_t slot) = 0;
+  virtual void DeleteMainDynamic(int16_t slot) = 0;
 };
 
 // The tool designer: each acts on the element the popup was opened on.

@@ -62,11 +62,11 @@ void ToolDesignerWindow::ShowCurrentElement() {
 void ToolDesignerWindow::ShowElementPopup(Family kind, const QPoint& globalPos) {
   PopupMenuId menu;
   switch (kind) {
-    case Family::Label: menu = PopupMenuId::mnueditlabel; break;
-    case Family::Text: menu = PopupMenuId::mnuedittext; break;
-    case Family::List: menu = PopupMenuId::mnueditlist; break;
-    case Family::Qonsole: menu = PopupMenuId::mnueditqonsole; break;
-    case Family::Button: menu = PopupMenuId::mnueditbutton; break;
+    case Family::Label: menu = PopupMenuId::LabelElement; break;
+    case Family::Text: menu = PopupMenuId::TextElement; break;
+    case Family::List: menu = PopupMenuId::ListElement; break;
+    case Family::Qonsole: menu = PopupMenuId::QonsoleElement; break;
+    case Family::Button: menu = PopupMenuId::ButtonElement; break;
     default: return;
   }
   session_.Popups.SetToolDesigner(this);

@@ -201,10 +201,10 @@ TEST_F(PlacementTest, PopupEntriesActOnTheRightClickedBoxsSlot) {
   form->show();
   RightClick(Box(2), {1, 1});
   EXPECT_EQ(popups.PopupMainDynamicSlot, 2);
-  if (QMenu* m = popups.Menu(PopupMenuId::mnudynamicsmain)) m->hide();
+  if (QMenu* m = popups.Menu(PopupMenuId::PlayScreenDynamic)) m->hide();
 
   positions = {"-480, -480 and -120, +60"};
-  popups.Dispatch(PopupEntry::mnuquantumlockassnmain);
+  popups.Dispatch(PopupEntry::QuantumLockMain);
   EXPECT_TRUE(project.QuantumLockTable[5].empty());
   EXPECT_EQ(project.QuantumLockTable[1],
             "maindynamic:image:1500:750:0:0:b.bmp/.\\./.\\-480, -480 and -120, +60");
@@ -215,12 +215,12 @@ TEST_F(PlacementTest, PopupEntriesActOnTheRightClickedBoxsSlot) {
   EXPECT_EQ(Twips(Box(2)).Left, 0);  // the box never moves for a lock
 
   boxes.answers = {MsgAnswer::No};
-  popups.Dispatch(PopupEntry::mnudeletemaindynamic);
+  popups.Dispatch(PopupEntry::DeleteMainDynamic);
   EXPECT_EQ(boxes.shown.back().text, QString::fromLatin1(kRemoveDynamic));
   EXPECT_EQ(boxes.shown.back().title, QStringLiteral("Delete?"));
   EXPECT_EQ(boxes.shown.back().buttons, MsgButtons::YesNo);
   EXPECT_FALSE(project.DynamicTable[7].empty());
-  popups.Dispatch(PopupEntry::mnudeletemaindynamic);  // Yes
+  popups.Dispatch(PopupEntry::DeleteMainDynamic);  // Yes
   EXPECT_TRUE(project.DynamicTable[7].empty());
   EXPECT_TRUE(project.QuantumLockTable[1].empty());
   EXPECT_FALSE(project.DynamicTable[3].empty());
@@ -252,7 +252,7 @@ TEST_F(PlacementTest, DeletedBoxNumberIsTakenByTheNextDynamic) {
   for (int j = 1; j <= 3; ++j)
     project.DynamicTable[j] = "maindynamic:shape:600:300:" + std::to_string(j * 100) + ":0";
   Open();
-  form->DelMainDynamic(2);
+  form->DeleteMainDynamic(2);
   EXPECT_TRUE(project.DynamicTable[2].empty());
   records = {"dynamic:text:1:1:0:0"};
   form->newDynamicButton->click();

@@ -112,7 +112,7 @@ TEST_F(MenuDesignerTest, HoverHighlightsAndTheHighlightStays) {
   EXPECT_EQ(Twips(d.selectionBar).Top, Twips(d.menuItems[3]).Top);
   // A new highlight colour highlights the first item anew.
   colours.push_back(255);
-  d.ChangeSELForeColor();
+  d.ChangeSelectionForeColor();
   EXPECT_EQ(d.Highlighted(), 1);
   EXPECT_EQ(session.Project.MenuSelForeColor, 255);
 }
@@ -150,27 +150,27 @@ TEST_F(MenuDesignerTest, PopupEntriesReachTheDesigner) {
   double centred = Twips(d.menuItems[1]).Left;
   // Any button but the left one on the box pops the text-menu popup up.
   QTest::mouseClick(d.menuItems[1], Qt::RightButton);
-  ASSERT_TRUE(session.Popups.Menu(PopupMenuId::mnumenu)->isVisible());
-  session.Popups.Menu(PopupMenuId::mnumenu)->close();
-  session.Popups.Dispatch(PopupEntry::mnucenter);
+  ASSERT_TRUE(session.Popups.Menu(PopupMenuId::TextMenu)->isVisible());
+  session.Popups.Menu(PopupMenuId::TextMenu)->close();
+  session.Popups.Dispatch(PopupEntry::ToggleMenuCenter);
   EXPECT_FALSE(session.Project.MenuCenter);
   for (size_t i = 1; i < d.menuItems.size(); ++i) EXPECT_EQ(Twips(d.menuItems[i]).Left, 120);
-  session.Popups.Dispatch(PopupEntry::mnucenter);
+  session.Popups.Dispatch(PopupEntry::ToggleMenuCenter);
   EXPECT_EQ(Twips(d.menuItems[1]).Left, centred);
 
   boxes.inputs = {QString("abc"), QString("3.5")};
-  session.Popups.Dispatch(PopupEntry::mnusetbwidth);
+  session.Popups.Dispatch(PopupEntry::SetMenuBorderWidth);
   EXPECT_EQ(session.Project.MenuBorderWidth, 2);
-  session.Popups.Dispatch(PopupEntry::mnusetbwidth);
+  session.Popups.Dispatch(PopupEntry::SetMenuBorderWidth);
   EXPECT_EQ(session.Project.MenuBorderWidth, 4);
   EXPECT_EQ(Twips(d.menuBorder).Left, Twips(d.menuBox).Left - 40);
 
   // A cancelled colour keeps the colour.
   int32_t back = session.Project.MenuBackColor;
-  session.Popups.Dispatch(PopupEntry::mnuchangebackcolor);
+  session.Popups.Dispatch(PopupEntry::ChangeBackColor);
   EXPECT_EQ(session.Project.MenuBackColor, back);
   colours.push_back(0x00FF00);
-  session.Popups.Dispatch(PopupEntry::mnuchangeforecolor);
+  session.Popups.Dispatch(PopupEntry::ChangeForeColor);
   EXPECT_EQ(d.menuItems[2]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 

@@ -102,10 +102,10 @@ TEST_F(MenuDynamicsTest, NewDynamicAndThePopupEntries) {
 
   session.Popups.PopupMenuDynamicSlot = 2;
   positions = {"Center, Center and +0, +0"};
-  session.Popups.Dispatch(PopupEntry::mnuquantumlock);
+  session.Popups.Dispatch(PopupEntry::QuantumLock);
   EXPECT_EQ(session.Project.QuantumLockTable[1],
             "menudynamic:shape:600:300:0:0:100:0:65535/.\\./.\\Center, Center and +0, +0");
-  session.Popups.Dispatch(PopupEntry::mnudeletedyanmic);  // Yes
+  session.Popups.Dispatch(PopupEntry::DeleteDynamic);  // Yes
   EXPECT_TRUE(session.Project.DynamicTable[9].empty());
   EXPECT_TRUE(session.Project.QuantumLockTable[1].empty());
   EXPECT_EQ(p.Box(2), nullptr);

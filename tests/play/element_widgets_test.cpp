@@ -208,7 +208,7 @@ TEST_F(ElementWidgetsTest, ATallTextShowsItsBarExactlyWhileItsTextIsTaller) {
 TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupText) {
   PlayScreen& main = Start();
   RightClick(W(1));
-  QMenu* menu = main.Popups().Menu(PopupMenuId::mnuquicklist);
+  QMenu* menu = main.Popups().Menu(PopupMenuId::QuickList);
   ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
   QStringList captions;
   for (QAction* a : menu->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -216,9 +216,9 @@ TEST_F(ElementWidgetsTest, RightClickOffersTheFourEntriesAndCopyTakesThePopupTex
                                    "-", "&Copy", "&Paste"}));
   menu->hide();
   EXPECT_EQ(main.Popups().PopupText, "Head\r\nline");
-  main.Popups().Dispatch(PopupEntry::mnucopy);
+  main.Popups().Dispatch(PopupEntry::CopyPopupText);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline"));
-  main.Popups().Dispatch(PopupEntry::mnuaddtexttoquicklist);
+  main.Popups().Dispatch(PopupEntry::AddQuickListText);
   QApplication::processEvents();
   EXPECT_EQ(session_->Screen.QuickListRows[1], "Head\r\nline");
   EXPECT_EQ(main.findChild<QuickListPanel*>(QStringLiteral("quicklist"))->rowLabels[1]->text(),
@@ -317,7 +317,7 @@ TEST_F(ElementWidgetsTest, QuickListPanelPastesAServersHostIntoTheLastText) {
   EXPECT_EQ(panel->rowLabels[1]->text(), QStringLiteral("[quicklist]"));
 
   main.Popups().PopupText = "ping relay01.net now";
-  main.Popups().Dispatch(PopupEntry::mnuaddtoquicklist);
+  main.Popups().Dispatch(PopupEntry::AddQuickListServer);
   QApplication::processEvents();
   EXPECT_EQ(panel->rowLabels[1]->text(), QStringLiteral("relay01.net - 10.4.0.1"));
 

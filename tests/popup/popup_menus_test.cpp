@@ -38,15 +38,15 @@ struct Row {
 // The menus as the designers and the play screen show them.
 const std::vector<std::pair<PopupMenuId, std::vector<Row>>>& ExpectedMenus() {
   static const std::vector<std::pair<PopupMenuId, std::vector<Row>>> menus = {
-      {PopupMenuId::mnudynamics,
+      {PopupMenuId::MenuScreenDynamic,
        {{"mnuquantumlock", "Quantum Lock Assignments..."},
         {"-", ""},
         {"mnudeletedyanmic", "&Delete Dynamic"}}},
-      {PopupMenuId::mnudynamicsmain,
+      {PopupMenuId::PlayScreenDynamic,
        {{"mnuquantumlockassnmain", "Quantum Lock Assignments..."},
         {"-", ""},
         {"mnudeletemaindynamic", "&Delete Dynamic"}}},
-      {PopupMenuId::mnumenu,
+      {PopupMenuId::TextMenu,
        {{"mnucenter", "Toggle Center Alignment"},
         {"-", ""},
         {"mnuchangebackcolor", "Change BackColor"},
@@ -61,7 +61,7 @@ const std::vector<std::pair<PopupMenuId, std::vector<Row>>>& ExpectedMenus() {
         {"mnutborder", "Toggle Border"},
         {"mnusetbcolor", "Border Color"},
         {"mnusetbwidth", "Border Width"}}},
-      {PopupMenuId::mnueditlabel,
+      {PopupMenuId::LabelElement,
        {{"mnusettext1", "&Edit Text"},
         {"-", ""},
         {"mnusetfont1", "&Set Font..."},
@@ -69,25 +69,25 @@ const std::vector<std::pair<PopupMenuId, std::vector<Row>>>& ExpectedMenus() {
         {"-", ""},
         {"mnucopyprops11", "&Copy Properties"},
         {"mnupasteprops21", "&Paste Properties"}}},
-      {PopupMenuId::mnueditqonsole,
+      {PopupMenuId::QonsoleElement,
        {{"mnueditqonsolecommands", "Edit Command List"}, {"-", ""}, {"mnusetqonfont", "&Set Font..."}}},
-      {PopupMenuId::mnueditlist,
+      {PopupMenuId::ListElement,
        {{"mnusetitems", "&Change List Items"}, {"-", ""}, {"mnusetfont2", "&Set Font..."}}},
-      {PopupMenuId::mnuedittext,
+      {PopupMenuId::TextElement,
        {{"mnusettext2", "&Edit Text"},
         {"-", ""},
         {"mnusetfont3", "&Set Font..."},
         {"-", ""},
         {"mnucopyprops89", "&Copy Properties"},
         {"mnupasteprops112", "&Paste Properties"}}},
-      {PopupMenuId::mnueditbutton,
+      {PopupMenuId::ButtonElement,
        {{"mnusettext3", "&Edit Text"},
         {"-", ""},
         {"mnusetfont4", "&Set Font..."},
         {"-", ""},
         {"mnucopypropertiesbtn", "&Copy Properties"},
         {"mnupasteprop23420", "&Paste Properties"}}},
-      {PopupMenuId::mnuquicklist,
+      {PopupMenuId::QuickList,
        {{"mnuaddtoquicklist", "&--> Add to Quicklist [TARGET SERVER]"},
         {"mnuaddtexttoquicklist", "&--> Add to Quicklist [TEXT]"},
         {"-", ""},
@@ -154,16 +154,16 @@ class Targets : public MenuDesignerPopupTarget,
   void ChangeBackColor() override { Log("ChangeBackColor"); }
   void ChangeForeColor() override { Log("ChangeForeColor"); }
   void ChangeFont() override { Log("ChangeFont"); }
-  void ChangeSELBackColor() override { Log("ChangeSELBackColor"); }
-  void ChangeSELForeColor() override { Log("ChangeSELForeColor"); }
+  void ChangeSelectionBackColor() override { Log("ChangeSelectionBackColor"); }
+  void ChangeSelectionForeColor() override { Log("ChangeSelectionForeColor"); }
   void SetMenuBorderColor() override { Log("SetMenuBorderColor"); }
   void SetMenuBorderWidth() override { Log("SetMenuBorderWidth"); }
   void SetMenuBorder() override { Log("SetMenuBorder"); }
   void ShowMenuBorderOutline(bool visible) override { Log(visible ? "Outline(shown)" : "Outline(hidden)"); }
   void QuantumLock(int16_t slot) override { Log("QuantumLock(" + std::to_string(slot) + ")"); }
-  void DelDynamic(int16_t slot) override { Log("DelDynamic(" + std::to_string(slot) + ")"); }
+  void DeleteDynamic(int16_t slot) override { Log("DeleteDynamic(" + std::to_string(slot) + ")"); }
   void QuantumLockMain(int16_t slot) override { Log("QuantumLockMain(" + std::to_string(slot) + ")"); }
-  void DelMainDynamic(int16_t slot) override { Log("DelMainDynamic(" + std::to_string(slot) + ")"); }
+  void DeleteMainDynamic(int16_t slot) override { Log("DeleteMainDynamic(" + std::to_string(slot) + ")"); }
   void SetTextLabel() override { Log("SetTextLabel"); }
   void SetFontLabel() override { Log("SetFontLabel"); }
   void SetFontLabelTransparency() override { Log("SetFontLabelTransparency"); }
@@ -195,15 +195,15 @@ QAction* EntryAction(PopupMenuHost& host, PopupMenuId menu, const char* entry) {
 // The entries whose owner does the work; the four own ones are tested below.
 const std::map<std::string, std::string> kForwards = {
     {"mnuquantumlock", "QuantumLock(%menu)"},
-    {"mnudeletedyanmic", "DelDynamic(%menu)"},
+    {"mnudeletedyanmic", "DeleteDynamic(%menu)"},
     {"mnuquantumlockassnmain", "QuantumLockMain(%main)"},
-    {"mnudeletemaindynamic", "DelMainDynamic(%main)"},
+    {"mnudeletemaindynamic", "DeleteMainDynamic(%main)"},
     {"mnucenter", "ToggleMenuCenter"},
     {"mnuchangebackcolor", "ChangeBackColor"},
     {"mnuchangeforecolor", "ChangeForeColor"},
     {"mnufont", "ChangeFont"},
-    {"mnuselback", "ChangeSELBackColor"},
-    {"mnuselfore", "ChangeSELForeColor"},
+    {"mnuselback", "ChangeSelectionBackColor"},
+    {"mnuselfore", "ChangeSelectionForeColor"},
     {"mnusetbcolor", "SetMenuBorderColor"},
     {"mnusetbwidth", "SetMenuBorderWidth"},
     {"mnusettext1", "SetTextLabel"},
@@ -268,8 +268,8 @@ TEST(PopupMenus, DeleteDynamicActsOnTheLatestStoredSlot) {
   RegisterAll(host, t);
   host.PopupMenuDynamicSlot = 4;
   host.PopupMenuDynamicSlot = 9;
-  host.Dispatch(PopupEntry::mnudeletedyanmic);
-  EXPECT_EQ(t.calls, std::vector<std::string>{"DelDynamic(9)"});
+  host.Dispatch(PopupEntry::DeleteDynamic);
+  EXPECT_EQ(t.calls, std::vector<std::string>{"DeleteDynamic(9)"});
 }
 
 TEST(PopupMenus, WithoutTargetsOrProjectEveryEntryDoesNothing) {
@@ -277,7 +277,7 @@ TEST(PopupMenus, WithoutTargetsOrProjectEveryEntryDoesNothing) {
   PopupMenuHost host(boxes);
   SetClipboardText(QStringLiteral("kept"));
   for (const PopupMenuRow& row : PopupMenuTable())
-    if (row.entry != PopupEntry::Separator && row.entry != PopupEntry::mnucopy)
+    if (row.entry != PopupEntry::Separator && row.entry != PopupEntry::CopyPopupText)
       EntryAction(host, row.menu, row.entryName)->trigger();
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(ClipboardText(), QStringLiteral("kept"));
@@ -290,8 +290,8 @@ TEST(PopupMenus, ATargetsFailureStaysInsideTheEntry) {
   } target;
   PopupMenuHost host;
   host.SetQuickList(&target);
-  EXPECT_NO_THROW(EntryAction(host, PopupMenuId::mnuquicklist, "mnuaddtoquicklist")->trigger());
-  EXPECT_NO_THROW(host.Dispatch(PopupEntry::mnuaddtexttoquicklist));
+  EXPECT_NO_THROW(EntryAction(host, PopupMenuId::QuickList, "mnuaddtoquicklist")->trigger());
+  EXPECT_NO_THROW(host.Dispatch(PopupEntry::AddQuickListText));
 }
 
 TEST(PopupMenus, PopupShowsTheMenuAtThePointAndKeepsItForTheNextTime) {
@@ -299,7 +299,7 @@ TEST(PopupMenus, PopupShowsTheMenuAtThePointAndKeepsItForTheNextTime) {
   win.resize(400, 300);
   win.Activate();
   PopupMenuHost host;  // no target registered yet
-  for (PopupMenuId id : {PopupMenuId::mnumenu, PopupMenuId::mnuquicklist}) {
+  for (PopupMenuId id : {PopupMenuId::TextMenu, PopupMenuId::QuickList}) {
     QMenu* built = host.Menu(id);
     const QPoint at = win.mapToGlobal(QPoint(40, 30));
     host.Popup(id, at);
@@ -334,7 +334,7 @@ class ClipboardEntries : public ::testing::Test {
   void Paste(QWidget* into) {
     win_.Focus(into);
     if (into == line_) line_->setSelection(6, 3);
-    host_.Dispatch(PopupEntry::mnupaste);
+    host_.Dispatch(PopupEntry::PasteIntoFocused);
   }
   QStringList Items() const {
     QStringList out;
@@ -363,7 +363,7 @@ TEST_F(ClipboardEntries, CopyPutsExactlyPopupTextOnTheClipboard) {
   for (const auto& [popupText, expected] : cases) {
     SetClipboardText(QStringLiteral("whatever was there"));
     host_.PopupText = popupText;
-    host_.Dispatch(PopupEntry::mnucopy);
+    host_.Dispatch(PopupEntry::CopyPopupText);
     EXPECT_EQ(ClipboardText(), expected) << popupText.substr(0, 20);
     EXPECT_EQ(FromQt(ClipboardText()), popupText);
   }
@@ -383,7 +383,7 @@ TEST_F(ClipboardEntries, PasteGoesIntoTheFocusedControlByItsKind) {
   // A text box without selection takes it at the caret.
   win_.Focus(line_);
   line_->setCursorPosition(5);
-  host_.Dispatch(PopupEntry::mnupaste);
+  host_.Dispatch(PopupEntry::PasteIntoFocused);
   EXPECT_EQ(line_->text(), QStringLiteral("hellocharlie charlie world"));
 }
 
@@ -404,7 +404,7 @@ TEST_F(ClipboardEntries, PasteWithNoFocusedControlDoesNothing) {
   win_.hide();
   QApplication::setActiveWindow(nullptr);
   SetClipboardText(QStringLiteral("xyz"));
-  host_.Dispatch(PopupEntry::mnupaste);
+  host_.Dispatch(PopupEntry::PasteIntoFocused);
   EXPECT_EQ(line_->text(), QStringLiteral("hello abc world"));
 }
 
@@ -446,10 +446,10 @@ class Toggles : public ::testing::Test {
 
 TEST_F(Toggles, ToggleBorderTwiceRestoresTheSettingAndTheOutline) {
   project_.MenuBorder = false;
-  host_.Dispatch(PopupEntry::mnutborder);
+  host_.Dispatch(PopupEntry::ToggleBorder);
   EXPECT_TRUE(project_.MenuBorder);
   EXPECT_EQ(designer_.calls, (std::vector<std::string>{"Outline(shown)", "SetMenuBorder"}));
-  host_.Dispatch(PopupEntry::mnutborder);
+  host_.Dispatch(PopupEntry::ToggleBorder);
   EXPECT_FALSE(project_.MenuBorder);
   EXPECT_EQ(designer_.calls, (std::vector<std::string>{"Outline(shown)", "SetMenuBorder", "Outline(hidden)",
                                                        "SetMenuBorder"}));
@@ -459,9 +459,9 @@ TEST_F(Toggles, ToggleBorderTwiceRestoresTheSettingAndTheOutline) {
 
 TEST_F(Toggles, ToggleTransparencyTellsTheNewStateAndLeavesThePreview) {
   project_.MenuTransparent = false;
-  host_.Dispatch(PopupEntry::mnutransparency);
+  host_.Dispatch(PopupEntry::ToggleTransparency);
   EXPECT_TRUE(project_.MenuTransparent);
-  host_.Dispatch(PopupEntry::mnutransparency);
+  host_.Dispatch(PopupEntry::ToggleTransparency);
   EXPECT_FALSE(project_.MenuTransparent);
 
   ASSERT_EQ(boxes_.shown.size(), 2u);

@@ -286,7 +286,7 @@ TEST_F(ToolDesignerWindowTest, ALabelsRightPressOpensItsMenu) {
   EXPECT_EQ(w.Designer().PopupElement, 1);
 
   // The entry calls back into the designer: the label turns transparent.
-  session.Popups.Dispatch(PopupEntry::mnutogglelbltrans);
+  session.Popups.Dispatch(PopupEntry::ToggleLabelTransparency);
   EXPECT_EQ(Cell(1, 7), "backstyle:0");
   EXPECT_FALSE(w.Canvas()->ControlWidget(1)->autoFillBackground());
 }
