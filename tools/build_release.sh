@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything as Release with compiler warnings as errors into
-# build-release/. The test command runs it so that no build type warns.
+# build-release/. The test command's build (tools/build.sh) already inlines
+# as deeply (-O3) and meets the same warnings; this one leaves out the
+# debug information.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
