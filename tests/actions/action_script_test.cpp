@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "action_fixture.h"
+#include "editor/project_lists.h"
 #include "script/catalogue.h"
 
 namespace zel {
