@@ -248,6 +248,7 @@ std::optional<QString> MainMenuScreen::LoadProject(Text& name) {
 
 void MainMenuScreen::StartMenuDynamics() {
   ProjectModel& p = Session().Project;
+  const QObjectList before = children();
   MenuDynamicCount = 0;
   env_.Dynamics->ClearTextFlows(*this);
   const QuantumLockIndex locks(p.QuantumLockTable);
@@ -260,8 +261,39 @@ void MainMenuScreen::StartMenuDynamics() {
       Guarded(
           [&] { env_.Dynamics->LockPosition(*this, spec, static_cast<int16_t>(i), ColonField(record, 2)); });
   }
+  // Whatever the hook put on the screen (its layer) stacks as the dynamics.
+  for (QObject* child : children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (w && !w->isWindow() && !before.contains(child)) dynamicsWidgets_.emplace_back(w);
+  }
+  labelsBehindDynamics_ = labels_.size();
+  Restack();
 }
 
-void MainMenuScreen::ToFront(QWidget* w) { w->raise(); }
+void MainMenuScreen::Restack() {
+  std::vector<QWidget*> order = {background_};
+  order.insert(order.end(), images_.begin(), images_.end());
+  // The border is drawn around the box, behind it.
+  order.insert(order.end(), {border_, menuBox_, imageBox_});
+  // Each reading of the settings puts its labels in front of what stands
+  // then: those of the reading before the dynamics started lie behind them.
+  const auto laterLabels = labels_.begin() +
+                           static_cast<std::ptrdiff_t>(std::min(labelsBehindDynamics_, labels_.size()));
+  order.insert(order.end(), labels_.begin(), laterLabels);
+  for (const QPointer<QWidget>& w : dynamicsWidgets_)
+    if (w) order.push_back(w);
+  order.insert(order.end(), laterLabels, labels_.end());
+  // Entries in the box are raised inside it, over the selection bar; a
+  // transparent menu's entries stand on the screen itself.
+  QWidget* highlighted = SelectedItem >= 1 && static_cast<size_t>(SelectedItem) <= entries_.size()
+                             ? entries_[static_cast<size_t>(SelectedItem - 1)]
+                             : nullptr;
+  for (QWidget* e : entries_)
+    if (e != highlighted) order.push_back(e);
+  if (highlighted) order.push_back(highlighted);
+  order.push_back(logo_);
+  // Each raise lands in front of the ones before it.
+  for (QWidget* w : order) w->raise();
+}
 
 }  // namespace zel

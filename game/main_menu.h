@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -79,7 +80,8 @@ class MainMenuScreen : public QWidget {
   void SetSel(int16_t index);
   // Shows the hover picture of image item `key`, the normal one elsewhere.
   void HoverImageItem(int16_t key);
-  // Picks the menu dynamics and their lock entries and hands them on.
+  // Picks the menu dynamics and their lock entries, hands them on and puts
+  // what they built in its place in the stacking.
   void StartMenuDynamics();
   void ToggleMenuCenter();
 
@@ -96,7 +98,7 @@ class MainMenuScreen : public QWidget {
   int16_t SelectedItem = 0;
   int16_t HoveredKey = 0;
 
-  // The controls, for the dynamics and for tests.
+  // The controls, for tests.
   MenuItemLabel* Logo() const { return logo_; }
   QLabel* Background() const { return background_; }
   QWidget* MenuBox() const { return menuBox_; }
@@ -123,10 +125,12 @@ class MainMenuScreen : public QWidget {
   // session; the reason, for the player, when there is none to play.
   std::optional<QString> LoadProject(Text& name);
   void Activate();
-  // Raises a control in front of everything built so far, the dynamics
-  // included: the logo, the labels of each LoadFile run and transparent
-  // entries lie in front of the dynamics built before them.
-  void ToFront(QWidget* w);
+  // Puts the screen's controls in their order, back to front: background,
+  // free images, the menu's border, box and image box, the labels read
+  // before the dynamics started, the dynamics, the labels read after them,
+  // a transparent menu's entries, the corner logo. The highlighted entry
+  // lies in front of the other entries.
+  void Restack();
   void ReadMenuLine(std::string_view line, QLabel*& current);
   QLabel* NewFreeLabel();
   bool FreeImageExists(int16_t index) const;
@@ -169,6 +173,10 @@ class MainMenuScreen : public QWidget {
   int borderWidthPixels_ = 1;
   int32_t borderColour_ = 0;
   QHash<QString, QPixmap> pictures_;
+  // What the dynamics hook put on the screen, and how many labels had been
+  // read by then: those lie behind the dynamics, later ones in front.
+  std::vector<QPointer<QWidget>> dynamicsWidgets_;
+  size_t labelsBehindDynamics_ = 0;
 };
 
 }  // namespace zel

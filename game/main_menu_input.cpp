@@ -54,7 +54,7 @@ bool MainMenuScreen::event(QEvent* e) {
 }
 
 void MainMenuScreen::Activate() {
-  ToFront(logo_);
+  Restack();
   setWindowTitle(ToQt(Trim(Session().Project.ProjectName) + " - Menu"));
   if (env_.Activated) env_.Activated();
 }

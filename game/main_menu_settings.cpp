@@ -80,8 +80,8 @@ void MainMenuScreen::LoadFile(std::string_view projectName) {
   SetSel(1);
   if (!p.ImageMenuOn) menuBox_->show();
   if (p.MenuTransparent) MakeTransparent();
+  Restack();
   DoEvents();
-  ToFront(logo_);
 }
 
 void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
@@ -179,8 +179,8 @@ QLabel* MainMenuScreen::NewFreeLabel() {
   l->setAutoFillBackground(false);
   SetTwips(l, {kLabelLeft, kLabelTop, 0, 0});
   l->hide();
-  ToFront(l);
   labels_.push_back(l);
+  Restack();
   return l;
 }
 

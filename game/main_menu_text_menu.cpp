@@ -61,7 +61,6 @@ void MainMenuScreen::PlaceFreeImages() {
     auto* copy = new QLabel(this);
     copy->setProperty("index", int(i));
     images_.push_back(copy);
-    copy->stackUnder(border_);
     copy->hide();
     // A picture that cannot be loaded is left out; the rest of the menu is
     // still built, so the player can always start or leave the game.
@@ -75,6 +74,7 @@ void MainMenuScreen::PlaceFreeImages() {
     if (auto v = ScaleToWide(y, Whole(screen.Height), NumberAtStart(p.OriginHeight))) SetTwipTop(copy, *v);
     copy->show();
   }
+  Restack();
 }
 
 void MainMenuScreen::BuildMenu() {
@@ -149,7 +149,7 @@ void MainMenuScreen::SetSel(int16_t index) {
   TwipRect r = Twips(entry);
   SetTwips(selectionBar_, {0, r.Top, Twips(menuBox_).Width, r.Height});
   selectionBar_->show();
-  entry->raise();
+  Restack();
   for (size_t i = 0; i < entries_.size(); ++i)
     SetForeColour(entries_[i], i + 1 == static_cast<size_t>(index) ? SelForeColor : entryForeColor_);
 }
@@ -162,10 +162,10 @@ void MainMenuScreen::MakeTransparent() {
     e->hide();
     TwipRect r = Twips(e);
     e->setParent(this);
-    ToFront(e);
     MoveTwips(e, box.Left + r.Left, box.Top + r.Top);
     e->show();
   }
+  Restack();
   DoEvents();
 }
 

@@ -129,6 +129,54 @@ TEST(MenuScreenStacking, LabelsAndLogoInFrontOfTheDynamicsTheMenuBoxBehind) {
   EXPECT_EQ(game.dialogs.shown, std::vector<Text>{"new"});
 }
 
+// Pixels of `area` in `shot` that are `colour`.
+int PixelsOf(const QImage& shot, QRect area, QColor colour) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (shot.pixelColor(x, y) == colour) ++n;
+  return n;
+}
+
+TEST(MenuScreenStacking, FreeImagesBehindTheMenuBoxATransparentMenuInFrontOfTheDynamics) {
+  // A green free image reaching into the text menu's box, and a blue shape
+  // over the first entry; the menu opaque, then transparent (its box hidden,
+  // its entries standing on the screen).
+  for (const bool transparent : {false, true}) {
+    SCOPED_TRACE(transparent ? "transparent" : "opaque");
+    TempApp app;
+    app.Picture("pic.bmp", 200, 100, Qt::green);
+    app.Project("Stacked", MenuWith({"mymenufullwidth:15360", "mymenufullheight:11520",
+                                     transparent ? "mymenutransparent:True" : "mymenutransparent:False",
+                                     "menuimagetag:1:pic.bmp", "menuimagedatafield:1:300:8700", "[dynamics]",
+                                     "menudynamic:shape:1200:600:600:9000:100000:0:16711680"}));
+    MenuScreenDynamics hook;
+    TestGame game;
+    game.runtime.SetDynamics(&hook);
+    ASSERT_TRUE(game.runtime.ShowMenu());
+    MainMenuScreen& menu = game.Menu();
+    ASSERT_EQ(menu.FreeImages().size(), 1u);
+    ASSERT_FALSE(menu.Entries().empty());
+    const QImage shot = menu.grab().toImage();
+    const QColor green(Qt::green), blue(0, 0, 255);
+    const QRect image = menu.FreeImages()[0]->geometry();
+    EXPECT_GT(PixelsOf(shot, image, green), 0) << "the free image is not shown";
+    if (!transparent) {
+      const QRect overBox = image & menu.MenuBox()->geometry();
+      ASSERT_FALSE(overBox.isEmpty());
+      EXPECT_EQ(PixelsOf(shot, overBox, green), 0) << "the free image lies over the menu box";
+      continue;
+    }
+    MenuItemLabel* first = menu.Entries()[0];
+    ASSERT_EQ(first->parentWidget(), &menu);
+    const QRect shape(Px(600), Px(9000), Px(1200), Px(600));
+    const QRect underShape = first->geometry() & shape;
+    ASSERT_FALSE(underShape.isEmpty());
+    EXPECT_LT(PixelsOf(shot, underShape, blue), underShape.width() * underShape.height() - 10)
+        << "the transparent menu's entry lies behind the shape";
+  }
+}
+
 // The shipped demo's menu screen on the common screen sizes: every entry,
 // label, picture and dynamic inside the screen, none over another (the
 // design overlaps none of them).
