@@ -60,10 +60,16 @@ bool BmpComplete(const Bytes& b) {
     depth = b.Le16(28);
     compression = b.Le32(30);
   }
+  if (pixelsAt > b.Size()) return false;
   if (compression == 1 || compression == 2) return RleReachesEnd(b, pixelsAt, compression == 2);
   if (compression != 0 && compression != 3 && compression != 6) return true;
+  // Any bytes may stand in the header: 32-bit sizes times a 16-bit depth fit
+  // in 64 bits, and the rows are counted against the bytes there are rather
+  // than multiplied out.
   const int64_t rowBytes = (width * depth + 31) / 32 * 4;
-  return b.Size() >= pixelsAt + rowBytes * (height < 0 ? -height : height);
+  const int64_t rows = height < 0 ? -height : height;
+  if (rowBytes <= 0 || rows == 0) return true;  // no pixels: the decoder judges it
+  return rows <= (b.Size() - pixelsAt) / rowBytes;
 }
 
 // Chunks from the signature on, up to the closing IEND chunk.
@@ -160,17 +166,23 @@ bool PictureBytesComplete(const QByteArray& format, const QByteArray& bytes) {
   return true;
 }
 
-bool PictureReadsWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  QByteArray bytes = file.readAll();
-  QBuffer buffer(&bytes);
+bool PictureBytesReadWhole(const QByteArray& bytes) {
+  QByteArray data = bytes;  // the buffer wants a byte array it may point at
+  QBuffer buffer(&data);
   if (!buffer.open(QIODevice::ReadOnly)) return false;
   // The content names the format, whatever the file's name says.
   QImageReader reader(&buffer);
-  const QByteArray format = reader.format();  // known only before the read
-  const QImage picture = reader.read();
-  return !picture.isNull() && PictureBytesComplete(format, bytes);
+  const QByteArray format = reader.format();  // from the first bytes only
+  // The structure is walked first: a decoder handed a chunk that claims more
+  // bytes than the file holds may allocate and read for it before it fails.
+  if (!PictureBytesComplete(format, bytes)) return false;
+  return !reader.read().isNull();
+}
+
+bool PictureReadsWhole(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return PictureBytesReadWhole(file.readAll());
 }
 
 bool PictureReadsWhole(std::string_view path) { return PictureReadsWhole(ToQtPath(path)); }

@@ -8,6 +8,10 @@
 
 namespace zel {
 
+// True when the bytes are a picture whose structure reaches its end and
+// which then decodes; the structure is walked before any decoding.
+bool PictureBytesReadWhole(const QByteArray& bytes);
+
 // True when the file is a picture that decodes whole. Every picker of the
 // designers asks this before it takes a file.
 bool PictureReadsWhole(const QString& path);

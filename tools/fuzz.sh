@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs one.
 # Usage: tools/fuzz.sh [seconds] [workers] [target]
-#   target: settings (default), profile or play; 180 s and 6 workers by default.
+#   target: settings (default), profile, play or picture; 180 s and 6 workers by default.
 # The corpus and any crash inputs land in build-fuzz/run-<target>/.
 # Extra compile flags may come in ZEL_FUZZ_FLAGS (e.g. -fno-sanitize=vptr).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v clang++ >/dev/null || { echo "clang++ not found: fuzzing skipped"; exit 0; }
 seconds="${1:-180}" n="${2:-6}" target="${3:-settings}"
-case "$target" in settings|profile|play) ;; *) echo "unknown target: $target" >&2; exit 2 ;; esac
+case "$target" in settings|profile|play|picture) ;; *) echo "unknown target: $target" >&2; exit 2 ;; esac
 san="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -25,6 +25,9 @@ case "$target" in
             dict=(-dict=../../fuzz/settings.dict) ;;
   play) cp -n tests/fixtures/*.dat "assets/Data/Grey Relay/settings.dat" "$out/corpus/" 2>/dev/null || true
         dict=(-dict=../../fuzz/settings.dict) ;;
+  picture) cp -n assets/Res/uimages/locked.bmp assets/Res/uimages/bg-default.gif "$out/corpus/" \
+             2>/dev/null || true
+           dict=(-dict=../../fuzz/picture.dict) ;;
   profile) cp -n fuzz/profile_seed.txt "$out/corpus/" 2>/dev/null || true
            dict=(-dict=../../fuzz/profile.dict) ;;
 esac

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
 
 #include "picture_samples.h"
 
@@ -55,6 +57,78 @@ TEST_F(PictureFilesTest, TheContentDecidesNotTheName) {
   // A path in the model's bytes reaches the same file.
   const QString path = Write("bytes.bmp", samples[0].bytes);
   EXPECT_TRUE(PictureReadsWhole(std::string_view(QFile::encodeName(path).toStdString())));
+}
+
+// Bytes in big- or little-endian order, as the formats' headers hold them.
+QByteArray Le(uint32_t v, int size) {
+  QByteArray out;
+  for (int i = 0; i < size; ++i) out.append(static_cast<char>(v >> (8 * i) & 0xFF));
+  return out;
+}
+QByteArray Be32(uint32_t v) {
+  QByteArray out = Le(v, 4);
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+// A chunk's check value: CRC-32 over its type and data.
+uint32_t Crc32(const QByteArray& bytes) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (char c : bytes) {
+    crc ^= static_cast<uint8_t>(c);
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+  }
+  return ~crc;
+}
+
+// A whole PNG with one more chunk before its IEND whose length field says
+// `claimed` while `held` bytes follow it, and their check value.
+QByteArray PngWithTextChunk(const QByteArray& png, uint32_t claimed, const QByteArray& held) {
+  const QByteArray end = png.right(12);  // IEND
+  const QByteArray chunk = "tEXt" + held;
+  return png.chopped(12) + Be32(claimed) + chunk + Be32(Crc32(chunk)) + end;
+}
+
+// A BMP's 54-byte header and some pixel bytes after it.
+QByteArray BmpHeader(int32_t width, int32_t height, uint16_t depth, int pixelBytes) {
+  QByteArray out("BM");
+  out += Le(54 + pixelBytes, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4);
+  out += Le(static_cast<uint32_t>(width), 4) + Le(static_cast<uint32_t>(height), 4) + Le(1, 2) + Le(depth, 2);
+  out += Le(0, 4) + Le(pixelBytes, 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4);
+  return out + QByteArray(pixelBytes, '\x40');
+}
+
+// Headers that claim far more than the file holds are refused by their
+// structure alone; sizes whose product overflows 64 bits among them.
+TEST_F(PictureFilesTest, ClaimsBeyondTheFileAreRefused) {
+  const QByteArray png = PictureSamples()[1].bytes;
+  const QByteArray comment("Comment\0hi", 10);
+  struct Case {
+    const char* name;
+    QByteArray format;
+    QByteArray bytes;
+    bool whole;
+  } cases[] = {
+      {"png with a text chunk that fits", "png", PngWithTextChunk(png, 10, comment), true},
+      {"png with a text chunk claiming 620 MB", "png", PngWithTextChunk(png, 620'000'000, comment), false},
+      {"png with a chunk claiming 4 GB", "png", PngWithTextChunk(png, 0xFFFFFFFF, comment), false},
+      {"bmp of 2 x 2 at 24 bits", "bmp", BmpHeader(2, 2, 24, 16), true},
+      {"bmp of 2 x 2 with a row missing", "bmp", BmpHeader(2, 2, 24, 8), false},
+      {"bmp whose row bytes times height overflow", "bmp", BmpHeader(0x7FFFFFFF, 0x7FFFFFFF, 32, 64), false},
+      {"bmp of the lowest height, top down", "bmp", BmpHeader(0x7FFFFFFF, INT32_MIN, 0xFFFF, 64), false},
+      {"bmp with the widest depth", "bmp", BmpHeader(0x40000000, 3, 0xFFFF, 64), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PictureBytesComplete(c.format, c.bytes), c.whole);
+    EXPECT_EQ(PictureBytesReadWhole(c.bytes), c.whole);
+    EXPECT_EQ(PictureReadsWhole(Write(QStringLiteral("claims.") + QLatin1String(c.format), c.bytes)),
+              c.whole);
+  }
+  // Pixel data said to start past the file's end.
+  QByteArray farPixels = BmpHeader(2, 2, 24, 16);
+  farPixels.replace(10, 4, Le(0xFFFFFF00, 4));
+  EXPECT_FALSE(PictureBytesComplete("bmp", farPixels));
 }
 
 }  // namespace
