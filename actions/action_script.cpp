@@ -70,6 +70,14 @@ bool StartsVariableName(char c) {
   return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' || u >= 0x80;
 }
 
+// The game looks for a variable's name in small letters, exactly: no name
+// it replaces holds a capital, so a reference is read only up to one.
+bool IsCapital(char c) { return LowerChar(c) != c; }
+
+// Where a reference ends in the message that names it; the game itself
+// stops at no character.
+bool IsNameEnd(char c) { return std::string_view(" \t,;.!?()\"'").find(c) != std::string_view::npos; }
+
 }  // namespace
 
 // ---- Loading and saving ----
@@ -275,11 +283,13 @@ Text VariableOutsideIndex(std::string_view value) {
        {std::string_view(text).substr(0, open), std::string_view(text).substr(close + 1)}) {
     for (size_t at = part.find('$'); at != std::string_view::npos; at = part.find('$', at + 1)) {
       const std::string_view rest = part.substr(at);
-      if (rest.size() < 2 || !StartsVariableName(rest[1])) continue;
+      if (rest.size() < 2 || !StartsVariableName(rest[1]) || IsCapital(rest[1])) continue;
       if (std::any_of(std::begin(kSpecialVariables), std::end(kSpecialVariables),
                       [rest](std::string_view name) { return StartsWith(rest, name); }))
         continue;
-      return Text(rest.substr(0, rest.find_first_of(" \t,;.!?()\"'")));
+      size_t end = 2;
+      while (end < rest.size() && !IsCapital(rest[end]) && !IsNameEnd(rest[end])) ++end;
+      return Text(rest.substr(0, end));
     }
   }
   return {};

@@ -118,7 +118,10 @@ ValueUse BoxValueUse(std::string_view functionName, std::string_view kind);
 bool IsArrayReference(std::string_view value);
 // The first user variable the game would leave as typed in a text it reads
 // as an array name: one before the first "(" or after the ")" that closes
-// it, where only the special variables are replaced. Empty when none.
+// it, where only the special variables are replaced. Only what the game
+// would replace without the parentheses counts: it matches names in small
+// letters, so $USD or $PlayerName stay as typed either way, and $moneyBag
+// is named as $money. Empty when none.
 Text VariableOutsideIndex(std::string_view value);
 // Why the game would not read the value as typed, naming the character or
 // the variable; empty when it would. `subject` starts the sentence. A line

@@ -426,6 +426,10 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
        "replaces variables only inside the first ( ), so $gold would stay as typed"},
       {"Lives ($gold) left, $name", "", "", "cannot use $name outside the first ( )"},
       {"Server (main) is down", "", "Server (main) is down", ""},
+      // Names in capitals are never replaced, with or without the parentheses.
+      {"Price $USD (approx)", "", "Price $USD (approx)", ""},
+      {"Hello $PlayerName (boss)", "", "Hello $PlayerName (boss)", ""},
+      {"Hello $Gold (boss)", "", "Hello $Gold (boss)", ""},
       {"Lives ($gold) left", "", "Lives (150) left", ""},
       // The special variables are replaced everywhere (the fixture's player has no name).
       {"Agent $playername, lives ($gold)", "", "Agent , lives (150)", ""},

@@ -391,7 +391,21 @@ TEST(ActionScript, VariablesTheGameLeavesOutsideTheFirstParentheses) {
       {"Lives ($lives) left (of $max)", "$max"},
       {"Lives (_$lives) left, _$name!", "$name"},
       {"Hi $playername (agent), roll $random100", ""},
-      {"$PlayerName (x)", "$PlayerName"},
+      // Names are matched in small letters: a capital ends what the game
+      // could replace, and one straight after the $ leaves nothing of it.
+      {"$PlayerName (x)", ""},
+      {"Price $USD (approx)", ""},
+      {"Hello $PlayerName (boss)", ""},
+      {"Pay (now) $\xC9"
+       "cu",
+       ""},
+      {"Pay (now) $\xE9"
+       "cu",
+       "$\xE9"
+       "cu"},
+      {"$moneyBag (x)", "$money"},
+      {"(x) $uSD", "$u"},
+      {"(x) $gold_2", "$gold_2"},
       {"Costs $5 (about)", ""},
       {"Costs 5 $ (about)", ""},
       {"Box (?) picked by $who", "$who"},
