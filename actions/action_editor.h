@@ -12,6 +12,7 @@
 #include "platform/shared_dialogs.h"
 #include "script/playstate.h"
 #include "script/view.h"
+#include "tooldesign/surface_drawing.h"
 
 class QFrame;
 class QLabel;
@@ -21,24 +22,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace zel {
-
-// How the picker wants a tool drawn: lists without their items, labels with
-// their template's back style and sized to their caption, no movers.
-struct ToolDrawOptions {
-  bool ListItems = false;
-  bool BackStyle = false;
-  bool CommandList = false;
-  bool Movers = false;
-  bool Qonsoles = true;
-  bool AutoSizeLabels = true;
-};
-
-// A control drawn for an element, with the element's row.
-struct DrawnElement {
-  QWidget* Control = nullptr;
-  int Row = 0;
-  Family Kind = Family::None;
-};
 
 // What the editor needs of the window that opens it. The tool designer
 // fills it in; tests fake it.
@@ -63,11 +46,12 @@ class ActionEditorHost {
   // The condition dialog: its condition, empty when cancelled. Loop
   // conditions it makes are appended to `conditions`.
   virtual Text AddCondition(ListItems& conditions, QWidget* parent);
-  // Draws a tool on the picker's surface, the previous drawing removed
-  // first, and returns the drawn controls. The tool designer's renderer
-  // lives above this library, so the host reaches it; none draws nothing.
-  virtual std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
-                                             const ToolDrawOptions& options) {
+  // Draws a tool on the picker's surface with DrawToolOnSurface, the
+  // previous drawing removed first, and returns the drawn controls. The
+  // drawing may mend a row of the project it draws (a stray action cell), so
+  // it draws the host's own project; none draws nothing.
+  virtual std::vector<SurfaceControl> DrawTool(QWidget* surface, std::string_view tool,
+                                               const RenderRules& rules) {
     return {};
   }
 };
