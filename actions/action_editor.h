@@ -87,12 +87,13 @@ class ActionEditorWindow : public QDialog {
   QFrame* commandFrame = nullptr;
   // Parameter boxes 1 to 5; boxLists[kResultBox] is the result list. Entry 0 is unused.
   static constexpr int kResultBox = kParameterBoxes + 1;
-  std::array<QLabel*, 7> boxCaptions{};
-  std::array<QLineEdit*, 7> boxTexts{};
-  std::array<QListWidget*, 7> boxLists{};
-  std::array<QListWidget*, 7> serverLists{};
-  std::array<QFrame*, 7> colourSwatches{};
-  std::array<QPushButton*, 7> colourButtons{}, fileButtons{}, pickerButtons{}, customButtons{};
+  static constexpr int kBoxSlots = kResultBox + 1;
+  std::array<QLabel*, kBoxSlots> boxCaptions{};
+  std::array<QLineEdit*, kBoxSlots> boxTexts{};
+  std::array<QListWidget*, kBoxSlots> boxLists{};
+  std::array<QListWidget*, kBoxSlots> serverLists{};
+  std::array<QFrame*, kBoxSlots> colourSwatches{};
+  std::array<QPushButton*, kBoxSlots> colourButtons{}, fileButtons{}, pickerButtons{}, customButtons{};
   QPushButton *newVarButton = nullptr, *getElementButton = nullptr;
   QPushButton *addConditionButton = nullptr, *assignButton = nullptr;  // "+", "Assign Command"
   QFrame* getElementPanel = nullptr;
@@ -100,7 +101,7 @@ class ActionEditorWindow : public QDialog {
 
   Text PickerValue, PickerCaption;
   int PickerLock = 0;
-  std::array<Text, 8> BoxKind;
+  std::array<Text, kBoxSlots> BoxKind;
 
   void LoadCommands();
   void SelectCommand();
