@@ -1,9 +1,5 @@
 #include "actions/action_editor.h"
 
-#include <QEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,13 +7,11 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "core/files.h"
-#include "platform/clipboard.h"
+#include "actions/action_editor_parts.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/shared_dialogs.h"
 #include "platform/textcodec.h"
-#include "script/catalogue.h"
 
 namespace zel {
 
@@ -66,75 +60,23 @@ QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::Standar
 
 QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-Text SelectedText(const QListWidget* list) {
-  const QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? FromQt(item->text()) : Text();
-}
-
-// Items the author typed ("Custom") or picked are taken whole; the fillers'
-// items stand for a name (see ListItemValue).
-constexpr int kTakenWhole = Qt::UserRole + 1;
-
-void AddWhole(QListWidget* list, const Text& value) {
-  auto* item = new QListWidgetItem(ToQt(value));
-  item->setData(kTakenWhole, true);
-  list->addItem(item);
-}
-
-bool SelectedIsWhole(const QListWidget* list) {
-  const QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() && item->data(kTakenWhole).toBool();
-}
-
-ListItems ItemsOf(const QListWidget* list) {
-  ListItems out;
-  out.reserve(static_cast<size_t>(list->count()));
-  for (int i = 0; i < list->count(); ++i) out.push_back(FromQt(list->item(i)->text()));
-  return out;
-}
-
-void Fill(QListWidget* list, const ListItems& items) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(items.size()));
-  for (const Text& t : items) texts << ToQt(t);
-  list->addItems(texts);
-}
-
-void Select(QListWidget* list, int row) {
-  if (row >= 0 && row < list->count()) list->setCurrentRow(row);
-}
-
-// Box positions inside commandFrame: caption, text and value list, server list,
-// swatch, file and colour buttons, picker, "Custom".
+// Where a parameter box's controls stand inside commandFrame, in twips: its
+// caption, its text box and value list (one place), server list, colour
+// swatch, "Select Color" and "Select File" buttons (one place), picker
+// button and "Custom" button.
+struct Spot {
+  double Left, Top;
+};
 struct BoxPlace {
-  double lpL, lpT, txtL, txtT, slstL, slstT, pcolL, pcolT, btnL, btnT, cwinL, cwinT, cusL, cusT;
+  Spot Caption, Value, ServerList, Swatch, SelectButton, Picker, Custom;
 };
 constexpr BoxPlace kPlaces[kParameterBoxes] = {
-    {3480, 720, 3480, 960, 3480, 1800, 3600, 1680, 4560, 1680, 4320, 3000, 5520, 3000},
-    {6840, 720, 6840, 960, 6840, 1800, 6960, 1680, 7920, 1680, 7680, 3000, 8880, 3000},
-    {120, 3600, 120, 3840, 120, 4680, 240, 4560, 1200, 4560, 960, 5880, 2160, 5880},
-    {3480, 3600, 3480, 3840, 3480, 4680, 3600, 4560, 4560, 4560, 4320, 5880, 5520, 5880},
-    {6840, 3600, 6840, 3840, 6840, 4680, 6960, 4560, 7920, 4560, 7680, 5880, 8880, 5880},
+    {{3480, 720}, {3480, 960}, {3480, 1800}, {3600, 1680}, {4560, 1680}, {4320, 3000}, {5520, 3000}},
+    {{6840, 720}, {6840, 960}, {6840, 1800}, {6960, 1680}, {7920, 1680}, {7680, 3000}, {8880, 3000}},
+    {{120, 3600}, {120, 3840}, {120, 4680}, {240, 4560}, {1200, 4560}, {960, 5880}, {2160, 5880}},
+    {{3480, 3600}, {3480, 3840}, {3480, 4680}, {3600, 4560}, {4560, 4560}, {4320, 5880}, {5520, 5880}},
+    {{6840, 3600}, {6840, 3840}, {6840, 4680}, {6960, 4560}, {7920, 4560}, {7680, 5880}, {8880, 5880}},
 };
-
-const char kTag[] = "Tag";
-
-// Holds a flag up for a scope, whatever way the scope is left.
-class FlagUp {
- public:
-  explicit FlagUp(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~FlagUp() { flag_ = was_; }
-  FlagUp(const FlagUp&) = delete;
-  FlagUp& operator=(const FlagUp&) = delete;
-
- private:
-  bool& flag_;
-  bool was_;
-};
-
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -218,19 +160,25 @@ void ActionEditorWindow::BuildCommandFrame() {
 void ActionEditorWindow::BuildParameterBoxes() {
   for (int i = 1; i <= kParameterBoxes; ++i) {
     const BoxPlace& p = kPlaces[i - 1];
-    boxCaptions[i] = Place(new QLabel(commandFrame), Indexed("lp", i), p.lpL, p.lpT, i == 1 ? 3255 : 3135,
-                           255);
-    boxTexts[i] = Place(new QLineEdit(commandFrame), Indexed("txt", i), p.txtL, p.txtT, 3135, 360);
-    boxLists[i] = Place(new QListWidget(commandFrame), Indexed("lst", i), p.txtL, p.txtT, 3135, 2010);
-    serverLists[i] = Place(new QListWidget(commandFrame), Indexed("slst", i), p.slstL, p.slstT, 3135, 1230);
-    colourSwatches[i] = Place(new QFrame(commandFrame), Indexed("pcol", i), p.pcolL, p.pcolT, 615, 375);
+    boxCaptions[i] = Place(new QLabel(commandFrame), Indexed("lp", i), p.Caption.Left, p.Caption.Top,
+                           i == 1 ? 3255 : 3135, 255);
+    boxTexts[i] = Place(new QLineEdit(commandFrame), Indexed("txt", i), p.Value.Left, p.Value.Top, 3135, 360);
+    boxLists[i] = Place(new QListWidget(commandFrame), Indexed("lst", i), p.Value.Left, p.Value.Top, 3135,
+                        2010);
+    serverLists[i] = Place(new QListWidget(commandFrame), Indexed("slst", i), p.ServerList.Left,
+                           p.ServerList.Top, 3135, 1230);
+    colourSwatches[i] = Place(new QFrame(commandFrame), Indexed("pcol", i), p.Swatch.Left, p.Swatch.Top, 615,
+                              375);
     colourSwatches[i]->setFrameShape(QFrame::Box);
     colourSwatches[i]->setAutoFillBackground(true);
-    colourButtons[i] = Button(commandFrame, Indexed("ccol", i), "Select Color", p.btnL, p.btnT, 1335, 375);
-    fileButtons[i] = Button(commandFrame, Indexed("cfile", i), "Select File", p.btnL, p.btnT, 1335, 375);
+    colourButtons[i] = Button(commandFrame, Indexed("ccol", i), "Select Color", p.SelectButton.Left,
+                              p.SelectButton.Top, 1335, 375);
+    fileButtons[i] = Button(commandFrame, Indexed("cfile", i), "Select File", p.SelectButton.Left,
+                            p.SelectButton.Top, 1335, 375);
     pickerButtons[i] = PictureButton(commandFrame, Indexed("cwin", i), QStyle::SP_FileDialogContentsView,
-                                     nullptr, p.cwinL, p.cwinT, 1095, 360);
-    customButtons[i] = Button(commandFrame, Indexed("ccustom", i), "Custom", p.cusL, p.cusT, 1095, 375);
+                                     nullptr, p.Picker.Left, p.Picker.Top, 1095, 360);
+    customButtons[i] = Button(commandFrame, Indexed("ccustom", i), "Custom", p.Custom.Left, p.Custom.Top,
+                              1095, 375);
     for (QWidget* w : {static_cast<QWidget*>(boxCaptions[i]), static_cast<QWidget*>(boxTexts[i]),
                        static_cast<QWidget*>(boxLists[i]), static_cast<QWidget*>(serverLists[i]),
                        static_cast<QWidget*>(colourSwatches[i]), static_cast<QWidget*>(colourButtons[i]),
@@ -311,367 +259,6 @@ void ActionEditorWindow::LoadForm() {
   Guarded([&] { LoadCommands(); });
   Guarded([&] { functionList->setCurrentRow(0); });
   Guarded([&] { LoadResultList(); });
-}
-
-Text ActionEditorWindow::FunctionName() const { return Trim(FromQt(functionNameLabel->text())); }
-
-void ActionEditorWindow::LoadCommands() {
-  const CommandFilter filter = returnsOption->isChecked()      ? CommandFilter::Returns
-                               : nonReturnsOption->isChecked() ? CommandFilter::NonReturns
-                                                               : CommandFilter::All;
-  FlagUp rebuilding(rebuilding_);
-  functionList->clear();
-  Fill(functionList, zel::LoadCommands(filter));
-}
-
-void ActionEditorWindow::SelectCommand() {
-  const QListWidgetItem* item = functionList->currentItem();
-  if (!item) return;
-  const Text text = FromQt(item->text());
-  if (Trim(text).empty()) return;
-  functionNameLabel->setText(ToQt(FunctionNameOf(text)));
-  LoadParameterBoxes(text);
-}
-
-void ActionEditorWindow::LoadParameterBoxes(std::string_view signature) {
-  if (Trim(signature).empty()) return;
-  const CommandPlan plan = PlanCommand(signature, host_.Project(), call_.ActionEditorTool);
-  LayOutBoxes(plan);
-  // The owner's tool, preselected, fills the element box after it at once.
-  for (int i = 1; i <= kParameterBoxes; ++i)
-    if (plan.Boxes[i - 1].ToolList && plan.Boxes[i - 1].Selected >= 0) FillElementsOfTool(i);
-  for (int i = 1; i <= kParameterBoxes; ++i)
-    if (plan.Boxes[i - 1].OpenImagePicker) {
-      const Text picked = host_.PickImage(this);
-      if (!Trim(picked).empty()) boxTexts[i]->setText(ToQt(Trim(picked)));
-    }
-  if (!boxLists[kResultBox]->isHidden()) boxLists[kResultBox]->setFocus();
-}
-
-void ActionEditorWindow::LayOutBoxes(const CommandPlan& plan) {
-  FlagUp rebuilding(rebuilding_);
-  conditionList->setCurrentRow(0);
-  const bool result = Contains(LowerTrim(FromQt(functionNameLabel->text())), "return");
-  boxLists[kResultBox]->setEnabled(result);
-  boxLists[kResultBox]->setVisible(result);
-  newVarButton->setVisible(result);
-  getElementPanel->setVisible(result);
-  for (Text& k : BoxKind) k.clear();
-  PickerLock = 0;
-  for (int i = 1; i <= kParameterBoxes; ++i) {
-    const ParameterBoxPlan& b = plan.Boxes[i - 1];
-    BoxKind[i] = b.Kind;
-    boxTexts[i]->clear();
-    boxLists[i]->clear();
-    serverLists[i]->clear();
-    boxCaptions[i]->setText(ToQt(b.Caption));
-    Fill(boxLists[i], b.Items);
-    Select(boxLists[i], b.Selected);
-    Fill(serverLists[i], b.ServerItems);
-    pickerButtons[i]->setProperty(kTag, ToQt(b.PickerTag));
-    boxCaptions[i]->setVisible(b.Label);
-    boxLists[i]->setVisible(b.List);
-    serverLists[i]->setVisible(b.ServerList);
-    boxTexts[i]->setVisible(b.TextBox);
-    colourButtons[i]->setVisible(b.Colour);
-    colourSwatches[i]->setVisible(b.Colour);
-    fileButtons[i]->setVisible(b.File);
-    pickerButtons[i]->setVisible(b.Picker);
-    customButtons[i]->setVisible(b.Custom);
-  }
-}
-
-void ActionEditorWindow::LoadResultList() {
-  boxLists[kResultBox]->clear();
-  Fill(boxLists[kResultBox], zel::LoadResultList(host_.Project()));
-}
-
-void ActionEditorWindow::Note(const char* text) {
-  host_.Boxes().Inform(QLatin1String(text), QLatin1String(kNoteTitle), MsgIcon::Information, this);
-}
-
-void ActionEditorWindow::AddAction() {
-  LineRequest r;
-  r.FunctionName = FromQt(functionNameLabel->text());
-  r.ResultEnabled = boxLists[kResultBox]->isEnabled();
-  r.Result = SelectedText(boxLists[kResultBox]);
-  r.ResultTyped = SelectedIsWhole(boxLists[kResultBox]);
-  for (int i = 1; i <= kParameterBoxes; ++i) {
-    BoxValue& b = r.Boxes[i - 1];
-    b.Kind = BoxKind[i];
-    b.ListShown = !boxLists[i]->isHidden();
-    b.ListText = SelectedText(boxLists[i]);
-    b.ListTyped = SelectedIsWhole(boxLists[i]);
-    b.TextShown = !boxTexts[i]->isHidden();
-    b.TextValue = FromQt(boxTexts[i]->text());
-  }
-  r.Condition = SelectedText(conditionList);
-  const BuiltLines built = zel::BuildActionLines(r);
-  if (!built.Note.empty()) {
-    Note(built.Note.c_str());
-    return;
-  }
-  for (const Text& line : built.Lines) assignedList->addItem(ToQt(line));
-  if (built.ClearTextBoxes)
-    for (int i = 1; i <= kParameterBoxes; ++i) boxTexts[i]->clear();
-}
-
-void ActionEditorWindow::AddCondition() {
-  ListItems loops;
-  const Text result = Trim(host_.AddCondition(loops, this));
-  Fill(conditionList, loops);
-  if (!result.empty()) conditionList->insertItem(1, ToQt(result));
-}
-
-void ActionEditorWindow::ViewSpecialVars() {
-  MessageBoxScriptView view(host_.Boxes(), this);
-  ShowSpecialVariablesHelp(view);
-}
-
-LineList ActionEditorWindow::CurrentLines() const {
-  LineList lines;
-  lines.Items = ItemsOf(assignedList);
-  const QListWidgetItem* item = assignedList->currentItem();
-  lines.Selected = item && item->isSelected() ? assignedList->row(item) : -1;
-  return lines;
-}
-
-void ActionEditorWindow::ShowLines(const LineList& lines) {
-  // Only the rows that changed are touched, so a long script keeps its place.
-  if (assignedList->count() != static_cast<int>(lines.Items.size())) {
-    assignedList->clear();
-    Fill(assignedList, lines.Items);
-  } else {
-    for (int i = 0; i < assignedList->count(); ++i) {
-      const QString text = ToQt(lines.Items[i]);
-      if (assignedList->item(i)->text() != text) assignedList->item(i)->setText(text);
-    }
-  }
-  if (lines.Selected >= 0) {
-    assignedList->setCurrentRow(lines.Selected);
-  } else {
-    assignedList->setCurrentRow(-1);
-    assignedList->clearSelection();
-  }
-}
-
-ListItems ActionEditorWindow::Lines() const { return ItemsOf(assignedList); }
-
-void ActionEditorWindow::RemoveLine() {
-  if (!host_.Boxes().AskYesNo(QStringLiteral("Would you like to remove this item?"), QStringLiteral("Remove"),
-                              MsgIcon::Critical, this))
-    return;
-  LineList lines = CurrentLines();
-  const int removed = lines.Selected;
-  zel::RemoveSelectedLine(lines);
-  if (removed < 0) return;
-  delete assignedList->takeItem(removed);
-  ShowLines(lines);
-}
-
-void ActionEditorWindow::MoveItemUp() {
-  LineList lines = CurrentLines();
-  zel::MoveItemUp(lines);
-  ShowLines(lines);
-}
-
-void ActionEditorWindow::MoveItemDown() {
-  LineList lines = CurrentLines();
-  zel::MoveItemDown(lines);
-  ShowLines(lines);
-}
-
-void ActionEditorWindow::EditLine() {
-  LineList lines = CurrentLines();
-  if (lines.Selected < 0 || Trim(lines.Items[lines.Selected]).empty()) return;
-  const auto answer = host_.Boxes().Input(QStringLiteral("Edit value"), QString(),
-                                          ToQt(lines.Items[lines.Selected]), this);
-  if (!answer) return;
-  const Text refused = zel::EditLine(lines, FromQt(*answer));
-  if (!refused.empty()) {
-    Note(refused.c_str());
-    return;
-  }
-  ShowLines(lines);
-}
-
-void ActionEditorWindow::CopyCommands() {
-  const ListItems lines = Lines();
-  if (!lines.empty()) SetClipboardText(ToQt(CopyText(lines)));
-}
-
-void ActionEditorWindow::PasteCommands() {
-  if (!host_.Boxes().AskYesNo(QStringLiteral("Are you sure you want to paste the clipboard as commands"),
-                              QStringLiteral("Paste"), MsgIcon::None, this))
-    return;
-  LineList lines = CurrentLines();
-  const size_t before = lines.Items.size();
-  PasteLines(lines, FromQt(ClipboardText()));
-  ListItems added(lines.Items.begin() + static_cast<std::ptrdiff_t>(before), lines.Items.end());
-  Fill(assignedList, added);
-}
-
-// The tool a picker starts on: the tool chosen in the box before an element
-// box, else the tool drawn in the designer.
-static Text PickerStartTool(ActionEditorWindow& w, ActionEditorHost& host, int i) {
-  if (i >= 2 && i <= kParameterBoxes && w.BoxKind[i - 1] == "tool") {
-    Text chosen = Trim(SelectedText(w.boxLists[i - 1]));
-    if (!chosen.empty()) return chosen;
-  }
-  return host.SelectedTool();
-}
-
-void ActionEditorWindow::PickForBox(int i) {
-  if (PickerLock == 1) return;
-  const Text tag = FromQt(pickerButtons[i]->property(kTag).toString());
-  if (tag == "image") {
-    const Text picked = host_.PickImage(this);
-    if (!Trim(picked).empty()) boxTexts[i]->setText(ToQt(Trim(picked)));
-    return;
-  }
-  PickerValue = PickerStartTool(*this, host_, i);
-  PickerCaption = FunctionName();
-  host_.PickElement(PickerValue, PickerCaption, this);
-  if (tag == "general") {
-    const Text pick = Trim(PickerValue);
-    if (pick.empty()) return;
-    const QString now = boxTexts[i]->text();
-    boxTexts[i]->setText(now.trimmed().isEmpty() ? now + ToQt(pick) + ' ' : now + ' ' + ToQt(pick) + ' ');
-    boxTexts[i]->setFocus();
-    boxTexts[i]->setCursorPosition(static_cast<int>(boxTexts[i]->text().size()));
-    return;
-  }
-  SelectPick(boxLists[i], i);
-}
-
-void ActionEditorWindow::GetElement() {
-  if (PickerLock == 1) return;
-  PickerValue = host_.SelectedTool();
-  PickerCaption = FunctionName();
-  host_.PickElement(PickerValue, PickerCaption, this);
-  SelectPick(boxLists[kResultBox], 999);
-}
-
-void ActionEditorWindow::SelectPick(QListWidget* list, int box) {
-  if (LowerTrim(PickerValue).empty()) return;
-  PickerLock = 1;
-  Guarded([&] {
-    if (box >= 2 && box <= kParameterBoxes && BoxKind[box - 1] == "tool") {
-      const int row = FindItemNoCase(ItemsOf(boxLists[box - 1]), PickerCaption);
-      if (row >= 0) boxLists[box - 1]->setCurrentRow(row);
-    }
-    int found = FindPickedItem(ItemsOf(list), PickerValue);
-    if (found < 0) {
-      AddWhole(list, Trim(PickerValue));
-      found = list->count() - 1;
-    }
-    list->setCurrentRow(found);
-  });
-  PickerLock = 0;
-}
-
-void ActionEditorWindow::FillElementsOfTool(int i) {
-  if (i < 1 || i >= kParameterBoxes) return;
-  const Text tool = Trim(SelectedText(boxLists[i]));
-  if (tool.empty() || !Contains(BoxKind[i + 1], "element") || BoxKind[i] != "tool") return;
-  QListWidget* elements = boxLists[i + 1];
-  {
-    FlagUp rebuilding(rebuilding_);
-    elements->clear();
-    Fill(elements, LoadElementList(host_.Project(), tool));
-    Select(elements, 0);
-  }
-  pickerButtons[i + 1]->setProperty(kTag, ToQt(tool));
-  pickerButtons[i + 1]->show();
-  if (PickerLock != 1) PickForBox(i + 1);
-}
-
-void ActionEditorWindow::SelectColour(int i) {
-  const int32_t current = NumericInt32(FromQt(boxTexts[i]->text())).value_or(0);
-  const auto colour = host_.ChooseColour(current & 0xFFFFFF, this);
-  if (!colour) return;
-  const int32_t c = *colour & 0xFFFFFF;
-  boxTexts[i]->setText(ToQt(NumberText(c)));
-  SetBackColour(colourSwatches[i], c);
-}
-
-void ActionEditorWindow::SelectFile(int i) {
-  const auto chosen = host_.ChooseFile({QStringLiteral("All Files"), {QStringLiteral("*")}}, this);
-  if (!chosen) return;
-  const QFileInfo source(*chosen);
-  const QString name = source.fileName();
-  if (!name.contains('.')) return;
-  const Text modelName = FromQt(name);
-  if (ToQt(modelName) != name || !UsableScriptFileName(modelName)) {
-    host_.Boxes().Inform(QStringLiteral("That file name cannot be used in a script. "
-                                        "Rename the file and choose it again."),
-                         QStringLiteral("Error"), MsgIcon::Information, this);
-    return;
-  }
-  const Text folder = ResourceFolderFor(FunctionName());
-  MakeFolder(JoinPath(ResPath(), folder));
-  const QString target = ToQtPath(ResourceFile(folder, modelName));
-  const QFileInfo targetInfo(target);
-  const bool same = targetInfo.exists() && targetInfo.canonicalFilePath() == source.canonicalFilePath();
-  if (!same) {
-    const QString temporary = target + QStringLiteral(".copying");
-    QFile::remove(temporary);
-    const bool copied = QFile::copy(*chosen, temporary) &&
-                        (!QFile::exists(target) || QFile::remove(target)) && QFile::rename(temporary, target);
-    if (!copied) {
-      QFile::remove(temporary);
-      host_.Boxes().Inform(QStringLiteral("The file could not be copied into the project's resources."),
-                           QStringLiteral("Error"), MsgIcon::Information, this);
-      return;
-    }
-  }
-  boxTexts[i]->setText(name);
-}
-
-void ActionEditorWindow::CustomValue(int i) {
-  const auto answer = host_.Boxes().Input(QStringLiteral("Add custom value"), QString(), QString(), this);
-  if (!answer) return;
-  const Text value = FromQt(*answer);
-  if (Trim(value).empty()) return;
-  // Whether the line has a result is known only when it is built.
-  const Text refused = ValueRefusal(value, ValueUse::Name, true);
-  if (!refused.empty()) {
-    Note(refused.c_str());
-    return;
-  }
-  AddWhole(boxLists[i], value);
-}
-
-void ActionEditorWindow::NewVariable() {
-  const auto answer = host_.Boxes().Input(QStringLiteral("Enter new variable name"), QString(), QString(),
-                                          this);
-  if (!answer || Trim(FromQt(*answer)).empty()) return;
-  host_.AddNewVariable(FromQt(*answer), "0");
-  LoadResultList();
-}
-
-void ActionEditorWindow::TakeServerProperty(int i) {
-  const Text value = Trim(SelectedText(serverLists[i]));
-  if (!value.empty()) boxTexts[i]->setText(ToQt(value));
-}
-
-void ActionEditorWindow::Save() {
-  call_.ActionEditorText = SavedActionString(Lines());
-  accept();
-}
-
-void ActionEditorWindow::reject() {
-  call_.ActionEditorText = kActionEditorCancelled;
-  QDialog::reject();
-}
-
-bool ActionEditorWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == assignedList && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    Guarded([this] { RemoveLine(); });
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void ActionEditorWindow::resizeEvent(QResizeEvent* event) {

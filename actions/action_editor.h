@@ -12,6 +12,7 @@
 #include "platform/shared_dialogs.h"
 #include "script/playstate.h"
 #include "script/view.h"
+#include "tooldesign/surface_drawing.h"
 
 class QFrame;
 class QLabel;
@@ -21,24 +22,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace zel {
-
-// How the picker wants a tool drawn: lists without their items, labels with
-// their template's back style and sized to their caption, no movers.
-struct ToolDrawOptions {
-  bool ListItems = false;
-  bool BackStyle = false;
-  bool CommandList = false;
-  bool Movers = false;
-  bool Qonsoles = true;
-  bool AutoSizeLabels = true;
-};
-
-// A control drawn for an element, with the element's row.
-struct DrawnElement {
-  QWidget* Control = nullptr;
-  int Row = 0;
-  Family Kind = Family::None;
-};
 
 // What the editor needs of the window that opens it. The tool designer
 // fills it in; tests fake it.
@@ -63,11 +46,12 @@ class ActionEditorHost {
   // The condition dialog: its condition, empty when cancelled. Loop
   // conditions it makes are appended to `conditions`.
   virtual Text AddCondition(ListItems& conditions, QWidget* parent);
-  // Draws a tool on the picker's surface, the previous drawing removed
-  // first, and returns the drawn controls. The tool designer's renderer
-  // lives above this library, so the host reaches it; none draws nothing.
-  virtual std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
-                                             const ToolDrawOptions& options) {
+  // Draws a tool on the picker's surface with DrawToolOnSurface, the
+  // previous drawing removed first, and returns the drawn controls. The
+  // drawing may mend a row of the project it draws (a stray action cell), so
+  // it draws the host's own project; none draws nothing.
+  virtual std::vector<SurfaceControl> DrawTool(QWidget* surface, std::string_view tool,
+                                               const RenderRules& rules) {
     return {};
   }
 };
@@ -103,12 +87,13 @@ class ActionEditorWindow : public QDialog {
   QFrame* commandFrame = nullptr;
   // Parameter boxes 1 to 5; boxLists[kResultBox] is the result list. Entry 0 is unused.
   static constexpr int kResultBox = kParameterBoxes + 1;
-  std::array<QLabel*, 7> boxCaptions{};
-  std::array<QLineEdit*, 7> boxTexts{};
-  std::array<QListWidget*, 7> boxLists{};
-  std::array<QListWidget*, 7> serverLists{};
-  std::array<QFrame*, 7> colourSwatches{};
-  std::array<QPushButton*, 7> colourButtons{}, fileButtons{}, pickerButtons{}, customButtons{};
+  static constexpr int kBoxSlots = kResultBox + 1;
+  std::array<QLabel*, kBoxSlots> boxCaptions{};
+  std::array<QLineEdit*, kBoxSlots> boxTexts{};
+  std::array<QListWidget*, kBoxSlots> boxLists{};
+  std::array<QListWidget*, kBoxSlots> serverLists{};
+  std::array<QFrame*, kBoxSlots> colourSwatches{};
+  std::array<QPushButton*, kBoxSlots> colourButtons{}, fileButtons{}, pickerButtons{}, customButtons{};
   QPushButton *newVarButton = nullptr, *getElementButton = nullptr;
   QPushButton *addConditionButton = nullptr, *assignButton = nullptr;  // "+", "Assign Command"
   QFrame* getElementPanel = nullptr;
@@ -116,7 +101,7 @@ class ActionEditorWindow : public QDialog {
 
   Text PickerValue, PickerCaption;
   int PickerLock = 0;
-  std::array<Text, 8> BoxKind;
+  std::array<Text, kBoxSlots> BoxKind;
 
   void LoadCommands();
   void SelectCommand();

@@ -100,7 +100,7 @@ void ElementPicker::ShowTool(std::string_view tool) {
   pressed_ = 0;
   drawn_.clear();
   byControl_.clear();
-  drawn_ = host_.DrawTool(drawingSurface, name, ToolDrawOptions{});
+  drawn_ = host_.DrawTool(drawingSurface, name, RenderRules::Picker());
   for (size_t i = 0; i < drawn_.size(); ++i) {
     QWidget* w = drawn_[i].Control;
     if (!w) continue;
@@ -120,7 +120,7 @@ void ElementPicker::LoadVariables() {
 }
 
 QWidget* ElementPicker::DrawnControl(int row) const {
-  for (const DrawnElement& d : drawn_)
+  for (const SurfaceControl& d : drawn_)
     if (d.Row == row) return d.Control;
   return nullptr;
 }
@@ -151,7 +151,7 @@ void ElementPicker::reject() {
   QDialog::reject();
 }
 
-const DrawnElement* ElementPicker::ElementAt(QWidget* holder, const QPoint& pos) const {
+const SurfaceControl* ElementPicker::ElementAt(QWidget* holder, const QPoint& pos) const {
   // Children stand in stacking order, the front one last.
   const QObjectList& children = holder->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -173,7 +173,7 @@ bool ElementPicker::eventFilter(QObject* watched, QEvent* event) {
   bool taken = false;
   Guarded([&] {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const DrawnElement* hit = ElementAt(holder, mouse->position().toPoint());
+    const SurfaceControl* hit = ElementAt(holder, mouse->position().toPoint());
     if (type == QEvent::MouseMove) {
       if (hit && hit->Kind != Family::Qonsole) Hover(hit->Row);
       return;

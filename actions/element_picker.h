@@ -45,7 +45,7 @@ class ElementPicker : public QDialog {
   // "Cancel", Esc and the close box alike: nothing picked.
   void reject() override;
 
-  const std::vector<DrawnElement>& Drawn() const { return drawn_; }
+  const std::vector<SurfaceControl>& Drawn() const { return drawn_; }
   QWidget* DrawnControl(int row) const;
 
  protected:
@@ -53,11 +53,11 @@ class ElementPicker : public QDialog {
 
  private:
   // The drawn element under a point of the surface that holds the drawing.
-  const DrawnElement* ElementAt(QWidget* holder, const QPoint& pos) const;
+  const SurfaceControl* ElementAt(QWidget* holder, const QPoint& pos) const;
   void Open();
   PickerExchange exchange_;
   ActionEditorHost& host_;
-  std::vector<DrawnElement> drawn_;
+  std::vector<SurfaceControl> drawn_;
   std::map<const QWidget*, size_t> byControl_;
   std::vector<QObject*> watched_;
   int pressed_ = 0;

@@ -4,7 +4,6 @@
 #include <QScreen>
 
 #include "actions/action_editor.h"
-#include "app/picker_drawing.h"
 #include "dynamicsdesign/main_screen_settings.h"
 #include "editor/distro_dialog.h"
 #include "editor/editor_windows.h"
@@ -38,9 +37,9 @@ class DesignerActionHost : public zel::ActionEditorHost {
   zel::Text PickImage(QWidget* parent) override {
     return zel::PickImage(designer_.Session(), parent, designer_.Boxes());
   }
-  std::vector<zel::DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
-                                          const zel::ToolDrawOptions& options) override {
-    return zel::DrawToolForPicker(surface, designer_.Session().Project, tool, options);
+  std::vector<zel::SurfaceControl> DrawTool(QWidget* surface, std::string_view tool,
+                                            const zel::RenderRules& rules) override {
+    return zel::DrawToolOnSurface(surface, designer_.Session().Project, tool, rules);
   }
 
  private:

@@ -12,7 +12,6 @@
 #include "actions/action_editor.h"
 #include "actions/condition_dialog.h"
 #include "actions/element_picker.h"
-#include "app/picker_drawing.h"
 #include "maximal_project.h"
 
 namespace {
@@ -104,9 +103,9 @@ class DrawingHost : public QuickHost {
   void PickElement(Text& value, Text& caption, QWidget* parent) override {
     ActionEditorHost::PickElement(value, caption, parent);
   }
-  std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
-                                     const ToolDrawOptions& o) override {
-    return DrawToolForPicker(surface, project, tool, o);
+  std::vector<SurfaceControl> DrawTool(QWidget* surface, std::string_view tool,
+                                       const RenderRules& rules) override {
+    return DrawToolOnSurface(surface, project, tool, rules);
   }
 };
 

@@ -12,7 +12,6 @@
 
 #include "actions/action_script.h"
 #include "actions/condition_dialog.h"
-#include "app/picker_drawing.h"
 #include "person_input.h"
 #include "platform/modal_driver.h"
 #include "platform/textcodec.h"
@@ -31,9 +30,9 @@ class DrawingHost : public ActionEditorHost {
   MessageBoxes& Boxes() override { return boxes; }
   Text SelectedTool() override { return "Mail"; }
   void AddNewVariable(std::string_view, std::string_view) override {}
-  std::vector<DrawnElement> DrawTool(QWidget* surface, std::string_view tool,
-                                     const ToolDrawOptions& o) override {
-    return DrawToolForPicker(surface, project, tool, o);
+  std::vector<SurfaceControl> DrawTool(QWidget* surface, std::string_view tool,
+                                       const RenderRules& rules) override {
+    return DrawToolOnSurface(surface, project, tool, rules);
   }
 };
 
