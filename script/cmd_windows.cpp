@@ -11,9 +11,8 @@ namespace zel {
 namespace {
 
 // Keeps a window's place inside the screen, as the menu box is kept: a
-// window larger than the screen shows its top-left corner, title bar and
-// first elements, where centring would take a damaged width or height of
-// 2^31 twips (and the whole window) far off the screen.
+// window as tall as the screen keeps its title bar at the screen's top
+// instead of 240 twips above it.
 int32_t InsideScreen(int64_t place, int64_t size, int64_t screen) {
   return Saturate32(std::clamp<int64_t>(place, 0, std::max<int64_t>(0, screen - size)));
 }
@@ -66,10 +65,11 @@ void OpenTool(GameSession& s, int entry) {
   w.Visible = false;
   w.Tag = tag;
   w.Width = WidenedForTitle(w.Width, ps.RightPieceWidth);
-  // No design is four screens across; a damaged size (2^31 twips) is cut to
-  // that, which the window system can still draw.
-  w.Width = Saturate32(std::min<int64_t>(w.Width, int64_t{ps.ScreenWidth} * 4));
-  w.Height = Saturate32(std::min<int64_t>(w.Height, int64_t{ps.ScreenHeight} * 4));
+  // No larger than the screen: the close mark sits at the window's right
+  // end, and a damaged row (2^31 twips, a place far off) must not take it
+  // off the screen, nor let the window bury the side menu for good.
+  w.Width = std::min(w.Width, ps.ScreenWidth);
+  w.Height = std::min(w.Height, ps.ScreenHeight);
   ps.Impose(s.Project, w, {FramedKind::Tool, k}, caption);
   ps.OpenToolsList += ":" + tag + ":";
   CentreWindow(ps, w);

@@ -305,7 +305,10 @@ void ToolExtent::Fold(std::string_view key, const ElementControl& c) {
 }
 
 ToolWindowSize ToolExtent::Size(int32_t titleBarHeight) const {
-  return {Saturate32(MaxRight + MinLeft), Saturate32(MaxBottom + MinTop - titleBarHeight + 120)};
+  // A top far above the other elements (-2^31) would make the height
+  // negative and the window, title bar and close mark vanish.
+  const int64_t height = MaxBottom + MinTop - titleBarHeight + 120;
+  return {Saturate32(MaxRight + MinLeft), Saturate32(std::max<int64_t>(height, titleBarHeight))};
 }
 
 bool EndsToolScan(const ProjectModel& project, int i) {

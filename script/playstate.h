@@ -94,10 +94,10 @@ Text LabelCaptionShown(std::string_view caption, int alignment, int backStyle);
 // builds it: the rows a tool window takes (the scan ends at three rows in a
 // row without an owner), their extents as their cells give them, the width
 // their right edge plus their left margin and the height their bottom plus
-// their top margin less the title bar and 120 more; a window narrower than
-// the right title piece and 720 is widened to that. The tool designer's
-// canvas draws the tool's frame at this size. 0 x 0 for a tool without a
-// built element.
+// their top margin less the title bar and 120 more, never less than the
+// title bar; a window narrower than the right title piece and 720 is
+// widened to that. The tool designer's canvas draws the tool's frame at
+// this size. 0 x 0 for a tool without a built element.
 struct ToolWindowSize {
   int32_t Width = 0, Height = 0;
 };

@@ -249,6 +249,35 @@ class PlayDemo : public ::testing::Test {
       r |= line;
     return r;
   }
+  // Clicks a tool's side-menu entry (side_ and play_ show the side menu) and
+  // waits for a new window showing the tool's first label.
+  bool OpenFromSideMenu(const std::string& tool) {
+    const auto tools = SideMenuTools();
+    const auto lines = SideMenuLines(play_, side_);
+    const auto entry = std::find(tools.begin(), tools.end(), tool);
+    const std::string label = FirstElement(tool, "label");
+    EXPECT_NE(entry, tools.end());
+    EXPECT_FALSE(label.empty()) << tool << " has no label to look for";
+    EXPECT_EQ(lines.size(), tools.size()) << "side menu entries on screen";
+    if (entry == tools.end() || label.empty() || lines.size() != tools.size()) return false;
+    const QRect line = lines[entry - tools.begin()];
+    const auto old = Windows(d_.Shot());
+    d_.Click(QPoint(line.left() + 10, line.center().y()));
+    return d_
+        .WaitFor(
+            [&](const QImage& s) {
+              for (const QRect& w : Windows(s)) {
+                if (std::any_of(old.begin(), old.end(),
+                                [&](const QRect& o) { return o.topLeft() == w.topLeft(); }))
+                  continue;
+                const QRect place = ElementRect(w.topLeft(), label) & s.rect();
+                if (!place.isEmpty() && !InkLines(s, place, Brighter(120)).empty()) return true;
+              }
+              return false;
+            },
+            5, "open " + tool)
+        .has_value();
+  }
   // A point of the background: right of every window, on no panel.
   QPoint Background(const QImage& s) const {
     QPoint p(s.width() - d_.PixelsX(1500), s.height() / 2);
@@ -534,6 +563,95 @@ TEST_F(DamagedDemo, AToolWithAHugeElementStaysOnTheScreen) {
     EXPECT_TRUE(whole) << "the label lies whole on the screen";
   }
 }
+
+// The first element of Relay Monitor, which the demo opens at the start,
+// rewritten by hand: its place and size as far off as the file can hold.
+struct DamagedPlace {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> cells;  // key and value
+};
+void PrintTo(const DamagedPlace& c, std::ostream* os) { *os << c.name; }
+
+class DamagedStartTool : public PlayDemo, public ::testing::WithParamInterface<DamagedPlace> {
+ protected:
+  DamagedStartTool() : PlayDemo(ShotFolder().c_str(), 800, 600) {
+    const std::string file = d_.Folder() + "/Data/" + kProject + "/settings.dat";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string settings = text.str();
+    for (const auto& [key, value] : GetParam().cells) {
+      const std::string line = "element:1:" + key + ":";
+      const size_t at = settings.find(line);
+      const size_t end = settings.find("\r\n", at);
+      if (at == std::string::npos || end == std::string::npos) {
+        ADD_FAILURE() << "the demo's element 1 has no " << key;
+        return;
+      }
+      settings.replace(at + line.size(), end - at - line.size(), value);
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << settings;
+  }
+  static std::string ShotFolder() { return std::string("DamagedStartTool-") + GetParam().name; }
+
+  // Relay Monitor's window: the framed window that is not the side menu. A
+  // window over the whole screen hides the side menu with its lock.
+  std::optional<QRect> StartWindow(const QImage& shot) const {
+    const auto menu = SideMenu(shot);
+    for (const QRect& w : Windows(shot)) {
+      if (menu && w == *menu) continue;
+      if (menu || w.width() >= shot.width() - 2) return w;
+    }
+    return std::nullopt;
+  }
+  // The close mark: the cross of the title picture's right end.
+  QImage CloseMark() const { return title_.copy(47, 6, 15, 20); }
+};
+
+TEST_P(DamagedStartTool, ItsCloseMarkIsOnTheScreenAndTheSideMenuWorksAfterwards) {
+  ASSERT_EQ(title_.size(), QSize(64, 32)) << "the demo's title picture, whose cross is the close mark";
+  d_.Start("trevix");
+  QRect tool;
+  {
+    ZEL_STEP(d_, "menu, New Game: Relay Monitor opens with the play screen");
+    NewGame();
+    if (HasFatalFailure()) return;
+    auto shot = d_.WaitFor([&](const QImage& s) { return StartWindow(s).has_value(); }, 20, "relay monitor");
+    ASSERT_TRUE(shot) << "Relay Monitor's window, title bar and all, is not on the screen";
+    tool = *StartWindow(*shot);
+    EXPECT_TRUE(shot->rect().contains(tool)) << "the window lies within the screen";
+  }
+  {
+    ZEL_STEP(d_, "click its close mark");
+    const QImage shot = d_.Shot();
+    const QRect titleBar(tool.left(), tool.top(), tool.width(), title_.height());
+    const auto marks = FindPicture(shot, CloseMark(), titleBar);
+    ASSERT_EQ(marks.size(), 1u) << "the close mark shows in the window's title bar";
+    d_.Click(marks.front() + QPoint(7, 10));
+    auto closed = d_.WaitFor(
+        [&](const QImage& s) { return SideMenu(s).has_value() && Windows(s).size() == 1; }, 5, "closed");
+    ASSERT_TRUE(closed) << "the click did not close the window, or the side menu is not seen";
+    play_ = *closed;
+    side_ = *SideMenu(play_);
+  }
+  {
+    ZEL_STEP(d_, "the side menu opens Signal Log");
+    EXPECT_TRUE(OpenFromSideMenu("Signal Log")) << "Signal Log's window did not open with its label";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DamagedStartTool,
+    ::testing::Values(DamagedPlace{"Wide", {{"width", "2147483647"}}},
+                      DamagedPlace{"Tall", {{"height", "2147483647"}}},
+                      DamagedPlace{"FarPositive", {{"left", "2147483647"}, {"top", "2147483647"}}},
+                      DamagedPlace{"FarNegative", {{"left", "-2147483648"}, {"top", "-2147483648"}}},
+                      DamagedPlace{"AllTenToTheNinth",
+                                   {{"left", "1000000000"},
+                                    {"top", "1000000000"},
+                                    {"width", "1000000000"},
+                                    {"height", "1000000000"}}},
+                      DamagedPlace{"NegativeSizes", {{"width", "-2147483648"}, {"height", "-5000"}}}),
+    [](const ::testing::TestParamInfo<DamagedPlace>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zel::display

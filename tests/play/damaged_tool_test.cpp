@@ -3,6 +3,7 @@
 // elements can be used, as a player opening it from the side menu finds.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "play_fixture.h"
@@ -75,6 +76,62 @@ INSTANTIATE_TEST_SUITE_P(
                     {"caption:x", "left:3000", "top:600", "width:300", "height:2147483000"}},
         DamagedCell{"WidthAndHeightPastInt32",
                     {"caption:x", "left:3000", "top:600", "width:9999999999", "height:9999999999"}}),
+    [](const ::testing::TestParamInfo<DamagedCell>& info) { return std::string(info.param.name); });
+
+// Whatever the damaged row holds, the window fits the play screen with its
+// close mark on it: a click there closes the window and the side menu
+// under it opens the next tool.
+class DamagedToolCloseTest : public DamagedToolTest {};
+
+TEST_P(DamagedToolCloseTest, TheCloseMarkIsOnTheScreenAndClosesTheWindow) {
+  PlayScreen& screen = Start();
+  Click(screen.sidemenul[3], {4, 4});  // Mail
+  const int k = session_->Screen.ToolOpen("mail");
+  ASSERT_NE(k, 0);
+  FramedBox* window = screen.toolbox[k];
+  ASSERT_TRUE(WaitFor([&] { return window->isVisible(); })) << "Mail's window shows";
+  EXPECT_TRUE(main_->rect().contains(window->geometry()))
+      << "the window lies within the play screen: " << window->x() << ", " << window->y() << ", "
+      << window->width() << " x " << window->height();
+  QLabel* mark = window->mimexiter;
+  ASSERT_TRUE(mark->isVisibleTo(window));
+  // The mark may stand out past the window's edge by a little, as the style
+  // places it; what the window and the screen show of it is what is clicked.
+  const QRect markAt(mark->mapTo(main_.data(), QPoint(0, 0)), mark->size());
+  const QRect markShown = markAt & window->geometry() & main_->rect();
+  EXPECT_TRUE(markShown.contains(markAt.center()) && markShown.width() * 2 > markAt.width() &&
+              markShown.height() * 2 > markAt.height())
+      << "the close mark shows on the screen, inside its window";
+  EXPECT_FALSE(OnScreen(window->mimcaption).isEmpty()) << "the title can be seen";
+  TakeLog(*session_);
+
+  Click(mark, markShown.center() - markAt.topLeft());
+  EXPECT_FALSE(window->isVisible()) << "a click on the close mark closes the window";
+  EXPECT_NE(TakeLog(*session_).find("mail close"), Text::npos);
+
+  Click(screen.sidemenul[1], {4, 4});  // Scanner, which the closed window may have covered
+  const int scanner = session_->Screen.ToolOpen("scanner");
+  ASSERT_NE(scanner, 0) << "the side menu opens the next tool";
+  EXPECT_TRUE(WaitFor([&] { return screen.toolbox[scanner]->isVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extents, DamagedToolCloseTest,
+    ::testing::Values(
+        DamagedCell{"Wide", {"caption:x", "left:120", "top:600", "width:2147483647", "height:240"}},
+        DamagedCell{"Tall", {"caption:x", "left:3000", "top:600", "width:300", "height:2147483647"}},
+        DamagedCell{"FarPositive",
+                    {"caption:x", "left:2147483647", "top:2147483647", "width:300", "height:240"}},
+        DamagedCell{"FarNegative",
+                    {"caption:x", "left:-2147483648", "top:-2147483648", "width:300", "height:240"}},
+        DamagedCell{
+            "AllTenToTheNinth",
+            {"caption:x", "left:1000000000", "top:1000000000", "width:1000000000", "height:1000000000"}},
+        DamagedCell{"NegativeSizes",
+                    {"caption:x", "left:3000", "top:600", "width:-2147483648", "height:-2147483648"}},
+        DamagedCell{
+            "PastInt32",
+            {"caption:x", "left:99999999999", "top:99999999999", "width:99999999999", "height:99999999999"}}),
     [](const ::testing::TestParamInfo<DamagedCell>& info) { return std::string(info.param.name); });
 
 }  // namespace

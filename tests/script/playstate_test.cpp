@@ -81,9 +81,9 @@ TEST(PlayState, HugeDesignGeometrySaturatesInsteadOfWrapping) {
   EXPECT_EQ((std::array{e[2].Left, e[2].Top, e[2].Width, e[2].FrameLeft, e[2].FrameWidth}),
             (std::array{kMin + 30, kMax, kMin, kMin, kMin}));
   const ToolWindow& w = s.Screen.toolbox[1];
-  // Sized wide to (max + max) + min without wrapping, then cut to four
-  // screens and kept inside the screen.
-  EXPECT_EQ((std::array{w.Width, w.Height}), (std::array{15360 * 4, 11520 * 4}));
+  // Sized wide to (max + max) + min without wrapping, then cut to the
+  // screen and kept inside it.
+  EXPECT_EQ((std::array{w.Width, w.Height}), (std::array{15360, 11520}));
   EXPECT_EQ((std::array{w.Left, w.Top}), (std::array{0, 0}));
 }
 

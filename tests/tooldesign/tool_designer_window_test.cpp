@@ -248,6 +248,11 @@ TEST(ToolWindowSize, IsTheSizeTheGameGivesTheWindow) {
        495,
        2910 + 720,
        900 + 600 - 495 + 120},
+      {"a top far above the others: no shorter than the title bar",
+       {{120, -2147483647 - 1, 600, 300}, {120, 600, 600, 300}},
+       495,
+       2910 + 720,
+       495},
       {"none", {}, 495, 0, 0},
   };
   for (const Case& c : cases) {
