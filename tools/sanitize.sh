@@ -8,12 +8,12 @@ jobs="${1:-$(nproc)}"
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# -O1, line tables only and precompiled headers keep the build and the run
-# short; the display tests and the benchmarks do not run here, so they are not
-# built. GCC's may-be-uninitialized check misfires inside <regex> with the
-# sanitizers at -O1; the main build keeps it, with warnings as errors.
+# -O1 and line tables only keep the build and the run short. GCC's
+# may-be-uninitialized check misfires inside <regex> with the sanitizers at
+# -O1; the main build keeps it, with warnings as errors.
+# The display tests and the benchmarks do not run here, so they are not built.
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZELVORN_BENCH=OFF -DZELVORN_DISPLAY_TESTS=OFF \
-  -DZELVORN_PCH=ON "${launcher[@]}" \
+  "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="-O1 -g1 $san -Wno-maybe-uninitialized" \
   -DCMAKE_EXE_LINKER_FLAGS="$san" >/dev/null
 cmake --build build-san --parallel "$jobs"
