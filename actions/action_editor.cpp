@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/shared_dialogs.h"
 #include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
 
 namespace zel {
 
@@ -20,16 +21,9 @@ namespace {
 constexpr double kClientWidth = 17160, kClientHeight = 10950;
 constexpr double kFrameWidth = 10095, kFrameHeight = 7935;
 
-template <typename W>
-W* Place(W* w, const QString& name, double left, double top, double width, double height) {
-  w->setObjectName(name);
-  PlaceTwips(w, left, top, width, height);
-  return w;
-}
-
 QPushButton* Button(QWidget* parent, const QString& name, const char* caption, double left, double top,
                     double width, double height) {
-  auto* b = Place(new QPushButton(QLatin1String(caption), parent), name, left, top, width, height);
+  auto* b = PlaceNamed(new QPushButton(QLatin1String(caption), parent), name, {left, top, width, height});
   b->setAutoDefault(false);
   return b;
 }
@@ -51,7 +45,7 @@ void WrapCaption(QPushButton* b) {
 
 QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, const char* tip,
                            double left, double top, double width, double height) {
-  auto* b = Place(new QPushButton(parent), name, left, top, width, height);
+  auto* b = PlaceNamed(new QPushButton(parent), name, {left, top, width, height});
   b->setIcon(parent->style()->standardIcon(icon));
   if (tip) b->setToolTip(QLatin1String(tip));
   b->setAutoDefault(false);
@@ -80,8 +74,8 @@ constexpr BoxPlace kPlaces[kParameterBoxes] = {
 
 }  // namespace
 
-std::optional<int32_t> ActionEditorHost::ChooseColour(int32_t current, QWidget* parent) {
-  return QtColourChooser()(current, parent);
+std::optional<int32_t> ActionEditorHost::ChooseColor(int32_t current, QWidget* parent) {
+  return QtColorChooser()(current, parent);
 }
 
 std::optional<QString> ActionEditorHost::ChooseFile(const OpenFileFilter& filter, QWidget* parent) {
@@ -111,20 +105,23 @@ ActionEditorWindow::ActionEditorWindow(ActionEditorCall& call, ActionEditorHost&
 // The left side and the bottom: the function list with its filter, the
 // assigned lines and the buttons that edit, save or drop them.
 void ActionEditorWindow::BuildFunctionBrowser() {
-  functionListLabel = Place(new QLabel(QStringLiteral("Function List"), this), "Label1", 120, 120, 7455, 495);
+  functionListLabel = PlaceNamed(new QLabel(QStringLiteral("Function List"), this), "Label1",
+                                 {120, 120, 7455, 495});
   functionListLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  allOption = Place(new QRadioButton(QStringLiteral("All"), this), "Option1", 1920, 120, 975, 255);
-  returnsOption = Place(new QRadioButton(QStringLiteral("Returns"), this), "Option2", 2760, 120, 1935, 255);
-  nonReturnsOption = Place(new QRadioButton(QStringLiteral("Non-returns"), this), "Option3", 4080, 120, 2055,
-                           255);
+  allOption = PlaceNamed(new QRadioButton(QStringLiteral("All"), this), "Option1", {1920, 120, 975, 255});
+  returnsOption = PlaceNamed(new QRadioButton(QStringLiteral("Returns"), this), "Option2",
+                             {2760, 120, 1935, 255});
+  nonReturnsOption = PlaceNamed(new QRadioButton(QStringLiteral("Non-returns"), this), "Option3",
+                                {4080, 120, 2055, 255});
   allOption->setChecked(true);
-  functionList = Place(new QListWidget(this), "List1", 120, 360, 6135, 7275);
+  functionList = PlaceNamed(new QListWidget(this), "List1", {120, 360, 6135, 7275});
   copyButton = Button(this, "Command8", "Copy Commands", 1920, 7680, 1335, 495);
   pasteButton = Button(this, "Command10", "Paste from Clipboard", 3360, 7680, 1335, 495);
   specialVarsButton = Button(this, "Command7", "View Special Vars", 4800, 7680, 1455, 495);
   for (QPushButton* b : {copyButton, pasteButton, specialVarsButton}) WrapCaption(b);
-  assignedLabel = Place(new QLabel(QStringLiteral("Assigned Actions"), this), "Label2", 120, 7920, 1665, 195);
-  assignedList = Place(new QListWidget(this), "List2", 120, 8160, 9975, 2220);
+  assignedLabel = PlaceNamed(new QLabel(QStringLiteral("Assigned Actions"), this), "Label2",
+                             {120, 7920, 1665, 195});
+  assignedList = PlaceNamed(new QListWidget(this), "List2", {120, 8160, 9975, 2220});
   assignedList->installEventFilter(this);
   moveUpButton = PictureButton(this, "Command4", QStyle::SP_ArrowUp, "Move item up", 10200, 8400, 855, 615);
   moveDownButton = PictureButton(this, "Command5", QStyle::SP_ArrowDown, "Move item down", 10200, 9120, 855,
@@ -138,21 +135,22 @@ void ActionEditorWindow::BuildFunctionBrowser() {
 // The frame's head: the result list, the function's name and the result's
 // helpers.
 void ActionEditorWindow::BuildCommandFrame() {
-  commandFrame = Place(new QFrame(this), "Frame1", 6960, 120, kFrameWidth, kFrameHeight);
+  commandFrame = PlaceNamed(new QFrame(this), "Frame1", {6960, 120, kFrameWidth, kFrameHeight});
   commandFrame->setFrameShape(QFrame::Box);
-  boxLists[kResultBox] = Place(new QListWidget(commandFrame), "lst(6)", 120, 240, 3015, 2790);
+  boxLists[kResultBox] = PlaceNamed(new QListWidget(commandFrame), "lst(6)", {120, 240, 3015, 2790});
   boxLists[kResultBox]->hide();
   boxLists[kResultBox]->setEnabled(false);
-  resultEqualsLabel = Place(new QLabel(QStringLiteral("="), commandFrame), "Label3", 3120, 240, 255, 375);
-  functionNameLabel = Place(new QLabel(QStringLiteral("FUNCTION NAME"), commandFrame), "lf", 3480, 240, 6600,
-                            525);
+  resultEqualsLabel = PlaceNamed(new QLabel(QStringLiteral("="), commandFrame), "Label3",
+                                 {3120, 240, 255, 375});
+  functionNameLabel = PlaceNamed(new QLabel(QStringLiteral("FUNCTION NAME"), commandFrame), "lf",
+                                 {3480, 240, 6600, 525});
   QFont big = font();
   big.setPointSize(14);
   big.setBold(true);
   functionNameLabel->setFont(big);
   newVarButton = Button(commandFrame, "Command9", "New Var", 1680, 2640, 1095, 255);
   newVarButton->hide();
-  getElementPanel = Place(new QFrame(commandFrame), "Picture1", 120, 3000, 2655, 615);
+  getElementPanel = PlaceNamed(new QFrame(commandFrame), "Picture1", {120, 3000, 2655, 615});
   getElementPanel->hide();
   getElementButton = Button(getElementPanel, "cauto", "Get Element", 0, 0, 2655, 615);
 }
@@ -160,19 +158,20 @@ void ActionEditorWindow::BuildCommandFrame() {
 void ActionEditorWindow::BuildParameterBoxes() {
   for (int i = 1; i <= kParameterBoxes; ++i) {
     const BoxPlace& p = kPlaces[i - 1];
-    boxCaptions[i] = Place(new QLabel(commandFrame), Indexed("lp", i), p.Caption.Left, p.Caption.Top,
-                           i == 1 ? 3255 : 3135, 255);
-    boxTexts[i] = Place(new QLineEdit(commandFrame), Indexed("txt", i), p.Value.Left, p.Value.Top, 3135, 360);
-    boxLists[i] = Place(new QListWidget(commandFrame), Indexed("lst", i), p.Value.Left, p.Value.Top, 3135,
-                        2010);
-    serverLists[i] = Place(new QListWidget(commandFrame), Indexed("slst", i), p.ServerList.Left,
-                           p.ServerList.Top, 3135, 1230);
-    colourSwatches[i] = Place(new QFrame(commandFrame), Indexed("pcol", i), p.Swatch.Left, p.Swatch.Top, 615,
-                              375);
-    colourSwatches[i]->setFrameShape(QFrame::Box);
-    colourSwatches[i]->setAutoFillBackground(true);
-    colourButtons[i] = Button(commandFrame, Indexed("ccol", i), "Select Color", p.SelectButton.Left,
-                              p.SelectButton.Top, 1335, 375);
+    boxCaptions[i] = PlaceNamed(new QLabel(commandFrame), Indexed("lp", i),
+                                {p.Caption.Left, p.Caption.Top, i == 1 ? 3255.0 : 3135.0, 255});
+    boxTexts[i] = PlaceNamed(new QLineEdit(commandFrame), Indexed("txt", i),
+                             {p.Value.Left, p.Value.Top, 3135, 360});
+    boxLists[i] = PlaceNamed(new QListWidget(commandFrame), Indexed("lst", i),
+                             {p.Value.Left, p.Value.Top, 3135, 2010});
+    serverLists[i] = PlaceNamed(new QListWidget(commandFrame), Indexed("slst", i),
+                                {p.ServerList.Left, p.ServerList.Top, 3135, 1230});
+    colorSwatches[i] = PlaceNamed(new QFrame(commandFrame), Indexed("pcol", i),
+                                  {p.Swatch.Left, p.Swatch.Top, 615, 375});
+    colorSwatches[i]->setFrameShape(QFrame::Box);
+    colorSwatches[i]->setAutoFillBackground(true);
+    colorButtons[i] = Button(commandFrame, Indexed("ccol", i), "Select Color", p.SelectButton.Left,
+                             p.SelectButton.Top, 1335, 375);
     fileButtons[i] = Button(commandFrame, Indexed("cfile", i), "Select File", p.SelectButton.Left,
                             p.SelectButton.Top, 1335, 375);
     pickerButtons[i] = PictureButton(commandFrame, Indexed("cwin", i), QStyle::SP_FileDialogContentsView,
@@ -181,7 +180,7 @@ void ActionEditorWindow::BuildParameterBoxes() {
                               1095, 375);
     for (QWidget* w : {static_cast<QWidget*>(boxCaptions[i]), static_cast<QWidget*>(boxTexts[i]),
                        static_cast<QWidget*>(boxLists[i]), static_cast<QWidget*>(serverLists[i]),
-                       static_cast<QWidget*>(colourSwatches[i]), static_cast<QWidget*>(colourButtons[i]),
+                       static_cast<QWidget*>(colorSwatches[i]), static_cast<QWidget*>(colorButtons[i]),
                        static_cast<QWidget*>(fileButtons[i]), static_cast<QWidget*>(pickerButtons[i]),
                        static_cast<QWidget*>(customButtons[i])})
       w->hide();
@@ -189,9 +188,9 @@ void ActionEditorWindow::BuildParameterBoxes() {
 }
 
 void ActionEditorWindow::BuildConditionRow() {
-  conditionLabel = Place(new QLabel(QStringLiteral("Condition"), commandFrame), "Label4", 120, 6480, 1455,
-                         240);
-  conditionList = Place(new QListWidget(commandFrame), "lcon", 120, 6720, 5415, 1020);
+  conditionLabel = PlaceNamed(new QLabel(QStringLiteral("Condition"), commandFrame), "Label4",
+                              {120, 6480, 1455, 240});
+  conditionList = PlaceNamed(new QListWidget(commandFrame), "lcon", {120, 6720, 5415, 1020});
   addConditionButton = Button(commandFrame, "Command6", "+", 5640, 6840, 615, 615);
   assignButton = Button(commandFrame, "Command3", "Assign Command", 6360, 6600, 3615, 1215);
   QFont assign = font();
@@ -228,8 +227,8 @@ void ActionEditorWindow::ConnectControls() {
   for (int i = 1; i <= kParameterBoxes; ++i) {
     connect(pickerButtons[i], &QPushButton::clicked, this,
             [this, i] { Guarded([this, i] { PickForBox(i); }); });
-    connect(colourButtons[i], &QPushButton::clicked, this,
-            [this, i] { Guarded([this, i] { SelectColour(i); }); });
+    connect(colorButtons[i], &QPushButton::clicked, this,
+            [this, i] { Guarded([this, i] { SelectColor(i); }); });
     connect(fileButtons[i], &QPushButton::clicked, this,
             [this, i] { Guarded([this, i] { SelectFile(i); }); });
     connect(customButtons[i], &QPushButton::clicked, this,

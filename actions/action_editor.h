@@ -31,7 +31,7 @@ class ActionEditorHost {
   virtual const ProjectModel& Project() = 0;
   virtual MessageBoxes& Boxes() = 0;
   // The shared colour and open-file dialogs unless a host has its own.
-  virtual std::optional<int32_t> ChooseColour(int32_t current, QWidget* parent);
+  virtual std::optional<int32_t> ChooseColor(int32_t current, QWidget* parent);
   virtual std::optional<QString> ChooseFile(const OpenFileFilter& filter, QWidget* parent);
   // The tool drawn in the tool designer.
   virtual Text SelectedTool() = 0;
@@ -92,8 +92,8 @@ class ActionEditorWindow : public QDialog {
   std::array<QLineEdit*, kBoxSlots> boxTexts{};
   std::array<QListWidget*, kBoxSlots> boxLists{};
   std::array<QListWidget*, kBoxSlots> serverLists{};
-  std::array<QFrame*, kBoxSlots> colourSwatches{};
-  std::array<QPushButton*, kBoxSlots> colourButtons{}, fileButtons{}, pickerButtons{}, customButtons{};
+  std::array<QFrame*, kBoxSlots> colorSwatches{};
+  std::array<QPushButton*, kBoxSlots> colorButtons{}, fileButtons{}, pickerButtons{}, customButtons{};
   QPushButton *newVarButton = nullptr, *getElementButton = nullptr;
   QPushButton *addConditionButton = nullptr, *assignButton = nullptr;  // "+", "Assign Command"
   QFrame* getElementPanel = nullptr;
@@ -120,7 +120,7 @@ class ActionEditorWindow : public QDialog {
   void GetElement();
   void SelectPick(QListWidget* list, int box);
   void FillElementsOfTool(int i);
-  void SelectColour(int i);
+  void SelectColor(int i);
   void SelectFile(int i);
   void CustomValue(int i);
   void NewVariable();

@@ -79,8 +79,8 @@ void ActionEditorWindow::LayOutBoxes(const CommandPlan& plan) {
     boxLists[i]->setVisible(b.List);
     serverLists[i]->setVisible(b.ServerList);
     boxTexts[i]->setVisible(b.TextBox);
-    colourButtons[i]->setVisible(b.Colour);
-    colourSwatches[i]->setVisible(b.Colour);
+    colorButtons[i]->setVisible(b.Color);
+    colorSwatches[i]->setVisible(b.Color);
     fileButtons[i]->setVisible(b.File);
     pickerButtons[i]->setVisible(b.Picker);
     customButtons[i]->setVisible(b.Custom);
@@ -167,13 +167,13 @@ void ActionEditorWindow::FillElementsOfTool(int i) {
   if (PickerLock != 1) PickForBox(i + 1);
 }
 
-void ActionEditorWindow::SelectColour(int i) {
+void ActionEditorWindow::SelectColor(int i) {
   const int32_t current = NumericInt32(FromQt(boxTexts[i]->text())).value_or(0);
-  const auto colour = host_.ChooseColour(current & 0xFFFFFF, this);
-  if (!colour) return;
-  const int32_t c = *colour & 0xFFFFFF;
+  const auto color = host_.ChooseColor(current & 0xFFFFFF, this);
+  if (!color) return;
+  const int32_t c = *color & 0xFFFFFF;
   boxTexts[i]->setText(ToQt(NumberText(c)));
-  SetBackColour(colourSwatches[i], c);
+  SetBackColor(colorSwatches[i], c);
 }
 
 void ActionEditorWindow::SelectFile(int i) {

@@ -197,7 +197,7 @@ CommandPlan PlanCommand(std::string_view signature, const ProjectModel& project,
     }
     if (k == "console") {
       b.List = true;
-      ListItems c = LoadConsoleList(project);
+      ListItems c = LoadQonsoleList(project);
       b.Items.insert(b.Items.end(), c.begin(), c.end());
       b.PickerTag = "qonsole";
       b.Picker = true;
@@ -215,7 +215,7 @@ CommandPlan PlanCommand(std::string_view signature, const ProjectModel& project,
       b.Items.push_back("true");
       b.List = true;
     }
-    if (k == "color") b.Colour = true;
+    if (k == "color") b.Color = true;
     if (k == "file" || k == "audio") b.File = true;
     if (k == "operator") {
       b.List = true;
@@ -484,7 +484,7 @@ ListItems LoadResultList(const ProjectModel& p) {
   return out;
 }
 
-ListItems LoadConsoleList(const ProjectModel& p) {
+ListItems LoadQonsoleList(const ProjectModel& p) {
   ListItems out;
   for (int r = 1; r <= kElementRows; ++r)
     if (Contains(p.ElementTable[r][0], "qonsole")) out.push_back(p.ElementTable[r][0]);

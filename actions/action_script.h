@@ -51,7 +51,7 @@ struct ParameterBoxPlan {
   Text Token;    // as the signature writes it; empty when the box is unused
   Text Kind;     // ParameterKind of the token
   Text Caption;  // "i-token"
-  bool Label = false, TextBox = false, List = false, ServerList = false, Colour = false, File = false,
+  bool Label = false, TextBox = false, List = false, ServerList = false, Color = false, File = false,
        Picker = false, Custom = false;
   Text PickerTag;                // "general", "qonsole" or empty
   ListItems Items;               // the value list
@@ -158,7 +158,7 @@ ListItems LoadToolList(const ProjectModel& p);
 ListItems LoadQlobList(const ProjectModel& p);
 ListItems LoadVariableList(const ProjectModel& p);
 ListItems LoadResultList(const ProjectModel& p);
-ListItems LoadConsoleList(const ProjectModel& p);
+ListItems LoadQonsoleList(const ProjectModel& p);
 ListItems LoadListList(const ProjectModel& p);
 ListItems LoadElementList(const ProjectModel& p, std::string_view tool);
 ListItems LoadAllElements(const ProjectModel& p);

@@ -12,19 +12,13 @@
 #include "platform/list_selection.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
 
 namespace zel {
 
 namespace {
 
 constexpr double kClientWidth = 9030, kClientHeight = 5790;
-
-template <typename W>
-W* Place(W* w, const char* name, double left, double top, double width, double height) {
-  w->setObjectName(QLatin1String(name));
-  PlaceTwips(w, left, top, width, height);
-  return w;
-}
 
 }  // namespace
 
@@ -38,20 +32,21 @@ ConditionDialog::ConditionDialog(Text& result, ListItems& conditions, const Proj
   setModal(true);
   setWindowTitle(QLatin1String(kConditionTitle));
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
-  ifLabel = Place(new QLabel(QStringLiteral("IF"), this), "Label1", 240, 600, 735, 495);
+  ifLabel = PlaceNamed(new QLabel(QStringLiteral("IF"), this), "Label1", {240, 600, 735, 495});
   QFont big = ifLabel->font();
   big.setPointSize(18);
   big.setBold(true);
   ifLabel->setFont(big);
-  leftOperandEdit = Place(new QLineEdit(this), "Text1", 1080, 720, 3255, 315);
-  operatorList = Place(new QListWidget(this), "lb", 4560, 480, 735, 735);
-  rightOperandEdit = Place(new QLineEdit(this), "Text2", 5400, 720, 3255, 315);
-  leftPickList = Place(new QListWidget(this), "List1", 1080, 1200, 3255, 3180);
-  rightPickList = Place(new QListWidget(this), "List2", 5400, 1200, 3255, 3180);
-  loopCheck = Place(new QCheckBox(QStringLiteral("Loop to"), this), "Check1", 6840, 0, 1215, 315);
-  loopEndEdit = Place(new QLineEdit(QStringLiteral("10"), this), "Text3", 8160, 0, 735, 315);
-  cancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command1", 5880, 4560, 1455, 495);
-  addButton = Place(new QPushButton(QStringLiteral("Add"), this), "Command2", 7440, 4560, 1455, 495);
+  leftOperandEdit = PlaceNamed(new QLineEdit(this), "Text1", {1080, 720, 3255, 315});
+  operatorList = PlaceNamed(new QListWidget(this), "lb", {4560, 480, 735, 735});
+  rightOperandEdit = PlaceNamed(new QLineEdit(this), "Text2", {5400, 720, 3255, 315});
+  leftPickList = PlaceNamed(new QListWidget(this), "List1", {1080, 1200, 3255, 3180});
+  rightPickList = PlaceNamed(new QListWidget(this), "List2", {5400, 1200, 3255, 3180});
+  loopCheck = PlaceNamed(new QCheckBox(QStringLiteral("Loop to"), this), "Check1", {6840, 0, 1215, 315});
+  loopEndEdit = PlaceNamed(new QLineEdit(QStringLiteral("10"), this), "Text3", {8160, 0, 735, 315});
+  cancelButton = PlaceNamed(new QPushButton(QStringLiteral("Cancel"), this), "Command1",
+                            {5880, 4560, 1455, 495});
+  addButton = PlaceNamed(new QPushButton(QStringLiteral("Add"), this), "Command2", {7440, 4560, 1455, 495});
   for (QPushButton* b : {cancelButton, addButton}) b->setAutoDefault(false);
 
   Guarded([&] {

@@ -14,19 +14,13 @@
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
 
 namespace zel {
 
 namespace {
 
 constexpr double kClientWidth = 11175, kClientHeight = 7695;
-
-template <typename W>
-W* Place(W* w, const char* name, double left, double top, double width, double height) {
-  w->setObjectName(QLatin1String(name));
-  PlaceTwips(w, left, top, width, height);
-  return w;
-}
 
 QStringList ToQtList(const ListItems& items) {
   QStringList out;
@@ -45,23 +39,25 @@ ElementPicker::ElementPicker(PickerExchange exchange, ActionEditorHost& host, QW
     : QDialog(parent), exchange_(exchange), host_(host) {
   setModal(true);
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
-  instructionLabel = Place(
-      new QLabel(QStringLiteral("Click on the element to be used in the function"), this), "Label1", 120, 120,
-      7935, 255);
-  functionLabel = Place(new QLabel(QStringLiteral("FUNCTION_NAME"), this), "Label2", 120, 390, 7935, 300);
+  instructionLabel = PlaceNamed(
+      new QLabel(QStringLiteral("Click on the element to be used in the function"), this), "Label1",
+      {120, 120, 7935, 255});
+  functionLabel = PlaceNamed(new QLabel(QStringLiteral("FUNCTION_NAME"), this), "Label2",
+                             {120, 390, 7935, 300});
   QFont bold = functionLabel->font();
   bold.setBold(true);
   functionLabel->setFont(bold);
-  drawingSurface = Place(new QFrame(this), "Picture1", 120, 720, 7935, 6375);
+  drawingSurface = PlaceNamed(new QFrame(this), "Picture1", {120, 720, 7935, 6375});
   drawingSurface->setAutoFillBackground(true);
-  toolList = Place(new QListWidget(this), "c1", 8280, 720, 2775, 2895);
-  variableHintLabel = Place(new QLabel(QStringLiteral("Double click to use a variable instead."), this),
-                            "Label3", 8280, 3690, 2775, 495);
+  toolList = PlaceNamed(new QListWidget(this), "c1", {8280, 720, 2775, 2895});
+  variableHintLabel = PlaceNamed(new QLabel(QStringLiteral("Double click to use a variable instead."), this),
+                                 "Label3", {8280, 3690, 2775, 495});
   variableHintLabel->setWordWrap(true);
-  variableList = Place(new QListWidget(this), "tvar", 8280, 4260, 2775, 2835);
+  variableList = PlaceNamed(new QListWidget(this), "tvar", {8280, 4260, 2775, 2835});
   for (QListWidget* l : {toolList, variableList}) l->setUniformItemSizes(true);
-  hoverLabel = Place(new QLabel(QStringLiteral("hi"), this), "ll", 120, 7245, 5295, 255);
-  cancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 9840, 7200, 1215, 375);
+  hoverLabel = PlaceNamed(new QLabel(QStringLiteral("hi"), this), "ll", {120, 7245, 5295, 255});
+  cancelButton = PlaceNamed(new QPushButton(QStringLiteral("Cancel"), this), "Command2",
+                            {9840, 7200, 1215, 375});
   cancelButton->setAutoDefault(false);
 
   connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([&] { reject(); }); });
@@ -88,7 +84,7 @@ void ElementPicker::Open() {
     opening_ = false;
   }
   setWindowTitle(ToQt(o.Title));
-  SetBackColour(drawingSurface, host_.Project().ToolsBackColor);
+  SetBackColor(drawingSurface, host_.Project().ToolsBackColor);
   ShowTool(o.Tool);
   exchange_.PickerCaption = o.Tool;
   LoadVariables();

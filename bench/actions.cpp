@@ -26,7 +26,7 @@ class QuickHost : public ActionEditorHost {
   ScriptedMessageBoxes boxes;
   const ProjectModel& Project() override { return project; }
   MessageBoxes& Boxes() override { return boxes; }
-  std::optional<int32_t> ChooseColour(int32_t, QWidget*) override { return std::nullopt; }
+  std::optional<int32_t> ChooseColor(int32_t, QWidget*) override { return std::nullopt; }
   std::optional<QString> ChooseFile(const OpenFileFilter&, QWidget*) override { return std::nullopt; }
   Text SelectedTool() override { return "Tool 1"; }
   void AddNewVariable(std::string_view, std::string_view) override {}

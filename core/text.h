@@ -100,7 +100,7 @@ Text DynamicKey(std::string_view record);
 struct RgbParts {
   int16_t SplitRed = 0, SplitGreen = 0, SplitBlue = 0;
 };
-RgbParts SplitRGB(int32_t colour);
+RgbParts SplitRGB(int32_t color);
 
 // ---- List boxes: a list control's items, in order ----
 using ListItems = std::vector<Text>;

@@ -40,7 +40,7 @@ DynamicsDialogModel::DynamicsDialogModel(DynamicsMeasurer& measure) : measure_(m
 }
 
 void DynamicsDialogModel::Open() {
-  SetBoxColours(16711680);
+  SetBoxColors(16711680);
   BuildShifterGrid();
 }
 
@@ -48,13 +48,13 @@ void DynamicsDialogModel::LayBoxes() {
   for (size_t i = 1; i < Boxes.size(); ++i) Boxes[i].Left = Boxes[i - 1].Left + Boxes[i - 1].Width - 20;
 }
 
-void DynamicsDialogModel::SetBoxColours(int32_t colour) {
+void DynamicsDialogModel::SetBoxColors(int32_t color) {
   // A system colour has no number to add to: its RGB value takes the steps.
-  if (colour < 0) colour = measure_.ResolveColour(colour);
-  BoxColours = BoxRowColours(colour, static_cast<int32_t>(Boxes.size()) - 1);
+  if (color < 0) color = measure_.ResolveColor(color);
+  BoxColors = BoxRowColors(color, static_cast<int32_t>(Boxes.size()) - 1);
 }
 
-void DynamicsDialogModel::RotateBoxColours() { RotateColours(BoxColours); }
+void DynamicsDialogModel::RotateBoxColors() { RotateColors(BoxColors); }
 
 void DynamicsDialogModel::BuildShifterGrid() {
   auto side = [](std::string_view item) {
@@ -69,17 +69,15 @@ void DynamicsDialogModel::BuildShifterGrid() {
   g.CellHeight = CellHeight;
   g.Cells.assign(static_cast<size_t>(g.Columns * g.Rows), kShifterCellGrey);
   g.Box = {3720, 600, g.Columns * CellWidth, g.Rows * CellHeight};
-  g.BoxColour = Colour3;
-  g.Colour1 = Colour1;
-  g.Colour2 = Colour2;
+  g.BoxColor = Color3;
+  g.Color1 = Color1;
+  g.Color2 = Color2;
   g.Interval = ShifterInterval;
   ShifterRunning = true;
   ShifterDegree = Num(static_cast<int32_t>(g.Cells.size() / 2));
 }
 
-void DynamicsDialogModel::ShiftCells() {
-  PickShifterCells(Grid.Cells, Whole(ShifterDegree), Colour1, Colour2);
-}
+void DynamicsDialogModel::ShiftCells() { PickShifterCells(Grid.Cells, Whole(ShifterDegree), Color1, Color2); }
 
 void DynamicsDialogModel::LoadDynamicDemo() {
   FlowPreviewBuilding = true;
@@ -91,19 +89,19 @@ void DynamicsDialogModel::LoadDynamicDemo() {
   }
   Template.Width = measure_.TextSize(FlowFont, "").Width;
   Template.Height = measure_.TextSize(FlowFont, "").Height;
-  const std::vector<int32_t> fade = FlowGradient(FlowFore, FadeColour, s.size());
+  const std::vector<int32_t> fade = FlowGradient(FlowFore, FadeColor, s.size());
   FlowChars.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
     FlowChar c;
     c.Character = s.substr(i, 1);
-    c.Colour = fade[i];
+    c.Color = fade[i];
     DynBox size = measure_.TextSize(FlowFont, c.Character);
     const DynBox& p = i == 0 ? Template : FlowChars.back().Box;
     if (Vertical) c.Box = {p.Left, p.Top + p.Height, size.Width, size.Height};
     else c.Box = {p.Left + p.Width, p.Top, size.Width, size.Height};
     FlowChars.push_back(std::move(c));
   }
-  FlowPreviewEndColor = FlowChars.back().Colour;
+  FlowPreviewEndColor = FlowChars.back().Color;
   FlowPreviewBuilding = false;
   const DynBox& first = FlowChars.front().Box;
   const DynBox& last = FlowChars.back().Box;
@@ -190,7 +188,7 @@ BoxCountStep DynamicsDialogModel::AddBox() {
   DynBox b = Boxes.front();
   b.Left = last.Left + last.Width - 20;
   Boxes.push_back(b);
-  BoxColours.push_back(BoxColours.empty() ? 0 : BoxColours.front());
+  BoxColors.push_back(BoxColors.empty() ? 0 : BoxColors.front());
   BoxTimerOn = true;
   return BoxCountStep::Changed;
 }
@@ -199,7 +197,7 @@ BoxCountStep DynamicsDialogModel::RemoveBox() {
   BoxTimerOn = false;
   if (Boxes.size() <= static_cast<size_t>(kFewestBoxes)) return BoxCountStep::AtLimit;
   Boxes.pop_back();
-  if (BoxColours.size() > Boxes.size()) BoxColours.resize(Boxes.size());
+  if (BoxColors.size() > Boxes.size()) BoxColors.resize(Boxes.size());
   BoxTimerOn = true;
   return BoxCountStep::Changed;
 }
@@ -235,7 +233,7 @@ Text DynamicsDialogModel::Compose(DynamicsTab tab) {
       DynamicRecord r = record(DynamicKind::Boxes, static_cast<double>(count) * width, height);
       r.Count = NumberText(count);
       r.Interval = Num(BoxInterval);
-      r.Color = Num(BoxColour);
+      r.Color = Num(BoxColor);
       return r.Format();
     }
     case DynamicsTab::Image: {
@@ -257,26 +255,26 @@ Text DynamicsDialogModel::Compose(DynamicsTab tab) {
       DynamicRecord r = record(DynamicKind::Shape, Shape.Width, Shape.Height);
       r.Interval = Num(ShapeInterval);
       r.Figure = Num(ShapeKind);
-      r.Color = Num(ShapeColour);
+      r.Color = Num(ShapeColor);
       return r.Format();
     }
     case DynamicsTab::Shifters: {
       DynamicRecord r = record(DynamicKind::Shifters, Grid.Box.Width, Grid.Box.Height);
       r.Interval = Num(ShifterInterval);
-      r.Color1 = Num(Colour1);
-      r.Color2 = Num(Colour2);
+      r.Color1 = Num(Color1);
+      r.Color2 = Num(Color2);
       r.Columns = GridWidth;
       r.Rows = GridHeight;
       r.CellWidth = Twip(CellWidth);
       r.CellHeight = Twip(CellHeight);
       r.Degree = ShifterDegree;
-      r.BoxColor = Num(Colour3);
+      r.BoxColor = Num(Color3);
       return r.Format();
     }
     case DynamicsTab::Textflow: {
       DynamicRecord r = record(DynamicKind::TextFlow, Extent.Width, Extent.Height);
       r.ForeColor = Num(FlowFore);
-      r.FadeColor = Num(FadeColour);
+      r.FadeColor = Num(FadeColor);
       r.Caption = FlowText;
       SetFont(r, FlowFont);
       r.Vertical = Bool(Vertical);

@@ -45,10 +45,10 @@ class DynamicsDialogModel {
 
   // ---- Boxes: the row of boxes and its colour timer ----
   std::vector<DynBox> Boxes;
-  std::vector<int32_t> BoxColours;
+  std::vector<int32_t> BoxColors;
   int32_t BoxInterval = 500;
   bool BoxTimerOn = true;
-  int32_t BoxColour = kSysButtonFace;
+  int32_t BoxColor = kSysButtonFace;
 
   // ---- Image: the picture inside the image area ----
   double ImageWidth = 375, ImageHeight = 495;
@@ -65,14 +65,14 @@ class DynamicsDialogModel {
   // ---- Flashing: the shape and its blink timer ----
   DynBox Shape{2040, 1140, 135, 135};
   int32_t ShapeKind = 3;
-  int32_t ShapeColour = 14990991;
+  int32_t ShapeColor = 14990991;
   int32_t ShapeInterval = 500;
   bool ShapeVisible = true;
 
   // ---- Shifters: the grid's width and height lists, its three colours, its timer ----
   Text GridWidth = "4", GridHeight = "4";
   double CellWidth = 375, CellHeight = 375;
-  int32_t Colour1 = 16777215, Colour2 = 12648384, Colour3 = 0;
+  int32_t Color1 = 16777215, Color2 = 12648384, Color3 = 0;
   int32_t ShifterInterval = 100;
   bool ShifterRunning = false;
   Text ShifterDegree;
@@ -80,7 +80,7 @@ class DynamicsDialogModel {
 
   // ---- Textflow: the template label, one label a character, the extent, the fade ----
   Text FlowText = "Example Text";
-  int32_t FadeColour = 12582912;
+  int32_t FadeColor = 12582912;
   DynamicFont FlowFont{"Verdana", 14.25};
   int32_t FlowFore = 65535, FlowBack = kSysButtonFace;
   int32_t FlowAlignment = 0;
@@ -98,8 +98,8 @@ class DynamicsDialogModel {
 
   // ---- Opening and the preview operations ----
   void Open();
-  void SetBoxColours(int32_t colour);
-  void RotateBoxColours();
+  void SetBoxColors(int32_t color);
+  void RotateBoxColors();
   void BlinkShape() { ShapeVisible = !ShapeVisible; }
   void BuildShifterGrid();
   void ShiftCells();

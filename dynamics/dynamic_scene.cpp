@@ -24,7 +24,7 @@ double Number(sv text) {
 }
 int32_t Whole32(sv text) { return ToInt32(Number(text)); }
 // Fields that must be exact: a bad one reads as colour 0, 8 points, False.
-int32_t ExactColour(sv text) { return NumericInt32(text).value_or(0); }
+int32_t ExactColor(sv text) { return NumericInt32(text).value_or(0); }
 double ExactSize(sv text) {
   Text t = Trim(text);
   if (!IsNumeric(t)) return 8;
@@ -40,11 +40,11 @@ int32_t Rgb(int64_t r, int64_t g, int64_t b) {
 
 }  // namespace
 
-std::vector<int32_t> BoxRowColours(int32_t colour, int32_t count) {
-  std::vector<int32_t> colours(static_cast<size_t>(std::max(count, 0)) + 1, colour);
-  for (size_t j = 1; j < colours.size(); ++j)
-    colours[j] = Saturate32(static_cast<int64_t>(colour) + 20LL * static_cast<int64_t>(j));
-  return colours;
+std::vector<int32_t> BoxRowColors(int32_t color, int32_t count) {
+  std::vector<int32_t> colors(static_cast<size_t>(std::max(count, 0)) + 1, color);
+  for (size_t j = 1; j < colors.size(); ++j)
+    colors[j] = Saturate32(static_cast<int64_t>(color) + 20LL * static_cast<int64_t>(j));
+  return colors;
 }
 
 std::vector<DynBox> BoxRow(const DynamicRecord& r) {
@@ -62,17 +62,17 @@ std::vector<DynBox> BoxRow(const DynamicRecord& r) {
   return row;
 }
 
-void RotateColours(std::vector<int32_t>& c) {
+void RotateColors(std::vector<int32_t>& c) {
   if (c.size() < 2) return;
   std::rotate(c.begin(), c.begin() + 1, c.end());
 }
 
-void PickShifterCells(std::vector<int32_t>& cells, int32_t degree, int32_t colour1, int32_t colour2) {
+void PickShifterCells(std::vector<int32_t>& cells, int32_t degree, int32_t color1, int32_t color2) {
   const int64_t m = static_cast<int64_t>(cells.size());
   std::set<int64_t> picked;
   const int32_t picks = std::min(degree, kMostPicks);
   for (int32_t i = 0; i < picks; ++i) picked.insert(static_cast<int64_t>(Rnd() * m) + 1);
-  for (int64_t j = 1; j <= m; ++j) cells[static_cast<size_t>(j - 1)] = picked.count(j) ? colour1 : colour2;
+  for (int64_t j = 1; j <= m; ++j) cells[static_cast<size_t>(j - 1)] = picked.count(j) ? color1 : color2;
 }
 
 std::vector<int32_t> FlowGradient(int32_t start, int32_t target, size_t length) {
@@ -99,20 +99,20 @@ std::vector<int32_t> FlowGradient(int32_t start, int32_t target, size_t length) 
   return fade;
 }
 
-void StepFlowChars(std::vector<FlowChar>& chars, size_t n, int32_t endColour, bool down, double originLeft,
+void StepFlowChars(std::vector<FlowChar>& chars, size_t n, int32_t endColor, bool down, double originLeft,
                    double originTop, std::optional<double> shift) {
   n = std::min(n, chars.size());
   if (n == 0) return;
-  const int32_t c0 = chars[0].Colour;
+  const int32_t c0 = chars[0].Color;
   for (size_t i = 0; i + 1 < n; ++i) {
     FlowChar& c = chars[i];
-    c.Colour = chars[i + 1].Colour;
-    const bool raised = c.Colour == endColour;
+    c.Color = chars[i + 1].Color;
+    const bool raised = c.Color == endColor;
     if (raised && !shift) continue;
     double to = (down ? originLeft : originTop) + (raised ? *shift : 0);
     (down ? c.Box.Left : c.Box.Top) = to;
   }
-  chars[n - 1].Colour = c0;
+  chars[n - 1].Color = c0;
 }
 
 DynBox DynBox::United(const DynBox& o) const {
@@ -200,7 +200,7 @@ void DynamicScene::LoadDynamics(int slot) {
     case DynamicKind::Text: BuildText(d, r); return;
     case DynamicKind::Shape:
       d.Kind = DynamicKind::Shape;
-      d.FillColour = Whole32(r.Color);
+      d.FillColor = Whole32(r.Color);
       d.Figure = Whole32(r.Figure);
       d.Interval = std::max(0, Whole32(r.Interval));
       d.Tag = "shape";
@@ -221,10 +221,10 @@ void DynamicScene::BuildShifters(DynamicItem& d, const DynamicRecord& r) {
   g.Interval = Whole32(r.Interval);
   g.CellWidth = Number(r.CellWidth);
   g.CellHeight = Number(r.CellHeight);
-  g.Colour1 = Whole32(r.Color1);
-  g.Colour2 = Whole32(r.Color2);
+  g.Color1 = Whole32(r.Color1);
+  g.Color2 = Whole32(r.Color2);
   g.Degree = Whole32(r.Degree);
-  g.BoxColour = Whole32(r.BoxColor);
+  g.BoxColor = Whole32(r.BoxColor);
   g.Columns = std::clamp(Whole32(r.Columns), 0, kMostGridSide);
   g.Rows = std::clamp(Whole32(r.Rows), 0, kMostGridSide);
   g.Cells.assign(static_cast<size_t>(g.Columns * g.Rows), kShifterCellGrey);
@@ -236,8 +236,8 @@ void DynamicScene::BuildText(DynamicItem& d, const DynamicRecord& r) {
   d.Kind = DynamicKind::Text;
   d.Box = ScaledBox(r);
   d.Caption = r.Caption;
-  d.ForeColour = ExactColour(r.ForeColor);
-  d.BackColour = ExactColour(r.BackColor);
+  d.ForeColor = ExactColor(r.ForeColor);
+  d.BackColor = ExactColor(r.BackColor);
   d.Font = {r.FontName, ExactSize(r.FontSize), ExactBoolean(r.Bold), ExactBoolean(r.Italic),
             ExactBoolean(r.Underline)};
   DynBox size = measure_.TextSize(d.Font, d.Caption);
@@ -270,16 +270,16 @@ void DynamicScene::BuildBoxes(DynamicItem& d, const DynamicRecord& r) {
   if (d.Boxes.empty()) return;
   d.Box = d.Boxes.front();
   const auto n = static_cast<int32_t>(d.Boxes.size()) - 1;
-  int32_t base = menu_ ? ExactColour(r.Color) : Whole32(r.Color);
-  SetBoxColours(d, base, n);
+  int32_t base = menu_ ? ExactColor(r.Color) : Whole32(r.Color);
+  SetBoxColors(d, base, n);
   d.Interval = std::max(0, Whole32(r.Interval));
   d.Tag = "boxes:" + Trim(r.Count);
 }
 
-void DynamicScene::SetBoxColours(DynamicItem& item, int32_t colour, int32_t count) {
+void DynamicScene::SetBoxColors(DynamicItem& item, int32_t color, int32_t count) {
   // A system colour has no number to add to: its RGB value takes the steps.
-  if (colour < 0) colour = measure_.ResolveColour(colour);
-  item.BoxColours = BoxRowColours(colour, count);
+  if (color < 0) color = measure_.ResolveColor(color);
+  item.BoxColors = BoxRowColors(color, count);
 }
 
 // ---- Steps ----------------------------------------------------------------
@@ -306,7 +306,7 @@ DynBox DynamicScene::Tick(int k) {
   DynamicItem* d = Item(k);
   if (!d) return {};
   DynBox changed;
-  if (d->Tag.find("boxes") != Text::npos) changed = RotateBoxColours(k);
+  if (d->Tag.find("boxes") != Text::npos) changed = RotateBoxColors(k);
   if (d->Tag.find("text") != Text::npos) {
     d->TextLeft -= 240;
     if (d->TextLeft < -d->TextWidth) d->TextLeft = d->Box.Width + 360;
@@ -319,17 +319,17 @@ DynBox DynamicScene::Tick(int k) {
   return changed;
 }
 
-DynBox DynamicScene::RotateBoxColours(int k) {
+DynBox DynamicScene::RotateBoxColors(int k) {
   DynamicItem* d = Item(k);
-  if (!d || d->BoxColours.size() < 2) return {};
-  RotateColours(d->BoxColours);
+  if (!d || d->BoxColors.size() < 2) return {};
+  RotateColors(d->BoxColors);
   return Extent(*d);
 }
 
 DynBox DynamicScene::ShiftCells() {
   ShifterGrid& g = Shifter;
   if (!g.Built || g.Cells.empty()) return {};
-  PickShifterCells(g.Cells, g.Degree, g.Colour1, g.Colour2);
+  PickShifterCells(g.Cells, g.Degree, g.Color1, g.Color2);
   return g.Box;
 }
 
@@ -371,7 +371,7 @@ void DynamicScene::LoadTextFlow(const DynamicRecord& r, int slot) {
     for (int64_t k = 0; k < n; ++k) {
       FlowChar c;
       c.Character = s.substr(static_cast<size_t>(k), 1);
-      c.Colour = fade[static_cast<size_t>(k)];
+      c.Color = fade[static_cast<size_t>(k)];
       DynBox size = measure_.TextSize(flow.Font, c.Character);
       c.Box = {static_cast<double>(fr.OriginLeft), static_cast<double>(fr.OriginTop), size.Width,
                size.Height};
@@ -382,7 +382,7 @@ void DynamicScene::LoadTextFlow(const DynamicRecord& r, int slot) {
       }
       flow.Chars.push_back(std::move(c));
     }
-    fr.EndColor = flow.Chars.back().Colour;
+    fr.EndColor = flow.Chars.back().Color;
   }
   flow.Interval = std::max(0, Whole32(fr.Interval));
   flow.Running = true;

@@ -34,7 +34,7 @@ class DynamicsMeasurer {
  public:
   virtual ~DynamicsMeasurer() = default;
   virtual DynBox TextSize(const DynamicFont& font, std::string_view text) = 0;
-  virtual int32_t ResolveColour(int32_t colour) { return colour; }
+  virtual int32_t ResolveColor(int32_t color) { return color; }
 };
 
 // One built dynamic, by build number.
@@ -48,15 +48,15 @@ struct DynamicItem {
   Text Tag;
   // "boxes": every box of the row, the first box at 0, box j at j.
   std::vector<DynBox> Boxes;
-  std::vector<int32_t> BoxColours;
+  std::vector<int32_t> BoxColors;
   // "text": the caption, placed relative to its frame.
   Text Caption;
   DynamicFont Font;
-  int32_t ForeColour = 0, BackColour = 0;
+  int32_t ForeColor = 0, BackColor = 0;
   double TextLeft = 0, TextTop = 0, TextWidth = 0, TextHeight = 0;
   // "shape": figure 0 to 5 and its fill colour.
   int32_t Figure = 0;
-  int32_t FillColour = 0;
+  int32_t FillColor = 0;
   // "image": the picture file.
   Text Picture;
 };
@@ -67,7 +67,7 @@ struct ShifterGrid {
   DynBox Box;
   int32_t Columns = 0, Rows = 0;
   double CellWidth = 0, CellHeight = 0;
-  int32_t Colour1 = 0, Colour2 = 0, Degree = 0, BoxColour = 0;
+  int32_t Color1 = 0, Color2 = 0, Degree = 0, BoxColor = 0;
   int32_t Interval = 0;
   // Cell n at [n - 1], numbered column by column.
   std::vector<int32_t> Cells;
@@ -77,7 +77,7 @@ struct ShifterGrid {
 struct FlowChar {
   Text Character;
   DynBox Box;
-  int32_t Colour = 0;
+  int32_t Color = 0;
 };
 
 // The characters of the flow of one slot (label slot x 100 + k is [k - 1]).
@@ -92,24 +92,24 @@ inline constexpr int32_t kShifterCellGrey = 0xE0E0E0;
 
 // The steps shared by the screens and the dynamics dialog's previews.
 // A row's colours: colour + 20 x j for j from 0 to count, as 32-bit sums.
-std::vector<int32_t> BoxRowColours(int32_t colour, int32_t count);
+std::vector<int32_t> BoxRowColors(int32_t color, int32_t count);
 // The boxes of a "boxes" row in screen twips (its place is never scaled):
 // the first box and Count more, each overlapping its left neighbour by 20.
 // None when the count is below 1.
 std::vector<DynBox> BoxRow(const DynamicRecord& record);
 // Every colour moves one place to the front; the first goes to the end.
-void RotateColours(std::vector<int32_t>& colours);
-// degree random picks of cells 1..n (repeats allowed) show colour1, the rest colour2.
-void PickShifterCells(std::vector<int32_t>& cells, int32_t degree, int32_t colour1, int32_t colour2);
+void RotateColors(std::vector<int32_t>& colors);
+// degree random picks of cells 1..n (repeats allowed) show color1, the rest color2.
+void PickShifterCells(std::vector<int32_t>& cells, int32_t degree, int32_t color1, int32_t color2);
 // The fade of a flow of length characters: each channel steps by
 // |target - start| / length (rounded) towards the target, swinging around it,
 // the first character already one step on.
 std::vector<int32_t> FlowGradient(int32_t start, int32_t target, size_t length);
 // One flow tick: colours move one character to the front (the first wraps to
-// the last); a character that now carries endColour stands out of the line
+// the last); a character that now carries endColor stands out of the line
 // by shift from the origin, the others go back onto it. The last character
 // keeps its place. No shift: a raised character keeps its place.
-void StepFlowChars(std::vector<FlowChar>& chars, size_t count, int32_t endColour, bool vertical,
+void StepFlowChars(std::vector<FlowChar>& chars, size_t count, int32_t endColor, bool vertical,
                    double originLeft, double originTop, std::optional<double> shift);
 
 class DynamicScene {
@@ -135,7 +135,7 @@ class DynamicScene {
 
   // ---- Steps; each answers the area that changed ----
   DynBox Tick(int buildNumber);
-  DynBox RotateBoxColours(int buildNumber);
+  DynBox RotateBoxColors(int buildNumber);
   DynBox ShiftCells();
   // menuClosing stops the flow before it changes anything.
   DynBox FlowStep(int slot, bool menuClosing);
@@ -169,7 +169,7 @@ class DynamicScene {
   void BuildBoxes(DynamicItem& d, const DynamicRecord& r);
   DynamicItem* ItemOfSlot(int slot);
   FlowChar* Label(int slot, int32_t number);
-  void SetBoxColours(DynamicItem& item, int32_t colour, int32_t count);
+  void SetBoxColors(DynamicItem& item, int32_t color, int32_t count);
 
   ProjectModel& project_;
   DynamicsMeasurer& measure_;

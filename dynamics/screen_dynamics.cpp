@@ -52,7 +52,7 @@ DynBox QtDynamicsMeasurer::TextSize(const DynamicFont& font, std::string_view te
           metrics_->height() * TwipsPerPixelY()};
 }
 
-int32_t QtDynamicsMeasurer::ResolveColour(int32_t colour) { return FromQColor(ToQColor(colour)); }
+int32_t QtDynamicsMeasurer::ResolveColor(int32_t color) { return FromQColor(ToQColor(color)); }
 
 // ---------------------------------------------------------------- layer
 
@@ -69,15 +69,15 @@ QRect DynamicPixelArea(const DynBox& b) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-void PaintBoxRow(QPainter& painter, const std::vector<DynBox>& boxes, const std::vector<int32_t>& colours) {
+void PaintBoxRow(QPainter& painter, const std::vector<DynBox>& boxes, const std::vector<int32_t>& colors) {
   painter.setPen(QPen(Qt::black, 1));
-  for (size_t j = 0; j < boxes.size() && j < colours.size(); ++j) {
-    painter.setBrush(ToQColor(colours[j]));
+  for (size_t j = 0; j < boxes.size() && j < colors.size(); ++j) {
+    painter.setBrush(ToQColor(colors[j]));
     painter.drawRect(DynamicPixelArea(boxes[j]).adjusted(0, 0, -1, -1));
   }
 }
 
-void PaintShape(QPainter& painter, const DynBox& box, int32_t figure, int32_t colour) {
+void PaintShape(QPainter& painter, const DynBox& box, int32_t figure, int32_t color) {
   QRect r = DynamicPixelArea(box);
   if (figure == 1 || figure == 3 || figure == 5) {
     int side = std::min(r.width(), r.height());
@@ -86,7 +86,7 @@ void PaintShape(QPainter& painter, const DynBox& box, int32_t figure, int32_t co
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, figure >= 2);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(ToQColor(colour));
+  painter.setBrush(ToQColor(color));
   const int round = std::max(1, std::min(r.width(), r.height()) / 6);
   switch (figure) {
     case 2:
@@ -99,7 +99,7 @@ void PaintShape(QPainter& painter, const DynBox& box, int32_t figure, int32_t co
 }
 
 void PaintShifterGrid(QPainter& painter, const ShifterGrid& g) {
-  painter.fillRect(DynamicPixelArea(g.Box), ToQColor(g.BoxColour));
+  painter.fillRect(DynamicPixelArea(g.Box), ToQColor(g.BoxColor));
   for (size_t n = 0; n < g.Cells.size(); ++n)
     painter.fillRect(DynamicPixelArea(g.Cell(static_cast<int>(n) + 1)), ToQColor(g.Cells[n]));
 }
@@ -132,7 +132,7 @@ void FlowPainter::Paint(QPainter& painter, const DynamicFont& flowFont, const st
   for (const FlowChar& c : chars) {
     QRect r = DynamicPixelArea(c.Box);
     if (!r.adjusted(-2, -2, 2, 2).intersects(dirty)) continue;
-    painter.setPen(ToQColor(c.Colour));
+    painter.setPen(ToQColor(c.Color));
     painter.drawStaticText(r.topLeft(), Glyph(fontKey, font, c.Character));
   }
 }
@@ -149,7 +149,7 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
     for (const DynamicItem& d : scene.Items) {
       if (!visible(scene.Extent(d))) continue;
       switch (d.Kind) {
-        case DynamicKind::Boxes: PaintBoxRow(painter, d.Boxes, d.BoxColours); break;
+        case DynamicKind::Boxes: PaintBoxRow(painter, d.Boxes, d.BoxColors); break;
         case DynamicKind::Image: {
           const QPixmap& picture = owner_.PictureOf(d.Picture);
           if (picture.isNull()) break;  // a missing picture leaves an empty area
@@ -162,11 +162,11 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
         }
         case DynamicKind::Text: {
           QRect frame = PixelArea(d.Box);
-          painter.fillRect(frame, ToQColor(d.BackColour));
+          painter.fillRect(frame, ToQColor(d.BackColor));
           painter.save();
           painter.setClipRect(frame);
           painter.setFont(flows_.FontOf(d.Font));
-          painter.setPen(ToQColor(d.ForeColour));
+          painter.setPen(ToQColor(d.ForeColor));
           QRect text = PixelArea(
               {d.Box.Left + d.TextLeft, d.Box.Top + d.TextTop, d.TextWidth + 1, d.TextHeight + 1});
           painter.drawText(text.adjusted(0, 0, 16, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
@@ -175,7 +175,7 @@ void DynamicsLayer::paintEvent(QPaintEvent* event) {
           break;
         }
         case DynamicKind::Shape:
-          if (d.Visible) PaintShape(painter, d.Box, d.Figure, d.FillColour);
+          if (d.Visible) PaintShape(painter, d.Box, d.Figure, d.FillColor);
           break;
         case DynamicKind::Shifters: PaintShifterGrid(painter, scene.Shifter); break;
         case DynamicKind::TextFlow: {

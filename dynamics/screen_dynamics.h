@@ -25,7 +25,7 @@ namespace zel {
 class QtDynamicsMeasurer : public DynamicsMeasurer {
  public:
   DynBox TextSize(const DynamicFont& font, std::string_view text) override;
-  int32_t ResolveColour(int32_t colour) override;
+  int32_t ResolveColor(int32_t color) override;
 
  private:
   // A flow measures each of its characters in one font.
@@ -41,8 +41,8 @@ class ScreenDynamics;
 // The drawing of each kind of dynamic, twips taken from the painted widget's
 // top left corner. The screens and the dynamics dialog's previews share it.
 QRect DynamicPixelArea(const DynBox& box);
-void PaintBoxRow(QPainter& painter, const std::vector<DynBox>& boxes, const std::vector<int32_t>& colours);
-void PaintShape(QPainter& painter, const DynBox& box, int32_t figure, int32_t colour);
+void PaintBoxRow(QPainter& painter, const std::vector<DynBox>& boxes, const std::vector<int32_t>& colors);
+void PaintShape(QPainter& painter, const DynBox& box, int32_t figure, int32_t color);
 void PaintShifterGrid(QPainter& painter, const ShifterGrid& grid);
 
 // Fonts and laid-out characters of the flows, kept across paints.

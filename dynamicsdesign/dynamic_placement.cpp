@@ -54,7 +54,7 @@ DynamicPlacement::DynamicPlacement(DynamicPlacementSetup setup)
   if (!mockup_) return;
   template_ = MakeTwips<QFrame>(mockup_, "d", {0, 0, 495, 375});
   template_->setAutoFillBackground(true);
-  SetBackColour(template_, setup_.BoxColour);
+  SetBackColor(template_, setup_.BoxColor);
   template_->hide();
   if (setup_.BoxPicture)
     picture_ = mockup_->style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(12, 12);
@@ -108,7 +108,7 @@ void DynamicPlacement::LoadDynamic(int16_t slot) {
   box->setObjectName(QStringLiteral("d"));
   box->setAutoFillBackground(true);
   box->setFrameShape(QFrame::Box);
-  SetBackColour(box, setup_.BoxColour);
+  SetBackColor(box, setup_.BoxColor);
   box->setProperty("Tag", QString::number(slot));
   box->setProperty(kBoxNumber, static_cast<int>(n));
   box->setMinimumSize(kGripPixels, kGripPixels);

@@ -29,7 +29,7 @@ struct DynamicPlacementSetup {
   DialogExchange* Exchange = nullptr;
   MessageBoxes* Boxes = nullptr;
   PopupMenuHost* Popups = nullptr;  // none: no popup
-  int32_t BoxColour = 0xFFFF00;
+  int32_t BoxColor = 0xFFFF00;
   bool BoxPicture = false;  // the small picture on each box
   // The two dialogs; none: the real ones. Each answers "" when cancelled.
   std::function<Text(QWidget* parent)> DynamicsDialog;

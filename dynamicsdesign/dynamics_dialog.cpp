@@ -78,7 +78,7 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
   font.setPointSizeF(9.75);
   setFont(font);
   setFixedSize(TwipsToPixelsX(9660), TwipsToPixelsY(7245));
-  Fonts = [this](DialogExchange& ex, QWidget* control) { return PickFont(ex, control, true, Colours, this); };
+  Fonts = [this](DialogExchange& ex, QWidget* control) { return PickFont(ex, control, true, Colors, this); };
 
   tabs = MakeTwips<QTabWidget>(this, "SSTab1", {120, 120, 9420, 6360});
   BuildBoxes();
@@ -96,7 +96,7 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
   flowTimer = new QTimer(this);
   connect(boxesTimer, &QTimer::timeout, this, [this] {
     Guarded([this] {
-      model_.RotateBoxColours();
+      model_.RotateBoxColors();
       Repaint(0);
     });
   });
@@ -136,9 +136,9 @@ QWidget* DynamicsDialog::Page(const char* name, const char* caption) {
   // The preview lies under the page's controls.
   auto* layer = new PreviewLayer(page, [this, index](QPainter& p, const QRect& dirty) {
     switch (index) {
-      case 0: PaintBoxRow(p, model_.Boxes, model_.BoxColours); break;
+      case 0: PaintBoxRow(p, model_.Boxes, model_.BoxColors); break;
       case 3:
-        if (model_.ShapeVisible) PaintShape(p, model_.Shape, model_.ShapeKind, model_.ShapeColour);
+        if (model_.ShapeVisible) PaintShape(p, model_.Shape, model_.ShapeKind, model_.ShapeColor);
         break;
       case 4: PaintShifterGrid(p, model_.Grid); break;
       case 5: flowPainter_.Paint(p, model_.FlowFont, model_.FlowChars, dirty); break;
@@ -182,7 +182,7 @@ void DynamicsDialog::BuildBoxes() {
   StepRow(page, "Width", 360, 2760, DialogStep::BoxesWidth);
   StepRow(page, "Height", 360, 3240, DialogStep::BoxesHeight);
   Caption(page, "Label5", {4200, 1860, 1935, 255}, "Set Primary Color");
-  boxColourSwatch = Swatch(page, "b", {6240, 1800, 495, 375});
+  boxColorSwatch = Swatch(page, "b", {6240, 1800, 495, 375});
   addButtons[DynamicsTab::Boxes] = Button(page, "AddBoxes", kAddButton, "Add Dynamic");
 }
 
@@ -224,9 +224,9 @@ void DynamicsDialog::BuildFlashing() {
   StepRow(page, "Shape", 360, 2520, DialogStep::ShapeKind);
   StepRow(page, "Speed", 360, 3000, DialogStep::ShapeSpeed);
   StepRow(page, "Size", 360, 3480, DialogStep::ShapeSize);
-  shapeColourButton = Button(page, "Picture2", {4200, 2520, 1935, 495}, "Set Primary Color");
-  connect(shapeColourButton, &QPushButton::clicked, this,
-          [this] { Guarded([this] { SwatchClicked(shapeColourButton); }); });
+  shapeColorButton = Button(page, "Picture2", {4200, 2520, 1935, 495}, "Set Primary Color");
+  connect(shapeColorButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { SwatchClicked(shapeColorButton); }); });
   addButtons[DynamicsTab::Flashing] = Button(page, "AddShape", kAddButton, "Add Dynamic");
 }
 
@@ -251,11 +251,11 @@ void DynamicsDialog::BuildShifters() {
     });
   }
   Caption(page, "Label12", {360, 3300, 1095, 255}, "Color 1");
-  firstColourSwatch = Swatch(page, "zc1", {1440, 3240, 495, 375});
+  firstColorSwatch = Swatch(page, "zc1", {1440, 3240, 495, 375});
   Caption(page, "Label13", {360, 3780, 1095, 255}, "Color 2");
-  secondColourSwatch = Swatch(page, "zc2", {1440, 3720, 495, 375});
+  secondColorSwatch = Swatch(page, "zc2", {1440, 3720, 495, 375});
   Caption(page, "Label14", {360, 4260, 1095, 255}, "Border");
-  borderColourSwatch = Swatch(page, "zc3", {1440, 4200, 495, 375});
+  borderColorSwatch = Swatch(page, "zc3", {1440, 4200, 495, 375});
   StepRow(page, "Speed", 2280, 3240, DialogStep::ShifterSpeed);
   StepRow(page, "Degree", 2280, 3720, DialogStep::ShifterDegree);
   StepRow(page, "Width", 2280, 4200, DialogStep::ShifterWidth);
@@ -277,7 +277,7 @@ void DynamicsDialog::BuildTextflow() {
   auto* set = Button(page, "Set", {6480, 360, 735, 375}, "Set");
   connect(set, &QPushButton::clicked, this, [this] { Guarded([this] { RebuildFlow(); }); });
   Caption(page, "Label21", {360, 900, 1095, 255}, "Fadecolor");
-  fadeColourSwatch = Swatch(page, "fc", {1440, 840, 495, 375});
+  fadeColorSwatch = Swatch(page, "fc", {1440, 840, 495, 375});
   auto* font = Button(page, "ChangeFont", {2280, 840, 3855, 375}, "Change Font and Base Forecolor");
   connect(font, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeFlowFont(); }); });
   StepRow(page, "Speed", 360, 1440, DialogStep::FlowSpeed);
@@ -336,20 +336,20 @@ void DynamicsDialog::BoxCountClicked(bool right) {
 }
 
 void DynamicsDialog::SwatchClicked(QWidget* swatch) {
-  int32_t* colour = swatch == boxColourSwatch      ? &model_.BoxColour
-                    : swatch == shapeColourButton  ? &model_.ShapeColour
-                    : swatch == firstColourSwatch  ? &model_.Colour1
-                    : swatch == secondColourSwatch ? &model_.Colour2
-                    : swatch == borderColourSwatch ? &model_.Colour3
-                    : swatch == fadeColourSwatch   ? &model_.FadeColour
-                                                   : nullptr;
-  if (!colour) return;
+  int32_t* color = swatch == boxColorSwatch      ? &model_.BoxColor
+                   : swatch == shapeColorButton  ? &model_.ShapeColor
+                   : swatch == firstColorSwatch  ? &model_.Color1
+                   : swatch == secondColorSwatch ? &model_.Color2
+                   : swatch == borderColorSwatch ? &model_.Color3
+                   : swatch == fadeColorSwatch   ? &model_.FadeColor
+                                                 : nullptr;
+  if (!color) return;
   // A dialog left without a choice gives back its preset.
-  std::optional<int32_t> chosen = Colours ? Colours(*colour, this) : std::nullopt;
-  *colour = chosen.value_or(*colour);
-  if (swatch == boxColourSwatch) model_.SetBoxColours(*colour);
-  else if (swatch == fadeColourSwatch) model_.LoadDynamicDemo();
-  else if (swatch != shapeColourButton) model_.BuildShifterGrid();
+  std::optional<int32_t> chosen = Colors ? Colors(*color, this) : std::nullopt;
+  *color = chosen.value_or(*color);
+  if (swatch == boxColorSwatch) model_.SetBoxColors(*color);
+  else if (swatch == fadeColorSwatch) model_.LoadDynamicDemo();
+  else if (swatch != shapeColorButton) model_.BuildShifterGrid();
   Sync();
 }
 
@@ -459,12 +459,12 @@ void DynamicsDialog::Repaint(int page) {
 
 void DynamicsDialog::Sync() {
   const DynamicsDialogModel& m = model_;
-  PaintColourSwatch(boxColourSwatch, m.BoxColour);
-  for (auto [swatch, colour] : {std::pair{firstColourSwatch, m.Colour1},
-                                {secondColourSwatch, m.Colour2},
-                                {borderColourSwatch, m.Colour3},
-                                {fadeColourSwatch, m.FadeColour}})
-    PaintColourSwatch(swatch, colour);
+  PaintColorSwatch(boxColorSwatch, m.BoxColor);
+  for (auto [swatch, color] : {std::pair{firstColorSwatch, m.Color1},
+                               {secondColorSwatch, m.Color2},
+                               {borderColorSwatch, m.Color3},
+                               {fadeColorSwatch, m.FadeColor}})
+    PaintColorSwatch(swatch, color);
   ResizeTwips(imagePreview, m.ImageWidth, m.ImageHeight);
   ResizeTwips(textEdit, m.TextWidth, m.TextHeight);
   ApplyFont(textEdit, m.TextFont, m.TextFore, m.TextBack);

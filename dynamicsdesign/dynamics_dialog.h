@@ -38,7 +38,7 @@ class DynamicsDialog : public QDialog {
   const Text& Result() const { return result_; }
   DynamicsDialogModel& Model() { return model_; }
 
-  ColourChooser Colours = QtColourChooser();
+  ColorChooser Colors = QtColorChooser();
   OpenFileChooser Files = QtOpenFileChooser();
   FontPicker Fonts;
 
@@ -57,16 +57,16 @@ class DynamicsDialog : public QDialog {
 
   QTabWidget* tabs = nullptr;
   QPushButton* cancelButton = nullptr;
-  QPushButton* boxColourSwatch = nullptr;
+  QPushButton* boxColorSwatch = nullptr;
   QFrame* imageArea = nullptr;
   QLabel* imagePreview = nullptr;
   QLineEdit* textEdit = nullptr;
   QRadioButton *notMovingOption = nullptr, *movingOption = nullptr;
-  QPushButton* shapeColourButton = nullptr;
+  QPushButton* shapeColorButton = nullptr;
   QListWidget *gridWidthList = nullptr, *gridHeightList = nullptr;
-  QPushButton *firstColourSwatch = nullptr, *secondColourSwatch = nullptr, *borderColourSwatch = nullptr;
+  QPushButton *firstColorSwatch = nullptr, *secondColorSwatch = nullptr, *borderColorSwatch = nullptr;
   QLineEdit* flowTextEdit = nullptr;
-  QPushButton* fadeColourSwatch = nullptr;
+  QPushButton* fadeColorSwatch = nullptr;
   QLabel* flowTemplateLabel = nullptr;  // hidden template of the flow's labels
   QFrame* flowExtent = nullptr;
   QRadioButton *horizontalOption = nullptr, *verticalOption = nullptr;

@@ -48,13 +48,13 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   backgroundCaption->setText(QStringLiteral("Main Game Background"));
   mockup = MakeTwips<QFrame>(this, "Picture1", {120, 360, 6135, 4455});
   mockup->setAutoFillBackground(true);
-  SetBackColour(mockup, 0xFFFFFF);
+  SetBackColor(mockup, 0xFFFFFF);
   backgroundPicture = MakeTwips<QLabel>(mockup, "im", {0, 0, 6015, 4335});
   backgroundPicture->setScaledContents(true);
   backgroundPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   newDynamicButton = Button(this, "Command8", "New Dynamic", {120, 4920, 1815, 495});
-  SetBackColour(newDynamicButton, 0x80C0FF, QPalette::Button);
+  SetBackColor(newDynamicButton, 0x80C0FF, QPalette::Button);
   newDynamicButton->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(0x80C0FF).name()));
   selectBackgroundButton = Button(this, "Command4", "Select background...", {2040, 4920, 2895, 495});
   okButton = Button(this, "Command3", "Ok", {6840, 4320, 1455, 1095});
@@ -76,7 +76,7 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   p.Exchange = setup_.Exchange;
   p.Boxes = setup_.Boxes;
   p.Popups = setup_.Popups;
-  p.BoxColour = 0xFFFF00;
+  p.BoxColor = 0xFFFF00;
   p.BoxPicture = true;
   p.DynamicsDialog = setup_.DynamicsDialog;
   p.PositionDialog = setup_.PositionDialog;

@@ -60,8 +60,8 @@ class Banner : public QFrame {
   }
 };
 
-void Paint(QPushButton* b, int32_t colour) {
-  b->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(colour).name()));
+void Paint(QPushButton* b, int32_t color) {
+  b->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(color).name()));
 }
 
 }  // namespace
@@ -83,13 +83,13 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
 
   mockScreen = MakeTwips<QFrame>(this, "Picture1", {120, 1800, 7935, 5175});
   mockScreen->setAutoFillBackground(true);
-  SetBackColour(mockScreen, 0x400040);
+  SetBackColor(mockScreen, 0x400040);
   for (int i = 0; i < 9; ++i) {
     auto* b = MakeTwips<QPushButton>(mockScreen, "c", kPositions[i].Where);
     b->setProperty("Index", i);
     b->setText(QString::fromLatin1(kPositions[i].Caption));
     b->setFont(Verdana(9.75, true));
-    Paint(b, i == 1 ? kChosenPositionColour : kOtherPositionColour);
+    Paint(b, i == 1 ? kChosenPositionColor : kOtherPositionColor);
     connect(b, &QPushButton::clicked, this, [this, i] { Guarded([this, i] { PositionClicked(i); }); });
     positionButtons[static_cast<size_t>(i)] = b;
   }
@@ -120,11 +120,11 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
 
   auto* strip = MakeTwips<QFrame>(this, "Picture2", {0, 9000, 8235, 660});
   strip->setAutoFillBackground(true);
-  SetBackColour(strip, 0x000040);
+  SetBackColor(strip, 0x000040);
   auto* notice = Caption(
       this, "Label2", 120, 9060,
       QStringLiteral("THE QUANTUM LOCK SYSTEM WILL WORK FOR ALL DYNAMICS EXCEPT THE 'BOXES'."));
-  SetForeColour(notice, 0x0000FF);
+  SetForeColor(notice, 0x0000FF);
   // The strip lies under the notice and the lower part of "Cancel".
   strip->lower();
   cancelButton->raise();
@@ -135,7 +135,7 @@ void QuantumPositionDialog::PositionClicked(int index) {
   if (index < 0 || index > 8) return;
   SelectedPosition = static_cast<int16_t>(index);
   for (int k = 0; k < 9; ++k)
-    Paint(positionButtons[static_cast<size_t>(k)], k == index ? kChosenPositionColour : kOtherPositionColour);
+    Paint(positionButtons[static_cast<size_t>(k)], k == index ? kChosenPositionColor : kOtherPositionColor);
 }
 
 void QuantumPositionDialog::Save() {

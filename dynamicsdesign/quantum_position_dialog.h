@@ -15,8 +15,8 @@ class QFrame;
 
 namespace zel {
 
-inline constexpr int32_t kChosenPositionColour = 49152;
-inline constexpr int32_t kOtherPositionColour = 15919841;
+inline constexpr int32_t kChosenPositionColor = 49152;
+inline constexpr int32_t kOtherPositionColor = 15919841;
 
 class QuantumPositionDialog : public QDialog {
  public:

@@ -25,7 +25,7 @@ struct HubButton {
   std::optional<EditorWindowId> Opens;  // none: the hub's own handler
 };
 
-constexpr int32_t kHubColour = 0x2E2421;
+constexpr int32_t kHubColor = 0x2E2421;
 
 // Captions wider than their button break into lines, as on the narrow
 // buttons of the hub.
@@ -92,7 +92,7 @@ const HubButton kButtons[] = {
 DesignerHub::DesignerHub(EditorMainWindow& main) : main_(main) {
   setObjectName(QStringLiteral("frmWizard2"));
   setWindowTitle(QStringLiteral("Zelvorn Menu"));
-  SetBackColour(this, kHubColour);
+  SetBackColor(this, kHubColor);
   setAutoFillBackground(true);
   ResizeTwips(this, 3015, 6615);
   setFixedSize(size());

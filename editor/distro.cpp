@@ -11,6 +11,7 @@
 #include "core/fonts.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "dynamics/dynamic_record.h"
 #include "editor/session.h"
 #include "editor/world_generation.h"
 #include "editor/write_failure.h"
@@ -541,9 +542,8 @@ void Builder::ShipImageMenu() {
 
 void Builder::ShipDynamicPictures() {
   for (int i = 1; i <= project_.DynamicTable.Size; ++i) {
-    const Text& record = project_.DynamicTable[i];
-    if (LowerCase(record).find("image") == Text::npos) continue;
-    Optional("uimages", ColonField(record, 7), "Copying file: ");
+    const DynamicRecord record = DynamicRecord::Parse(project_.DynamicTable[i]);
+    if (record.Kind() == DynamicKind::Image) Optional("uimages", record.Picture, "Copying file: ");
   }
 }
 

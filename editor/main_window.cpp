@@ -26,10 +26,10 @@
 namespace zel {
 
 namespace {
-constexpr int32_t kAreaColour = 0x40372B;
-constexpr int32_t kBannerColour = 0x2E2421;
-constexpr int32_t kStatusBackColour = 0x5C5245;
-constexpr int32_t kStatusForeColour = 0xFFFFFF;
+constexpr int32_t kAreaColor = 0x40372B;
+constexpr int32_t kBannerColor = 0x2E2421;
+constexpr int32_t kStatusBackColor = 0x5C5245;
+constexpr int32_t kStatusForeColor = 0xFFFFFF;
 }  // namespace
 
 EditorMainWindow::EditorMainWindow(EditorSession& session, EditorWindows& windows, EditorSetup setup)
@@ -51,7 +51,7 @@ EditorMainWindow::EditorMainWindow(EditorSession& session, EditorWindows& window
   banner = new QWidget(central);
   banner->setObjectName(QStringLiteral("Picture1"));
   banner->setFixedHeight(TwipsToPixelsY(375));
-  SetBackColour(banner, kBannerColour);
+  SetBackColor(banner, kBannerColor);
   banner->setAutoFillBackground(true);
   statusLabel = new QLabel(QString::fromLatin1(kWelcome), banner);
   statusLabel->setObjectName(QStringLiteral("stat"));
@@ -59,15 +59,15 @@ EditorMainWindow::EditorMainWindow(EditorSession& session, EditorWindows& window
   font.setPointSizeF(8.25);
   font.setBold(true);
   statusLabel->setFont(font);
-  SetBackColour(statusLabel, kStatusBackColour);
-  SetForeColour(statusLabel, kStatusForeColour);
+  SetBackColor(statusLabel, kStatusBackColor);
+  SetForeColor(statusLabel, kStatusForeColor);
   statusLabel->setAutoFillBackground(true);
   SetTwips(statusLabel, {120, 90, 8055, 210});
   layout->addWidget(banner);
 
   Area = new QMdiArea(central);
   Area->setObjectName(QStringLiteral("Area"));
-  Area->setBackground(ToQColor(kAreaColour));
+  Area->setBackground(ToQColor(kAreaColor));
   // Each window keeps its own size: maximizing one leaves the others be.
   Area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   // On a small desktop a designer beside the hub runs past the area's edge.

@@ -23,10 +23,10 @@ namespace zel {
 
 namespace {
 
-constexpr int32_t kWizardColour = 0x2E2421;
-constexpr int32_t kPanelColour = 0x40372B;
-constexpr int32_t kTextColour = 0xFFFFFF;
-constexpr int32_t kNoteColour = 0xB4AAA0;
+constexpr int32_t kWizardColor = 0x2E2421;
+constexpr int32_t kPanelColor = 0x40372B;
+constexpr int32_t kTextColor = 0xFFFFFF;
+constexpr int32_t kNoteColor = 0xB4AAA0;
 
 struct Choice {
   int Index;
@@ -50,10 +50,10 @@ QFont Font(double points, bool bold = false) {
 }
 
 QLabel* Caption(const QString& text, QWidget* parent, const TwipRect& at, double points = 9, bool bold = true,
-                int32_t colour = kTextColour) {
+                int32_t color = kTextColor) {
   auto* label = new QLabel(text, parent);
   label->setFont(Font(points, bold));
-  SetForeColour(label, colour);
+  SetForeColor(label, color);
   SetTwips(label, at);
   return label;
 }
@@ -67,7 +67,7 @@ QPushButton* Button(const QString& text, QWidget* parent, const TwipRect& at) {
 
 QFrame* Panel(QWidget* parent, const QString& title) {
   auto* box = new QFrame(parent);
-  SetBackColour(box, kPanelColour);
+  SetBackColor(box, kPanelColor);
   box->setAutoFillBackground(true);
   SetTwips(box, {120, 120, 8175, 6735});
   Caption(title, box, {240, 240, 7695, 375}, 12);
@@ -81,7 +81,7 @@ QString BoxText(std::string_view model) { return ToQt(ReplaceAll(model, "\r\n", 
 
 ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   setObjectName(QStringLiteral("frmWizard"));
-  SetBackColour(this, kWizardColour);
+  SetBackColor(this, kWizardColor);
   setAutoFillBackground(true);
   ResizeTwips(this, 8415, 6975);
   setFixedSize(size());
@@ -100,8 +100,8 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   openProjectNote = new QLabel(QStringLiteral("Project settings of the open project"), settingsPanel);
   openProjectNote->setFont(Font(8, true));
   openProjectNote->setAlignment(Qt::AlignCenter);
-  SetBackColour(openProjectNote, 0x5C5245);
-  SetForeColour(openProjectNote, kTextColour);
+  SetBackColor(openProjectNote, 0x5C5245);
+  SetForeColor(openProjectNote, kTextColor);
   openProjectNote->setAutoFillBackground(true);
   SetTwips(openProjectNote, {2400, 720, 3945, 285});
   openProjectNote->hide();
@@ -121,7 +121,7 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   for (const Field& f : fields) {
     Caption(QString::fromLatin1(f.Label), settingsPanel, {240, y, 2040, 255});
     if (f.Optional)
-      Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
+      Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColor);
     *f.Box = new QLineEdit(settingsPanel);
     (*f.Box)->setFont(Font(9));
     SetTwips(*f.Box, {2400, y, 5535, 315});
@@ -130,7 +130,7 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   }
   txtWebsite->setText(QStringLiteral("http://"));
   Caption(QStringLiteral("Description"), settingsPanel, {240, y, 2040, 255});
-  Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColour);
+  Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColor);
   txtDescription = new QPlainTextEdit(settingsPanel);
   txtDescription->setFont(Font(9));
   SetTwips(txtDescription, {2400, y, 5535, 2415});

@@ -19,7 +19,7 @@ CreditsScreen::CreditsScreen(GameSession& session, const ScreenMetrics& screen, 
   setModal(true);
   box_ = new QWidget(this);
   box_->setAutoFillBackground(true);
-  SetBackColour(box_, 0);
+  SetBackColor(box_, 0);
   backgroundPicture_ = new QLabel(this);
   backgroundPicture_->setScaledContents(true);
   creditsLabel_ = new QLabel(this);
@@ -46,7 +46,7 @@ CreditsScreen::CreditsScreen(GameSession& session, const ScreenMetrics& screen, 
   f.setItalic(p.CreditsItalic);
   f.setUnderline(p.CreditsUnderline);
   creditsLabel_->setFont(f);
-  SetForeColour(creditsLabel_, p.CreditsForeColor);
+  SetForeColor(creditsLabel_, p.CreditsForeColor);
 
   QString text = ToQt(ReplaceAll(p.CreditsText, "//", "\r\n")).replace("\r\n", "\n");
   creditsLabel_->setText(text);

@@ -43,15 +43,15 @@ FrameShape::FrameShape(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void FrameShape::SetBorder(const QColor& colour, int widthPixels) {
-  border_ = colour;
+void FrameShape::SetBorder(const QColor& color, int widthPixels) {
+  border_ = color;
   borderWidth_ = widthPixels;
   filled_ = false;
   update();
 }
 
-void FrameShape::SetRoundedFill(const QColor& colour) {
-  fill_ = colour;
+void FrameShape::SetRoundedFill(const QColor& color) {
+  fill_ = color;
   filled_ = true;
   update();
 }
@@ -110,7 +110,7 @@ GameDialogFrame::GameDialogFrame(const ProjectModel& project, double widthTwips,
   outline->SetBorder(menuDialog_ ? QColor(Qt::white) : ToQColor(project_.ToolsBorderColor), 3);
 }
 
-void GameDialogFrame::ApplyBackColor() { SetBackColour(this, project_.ToolsBackColor); }
+void GameDialogFrame::ApplyBackColor() { SetBackColor(this, project_.ToolsBackColor); }
 
 void GameDialogFrame::LoadTitlePictures() {
   if (!menuDialog_) return;

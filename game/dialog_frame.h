@@ -29,9 +29,9 @@ QPushButton* MakeGameButton(const QString& caption, QWidget* parent);
 class FrameShape : public QWidget {
  public:
   explicit FrameShape(QWidget* parent);
-  void SetBorder(const QColor& colour, int widthPixels);
-  void SetRoundedFill(const QColor& colour);
-  QColor BorderColour() const { return border_; }
+  void SetBorder(const QColor& color, int widthPixels);
+  void SetRoundedFill(const QColor& color);
+  QColor BorderColor() const { return border_; }
   int BorderWidth() const { return borderWidth_; }
 
  protected:

@@ -31,8 +31,8 @@ using namespace main_menu_parts;
 namespace {
 
 // The design-time look of the window's controls; the settings change it.
-constexpr int32_t kDesignBoxColour = 0x303030;
-constexpr int32_t kDesignBarColour = 0x804000;
+constexpr int32_t kDesignBoxColor = 0x303030;
+constexpr int32_t kDesignBarColor = 0x804000;
 constexpr double kDesignBoxLeft = 600, kDesignBoxTop = 600;
 constexpr double kNoPictureWidth = 255, kNoPictureHeight = 375;
 
@@ -62,7 +62,7 @@ MainMenuScreen::MainMenuScreen(MenuEnvironment env, QWidget* parent)
   if (!env_.Dynamics) env_.Dynamics = &noDynamics_;
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
-  SetBackColour(this, 0);
+  SetBackColor(this, 0);
 
   background_ = new QLabel(this);
   background_->setScaledContents(true);
@@ -72,12 +72,12 @@ MainMenuScreen::MainMenuScreen(MenuEnvironment env, QWidget* parent)
 
   menuBox_ = new QWidget(this);
   menuBox_->setAutoFillBackground(true);
-  SetBackColour(menuBox_, kDesignBoxColour);
+  SetBackColor(menuBox_, kDesignBoxColor);
   SetTwips(menuBox_, {kDesignBoxLeft, kDesignBoxTop, 3000, 2000});
   menuBox_->hide();
   selectionBar_ = new QLabel(menuBox_);
   selectionBar_->setAutoFillBackground(true);
-  SetBackColour(selectionBar_, kDesignBarColour);
+  SetBackColor(selectionBar_, kDesignBarColor);
   SetTwips(selectionBar_, {0, 0, 0, 0});
 
   imageBox_ = new QWidget(this);
@@ -181,7 +181,7 @@ bool MainMenuScreen::Load() {
   }
   TwipSize s = env_.Screen->ScreenTwips();
   SetTwips(this, {0, 0, std::max(0.0, Whole(s.Width)), std::max(0.0, Whole(s.Height))});
-  SetBackColour(this, 0);
+  SetBackColor(this, 0);
   TwipRect logo = Twips(logo_);
   MoveTwips(logo_, 360, WindowHeight() - logo.Height - 360);
   SetTwips(background_, {0, 0, WindowWidth(), WindowHeight()});

@@ -171,7 +171,7 @@ class MainMenuScreen : public QWidget {
   int32_t entryForeColor_ = 0xFFFFFF;
   double entryHeight_ = 0;
   int borderWidthPixels_ = 1;
-  int32_t borderColour_ = 0;
+  int32_t borderColor_ = 0;
   QHash<QString, QPixmap> pictures_;
   // What the dynamics hook put on the screen, and how many labels had been
   // read by then: those lie behind the dynamics, later ones in front.

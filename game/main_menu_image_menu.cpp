@@ -57,7 +57,7 @@ void MainMenuScreen::LoadAnImageMenuInstead() {
   box.Width = p.RealMenuWidth;
   SetTwips(imageBox_, box);
   KeepInside(imageBox_, WindowWidth(), WindowHeight());
-  SetBackColour(imageBox_, p.ImageMenuBackColor);
+  SetBackColor(imageBox_, p.ImageMenuBackColor);
   imageBox_->show();
 
   double running = 0;

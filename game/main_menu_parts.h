@@ -28,14 +28,14 @@ class BorderShape : public QWidget {
  public:
   explicit BorderShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
   int PenWidth = 1;
-  QColor Colour = Qt::black;
+  QColor Color = Qt::black;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     int w = std::max(1, PenWidth);
     p.setPen(Qt::NoPen);
-    p.setBrush(Colour);
+    p.setBrush(Color);
     QRect r = rect();
     p.drawRect(QRect(0, 0, r.width(), std::min(w, r.height())));
     p.drawRect(QRect(0, r.height() - w, r.width(), w));

@@ -109,9 +109,9 @@ void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
   } else if (key == "mymenucenter") {
     if (auto b = BooleanOf(Trim(f2))) CenterItems = *b;
   } else if (key == "mymenubackcolor") {
-    if (auto c = NumericInt32(f2)) SetBackColour(menuBox_, *c);
+    if (auto c = NumericInt32(f2)) SetBackColor(menuBox_, *c);
   } else if (key == "mymenuselbackcolor") {
-    if (auto c = NumericInt32(f2)) SetBackColour(selectionBar_, *c);
+    if (auto c = NumericInt32(f2)) SetBackColor(selectionBar_, *c);
   } else if (key == "mymenuselforecolor") {
     if (auto c = NumericInt32(f2)) SelForeColor = *c;
   } else if (key == "mymenuboxleft") {
@@ -137,9 +137,9 @@ void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
   } else if (key == "menulabelbackstyle") {
     if (auto v = IntegerOf(f3)) current->setAutoFillBackground(*v == 1);
   } else if (key == "menulabelbackcolor") {
-    if (auto c = NumericInt32(f3)) SetBackColour(current, *c);
+    if (auto c = NumericInt32(f3)) SetBackColor(current, *c);
   } else if (key == "menulabelforecolor") {
-    if (auto c = NumericInt32(f3)) SetForeColour(current, *c);
+    if (auto c = NumericInt32(f3)) SetForeColor(current, *c);
   } else if (key == "menulabelbold" || key == "menulabelitalic" || key == "menulabelunderline") {
     if (auto b = BooleanOf(f3)) {
       QFont f = current->font();
@@ -174,8 +174,8 @@ QLabel* MainMenuScreen::NewFreeLabel() {
   f.setBold(true);
   f.setPointSize(18);
   l->setFont(f);
-  SetForeColour(l, 0xFFFF);
-  SetBackColour(l, kSystemButtonFace);
+  SetForeColor(l, 0xFFFF);
+  SetBackColor(l, kSystemButtonFace);
   l->setAutoFillBackground(false);
   SetTwips(l, {kLabelLeft, kLabelTop, 0, 0});
   l->hide();

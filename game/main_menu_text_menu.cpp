@@ -37,7 +37,7 @@ void MainMenuScreen::SetAMenuBorder() {
   double bw = p.MenuBorderWidth;
   auto* shape = static_cast<BorderShape*>(border_);
   shape->PenWidth = std::clamp<int>(p.MenuBorderWidth, 1, 100);
-  shape->Colour = ToQColor(p.MenuBorderColor);
+  shape->Color = ToQColor(p.MenuBorderColor);
   TwipRect b = Twips(menuBox_);
   SetTwips(border_,
            {b.Left - bw * 10 - 5, b.Top - bw * 10 - 5, bw * 25 + b.Width + 10, bw * 25 + b.Height + 10});
@@ -109,7 +109,7 @@ void MainMenuScreen::BuildMenu() {
     auto* e = new MenuItemLabel(menuBox_);
     e->setTextFormat(Qt::PlainText);
     e->setFont(entryFont_);
-    SetForeColour(e, entryForeColor_);
+    SetForeColor(e, entryForeColor_);
     e->setText(shown[i]);
     const MenuEntryPlace& at = layout.Entries[static_cast<size_t>(i)];
     SetTwips(e, {at.Left, at.Top, at.Width, at.Height});
@@ -151,7 +151,7 @@ void MainMenuScreen::SetSel(int16_t index) {
   selectionBar_->show();
   Restack();
   for (size_t i = 0; i < entries_.size(); ++i)
-    SetForeColour(entries_[i], i + 1 == static_cast<size_t>(index) ? SelForeColor : entryForeColor_);
+    SetForeColor(entries_[i], i + 1 == static_cast<size_t>(index) ? SelForeColor : entryForeColor_);
 }
 
 void MainMenuScreen::MakeTransparent() {

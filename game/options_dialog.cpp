@@ -38,9 +38,9 @@ OptionsDialog::OptionsDialog(const ProjectModel& project, OptionStore& options, 
   int32_t back = project.ToolsBackColor;
   for (QCheckBox* box : {musicCheck, soundCheck, autoSaveCheck}) {
     box->setFont(GameFont(15.75));
-    SetBackColour(box, back);
+    SetBackColor(box, back);
     // Readable on a black or white window; other colours keep the system text colour.
-    SetForeColour(box, back == 0 ? 0xFFFFFF : back == 0xFFFFFF ? 0 : kSystemWindowText);
+    SetForeColor(box, back == 0 ? 0xFFFFFF : back == 0xFFFFFF ? 0 : kSystemWindowText);
     box->setAutoFillBackground(true);
   }
   PlaceOutline();

@@ -58,11 +58,11 @@ bool EditsText(QKeyEvent* key) {
 }
 
 // Filled with the back colour (buttons with their own role, which
-// SetBackColour colours too).
-void SetColours(QWidget* w, QPalette::ColorRole backRole, int32_t back, QPalette::ColorRole textRole,
-                int32_t text) {
-  SetBackColour(w, back, backRole);
-  SetForeColour(w, text, textRole);
+// SetBackColor colours too).
+void SetColors(QWidget* w, QPalette::ColorRole backRole, int32_t back, QPalette::ColorRole textRole,
+               int32_t text) {
+  SetBackColor(w, back, backRole);
+  SetForeColor(w, text, textRole);
   w->setAutoFillBackground(true);
 }
 
@@ -148,14 +148,14 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   nameEdit->clear();
   ApplyBackColor();
   for (QFrame* box : {newProfilePanel, loadProfilePanel})
-    SetColours(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
+    SetColors(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
   for (QRadioButton* o : {newProfileOption, loadProfileOption})
-    SetColours(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
-  SetForeColour(messageLabel, p.DefStyleLabelForeColor);
-  SetForeColour(namePrompt, p.DefStyleLabelForeColor);
-  SetColours(nameEdit, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text, p.DefStyleLabelBackColor);
+    SetColors(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
+  SetForeColor(messageLabel, p.DefStyleLabelForeColor);
+  SetForeColor(namePrompt, p.DefStyleLabelForeColor);
+  SetColors(nameEdit, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text, p.DefStyleLabelBackColor);
   nameBackground->SetRoundedFill(ToQColor(p.DefStyleLabelForeColor));
-  SetColours(profileList, QPalette::Base, p.DefStyleListBackColor, QPalette::Text, p.DefStyleListForeColor);
+  SetColors(profileList, QPalette::Base, p.DefStyleListBackColor, QPalette::Text, p.DefStyleListForeColor);
   profileListOutline->SetBorder(ToQColor(p.DefStyleListBackColor), 1);
   profileListOutline->setGeometry(profileList->geometry().adjusted(-TwipsToPixelsX(60), -TwipsToPixelsY(60),
                                                                    TwipsToPixelsX(60), TwipsToPixelsY(60)));

@@ -18,7 +18,7 @@ namespace zel {
 
 namespace {
 
-constexpr int32_t kCreditsBoxColour = 12632256;  // light grey
+constexpr int32_t kCreditsBoxColor = 12632256;  // light grey
 
 Qt::Alignment QtAlignment(int16_t code) {
   switch (code) {
@@ -55,8 +55,8 @@ void MenuDesignerWindow::BuildCreditsPage(QWidget* page) {
   creditsEdit->setAcceptRichText(false);
   creditsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   creditsEdit->setAutoFillBackground(true);
-  SetBackColour(creditsEdit, kCreditsBoxColour, QPalette::Base);
-  creditsEdit->setProperty("BackColor", kCreditsBoxColour);
+  SetBackColor(creditsEdit, kCreditsBoxColor, QPalette::Base);
+  creditsEdit->setProperty("BackColor", kCreditsBoxColor);
   SetTwips(creditsEdit, {120, 480, 10200, 5400});
   connect(creditsEdit, &QTextEdit::textChanged, this, [this] { Guarded([this] { CreditsTextChanged(); }); });
 
@@ -99,7 +99,7 @@ void MenuDesignerWindow::ApplyCreditsFont() {
   f.setItalic(s.CreditsItalic);
   f.setUnderline(s.CreditsUnderline);
   creditsEdit->setFont(f);
-  SetForeColour(creditsEdit, s.CreditsForeColor, QPalette::Text);
+  SetForeColor(creditsEdit, s.CreditsForeColor, QPalette::Text);
   creditsEdit->setProperty("ForeColor", s.CreditsForeColor);
   ShowCreditsOnReadableBox(s.CreditsForeColor);
 }
@@ -107,8 +107,8 @@ void MenuDesignerWindow::ApplyCreditsFont() {
 void MenuDesignerWindow::ShowCreditsOnReadableBox(int32_t fore) {
   // Light text goes on the game's own black credits box, dark text on the
   // light grey one, so the text can always be read.
-  const int32_t back = ContrastingColour(fore) == 0 ? 0 : kCreditsBoxColour;
-  SetBackColour(creditsEdit, back, QPalette::Base);
+  const int32_t back = ContrastingColor(fore) == 0 ? 0 : kCreditsBoxColor;
+  SetBackColor(creditsEdit, back, QPalette::Base);
   creditsEdit->setProperty("BackColor", back);
 }
 
@@ -150,7 +150,7 @@ void MenuDesignerWindow::CreditsTextChanged() {
 
 void MenuDesignerWindow::SetCreditsFont() {
   DialogExchange& ex = session_.Exchange;
-  if (PickFont(ex, creditsEdit, false, colours_, this) == kFontChoiceCancelled) return;
+  if (PickFont(ex, creditsEdit, false, colors_, this) == kFontChoiceCancelled) return;
   const FontLook& c = ex.Font;
   ProjectModel& s = Project();
   QFont f(ToQt(c.Name));
@@ -159,7 +159,7 @@ void MenuDesignerWindow::SetCreditsFont() {
   f.setItalic(c.Italic);
   f.setUnderline(c.Underline);
   creditsEdit->setFont(f);
-  SetForeColour(creditsEdit, c.ForeColor, QPalette::Text);
+  SetForeColor(creditsEdit, c.ForeColor, QPalette::Text);
   creditsEdit->setProperty("ForeColor", c.ForeColor);
   ShowCreditsOnReadableBox(c.ForeColor);
   s.CreditsFontName = FromQt(creditsEdit->font().family());

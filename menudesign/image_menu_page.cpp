@@ -91,11 +91,11 @@ void MenuDesignerWindow::BuildImageMenuPanel() {
   spacingLabel->setAlignment(Qt::AlignCenter);
   SetTwips(spacingLabel, {495, 150, 900, 255});
   spacingMoreButton = button("Command23", ">", {1395, 120, 375, 315});
-  imageMenuColourButton = button("Command26", "Menu BG Color", {1920, 120, 1695, 315});
+  imageMenuColorButton = button("Command26", "Menu BG Color", {1920, 120, 1695, 315});
   connect(spacingLessButton, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(-30); }); });
   connect(spacingMoreButton, &QPushButton::clicked, this, [this] { Guarded([this] { MoveSpacing(30); }); });
-  connect(imageMenuColourButton, &QPushButton::clicked, this,
-          [this] { Guarded([this] { ChangeImageMenuColour(); }); });
+  connect(imageMenuColorButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { ChangeImageMenuColor(); }); });
 
   const auto& items = ImageMenuItems();
   for (int i = 0; i < kImageMenuItems; ++i) {
@@ -179,9 +179,9 @@ void MenuDesignerWindow::LoadAnImageMenu() {
   // is never smaller than its caption needs (a menu without pictures yet is
   // a few twips wide).
   const int32_t back = Project().ImageMenuBackColor;
-  SetBackColour(imageMenuBox, back);
-  SetForeColour(imageMenuBox, ContrastingColour(back));
-  SetForeColour(imageMenuBoxLabel, ContrastingColour(back));
+  SetBackColor(imageMenuBox, back);
+  SetForeColor(imageMenuBox, ContrastingColor(back));
+  SetForeColor(imageMenuBoxLabel, ContrastingColor(back));
   const double width = std::max<double>(preview_.Width, 2400);
   const double captionHeight = PixelsToTwipsY(imageMenuBoxLabel->heightForWidth(TwipsToPixelsX(width)));
   const double height = std::max<double>(preview_.Height, captionHeight);
@@ -207,11 +207,11 @@ void MenuDesignerWindow::MoveSpacing(int delta) {
   SetImageMenu();
 }
 
-void MenuDesignerWindow::ChangeImageMenuColour() {
+void MenuDesignerWindow::ChangeImageMenuColor() {
   ProjectModel& s = Project();
-  if (std::optional<int32_t> c = ChooseColour(s.ImageMenuBackColor)) {
+  if (std::optional<int32_t> c = ChooseColor(s.ImageMenuBackColor)) {
     s.ImageMenuBackColor = *c;
-    SetBackColour(imageMenuPanel, *c);
+    SetBackColor(imageMenuPanel, *c);
   }
 }
 

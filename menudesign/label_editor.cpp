@@ -74,9 +74,9 @@ LabelEditorDialog::LabelEditorDialog(MenuDesignerWindow& designer, int16_t index
   transparentCheck = MakeTwips<QCheckBox>(this, "Check3", {5160, 2880, 2280, 300});
   transparentCheck->setText(QStringLiteral("Transparent"));
   Caption(this, "Label1", "Backcolor", {3720, 1080, 1200, 240});
-  backColourSwatch = MakeTwips<QPushButton>(this, "Picture1", {4920, 1080, 480, 330});
+  backColorSwatch = MakeTwips<QPushButton>(this, "Picture1", {4920, 1080, 480, 330});
   Caption(this, "Label2", "Forecolor", {5520, 1080, 1200, 240});
-  foreColourSwatch = MakeTwips<QPushButton>(this, "Picture2", {6720, 1080, 480, 330});
+  foreColorSwatch = MakeTwips<QPushButton>(this, "Picture2", {6720, 1080, 480, 330});
   sampleLabel = MakeTwips<QLabel>(this, "Label5", {120, 4320, 4800, 1440});
   sampleLabel->setText(QStringLiteral("font"));
   sampleLabel->setAlignment(Qt::AlignCenter);
@@ -103,11 +103,11 @@ LabelEditorDialog::LabelEditorDialog(MenuDesignerWindow& designer, int16_t index
   connect(sizeList, &QListWidget::itemClicked, this, prev);
   connect(fontList, &QListWidget::currentRowChanged, this, prev);
   connect(sizeList, &QListWidget::currentRowChanged, this, prev);
-  connect(backColourSwatch, &QPushButton::clicked, this,
-          [this] { Guarded([this] { ChooseColour(backColourSwatch, back_); }); });
-  connect(foreColourSwatch, &QPushButton::clicked, this, [this] {
+  connect(backColorSwatch, &QPushButton::clicked, this,
+          [this] { Guarded([this] { ChooseColor(backColorSwatch, back_); }); });
+  connect(foreColorSwatch, &QPushButton::clicked, this, [this] {
     Guarded([this] {
-      ChooseColour(foreColourSwatch, fore_);
+      ChooseColor(foreColorSwatch, fore_);
       ShowSample();
     });
   });
@@ -129,8 +129,8 @@ void LabelEditorDialog::LoadLabel() {
   transparentCheck->setChecked(label->BackStyle == 0);
   back_ = label->BackColor;
   fore_ = label->ForeColor;
-  PaintColourSwatch(backColourSwatch, back_);
-  PaintColourSwatch(foreColourSwatch, fore_);
+  PaintColorSwatch(backColorSwatch, back_);
+  PaintColorSwatch(foreColorSwatch, fore_);
 }
 
 void LabelEditorDialog::ShowSample() {
@@ -143,12 +143,12 @@ void LabelEditorDialog::ShowSample() {
   f.setItalic(italicCheck->isChecked());
   f.setUnderline(underlineCheck->isChecked());
   sampleLabel->setFont(f);
-  SetForeColour(sampleLabel, fore_);
+  SetForeColor(sampleLabel, fore_);
 }
 
-void LabelEditorDialog::ChooseColour(QPushButton* swatch, int32_t& colour) {
-  if (std::optional<int32_t> chosen = designer_.Colours()(colour, this)) colour = *chosen;
-  PaintColourSwatch(swatch, colour);
+void LabelEditorDialog::ChooseColor(QPushButton* swatch, int32_t& color) {
+  if (std::optional<int32_t> chosen = designer_.Colors()(color, this)) color = *chosen;
+  PaintColorSwatch(swatch, color);
 }
 
 void LabelEditorDialog::showEvent(QShowEvent* event) {

@@ -28,8 +28,8 @@ class LabelEditorDialog : public QDialog {
   QListWidget *fontList = nullptr, *sizeList = nullptr;
   QCheckBox *boldCheck = nullptr, *italicCheck = nullptr, *underlineCheck = nullptr,
             *transparentCheck = nullptr;
-  QPushButton *backColourSwatch = nullptr, *foreColourSwatch = nullptr;  // back and text colour swatches
-  QLabel* sampleLabel = nullptr;                                         // the sample
+  QPushButton *backColorSwatch = nullptr, *foreColorSwatch = nullptr;  // back and text colour swatches
+  QLabel* sampleLabel = nullptr;                                       // the sample
   QPushButton *saveButton = nullptr, *cancelButton = nullptr,
               *deleteButton = nullptr;  // Save, Cancel, Delete
 
@@ -37,14 +37,14 @@ class LabelEditorDialog : public QDialog {
   void ShowSample();
   void Save();
   void Delete();
-  int32_t BackColour() const { return back_; }
-  int32_t ForeColour() const { return fore_; }
+  int32_t BackColor() const { return back_; }
+  int32_t ForeColor() const { return fore_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ChooseColour(QPushButton* swatch, int32_t& colour);
+  void ChooseColor(QPushButton* swatch, int32_t& color);
   MenuDesignerWindow& designer_;
   int16_t index_;
   int32_t back_ = 0, fore_ = 0;

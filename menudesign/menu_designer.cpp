@@ -46,7 +46,7 @@ MenuDesignerWindow::MenuDesignerWindow(EditorSession& session, MenuDesignerSetup
   boxes_ = setup_.Boxes ? setup_.Boxes : ownBoxes_.get();
   if (!setup_.Screen) ownScreen_ = std::make_unique<QtScreenMetrics>();
   screen_ = setup_.Screen ? setup_.Screen : ownScreen_.get();
-  colours_ = setup_.Colours ? setup_.Colours : QtColourChooser();
+  colors_ = setup_.Colors ? setup_.Colors : QtColorChooser();
   openFile_ = setup_.OpenFile ? setup_.OpenFile : QtOpenFileChooser();
   dynamics_ = setup_.Dynamics ? setup_.Dynamics : &noDynamics_;
 
@@ -134,7 +134,7 @@ void MenuDesignerWindow::BuildMainMenuPage(QWidget* page) {
 
 void MenuDesignerWindow::BuildEditorPage(QWidget* page) {
   canvas = MakeTwips<QWidget>(page, "imbox", {120, 480, MenuStore::kCanvasWidth, MenuStore::kCanvasHeight});
-  SetBackColour(canvas, 0);
+  SetBackColor(canvas, 0);
   canvas->setAutoFillBackground(true);
   canvasBackground = MakeTwips<QLabel>(canvas, "im", {0, 0, 0, 0});
   canvasBackground->setScaledContents(true);
@@ -208,7 +208,7 @@ void MenuDesignerWindow::Load() {
   Guarded([&] {
     MoveTwips(menuBox, s.MenuBoxLeft, s.MenuBoxTop);
     MoveTwips(imageMenuBox, NumberAtStart(s.ImageMenuLeft), NumberAtStart(s.ImageMenuTop));
-    SetBackColour(selectionBar, s.MenuSelBackColor);
+    SetBackColor(selectionBar, s.MenuSelBackColor);
   });
   Guarded([&] {
     imageMenuOption->setChecked(s.ImageMenuOn);

@@ -70,7 +70,7 @@ inline constexpr char kBorderWidthPrompt[] = "Enter Border Width (between about 
 struct MenuDesignerSetup {
   MessageBoxes* Boxes = nullptr;             // none: real message boxes
   const ScreenMetrics* Screen = nullptr;     // none: the primary screen
-  ColourChooser Colours;                     // none: the colour dialog
+  ColorChooser Colors;                       // none: the colour dialog
   OpenFileChooser OpenFile;                  // none: the open-file dialog
   MenuDesignerDynamics* Dynamics = nullptr;  // none: no dynamics
   std::function<void()> Reopen;              // the reload button; none: nothing
@@ -89,7 +89,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   EditorSession& Session() { return session_; }
   ProjectModel& Project();
   MessageBoxes& Boxes() { return *boxes_; }
-  const ColourChooser& Colours() const { return colours_; }
+  const ColorChooser& Colors() const { return colors_; }
   const ScreenMetrics& Screen() const { return *screen_; }
 
   QTabWidget* tabs = nullptr;
@@ -105,7 +105,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   QFrame* imageMenuPanel = nullptr;
   // The image menu's panel: "<", "Spacing", ">", "Menu BG Color", the
   // pickers of each item (normal, "(sel)") and the eight images.
-  QPushButton *spacingLessButton = nullptr, *spacingMoreButton = nullptr, *imageMenuColourButton = nullptr;
+  QPushButton *spacingLessButton = nullptr, *spacingMoreButton = nullptr, *imageMenuColorButton = nullptr;
   QLabel* spacingLabel = nullptr;
   std::array<QPushButton*, kImageMenuItems> picker{};
   std::array<QPushButton*, kImageMenuItems> hoverPicker{};
@@ -140,7 +140,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void UnloadMenu();
   void CenterMenu();
   void UnCenterMenu();
-  void SetForeColor();
+  void ApplyMenuForeColor();
   int16_t Highlighted() const { return highlight_.Last(); }
   // MenuDesignerPopupTarget.
   void ToggleMenuCenter() override;
@@ -185,7 +185,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   // A picker: item 1 to 8, its normal or its hover picture.
   void PickImageMenuPicture(int item, bool hover);
   void MoveSpacing(int delta);
-  void ChangeImageMenuColour();
+  void ChangeImageMenuColor();
   void ImageMenuBoxMoved();
   int16_t HoveredItem() const { return hover_.Hovered(); }
   TwipSize ImageMenuPreview() const { return preview_; }
@@ -217,7 +217,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void ApplyItemFont(QLabel* item);
   void ShowCreditsOnReadableBox(int32_t fore);
   void PopupMenuAt(const QPoint& global);
-  std::optional<int32_t> ChooseColour(int32_t current);
+  std::optional<int32_t> ChooseColor(int32_t current);
   // The copy in Res/uimages of a picked picture; empty (with a message when
   // `report`) when it cannot be taken.
   Text TakePicture(const QString& picked, bool report);
@@ -228,7 +228,7 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   std::unique_ptr<ScreenMetrics> ownScreen_;
   MessageBoxes* boxes_ = nullptr;
   const ScreenMetrics* screen_ = nullptr;
-  ColourChooser colours_;
+  ColorChooser colors_;
   OpenFileChooser openFile_;
   MenuDesignerDynamics noDynamics_;
   MenuDesignerDynamics* dynamics_ = nullptr;

@@ -48,7 +48,7 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
     handle = new QFrame(canvas);
     handle->setObjectName(QStringLiteral("mbox"));
     handle->setFrameShape(QFrame::Box);
-    SetBackColour(handle, kSystemButtonFace);
+    SetBackColor(handle, kSystemButtonFace);
     handle->setAutoFillBackground(true);
     handle->setProperty(kRole, kHandle);
     handle->setProperty(kIndex, static_cast<int>(n));
@@ -62,8 +62,8 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
   f.setItalic(src->FontItalic);
   f.setUnderline(src->FontUnderline);
   label->setFont(f);
-  SetForeColour(label, src->ForeColor);
-  SetBackColour(label, src->BackColor);
+  SetForeColor(label, src->ForeColor);
+  SetBackColor(label, src->BackColor);
   label->setAutoFillBackground(src->BackStyle != 0);
   SetTwips(label, {src->Left, src->Top, 0, 0});
   FitTwipsToPixels(label, label->sizeHint());

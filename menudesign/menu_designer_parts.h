@@ -22,12 +22,12 @@ class Outline : public QWidget {
  public:
   explicit Outline(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
   int Width = 1;
-  int32_t Colour = 0xFFFFFF;
+  int32_t Color = 0xFFFFFF;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    QPen pen(ToQColor(Colour));
+    QPen pen(ToQColor(Color));
     pen.setWidth(Width);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);

@@ -24,7 +24,7 @@ void MenuDesignerWindow::ApplyItemFont(QLabel* item) {
   // The game's main menu builds its entries' font with the same call.
   item->setFont(
       CaptionFont(ToQt(MenuFace(s)), DrawableSize(s.MenuFontSize), s.MenuBold, s.MenuItalic, false, 14));
-  SetForeColour(item, s.MenuForeColor);
+  SetForeColor(item, s.MenuForeColor);
 }
 
 QLabel* MenuDesignerWindow::MakeItem(const QString& caption) {
@@ -60,7 +60,7 @@ void MenuDesignerWindow::ReloadMenu() {
   imageMenuBox->hide();
   menuBox->show();
   CorrectMenuFont(s);
-  SetBackColour(menuBox, s.MenuBackColor);
+  SetBackColor(menuBox, s.MenuBackColor);
   ApplyItemFont(menuItems[0]);
   UnloadMenu();
   // Laid out as the game's main menu lays out its box, so every caption
@@ -98,7 +98,7 @@ void MenuDesignerWindow::SetSel(int16_t index) {
   if (index == 99) return;
   const ProjectModel& s = Project();
   for (size_t i = 1; i < menuItems.size(); ++i)
-    SetForeColour(menuItems[i], static_cast<int>(i) == index ? s.MenuSelForeColor : s.MenuForeColor);
+    SetForeColor(menuItems[i], static_cast<int>(i) == index ? s.MenuSelForeColor : s.MenuForeColor);
 }
 
 void MenuDesignerWindow::UnloadMenu() {
@@ -116,8 +116,8 @@ void MenuDesignerWindow::UnCenterMenu() {
   for (size_t i = 1; i < menuItems.size(); ++i) SetTwipLeft(menuItems[i], kMenuTemplateLeft);
 }
 
-void MenuDesignerWindow::SetForeColor() {
-  for (size_t i = 1; i < menuItems.size(); ++i) SetForeColour(menuItems[i], Project().MenuForeColor);
+void MenuDesignerWindow::ApplyMenuForeColor() {
+  for (size_t i = 1; i < menuItems.size(); ++i) SetForeColor(menuItems[i], Project().MenuForeColor);
 }
 
 void MenuDesignerWindow::ToggleMenuCenter() {
@@ -127,29 +127,29 @@ void MenuDesignerWindow::ToggleMenuCenter() {
   else UnCenterMenu();
 }
 
-std::optional<int32_t> MenuDesignerWindow::ChooseColour(int32_t current) { return colours_(current, this); }
+std::optional<int32_t> MenuDesignerWindow::ChooseColor(int32_t current) { return colors_(current, this); }
 
 void MenuDesignerWindow::ChangeForeColor() {
   ProjectModel& s = Project();
-  s.MenuForeColor = ChooseColour(s.MenuForeColor).value_or(s.MenuForeColor);
-  SetForeColor();
+  s.MenuForeColor = ChooseColor(s.MenuForeColor).value_or(s.MenuForeColor);
+  ApplyMenuForeColor();
 }
 
 void MenuDesignerWindow::ChangeBackColor() {
   ProjectModel& s = Project();
-  s.MenuBackColor = ChooseColour(s.MenuBackColor).value_or(s.MenuBackColor);
-  SetBackColour(menuBox, s.MenuBackColor);
+  s.MenuBackColor = ChooseColor(s.MenuBackColor).value_or(s.MenuBackColor);
+  SetBackColor(menuBox, s.MenuBackColor);
 }
 
 void MenuDesignerWindow::ChangeSelectionBackColor() {
   ProjectModel& s = Project();
-  s.MenuSelBackColor = ChooseColour(s.MenuSelBackColor).value_or(s.MenuSelBackColor);
-  SetBackColour(selectionBar, s.MenuSelBackColor);
+  s.MenuSelBackColor = ChooseColor(s.MenuSelBackColor).value_or(s.MenuSelBackColor);
+  SetBackColor(selectionBar, s.MenuSelBackColor);
 }
 
 void MenuDesignerWindow::ChangeSelectionForeColor() {
   ProjectModel& s = Project();
-  s.MenuSelForeColor = ChooseColour(s.MenuSelForeColor).value_or(s.MenuSelForeColor);
+  s.MenuSelForeColor = ChooseColor(s.MenuSelForeColor).value_or(s.MenuSelForeColor);
   SetSel(99);
   SetSel(1);
 }
@@ -165,7 +165,7 @@ void MenuDesignerWindow::SetMenuBorder() {
   menuBorder->show();
   auto* outline = static_cast<Outline*>(menuBorder);
   outline->Width = BorderWidthForOutline(s);
-  outline->Colour = s.MenuBorderColor;
+  outline->Color = s.MenuBorderColor;
   TwipRect box = Twips(menuBox);
   MenuOutline o = OutlineAround(box.Left, box.Top, box.Width, box.Height, outline->Width);
   SetTwips(menuBorder, {o.Left, o.Top, o.Width, o.Height});
@@ -186,7 +186,7 @@ void MenuDesignerWindow::SetMenuBorderWidth() {
 
 void MenuDesignerWindow::SetMenuBorderColor() {
   ProjectModel& s = Project();
-  s.MenuBorderColor = ChooseColour(s.MenuBorderColor).value_or(s.MenuBorderColor);
+  s.MenuBorderColor = ChooseColor(s.MenuBorderColor).value_or(s.MenuBorderColor);
   SetMenuBorder();
 }
 

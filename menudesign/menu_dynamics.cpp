@@ -18,7 +18,7 @@ DynamicPlacement& MenuDesignerPlacement::On(MenuDesignerWindow& designer) {
     p.Exchange = &designer.Session().Exchange;
     p.Boxes = &designer.Boxes();
     p.Popups = &designer.Session().Popups;
-    p.BoxColour = 0xFFFF80;
+    p.BoxColor = 0xFFFF80;
     p.DynamicsDialog = setup_.DynamicsDialog;
     p.PositionDialog = setup_.PositionDialog;
     placement_ = std::make_unique<DynamicPlacement>(std::move(p));

@@ -32,7 +32,7 @@ int CaptionLineHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
 QFont ToolTitleFont() { return CaptionFont(QStringLiteral("Verdana"), 8.25, true, false, false); }
 
-QColor ToolTitleColour() { return Qt::white; }
+QColor ToolTitleColor() { return Qt::white; }
 
 QStringList WrapCaption(const QString& text, const QFont& font, int width) {
   QStringList out;

@@ -23,7 +23,7 @@ QFont ElementCaptionFont(const QString& face, double points, bool bold, bool ita
 // A tool window's title caption, on the play screen and on the tool
 // designer's canvas: Verdana 8.25 bold, in white.
 QFont ToolTitleFont();
-QColor ToolTitleColour();
+QColor ToolTitleColor();
 
 // The height of one caption line in pixels.
 int CaptionLineHeight(const QFont& font);

@@ -24,9 +24,9 @@ void ElementButton::SetAlignment(int alignment) {
 }
 
 #define ZEL_COLOUR_SETTER(Name, member) \
-  void ElementButton::Name(int32_t colour) { \
-    if (member == colour) return; \
-    member = colour; \
+  void ElementButton::Name(int32_t color) { \
+    if (member == color) return; \
+    member = color; \
     update(); \
   }
 ZEL_COLOUR_SETTER(SetBackColor, back_)

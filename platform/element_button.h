@@ -16,11 +16,11 @@ class ElementButton : public QAbstractButton {
 
   void SetCaption(const QString& caption);
   void SetAlignment(int alignment);
-  void SetBackColor(int32_t colour);
-  void SetForeColor(int32_t colour);
-  void SetBackColorOnMouse(int32_t colour);
-  void SetForeColorOnMouse(int32_t colour);
-  void SetForeColorOnFocus(int32_t colour);
+  void SetBackColor(int32_t color);
+  void SetForeColor(int32_t color);
+  void SetBackColorOnMouse(int32_t color);
+  void SetForeColorOnMouse(int32_t color);
+  void SetForeColorOnFocus(int32_t color);
   int Alignment() const { return alignment_; }
   bool MouseOver() const { return mouseOver_; }
   // The colours it paints with now.

@@ -131,12 +131,12 @@ int64_t SkipSubBlocks(const Bytes& b, int64_t pos) {
   return -1;
 }
 
-int64_t ColourTableBytes(uint32_t flags) { return flags & 0x80 ? 3 * (int64_t{2} << (flags & 7)) : 0; }
+int64_t ColorTableBytes(uint32_t flags) { return flags & 0x80 ? 3 * (int64_t{2} << (flags & 7)) : 0; }
 
 // Blocks after the screen descriptor: the trailer, or a clean end after at
 // least one whole image, which is all a decoder shows of the file.
 bool GifComplete(const Bytes& b) {
-  int64_t pos = 13 + ColourTableBytes(b.At(10));
+  int64_t pos = 13 + ColorTableBytes(b.At(10));
   int images = 0;
   while (pos < b.Size()) {
     const uint32_t block = b.At(pos);
@@ -145,7 +145,7 @@ bool GifComplete(const Bytes& b) {
       pos = SkipSubBlocks(b, pos + 2);
     } else if (block == 0x2C) {
       if (pos + 10 > b.Size()) return false;
-      pos = SkipSubBlocks(b, pos + 10 + ColourTableBytes(b.At(pos + 9)) + 1);
+      pos = SkipSubBlocks(b, pos + 10 + ColorTableBytes(b.At(pos + 9)) + 1);
       if (pos >= 0) ++images;
     } else {
       break;

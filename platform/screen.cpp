@@ -20,7 +20,7 @@ QRect ScreenRect() {
 }
 
 // Windows system colour indices and the palette roles that stand for them.
-QColor SystemColour(int index, const QPalette& p) {
+QColor SystemColor(int index, const QPalette& p) {
   using R = QPalette::ColorRole;
   switch (index) {
     case 0: return p.color(R::Mid);              // scroll bar
@@ -81,39 +81,39 @@ void CentreOnScreen(QWidget* window) {
   window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-QColor ToQColor(int32_t colour) { return ToQColor(colour, QGuiApplication::palette()); }
+QColor ToQColor(int32_t color) { return ToQColor(color, QGuiApplication::palette()); }
 
-QColor ToQColor(int32_t colour, const QPalette& palette) {
-  if (colour < 0) return SystemColour(colour & 0xFF, palette);
-  uint32_t c = static_cast<uint32_t>(colour);
+QColor ToQColor(int32_t color, const QPalette& palette) {
+  if (color < 0) return SystemColor(color & 0xFF, palette);
+  uint32_t c = static_cast<uint32_t>(color);
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                 static_cast<int>((c >> 16) & 0xFF));
 }
 
-int32_t FromQColor(const QColor& colour) {
-  QColor c = colour.toRgb();
+int32_t FromQColor(const QColor& color) {
+  QColor c = color.toRgb();
   return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-int32_t ContrastingColour(int32_t colour) {
-  const QColor c = ToQColor(colour);
+int32_t ContrastingColor(int32_t color) {
+  const QColor c = ToQColor(color);
   const double luma = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
   return luma >= 128 ? 0 : 0xFFFFFF;
 }
 
-void SetBackColour(QWidget* w, int32_t colour, QPalette::ColorRole role) {
+void SetBackColor(QWidget* w, int32_t color, QPalette::ColorRole role) {
   if (!w) return;
   QPalette p = w->palette();
-  p.setColor(role, ToQColor(colour));
-  p.setColor(w->backgroundRole(), ToQColor(colour));
+  p.setColor(role, ToQColor(color));
+  p.setColor(w->backgroundRole(), ToQColor(color));
   w->setPalette(p);
 }
 
-void SetForeColour(QWidget* w, int32_t colour, QPalette::ColorRole role) {
+void SetForeColor(QWidget* w, int32_t color, QPalette::ColorRole role) {
   if (!w) return;
   QPalette p = w->palette();
-  p.setColor(role, ToQColor(colour));
-  p.setColor(w->foregroundRole(), ToQColor(colour));
+  p.setColor(role, ToQColor(color));
+  p.setColor(w->foregroundRole(), ToQColor(color));
   w->setPalette(p);
 }
 

@@ -35,12 +35,12 @@ void CentreOnScreen(QWidget* window);
 
 // A model colour as a QColor; system colours come from the palette given
 // (the application's when none is).
-QColor ToQColor(int32_t colour);
-QColor ToQColor(int32_t colour, const QPalette& palette);
+QColor ToQColor(int32_t color);
+QColor ToQColor(int32_t color, const QPalette& palette);
 // A QColor as a model colour (red in the low byte, alpha dropped).
-int32_t FromQColor(const QColor& colour);
+int32_t FromQColor(const QColor& color);
 // Black or white, whichever reads better on the colour given.
-int32_t ContrastingColour(int32_t colour);
+int32_t ContrastingColor(int32_t color);
 inline constexpr int32_t kSystemButtonFace = static_cast<int32_t>(0x8000000F);
 inline constexpr int32_t kSystemWindowText = static_cast<int32_t>(0x80000008);
 inline constexpr int32_t kSystemWindowBackground = static_cast<int32_t>(0x80000005);
@@ -50,8 +50,8 @@ inline constexpr int32_t kSystemButtonText = static_cast<int32_t>(0x80000012);
 // the widget fills with (buttons fill with Button, text boxes with Base); the
 // fore colour to `role` and the role the widget writes with. Whether the
 // background is filled at all is left to the caller.
-void SetBackColour(QWidget* w, int32_t colour, QPalette::ColorRole role = QPalette::Window);
-void SetForeColour(QWidget* w, int32_t colour, QPalette::ColorRole role = QPalette::WindowText);
+void SetBackColor(QWidget* w, int32_t color, QPalette::ColorRole role = QPalette::Window);
+void SetForeColor(QWidget* w, int32_t color, QPalette::ColorRole role = QPalette::WindowText);
 
 // Lets pending events (timers, clicks, keys) run, then returns.
 void DoEvents();

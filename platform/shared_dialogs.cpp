@@ -200,7 +200,7 @@ void ListEditorDialog::Accept() {
 
 // ---------------------------------------------------------------- font
 
-ColourChooser QtColourChooser() {
+ColorChooser QtColorChooser() {
   return [](int32_t current, QWidget* parent) -> std::optional<int32_t> {
     QColorDialog dialog(ToQColor(current), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -235,7 +235,7 @@ OpenFileChooser QtOpenFileChooser() {
   };
 }
 
-FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget* parent)
+FontDialog::FontDialog(DialogExchange& exchange, ColorChooser chooser, QWidget* parent)
     : QDialog(parent), exchange_(exchange), chooser_(std::move(chooser)) {
   setObjectName(QStringLiteral("zFonter"));
   setWindowTitle(QStringLiteral("Select Font"));
@@ -260,9 +260,9 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
                                               {3000, 4920, 1695, 255});
   alignRightOption = MakeTwips<QRadioButton>(this, "Option3", QStringLiteral("Align Right"),
                                              {3000, 5160, 1695, 255});
-  backColourSwatch = MakeTwips<QPushButton>(this, "Picture3", {120, 4920, 1215, 375});
-  foreColourSwatch = MakeTwips<QPushButton>(this, "Picture2", {1560, 4920, 1215, 375});
-  for (QPushButton* s : {foreColourSwatch, backColourSwatch}) {
+  backColorSwatch = MakeTwips<QPushButton>(this, "Picture3", {120, 4920, 1215, 375});
+  foreColorSwatch = MakeTwips<QPushButton>(this, "Picture2", {1560, 4920, 1215, 375});
+  for (QPushButton* s : {foreColorSwatch, backColorSwatch}) {
     s->setFlat(true);
     s->setAutoFillBackground(true);
     s->setAutoDefault(false);
@@ -291,10 +291,8 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
   for (QCheckBox* c : {boldCheck, italicCheck, underlineCheck}) connect(c, &QCheckBox::toggled, this, update);
   for (QRadioButton* o : {alignLeftOption, alignCenterOption, alignRightOption})
     connect(o, &QRadioButton::toggled, this, update);
-  connect(foreColourSwatch, &QPushButton::clicked, this,
-          [this] { ChooseColour(foreColourSwatch, foreColour_); });
-  connect(backColourSwatch, &QPushButton::clicked, this,
-          [this] { ChooseColour(backColourSwatch, backColour_); });
+  connect(foreColorSwatch, &QPushButton::clicked, this, [this] { ChooseColor(foreColorSwatch, foreColor_); });
+  connect(backColorSwatch, &QPushButton::clicked, this, [this] { ChooseColor(backColorSwatch, backColor_); });
   connect(saveButton, &QPushButton::clicked, this, [this] {
     exchange_.FontChoiceResult = kFontChoiceOk;
     accept();
@@ -302,10 +300,10 @@ FontDialog::FontDialog(DialogExchange& exchange, ColourChooser chooser, QWidget*
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PaintColourSwatch(QPushButton* swatch, int32_t colour) {
+void PaintColorSwatch(QPushButton* swatch, int32_t color) {
   if (!swatch) return;
-  SetBackColour(swatch, colour);  // Window and the button's own Button
-  const QColor fill = ToQColor(colour, swatch->palette());
+  SetBackColor(swatch, color);  // Window and the button's own Button
+  const QColor fill = ToQColor(color, swatch->palette());
   const QColor frame = swatch->palette().color(QPalette::WindowText);
   swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; }")
                             .arg(fill.name(), frame.name()));
@@ -314,10 +312,10 @@ void PaintColourSwatch(QPushButton* swatch, int32_t colour) {
 
 void FontDialog::LoadFromLabel() {
   const FontLook& f = exchange_.Font;
-  foreColour_ = f.ForeColor;
-  backColour_ = f.BackColor;
-  PaintColourSwatch(foreColourSwatch, foreColour_);
-  PaintColourSwatch(backColourSwatch, backColour_);
+  foreColor_ = f.ForeColor;
+  backColor_ = f.BackColor;
+  PaintColorSwatch(foreColorSwatch, foreColor_);
+  PaintColorSwatch(backColorSwatch, backColor_);
   boldCheck->setChecked(f.Bold);
   italicCheck->setChecked(f.Italic);
   underlineCheck->setChecked(f.Underline);
@@ -337,8 +335,8 @@ void FontDialog::LoadFromLabel() {
 
 void FontDialog::SetLabel() {
   if (loading_) return;
-  SetForeColour(previewLabel, foreColour_);
-  SetBackColour(previewPanel, backColour_);
+  SetForeColor(previewLabel, foreColor_);
+  SetBackColor(previewPanel, backColor_);
 
   QFont font;
   QListWidgetItem* face = Selected(faceList);
@@ -352,8 +350,8 @@ void FontDialog::SetLabel() {
   previewLabel->setFont(font);
 
   FontLook& f = exchange_.Font;
-  f.BackColor = backColour_;
-  f.ForeColor = foreColour_;
+  f.BackColor = backColor_;
+  f.ForeColor = foreColor_;
   QFontInfo shown(previewLabel->font());
   f.Name = FromQt(shown.family());
   f.Size = static_cast<float>(ToInt32(shown.pointSizeF()));
@@ -373,12 +371,12 @@ void FontDialog::SetLabel() {
   }
 }
 
-void FontDialog::ChooseColour(QPushButton* swatch, int32_t& colour) {
+void FontDialog::ChooseColor(QPushButton* swatch, int32_t& color) {
   if (!chooser_) return;
-  std::optional<int32_t> chosen = chooser_(colour, this);
+  std::optional<int32_t> chosen = chooser_(color, this);
   if (!chosen) return;
-  colour = *chosen;
-  PaintColourSwatch(swatch, colour);
+  color = *chosen;
+  PaintColorSwatch(swatch, color);
   SetLabel();
 }
 
@@ -406,7 +404,7 @@ void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& b
   for (const Text& i : back) list->addItem(ToQt(i));
 }
 
-int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject, ColourChooser chooser,
+int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject, ColorChooser chooser,
                  QWidget* parent) {
   // Qt widgets expose one font object either way; the flag is kept for the
   // callers that distinguish the two kinds of control.

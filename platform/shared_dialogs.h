@@ -65,8 +65,8 @@ class ListEditorDialog : public QDialog {
 };
 
 // Chooses a colour starting from the given model colour; nothing when cancelled.
-using ColourChooser = std::function<std::optional<int32_t>(int32_t current, QWidget* parent)>;
-ColourChooser QtColourChooser();
+using ColorChooser = std::function<std::optional<int32_t>(int32_t current, QWidget* parent)>;
+ColorChooser QtColorChooser();
 
 // Chooses a file to open: its path, nothing when cancelled. The filter shows
 // its caption and offers the files whose names match one of the patterns,
@@ -86,11 +86,11 @@ OpenFileFilter PictureFileFilter();
 class FontDialog : public QDialog {
   Q_OBJECT
  public:
-  FontDialog(DialogExchange& exchange, ColourChooser chooser = QtColourChooser(), QWidget* parent = nullptr);
+  FontDialog(DialogExchange& exchange, ColorChooser chooser = QtColorChooser(), QWidget* parent = nullptr);
   QListWidget *faceList = nullptr, *sizeList = nullptr;
   QCheckBox *boldCheck = nullptr, *italicCheck = nullptr, *underlineCheck = nullptr;
   QRadioButton *alignLeftOption = nullptr, *alignCenterOption = nullptr, *alignRightOption = nullptr;
-  QPushButton *foreColourSwatch = nullptr, *backColourSwatch = nullptr;
+  QPushButton *foreColorSwatch = nullptr, *backColorSwatch = nullptr;
   QFrame* previewPanel = nullptr;
   QLabel* previewLabel = nullptr;
   QPushButton *saveButton = nullptr, *cancelButton = nullptr;
@@ -99,16 +99,16 @@ class FontDialog : public QDialog {
   void SetLabel();
 
  private:
-  void ChooseColour(QPushButton* swatch, int32_t& colour);
+  void ChooseColor(QPushButton* swatch, int32_t& color);
   DialogExchange& exchange_;
-  ColourChooser chooser_;
+  ColorChooser chooser_;
   bool loading_ = false;
-  int32_t foreColour_ = 0, backColour_ = 0;
+  int32_t foreColor_ = 0, backColor_ = 0;
 };
 
 // A colour swatch button filled with the colour and framed, so it stands
 // out from the dialog whatever the colour.
-void PaintColourSwatch(QPushButton* swatch, int32_t colour);
+void PaintColorSwatch(QPushButton* swatch, int32_t color);
 
 // Runs a dialog modally; tests replace nothing here and drive the dialog
 // through the event loop while it runs.
@@ -125,6 +125,6 @@ void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& b
 // applies the Font itself. Colours come from the control's "ForeColor" and
 // "BackColor" properties when it has them, else from its palette.
 int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject = false,
-                 ColourChooser chooser = QtColourChooser(), QWidget* parent = nullptr);
+                 ColorChooser chooser = QtColorChooser(), QWidget* parent = nullptr);
 
 }  // namespace zel

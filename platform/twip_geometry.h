@@ -20,13 +20,22 @@ void SetTwipTop(QWidget* w, double top);
 // or a picture), keeping its place.
 void FitTwipsToPixels(QWidget* w, QSize pixels);
 
-// A child widget under its form's control name, placed in twips.
+// A widget under its form's control name, placed in twips; the widget is
+// made with whatever its constructor needs.
 template <typename W>
-W* MakeTwips(QWidget* parent, const char* name, const TwipRect& where) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
+W* PlaceNamed(W* w, const QString& name, const TwipRect& where) {
+  w->setObjectName(name);
   SetTwips(w, where);
   return w;
+}
+template <typename W>
+W* PlaceNamed(W* w, const char* name, const TwipRect& where) {
+  return PlaceNamed(w, QString::fromLatin1(name), where);
+}
+// A child widget made and placed the same way.
+template <typename W>
+W* MakeTwips(QWidget* parent, const char* name, const TwipRect& where) {
+  return PlaceNamed(new W(parent), name, where);
 }
 // The same with its caption or text.
 template <typename W>

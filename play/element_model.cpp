@@ -25,12 +25,12 @@ QonsoleLine QonsoleShownLine(std::string_view line) {
     out.Shown = " " + Text(line);
     return out;
   }
-  out.Coloured = true;
+  out.Colored = true;
   const std::string_view rest = line.substr(1);
-  const int64_t colour = WholeOf(rest);
-  out.Colour = Saturate32(colour);
+  const int64_t color = WholeOf(rest);
+  out.Color = Saturate32(color);
   // The text follows the colour's digits as written back and one separator.
-  const size_t skip = NumberText(colour).size() + 1;
+  const size_t skip = NumberText(color).size() + 1;
   out.Shown = " " + (skip < rest.size() ? Text(rest.substr(skip)) : Text());
   return out;
 }

@@ -19,8 +19,8 @@ namespace zel {
 int QonsoleFirstLine(double heightTwips, double lineHeightTwips);
 
 struct QonsoleLine {
-  bool Coloured = false;  // drawn in Colour, else in the qonsole's fore colour
-  int32_t Colour = 0;
+  bool Colored = false;  // drawn in Colour, else in the qonsole's fore colour
+  int32_t Color = 0;
   Text Shown;  // with its one-blank margin
 };
 

@@ -224,13 +224,13 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
       case Family::Label:
         static_cast<QLabel*>(w)->setAlignment(HorizontalAlignment(c.Alignment) | Qt::AlignTop);
         w->setAutoFillBackground(c.BackStyle != 0);
-        SetBackColour(w, c.BackColor);
-        SetForeColour(w, c.ForeColor);
+        SetBackColor(w, c.BackColor);
+        SetForeColor(w, c.ForeColor);
         break;
       case Family::Text:
       case Family::List:
-        SetBackColour(w, c.BackColor, QPalette::Base);
-        SetForeColour(w, c.ForeColor, QPalette::Text);
+        SetBackColor(w, c.BackColor, QPalette::Base);
+        SetForeColor(w, c.ForeColor, QPalette::Text);
         if (c.Kind == Family::Text)
           static_cast<QPlainTextEdit*>(w)->document()->setDefaultTextOption(
               QTextOption(HorizontalAlignment(c.Alignment)));
@@ -246,8 +246,8 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
         break;
       }
       case Family::Qonsole:
-        SetBackColour(w, c.BackColor);
-        SetForeColour(w, c.ForeColor);
+        SetBackColor(w, c.BackColor);
+        SetForeColor(w, c.ForeColor);
         w->update();
         break;
       default: break;
@@ -293,7 +293,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
   }
   if (v.frame) {
     Place(v.frame, c.FrameLeft, c.FrameTop, c.FrameWidth, c.FrameHeight);
-    if (all || was.BackColor != c.BackColor) SetBackColour(v.frame, c.BackColor);
+    if (all || was.BackColor != c.BackColor) SetBackColor(v.frame, c.BackColor);
     if (v.frame->isVisibleTo(v.frame->parentWidget()) != c.FrameVisible) v.frame->setVisible(c.FrameVisible);
   }
   if (w->isVisibleTo(w->parentWidget()) != c.Visible) w->setVisible(c.Visible);

@@ -19,7 +19,7 @@ BorderShape::BorderShape(QWidget* parent) : QWidget(parent) {
 void BorderShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int line = std::max(1, TwipsToPixelsX(LineWidth));
-  QPen pen(ToQColor(Colour));
+  QPen pen(ToQColor(Color));
   pen.setWidth(line);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
@@ -29,18 +29,18 @@ void BorderShape::paintEvent(QPaintEvent*) {
 
 FramedBox::FramedBox(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
-  mimright = new QLabel(this);
-  mimleft = new QLabel(this);
-  mimmid = new QLabel(this);
-  mimmid->setScaledContents(true);
-  mimcaption = new QLabel(this);
-  mimcaption->setFont(ToolTitleFont());
-  QPalette pal = mimcaption->palette();
-  pal.setColor(QPalette::WindowText, ToolTitleColour());
-  mimcaption->setPalette(pal);
-  mimborder = new BorderShape(this);
-  mimexiter = new QLabel(this);
-  for (QLabel* l : {mimleft, mimmid, mimright, mimcaption, mimexiter}) l->installEventFilter(this);
+  rightPiece = new QLabel(this);
+  leftPiece = new QLabel(this);
+  middlePiece = new QLabel(this);
+  middlePiece->setScaledContents(true);
+  captionLabel = new QLabel(this);
+  captionLabel->setFont(ToolTitleFont());
+  QPalette pal = captionLabel->palette();
+  pal.setColor(QPalette::WindowText, ToolTitleColor());
+  captionLabel->setPalette(pal);
+  borderShape = new BorderShape(this);
+  exitMark = new QLabel(this);
+  for (QLabel* l : {leftPiece, middlePiece, rightPiece, captionLabel, exitMark}) l->installEventFilter(this);
   setMouseTracking(true);
 }
 
@@ -49,13 +49,13 @@ bool FramedBox::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* e = static_cast<QMouseEvent*>(event);
-  if (watched == mimexiter) {
-    if (type == QEvent::MouseButtonRelease && mimexiter->rect().contains(e->position().toPoint()) &&
+  if (watched == exitMark) {
+    if (type == QEvent::MouseButtonRelease && exitMark->rect().contains(e->position().toPoint()) &&
         CloseClicked)
       CloseClicked();
     return type != QEvent::MouseMove;
   }
-  if (watched == mimmid || watched == mimright) {
+  if (watched == middlePiece || watched == rightPiece) {
     if (type == QEvent::MouseMove && !(e->buttons() & Qt::AllButtons)) return true;
   }
   if (type == QEvent::MouseButtonPress && TitlePressed) TitlePressed(e);

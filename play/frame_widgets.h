@@ -13,7 +13,7 @@ namespace zel {
 class BorderShape : public QWidget {
  public:
   explicit BorderShape(QWidget* parent);
-  int32_t Colour = 0;
+  int32_t Color = 0;
   int LineWidth = 1;
 
  protected:
@@ -21,12 +21,12 @@ class BorderShape : public QWidget {
 };
 
 // A framed window: a back-coloured box with the title-bar pieces that
-// framing gives it (toolbox members, the side menu).
+// framing gives it (ToolWindows members, the side menu).
 class FramedBox : public QWidget {
  public:
   explicit FramedBox(QWidget* parent);
-  QLabel *mimleft, *mimmid, *mimright, *mimcaption, *mimexiter;
-  BorderShape* mimborder;
+  QLabel *leftPiece, *middlePiece, *rightPiece, *captionLabel, *exitMark;
+  BorderShape* borderShape;
   // Presses on the title pieces and clicks on the close mark.
   std::function<void(QMouseEvent*)> TitlePressed, TitleMoved, TitleReleased;
   std::function<void()> CloseClicked;

@@ -32,12 +32,12 @@ HelpPanel::HelpPanel(QWidget* box) : QObject(box), helpFrame(box) {
 
 void HelpPanel::Load(const ProjectModel& p) {
   projectName_ = p.ProjectName;
-  SetBackColour(topicList, p.DefStyleListBackColor, QPalette::Base);
-  SetForeColour(topicList, p.DefStyleListForeColor, QPalette::Text);
-  SetForeColour(topicText, p.DefStyleLabelForeColor);
+  SetBackColor(topicList, p.DefStyleListBackColor, QPalette::Base);
+  SetForeColor(topicList, p.DefStyleListForeColor, QPalette::Text);
+  SetForeColor(topicText, p.DefStyleLabelForeColor);
   // The list inset by 30, its former rectangle a margin in its own colour.
   SetTwips(topicListOutline, {120, 720, 2535, 4815});
-  SetBackColour(topicListOutline, p.DefStyleListBackColor);
+  SetBackColor(topicListOutline, p.DefStyleListBackColor);
   SetTwips(topicList, {150, 750, 2475, 4755});
   SetTwips(topicText, {2760, 720, 6015, 4815});
   topicList->clear();
@@ -77,8 +77,8 @@ void PlayClock::Load(const ProjectModel& p, double formWidth, double formHeight)
   constexpr double kWidth = 1335, kHeight = 375;
   SetTwips(clock, {formWidth - kWidth, formHeight - kHeight, kWidth, kHeight});
   SetTwips(timeLabel, {0, 60, kWidth, kHeight - 60});
-  SetBackColour(clock, p.TopMenuBackColor);
-  SetForeColour(timeLabel, p.TopMenuForeColor);
+  SetBackColor(clock, p.TopMenuBackColor);
+  SetForeColor(timeLabel, p.TopMenuForeColor);
   tmrTime->start();
   SetTime();
   clock->show();

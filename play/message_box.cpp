@@ -47,10 +47,10 @@ PlayMessageBox::PlayMessageBox(QWidget* form) : QWidget(form) {
 }
 
 void PlayMessageBox::Style(const ProjectModel& p) {
-  SetBackColour(this, p.ToolsBackColor);
-  for (QLabel* l : {mtitle, mlabel, mex}) SetForeColour(l, p.DefStyleLabelForeColor);
+  SetBackColor(this, p.ToolsBackColor);
+  for (QLabel* l : {mtitle, mlabel, mex}) SetForeColor(l, p.DefStyleLabelForeColor);
   // Styled like a tool window's border.
-  mshape->Colour = p.ToolsBorderColor;
+  mshape->Color = p.ToolsBorderColor;
   mshape->LineWidth = std::max<int>(1, p.ToolsBorderWidth);
   mshape->setVisible(p.ToolsBorder);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The play screen's message box (mbox): what a script's MESSAGE says, drawn
-// from PlayState::mbox. "X" and "Close" hide it; it is dragged by its title,
+// The play screen's message box (Message): what a script's MESSAGE says, drawn
+// from PlayState::Message. "X" and "Close" hide it; it is dragged by its title,
 // its text or its surface.
 #include <QLabel>
 #include <QPushButton>

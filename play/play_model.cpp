@@ -45,7 +45,7 @@ void LoadPlayScreen(GameSession& s, const PlayScreenMeasures& m, PlayScreenBuild
   ps.TitleBarHeight = m.TitleBarHeight;
   ps.RightPieceWidth = m.RightPieceWidth;
   ps.SideMenuSizes = m.SideMenu;
-  ps.mbox = MessageBox{};
+  ps.Message = MessageBox{};
   ps.LastSideMenuSel = 999;
   ps.SideMenu.clear();
   ps.HelpVisible = ps.TopMenuVisible = ps.QuickListVisible = ps.ClockVisible = false;
@@ -84,7 +84,7 @@ bool FirstActivation(GameSession& s) {
   s.VariablesChanged();
   for (const char* t : {"every1second", "every2seconds", "every10seconds", "every60seconds"})
     ActivateToolSub(s, "ALL-THAT-ARE-VISIBLE", t);
-  s.Screen.ToolerVisible = false;
+  s.Screen.SelectionFrameVisible = false;
   s.View()->Repaint();
   return loaded;
 }
@@ -95,8 +95,8 @@ KeyResult PreviewPlayKey(GameSession& s, int keyCode, int shift) {
     if (ps.DebugPanelVisible) HideDebugPanel(s);
     else ShowDebugPanel(s);
   }
-  if (ps.mbox.Visible) {
-    ps.mbox.Visible = false;
+  if (ps.Message.Visible) {
+    ps.Message.Visible = false;
     s.View()->Repaint();
     return KeyResult::Handled;
   }

@@ -80,7 +80,7 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu, P
   // it was; with no control focused the window itself gets the keys.
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
-  SetBackColour(this, 0);
+  SetBackColor(this, 0);
   setAutoFillBackground(true);
   background_ = new BackgroundBox(this);
   background_->setObjectName(QStringLiteral("bgim"));
@@ -92,8 +92,8 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu, P
   debugPanel_ = new QWidget(this);
   debugPanel_->setObjectName(QStringLiteral("Picture2"));
   debugPanel_->setAutoFillBackground(true);
-  SetBackColour(debugPanel_, 0x202020);
-  SetForeColour(debugPanel_, 0xFFFFFF);
+  SetBackColor(debugPanel_, 0x202020);
+  SetForeColor(debugPanel_, 0xFFFFFF);
   auto label = [this](const char* text, double left, double top) {
     auto* l = new QLabel(QString::fromLatin1(text), debugPanel_);
     MoveTwips(l, left, top);
@@ -137,10 +137,10 @@ PlayScreen::PlayScreen(GameSession& session, std::function<void()> backToMenu, P
   topMenu_->Exit = [this] { Handle([&] { ExitGame(); }); };
   clock_ = new PlayClock(this);
   messageBox_ = new PlayMessageBox(this);
-  messageBox_->Closed = [this] { Handle([&] { session_.Screen.mbox.Visible = false; }); };
+  messageBox_->Closed = [this] { Handle([&] { session_.Screen.Message.Visible = false; }); };
   messageBox_->Moved = [this](int32_t left, int32_t top) {
-    session_.Screen.mbox.Left = left;
-    session_.Screen.mbox.Top = top;
+    session_.Screen.Message.Left = left;
+    session_.Screen.Message.Top = top;
   };
 
   elementWidgets_.assign(kElementRows + 1, nullptr);
@@ -204,7 +204,7 @@ void PlayScreen::LoadScreen() {
   m.SideMenu.LockHeight = static_cast<int32_t>(TwipsHigh(lockPicture_, 240));
   m.SideMenu.IconWidth = static_cast<int32_t>(TwipsWide(iconPicture_, 240));
   m.SideMenu.IconHeight = static_cast<int32_t>(TwipsHigh(iconPicture_, 240));
-  SetBackColour(selectionFrame_, p.ToolsBorderColor);
+  SetBackColor(selectionFrame_, p.ToolsBorderColor);
   messageBox_->Style(p);
   if (dynamics_) dynamics_->Reset();
   LoadPlayScreen(session_, m, *builders_);

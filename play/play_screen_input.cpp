@@ -75,7 +75,7 @@ bool PlayScreen::KeyFilter(QObject* watched, QKeyEvent* key) {
 }
 
 bool PlayScreen::PlayScreenKey(int code, int shift) {
-  const bool boxShown = session_.Screen.mbox.Visible;
+  const bool boxShown = session_.Screen.Message.Visible;
   if (PreviewPlayKey(session_, code, shift) == KeyResult::Exit) {
     ExitGame();
     return true;
@@ -101,7 +101,7 @@ ToolWindow* PlayScreen::ModelOf(FramedBox* box) {
 
 void PlayScreen::StartDrag(FramedBox* box, const ToolWindow& w, QMouseEvent* e) {
   PlayState& ps = session_.Screen;
-  ps.ToolerVisible = false;
+  ps.SelectionFrameVisible = false;
   // Panels carry no tool name and are never held in place.
   const Text name = Trim(w.Tag);
   if (!name.empty() && ps.LockedPositionTools.find(LowerTrim(":" + name + ":")) != Text::npos) return;
@@ -124,7 +124,7 @@ void PlayScreen::EndDrag(FramedBox* box) {
   zel::DoEvents();
   for (size_t k = 1; k < toolFrames_.size(); ++k)
     if (toolFrames_[k] == box) return SelectToolWindow(session_, static_cast<int>(k), true);
-  session_.Screen.ToolerVisible = false;  // the side menu and help panel are no tools
+  session_.Screen.SelectionFrameVisible = false;  // the side menu and help panel are no tools
 }
 
 }  // namespace zel

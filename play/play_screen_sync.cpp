@@ -21,7 +21,7 @@ using namespace play_screen_parts;
 
 namespace {
 
-constexpr int32_t kSelectionBarColour = 0x2E2E2E;
+constexpr int32_t kSelectionBarColor = 0x2E2E2E;
 
 // Moves and sizes a widget only when its twips differ, so a sync of an
 // unchanged state costs no geometry change.
@@ -39,15 +39,15 @@ void Show(QWidget* w, bool visible) {
 
 FramedBox* PlayScreen::MakeFrame(int k) {
   auto* box = new FramedBox(this);
-  box->mimleft->setPixmap(titlePicture_);
-  box->mimright->setPixmap(titlePicture_);
-  box->mimmid->setPixmap(stretcherPicture_);
-  for (QLabel* piece : {box->mimleft, box->mimright})
+  box->leftPiece->setPixmap(titlePicture_);
+  box->rightPiece->setPixmap(titlePicture_);
+  box->middlePiece->setPixmap(stretcherPicture_);
+  for (QLabel* piece : {box->leftPiece, box->rightPiece})
     FitTwipsToPixels(piece, titlePicture_.isNull() ? QSize(0, 0) : titlePicture_.size());
   // Drawing order: the end pieces show only their outer parts beside the
   // middle piece; caption, border and close mark lie on top.
-  for (QWidget* piece : std::initializer_list<QWidget*>{box->mimright, box->mimleft, box->mimmid,
-                                                        box->mimcaption, box->mimborder, box->mimexiter})
+  for (QWidget* piece : std::initializer_list<QWidget*>{box->rightPiece, box->leftPiece, box->middlePiece,
+                                                        box->captionLabel, box->borderShape, box->exitMark})
     piece->raise();
   box->TitlePressed = [this, box](QMouseEvent* e) {
     Handle([&] {
@@ -73,38 +73,38 @@ FramedBox* PlayScreen::MakeFrame(int k) {
 void PlayScreen::SyncFrame(FramedBox* box, const ToolWindow& w) {
   Place(box, w.Left, w.Top, w.Width, w.Height);
   if (box->property("zelBack").toInt() != w.BackColor || !box->property("zelBack").isValid()) {
-    SetBackColour(box, w.BackColor);
+    SetBackColor(box, w.BackColor);
     box->setProperty("zelBack", w.BackColor);
   }
   const bool framed = w.Slot > 0;
-  Show(box->mimleft, framed);
-  if (framed) MoveTwips(box->mimleft, 0, 0);
-  Show(box->mimright, framed && w.RightVisible);
+  Show(box->leftPiece, framed);
+  if (framed) MoveTwips(box->leftPiece, 0, 0);
+  Show(box->rightPiece, framed && w.RightVisible);
   if (framed) {
-    const TwipRect r = Twips(box->mimright);
-    if (r.Left != w.RightLeft || r.Top != 0) MoveTwips(box->mimright, w.RightLeft, 0);
+    const TwipRect r = Twips(box->rightPiece);
+    if (r.Left != w.RightLeft || r.Top != 0) MoveTwips(box->rightPiece, w.RightLeft, 0);
   }
-  Show(box->mimmid, framed);
-  if (framed) Place(box->mimmid, 720, 0, w.MidWidth, TwipsHigh(stretcherPicture_, 0));
+  Show(box->middlePiece, framed);
+  if (framed) Place(box->middlePiece, 720, 0, w.MidWidth, TwipsHigh(stretcherPicture_, 0));
   const QString caption = ToQt(w.Caption);
-  if (box->mimcaption->text() != caption) {
-    box->mimcaption->setText(caption);
-    box->mimcaption->adjustSize();
-    FitTwipsToPixels(box->mimcaption, box->mimcaption->size());
+  if (box->captionLabel->text() != caption) {
+    box->captionLabel->setText(caption);
+    box->captionLabel->adjustSize();
+    FitTwipsToPixels(box->captionLabel, box->captionLabel->size());
   }
-  Show(box->mimcaption, framed);
+  Show(box->captionLabel, framed);
   if (framed) {
-    const TwipRect r = Twips(box->mimcaption);
+    const TwipRect r = Twips(box->captionLabel);
     if (r.Left != w.CaptionLeft || r.Top != w.CaptionTop)
-      MoveTwips(box->mimcaption, w.CaptionLeft, w.CaptionTop);
+      MoveTwips(box->captionLabel, w.CaptionLeft, w.CaptionTop);
   }
-  Show(box->mimexiter, framed && w.ExiterVisible);
-  if (framed) Place(box->mimexiter, w.ExiterLeft, w.ExiterTop, 375, 375);
-  Show(box->mimborder, framed && w.BorderVisible);
+  Show(box->exitMark, framed && w.ExiterVisible);
+  if (framed) Place(box->exitMark, w.ExiterLeft, w.ExiterTop, 375, 375);
+  Show(box->borderShape, framed && w.BorderVisible);
   if (framed && w.BorderVisible) {
-    box->mimborder->Colour = session_.Project.ToolsBorderColor;
-    box->mimborder->LineWidth = w.BorderLine;
-    Place(box->mimborder, 0, 0, w.BorderWidth, w.BorderHeight);
+    box->borderShape->Color = session_.Project.ToolsBorderColor;
+    box->borderShape->LineWidth = w.BorderLine;
+    Place(box->borderShape, 0, 0, w.BorderWidth, w.BorderHeight);
   }
   Show(box, w.Visible);
 }
@@ -123,7 +123,7 @@ void PlayScreen::SyncSideMenu() {
     highlightBar_ = new QLabel(sideMenuFrame_);
     highlightBar_->setObjectName(QStringLiteral("sidemenusel"));
     highlightBar_->setAutoFillBackground(true);
-    SetBackColour(highlightBar_, kSelectionBarColour);
+    SetBackColor(highlightBar_, kSelectionBarColor);
     highlightBar_->hide();
   }
   const int n = static_cast<int>(ps.SideMenu.size());
@@ -132,7 +132,7 @@ void PlayScreen::SyncSideMenu() {
     const int i = static_cast<int>(sideMenuEntries_.size());
     auto* entry = new QLabel(sideMenuFrame_);
     entry->setFont(font);
-    SetForeColour(entry, p.SideMenuForeColor);
+    SetForeColor(entry, p.SideMenuForeColor);
     entry->setMouseTracking(true);
     entry->setProperty("zelEntry", i);
     sideMenuEntries_.push_back(entry);
@@ -182,13 +182,13 @@ void PlayScreen::Sync() {
   syncPending_ = false;
   if (unloaded_) return;
   PlayState& ps = session_.Screen;
-  for (int k = static_cast<int>(toolFrames_.size()); k < static_cast<int>(ps.toolbox.size()); ++k) {
+  for (int k = static_cast<int>(toolFrames_.size()); k < static_cast<int>(ps.ToolWindows.size()); ++k) {
     FramedBox* box = MakeFrame(k);
     box->setObjectName(QStringLiteral("toolbox"));
     toolFrames_.push_back(box);
   }
   for (size_t k = 1; k < toolFrames_.size(); ++k) {
-    if (k < ps.toolbox.size()) SyncFrame(toolFrames_[k], ps.toolbox[k]);
+    if (k < ps.ToolWindows.size()) SyncFrame(toolFrames_[k], ps.ToolWindows[k]);
     else Show(toolFrames_[k], false);
   }
   elements_->Sync(std::vector<QWidget*>(toolFrames_.begin(), toolFrames_.end()));
@@ -197,11 +197,11 @@ void PlayScreen::Sync() {
   for (int k : raiseOrder_)
     if (k >= 1 && k < static_cast<int>(toolFrames_.size())) toolFrames_[k]->raise();
   raiseOrder_.clear();
-  Show(selectionFrame_, ps.ToolerVisible);
-  if (ps.ToolerVisible) {
+  Show(selectionFrame_, ps.SelectionFrameVisible);
+  if (ps.SelectionFrameVisible) {
     Place(selectionFrame_, ps.ToolerLeft, ps.ToolerTop, ps.ToolerWidth, ps.ToolerHeight);
-    if (ps.LastToolerSel >= 1 && ps.LastToolerSel < static_cast<int>(toolFrames_.size()))
-      selectionFrame_->stackUnder(toolFrames_[ps.LastToolerSel]);
+    if (ps.LastFramedTool >= 1 && ps.LastFramedTool < static_cast<int>(toolFrames_.size()))
+      selectionFrame_->stackUnder(toolFrames_[ps.LastFramedTool]);
   }
   SyncPanels();
   Show(debugPanel_, ps.DebugPanelVisible);
@@ -232,7 +232,7 @@ void PlayScreen::SyncPanels() {
     if (ps.HelpVisible && !helpShown_) helpFrame_->raise();
     helpShown_ = ps.HelpVisible;
   }
-  messageBox_->SyncFrom(ps.mbox);
+  messageBox_->SyncFrom(ps.Message);
   timers_->Sync();
 }
 

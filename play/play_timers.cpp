@@ -17,8 +17,8 @@ PlayTimers::PlayTimers(QObject* parent, GameSession& session, Handler handle)
   tmrGun = Make(200, [this] { PumpActionQueue(session_); });
   musicRestartTimer = new QTimer(this);
   musicRestartTimer->setInterval(2000);
-  tmrMisc.assign(1, nullptr);
-  tmrQlob.assign(1, nullptr);
+  ElementTimers.assign(1, nullptr);
+  QlobTimers.assign(1, nullptr);
 }
 
 QTimer* PlayTimers::Make(int interval, std::function<void()> tick) {
@@ -75,8 +75,8 @@ void PlayTimers::SyncFamily(std::vector<QTimer*>& timers, const std::vector<Scri
 
 void PlayTimers::Sync() {
   if (stopped_) return;
-  SyncFamily(tmrMisc, session_.Screen.tmrMisc, true);
-  SyncFamily(tmrQlob, session_.Screen.tmrQlob, false);
+  SyncFamily(ElementTimers, session_.Screen.ElementTimers, true);
+  SyncFamily(QlobTimers, session_.Screen.QlobTimers, false);
 }
 
 }  // namespace zel

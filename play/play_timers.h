@@ -1,7 +1,7 @@
 #pragma once
 // The play screen's timers: the periodic triggers, the queue pump, the music
 // check and one timer per running member of the script timer families
-// (tmrMisc, tmrQlob), which follow the model at every sync.
+// (ElementTimers, QlobTimers), which follow the model at every sync.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -26,8 +26,8 @@ class PlayTimers : public QObject {
 
   QTimer *tmr_every1second, *tmr_every2seconds, *tmr_every10seconds, *tmr_every60seconds;
   QTimer* tmrGun;
-  QTimer* musicRestartTimer;              // the game-music restart check
-  std::vector<QTimer*> tmrMisc, tmrQlob;  // member m at m; 0 unused
+  QTimer* musicRestartTimer;                       // the game-music restart check
+  std::vector<QTimer*> ElementTimers, QlobTimers;  // member m at m; 0 unused
 
  private:
   QTimer* Make(int interval, std::function<void()> tick);

@@ -34,7 +34,7 @@ void QonsoleScreen::paintEvent(QPaintEvent*) {
   p.setFont(font());
   for (const QonsoleLine& line : QonsoleScreenLines(state_, slot, FirstLine())) {
     if (y > height()) break;
-    p.setPen(line.Coloured ? ToQColor(line.Colour, palette()) : fore);
+    p.setPen(line.Colored ? ToQColor(line.Color, palette()) : fore);
     p.drawText(0, y + fm.ascent(), ToQt(line.Shown));
     y += step;
   }

@@ -42,25 +42,25 @@ TopMenu::TopMenu(QWidget* form) : QObject(form), form_(form) {
   itemLabels.assign(1, nullptr);
 }
 
-void TopMenu::Colour(QLabel* l, bool selected) {
+void TopMenu::Color(QLabel* l, bool selected) {
   const int32_t c = selected ? foreSel_ : fore_;
   if (l->property("zelFore").isValid() && l->property("zelFore").toInt() == c) return;
-  SetForeColour(l, c);
+  SetForeColor(l, c);
   l->setProperty("zelFore", c);
 }
 
 void TopMenu::Load(const ProjectModel& p, double formWidth) {
   fore_ = p.TopMenuForeColor;
   foreSel_ = p.TopMenuForeColorSel;
-  SetBackColour(topmenu, p.TopMenuBackColor);
-  SetBackColour(topmenulist, p.TopMenuBackColor);
+  SetBackColor(topmenu, p.TopMenuBackColor);
+  SetBackColor(topmenulist, p.TopMenuBackColor);
   SetTwips(topmenu, {0, 0, formWidth, kBarHeight});
   FitLabel(exitMark);
   MoveTwips(exitMark, formWidth - Twips(exitMark).Width, 60);
   FitLabel(arrowMark);
   MoveTwips(arrowMark, 120, 0);
-  Colour(exitMark, false);
-  Colour(arrowMark, false);
+  Color(exitMark, false);
+  Color(arrowMark, false);
   captions_ = ParseTopMenu(p.TopMenuDefinition);
   const QFont font = GameFont(9.75, true);
   std::vector<int32_t> widths;
@@ -70,7 +70,7 @@ void TopMenu::Load(const ProjectModel& p, double formWidth) {
     l->setMouseTracking(true);
     l->installEventFilter(this);
     l->setProperty("zelCaption", static_cast<int>(i + 1));
-    Colour(l, false);
+    Color(l, false);
     FitLabel(l);
     widths.push_back(static_cast<int32_t>(Twips(l).Width));
     captionLabels.push_back(l);
@@ -104,7 +104,7 @@ void TopMenu::SelMenu(int i) {
   itemLabels.assign(1, nullptr);
   topmenulist->hide();
   SelSubMenu(999);
-  for (size_t c = 1; c < captionLabels.size(); ++c) Colour(captionLabels[c], static_cast<int>(c) == i);
+  for (size_t c = 1; c < captionLabels.size(); ++c) Color(captionLabels[c], static_cast<int>(c) == i);
 
   Items = DropDownItems(captions_[i - 1].Tag);
   const QFont font = GameFont(9.75, false);
@@ -114,7 +114,7 @@ void TopMenu::SelMenu(int i) {
     l->setMouseTracking(true);
     l->installEventFilter(this);
     l->setProperty("zelItem", static_cast<int>(k + 1));
-    Colour(l, false);
+    Color(l, false);
     FitLabel(l);
     itemLabels.push_back(l);
   }
@@ -139,7 +139,7 @@ void TopMenu::SelMenu(int i) {
 void TopMenu::SelSubMenu(int i) {
   if (i == LastTopMenuItemSel) return;
   LastTopMenuItemSel = i;
-  for (size_t k = 1; k < itemLabels.size(); ++k) Colour(itemLabels[k], static_cast<int>(k) == i);
+  for (size_t k = 1; k < itemLabels.size(); ++k) Color(itemLabels[k], static_cast<int>(k) == i);
 }
 
 void TopMenu::ActivateTopMenu(int i) {

@@ -47,7 +47,7 @@ class TopMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Colour(QLabel* l, bool selected);
+  void Color(QLabel* l, bool selected);
 
   QWidget* form_;
   std::vector<TopMenuCaption> captions_;

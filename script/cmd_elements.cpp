@@ -41,8 +41,8 @@ namespace {
 
 constexpr std::initializer_list<Family> kAllKinds = {Family::Button, Family::Label, Family::Text,
                                                      Family::List,   Family::Image, Family::Qonsole};
-constexpr std::initializer_list<Family> kColourKinds = {Family::Button, Family::Label, Family::Text,
-                                                        Family::List, Family::Qonsole};
+constexpr std::initializer_list<Family> kColorKinds = {Family::Button, Family::Label, Family::Text,
+                                                       Family::List, Family::Qonsole};
 constexpr std::initializer_list<Family> kFocusKinds = {Family::Button, Family::Label, Family::Text,
                                                        Family::List, Family::Image};
 
@@ -73,17 +73,17 @@ void SetVisible(GameSession& s, Arg element, bool visible) {
 }
 
 // A colour argument as a whole number; none when it does not fit a colour.
-bool ColourValue(Arg text, int32_t& colour) {
+bool ColorValue(Arg text, int32_t& color) {
   const auto v = FitInt32(NumberAtStart(text));
   if (!v) return false;
-  colour = *v;
+  color = *v;
   return true;
 }
 
-void SetColour(GameSession& s, Arg element, Arg colour, int32_t ElementControl::*field) {
+void SetColor(GameSession& s, Arg element, Arg color, int32_t ElementControl::*field) {
   int32_t value = 0;
-  if (!ColourValue(colour, value)) return;
-  WithElement(s, element, true, kColourKinds, [&](ElementControl* c, Family, int) {
+  if (!ColorValue(color, value)) return;
+  WithElement(s, element, true, kColorKinds, [&](ElementControl* c, Family, int) {
     if (!c) return;
     c->*field = value;
     s.View()->Repaint();
@@ -105,12 +105,12 @@ void CmdElementHide(GameSession& s, int, Arg element) { SetVisible(s, element, f
 
 void CmdElementShow(GameSession& s, int, Arg element) { SetVisible(s, element, true); }
 
-void CmdElementBackcolor(GameSession& s, int, Arg element, Arg colour) {
-  SetColour(s, element, colour, &ElementControl::BackColor);
+void CmdElementBackcolor(GameSession& s, int, Arg element, Arg color) {
+  SetColor(s, element, color, &ElementControl::BackColor);
 }
 
-void CmdElementForecolor(GameSession& s, int, Arg element, Arg colour) {
-  SetColour(s, element, colour, &ElementControl::ForeColor);
+void CmdElementForecolor(GameSession& s, int, Arg element, Arg color) {
+  SetColor(s, element, color, &ElementControl::ForeColor);
 }
 
 void CmdSetFocus(GameSession& s, int, Arg element) {
@@ -148,8 +148,8 @@ void CmdListClear(GameSession& s, Arg list) {
   }
 }
 
-void CmdConsolePrint(GameSession& s, Arg qonsole, Arg text, Arg colour) {
-  Text c = SubstituteVariables(s, colour, false);
+void CmdConsolePrint(GameSession& s, Arg qonsole, Arg text, Arg color) {
+  Text c = SubstituteVariables(s, color, false);
   Text t = SubstituteVariables(s, text, false);
   int row = ElementRowByName(s, qonsole);
   Text line = "~" + Trim(c) + "     " + t;
@@ -157,11 +157,11 @@ void CmdConsolePrint(GameSession& s, Arg qonsole, Arg text, Arg colour) {
     s.View()->RedrawQonsole(row, s.Screen.QonsoleHistoryIndex(row));
 }
 
-void CmdToolBackcolor(GameSession& s, int toolIndex, Arg colour) {
+void CmdToolBackcolor(GameSession& s, int toolIndex, Arg color) {
   // Index 0, the template that later windows copy, is left alone.
   ToolWindow* w = s.Screen.Window(toolIndex);
   int32_t value = 0;
-  if (!w || !ColourValue(colour, value)) return;
+  if (!w || !ColorValue(color, value)) return;
   w->BackColor = value;
   s.View()->Repaint();
 }

@@ -20,7 +20,7 @@ void LoadBackground(GameSession& s, std::string_view name) {
 void CmdMessage(GameSession& s, Arg title, Arg text) {
   const Text body = SubstituteVariables(s, text, false);
   const Text heading = SubstituteVariables(s, title, false);
-  MessageBox& box = s.Screen.mbox;
+  MessageBox& box = s.Screen.Message;
   box.Left = s.Screen.ScreenWidth / 2 - box.Width / 2;
   box.Top = s.Screen.ScreenHeight / 2 - box.Height / 2 - 480;
   box.Text_ = body;

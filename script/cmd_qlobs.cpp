@@ -12,7 +12,7 @@ namespace zel {
 
 namespace {
 
-std::vector<ScriptTimer>& Countdowns(GameSession& s) { return s.Screen.tmrQlob; }
+std::vector<ScriptTimer>& Countdowns(GameSession& s) { return s.Screen.QlobTimers; }
 
 bool HasLoadedCountdown(GameSession& s) {
   const auto& t = Countdowns(s);

@@ -47,7 +47,7 @@ void OpenTool(GameSession& s, int entry) {
   if (tag.empty()) return;
   int k = ps.ToolOpen(caption);
   if (k != 0) {
-    if (!ps.toolbox[k].Visible) ActivateToolSub(s, caption, "open");
+    if (!ps.ToolWindows[k].Visible) ActivateToolSub(s, caption, "open");
     ToolWindow* w = ps.Window(k);  // the trigger may have changed the windows
     if (!w) return;
     CentreWindow(ps, *w);
@@ -61,7 +61,7 @@ void OpenTool(GameSession& s, int entry) {
   k = ps.CreateToolWindow(s.Project, s.Tables, caption);
   if (k == 0) return;
   s.LoadedNames.Invalidate();  // the new elements are found by name at once
-  ToolWindow& w = ps.toolbox[k];
+  ToolWindow& w = ps.ToolWindows[k];
   w.Visible = false;
   w.Tag = tag;
   w.Width = WidenedForTitle(w.Width, ps.RightPieceWidth);
@@ -95,23 +95,23 @@ void SelectToolWindow(GameSession& s, int k, bool force) {
   PlayState& ps = s.Screen;
   ToolWindow* w = ps.Window(k);
   if (!w) {
-    ps.ToolerVisible = false;
+    ps.SelectionFrameVisible = false;
     s.View()->Repaint();
     return;
   }
   ToolWindowFocus(s, k);
   w = ps.Window(k);
   if (!w) {
-    ps.ToolerVisible = false;
+    ps.SelectionFrameVisible = false;
     return;
   }
-  if (k == ps.LastToolerSel && !force) return;
-  ps.LastToolerSel = k;
+  if (k == ps.LastFramedTool && !force) return;
+  ps.LastFramedTool = k;
   ps.ToolerLeft = AddSat32(w->Left, -30);
   ps.ToolerTop = AddSat32(w->Top, -30);
   ps.ToolerWidth = AddSat32(w->Width, 60);
   ps.ToolerHeight = AddSat32(w->Height, 60);
-  ps.ToolerVisible = true;
+  ps.SelectionFrameVisible = true;
   s.View()->BringToolToFront(k);
   s.View()->Repaint();
 }
@@ -139,7 +139,7 @@ void ClearTextBoxesInTool(GameSession& s, std::string_view tool) {
 }
 
 void CloseToolWindow(GameSession& s, int windowIndex) {
-  s.Screen.ToolerVisible = false;
+  s.Screen.SelectionFrameVisible = false;
   s.View()->DoEvents();
   ToolWindow* w = s.Screen.Window(windowIndex);
   if (!w) return;
@@ -159,7 +159,7 @@ void UnloadBox(GameSession& s, int slot) {
   if (ref.Kind == FramedKind::Tool) return CloseToolWindow(s, ref.Index);
   // A panel (side menu, help) is no tool: it only hides, with no trigger
   // and no text elements emptied.
-  ps.ToolerVisible = false;
+  ps.SelectionFrameVisible = false;
   s.View()->DoEvents();
   if (ToolWindow* w = ps.SlotWindow(slot)) w->Visible = false;
   if (ref.Kind == FramedKind::HelpPanel) ps.HelpVisible = false;
@@ -178,7 +178,7 @@ void MenuLock(GameSession& s, std::string_view toolName) {
     if (w != 999) {
       CloseToolWindow(s, w);
     } else {
-      s.Screen.ToolerVisible = false;
+      s.Screen.SelectionFrameVisible = false;
       s.View()->DoEvents();
     }
   }
@@ -306,7 +306,7 @@ void CmdOpen(GameSession& s, Arg tool) { OpenToolNamed(s, tool); }
 void CmdClose(GameSession& s, int toolIndex, Arg tool) {
   // Index 0 (no tool named, or no window) hides nothing.
   if (ToolWindow* w = s.Screen.Window(toolIndex)) w->Visible = false;
-  s.Screen.ToolerVisible = false;
+  s.Screen.SelectionFrameVisible = false;
   s.View()->Repaint();
   // The trigger runs also for a tool that was never opened.
   ActivateToolSub(s, LowerTrim(tool), "close");
@@ -340,7 +340,7 @@ void CmdMove(GameSession& s, Arg tool, Arg left, Arg top, Arg reverseLeft, Arg r
     w->Top = LowerTrim(reverseTop) == "true" ? Saturate32(int64_t{ps.ScreenHeight} - y - w->Height)
                                              : Saturate32(y);
   }
-  ps.ToolerVisible = false;
+  ps.SelectionFrameVisible = false;
   s.View()->Repaint();
 }
 

@@ -15,7 +15,7 @@ using Arg = const Text&;
 void RunQlob(GameSession& s, Arg name);
 void CmdQlobCounter(GameSession& s, Arg finale, Arg intervalQlob, Arg startVariable, Arg speed, Arg audio);
 void CmdQlobCounterKill(GameSession& s, Arg name, Arg runAnother);
-// One tick of tmrQlob member `member`.
+// One tick of QlobTimers member `member`.
 void QlobTimerTick(GameSession& s, int member);
 
 // ---- Message, sound, flash and background (cmd_messages.cpp) ----
@@ -66,14 +66,14 @@ bool CmdReturnServerExists(GameSession& s, Arg server, Arg exitIfFalse, Arg qlob
 // ---- Element commands (cmd_elements.cpp) ----
 void CmdElementHide(GameSession& s, int toolIndex, Arg element);
 void CmdElementShow(GameSession& s, int toolIndex, Arg element);
-void CmdElementBackcolor(GameSession& s, int toolIndex, Arg element, Arg colour);
-void CmdElementForecolor(GameSession& s, int toolIndex, Arg element, Arg colour);
+void CmdElementBackcolor(GameSession& s, int toolIndex, Arg element, Arg color);
+void CmdElementForecolor(GameSession& s, int toolIndex, Arg element, Arg color);
 void CmdSetFocus(GameSession& s, int toolIndex, Arg element);
 void CmdListAdd(GameSession& s, Arg list, Arg text);
 void CmdListRemove(GameSession& s, Arg list, Arg text);
 void CmdListClear(GameSession& s, Arg list);
-void CmdConsolePrint(GameSession& s, Arg qonsole, Arg text, Arg colour);
-void CmdToolBackcolor(GameSession& s, int toolIndex, Arg colour);
+void CmdConsolePrint(GameSession& s, Arg qonsole, Arg text, Arg color);
+void CmdToolBackcolor(GameSession& s, int toolIndex, Arg color);
 
 // ---- Reset commands (cmd_reset.cpp) ----
 void CmdResetElement(GameSession& s, int toolIndex, Arg element);

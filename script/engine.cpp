@@ -473,7 +473,7 @@ void RunToolSubs(GameSession& s, std::string_view tool, std::string_view trigger
     if (colon == Text::npos) continue;
     int window = s.Screen.GetToolIndex(cell.substr(0, colon));
     if (window == 0 || window == 999) continue;  // not an open tool
-    if (trig != "open" && !s.Screen.toolbox[window].Visible) continue;
+    if (trig != "open" && !s.Screen.ToolWindows[window].Visible) continue;
     RunActionScript(s, s.Project.ToolSubTable[r][1], 0, 1);
   }
 }

@@ -40,9 +40,9 @@ PlayState::PlayState() {
 }
 
 void PlayState::Unload() {
-  toolbox.assign(1, ToolWindow{});
-  toolbox[0].BackColor = ToolBackColor;
-  ToolerVisible = false;
+  ToolWindows.assign(1, ToolWindow{});
+  ToolWindows[0].BackColor = ToolBackColor;
+  SelectionFrameVisible = false;
   ToolWindowRefs.assign(1, WindowRef{});
   WindowSlotCount = 0;
   OpenToolsList.clear();
@@ -60,9 +60,9 @@ void PlayState::Unload() {
   QonsoleFocusIndex = 0;
   for (auto& e : SideMenu) e.Locked = false;
   QuickListRows.assign(1, Text());
-  tmrMisc.assign(1, ScriptTimer{});
-  tmrQlob.assign(1, ScriptTimer{});
-  mbox = MessageBox{};
+  ElementTimers.assign(1, ScriptTimer{});
+  QlobTimers.assign(1, ScriptTimer{});
+  Message = MessageBox{};
   DebugPanelVisible = false;
   FirstActivationDone = false;
   Loaded = false;
@@ -72,17 +72,17 @@ void PlayState::Unload() {
 int PlayState::GetToolIndex(std::string_view name) const {
   Text key = LowerTrim(StripBrackets(name));
   if (key.empty()) return 0;
-  const int last = std::min(kToolWindows, static_cast<int>(toolbox.size()) - 1);
+  const int last = std::min(kToolWindows, static_cast<int>(ToolWindows.size()) - 1);
   for (int i = 1; i <= last; ++i)
-    if (LowerTrim(toolbox[i].Tag) == key) return i;
+    if (LowerTrim(ToolWindows[i].Tag) == key) return i;
   return 0;
 }
 
 int PlayState::ToolOpen(std::string_view name) const {
   Text key = LowerTrim(name);
-  const int last = std::min(99, static_cast<int>(toolbox.size()) - 1);
+  const int last = std::min(99, static_cast<int>(ToolWindows.size()) - 1);
   for (int i = 1; i <= last; ++i)
-    if (toolbox[i].Tag == key) return i;
+    if (ToolWindows[i].Tag == key) return i;
   return 0;
 }
 
@@ -90,8 +90,8 @@ int PlayState::GetRealToolIndex(std::string_view name) const {
   // Tool windows only: a tool named like the side menu's title or the help
   // panel's never reaches those panels.
   Text key = LowerTrim(name);
-  for (size_t i = 1; i < toolbox.size(); ++i)
-    if (LowerTrim(toolbox[i].Caption) == key) return static_cast<int>(i);
+  for (size_t i = 1; i < ToolWindows.size(); ++i)
+    if (LowerTrim(ToolWindows[i].Caption) == key) return static_cast<int>(i);
   return 999;
 }
 
@@ -179,20 +179,20 @@ const ElementControl* PlayState::Member(Family f, int64_t index) const {
 }
 
 ToolWindow* PlayState::Window(int64_t index) {
-  if (index < 1 || index >= static_cast<int64_t>(toolbox.size())) return nullptr;
-  return &toolbox[index];
+  if (index < 1 || index >= static_cast<int64_t>(ToolWindows.size())) return nullptr;
+  return &ToolWindows[index];
 }
 
 int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables, std::string_view toolName) {
-  if (static_cast<int>(toolbox.size()) > kToolWindows) return 0;
+  if (static_cast<int>(ToolWindows.size()) > kToolWindows) return 0;
   ToolWindow w;
   w.Tag = Text(toolName);
   w.Caption = Text(toolName);
-  w.BackColor = toolbox[0].BackColor;
+  w.BackColor = ToolWindows[0].BackColor;
   w.Visible = true;
   w.Left = w.Top = 10;
-  toolbox.push_back(w);
-  int index = static_cast<int>(toolbox.size()) - 1;
+  ToolWindows.push_back(w);
+  int index = static_cast<int>(ToolWindows.size()) - 1;
   LoadToolElements(project, tables, index);
   return index;
 }
@@ -239,12 +239,12 @@ void ApplyTemplateDesign(ElementControl& c) {
       c.ForeColor = 0;
       break;
     case Family::Button:
-      c.BackColor = c.BackColorOnMouse = kSystemColourButtonFace;
-      c.ForeColor = c.ForeColorOnMouse = c.ForeColorOnFocus = kSystemColourButtonText;
+      c.BackColor = c.BackColorOnMouse = kSystemColorButtonFace;
+      c.ForeColor = c.ForeColorOnMouse = c.ForeColorOnFocus = kSystemColorButtonText;
       break;
     case Family::Label:
-      c.BackColor = kSystemColourButtonFace;
-      c.ForeColor = kSystemColourButtonText;
+      c.BackColor = kSystemColorButtonFace;
+      c.ForeColor = kSystemColorButtonText;
       break;
     case Family::Qonsole:
       c.BackColor = 0;
@@ -434,25 +434,25 @@ int PlayState::StartElementTimer(int elementSlot, std::string_view kind, int32_t
   Text tag = Text(kind) + ":" + NumberText(elementSlot);
   const Text key = LowerTrim(tag);
   size_t spare = 0;
-  for (size_t m = 1; m < tmrMisc.size(); ++m) {
-    if (!tmrMisc[m].Loaded) {
+  for (size_t m = 1; m < ElementTimers.size(); ++m) {
+    if (!ElementTimers[m].Loaded) {
       if (!spare) spare = m;
-    } else if (LowerTrim(tmrMisc[m].Tag) == key) {
+    } else if (LowerTrim(ElementTimers[m].Tag) == key) {
       return static_cast<int>(m);
     }
   }
   if (!spare) {
-    spare = tmrMisc.size();
-    tmrMisc.emplace_back();
+    spare = ElementTimers.size();
+    ElementTimers.emplace_back();
   }
-  tmrMisc[spare] = ScriptTimer{tag, interval, true};
+  ElementTimers[spare] = ScriptTimer{tag, interval, true};
   return static_cast<int>(spare);
 }
 
 void PlayState::StopElementTimer(std::string_view tag) {
   Text key = LowerTrim(tag);
-  for (size_t m = 1; m < tmrMisc.size(); ++m) {
-    if (!tmrMisc[m].Loaded || LowerTrim(tmrMisc[m].Tag) != key) continue;
+  for (size_t m = 1; m < ElementTimers.size(); ++m) {
+    if (!ElementTimers[m].Loaded || LowerTrim(ElementTimers[m].Tag) != key) continue;
     if (StartsWith(key, "flash:")) {
       int64_t slot = WholeOf(ColonField(key, 2));
       if (slot >= 1 && slot <= static_cast<int64_t>(LoadedElementControls.size()))
@@ -460,15 +460,17 @@ void PlayState::StopElementTimer(std::string_view tag) {
     }
     // The member stays, free for the next timer: erasing it would renumber
     // the later members, whose numbers their owners hold.
-    tmrMisc[m] = ScriptTimer{};
-    tmrMisc[m].Loaded = false;
+    ElementTimers[m] = ScriptTimer{};
+    ElementTimers[m].Loaded = false;
     return;
   }
 }
 
 void PlayState::TickMiscTimer(int m) {
-  if (m < 1 || m >= static_cast<int>(tmrMisc.size()) || !tmrMisc[m].Loaded || !tmrMisc[m].Enabled) return;
-  Text tag = LowerTrim(tmrMisc[m].Tag);
+  if (m < 1 || m >= static_cast<int>(ElementTimers.size()) || !ElementTimers[m].Loaded ||
+      !ElementTimers[m].Enabled)
+    return;
+  Text tag = LowerTrim(ElementTimers[m].Tag);
   if (ColonField(tag, 1) != "flash") return;
   int64_t slot = WholeOf(ColonField(tag, 2));
   if (slot < 1 || slot > static_cast<int64_t>(LoadedElementControls.size())) return;

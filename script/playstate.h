@@ -46,7 +46,7 @@ struct ElementControl {
   // The frame drawn around text and list elements (vtextshape, vlistshape).
   bool HasFrame = false, FrameVisible = false;
   int32_t FrameLeft = 0, FrameTop = 0, FrameWidth = 0, FrameHeight = 0;
-  int Window = 0;  // the tool window (toolbox member) it was built into
+  int Window = 0;  // the tool window (ToolWindows member) it was built into
 
   bool Loaded() const { return Kind != Family::None; }
   // Text as scripts see it: a list's Text is its selected entry.
@@ -70,8 +70,8 @@ struct ElementControl {
 bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view value);
 
 // The system colours of buttons (the button face and its text).
-constexpr int32_t kSystemColourButtonFace = static_cast<int32_t>(0x8000000F);
-constexpr int32_t kSystemColourButtonText = static_cast<int32_t>(0x80000012);
+constexpr int32_t kSystemColorButtonFace = static_cast<int32_t>(0x8000000F);
+constexpr int32_t kSystemColorButtonText = static_cast<int32_t>(0x80000012);
 
 // The design a new element control starts from before its row's cells
 // apply: a font, and colours by kind, so an element whose row names no
@@ -120,25 +120,25 @@ inline int32_t WidenedForTitle(int32_t width, int32_t rightPieceWidth) {
              : width;
 }
 
-// A framed window: a tool window (toolbox member), the side menu or the
+// A framed window: a tool window (ToolWindows member), the side menu or the
 // help panel, with the title bar that framing gives it. Positions of the
 // title-bar pieces are relative to the window.
 struct ToolWindow {
-  Text Tag;      // the tool's name (toolbox member Tag)
-  Text Caption;  // mimcaption: the title, showing the tool's name
+  Text Tag;      // the tool's name (ToolWindows member Tag)
+  Text Caption;  // captionLabel: the title, showing the tool's name
   bool Visible = false;
   int32_t BackColor = 0;
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-  bool ExiterVisible = true;  // mimexiter
-  bool RightVisible = true;   // mimright
-  int32_t MidWidth = 0;       // mimmid
-  int32_t RightWidth = 0;     // mimright
+  bool ExiterVisible = true;  // exitMark
+  bool RightVisible = true;   // rightPiece
+  int32_t MidWidth = 0;       // middlePiece
+  int32_t RightWidth = 0;     // rightPiece
   // Set by framing; 0 while the window has no title bar.
   int Slot = 0;
-  int32_t RightLeft = 0;                    // mimright
-  int32_t CaptionLeft = 0, CaptionTop = 0;  // mimcaption
-  int32_t ExiterLeft = 0, ExiterTop = 0;    // mimexiter, 375 x 375
-  bool BorderVisible = false;               // mimborder
+  int32_t RightLeft = 0;                    // rightPiece
+  int32_t CaptionLeft = 0, CaptionTop = 0;  // captionLabel
+  int32_t ExiterLeft = 0, ExiterTop = 0;    // exitMark, 375 x 375
+  bool BorderVisible = false;               // borderShape
   int16_t BorderLine = 1;
   int32_t BorderWidth = 0, BorderHeight = 0;
 };
@@ -169,14 +169,14 @@ struct WindowRef {
   int Index = 0;  // the tool-window number of a tool
 };
 
-// A member of the script timer families tmrMisc and tmrQlob.
+// A member of the script timer families ElementTimers and QlobTimers.
 struct ScriptTimer {
   Text Tag;
   int32_t Interval = 0;
   bool Enabled = false;
-  // False for the gaps of tmrQlob (its member numbers go on across play
+  // False for the gaps of QlobTimers (its member numbers go on across play
   // screens, so a new play screen's first countdown need not be member 1)
-  // and for stopped members of tmrMisc, which the next timer reuses.
+  // and for stopped members of ElementTimers, which the next timer reuses.
   bool Loaded = true;
 };
 
@@ -206,13 +206,13 @@ class PlayState : public ProfileScreen {
   void SetLockIconShown(int entry, bool shown) override;
 
   // ---- Tool windows: member 0 is the template ----
-  std::vector<ToolWindow> toolbox;
-  bool ToolerVisible = false;  // the selection frame
+  std::vector<ToolWindow> ToolWindows;
+  bool SelectionFrameVisible = false;  // the selection frame
   int32_t ToolerLeft = 0, ToolerTop = 0, ToolerWidth = 0, ToolerHeight = 0;
-  int LastToolerSel = 0;          // the tool window framed last
+  int LastFramedTool = 0;         // the tool window framed last
   int32_t ToolBackColor = 0;      // the template's back colour from the settings
-  int32_t TitleBarHeight = 480;   // mimmid member 0
-  int32_t RightPieceWidth = 720;  // mimright member 0
+  int32_t TitleBarHeight = 480;   // middlePiece member 0
+  int32_t RightPieceWidth = 720;  // rightPiece member 0
   // Window slots in framing order; ToolWindowRefs[n] is slot n (member 0 unused).
   std::vector<WindowRef> ToolWindowRefs;
   int16_t WindowSlotCount = 0;
@@ -252,11 +252,11 @@ class PlayState : public ProfileScreen {
   Text LockedPositionTools;
 
   // ---- Script timers ----
-  std::vector<ScriptTimer> tmrMisc;  // member 0 the template
-  std::vector<ScriptTimer> tmrQlob;  // member 0 the template
+  std::vector<ScriptTimer> ElementTimers;  // member 0 the template
+  std::vector<ScriptTimer> QlobTimers;     // member 0 the template
 
   // ---- Message box, background, debug panel ----
-  MessageBox mbox;
+  MessageBox Message;
   Text BackgroundPicture;  // the full path of the background's picture file
   bool DebugPanelVisible = false;
   // The debug panel's values beside "Queue" and "Gun".
@@ -275,9 +275,9 @@ class PlayState : public ProfileScreen {
   void Unload();
 
   // ---- Lookups ----
-  // Tag match over toolbox 1..500; 0 when none or for an empty name.
+  // Tag match over ToolWindows 1..500; 0 when none or for an empty name.
   int GetToolIndex(std::string_view name) const;
-  // ToolOpen: tag match over toolbox 1..99; 0 when none.
+  // ToolOpen: tag match over ToolWindows 1..99; 0 when none.
   int ToolOpen(std::string_view name) const;
   // Title caption match among the tool windows; 999 when none.
   int GetRealToolIndex(std::string_view name) const;
@@ -308,12 +308,12 @@ class PlayState : public ProfileScreen {
   bool PrintToQonsole(std::string_view line, int64_t qonsoleIndex);
 
   // ---- Timers ----
-  // Loads a tmrMisc member "kind:index" unless one exists, in the first
+  // Loads a ElementTimers member "kind:index" unless one exists, in the first
   // free member or a new one; returns its member. Member numbers never change.
   int StartElementTimer(int elementSlot, std::string_view kind, int32_t interval);
   // Frees the member with that tag.
   void StopElementTimer(std::string_view tag);
-  // One tick of tmrMisc member m (a flash timer toggles its element).
+  // One tick of ElementTimers member m (a flash timer toggles its element).
   void TickMiscTimer(int m);
 
   // The quick list: captions move down one entry, the new text goes first.

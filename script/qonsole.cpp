@@ -12,10 +12,10 @@ namespace zel {
 
 namespace {
 
-constexpr const char* kUnknownColour = "255";
-constexpr const char* kHeadingColour = "33023";
-constexpr const char* kHelpColour = "65280";
-constexpr const char* kListColour = "14722428";
+constexpr const char* kUnknownColor = "255";
+constexpr const char* kHeadingColor = "33023";
+constexpr const char* kHelpColor = "65280";
+constexpr const char* kListColor = "14722428";
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kQonsoleSlots; }
 
@@ -140,17 +140,17 @@ void ExecuteQonsoleCommand(GameSession& s, Arg lineIn, int qonsoleIndex, int slo
   Text word = ps.QonsoleCommandWord;
   const int column = FindQonsoleCommand(s, word, slot);
   if (column == 0) {
-    QonsoleWriteLine(s, "Unknown Command", kUnknownColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, "Unknown Command", kUnknownColor, qonsoleIndex, slot);
     return;
   }
   if (word == "help") {
     QonsoleHelp(s, column, qonsoleIndex, slot);
   } else if (word == "now") {
-    QonsoleWriteLine(s, ClockText("%Y-%m-%d %H:%M:%S"), kListColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, ClockText("%Y-%m-%d %H:%M:%S"), kListColor, qonsoleIndex, slot);
   } else if (word == "date") {
-    QonsoleWriteLine(s, ClockText("%Y-%m-%d"), kListColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, ClockText("%Y-%m-%d"), kListColor, qonsoleIndex, slot);
   } else if (word == "time") {
-    QonsoleWriteLine(s, ClockText("%H:%M:%S"), kListColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, ClockText("%H:%M:%S"), kListColor, qonsoleIndex, slot);
   } else {
     const Text& entry = ps.QonsoleCommandTable[slot][column];
     const size_t eq = entry.find('=');
@@ -166,7 +166,7 @@ void QonsoleHelp(GameSession& s, int, int qonsoleIndex, int slot) {
   PlayState& ps = s.Screen;
   Text topic = Trim(ps.QonsoleCommandParams);
   if (topic.empty()) {
-    QonsoleWriteLine(s, "HELP (Available Commands)", kHeadingColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, "HELP (Available Commands)", kHeadingColor, qonsoleIndex, slot);
     Text names;
     int count = 0;
     for (int k = 1; k <= kQonsoleCommands; ++k) {
@@ -174,33 +174,33 @@ void QonsoleHelp(GameSession& s, int, int qonsoleIndex, int slot) {
       if (Trim(entry).empty()) continue;
       names += (count ? ", " : "") + EntryName(entry);
       if (++count == 5) {
-        QonsoleWriteLine(s, names, kListColour, qonsoleIndex, slot);
+        QonsoleWriteLine(s, names, kListColor, qonsoleIndex, slot);
         names.clear();
         count = 0;
       }
     }
-    if (count > 0) QonsoleWriteLine(s, names, kListColour, qonsoleIndex, slot);
-    QonsoleWriteLine(s, "Type HELP [COMMAND] for more information.", kHeadingColour, qonsoleIndex, slot);
+    if (count > 0) QonsoleWriteLine(s, names, kListColor, qonsoleIndex, slot);
+    QonsoleWriteLine(s, "Type HELP [COMMAND] for more information.", kHeadingColor, qonsoleIndex, slot);
     return;
   }
   const int column = FindQonsoleCommand(s, topic, slot);
   if (column == 0) {
-    QonsoleWriteLine(s, "Command Not Found: " + topic, kHeadingColour, qonsoleIndex, slot);
+    QonsoleWriteLine(s, "Command Not Found: " + topic, kHeadingColor, qonsoleIndex, slot);
     return;
   }
   const Text entry = ps.QonsoleCommandTable[slot][column];
   const int64_t paren = InStr(entry, "(");
   if (paren == 0) return;  // an entry without help text shows nothing
-  QonsoleWriteLine(s, UpperCase(Trim(Left(entry, paren - 1))), kHeadingColour, qonsoleIndex, slot);
+  QonsoleWriteLine(s, UpperCase(Trim(Left(entry, paren - 1))), kHeadingColor, qonsoleIndex, slot);
   Text help = StripPunctuation(Trim(Mid(entry, std::max<int64_t>(paren - 1, 1), 999)));
   help = Trim(help.substr(0, help.find('=')));
-  QonsoleWriteLine(s, help, kHelpColour, qonsoleIndex, slot);
+  QonsoleWriteLine(s, help, kHelpColor, qonsoleIndex, slot);
 }
 
-void QonsoleWriteLine(GameSession& s, Arg text, Arg colour, int qonsoleIndex, int slot) {
+void QonsoleWriteLine(GameSession& s, Arg text, Arg color, int qonsoleIndex, int slot) {
   if (!ValidSlot(slot)) return;
   PlayState& ps = s.Screen;
-  ps.PrintToQonsole("~" + colour + "~    " + text, qonsoleIndex);
+  ps.PrintToQonsole("~" + color + "~    " + text, qonsoleIndex);
   ps.QonsoleInputLine[slot] = ps.QonsolePrompt[slot] + " ";
   Redraw(s, qonsoleIndex, slot);
 }

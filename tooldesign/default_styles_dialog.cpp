@@ -28,9 +28,9 @@ Qt::Alignment AlignmentOf(int32_t code) {
   }
 }
 
-void Paint(QWidget* w, QPalette::ColorRole role, int32_t colour) {
+void Paint(QWidget* w, QPalette::ColorRole role, int32_t color) {
   QPalette p = w->palette();
-  p.setColor(role, ToQColor(colour));
+  p.setColor(role, ToQColor(color));
   w->setPalette(p);
 }
 
@@ -79,10 +79,10 @@ DefaultStylesDialog::DefaultStylesDialog(ProjectSettings& settings, ToolSettings
   auto* extra = MakeTwips<QFrame>(styleTabs->widget(1), "Frame1", {5400, 1080, 3360, 1440});
   extra->setFrameStyle(QFrame::Box);
   MakeTwips<QLabel>(extra, "Label2", {120, 60, 3000, 255})->setText(QStringLiteral("Additional Option"));
-  hoverColourBox = MakeTwips<QFrame>(extra, "Picture2", {120, 420, 495, 375});
-  hoverColourBox->setFrameStyle(QFrame::Box);
-  hoverColourBox->setAutoFillBackground(true);
-  hoverColourBox->installEventFilter(this);
+  hoverColorBox = MakeTwips<QFrame>(extra, "Picture2", {120, 420, 495, 375});
+  hoverColorBox->setFrameStyle(QFrame::Box);
+  hoverColorBox->setAutoFillBackground(true);
+  hoverColorBox->installEventFilter(this);
   auto* hint = MakeTwips<QLabel>(extra, "Label3", {735, 360, 2500, 495});
   hint->setText(QStringLiteral("Forecolor change on mouseover"));
   hint->setWordWrap(true);
@@ -142,7 +142,7 @@ void DefaultStylesDialog::ShowSample(StyleKind kind) {
       sampleButton->SetBackColor(s.BackColor);
       sampleButton->SetAlignment(s.Alignment);
       sampleButton->SetBackColorOnMouse(s.BackColorOnMouse);
-      Paint(hoverColourBox, QPalette::Window, s.BackColorOnMouse);
+      Paint(hoverColorBox, QPalette::Window, s.BackColorOnMouse);
       sampleButton->update();
       break;
   }
@@ -152,14 +152,14 @@ void DefaultStylesDialog::Configure(StyleKind kind) {
   if (ConfigureStyle(settings_, kind, samples_[static_cast<int>(kind)], host_)) ShowSample(kind);
 }
 
-void DefaultStylesDialog::PickHoverColour() {
-  if (PickButtonHoverColour(settings_, samples_[static_cast<int>(StyleKind::Button)], host_))
+void DefaultStylesDialog::PickHoverColor() {
+  if (PickButtonHoverColor(settings_, samples_[static_cast<int>(StyleKind::Button)], host_))
     ShowSample(StyleKind::Button);
 }
 
 bool DefaultStylesDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == hoverColourBox && event->type() == QEvent::MouseButtonRelease) {
-    Guarded([&] { PickHoverColour(); });
+  if (watched == hoverColorBox && event->type() == QEvent::MouseButtonRelease) {
+    Guarded([&] { PickHoverColor(); });
     return true;
   }
   return QDialog::eventFilter(watched, event);

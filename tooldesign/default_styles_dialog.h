@@ -32,7 +32,7 @@ class DefaultStylesDialog : public QDialog {
   QLineEdit* sampleText = nullptr;
   QFrame* sampleQonsole = nullptr;
   QLabel* qonsoleCaption = nullptr;
-  QFrame* hoverColourBox = nullptr;  // "Forecolor change on mouseover"
+  QFrame* hoverColorBox = nullptr;  // "Forecolor change on mouseover"
   // "Configure..." of the pages: list, button, label, text and qonsole.
   QPushButton *configureListButton = nullptr, *configureButtonButton = nullptr,
               *configureLabelButton = nullptr, *configureTextButton = nullptr,
@@ -40,7 +40,7 @@ class DefaultStylesDialog : public QDialog {
   QPushButton* closeButton = nullptr;  // "Close"
 
   void Configure(StyleKind kind);
-  void PickHoverColour();
+  void PickHoverColor();
   const StyleSample& Sample(StyleKind kind) const { return samples_[static_cast<int>(kind)]; }
 
  protected:

@@ -49,8 +49,8 @@ QFont FontOf(const DesignControl& c) {
   return ElementCaptionFont(ToQt(c.Look.Name), c.Look.Size, c.Look.Bold, c.Look.Italic, c.Look.Underline);
 }
 
-void Colours(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRole,
-             QPalette::ColorRole foreRole) {
+void Colors(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRole,
+            QPalette::ColorRole foreRole) {
   QPalette p = w->palette();
   p.setColor(backRole, ToQColor(back));
   p.setColor(foreRole, ToQColor(fore));
@@ -212,25 +212,25 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
       l->setAlignment(HAlign(c.Look.Alignment) | Qt::AlignTop);
       l->setWordWrap(!c.AutoSize);
       l->setAutoFillBackground(c.BackStyle == 1);
-      Colours(l, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
+      Colors(l, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
       break;
     }
     case Family::Text: {
       auto* t = static_cast<QPlainTextEdit*>(framed->Inner);
       t->setPlainText(ShownText(c.Text_));
       t->document()->setDefaultTextOption(QTextOption(HAlign(c.Look.Alignment)));
-      Colours(t, c.Look.BackColor, c.Look.ForeColor, QPalette::Base, QPalette::Text);
-      Colours(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
+      Colors(t, c.Look.BackColor, c.Look.ForeColor, QPalette::Base, QPalette::Text);
+      Colors(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
       break;
     }
     case Family::List: {
       auto* l = static_cast<QListWidget*>(framed->Inner);
-      Colours(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
+      Colors(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
       if (fresh || c.Items != was.Items) {
         l->clear();
         for (const Text& item : c.Items) l->addItem(ToQt(item));
       }
-      Colours(l, c.Look.BackColor, c.Look.ForeColor, QPalette::Base, QPalette::Text);
+      Colors(l, c.Look.BackColor, c.Look.ForeColor, QPalette::Base, QPalette::Text);
       break;
     }
     case Family::Button: {
@@ -255,7 +255,7 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
       break;
     }
     case Family::Qonsole:
-      Colours(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
+      Colors(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
       break;
     default: break;
   }

@@ -17,9 +17,9 @@ namespace zel {
 
 namespace {
 
-void Fill(QWidget* w, const QColor& colour) {
+void Fill(QWidget* w, const QColor& color) {
   QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, colour);
+  pal.setColor(QPalette::Window, color);
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }

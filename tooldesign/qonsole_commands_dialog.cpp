@@ -90,7 +90,7 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   // Loading.
   Guarded([&] { qonsoleCommandsText_ = StripCommandListKey(qonsoleCommandsText); });
   Guarded([&] {
-    for (const Text& entry : BuiltInConsoleCommands()) builtInList->addItem(ToQt(entry));
+    for (const Text& entry : BuiltInQonsoleCommands()) builtInList->addItem(ToQt(entry));
   });
   Guarded([&] {
     std::vector<Text> catalogue;
@@ -156,13 +156,13 @@ void QonsoleCommandsDialog::Add() {
       return;
     }
   } else {
-    CustomConsoleCommand c;
+    CustomQonsoleCommand c;
     c.Signature = SelectedText(actionCommandList);
     c.Name = FromQt(commandName->text());
     for (int i = 0; i < kQonsoleParameterBoxes; ++i) c.Parameters[i] = FromQt(ParameterBox(i)->text());
     c.Help = FromQt(helpString->text());
     Text entry;
-    message = AddCustomConsoleCommand(c, commandList->count(), entry);
+    message = AddCustomQonsoleCommand(c, commandList->count(), entry);
     if (!Trim(c.Signature).empty()) {
       // The boxes show their names without blanks, whether or not Add goes on.
       commandName->setText(ToQt(c.Name));

@@ -46,16 +46,16 @@ class WindowEdge : public QWidget {
     QPainter p(this);
     const QColor back = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
                                        : QColor(Qt::black);
-    p.setPen(QPen(ToQColor(ContrastingColour(FromQColor(back))), 1, Qt::DotLine));
+    p.setPen(QPen(ToQColor(ContrastingColor(FromQColor(back))), 1, Qt::DotLine));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 };
 
 }  // namespace
 
-void tool_designer_window_parts::Fill(QWidget* w, int32_t colour, QPalette::ColorRole role) {
+void tool_designer_window_parts::Fill(QWidget* w, int32_t color, QPalette::ColorRole role) {
   QPalette p = w->palette();
-  p.setColor(role, ToQColor(colour));
+  p.setColor(role, ToQColor(color));
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -69,7 +69,7 @@ ToolDesignerWindow::ToolDesignerWindow(EditorSession& session, ToolDesignerSetup
     ownBoxes_ = std::make_unique<QtMessageBoxes>();
     boxes_ = ownBoxes_.get();
   }
-  if (!setup_.Colours) setup_.Colours = QtColourChooser();
+  if (!setup_.Colors) setup_.Colors = QtColorChooser();
   resize(TwipsToPixelsX(13260), TwipsToPixelsY(9000));
   // Its pages are placed by hand: a sub-window fitted to a size hint would
   // shrink it to its title bar.
@@ -132,8 +132,8 @@ void ToolDesignerWindow::BuildStylePage(QWidget* page) {
   borderCheck = MakeTwips<QCheckBox>(page, "Check2", "Add a border around all tools",
                                      {5040, 3600, 3600, 285});
   MakeTwips<QLabel>(page, "Label6", "Background Color", {5040, 1080, 1800, 285});
-  backColourBox = MakeTwips<QFrame>(page, "Picture4", {5040, 1380, 735, 375});
-  backColourBox->setFrameStyle(QFrame::Box);
+  backColorBox = MakeTwips<QFrame>(page, "Picture4", {5040, 1380, 735, 375});
+  backColorBox->setFrameStyle(QFrame::Box);
 }
 
 void ToolDesignerWindow::BuildCreatorPage(QWidget* page) {

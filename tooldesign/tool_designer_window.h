@@ -45,7 +45,7 @@ inline constexpr char kHintPosition[] = "(also hold SHIFT + Arrow to change pos)
 
 struct ToolDesignerSetup {
   MessageBoxes* Boxes = nullptr;  // none: real message boxes
-  ColourChooser Colours{};        // none: the colour dialog
+  ColorChooser Colors{};          // none: the colour dialog
   OpenFileChooser OpenFile{};     // none: the open-file dialog (pictures of pages and new images)
   // The action script editor on a call; the program connects it. None: every
   // edit is cancelled.
@@ -81,7 +81,7 @@ class ToolDesignerWindow : public QWidget,
   QLabel *templateCaption = nullptr, *templateDivider = nullptr, *templateClose = nullptr;
   QFrame* templateBorder = nullptr;
   QCheckBox *actualPositionCheck = nullptr, *borderCheck = nullptr;
-  QFrame* backColourBox = nullptr;
+  QFrame* backColorBox = nullptr;
   // 1 "Tool Creator"
   QListWidget *toolList = nullptr, *kindList = nullptr, *triggerList = nullptr;
   QLineEdit* newToolName = nullptr;

@@ -34,7 +34,7 @@ int16_t ToolDesignerWindow::PickFont(FontLook& choice) {
   DialogExchange& exchange = session_.Exchange;
   exchange.Font = choice;
   {
-    FontDialog dialog(exchange, setup_.Colours, this);
+    FontDialog dialog(exchange, setup_.Colors, this);
     RunModal(dialog);
   }
   choice = exchange.Font;

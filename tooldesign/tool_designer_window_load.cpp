@@ -33,9 +33,9 @@ using namespace tool_designer_window_parts;
 
 namespace {
 
-void Ink(QWidget* w, int32_t colour) {
+void Ink(QWidget* w, int32_t color) {
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ToQColor(colour));
+  p.setColor(QPalette::WindowText, ToQColor(color));
   w->setPalette(p);
 }
 
@@ -123,7 +123,7 @@ void ToolDesignerWindow::LoadToolStyle() {
   Guarded([&] { LoadQlobs(); });
   Guarded([&] { topMenuText->setPlainText(ToQt(ReplaceAll(p.TopMenuDefinition, "//", "\n"))); });
   Guarded([&] {
-    Fill(backColourBox, p.ToolsBackColor);
+    Fill(backColorBox, p.ToolsBackColor);
     Fill(canvasView, p.ToolsBackColor);
     Fill(sideMenuExample, p.ToolsBackColor);
   });
@@ -215,7 +215,7 @@ void ToolDesignerWindow::ShowToolFrame() {
   frameStretch->setPixmap(stretchPicture->pixmap());
   titleLabel->setFont(ToolTitleFont());
   QPalette ink = titleLabel->palette();
-  ink.setColor(QPalette::WindowText, ToolTitleColour());
+  ink.setColor(QPalette::WindowText, ToolTitleColor());
   titleLabel->setPalette(ink);
   // Its height, and so its line, in the title's font, as the game sizes it.
   titleLabel->adjustSize();
@@ -255,7 +255,7 @@ void ToolDesignerWindow::PlaceToolFrame() {
   MoveTwips(titleLabel, s.TitleLeft, s.TitleTop);
   const ProjectModel& p = session_.Project;
   auto* border = static_cast<BorderShape*>(toolBorder_);
-  border->Colour = p.ToolsBorderColor;
+  border->Color = p.ToolsBorderColor;
   border->LineWidth = p.ToolsBorderWidth;
   SetTwips(border, {0, 0, std::max(0.0, width - p.ToolsBorderWidth),
                     std::max(0.0, static_cast<double>(size.Height) - p.ToolsBorderWidth)});

@@ -10,7 +10,7 @@
 namespace zel {
 namespace tool_designer_window_parts {
 
-void Fill(QWidget* w, int32_t colour, QPalette::ColorRole role = QPalette::Window);
+void Fill(QWidget* w, int32_t color, QPalette::ColorRole role = QPalette::Window);
 
 }  // namespace tool_designer_window_parts
 

@@ -32,19 +32,19 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
   return b;
 }
 
-void Paint(QWidget* w, QPalette::ColorRole role, int32_t colour) {
+void Paint(QWidget* w, QPalette::ColorRole role, int32_t color) {
   QPalette p = w->palette();
-  p.setColor(role, ToQColor(colour));
+  p.setColor(role, ToQColor(color));
   w->setPalette(p);
   if (role == QPalette::Window) w->setAutoFillBackground(true);
 }
 
 // A frame's box border in the model colour, `width` pixels wide.
-void Outline(QFrame* f, int width, int32_t colour) {
+void Outline(QFrame* f, int width, int32_t color) {
   f->setStyleSheet(QStringLiteral("QFrame#%1 { border: %2px solid %3; }")
                        .arg(f->objectName())
                        .arg(width)
-                       .arg(ToQColor(colour).name()));
+                       .arg(ToQColor(color).name()));
 }
 
 Qt::Alignment AlignmentOf(int32_t code) {
@@ -71,7 +71,7 @@ void ToolSettingsPages::BuildButtons() {
   updateStretchButton = Button(style, "Command5", "Update", {3360, 2640, 1200, 375});
   narrowBorderButton = Button(style, "Command2", "< Width", {5040, 3960, 1200, 375});
   widenBorderButton = Button(style, "Command3", "Width >", {6360, 3960, 1200, 375});
-  borderColourButton = Button(style, "Command4", "Set Border Color", {7680, 3960, 1800, 375});
+  borderColorButton = Button(style, "Command4", "Set Border Color", {7680, 3960, 1800, 375});
 
   QWidget* menu = Page(window_, 2);
   auto* side = menu->findChild<QFrame*>(QStringLiteral("Frame1"));
@@ -122,7 +122,7 @@ void ToolSettingsPages::BuildButtons() {
     h->installEventFilter(this);
     h->setCursor(Qt::SizeAllCursor);
   }
-  window_.backColourBox->installEventFilter(this);
+  window_.backColorBox->installEventFilter(this);
 }
 
 void ToolSettingsPages::Connect() {
@@ -133,16 +133,16 @@ void ToolSettingsPages::Connect() {
   on(updateStretchButton, [this] { UpdatePicture(PicturePick::Stretcher); });
   on(narrowBorderButton, [this] { BorderWidthStep(false); });
   on(widenBorderButton, [this] { BorderWidthStep(true); });
-  on(borderColourButton, [this] { SetBorderColor(); });
+  on(borderColorButton, [this] { SetBorderColor(); });
   on(sideMenuFontButton, [this] { SideMenuFont(); });
   on(saveTopMenuButton, [this] { SaveTopMenu(); });
-  on(topForeButton, [this] { ColourClick(ColourButton::TopFore); });
-  on(topBackButton, [this] { ColourClick(ColourButton::TopBack); });
-  on(topForeSelButton, [this] { ColourClick(ColourButton::TopForeSel); });
-  on(topBackSelButton, [this] { ColourClick(ColourButton::TopBackSel); });
-  on(quickBackButton, [this] { ColourClick(ColourButton::QuickBack); });
-  on(quickBorderButton, [this] { ColourClick(ColourButton::QuickBorder); });
-  on(quickSelButton, [this] { ColourClick(ColourButton::QuickSel); });
+  on(topForeButton, [this] { ColorClick(ColorButton::TopFore); });
+  on(topBackButton, [this] { ColorClick(ColorButton::TopBack); });
+  on(topForeSelButton, [this] { ColorClick(ColorButton::TopForeSel); });
+  on(topBackSelButton, [this] { ColorClick(ColorButton::TopBackSel); });
+  on(quickBackButton, [this] { ColorClick(ColorButton::QuickBack); });
+  on(quickBorderButton, [this] { ColorClick(ColorButton::QuickBorder); });
+  on(quickSelButton, [this] { ColorClick(ColorButton::QuickSel); });
   on(quickFontButton, [this] { QuickListFont(); });
   on(startupButton, [this] { AssignStartup(); });
   on(lockedImageButton, [this] { UpdatePicture(PicturePick::Lock); });
@@ -174,7 +174,7 @@ void ToolSettingsPages::Loaded() {
   pages_.Frame.HandlesVisible = window_.actualPositionCheck->isChecked();
   FitTwipsToPixels(window_.templatePicture, window_.templatePicture->size());
   ShowFrame();
-  ShowColours();
+  ShowColors();
   ShowSideMenuExample();
   Paint(sideMenuBack, QPalette::Window, window_.Session().Project.ToolsBackColor);
 }
@@ -233,14 +233,14 @@ void ToolSettingsPages::SetBorderColor() {
   ShowFrame();
 }
 
-void ToolSettingsPages::BackColourClick() {
-  pages_.BackColourClick();
+void ToolSettingsPages::BackColorClick() {
+  pages_.BackColorClick();
   // Swatch, the side-menu example's background and the canvas repaint even
   // after Cancel; the example itself keeps its colour until the next opening.
-  const int32_t colour = window_.Session().Project.ToolsBackColor;
-  Paint(window_.backColourBox, QPalette::Window, colour);
-  Paint(sideMenuBack, QPalette::Window, colour);
-  Paint(window_.canvasView, QPalette::Window, colour);
+  const int32_t color = window_.Session().Project.ToolsBackColor;
+  Paint(window_.backColorBox, QPalette::Window, color);
+  Paint(sideMenuBack, QPalette::Window, color);
+  Paint(window_.canvasView, QPalette::Window, color);
 }
 
 void ToolSettingsPages::HandleDropped(QLabel* handle) {
@@ -260,8 +260,8 @@ void ToolSettingsPages::HandleDropped(QLabel* handle) {
 }
 
 bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_.backColourBox) {
-    if (event->type() == QEvent::MouseButtonRelease) Guarded([&] { BackColourClick(); });
+  if (watched == window_.backColorBox) {
+    if (event->type() == QEvent::MouseButtonRelease) Guarded([&] { BackColorClick(); });
     return false;
   }
   auto* handle = qobject_cast<QLabel*>(watched);
@@ -296,7 +296,7 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
 
 void ToolSettingsPages::ApplyMenuChecks() { window_.ApplyMenuChecks(); }
 
-void ToolSettingsPages::ShowColours() {
+void ToolSettingsPages::ShowColors() {
   const ProjectModel& p = window_.Session().Project;
   Paint(window_.topItemText, QPalette::WindowText, p.TopMenuForeColor);
   Paint(window_.topItem, QPalette::Window, p.TopMenuBackColor);
@@ -322,8 +322,8 @@ void ToolSettingsPages::ShowSideMenuExample() {
   window_.sideMenuExample->setAlignment(AlignmentOf(look.Alignment));
 }
 
-void ToolSettingsPages::ColourClick(ColourButton which) {
-  if (pages_.PickDialogColour(which)) ShowColours();
+void ToolSettingsPages::ColorClick(ColorButton which) {
+  if (pages_.PickDialogColor(which)) ShowColors();
 }
 
 void ToolSettingsPages::SideMenuFont() {
@@ -331,7 +331,7 @@ void ToolSettingsPages::SideMenuFont() {
 }
 
 void ToolSettingsPages::QuickListFont() {
-  if (pages_.QuickListFont()) ShowColours();
+  if (pages_.QuickListFont()) ShowColors();
 }
 
 void ToolSettingsPages::SaveTopMenu() { pages_.SaveTopMenu(FromQt(window_.topMenuText->toPlainText())); }
@@ -352,8 +352,8 @@ void ToolSettingsPages::OpenStyles() {
 
 // ---------------------------------------------------------------- host
 
-std::optional<int32_t> ToolSettingsPages::PickColour(int32_t current) {
-  return window_.Setup().Colours(current, &window_);
+std::optional<int32_t> ToolSettingsPages::PickColor(int32_t current) {
+  return window_.Setup().Colors(current, &window_);
 }
 
 int16_t ToolSettingsPages::PickFont(FontLook& choice) { return window_.PickFont(choice); }

@@ -31,7 +31,7 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   // "Tool Style"
   QPushButton *updateTemplateButton = nullptr,
               *updateStretchButton = nullptr;  // "Update": template, stretch picture
-  QPushButton *narrowBorderButton = nullptr, *widenBorderButton = nullptr, *borderColourButton = nullptr;
+  QPushButton *narrowBorderButton = nullptr, *widenBorderButton = nullptr, *borderColorButton = nullptr;
   // "Menu Config"
   QPushButton *sideMenuFontButton = nullptr, *saveTopMenuButton = nullptr;
   QPushButton *topForeButton = nullptr, *topBackButton = nullptr, *topForeSelButton = nullptr,
@@ -53,9 +53,9 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   void UpdatePicture(PicturePick which);
   void BorderWidthStep(bool more);
   void SetBorderColor();
-  void BackColourClick();
+  void BackColorClick();
   void ApplyMenuChecks();
-  void ColourClick(ColourButton which);
+  void ColorClick(ColorButton which);
   void SideMenuFont();
   void QuickListFont();
   void SaveTopMenu();
@@ -66,7 +66,7 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
   void ShowFrame();
 
   // ToolSettingsHost.
-  std::optional<int32_t> PickColour(int32_t current) override;
+  std::optional<int32_t> PickColor(int32_t current) override;
   int16_t PickFont(FontLook& choice) override;
   Text PickPictureFile() override;
   bool DecodesAsPicture(std::string_view path) override;
@@ -81,7 +81,7 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
  private:
   void BuildButtons();
   void Connect();
-  void ShowColours();
+  void ShowColors();
   void ShowSideMenuExample();
   void HandleDropped(QLabel* handle);
 

@@ -41,8 +41,8 @@ class FakeHost : public ActionEditorHost {
   ProjectModel project;
   ScriptedMessageBoxes boxes;
   Text selectedTool = "Mail";
-  std::deque<std::optional<int32_t>> colours;
-  std::vector<int32_t> colourStarts;
+  std::deque<std::optional<int32_t>> colors;
+  std::vector<int32_t> colorStarts;
   std::optional<QString> file;
   std::vector<std::pair<Text, Text>> added;
   // Picker answers: the pick and the tool drawn last.
@@ -55,11 +55,11 @@ class FakeHost : public ActionEditorHost {
 
   const ProjectModel& Project() override { return project; }
   MessageBoxes& Boxes() override { return boxes; }
-  std::optional<int32_t> ChooseColour(int32_t current, QWidget*) override {
-    colourStarts.push_back(current);
-    if (colours.empty()) return std::nullopt;
-    auto c = colours.front();
-    colours.pop_front();
+  std::optional<int32_t> ChooseColor(int32_t current, QWidget*) override {
+    colorStarts.push_back(current);
+    if (colors.empty()) return std::nullopt;
+    auto c = colors.front();
+    colors.pop_front();
     return c;
   }
   std::optional<QString> ChooseFile(const OpenFileFilter&, QWidget*) override { return file; }
@@ -359,14 +359,14 @@ TEST_F(ActionEditor, ValueButtons) {
   ActionEditorWindow w(call, host);
   ChooseCommand(w, "CONSOLE_PRINT");
   EXPECT_EQ(ItemsOf(w.boxLists[1]), ListItems{"mailqonsole"});
-  EXPECT_FALSE(w.colourButtons[3]->isHidden());
+  EXPECT_FALSE(w.colorButtons[3]->isHidden());
   // Cancel keeps the box; a word in the box starts the chooser on black.
   w.boxTexts[3]->setText(QStringLiteral("red"));
-  w.colourButtons[3]->click();
+  w.colorButtons[3]->click();
   EXPECT_EQ(w.boxTexts[3]->text(), QStringLiteral("red"));
-  host.colours.push_back(0x0000FF);
-  w.colourButtons[3]->click();
-  EXPECT_EQ(host.colourStarts, (std::vector<int32_t>{0, 0}));
+  host.colors.push_back(0x0000FF);
+  w.colorButtons[3]->click();
+  EXPECT_EQ(host.colorStarts, (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(w.boxTexts[3]->text(), QStringLiteral("255"));
 
   host.boxes.inputs = {QStringLiteral(" custom one "), QStringLiteral("a`b"), QStringLiteral("  "),
@@ -470,8 +470,8 @@ TEST_F(ActionEditor, TypedValuesReachTheGameAsTypedOrAreRefused) {
     // Clicked on the fixture's box(3), as a player would.
     auto game = test::FixtureSession();
     RunActionScript(*game, call.ActionEditorText, 6, 0);
-    EXPECT_EQ(game->Screen.mbox.Title, "Alert");
-    EXPECT_EQ(game->Screen.mbox.Text_, c.shown);
+    EXPECT_EQ(game->Screen.Message.Title, "Alert");
+    EXPECT_EQ(game->Screen.Message.Text_, c.shown);
   }
 
   // "=" is plain text in a line with a result.

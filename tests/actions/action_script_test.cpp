@@ -137,7 +137,7 @@ Text Describe(const ParameterBoxPlan& b) {
     d += "}";
   }
   if (b.ServerList) d += "S";
-  if (b.Colour) d += "O";
+  if (b.Color) d += "O";
   if (b.File) d += "F";
   if (b.Picker) d += "P" + b.PickerTag;
   if (b.Custom) d += "U";
@@ -499,7 +499,7 @@ TEST_F(ActionModel, ListFillers) {
   EXPECT_EQ(LoadElementList(p, "scanner"), (ListItems{"scanner (Scan all)", "scan (Scan)"}));
   EXPECT_EQ(LoadAllElements(p).size(), 5u);
   EXPECT_EQ(LoadResultList(p).size(), 7u);
-  EXPECT_EQ(LoadConsoleList(p), ListItems{"mailqonsole"});
+  EXPECT_EQ(LoadQonsoleList(p), ListItems{"mailqonsole"});
   EXPECT_EQ(LoadListList(p), ListItems{"inboxlist ()"});
   EXPECT_EQ(ServerFieldNames(p), (ListItems{"OS", "owner"}));
   // A row with missing cells reads as no caption and no owner.

@@ -43,9 +43,9 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     d_.Click(d_.At(panel, 6360 + 787, 6000 + 247));  // Continue...
     // The wizard goes once the project is made.
     const QPoint centre = d_.At(wizard, 4200, 3480);
-    ASSERT_TRUE(d_.WaitFor(
-        [&](const QImage& s) { return NearColour(s.pixel(centre), s.pixel(5, s.height() - 5), 2); }, 10,
-        "wizard gone"))
+    ASSERT_TRUE(
+        d_.WaitFor([&](const QImage& s) { return NearColor(s.pixel(centre), s.pixel(5, s.height() - 5), 2); },
+                   10, "wizard gone"))
         << "the wizard stayed";
   }
   {
@@ -61,15 +61,15 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
   {
     ZEL_STEP(d_, "make the tool Probe");
     auto canvasIn = [&](const QImage& s) -> std::optional<QPoint> {
-      const QRgb black = ModelColour(0);
+      const QRgb black = ModelColor(0);
       for (int y = s.height() / 4; y < s.height() * 3 / 4; y += 4) {
         int run = 0;
         for (int x = 0; x < s.width(); ++x) {
-          run = NearColour(s.pixel(x, y), black, 2) ? run + 1 : 0;
+          run = NearColor(s.pixel(x, y), black, 2) ? run + 1 : 0;
           if (run < d_.PixelsX(6000)) continue;
           const int left = x - run + 1;
           int bottom = y;
-          while (bottom + 1 < s.height() && NearColour(s.pixel(left + 100, bottom + 1), black, 2)) ++bottom;
+          while (bottom + 1 < s.height() && NearColor(s.pixel(left + 100, bottom + 1), black, 2)) ++bottom;
           return QPoint(left, bottom);
         }
       }
@@ -108,10 +108,10 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     // New elements share one spot; the newest one's yellow mover tag lies
     // on top. Drag the button's down, then the text input's.
     const QRect canvas = d_.RectAt(page, 4620, 60, 8520, 6375);
-    spot = ColourBox(d_.Shot(), qRgb(255, 255, 0), canvas, 40);
+    spot = ColorBox(d_.Shot(), qRgb(255, 255, 0), canvas, 40);
     ASSERT_TRUE(spot) << "no mover tag on the canvas";
     for (int down : {1500, 800}) {
-      ASSERT_TRUE(ColourBox(d_.Shot(), qRgb(255, 255, 0), *spot, 40))
+      ASSERT_TRUE(ColorBox(d_.Shot(), qRgb(255, 255, 0), *spot, 40))
           << "no mover tag left at the new elements' spot";
       d_.Drag(spot->center(), spot->center() + QPoint(0, d_.PixelsY(down)));
     }
@@ -190,7 +190,7 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     QRect window;
     for (int y = 0; y < before.height(); y += 2)
       for (int x = 0; x < before.width(); x += 2)
-        if (!NearColour(before.pixel(x, y), opened->pixel(x, y), 8) &&
+        if (!NearColor(before.pixel(x, y), opened->pixel(x, y), 8) &&
             !entry(before)->adjusted(-20, -20, 200, 20).contains(x, y))
           window |= QRect(x, y, 1, 1);
     ASSERT_FALSE(window.isEmpty());

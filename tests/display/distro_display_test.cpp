@@ -24,7 +24,7 @@ namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
-using display::CountColour;
+using display::CountColor;
 using display::Display;
 
 constexpr char kSystemLibs[] = "/usr/lib/x86_64-linux-gnu";
@@ -88,8 +88,8 @@ void DesktopOnlyLibraries(const fs::path& into) {
 // The menu with both pictures: the background over a quarter of the screen
 // at least, the picture whole (120 x 90).
 bool BothPictures(const QImage& shot) {
-  return CountColour(shot, kBackground.rgb(), shot.rect(), 12) > shot.width() * shot.height() / 4 &&
-         CountColour(shot, kPicture.rgb(), shot.rect(), 12) > 8000;
+  return CountColor(shot, kBackground.rgb(), shot.rect(), 12) > shot.width() * shot.height() / 4 &&
+         CountColor(shot, kPicture.rgb(), shot.rect(), 12) > 8000;
 }
 
 class DistroDisplay : public ::testing::Test {

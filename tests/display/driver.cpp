@@ -150,12 +150,12 @@ std::string WholeName(const std::string& name) {
 
 }  // namespace
 
-QRgb ModelColour(int32_t colour) {
-  const uint32_t c = static_cast<uint32_t>(colour);
+QRgb ModelColor(int32_t color) {
+  const uint32_t c = static_cast<uint32_t>(color);
   return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-bool NearColour(QRgb a, QRgb b, int tolerance) {
+bool NearColor(QRgb a, QRgb b, int tolerance) {
   return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
          std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
@@ -515,22 +515,22 @@ QRect Clip(const QImage& img, QRect region) {
 }
 }  // namespace
 
-std::optional<QRect> ColourBox(const QImage& img, QRgb colour, QRect region, int tolerance) {
+std::optional<QRect> ColorBox(const QImage& img, QRgb color, QRect region, int tolerance) {
   region = Clip(img, region);
   QRect box;
   for (int y = region.top(); y <= region.bottom(); ++y)
     for (int x = region.left(); x <= region.right(); ++x)
-      if (NearColour(img.pixel(x, y), colour, tolerance)) box |= QRect(x, y, 1, 1);
+      if (NearColor(img.pixel(x, y), color, tolerance)) box |= QRect(x, y, 1, 1);
   if (box.isNull()) return std::nullopt;
   return box;
 }
 
-int CountColour(const QImage& img, QRgb colour, QRect region, int tolerance) {
+int CountColor(const QImage& img, QRgb color, QRect region, int tolerance) {
   region = Clip(img, region);
   int n = 0;
   for (int y = region.top(); y <= region.bottom(); ++y)
     for (int x = region.left(); x <= region.right(); ++x)
-      if (NearColour(img.pixel(x, y), colour, tolerance)) ++n;
+      if (NearColor(img.pixel(x, y), color, tolerance)) ++n;
   return n;
 }
 
@@ -594,7 +594,7 @@ std::vector<QPoint> FindPicture(const QImage& img, const QImage& picture, QRect 
       bool same = true;
       for (int py = 0; same && py < pic.height(); ++py)
         for (int px = 0; same && px < pic.width(); ++px)
-          same = NearColour(img.pixel(x + px, y + py), pic.pixel(px, py), 6);
+          same = NearColor(img.pixel(x + px, y + py), pic.pixel(px, py), 6);
       if (same) found.emplace_back(x, y);
     }
   return found;
@@ -611,15 +611,14 @@ std::vector<QRect> FramedWindows(const QImage& img, const QImage& title) {
       // The border line: one colour down the title bar's height, other
       // than the picture's.
       const QRgb border = img.pixel(x, y + 1);
-      bool ok = !NearColour(border, pic.pixel(1, 1), 6);
-      for (int r = 1; ok && r <= rows; ++r) ok = NearColour(img.pixel(x, y + r), border, 6);
+      bool ok = !NearColor(border, pic.pixel(1, 1), 6);
+      for (int r = 1; ok && r <= rows; ++r) ok = NearColor(img.pixel(x, y + r), border, 6);
       for (int r = 1; ok && r <= rows; ++r)
-        for (int c = 1; ok && c <= kColumns; ++c)
-          ok = NearColour(img.pixel(x + c, y + r), pic.pixel(c, r), 6);
+        for (int c = 1; ok && c <= kColumns; ++c) ok = NearColor(img.pixel(x + c, y + r), pic.pixel(c, r), 6);
       if (!ok) continue;
       int w = 1, h = 1;
-      while (x + w < img.width() && NearColour(img.pixel(x + w, y), border, 6)) ++w;
-      while (y + h < img.height() && NearColour(img.pixel(x, y + h), border, 6)) ++h;
+      while (x + w < img.width() && NearColor(img.pixel(x + w, y), border, 6)) ++w;
+      while (y + h < img.height() && NearColor(img.pixel(x, y + h), border, 6)) ++h;
       found.emplace_back(x, y, w, h);
     }
   return found;
@@ -630,7 +629,7 @@ int DifferentPixels(const QImage& a, const QImage& b, QRect region, int toleranc
   int n = 0;
   for (int y = region.top(); y <= region.bottom(); ++y)
     for (int x = region.left(); x <= region.right(); ++x)
-      if (!NearColour(a.pixel(x, y), b.pixel(x, y), tolerance)) ++n;
+      if (!NearColor(a.pixel(x, y), b.pixel(x, y), tolerance)) ++n;
   return n;
 }
 
@@ -680,7 +679,7 @@ QPoint WizardOrigin(const Display& d, const QImage& s) {
   const QRgb area = s.pixel(5, s.height() - 5);
   auto isArea = [&](int x, int y) {
     for (int i = 0; i < 3; ++i)
-      if (!NearColour(s.pixel(x, y), area, 2)) return false;
+      if (!NearColor(s.pixel(x, y), area, 2)) return false;
     return true;
   };
   QPoint p(s.width() / 2, s.height() / 2 - d.PixelsY(1200));
@@ -693,8 +692,8 @@ QPoint WizardOrigin(const Display& d, const QImage& s) {
 
 std::optional<QRect> HubArea(const QImage& s) {
   int top = 0;
-  while (top < s.height() && !NearColour(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
-  return ColourBox(s, ModelColour(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
+  while (top < s.height() && !NearColor(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
+  return ColorBox(s, ModelColor(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
 }
 
 }  // namespace zel::display

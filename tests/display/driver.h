@@ -17,8 +17,8 @@
 namespace zel::display {
 
 // A model colour (red in the low byte) as the pixel a screenshot holds.
-QRgb ModelColour(int32_t colour);
-bool NearColour(QRgb a, QRgb b, int tolerance = 24);
+QRgb ModelColor(int32_t color);
+bool NearColor(QRgb a, QRgb b, int tolerance = 24);
 int Luminance(QRgb c);
 
 class Display {
@@ -125,8 +125,8 @@ class Step {
 // ---- reading screenshots
 
 // Bounding box of the pixels near `colour` inside `region`.
-std::optional<QRect> ColourBox(const QImage& img, QRgb colour, QRect region, int tolerance = 8);
-int CountColour(const QImage& img, QRgb colour, QRect region, int tolerance = 8);
+std::optional<QRect> ColorBox(const QImage& img, QRgb color, QRect region, int tolerance = 8);
+int CountColor(const QImage& img, QRgb color, QRect region, int tolerance = 8);
 // Rows of "ink" inside `region`, clustered into lines (a gap of `gap` empty
 // rows parts two lines); each rectangle bounds its line's ink.
 std::vector<QRect> InkLines(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink,

@@ -30,20 +30,20 @@ constexpr const char* kQuartersFile = "canvas-test-quarters.png";
 const QRgb kQuarters[4] = {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(255, 128, 0)};
 // The dynamic: a blue rectangle over the title, 6000 x 1500 screen twips at
 // design 5000:600; on the canvas, a box of the designer's box colour.
-constexpr int32_t kShapeColour = 16711680;
+constexpr int32_t kShapeColor = 16711680;
 constexpr const char* kShape = "menudynamic:shape:6000:1500:5000:600:100000:0:16711680";
-constexpr int32_t kCanvasBoxColour = 0xFFFF80;
+constexpr int32_t kCanvasBoxColor = 0xFFFF80;
 // A boxes row in the lower half: the game stands it at 1500:9000 screen
 // twips, unscaled; six boxes of 600 overlapping by 20, coloured 0x00C000
 // plus 20 a box in the red byte.
-constexpr int32_t kRowColour = 0x00C000;
+constexpr int32_t kRowColor = 0x00C000;
 constexpr int kRowBoxes = 6;
 constexpr const char* kBoxes = "menudynamic:boxes:3000:450:1500:9000:5:100000:49152";
 // The title "GREY RELAY" (the demo's, green) lies over the dynamic; a new
 // label is yellow.
-constexpr int32_t kTitleColour = 7920680;
-constexpr int32_t kNewLabelColour = 65535;
-constexpr int32_t kMenuBoxColour = 1969172;
+constexpr int32_t kTitleColor = 7920680;
+constexpr int32_t kNewLabelColor = 65535;
+constexpr int32_t kMenuBoxColor = 1969172;
 
 void Sleep(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
 
@@ -119,14 +119,14 @@ void ExpectSameShare(const QRect& canvasPiece, const QRect& canvas, const QRect&
 
 // Which of the picture's colours fills most of each quarter of the image's
 // box (-1 for none); a label over it leaves the fill the most.
-std::vector<int> QuarterColours(const QImage& shot, const QRect& image) {
+std::vector<int> QuarterColors(const QImage& shot, const QRect& image) {
   std::vector<int> found;
   const int w = image.width() / 2, h = image.height() / 2;
   for (int k = 0; k < 4; ++k) {
     const QRect quarter(image.left() + (k % 2) * w, image.top() + (k / 2) * h, w, h);
     int best = -1, most = 0;
     for (int c = 0; c < 4; ++c) {
-      const int n = CountColour(shot, kQuarters[c], quarter.adjusted(2, 2, -2, -2), 16);
+      const int n = CountColor(shot, kQuarters[c], quarter.adjusted(2, 2, -2, -2), 16);
       if (n > most) best = c, most = n;
     }
     found.push_back(best);
@@ -138,7 +138,7 @@ std::vector<int> QuarterColours(const QImage& shot, const QRect& image) {
 std::optional<QRect> ImageBox(const QImage& shot, const QRect& area) {
   std::optional<QRect> box;
   for (QRgb q : kQuarters)
-    if (auto b = ColourBox(shot, q, area, 16)) box = box ? (*box | *b) : *b;
+    if (auto b = ColorBox(shot, q, area, 16)) box = box ? (*box | *b) : *b;
   return box;
 }
 
@@ -146,7 +146,7 @@ std::optional<QRect> ImageBox(const QImage& shot, const QRect& area) {
 std::optional<QRect> RowBox(const QImage& shot, const QRect& area) {
   std::optional<QRect> box;
   for (int j = 0; j < kRowBoxes; ++j)
-    if (auto b = ColourBox(shot, ModelColour(kRowColour + 20 * j), area, 6)) box = box ? (*box | *b) : *b;
+    if (auto b = ColorBox(shot, ModelColor(kRowColor + 20 * j), area, 6)) box = box ? (*box | *b) : *b;
   return box;
 }
 
@@ -184,14 +184,14 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
     d.Click(d.At(HubArea(*shot)->topLeft(), 120 + 667, 1320 + 547));  // Menu Designer
     // The "Main Menu" page's thumbnail shows the backdrop; the pages start
     // 360 twips above it and the tabs stand over them.
-    shot = d.WaitFor([&](const QImage& s) { return ColourBox(s, backdrop, s.rect(), 2).has_value(); }, 10,
+    shot = d.WaitFor([&](const QImage& s) { return ColorBox(s, backdrop, s.rect(), 2).has_value(); }, 10,
                      "designer");
     ASSERT_TRUE(shot) << "no menu designer showing the backdrop";
-    const QRect thumb = *ColourBox(*shot, backdrop, shot->rect(), 2);
+    const QRect thumb = *ColorBox(*shot, backdrop, shot->rect(), 2);
     const QPoint page = thumb.topLeft() - QPoint(d.PixelsX(3360) + 1, d.PixelsY(360) + 1);
     // The second tab: tried from the left until the canvas shows.
     auto canvasIn = [&](const QImage& s) -> std::optional<QRect> {
-      auto box = ColourBox(s, backdrop, s.rect(), 2);
+      auto box = ColorBox(s, backdrop, s.rect(), 2);
       if (!box || box->width() < d.PixelsX(9000)) return std::nullopt;
       return box;
     };
@@ -210,8 +210,8 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
     ZEL_STEP(d, "New Label on the canvas");
     d.Click(d.At(canvas.topLeft(), 8520 + 727, 120 + 187));
     auto shot = d.WaitFor(
-        [&](const QImage& s) { return ColourBox(s, ModelColour(kNewLabelColour), canvas, 40).has_value(); },
-        5, "new label");
+        [&](const QImage& s) { return ColorBox(s, ModelColor(kNewLabelColor), canvas, 40).has_value(); }, 5,
+        "new label");
     ASSERT_TRUE(shot) << "New Label showed no label";
     Sleep(0.5);
     canvasShot = d.SaveShot("canvas");
@@ -224,8 +224,8 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
     // Until the second reading of the settings has placed its labels.
     auto shot = d.WaitFor(
         [&](const QImage& s) {
-          return ColourBox(s, ModelColour(kShapeColour), s.rect(), 16) &&
-                 ColourBox(s, ModelColour(kNewLabelColour), s.rect(), 40) && ImageBox(s, s.rect());
+          return ColorBox(s, ModelColor(kShapeColor), s.rect(), 16) &&
+                 ColorBox(s, ModelColor(kNewLabelColor), s.rect(), 40) && ImageBox(s, s.rect());
         },
         20, "game menu");
     ASSERT_TRUE(shot) << "the game menu shows not all of the pieces";
@@ -235,8 +235,8 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   const QRect screen = gameShot.rect();
 
   // The text menu's box.
-  auto canvasBox = ColourBox(canvasShot, ModelColour(kMenuBoxColour), canvas, 6);
-  auto gameBox = ColourBox(gameShot, ModelColour(kMenuBoxColour), screen, 6);
+  auto canvasBox = ColorBox(canvasShot, ModelColor(kMenuBoxColor), canvas, 6);
+  auto gameBox = ColorBox(gameShot, ModelColor(kMenuBoxColor), screen, 6);
   ASSERT_TRUE(canvasBox && gameBox) << "no menu box";
   ExpectSameShare(*canvasBox, canvas, *gameBox, screen, "menu box", kNoHeight);
 
@@ -244,39 +244,39 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   auto canvasImage = ImageBox(canvasShot, canvas), gameImage = ImageBox(gameShot, screen);
   ASSERT_TRUE(canvasImage && gameImage) << "no free image";
   ExpectSameShare(*canvasImage, canvas, *gameImage, screen, "free image");
-  const std::vector<int> canvasQuarters = QuarterColours(canvasShot, *canvasImage);
-  const std::vector<int> gameQuarters = QuarterColours(gameShot, *gameImage);
+  const std::vector<int> canvasQuarters = QuarterColors(canvasShot, *canvasImage);
+  const std::vector<int> gameQuarters = QuarterColors(gameShot, *gameImage);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(canvasQuarters[size_t(k)], k) << "quarter " << k << " of the picture on the canvas";
     EXPECT_EQ(gameQuarters[size_t(k)], k) << "quarter " << k << " of the picture in the game";
   }
 
   // The new label: where the canvas shows it, over the image on both.
-  auto canvasLabel = ColourBox(canvasShot, ModelColour(kNewLabelColour), canvas, 40);
-  auto gameLabel = ColourBox(gameShot, ModelColour(kNewLabelColour), screen, 40);
+  auto canvasLabel = ColorBox(canvasShot, ModelColor(kNewLabelColor), canvas, 40);
+  auto gameLabel = ColorBox(gameShot, ModelColor(kNewLabelColor), screen, 40);
   ASSERT_TRUE(canvasLabel && gameLabel) << "no new label";
   ExpectSameShare(*canvasLabel, canvas, *gameLabel, screen, "new label", kNoWidth);
-  EXPECT_GT(CountColour(canvasShot, ModelColour(kNewLabelColour), *canvasImage & *canvasLabel, 40), 10)
+  EXPECT_GT(CountColor(canvasShot, ModelColor(kNewLabelColor), *canvasImage & *canvasLabel, 40), 10)
       << "the image covers the new label on the canvas";
-  EXPECT_GT(CountColour(gameShot, ModelColour(kNewLabelColour), *gameImage & *gameLabel, 40), 10)
+  EXPECT_GT(CountColor(gameShot, ModelColor(kNewLabelColor), *gameImage & *gameLabel, 40), 10)
       << "the image covers the new label in the game";
 
   // The dynamic: its box on the canvas where the game draws it, and the
   // title in front of it on both. The canvas's upper half holds its box.
   const QRect canvasUpper = canvas.adjusted(0, 0, 0, -canvas.height() / 2);
-  auto canvasDynamic = ColourBox(canvasShot, ModelColour(kCanvasBoxColour), canvasUpper, 6);
-  auto gameDynamic = ColourBox(gameShot, ModelColour(kShapeColour), screen, 16);
+  auto canvasDynamic = ColorBox(canvasShot, ModelColor(kCanvasBoxColor), canvasUpper, 6);
+  auto gameDynamic = ColorBox(gameShot, ModelColor(kShapeColor), screen, 16);
   ASSERT_TRUE(canvasDynamic && gameDynamic) << "no dynamic";
   ExpectSameShare(*canvasDynamic, canvas, *gameDynamic, screen, "dynamic");
-  const int canvasTitle = CountColour(canvasShot, ModelColour(kTitleColour), *canvasDynamic, 40);
-  const int gameTitle = CountColour(gameShot, ModelColour(kTitleColour), *gameDynamic, 40);
+  const int canvasTitle = CountColor(canvasShot, ModelColor(kTitleColor), *canvasDynamic, 40);
+  const int gameTitle = CountColor(gameShot, ModelColor(kTitleColor), *gameDynamic, 40);
   EXPECT_GT(canvasTitle, 20) << "the dynamic covers the title on the canvas";
   EXPECT_GT(gameTitle, 40) << "the dynamic covers the title in the game";
 
   // The boxes row: the game keeps its screen twips whatever the design
   // size, and the canvas box covers the row where the game draws it.
   const QRect canvasLower = canvas.adjusted(0, canvas.height() / 2, 0, 0);
-  auto canvasRow = ColourBox(canvasShot, ModelColour(kCanvasBoxColour), canvasLower, 6);
+  auto canvasRow = ColorBox(canvasShot, ModelColor(kCanvasBoxColor), canvasLower, 6);
   auto gameRow = RowBox(gameShot, screen);
   ASSERT_TRUE(canvasRow && gameRow) << "no boxes row";
   ExpectSameShare(*canvasRow, canvas, *gameRow, screen, "boxes row");

@@ -41,8 +41,8 @@ TEST(MenuStacking, TitleAndLogoLieInFrontOfTheDynamicsTheMenuBoxBehind) {
   d.Start("trevix");
   ASSERT_TRUE(d.WaitWindow(std::string(kProject) + " - Menu", 20)) << "no main menu";
 
-  const QRgb blue = ModelColour(16711680);
-  const QRgb green = ModelColour(7920680);  // the title's colour and the logo's ring
+  const QRgb blue = ModelColor(16711680);
+  const QRgb green = ModelColor(7920680);  // the title's colour and the logo's ring
   const QRect title = d.RectAt({0, 0}, 5000, 600, 6000, 1500);
   const QRect logo = d.RectAt({0, 0}, 0, 10200, 2400, 1320);
   const QRect overMenu = d.RectAt({0, 0}, 6500, 5200, 1000, 600);
@@ -51,13 +51,13 @@ TEST(MenuStacking, TitleAndLogoLieInFrontOfTheDynamicsTheMenuBoxBehind) {
   // labels in front of the dynamics built before it.
   auto shot = d.WaitFor(
       [&](const QImage& s) {
-        return CountColour(s, blue, title, 40) > 100 && CountColour(s, green, title, 40) > 80;
+        return CountColor(s, blue, title, 40) > 100 && CountColor(s, green, title, 40) > 80;
       },
       10, "title over its shape");
   ASSERT_TRUE(shot) << "the title stays covered by the shape laid over it";
-  EXPECT_GT(CountColour(*shot, blue, logo, 40), 100) << "the shape over the logo is not shown";
-  EXPECT_GT(CountColour(*shot, green, logo, 40), 40) << "the logo is covered by the shape";
-  EXPECT_GT(CountColour(*shot, blue, overMenu, 40), overMenu.width() * overMenu.height() * 3 / 4)
+  EXPECT_GT(CountColor(*shot, blue, logo, 40), 100) << "the shape over the logo is not shown";
+  EXPECT_GT(CountColor(*shot, green, logo, 40), 40) << "the logo is covered by the shape";
+  EXPECT_GT(CountColor(*shot, blue, overMenu, 40), overMenu.width() * overMenu.height() * 3 / 4)
       << "the dynamics lie in front of the menu box";
 }
 

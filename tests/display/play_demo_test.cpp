@@ -58,13 +58,13 @@ class PlayDemo : public ::testing::Test {
   // The selection bar: a band of rows of the selection colour, taller than
   // the decorations that may share the colour.
   std::optional<QRect> MenuBar(const QImage& shot) const {
-    const QRgb sel = ModelColour(p_.MenuSelBackColor);
+    const QRgb sel = ModelColor(p_.MenuSelBackColor);
     QRect band;
     for (int y = 0; y < shot.height(); ++y) {
       // The longest run of the colour along the row.
       QRect run, longest;
       for (int x = 0; x < shot.width(); ++x) {
-        if (NearColour(shot.pixel(x, y), sel, 2)) {
+        if (NearColor(shot.pixel(x, y), sel, 2)) {
           run |= QRect(x, y, 1, 1);
           if (run.width() > longest.width()) longest = run;
         } else {
@@ -83,10 +83,10 @@ class PlayDemo : public ::testing::Test {
   // The menu's entries: the lines of text in the menu box around the bar.
   QPoint MenuEntry(const QImage& shot, int index) const {
     const QRect bar = *MenuBar(shot);
-    const QRgb back = ModelColour(p_.MenuBackColor), sel = ModelColour(p_.MenuSelBackColor);
+    const QRgb back = ModelColor(p_.MenuBackColor), sel = ModelColor(p_.MenuSelBackColor);
     auto inBox = [&](int y) {
       const QRgb c = shot.pixel(bar.left() + 1, y);
-      return NearColour(c, back, 4) || NearColour(c, sel, 4);
+      return NearColor(c, back, 4) || NearColor(c, sel, 4);
     };
     int top = bar.top(), bottom = bar.bottom();
     while (top > 0 && inBox(top - 1)) --top;
@@ -117,7 +117,7 @@ class PlayDemo : public ::testing::Test {
     const ElementPlace e = Element(p_, textBox);
     for (const QRect& w : Windows(shot)) {
       const QPoint probe = d_.At(w.topLeft(), e.Left + e.Width - 120, e.Top + 180);
-      if (w.contains(probe) && NearColour(shot.pixel(probe), ModelColour(e.BackColor), 4)) return w;
+      if (w.contains(probe) && NearColor(shot.pixel(probe), ModelColor(e.BackColor), 4)) return w;
     }
     return std::nullopt;
   }
@@ -156,9 +156,9 @@ class PlayDemo : public ::testing::Test {
   }
   // The top menu: its bar's rows and the captions on it.
   QRect TopBar(const QImage& shot) const {
-    const QRgb back = ModelColour(p_.TopMenuBackColor);
+    const QRgb back = ModelColor(p_.TopMenuBackColor);
     int h = 0;
-    while (h < shot.height() / 4 && NearColour(shot.pixel(shot.width() / 2, h), back, 4)) ++h;
+    while (h < shot.height() / 4 && NearColor(shot.pixel(shot.width() / 2, h), back, 4)) ++h;
     return QRect(0, 0, shot.width(), h);
   }
   std::vector<std::string> TopMenuHeads() const {
@@ -185,12 +185,12 @@ class PlayDemo : public ::testing::Test {
         [&](const QImage& s) { return DifferentPixels(before, s, band) > 200; }, 5, "dropdown " + head);
     ASSERT_TRUE(open) << "the " << head << " menu did not open";
     // The drop-down: the box of the bar's colour hanging under the heading.
-    const QRgb back = ModelColour(p_.TopMenuBackColor);
+    const QRgb back = ModelColor(p_.TopMenuBackColor);
     const int y0 = bar.bottom() + 2;
     int left = caption.center().x(), right = left, bottom = y0;
-    while (left > 0 && NearColour(open->pixel(left - 1, y0), back, 4)) --left;
-    while (right + 1 < open->width() && NearColour(open->pixel(right + 1, y0), back, 4)) ++right;
-    while (bottom + 1 < open->height() && NearColour(open->pixel(left + 1, bottom + 1), back, 4)) ++bottom;
+    while (left > 0 && NearColor(open->pixel(left - 1, y0), back, 4)) --left;
+    while (right + 1 < open->width() && NearColor(open->pixel(right + 1, y0), back, 4)) ++right;
+    while (bottom + 1 < open->height() && NearColor(open->pixel(left + 1, bottom + 1), back, 4)) ++bottom;
     const QRect changed(left, y0, right - left + 1, bottom - y0 + 1);
     const auto lines = InkLines(*open, changed, Brighter(150), 3);
     ASSERT_GT(static_cast<int>(lines.size()), item) << "the " << head << " menu has too few lines";
@@ -241,7 +241,7 @@ class PlayDemo : public ::testing::Test {
     tool_ = *ToolWindow(*shot, "textcommand");
   }
   QRect QonsoleText() const { return Inner(ElementRect(tool_.topLeft(), "qonsolerelay")); }
-  int RedIn(const QImage& s, QRect r) const { return CountColour(s, qRgb(255, 0, 0), r, 40); }
+  int RedIn(const QImage& s, QRect r) const { return CountColor(s, qRgb(255, 0, 0), r, 40); }
   // Bright text in a text box, its frame and caret left out.
   QRect TextInk(const QImage& s, const std::string& box) const {
     QRect r;

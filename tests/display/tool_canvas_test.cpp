@@ -198,11 +198,11 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
   // The frame's extent: along its border line when there is one, else the
   // tools' back colour ends it.
   QSize FrameSize(const QImage& shot, QPoint corner) const {
-    const QRgb border = ModelColour(project_.ToolsBorderColor);
+    const QRgb border = ModelColor(project_.ToolsBorderColor);
     int w = 0, h = 0;
-    while (corner.x() + w < shot.width() && NearColour(shot.pixel(corner.x() + w, corner.y()), border, 24))
+    while (corner.x() + w < shot.width() && NearColor(shot.pixel(corner.x() + w, corner.y()), border, 24))
       ++w;
-    while (corner.y() + h < shot.height() && NearColour(shot.pixel(corner.x(), corner.y() + h), border, 24))
+    while (corner.y() + h < shot.height() && NearColor(shot.pixel(corner.x(), corner.y() + h), border, 24))
       ++h;
     return {w, h};
   }
@@ -299,10 +299,10 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
   {
     SCOPED_TRACE("qonsolecheck");
     const QRect r = Piece("qonsolecheck").adjusted(4, 4, -4, -4);
-    const QRgb back = ModelColour(4210752);
+    const QRgb back = ModelColor(4210752);
     const int area = r.width() * r.height();
-    EXPECT_GT(CountColour(game, back, r.translated(gameCorner), 8), area * 8 / 10);
-    EXPECT_GT(CountColour(canvas, back, r.translated(canvasCorner), 8), area * 8 / 10);
+    EXPECT_GT(CountColor(game, back, r.translated(gameCorner), 8), area * 8 / 10);
+    EXPECT_GT(CountColor(canvas, back, r.translated(canvasCorner), 8), area * 8 / 10);
   }
 }
 

@@ -13,7 +13,7 @@ class FakeMeasure : public DynamicsMeasurer {
   DynBox TextSize(const DynamicFont&, std::string_view text) override {
     return {0, 0, 100.0 * static_cast<double>(text.size()), 200};
   }
-  int32_t ResolveColour(int32_t) override { return 0x102030; }
+  int32_t ResolveColor(int32_t) override { return 0x102030; }
 };
 
 struct Dialog {
@@ -174,7 +174,7 @@ TEST(DynamicsDialogSteps, NumberTextsReadAsLeadingNumbers) {
   d.m.ShifterDegree = "junk";
   EXPECT_FALSE(d.m.Step(DialogStep::ShifterDegree, false));  // 0 cannot go lower
   d.m.ShiftCells();                                          // a degree of 0 picks nothing
-  for (int32_t c : d.m.Grid.Cells) EXPECT_EQ(c, d.m.Colour2);
+  for (int32_t c : d.m.Grid.Cells) EXPECT_EQ(c, d.m.Color2);
   EXPECT_TRUE(d.m.Step(DialogStep::ShifterDegree, true));
   EXPECT_EQ(d.m.ShifterDegree, "8");  // the rebuild sets it from the cells again
   d.m.ShifterDegree = "18";           // 16 cells and the template, plus 1
@@ -191,7 +191,7 @@ TEST(DynamicsDialogSteps, BoxCountPausesTheRotationAtItsLimits) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(d.m.AddBox(), BoxCountStep::Changed);
   EXPECT_TRUE(d.m.BoxTimerOn);
   EXPECT_EQ(d.m.Boxes[8].Left, d.m.Boxes[7].Left + 735 - 20);
-  EXPECT_EQ(d.m.BoxColours[8], 16711680);  // the first box's colour
+  EXPECT_EQ(d.m.BoxColors[8], 16711680);  // the first box's colour
   EXPECT_EQ(d.m.AddBox(), BoxCountStep::Full);
   EXPECT_FALSE(d.m.BoxTimerOn);
   EXPECT_EQ(d.m.RemoveBox(), BoxCountStep::Changed);
@@ -199,12 +199,12 @@ TEST(DynamicsDialogSteps, BoxCountPausesTheRotationAtItsLimits) {
   EXPECT_EQ(d.m.Boxes.size(), 8u);
 }
 
-TEST(DynamicsDialogPreviews, BoxColoursStartAndRotate) {
+TEST(DynamicsDialogPreviews, BoxColorsStartAndRotate) {
   Dialog d;
-  EXPECT_EQ(d.m.BoxColours, (std::vector<int32_t>{16711680, 16711700, 16711720, 16711740, 16711760}));
-  d.m.RotateBoxColours();
-  EXPECT_EQ(d.m.BoxColours[0], 16711700);
-  EXPECT_EQ(d.m.BoxColours[4], 16711680);
+  EXPECT_EQ(d.m.BoxColors, (std::vector<int32_t>{16711680, 16711700, 16711720, 16711740, 16711760}));
+  d.m.RotateBoxColors();
+  EXPECT_EQ(d.m.BoxColors[0], 16711700);
+  EXPECT_EQ(d.m.BoxColors[4], 16711680);
 }
 
 TEST(DynamicsDialogPreviews, ShifterGridNumbersDownEachColumn) {
@@ -218,14 +218,14 @@ TEST(DynamicsDialogPreviews, ShifterGridNumbersDownEachColumn) {
   EXPECT_EQ(five.Top, 600);
   for (int step = 0; step < 20; ++step) {
     d.m.ShiftCells();
-    EXPECT_LE(std::count(d.m.Grid.Cells.begin(), d.m.Grid.Cells.end(), d.m.Colour1), 8);
+    EXPECT_LE(std::count(d.m.Grid.Cells.begin(), d.m.Grid.Cells.end(), d.m.Color1), 8);
   }
   d.m.GridWidth = "1";
   d.m.GridHeight = "1";
   d.m.BuildShifterGrid();
   EXPECT_EQ(d.m.ShifterDegree, "0");
   d.m.ShiftCells();
-  EXPECT_EQ(d.m.Grid.Cells, std::vector<int32_t>{d.m.Colour2});
+  EXPECT_EQ(d.m.Grid.Cells, std::vector<int32_t>{d.m.Color2});
   d.m.GridWidth = "";  // nothing selected reads as 4
   d.m.BuildShifterGrid();
   EXPECT_EQ(d.m.Grid.Columns, 4);
@@ -235,18 +235,18 @@ TEST(DynamicsDialogPreviews, FlowFadesAndLaysOutFromTheTemplate) {
   Dialog d;
   d.m.TextflowSelected();
   ASSERT_EQ(d.m.FlowChars.size(), 12u);
-  const RgbParts first = SplitRGB(d.m.FlowChars[0].Colour);
+  const RgbParts first = SplitRGB(d.m.FlowChars[0].Color);
   EXPECT_EQ(first.SplitRed, 234);
   EXPECT_EQ(first.SplitGreen, 234);
   EXPECT_EQ(first.SplitBlue, 16);
-  const RgbParts second = SplitRGB(d.m.FlowChars[1].Colour);
+  const RgbParts second = SplitRGB(d.m.FlowChars[1].Color);
   EXPECT_EQ(second.SplitRed, 213);
   EXPECT_EQ(second.SplitBlue, 32);
   EXPECT_EQ(d.m.FlowChars[0].Box.Left, 480);
   EXPECT_EQ(d.m.FlowChars[1].Box.Left, 580);
   EXPECT_EQ(d.m.Extent.Width, 1200);
   EXPECT_EQ(d.m.Extent.Height, 560);
-  EXPECT_EQ(d.m.FlowPreviewEndColor, d.m.FlowChars.back().Colour);
+  EXPECT_EQ(d.m.FlowPreviewEndColor, d.m.FlowChars.back().Color);
 
   d.m.Vertical = true;
   d.m.LoadDynamicDemo();
@@ -256,17 +256,17 @@ TEST(DynamicsDialogPreviews, FlowFadesAndLaysOutFromTheTemplate) {
   EXPECT_EQ(d.m.Extent.Height, 2400);
 }
 
-TEST(DynamicsDialogPreviews, FlowStepMovesTheFadeAndRaisesTheEndColour) {
+TEST(DynamicsDialogPreviews, FlowStepMovesTheFadeAndRaisesTheEndColor) {
   Dialog d;
   d.m.TextflowSelected();
-  const int32_t firstColour = d.m.FlowChars[0].Colour;
+  const int32_t firstColor = d.m.FlowChars[0].Color;
   d.m.FlowStep();
-  EXPECT_EQ(d.m.FlowChars[10].Colour, d.m.FlowPreviewEndColor);
+  EXPECT_EQ(d.m.FlowChars[10].Color, d.m.FlowPreviewEndColor);
   EXPECT_EQ(d.m.FlowChars[10].Box.Top, 2880 + 180);
   EXPECT_EQ(d.m.FlowChars[0].Box.Top, 2880);
-  EXPECT_EQ(d.m.FlowChars[11].Colour, firstColour);
+  EXPECT_EQ(d.m.FlowChars[11].Color, firstColor);
 
-  d.m.FlowFore = d.m.FadeColour;  // one colour: every character stands out
+  d.m.FlowFore = d.m.FadeColor;  // one colour: every character stands out
   d.m.LoadDynamicDemo();
   d.m.FlowStep();
   for (size_t i = 0; i + 1 < d.m.FlowChars.size(); ++i) EXPECT_EQ(d.m.FlowChars[i].Box.Top, 2880 + 180);

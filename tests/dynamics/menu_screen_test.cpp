@@ -52,10 +52,10 @@ TEST_F(MenuScreenTest, PaintsBoxesPictureAndFlowAndKeepsThemMoving) {
   QImage shot = Shot();
   // Each box in the colour the row holds now: a loaded machine may have
   // stepped it since the menu showed.
-  const std::vector<int32_t>& colours = dynamics_->Scene().Items[0].BoxColours;
-  ASSERT_GE(colours.size(), 2u);
-  EXPECT_EQ(shot.pixelColor(Px(1500 + 200), Px(1500 + 300)), ToQColor(colours[0]));
-  EXPECT_EQ(shot.pixelColor(Px(1500 + 600 + 100), Px(1500 + 300)), ToQColor(colours[1]));
+  const std::vector<int32_t>& colors = dynamics_->Scene().Items[0].BoxColors;
+  ASSERT_GE(colors.size(), 2u);
+  EXPECT_EQ(shot.pixelColor(Px(1500 + 200), Px(1500 + 300)), ToQColor(colors[0]));
+  EXPECT_EQ(shot.pixelColor(Px(1500 + 600 + 100), Px(1500 + 300)), ToQColor(colors[1]));
   // The picture placed by its lock: centred, 600 twips from the top.
   EXPECT_EQ(shot.pixelColor(Px(6930 + 750), Px(600 + 375)), QColor(Qt::green));
   // The flow's first character is drawn in its first gradient colour.
@@ -70,8 +70,8 @@ TEST_F(MenuScreenTest, PaintsBoxesPictureAndFlowAndKeepsThemMoving) {
 
   // Timers step the row; behind a hidden menu they go on.
   game_.Menu().hide();
-  const std::vector<int32_t> before = dynamics_->Scene().Items[0].BoxColours;
-  ASSERT_TRUE(WaitFor([&] { return dynamics_->Scene().Items[0].BoxColours != before; }));
+  const std::vector<int32_t> before = dynamics_->Scene().Items[0].BoxColors;
+  ASSERT_TRUE(WaitFor([&] { return dynamics_->Scene().Items[0].BoxColors != before; }));
   game_.Menu().show();
   ASSERT_TRUE(WaitFor([&] { return Shot().pixelColor(Px(1700), Px(1800)) != QColor(255, 0, 0); }));
 
@@ -130,11 +130,11 @@ TEST(MenuScreenStacking, LabelsAndLogoInFrontOfTheDynamicsTheMenuBoxBehind) {
 }
 
 // Pixels of `area` in `shot` that are `colour`.
-int PixelsOf(const QImage& shot, QRect area, QColor colour) {
+int PixelsOf(const QImage& shot, QRect area, QColor color) {
   int n = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
-      if (shot.pixelColor(x, y) == colour) ++n;
+      if (shot.pixelColor(x, y) == color) ++n;
   return n;
 }
 

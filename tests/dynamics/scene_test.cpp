@@ -13,7 +13,7 @@ class FakeMeasure : public DynamicsMeasurer {
   DynBox TextSize(const DynamicFont&, std::string_view text) override {
     return {0, 0, 100.0 * static_cast<double>(text.size()), 200};
   }
-  int32_t ResolveColour(int32_t) override { return 0x102030; }
+  int32_t ResolveColor(int32_t) override { return 0x102030; }
 };
 
 struct Screen {
@@ -31,7 +31,7 @@ struct Screen {
 
 std::vector<int32_t> Reds(const std::vector<FlowChar>& chars) {
   std::vector<int32_t> r;
-  for (const FlowChar& c : chars) r.push_back(c.Colour & 0xFF);
+  for (const FlowChar& c : chars) r.push_back(c.Color & 0xFF);
   return r;
 }
 
@@ -50,7 +50,7 @@ TEST(DynamicBuild, BuildNumbersCountTheScreensRecordsInSlotOrder) {
   EXPECT_EQ(s.scene.Items[2].Tag, "boxes:5");
 }
 
-TEST(DynamicBuild, BoxesRowOverlapsAndRotatesItsColours) {
+TEST(DynamicBuild, BoxesRowOverlapsAndRotatesItsColors) {
   Screen s(true, 30720, 23040);  // boxes ignore the screen's scale
   s.Put(1, "menudynamic:boxes:3000:240:100:200:5:400:0");
   s.Put(2, "menudynamic:boxes:1000:240:0:0:5:400:250");
@@ -62,14 +62,14 @@ TEST(DynamicBuild, BoxesRowOverlapsAndRotatesItsColours) {
   EXPECT_DOUBLE_EQ(row.Boxes[0].Width, 600);
   EXPECT_DOUBLE_EQ(row.Boxes[1].Left, 680);
   EXPECT_DOUBLE_EQ(row.Boxes[5].Left, 100 + 5 * 580);
-  EXPECT_EQ(row.BoxColours, (std::vector<int32_t>{0, 20, 40, 60, 80, 100}));
+  EXPECT_EQ(row.BoxColors, (std::vector<int32_t>{0, 20, 40, 60, 80, 100}));
   s.scene.Tick(1);
-  EXPECT_EQ(row.BoxColours, (std::vector<int32_t>{20, 40, 60, 80, 100, 0}));
+  EXPECT_EQ(row.BoxColors, (std::vector<int32_t>{20, 40, 60, 80, 100, 0}));
   for (int i = 0; i < 5; ++i) s.scene.Tick(1);
-  EXPECT_EQ(row.BoxColours, (std::vector<int32_t>{0, 20, 40, 60, 80, 100}));
+  EXPECT_EQ(row.BoxColors, (std::vector<int32_t>{0, 20, 40, 60, 80, 100}));
   // 250 + 20 = 270: red 14, green 1; the second row keeps its own boxes.
-  EXPECT_EQ(s.scene.Items[1].BoxColours[1], 270);
-  EXPECT_EQ(s.scene.Items[0].BoxColours.size(), 6u);
+  EXPECT_EQ(s.scene.Items[1].BoxColors[1], 270);
+  EXPECT_EQ(s.scene.Items[0].BoxColors.size(), 6u);
 }
 
 TEST(DynamicBuild, BadBoxesRecordsBuildNothingButUseTheirNumber) {
@@ -81,7 +81,7 @@ TEST(DynamicBuild, BadBoxesRecordsBuildNothingButUseTheirNumber) {
   s.scene.BuildPass("maindynamic");
   ASSERT_EQ(s.scene.DynamicCounter, 4);
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(s.scene.Items[static_cast<size_t>(k)].Boxes.empty()) << k;
-  EXPECT_EQ(s.scene.Items[3].BoxColours, (std::vector<int32_t>{0x102030, 0x102030 + 20, 0x102030 + 40}));
+  EXPECT_EQ(s.scene.Items[3].BoxColors, (std::vector<int32_t>{0x102030, 0x102030 + 20, 0x102030 + 40}));
   EXPECT_EQ(s.scene.Items[3].Interval, 0);
 }
 
@@ -198,7 +198,7 @@ TEST(DynamicBuild, HostileRecordsGiveSafeDefaults) {
 
 // ---- Text flows ----
 
-TEST(TextFlow, GradientStepsTowardsTheFadeColour) {
+TEST(TextFlow, GradientStepsTowardsTheFadeColor) {
   struct Case {
     int fade;
     Text text;
@@ -218,7 +218,7 @@ TEST(TextFlow, GradientStepsTowardsTheFadeColour) {
   }
 }
 
-TEST(TextFlow, StepRotatesColoursAndRaisesTheEndColour) {
+TEST(TextFlow, StepRotatesColorsAndRaisesTheEndColor) {
   Screen s;
   s.Put(3, "menudynamic:textflow:0:0:300:600:0:100:abc:Arial:10:False:False:False:False:100:60");
   s.scene.BuildPass("menudynamic");

@@ -52,11 +52,11 @@ class DynamicsDialogTest : public ::testing::Test {
       }
       return p;
     };
-    dialog->Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
+    dialog->Colors = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
       presets.push_back(current);
-      if (colours.empty()) return std::nullopt;
-      auto c = colours.front();
-      colours.pop_front();
+      if (colors.empty()) return std::nullopt;
+      auto c = colors.front();
+      colors.pop_front();
       return c;
     };
   }
@@ -76,7 +76,7 @@ class DynamicsDialogTest : public ::testing::Test {
   ScriptedMessageBoxes boxes;
   std::unique_ptr<DynamicsDialog> dialog;
   std::deque<std::optional<QString>> picks;
-  std::deque<std::optional<int32_t>> colours;
+  std::deque<std::optional<int32_t>> colors;
   std::vector<QString> filters;
   std::vector<int32_t> presets;
 };
@@ -101,8 +101,8 @@ TEST_F(DynamicsDialogTest, OpensWithSixTabsAndRunningPreviews) {
 TEST_F(DynamicsDialogTest, EachTimerTickChangesItsPreview) {
   DynamicsDialogModel& m = dialog->Model();
   Tick(dialog->boxesTimer);
-  EXPECT_EQ(m.BoxColours[0], 16711700);
-  EXPECT_EQ(m.BoxColours[4], 16711680);
+  EXPECT_EQ(m.BoxColors[0], 16711700);
+  EXPECT_EQ(m.BoxColors[4], 16711680);
   Tick(dialog->shapeTimer);
   EXPECT_FALSE(m.ShapeVisible);
   Tick(dialog->shifterTimer);
@@ -114,9 +114,9 @@ TEST_F(DynamicsDialogTest, EachTimerTickChangesItsPreview) {
   Click(DialogStep::FlowSpeed, false);
   EXPECT_TRUE(dialog->flowTimer->isActive());
   EXPECT_EQ(dialog->flowTimer->interval(), 1000);
-  const int32_t first = m.FlowChars[0].Colour;
+  const int32_t first = m.FlowChars[0].Color;
   Tick(dialog->flowTimer);
-  EXPECT_EQ(m.FlowChars.back().Colour, first);
+  EXPECT_EQ(m.FlowChars.back().Color, first);
   dialog->tabs->setCurrentIndex(0);
   EXPECT_TRUE(dialog->flowTimer->isActive());  // another tab leaves it running
 }
@@ -166,13 +166,13 @@ TEST_F(DynamicsDialogTest, NinthBoxIsTheLast) {
 }
 
 TEST_F(DynamicsDialogTest, SwatchesStoreTheChoiceOrThePreset) {
-  colours = {255, std::nullopt};
-  dialog->boxColourSwatch->click();
+  colors = {255, std::nullopt};
+  dialog->boxColorSwatch->click();
   EXPECT_EQ(presets.back(), kSysButtonFace);
-  EXPECT_EQ(dialog->Model().BoxColours[1], 275);
-  dialog->firstColourSwatch->click();  // left without a choice
+  EXPECT_EQ(dialog->Model().BoxColors[1], 275);
+  dialog->firstColorSwatch->click();  // left without a choice
   EXPECT_EQ(presets.back(), 16777215);
-  EXPECT_EQ(dialog->Model().Colour1, 16777215);
+  EXPECT_EQ(dialog->Model().Color1, 16777215);
   dialog->addButtons[DynamicsTab::Boxes]->click();
   EXPECT_EQ(dialog->Result(), "dynamic:boxes:3675:255:0:0:5:500:255");
 }

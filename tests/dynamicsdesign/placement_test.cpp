@@ -65,9 +65,9 @@ class PlacementTest : public ::testing::Test {
     q.pop_front();
     return t;
   }
-  QString Picture(const QString& path, Qt::GlobalColor colour = Qt::red) {
+  QString Picture(const QString& path, Qt::GlobalColor color = Qt::red) {
     QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
+    image.fill(color);
     EXPECT_TRUE(image.save(path, "PNG"));
     return path;
   }

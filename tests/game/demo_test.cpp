@@ -84,7 +84,7 @@ QColor Behind(QWidget* w) {
   return Qt::white;
 }
 
-QColor TextColour(QWidget* w) {
+QColor TextColor(QWidget* w) {
   if (qobject_cast<QAbstractScrollArea*>(w)) return w->palette().color(QPalette::Text);
   if (auto* b = qobject_cast<ElementButton*>(w)) return b->PaintedFore();
   if (dynamic_cast<QonsoleScreen*>(w)) return w->palette().color(QPalette::WindowText);
@@ -103,7 +103,7 @@ void ExpectReadable(QWidget* window) {
                    qobject_cast<QPlainTextEdit*>(w) || dynamic_cast<QonsoleScreen*>(w);
     if (!hasText) continue;
     if (auto* l = qobject_cast<QLabel*>(w); l && l->text().trimmed().isEmpty()) continue;  // a picture
-    const QColor text = TextColour(w);
+    const QColor text = TextColor(w);
     EXPECT_GE(Contrast(text, Behind(w)), 4.5)
         << window->objectName().toStdString() << " " << w->metaObject()->className() << " "
         << w->objectName().toStdString() << " \""
@@ -187,7 +187,7 @@ TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
     SCOPED_TRACE(tool);
     ExpectReadable(main);
   }
-  ASSERT_EQ(session.Screen.toolbox.size(), 4u);
+  ASSERT_EQ(session.Screen.ToolWindows.size(), 4u);
   session.Screen.HelpVisible = session.Screen.QuickListVisible = session.Screen.ClockVisible = true;
   ExecuteActionLine(session, "MESSAGE [Grey Relay] [All relays are listening.]");
   main->Sync();
@@ -213,10 +213,10 @@ TEST_F(DemoGame, ToolTitleShowsACloseMarkOverItsHitArea) {
   GameSession& session = demo.session;
   PlayScreen* main = demo.main;
   main->Sync();
-  ASSERT_EQ(session.Screen.toolbox.size(), 2u);
+  ASSERT_EQ(session.Screen.ToolWindows.size(), 2u);
   FramedBox* box = main->ToolFrame(1);
   const QImage shot = box->grab().toImage();
-  const QRect hit = box->mimexiter->geometry();
+  const QRect hit = box->exitMark->geometry();
   const QColor bar = shot.pixelColor(box->width() / 2, hit.center().y());
   int mark = 0;
   for (int y = hit.top(); y <= hit.bottom(); ++y)
@@ -228,7 +228,7 @@ TEST_F(DemoGame, ToolTitleShowsACloseMarkOverItsHitArea) {
   for (int y = hit.top(); y <= hit.bottom(); ++y)
     for (int x = 0; x < hit.left() - 2; ++x)
       if (Contrast(shot.pixelColor(x, y), bar) >= 4.5) ++elsewhere;
-  const QRect caption = box->mimcaption->geometry();
+  const QRect caption = box->captionLabel->geometry();
   EXPECT_LE(elsewhere, caption.width() * caption.height()) << "only the caption";
 }
 

@@ -40,7 +40,7 @@ TEST_F(FrameTest, TitleBarSpansTheWindowUnderTheTitleAndTheOutlineFramesIt) {
   EXPECT_EQ(w.titleLabel->pos(), QPoint(TwipsToPixelsX(240), TwipsToPixelsY(60)));
   EXPECT_EQ(w.outline->pos(), QPoint(0, 0));
   EXPECT_EQ(w.outline->width(), TwipsToPixelsX(8550 - 3));
-  EXPECT_EQ(w.outline->BorderColour(), QColor(Qt::white));
+  EXPECT_EQ(w.outline->BorderColor(), QColor(Qt::white));
 
   // Stacking, bottom to top: left picture, middle picture, title, outline, buttons.
   QList<QObject*> order = w.children();
@@ -120,7 +120,7 @@ TEST_F(FrameTest, QuestionBoxDragsByItsBackgroundAndQuestion) {
   EXPECT_EQ(box.pos(), start + QPoint(8, 10));
   Drag(box.firstButton, {2, 2}, {42, 42});
   EXPECT_EQ(box.pos(), start + QPoint(8, 10));
-  EXPECT_EQ(box.outline->BorderColour(), QColor(0, 0xFF, 0));  // the style's border colour
+  EXPECT_EQ(box.outline->BorderColor(), QColor(0, 0xFF, 0));  // the style's border colour
 }
 
 }  // namespace

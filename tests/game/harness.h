@@ -120,9 +120,9 @@ class TempApp {
     Write(fs::path("Data") / Text(name) / "settings.dat", text);
   }
   // A plain picture of w x h pixels in Res/uimages.
-  void Picture(std::string_view name, int w, int h, QColor colour = Qt::red) const {
+  void Picture(std::string_view name, int w, int h, QColor color = Qt::red) const {
     QImage img(w, h, QImage::Format_RGB32);
-    img.fill(colour);
+    img.fill(color);
     img.save(QString::fromStdString((root_ / "Res/uimages" / Text(name)).string()));
   }
 

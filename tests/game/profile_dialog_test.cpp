@@ -381,7 +381,7 @@ namespace {
 
 // The option buttons lie on the tool-window colour, not the platform's
 // light button face, so their light text stays readable.
-TEST_F(ProfileDialogTest, OptionButtonsAreDrawnOnTheToolColour) {
+TEST_F(ProfileDialogTest, OptionButtonsAreDrawnOnTheToolColor) {
   WhenModal<ProfileDialog>([this](ProfileDialog* d) {
     for (QRadioButton* o : {d->newProfileOption, d->loadProfileOption}) {
       QImage img = o->grab().toImage();

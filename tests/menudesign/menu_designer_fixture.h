@@ -27,7 +27,7 @@ class MenuDesignerTest : public ::testing::Test {
   ScriptedMessageBoxes boxes;
   QtScreenMetrics screen{QSize(1024, 768)};
   std::deque<std::optional<QString>> picks;
-  std::deque<std::optional<int32_t>> colours;
+  std::deque<std::optional<int32_t>> colors;
   std::unique_ptr<MenuDesignerWindow> window;
 
   void SetUp() override {
@@ -58,10 +58,10 @@ class MenuDesignerTest : public ::testing::Test {
       if (!picked) return std::nullopt;
       return file;
     };
-    s.Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
-      if (colours.empty()) return std::nullopt;
-      auto c = colours.front();
-      colours.pop_front();
+    s.Colors = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
+      if (colors.empty()) return std::nullopt;
+      auto c = colors.front();
+      colors.pop_front();
       return c;
     };
     return s;

@@ -235,9 +235,9 @@ TEST_F(MenuDesignerTest, LabelEditorSavesEveryValueToLabelAndRecord) {
   e.tagEdit->setText("greeting");
   e.sizeList->setCurrentItem(e.sizeList->findItems("24", Qt::MatchExactly).first());
   e.transparentCheck->setChecked(false);
-  colours = {0x0000FF, 0x00FF00};
-  e.backColourSwatch->click();
-  e.foreColourSwatch->click();
+  colors = {0x0000FF, 0x00FF00};
+  e.backColorSwatch->click();
+  e.foreColorSwatch->click();
   EXPECT_EQ(e.sampleLabel->font().pointSize(), 24);
   e.Save();
   EXPECT_EQ(e.result(), QDialog::Accepted);

@@ -111,7 +111,7 @@ TEST_F(MenuDesignerTest, HoverHighlightsAndTheHighlightStays) {
   EXPECT_EQ(d.Highlighted(), 3);
   EXPECT_EQ(Twips(d.selectionBar).Top, Twips(d.menuItems[3]).Top);
   // A new highlight colour highlights the first item anew.
-  colours.push_back(255);
+  colors.push_back(255);
   d.ChangeSelectionForeColor();
   EXPECT_EQ(d.Highlighted(), 1);
   EXPECT_EQ(session.Project.MenuSelForeColor, 255);
@@ -169,7 +169,7 @@ TEST_F(MenuDesignerTest, PopupEntriesReachTheDesigner) {
   int32_t back = session.Project.MenuBackColor;
   session.Popups.Dispatch(PopupEntry::ChangeBackColor);
   EXPECT_EQ(session.Project.MenuBackColor, back);
-  colours.push_back(0x00FF00);
+  colors.push_back(0x00FF00);
   session.Popups.Dispatch(PopupEntry::ChangeForeColor);
   EXPECT_EQ(d.menuItems[2]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }

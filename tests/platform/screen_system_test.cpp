@@ -31,7 +31,7 @@ TEST(Screen, TwipsAndPixelsUseTheLogicalInch) {
   EXPECT_DOUBLE_EQ(ScreenWidthTwips(), QGuiApplication::primaryScreen()->size().width() * TwipsPerPixelX());
 }
 
-TEST(Screen, ColoursKeepRedInTheLowByteAndSystemColoursFollowThePalette) {
+TEST(Screen, ColorsKeepRedInTheLowByteAndSystemColorsFollowThePalette) {
   EXPECT_EQ(ToQColor(0x0000FF), QColor(255, 0, 0));
   EXPECT_EQ(ToQColor(0xFF8000), QColor(0, 128, 255));
   EXPECT_EQ(FromQColor(QColor(0, 128, 255)), 0xFF8000);

@@ -255,17 +255,17 @@ TEST(FontDialog, ChangesShowAtOnceSaveReturns1AndAlignmentCarriesOver) {
   EXPECT_EQ(ex.Font.Alignment, 1);
 }
 
-TEST(FontDialog, SwatchesTakeTheChosenColourAndKeepItOnCancel) {
+TEST(FontDialog, SwatchesTakeTheChosenColorAndKeepItOnCancel) {
   DialogExchange ex;
   ex.Font.ForeColor = 0x00FF00;
   ex.Font.BackColor = 0x000000;
   std::optional<int32_t> next = 0x123456;
   FontDialog d(ex, [&](int32_t, QWidget*) { return next; });
-  d.foreColourSwatch->click();
+  d.foreColorSwatch->click();
   EXPECT_EQ(ex.Font.ForeColor, 0x123456);
   EXPECT_EQ(d.previewLabel->palette().color(QPalette::WindowText), ToQColor(0x123456));
   next = std::nullopt;
-  d.backColourSwatch->click();
+  d.backColorSwatch->click();
   EXPECT_EQ(ex.Font.BackColor, 0x000000);
   EXPECT_EQ(ex.FontChoiceResult, kFontChoiceCancelled);
 }

@@ -47,8 +47,8 @@ TEST_P(DamagedToolTest, WindowStaysOnTheScreenWithItsOtherElementsUsable) {
   ASSERT_NE(k, 0);
   FramedBox* window = screen.ToolFrame(k);
   ASSERT_TRUE(WaitFor([&] { return window->isVisible(); }));
-  const ToolWindow& model = session_->Screen.toolbox[k];
-  EXPECT_FALSE(OnScreen(window->mimcaption).isEmpty())
+  const ToolWindow& model = session_->Screen.ToolWindows[k];
+  EXPECT_FALSE(OnScreen(window->captionLabel).isEmpty())
       << "the title bar can be seen and dragged; the window lies at " << model.Left << ", " << model.Top;
 
   auto* text = qobject_cast<QPlainTextEdit*>(screen.ElementWidget(7));
@@ -85,15 +85,15 @@ class DamagedToolCloseTest : public DamagedToolTest {};
 
 TEST_P(DamagedToolCloseTest, TheCloseMarkIsOnTheScreenAndClosesTheWindow) {
   PlayScreen& screen = Start();
-  Click(screen.sidemenul[3], {4, 4});  // Mail
+  Click(screen.SideMenuEntryLabel(3), {4, 4});  // Mail
   const int k = session_->Screen.ToolOpen("mail");
   ASSERT_NE(k, 0);
-  FramedBox* window = screen.toolbox[k];
+  FramedBox* window = screen.ToolFrame(k);
   ASSERT_TRUE(WaitFor([&] { return window->isVisible(); })) << "Mail's window shows";
   EXPECT_TRUE(main_->rect().contains(window->geometry()))
       << "the window lies within the play screen: " << window->x() << ", " << window->y() << ", "
       << window->width() << " x " << window->height();
-  QLabel* mark = window->mimexiter;
+  QLabel* mark = window->exitMark;
   ASSERT_TRUE(mark->isVisibleTo(window));
   // The mark may stand out past the window's edge by a little, as the style
   // places it; what the window and the screen show of it is what is clicked.
@@ -102,17 +102,17 @@ TEST_P(DamagedToolCloseTest, TheCloseMarkIsOnTheScreenAndClosesTheWindow) {
   EXPECT_TRUE(markShown.contains(markAt.center()) && markShown.width() * 2 > markAt.width() &&
               markShown.height() * 2 > markAt.height())
       << "the close mark shows on the screen, inside its window";
-  EXPECT_FALSE(OnScreen(window->mimcaption).isEmpty()) << "the title can be seen";
+  EXPECT_FALSE(OnScreen(window->captionLabel).isEmpty()) << "the title can be seen";
   TakeLog(*session_);
 
   Click(mark, markShown.center() - markAt.topLeft());
   EXPECT_FALSE(window->isVisible()) << "a click on the close mark closes the window";
   EXPECT_NE(TakeLog(*session_).find("mail close"), Text::npos);
 
-  Click(screen.sidemenul[1], {4, 4});  // Scanner, which the closed window may have covered
+  Click(screen.SideMenuEntryLabel(1), {4, 4});  // Scanner, which the closed window may have covered
   const int scanner = session_->Screen.ToolOpen("scanner");
   ASSERT_NE(scanner, 0) << "the side menu opens the next tool";
-  EXPECT_TRUE(WaitFor([&] { return screen.toolbox[scanner]->isVisible(); }));
+  EXPECT_TRUE(WaitFor([&] { return screen.ToolFrame(scanner)->isVisible(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

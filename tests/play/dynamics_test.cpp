@@ -71,9 +71,9 @@ TEST_F(PlayDynamicsTest, PaintsItsOwnDynamicsUnderTheTopMenuBar) {
 
   QImage shot = main.grab().toImage();
   // The first box in the colour its row holds now (a loaded machine may have stepped it).
-  ASSERT_FALSE(scene.Items[0].BoxColours.empty());
+  ASSERT_FALSE(scene.Items[0].BoxColors.empty());
   EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6200), TwipsToPixelsY(3300)),
-            ToQColor(scene.Items[0].BoxColours[0]));
+            ToQColor(scene.Items[0].BoxColors[0]));
   EXPECT_EQ(shot.pixelColor(TwipsToPixelsX(6750), TwipsToPixelsY(scene.Items[1].Box.Top + 375)),
             QColor(Qt::green));
   QRect glyph = DynamicsLayer::PixelArea(scene.Flows[8].Chars[0].Box);
@@ -130,7 +130,7 @@ TEST(GameScreens, AttachingGivesTheMenuItsDynamics) {
   // The first box in one of its row's colours: the row may have rotated already.
   const QColor first = shot.pixelColor(TwipsToPixelsX(1700), TwipsToPixelsY(1800));
   bool inRow = false;
-  for (int32_t c : BoxRowColours(255, 5)) inRow = inRow || first == ToQColor(c);
+  for (int32_t c : BoxRowColors(255, 5)) inRow = inRow || first == ToQColor(c);
   EXPECT_TRUE(inRow) << first.name().toStdString();
 }
 

@@ -44,7 +44,7 @@ TEST(ElementBuild, GeometryOfTheDesignedExamples) {
   EXPECT_EQ(e[4].BackColorOnMouse, 275);
   // Elements from left 120 to right 4000 and top 600 to bottom 3000, under a
   // title bar 480 high.
-  const ToolWindow& w = s->Screen.toolbox[1];
+  const ToolWindow& w = s->Screen.ToolWindows[1];
   EXPECT_EQ((std::array{w.Width, w.Height}), (std::array{4120, 3240}));
 }
 
@@ -137,11 +137,11 @@ TEST(QonsoleLines, FirstLineByHeight) {
     EXPECT_EQ(QonsoleFirstLine(c.height, c.line), c.first) << c.height << " / " << c.line;
 }
 
-TEST(QonsoleLines, ColouredAndPlainLinesAndTheInputLine) {
+TEST(QonsoleLines, ColoredAndPlainLinesAndTheInputLine) {
   struct Case {
     const char* line;
-    bool coloured;
-    int32_t colour;
+    bool colored;
+    int32_t color;
     const char* shown;
   } cases[] = {
       {"~255     alert", true, 255, "     alert"},
@@ -153,8 +153,8 @@ TEST(QonsoleLines, ColouredAndPlainLinesAndTheInputLine) {
   };
   for (const Case& c : cases) {
     const QonsoleLine l = QonsoleShownLine(c.line);
-    EXPECT_EQ(l.Coloured, c.coloured) << c.line;
-    EXPECT_EQ(l.Colour, c.colour) << c.line;
+    EXPECT_EQ(l.Colored, c.colored) << c.line;
+    EXPECT_EQ(l.Color, c.color) << c.line;
     EXPECT_EQ(l.Shown, c.shown) << c.line;
   }
   PlayState ps;
@@ -165,7 +165,7 @@ TEST(QonsoleLines, ColouredAndPlainLinesAndTheInputLine) {
   const auto lines = QonsoleScreenLines(ps, 1, 98);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].Shown, " ");
-  EXPECT_TRUE(lines[1].Coloured);
+  EXPECT_TRUE(lines[1].Colored);
   EXPECT_EQ(lines[2].Shown, " after");
   EXPECT_EQ(lines[3].Shown, " ?:\\> dir_");
   EXPECT_TRUE(QonsoleScreenLines(ps, 100, 1).empty()) << "the 100th qonsole has no buffer";

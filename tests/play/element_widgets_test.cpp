@@ -267,7 +267,7 @@ TEST_F(ElementWidgetsTest, AToolOfAllRowsIsBuilt) {
   EXPECT_EQ(session_->Screen.QonsoleHistoryIndex(kElementRows), 0) << "past the 99 buffers";
 }
 
-TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColour) {
+TEST_F(ElementWidgetsTest, QonsoleShowsTheGreetingAndPrintedLinesInTheirColor) {
   Start();
   ExecuteActionLine(*session_, "CONSOLE_PRINT [qonsolemain] [Intrusion detected] [255]");
   QApplication::processEvents();
@@ -372,7 +372,7 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
   ASSERT_TRUE(WaitFor([&] { return session.Screen.FirstActivationDone; }));
   QApplication::processEvents();
   const PlayState& ps = session.Screen;
-  ASSERT_EQ(ps.toolbox.size(), 2u) << "the start-up script opens the Relay Monitor";
+  ASSERT_EQ(ps.ToolWindows.size(), 2u) << "the start-up script opens the Relay Monitor";
   std::set<Family> kinds;
   for (int index : ps.LoadedElementControls) {
     kinds.insert(ps.Elements[index].Kind);

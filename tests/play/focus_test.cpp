@@ -96,7 +96,7 @@ TEST_F(FocusTest, EveryKeyReachesThePlayScreenOnceAndEscLeavesFromAnywhere) {
         {[](FocusTest&, PlayScreen& m) { Click(m.ElementWidget(4)); }, Qt::Key_Y}}},
       {"a title bar",
        {{scanner, Qt::Key_X},
-        {[](FocusTest&, PlayScreen& m) { Click(m.ToolFrame(1)->mimcaption); }, Qt::Key_Y}}},
+        {[](FocusTest&, PlayScreen& m) { Click(m.ToolFrame(1)->captionLabel); }, Qt::Key_Y}}},
       {"a top-menu drop-down and the side menu",
        {{scanner, Qt::Key_X},
         {[&](FocusTest& t, PlayScreen& m) {

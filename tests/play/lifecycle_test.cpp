@@ -67,7 +67,7 @@ TEST(PlayLifecycle, FirstActivationRunsTheStartUpScriptBeforeTheProfileOnce) {
   EXPECT_EQ(s->Tables.RuntimeVariables[2][1], "fromprofile");
   EXPECT_EQ(s->Tables.RuntimeVariables[3][1], "restored") << "the script ran before the profile";
   EXPECT_EQ(s->Screen.LockedPositionTools, "");
-  EXPECT_FALSE(s->Screen.ToolerVisible);
+  EXPECT_FALSE(s->Screen.SelectionFrameVisible);
   EXPECT_GE(view.yields, 2);
   // The open scanner's periodic triggers are queued once, in order.
   EXPECT_EQ(s->Tables.ActionQueue[1], LogTrigger("scanner every1second"));
@@ -122,13 +122,13 @@ TEST(PlayLifecycle, KeysInTheirOrder) {
     const int slot = ps.QonsoleHistoryIndex(8);
     ASSERT_GT(slot, 0);
     const Text before = ps.QonsoleInputLine[slot];
-    ps.mbox.Visible = c.box;
+    ps.Message.Visible = c.box;
     ps.QonsoleFocusIndex = c.qonsole ? 8 : 0;
     EXPECT_EQ(PreviewPlayKey(*s, c.code, c.shift), c.result);
     EXPECT_EQ(ps.DebugPanelVisible, c.debug);
     EXPECT_EQ((std::array{ps.HelpVisible, ps.TopMenuVisible, ps.QuickListVisible, ps.ClockVisible}),
               (std::array<bool, 4>{c.help, c.top, c.quick, c.clock}));
-    EXPECT_EQ(ps.mbox.Visible, c.boxAfter);
+    EXPECT_EQ(ps.Message.Visible, c.boxAfter);
     EXPECT_EQ(ps.QonsoleInputLine[slot] != before, c.typed);
   }
 }

@@ -170,7 +170,7 @@ TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(Twips(frame).Width, 9015);
   EXPECT_EQ(Twips(frame).Height, 5655);
-  EXPECT_EQ(frame->mimcaption->text(), QStringLiteral("Help"));
+  EXPECT_EQ(frame->captionLabel->text(), QStringLiteral("Help"));
   ASSERT_EQ(help.topicList->count(), 2);
   EXPECT_EQ(help.topicList->item(0)->text(), QStringLiteral("Start"));
   EXPECT_EQ(help.topicText->text(), QStringLiteral("Open a tool.\nThen type."));
@@ -185,7 +185,7 @@ TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
   Drag(frame, {300, 300}, {330, 320}, Qt::RightButton);
   EXPECT_EQ(frame->pos(), at + QPoint(30, 20));
   // Its close mark hides it; F1 brings it back.
-  Click(frame->mimexiter);
+  Click(frame->exitMark);
   EXPECT_FALSE(frame->isVisible());
   EXPECT_FALSE(session_->Screen.HelpVisible);
   Key(Qt::Key_F1);
@@ -248,7 +248,7 @@ TEST_F(PanelsTest, MessageBoxShowsAndAnyKeyOrCloseHidesIt) {
   main.Sync();  // as the handler that ran the script does
   Click(box.mex);
   EXPECT_FALSE(box.isVisible());
-  EXPECT_FALSE(session_->Screen.mbox.Visible);
+  EXPECT_FALSE(session_->Screen.Message.Visible);
 }
 
 TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
@@ -256,8 +256,8 @@ TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
   ExecuteActionLine(*session_, "OPEN [scanner]");
   ExecuteActionLine(*session_, "FLASH_ON [scanner] [textscan] [20]");
   main.Sync();
-  ASSERT_EQ(main.Timers().tmrMisc.size(), 2u);
-  EXPECT_EQ(main.Timers().tmrMisc[1]->interval(), 20);
+  ASSERT_EQ(main.Timers().ElementTimers.size(), 2u);
+  EXPECT_EQ(main.Timers().ElementTimers[1]->interval(), 20);
   const ElementControl& c = session_->Screen.Elements[1];
   EXPECT_TRUE(WaitFor([&] { return !c.Visible; }));
   EXPECT_TRUE(WaitFor([&] { return c.Visible; }));
@@ -268,7 +268,7 @@ TEST_F(PanelsTest, FlashBlinksAndStopsVisible) {
   ExecuteActionLine(*session_, "FLASH_OFF [scanner] [textscan]");
   main.Sync();
   EXPECT_TRUE(c.Visible);
-  EXPECT_FALSE(main.Timers().tmrMisc[1]->isActive());
+  EXPECT_FALSE(main.Timers().ElementTimers[1]->isActive());
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 80) QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -292,11 +292,11 @@ TEST_F(PanelsTest, CountdownRunsItsStepsThenTheFinale) {
     ExecuteActionLine(*session_, std::string("QLOB_COUNTER [DONE] [") + c.interval + "] [$count] [2]");
     main.Sync();
     const int member = session_->QlobCounterCount;
-    ASSERT_GE(static_cast<int>(main.Timers().tmrQlob.size()), member + 1);
-    EXPECT_EQ(main.Timers().tmrQlob[member]->interval(), 20);
-    EXPECT_TRUE(WaitFor([&] { return !session_->Screen.tmrQlob[member].Enabled; }));
+    ASSERT_GE(static_cast<int>(main.Timers().QlobTimers.size()), member + 1);
+    EXPECT_EQ(main.Timers().QlobTimers[member]->interval(), 20);
+    EXPECT_TRUE(WaitFor([&] { return !session_->Screen.QlobTimers[member].Enabled; }));
     EXPECT_EQ(TakeLog(*session_), c.log) << c.start << " " << c.interval;
-    EXPECT_FALSE(main.Timers().tmrQlob[member]->isActive());
+    EXPECT_FALSE(main.Timers().QlobTimers[member]->isActive());
   }
 }
 
@@ -306,13 +306,13 @@ TEST_F(PanelsTest, ManyFlashesAndAHugeItemAreNoTrouble) {
   PlayScreen& main = Start(std::move(p));
   for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StartElementTimer(slot, "flash", 5);
   main.Sync();
-  EXPECT_EQ(main.Timers().tmrMisc.size(), 1001u);
+  EXPECT_EQ(main.Timers().ElementTimers.size(), 1001u);
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
   for (int slot = 1; slot <= 1000; ++slot) session_->Screen.StopElementTimer("flash:" + std::to_string(slot));
   main.Sync();
-  EXPECT_FALSE(main.Timers().tmrMisc[1000]->isActive());
+  EXPECT_FALSE(main.Timers().ElementTimers[1000]->isActive());
   Hover(main.Menu().captionLabels[1]);
   ASSERT_EQ(main.Menu().itemLabels.size(), 4u);  // Show Help, separator, the item
   EXPECT_EQ(main.Menu().itemLabels[3]->text().size(), 10000);

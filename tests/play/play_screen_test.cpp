@@ -96,23 +96,24 @@ TEST_F(PlayScreenTest, TitleBarPiecesSitInTwipsAsFramingPlacesThem) {
   EXPECT_EQ(r.Width, right + 720) << "widened to the right piece and 720";
   EXPECT_EQ(r.Left, std::floor(PixelsToTwipsX(main.width())) / 2 - r.Width / 2);
   EXPECT_TRUE(box->isVisible());
-  EXPECT_EQ(Twips(box->mimleft).Left, 0);
-  EXPECT_EQ(Twips(box->mimright).Left, r.Width - right);
-  const TwipRect mid = Twips(box->mimmid);
+  EXPECT_EQ(Twips(box->leftPiece).Left, 0);
+  EXPECT_EQ(Twips(box->rightPiece).Left, r.Width - right);
+  const TwipRect mid = Twips(box->middlePiece);
   EXPECT_EQ((std::array{mid.Left, mid.Top, mid.Width, mid.Height}),
             (std::array{720.0, 0.0, r.Width - 1440, bar}));
-  const TwipRect exiter = Twips(box->mimexiter);
+  const TwipRect exiter = Twips(box->exitMark);
   EXPECT_EQ((std::array{exiter.Left, exiter.Top, exiter.Width, exiter.Height}),
             (std::array{r.Width - 360, 45.0, 375.0, 375.0}));
-  EXPECT_EQ((std::array{Twips(box->mimcaption).Left, Twips(box->mimcaption).Top}), (std::array{120.0, 60.0}));
-  EXPECT_EQ(box->mimcaption->text(), QStringLiteral("Network"));
-  EXPECT_TRUE(box->mimborder->isVisible());
-  EXPECT_EQ(Twips(box->mimborder).Width, r.Width - 2);
+  EXPECT_EQ((std::array{Twips(box->captionLabel).Left, Twips(box->captionLabel).Top}),
+            (std::array{120.0, 60.0}));
+  EXPECT_EQ(box->captionLabel->text(), QStringLiteral("Network"));
+  EXPECT_TRUE(box->borderShape->isVisible());
+  EXPECT_EQ(Twips(box->borderShape).Width, r.Width - 2);
   auto* selectionFrame = main.findChild<QWidget*>(QStringLiteral("tooler"));
   EXPECT_TRUE(selectionFrame->isVisible());
   EXPECT_EQ(Twips(selectionFrame).Left, r.Left - 30);
   // The close mark closes the tool.
-  Click(box->mimexiter, {3, 3});
+  Click(box->exitMark, {3, 3});
   EXPECT_FALSE(box->isVisible());
   EXPECT_EQ(TakeLog(*session_), "/network open/network activate/network close");
 }
@@ -125,7 +126,7 @@ TEST_F(PlayScreenTest, TitleDragsWithAnyButtonUnlessTheToolIsHeld) {
   FramedBox* box = main.ToolFrame(1);
   auto* selectionFrame = main.findChild<QWidget*>(QStringLiteral("tooler"));
   const QPoint at = box->pos();
-  Drag(box->mimcaption, {2, 2}, {42, 32}, Qt::RightButton);
+  Drag(box->captionLabel, {2, 2}, {42, 32}, Qt::RightButton);
   EXPECT_EQ(box->pos(), at);
   EXPECT_FALSE(selectionFrame->isVisible()) << "a held window shows no frame";
   // Clicking the window framed last does not bring back the hidden frame.
@@ -134,9 +135,9 @@ TEST_F(PlayScreenTest, TitleDragsWithAnyButtonUnlessTheToolIsHeld) {
   EXPECT_FALSE(selectionFrame->isVisible());
 
   ExecuteActionLine(*session_, "WINDOW_ENABLE_MOVE [scanner]");
-  Drag(box->mimleft, {2, 2}, {42, 32}, Qt::MiddleButton);
+  Drag(box->leftPiece, {2, 2}, {42, 32}, Qt::MiddleButton);
   EXPECT_EQ(box->pos(), at + QPoint(40, 30));
-  EXPECT_EQ(session_->Screen.toolbox[1].Left, static_cast<int32_t>(PixelsToTwipsX(at.x() + 40)));
+  EXPECT_EQ(session_->Screen.ToolWindows[1].Left, static_cast<int32_t>(PixelsToTwipsX(at.x() + 40)));
   EXPECT_TRUE(selectionFrame->isVisible()) << "framed at its new place";
   EXPECT_EQ(Twips(selectionFrame).Left, Twips(box).Left - 30);
 }
@@ -150,8 +151,8 @@ TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
   EXPECT_EQ(main.SideMenuEntryLabel(6), nullptr);
   EXPECT_EQ(main.SideMenuEntryLabel(1)->text(), QStringLiteral("Scanner"));
   EXPECT_EQ(main.SideMenuEntryLabel(2)->text(), QString());
-  EXPECT_FALSE(sideMenu->mimexiter->isVisible());
-  EXPECT_FALSE(sideMenu->mimright->isVisible());
+  EXPECT_FALSE(sideMenu->exitMark->isVisible());
+  EXPECT_FALSE(sideMenu->rightPiece->isVisible());
   EXPECT_TRUE(highlightBar->isVisible());
   EXPECT_FALSE(main.SideMenuLockIcon(3)->isVisible());
   ExecuteActionLine(*session_, "MENU_LOCK_ON [mail]");
@@ -165,7 +166,7 @@ TEST_F(PlayScreenTest, SideMenuWidgetsFollowTheState) {
   QApplication::processEvents();
   ASSERT_EQ(main.ToolFrameCount(), 1);
   EXPECT_TRUE(main.ToolFrame(1)->isVisible());
-  EXPECT_EQ(main.ToolFrame(1)->mimcaption->text(), QStringLiteral("Network"));
+  EXPECT_EQ(main.ToolFrame(1)->captionLabel->text(), QStringLiteral("Network"));
 }
 
 TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
@@ -187,9 +188,9 @@ TEST_F(PlayScreenTest, FunctionKeysToggleAndShiftF12ShowsTheDebugPanel) {
   EXPECT_EQ(session_->DebugClickCount, 2);
   EXPECT_EQ(debugPanel->findChild<QLabel*>(QStringLiteral("DebugQueue"))->text(), QStringLiteral("0"));
   // With the message box shown a key only hides it; the next Esc leaves.
-  ps.mbox.Visible = true;
+  ps.Message.Visible = true;
   Key(Qt::Key_Escape);
-  EXPECT_FALSE(ps.mbox.Visible);
+  EXPECT_FALSE(ps.Message.Visible);
   EXPECT_EQ(backAtMenu_, 0);
   Key(Qt::Key_Escape);
   EXPECT_EQ(backAtMenu_, 1);
@@ -215,7 +216,7 @@ TEST_F(PlayScreenTest, EscSavesAndHandsBackAndANewLoadStartsAfresh) {
       *session_, [this] { ++backAtMenu_; }, nullptr, &boxes_);
   ShowActive(main_);
   ASSERT_TRUE(WaitFor([this] { return session_->Screen.FirstActivationDone; }));
-  EXPECT_EQ(session_->Screen.toolbox.size(), 1u);
+  EXPECT_EQ(session_->Screen.ToolWindows.size(), 1u);
   EXPECT_EQ(session_->DebugClickCount, 3);
 }
 
@@ -353,10 +354,10 @@ TEST_F(PlayScreenTest, MissingPicturesLeaveEmptyPiecesAndTheGameGoesOn) {
   QApplication::processEvents();
   ASSERT_EQ(main.ToolFrameCount(), 1);
   EXPECT_TRUE(main.ToolFrame(1)->isVisible());
-  EXPECT_TRUE(main.ToolFrame(1)->mimleft->pixmap().isNull());
+  EXPECT_TRUE(main.ToolFrame(1)->leftPiece->pixmap().isNull());
   EXPECT_TRUE(main.SideMenuLockIcon(3)->isVisible());
   EXPECT_TRUE(main.findChild<BackgroundBox*>(QStringLiteral("bgim"))->Picture.isNull());
-  EXPECT_GE(session_->Screen.toolbox[1].MidWidth, 1);
+  EXPECT_GE(session_->Screen.ToolWindows[1].MidWidth, 1);
 }
 
 }  // namespace

@@ -55,14 +55,14 @@ TEST(SideMenu, HiddenEntriesStillOpenByNameAndNumbersHoldForProfiles) {
   p.HiddenTools = ":mail:";
   auto s = LoadedSession(view, std::move(p));
   OpenToolNamed(*s, "mail");
-  EXPECT_TRUE(s->Screen.toolbox[1].Visible);
+  EXPECT_TRUE(s->Screen.ToolWindows[1].Visible);
   MenuLock(*s, "mail");
   // The profile's lock lines count every entry, separators and hidden ones too.
   const ProfileScreen& screen = s->Screen;
   ASSERT_EQ(screen.LockIconCount(), 3);
   EXPECT_EQ((std::array{screen.LockIconShown(1), screen.LockIconShown(2), screen.LockIconShown(3)}),
             (std::array{false, false, true}));
-  EXPECT_FALSE(s->Screen.toolbox[1].Visible);
+  EXPECT_FALSE(s->Screen.ToolWindows[1].Visible);
 }
 
 TEST(SideMenu, LongCaptionsAndIconsWidenThePanel) {
@@ -99,11 +99,11 @@ TEST(SideMenu, HighlightFollowsTheMouseButSkipsSeparatorsAndLocks) {
   SideMenuHover(*s, 3);
   EXPECT_EQ(ps.SideMenuSelTop, 1080 - 60) << "a locked entry is never highlighted";
   SideMenuClick(*s, 1);
-  EXPECT_EQ(ps.toolbox.size(), 1u);
+  EXPECT_EQ(ps.ToolWindows.size(), 1u);
   ps.QonsoleFocusIndex = 5;
   SideMenuClick(*s, 2);
   EXPECT_EQ(ps.QonsoleFocusIndex, 0);
-  EXPECT_EQ(ps.toolbox.size(), 2u);
+  EXPECT_EQ(ps.ToolWindows.size(), 2u);
 }
 
 TEST(SideMenu, BadTablesGiveASafeMenu) {
@@ -129,7 +129,7 @@ TEST(SideMenu, BadTablesGiveASafeMenu) {
     EXPECT_GE(ps.SideMenuPanel.Width, 2655);
     EXPECT_GT(ps.SideMenuPanel.Height, 0);
     SideMenuClick(*s, 1);
-    EXPECT_EQ(ps.toolbox.size(), c.windowsAfterClick);
+    EXPECT_EQ(ps.ToolWindows.size(), c.windowsAfterClick);
   }
 }
 
@@ -141,7 +141,7 @@ TEST(SideMenu, WithoutASideMenuNothingLocksAndProfilesHoldNoLocks) {
   ExecuteActionLine(*s, "MENU_LOCK_ON [scanner]");
   ExecuteActionLine(*s, "OPEN [scanner]");
   EXPECT_TRUE(s->Screen.SideMenu.empty());
-  EXPECT_EQ(s->Screen.toolbox.size(), 1u);
+  EXPECT_EQ(s->Screen.ToolWindows.size(), 1u);
   EXPECT_EQ(static_cast<const ProfileScreen&>(s->Screen).LockIconCount(), 0);
 }
 

@@ -16,7 +16,7 @@ TEST(ToolWindows, FirstOpeningWidensCentresFramesAndFiresOpenThenActivate) {
   OpenTool(*s, 4);  // Network: one narrow label and a text
   const int k = ps.ToolOpen("network");
   ASSERT_EQ(k, 1);
-  const ToolWindow& w = ps.toolbox[k];
+  const ToolWindow& w = ps.ToolWindows[k];
   EXPECT_EQ(w.Tag, "network");
   EXPECT_EQ(w.Caption, "Network");
   EXPECT_TRUE(w.Visible);
@@ -32,7 +32,7 @@ TEST(ToolWindows, FirstOpeningWidensCentresFramesAndFiresOpenThenActivate) {
   EXPECT_TRUE(w.BorderVisible);
   EXPECT_EQ((std::array{w.BorderWidth, w.BorderHeight}), (std::array{w.Width - 2, w.Height - 2}));
   EXPECT_EQ(ps.OpenToolsList, ":network:");
-  EXPECT_TRUE(ps.ToolerVisible);
+  EXPECT_TRUE(ps.SelectionFrameVisible);
   EXPECT_EQ((std::array{ps.ToolerLeft, ps.ToolerTop, ps.ToolerWidth, ps.ToolerHeight}),
             (std::array{w.Left - 30, w.Top - 30, w.Width + 60, w.Height + 60}));
   // Exact ownership: network's text, never net's.
@@ -47,7 +47,7 @@ TEST(ToolWindows, ReopeningFiresOpenOnlyWhenHiddenAndComesBackToTheCentre) {
   PlayState& ps = s->Screen;
   OpenToolNamed(*s, "Scanner");
   TakeLog(*s);
-  ToolWindow& w = ps.toolbox[1];
+  ToolWindow& w = ps.ToolWindows[1];
   const int32_t left = w.Left, top = w.Top;
   w.Left = 50;  // dragged away
   w.Top = 70;
@@ -67,7 +67,7 @@ TEST(ToolWindows, ReopeningFiresOpenOnlyWhenHiddenAndComesBackToTheCentre) {
   view.focused.clear();
   OpenTool(*s, 1);
   EXPECT_TRUE(w.Visible);
-  EXPECT_EQ(ps.toolbox.size(), 2u) << "the same window, shown again";
+  EXPECT_EQ(ps.ToolWindows.size(), 2u) << "the same window, shown again";
   EXPECT_EQ(TakeLog(*s), "/scanner open/scanner activate");
   ASSERT_FALSE(view.focused.empty());
   EXPECT_EQ(std::count(view.focused.begin(), view.focused.end(), 1), std::ssize(view.focused))
@@ -81,7 +81,7 @@ TEST(ToolWindows, OpenByNameIgnoresBracketsBlanksAndCase) {
   EXPECT_EQ(s->Screen.GetToolIndex("[NETWORK]"), 1);
   EXPECT_EQ(TakeLog(*s), "/network open/network activate");
   for (const char* none : {"", "  ", "[]", "netw", "-"}) OpenToolNamed(*s, none);
-  EXPECT_EQ(s->Screen.toolbox.size(), 2u);
+  EXPECT_EQ(s->Screen.ToolWindows.size(), 2u);
   EXPECT_EQ(s->Screen.GetToolIndex(""), 0);
   EXPECT_EQ(s->Screen.GetToolIndex("mail"), 0) << "no window: 0, as for no name";
 }
@@ -95,12 +95,12 @@ TEST(ToolWindows, LockedEntriesOpenNothingAndLockingClosesAgain) {
   EXPECT_EQ(TakeLog(*s), "") << "no window yet: nothing to close";
   SideMenuClick(*s, 1);
   OpenToolNamed(*s, "scanner");
-  EXPECT_EQ(ps.toolbox.size(), 1u);
+  EXPECT_EQ(ps.ToolWindows.size(), 1u);
   EXPECT_EQ(TakeLog(*s), "");
 
   ExecuteActionLine(*s, "MENU_LOCK_OFF [Scanner]");
   EXPECT_FALSE(ps.SideMenu[0].Locked);
-  EXPECT_EQ(ps.toolbox.size(), 1u) << "unlocking opens nothing";
+  EXPECT_EQ(ps.ToolWindows.size(), 1u) << "unlocking opens nothing";
   SideMenuClick(*s, 1);
   CloseToolWindow(*s, 1);
   TakeLog(*s);
@@ -115,15 +115,15 @@ TEST(ToolWindows, SelectingRedrawsTheFrameOnlyForAnotherWindowUnlessForced) {
   PlayState& ps = s->Screen;
   OpenToolNamed(*s, "scanner");
   OpenToolNamed(*s, "mail");
-  EXPECT_EQ(ps.LastToolerSel, 2);
-  ps.ToolerVisible = false;  // hidden since, by a drag of a held window
+  EXPECT_EQ(ps.LastFramedTool, 2);
+  ps.SelectionFrameVisible = false;  // hidden since, by a drag of a held window
   SelectToolWindow(*s, 2, false);
-  EXPECT_FALSE(ps.ToolerVisible) << "the window framed last is not framed again";
+  EXPECT_FALSE(ps.SelectionFrameVisible) << "the window framed last is not framed again";
   SelectToolWindow(*s, 1, false);
-  EXPECT_TRUE(ps.ToolerVisible);
-  EXPECT_EQ(ps.ToolerLeft, ps.toolbox[1].Left - 30);
+  EXPECT_TRUE(ps.SelectionFrameVisible);
+  EXPECT_EQ(ps.ToolerLeft, ps.ToolWindows[1].Left - 30);
   SelectToolWindow(*s, 7, true);
-  EXPECT_FALSE(ps.ToolerVisible) << "no window 7: the frame hides";
+  EXPECT_FALSE(ps.SelectionFrameVisible) << "no window 7: the frame hides";
 }
 
 TEST(ToolWindows, PanelsCloseByHidingOnlyAndNeverAnswerToToolNames) {

@@ -41,7 +41,7 @@ TEST(ElementCommands, ScanEndsAtThreeEmptyNamesWhileListsAreFoundBehind) {
   EXPECT_EQ(s.Screen.Elements[15].Items, ListItems{"found"});
 }
 
-TEST(ElementCommands, Colours) {
+TEST(ElementCommands, Colors) {
   ScreenView view;
   auto s = ScreenSession(view);
   const auto& e = s->Screen.Elements;
@@ -58,11 +58,11 @@ TEST(ElementCommands, Colours) {
   EXPECT_EQ(e[4].BackColor, 65280);
 
   Perform(*s, "TOOL_BACKCOLOR [mail] [255]");
-  EXPECT_EQ(s->Screen.toolbox[1].BackColor, 255);
-  const int32_t template_ = s->Screen.toolbox[0].BackColor;
+  EXPECT_EQ(s->Screen.ToolWindows[1].BackColor, 255);
+  const int32_t template_ = s->Screen.ToolWindows[0].BackColor;
   Perform(*s, "TOOL_BACKCOLOR [ ] [255]");
   Perform(*s, "TOOL_BACKCOLOR [nosuch] [255]");
-  EXPECT_EQ(s->Screen.toolbox[0].BackColor, template_);
+  EXPECT_EQ(s->Screen.ToolWindows[0].BackColor, template_);
 }
 
 TEST(ElementCommands, FocusGoesToButtonsTextsAndListsOnly) {
@@ -110,7 +110,7 @@ TEST(ElementCommands, AListStopsTakingItemsWhenFull) {
   EXPECT_EQ(items.back(), "again");
 }
 
-TEST(ElementCommands, ConsolePrintAddsAColouredLine) {
+TEST(ElementCommands, ConsolePrintAddsAColoredLine) {
   ScreenView view;
   auto s = ScreenSession(view);
   PlayState& ps = s->Screen;

@@ -171,7 +171,7 @@ TEST(Executor, NoExceptionLeavesAnEntryPoint) {
        }},
       {"countdown",
        [](GameSession& s) {
-         s.Screen.tmrQlob.push_back(ScriptTimer{"end:$gold:step", 100, true});
+         s.Screen.QlobTimers.push_back(ScriptTimer{"end:$gold:step", 100, true});
          QlobTimerTick(s, 1);
        }},
       {"key", [](GameSession& s) { QonsoleKey(s, qkey::kLetterA, 0, 5); }},
@@ -343,7 +343,7 @@ TEST(Dispatcher, ExitGameUnloadsScreenAndEndsTheScripts) {
   s->Project.QlobTable[1] = "leave EXIT_GAME`CREATE_VARIABLE [$inner] [1]";
   RunActionScript(*s, "QLOB [leave]`CREATE_VARIABLE [$after] [1]", 0, 0);
   EXPECT_FALSE(s->Screen.Loaded);
-  EXPECT_EQ(s->Screen.toolbox.size(), 1u);
+  EXPECT_EQ(s->Screen.ToolWindows.size(), 1u);
   EXPECT_EQ(FindVariableSlot(*s, "$inner"), 0);
   EXPECT_EQ(FindVariableSlot(*s, "$after"), 0);
   // A script started afterwards runs.

@@ -155,7 +155,7 @@ TEST_F(Resources, BackgroundPictureStaysInsideItsFolder) {
 TEST(Messages, MessageBoxTakesTitleAndText) {
   auto s = FixtureSession();
   RunLines(*s, {"MESSAGE [First] [one]", "MESSAGE [Alarm//now] [Hi $name//there]"});
-  const MessageBox& box = s->Screen.mbox;
+  const MessageBox& box = s->Screen.Message;
   EXPECT_TRUE(box.Visible);
   EXPECT_EQ(box.Title, "Alarm\r\nnow");
   EXPECT_EQ(box.Text_, "Hi Zed//there");
@@ -171,14 +171,14 @@ TEST(Messages, FlashStartsOncePerElementAndStopsVisible) {
   auto s = FixtureSession();
   RunLines(*s, {"FLASH_ON [anytool] [LabelHello] [500]", "FLASH_ON [x] [labelhello] [200]",
                 "FLASH_ON [x] [nosuch] [200]", "FLASH_ON [x] [labelhello] [abc]"});
-  ASSERT_EQ(s->Screen.tmrMisc.size(), 2u);
-  EXPECT_EQ(s->Screen.tmrMisc[1].Interval, 500);
+  ASSERT_EQ(s->Screen.ElementTimers.size(), 2u);
+  EXPECT_EQ(s->Screen.ElementTimers[1].Interval, 500);
   const int slot = s->Screen.LoadSlotOf("labelhello");
-  EXPECT_EQ(s->Screen.tmrMisc[1].Tag, "flash:" + std::to_string(slot));
+  EXPECT_EQ(s->Screen.ElementTimers[1].Tag, "flash:" + std::to_string(slot));
   s->Screen.TickMiscTimer(1);
   EXPECT_FALSE(s->Screen.Elements[2].Visible);
   RunLines(*s, {"FLASH_OFF [x] [labelhello]"});
-  EXPECT_FALSE(s->Screen.tmrMisc[1].Loaded || s->Screen.tmrMisc[1].Enabled);
+  EXPECT_FALSE(s->Screen.ElementTimers[1].Loaded || s->Screen.ElementTimers[1].Enabled);
   EXPECT_TRUE(s->Screen.Elements[2].Visible);
 }
 

@@ -80,7 +80,7 @@ TEST(PlayState, HugeDesignGeometrySaturatesInsteadOfWrapping) {
             (std::array{kMax, kMax, kMax - 120, kMax}));
   EXPECT_EQ((std::array{e[2].Left, e[2].Top, e[2].Width, e[2].FrameLeft, e[2].FrameWidth}),
             (std::array{kMin + 30, kMax, kMin, kMin, kMin}));
-  const ToolWindow& w = s.Screen.toolbox[1];
+  const ToolWindow& w = s.Screen.ToolWindows[1];
   // Sized wide to (max + max) + min without wrapping, then cut to the
   // screen and kept inside it.
   EXPECT_EQ((std::array{w.Width, w.Height}), (std::array{15360, 11520}));
@@ -97,7 +97,7 @@ TEST(PlayState, FlashTimerTogglesAndStopLeavesVisible) {
   EXPECT_FALSE(ps.Elements[2].Visible);
   ps.StopElementTimer("FLASH:" + std::to_string(slot));
   EXPECT_TRUE(ps.Elements[2].Visible);
-  EXPECT_FALSE(ps.tmrMisc[m].Loaded || ps.tmrMisc[m].Enabled);
+  EXPECT_FALSE(ps.ElementTimers[m].Loaded || ps.ElementTimers[m].Enabled);
 }
 
 TEST(PlayState, StoppingATimerKeepsTheOtherMembersNumbers) {
@@ -109,14 +109,14 @@ TEST(PlayState, StoppingATimerKeepsTheOtherMembersNumbers) {
   const int second = ps.StartElementTimer(text, "flash", 300);
   ps.StopElementTimer("flash:" + std::to_string(label));
   // The second timer still ticks its own element under its number.
-  ASSERT_EQ(ps.tmrMisc[second].Tag, "flash:" + std::to_string(text));
+  ASSERT_EQ(ps.ElementTimers[second].Tag, "flash:" + std::to_string(text));
   ps.TickMiscTimer(second);
   EXPECT_FALSE(ps.Elements[3].Visible);
   ps.TickMiscTimer(first);  // freed: does nothing
   EXPECT_TRUE(ps.Elements[2].Visible);
   // The freed member is taken by the next timer.
   EXPECT_EQ(ps.StartElementTimer(list, "flash", 300), first);
-  EXPECT_EQ(ps.tmrMisc.size(), 3u);
+  EXPECT_EQ(ps.ElementTimers.size(), 3u);
 }
 
 }  // namespace

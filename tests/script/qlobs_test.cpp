@@ -68,7 +68,7 @@ TEST_F(Countdown, FromFiveRunsTheIntervalFiveTimesAndTheFinaleOnce) {
   RunLines(*s, {"QLOB_COUNTER [DONE] [TICK] [$count] [100] [Tick.WAV]"});
   const int m = s->QlobCounterCount;
   ASSERT_EQ(m, 1);
-  const ScriptTimer& t = s->Screen.tmrQlob[m];
+  const ScriptTimer& t = s->Screen.QlobTimers[m];
   EXPECT_EQ(t.Tag, "DONE:$count:TICK");
   EXPECT_EQ(t.Interval, 1000);
   EXPECT_TRUE(t.Enabled);
@@ -78,7 +78,7 @@ TEST_F(Countdown, FromFiveRunsTheIntervalFiveTimesAndTheFinaleOnce) {
 
   for (int k = 0; k < 5; ++k) QlobTimerTick(*s, m);
   EXPECT_EQ(Log(*s), Items({"tick 4", "tick 3", "tick 2", "tick 1", "tick 0", "done"}));
-  EXPECT_FALSE(s->Screen.tmrQlob[m].Enabled);
+  EXPECT_FALSE(s->Screen.QlobTimers[m].Enabled);
   EXPECT_EQ(media.MusicPaused, 0);
   EXPECT_EQ(device.mode["foo"], "playing");
   // A stopped countdown does not tick again.
@@ -135,7 +135,7 @@ TEST_F(Countdown, KillStopsMatchingCountdownsAndTheirSound) {
 
   RunLines(*s, {"QLOB_COUNTER [DONE] [TICK] [$count] [100] [tick.wav]",
                 "QLOB_COUNTER [NEXT] [TICK] [$other] [50]"});
-  auto& timers = s->Screen.tmrQlob;
+  auto& timers = s->Screen.QlobTimers;
   ASSERT_EQ(timers.size(), 3u);
   // The key is found anywhere in the Tag: the variable's name stops one.
   RunLines(*s, {"QLOB_COUNTER_KILL [$OTHER] [A_ONE]"});
@@ -183,7 +183,7 @@ TEST_F(Countdown, BadArguments) {
     RecordingView view;
     s->SetView(&view);
     RunLines(*s, {c.line});
-    const ScriptTimer& t = s->Screen.tmrQlob[s->QlobCounterCount];
+    const ScriptTimer& t = s->Screen.QlobTimers[s->QlobCounterCount];
     EXPECT_EQ(!view.info.empty(), c.error) << c.line;
     EXPECT_EQ(t.Enabled, c.enabled) << c.line;
     EXPECT_EQ(t.Interval, c.interval) << c.line;
@@ -193,7 +193,7 @@ TEST_F(Countdown, BadArguments) {
     if (!c.error && c.interval == 0) {
       // Not even a tick that arrives anyway counts down.
       s->Tables.RuntimeVariables[3] = {"$count", "2"};
-      s->Screen.tmrQlob[s->QlobCounterCount].Enabled = true;
+      s->Screen.QlobTimers[s->QlobCounterCount].Enabled = true;
       QlobTimerTick(*s, s->QlobCounterCount);
       EXPECT_EQ(GetUserVariable(*s, "$count"), "2") << c.line;
     }
@@ -228,9 +228,9 @@ TEST_F(Countdown, MemberNumbersGoOnAcrossPlayScreens) {
   EXPECT_TRUE(Log(*s).empty());
   RunLines(*s, {"QLOB_COUNTER [DONE] [TICK] [$count] [100]"});
   EXPECT_EQ(s->QlobCounterCount, 3);
-  ASSERT_EQ(s->Screen.tmrQlob.size(), 4u);
-  EXPECT_FALSE(s->Screen.tmrQlob[1].Loaded);
-  EXPECT_TRUE(s->Screen.tmrQlob[3].Enabled);
+  ASSERT_EQ(s->Screen.QlobTimers.size(), 4u);
+  EXPECT_FALSE(s->Screen.QlobTimers[1].Loaded);
+  EXPECT_TRUE(s->Screen.QlobTimers[3].Enabled);
   QlobTimerTick(*s, 1);  // a gap never ticks
   QlobTimerTick(*s, 3);
   QlobTimerTick(*s, 3);

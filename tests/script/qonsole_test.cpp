@@ -165,7 +165,7 @@ TEST_F(Qonsole, TypedBracketsAndEqualsStayInsideTheirArgument) {
   // A line handed over with a backquote or a condition is data as well.
   ExecuteQonsoleCommand(*s, "say listlog open`{x=1}", kQonsole, slot);
   EXPECT_EQ(Log(*s), (ListItems{"a]=[b", "open`{x=1}"}));
-  EXPECT_EQ(s->Screen.toolbox.size(), 2u);
+  EXPECT_EQ(s->Screen.ToolWindows.size(), 2u);
 }
 
 TEST_F(Qonsole, KeysForAQonsoleWithoutASlotDoNothing) {

@@ -20,27 +20,27 @@ TEST(WindowCommands, OpenRunsOpenThenActivateAndCloseRunsClose) {
   PlayState& ps = s->Screen;
   Perform(*s, "OPEN [Network]");
   ASSERT_EQ(ps.GetToolIndex("network"), 2);
-  EXPECT_TRUE(ps.toolbox[2].Visible);
+  EXPECT_TRUE(ps.ToolWindows[2].Visible);
   EXPECT_TRUE(ps.Elements[7].Loaded());
   EXPECT_EQ(Triggers(*s), (Lines{"network open", "network activate"}));
 
   Perform(*s, "OPEN [network]");  // already showing: activate only
   EXPECT_EQ(Triggers(*s), (Lines{"network activate"}));
 
-  ps.ToolerVisible = true;
+  ps.SelectionFrameVisible = true;
   Perform(*s, "CLOSE [network]");
-  EXPECT_FALSE(ps.toolbox[2].Visible);
-  EXPECT_FALSE(ps.ToolerVisible);
+  EXPECT_FALSE(ps.ToolWindows[2].Visible);
+  EXPECT_FALSE(ps.SelectionFrameVisible);
   EXPECT_EQ(Triggers(*s), (Lines{"network close"}));
 
   Perform(*s, "OPEN [network]");  // the same window, shown again
-  EXPECT_EQ(ps.toolbox.size(), 3u);
-  EXPECT_TRUE(ps.toolbox[2].Visible);
+  EXPECT_EQ(ps.ToolWindows.size(), 3u);
+  EXPECT_TRUE(ps.ToolWindows[2].Visible);
   EXPECT_EQ(Triggers(*s), (Lines{"network open", "network activate"}));
 
   Perform(*s, "OPEN [nosuch]");
   Perform(*s, "OPEN [ ]");
-  EXPECT_EQ(ps.toolbox.size(), 3u);
+  EXPECT_EQ(ps.ToolWindows.size(), 3u);
 }
 
 TEST(WindowCommands, CloseOfANeverOpenedToolStillRunsItsTrigger) {
@@ -48,8 +48,8 @@ TEST(WindowCommands, CloseOfANeverOpenedToolStillRunsItsTrigger) {
   auto s = ScreenSession(view);
   Perform(*s, "CLOSE [network]");
   EXPECT_EQ(Triggers(*s), (Lines{"network close"}));
-  EXPECT_EQ(s->Screen.toolbox.size(), 2u);
-  EXPECT_TRUE(s->Screen.toolbox[1].Visible);
+  EXPECT_EQ(s->Screen.ToolWindows.size(), 2u);
+  EXPECT_TRUE(s->Screen.ToolWindows[1].Visible);
 }
 
 TEST(WindowCommands, MenuLockClosesTheWindowAndBlocksOpenUntilUnlocked) {
@@ -57,28 +57,28 @@ TEST(WindowCommands, MenuLockClosesTheWindowAndBlocksOpenUntilUnlocked) {
   auto s = ScreenSession(view);
   PlayState& ps = s->Screen;
   s->Tables.RuntimeVariables[3] = {"$locked", "MAIL"};
-  ps.ToolerVisible = true;
+  ps.SelectionFrameVisible = true;
   Perform(*s, "MENU_LOCK_ON [$locked]");
   EXPECT_TRUE(ps.SideMenu[0].Locked);
   EXPECT_FALSE(ps.SideMenu[1].Locked);
-  EXPECT_FALSE(ps.toolbox[1].Visible);
-  EXPECT_FALSE(ps.ToolerVisible);
+  EXPECT_FALSE(ps.ToolWindows[1].Visible);
+  EXPECT_FALSE(ps.SelectionFrameVisible);
   EXPECT_EQ(ps.Elements[3].Text_, "");  // its text inputs emptied
   EXPECT_EQ(Triggers(*s), (Lines{"mail close"}));
 
   Perform(*s, "OPEN [mail]");
-  EXPECT_FALSE(ps.toolbox[1].Visible);
+  EXPECT_FALSE(ps.ToolWindows[1].Visible);
   Perform(*s, "MENU_LOCK_OFF [mail]");
   EXPECT_FALSE(ps.SideMenu[0].Locked);
-  EXPECT_FALSE(ps.toolbox[1].Visible);  // unlocking opens nothing
+  EXPECT_FALSE(ps.ToolWindows[1].Visible);  // unlocking opens nothing
   Perform(*s, "OPEN [mail]");
-  EXPECT_TRUE(ps.toolbox[1].Visible);
+  EXPECT_TRUE(ps.ToolWindows[1].Visible);
   EXPECT_EQ(Triggers(*s), (Lines{"mail open"}));
 
   // A tool without a window: only the entry is locked.
   Perform(*s, "MENU_LOCK_ON [network]");
   EXPECT_TRUE(ps.SideMenu[1].Locked);
-  EXPECT_EQ(ps.toolbox.size(), 2u);
+  EXPECT_EQ(ps.ToolWindows.size(), 2u);
 }
 
 TEST(WindowCommands, MoveCountsFromEitherEdge) {
@@ -95,27 +95,27 @@ TEST(WindowCommands, MoveCountsFromEitherEdge) {
     SCOPED_TRACE(c.args);
     ScreenView view;
     auto s = ScreenSession(view);
-    ToolWindow& w = s->Screen.toolbox[1];
+    ToolWindow& w = s->Screen.ToolWindows[1];
     w.Width = 3000;
     w.Height = 2000;
-    s->Screen.ToolerVisible = true;
+    s->Screen.SelectionFrameVisible = true;
     Perform(*s, std::string("MOVE [mail] ") + c.args);
     EXPECT_EQ(w.Left, c.left);
     EXPECT_EQ(w.Top, c.top);
-    EXPECT_FALSE(s->Screen.ToolerVisible);
+    EXPECT_FALSE(s->Screen.SelectionFrameVisible);
   }
   ScreenView view;
   auto s = ScreenSession(view);
-  s->Screen.ToolerVisible = true;
+  s->Screen.SelectionFrameVisible = true;
   Perform(*s, "MOVE [nosuch] [1] [1]");
-  EXPECT_EQ(s->Screen.toolbox[1].Left, 10);  // where its first build put it
-  EXPECT_FALSE(s->Screen.ToolerVisible);
+  EXPECT_EQ(s->Screen.ToolWindows[1].Left, 10);  // where its first build put it
+  EXPECT_FALSE(s->Screen.SelectionFrameVisible);
 }
 
 TEST(WindowCommands, CloseButtonAndDragSwitchesDoNotStack) {
   ScreenView view;
   auto s = ScreenSession(view);
-  ToolWindow& w = s->Screen.toolbox[1];
+  ToolWindow& w = s->Screen.ToolWindows[1];
   w.MidWidth = 1000;
   w.RightWidth = 300;
   Perform(*s, "CLOSE_DISABLE [Mail]");

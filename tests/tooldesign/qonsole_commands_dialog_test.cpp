@@ -70,7 +70,7 @@ TEST_F(QonsoleDialog, OpensOnTheDefaultPageWithTheStoredCommands) {
   QonsoleCommandsDialog d(kBuiltIns, boxes);
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Set Qonsole Commands"));
   EXPECT_EQ(d.objectName(), QStringLiteral("zQonsoleCommands"));
-  const ListItems builtIns(BuiltInConsoleCommands().begin(), BuiltInConsoleCommands().end());
+  const ListItems builtIns(BuiltInQonsoleCommands().begin(), BuiltInQonsoleCommands().end());
   EXPECT_EQ(ItemsOf(d.commandList), builtIns);
   EXPECT_EQ(ItemsOf(d.builtInList), builtIns);
   EXPECT_EQ(d.commandTabs->currentIndex(), 0);

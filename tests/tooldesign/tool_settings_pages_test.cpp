@@ -73,9 +73,9 @@ class ToolSettingsPagesTest : public ::testing::Test {
   ToolDesignerWindow& Open() {
     ToolDesignerSetup s;
     s.Boxes = &boxes;
-    s.Colours = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
-      coloursGiven.push_back(current);
-      return colourReply;
+    s.Colors = [this](int32_t current, QWidget*) -> std::optional<int32_t> {
+      colorsGiven.push_back(current);
+      return colorReply;
     };
     s.OpenFile = [this](const OpenFileFilter&, QWidget*) -> std::optional<QString> { return picked; };
     window = std::make_unique<ToolDesignerWindow>(session, s);
@@ -88,8 +88,8 @@ class ToolSettingsPagesTest : public ::testing::Test {
   EditorSession session{&device};
   ScriptedMessageBoxes boxes;
   std::unique_ptr<ToolDesignerWindow> window;
-  std::vector<int32_t> coloursGiven;
-  std::optional<int32_t> colourReply;
+  std::vector<int32_t> colorsGiven;
+  std::optional<int32_t> colorReply;
   std::optional<QString> picked;
   fs::path root_;
   Text previous_;
@@ -169,18 +169,18 @@ TEST_F(ToolSettingsPagesTest, TheBoxesOfThePagesStoreAsTheyChange) {
   EXPECT_EQ(session.Project.TopMenuDefinition, "File//-Exit=exit//Edit");
 }
 
-TEST_F(ToolSettingsPagesTest, ColourButtonsOpenOnTheirSettingAndCancelRepaintsNothingElse) {
+TEST_F(ToolSettingsPagesTest, ColorButtonsOpenOnTheirSettingAndCancelRepaintsNothingElse) {
   ToolDesignerWindow& w = Open();
   session.Project.TopMenuForeColor = 0x00FF00;
-  colourReply = 0x0000FF;
+  colorReply = 0x0000FF;
   w.SettingsPages().topForeButton->click();
   EXPECT_EQ(session.Project.TopMenuForeColor, 0x0000FF);
-  colourReply.reset();
+  colorReply.reset();
   w.SettingsPages().topBackButton->click();
   EXPECT_EQ(session.Project.TopMenuBackColor, 0);  // not the red chosen before
-  ASSERT_EQ(coloursGiven.size(), 2u);
-  EXPECT_EQ(coloursGiven[0], 0x00FF00);
-  EXPECT_EQ(coloursGiven[1], 0);
+  ASSERT_EQ(colorsGiven.size(), 2u);
+  EXPECT_EQ(colorsGiven[0], 0x00FF00);
+  EXPECT_EQ(colorsGiven[1], 0);
 }
 
 TEST_F(ToolSettingsPagesTest, UpdateTakesTheTemplateAndFitsTheBorder) {

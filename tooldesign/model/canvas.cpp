@@ -25,22 +25,22 @@ DesignControl MakeTemplate(Family kind, float width, float height, int32_t fore,
 }  // namespace
 
 DesignCanvas::DesignCanvas() : controls_(kMembers + 1), movers_(kMembers + 1) {
-  templates_[static_cast<int>(Family::Label)] = MakeTemplate(Family::Label, 1125, 240, kColourButtonText,
-                                                             kColourButtonFace);
+  templates_[static_cast<int>(Family::Label)] = MakeTemplate(Family::Label, 1125, 240, kColorButtonText,
+                                                             kColorButtonFace);
   templates_[static_cast<int>(Family::Label)].Caption = "New Label";
-  templates_[static_cast<int>(Family::Text)] = MakeTemplate(Family::Text, 2055, 315, kColourWindowText,
-                                                            kColourWindow);
-  templates_[static_cast<int>(Family::List)] = MakeTemplate(Family::List, 2535, 990, kColourWindowText,
-                                                            kColourWindow);
+  templates_[static_cast<int>(Family::Text)] = MakeTemplate(Family::Text, 2055, 315, kColorWindowText,
+                                                            kColorWindow);
+  templates_[static_cast<int>(Family::List)] = MakeTemplate(Family::List, 2535, 990, kColorWindowText,
+                                                            kColorWindow);
   DesignControl& button = templates_[static_cast<int>(Family::Button)] = MakeTemplate(
-      Family::Button, 1455, 495, kColourButtonText, kColourButtonFace);
+      Family::Button, 1455, 495, kColorButtonText, kColorButtonFace);
   button.Caption = "New Button";
   button.Look.Alignment = 2;
-  button.BackColorOnMouse = kColourButtonFace;
-  button.ForeColorOnFocus = button.ForeColorOnMouse = kColourButtonText;
+  button.BackColorOnMouse = kColorButtonFace;
+  button.ForeColorOnFocus = button.ForeColorOnMouse = kColorButtonText;
   templates_[static_cast<int>(Family::Image)] = MakeTemplate(Family::Image, 495, 255, 0, 0);
-  templates_[static_cast<int>(Family::Qonsole)] = MakeTemplate(Family::Qonsole, 1215, 615, kColourWindowText,
-                                                               kColourWindow);
+  templates_[static_cast<int>(Family::Qonsole)] = MakeTemplate(Family::Qonsole, 1215, 615, kColorWindowText,
+                                                               kColorWindow);
   moverTemplate_.Left = kTemplateLeft;
   moverTemplate_.Top = kTemplateTop;
 }

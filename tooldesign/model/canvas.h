@@ -15,11 +15,11 @@
 namespace zel {
 
 // The window system's named colours (negative, like the platform's).
-inline constexpr int32_t kColourButtonFace = static_cast<int32_t>(0x8000000F);
-inline constexpr int32_t kColourButtonText = static_cast<int32_t>(0x80000012);
-inline constexpr int32_t kColourWindow = static_cast<int32_t>(0x80000005);
-inline constexpr int32_t kColourWindowText = static_cast<int32_t>(0x80000008);
-inline constexpr int32_t kColourYellow = 0x00FFFF;
+inline constexpr int32_t kColorButtonFace = static_cast<int32_t>(0x8000000F);
+inline constexpr int32_t kColorButtonText = static_cast<int32_t>(0x80000012);
+inline constexpr int32_t kColorWindow = static_cast<int32_t>(0x80000005);
+inline constexpr int32_t kColorWindowText = static_cast<int32_t>(0x80000008);
+inline constexpr int32_t kColorYellow = 0x00FFFF;
 
 inline constexpr float kCanvasWidth = 7935;
 inline constexpr float kCanvasDesignHeight = 6375;
@@ -60,7 +60,7 @@ struct DesignControl {
 struct Mover {
   bool Loaded = false;
   float Left = 0, Top = 0, Width = kMoverSize, Height = kMoverSize;
-  int32_t BackColor = kColourYellow;
+  int32_t BackColor = kColorYellow;
   Text Tag;
   bool Visible = false;
   uint64_t Z = 0;

@@ -102,11 +102,11 @@ bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, Too
   return true;
 }
 
-bool PickButtonHoverColour(ProjectSettings& p, StyleSample& button, ToolSettingsHost& host) {
-  auto colour = host.PickColour(p.DefStyleButtonBackColor2);
-  if (!colour) return false;
-  p.DefStyleButtonBackColor2 = *colour;
-  button.BackColorOnMouse = *colour;
+bool PickButtonHoverColor(ProjectSettings& p, StyleSample& button, ToolSettingsHost& host) {
+  auto color = host.PickColor(p.DefStyleButtonBackColor2);
+  if (!color) return false;
+  p.DefStyleButtonBackColor2 = *color;
+  button.BackColorOnMouse = *color;
   return true;
 }
 

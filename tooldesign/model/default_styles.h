@@ -28,6 +28,6 @@ void StoreStyle(ProjectSettings& p, StyleKind kind, const StyleSample& sample);
 // sample nor style. True when applied.
 bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, ToolSettingsHost& host);
 // The "Additional Option" swatch: the colour dialog on DefStyleButtonBackColor2.
-bool PickButtonHoverColour(ProjectSettings& p, StyleSample& button, ToolSettingsHost& host);
+bool PickButtonHoverColor(ProjectSettings& p, StyleSample& button, ToolSettingsHost& host);
 
 }  // namespace zel

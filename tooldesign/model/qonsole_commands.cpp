@@ -19,7 +19,7 @@ bool ValidName(std::string_view name) {
 
 }  // namespace
 
-const std::array<Text, 4>& BuiltInConsoleCommands() {
+const std::array<Text, 4>& BuiltInQonsoleCommands() {
   static const std::array<Text, 4> entries = {
       "DATE (Show the current date.)",
       "HELP (Show available system commands.)",
@@ -65,7 +65,7 @@ Text SignatureLink(std::string_view signature) {
   return fn.substr(0, fn.find(' '));
 }
 
-Text BuildConsoleCommandEntry(const CustomConsoleCommand& c) {
+Text BuildQonsoleCommandEntry(const CustomQonsoleCommand& c) {
   Text entry = UpperCase(ReplaceAll(c.Name, " ", ""));
   const auto shown = SignatureParameters(c.Signature);
   for (int i = 0; i < kQonsoleParameterBoxes; ++i)
@@ -82,7 +82,7 @@ Text CheckRoomForCommand(int listedCommands) {
   return {};
 }
 
-Text AddCustomConsoleCommand(CustomConsoleCommand& c, int listedCommands, Text& entry) {
+Text AddCustomQonsoleCommand(CustomQonsoleCommand& c, int listedCommands, Text& entry) {
   entry.clear();
   if (Trim(c.Signature).empty())
     return "You must select a function to link this command to (list on the right)";
@@ -100,7 +100,7 @@ Text AddCustomConsoleCommand(CustomConsoleCommand& c, int listedCommands, Text& 
   const Text help = Trim(c.Help);
   if (help.find_first_of("=`") != Text::npos) return "The help string can't hold = or `.";
   if (Text full = CheckRoomForCommand(listedCommands); !full.empty()) return full;
-  entry = BuildConsoleCommandEntry(c);
+  entry = BuildQonsoleCommandEntry(c);
   return {};
 }
 

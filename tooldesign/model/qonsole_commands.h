@@ -16,7 +16,7 @@ inline constexpr int kQonsoleCommandsMax = 120;
 inline constexpr int kQonsoleParameterBoxes = 4;
 
 // The built-in entries in the order DATE, HELP, NOW, TIME.
-const std::array<Text, 4>& BuiltInConsoleCommands();
+const std::array<Text, 4>& BuiltInQonsoleCommands();
 
 // The stored cell (or a list already without its key) with every
 // "commandlist:" removed, trimmed.
@@ -37,7 +37,7 @@ int SignatureParameterCount(std::string_view signature);
 Text SignatureLink(std::string_view signature);
 
 // What the author typed for a custom command.
-struct CustomConsoleCommand {
+struct CustomQonsoleCommand {
   Text Name;
   std::array<Text, kQonsoleParameterBoxes> Parameters;  // only those the signature shows count
   Text Help;
@@ -46,7 +46,7 @@ struct CustomConsoleCommand {
 
 // The entry, part by part: the name upper-cased without blanks, " [P]" for
 // each parameter the signature shows, " (help)", " = " and the link.
-Text BuildConsoleCommandEntry(const CustomConsoleCommand& c);
+Text BuildQonsoleCommandEntry(const CustomQonsoleCommand& c);
 
 // Add for a custom command, its steps in order: a signature must be
 // chosen; the name and parameter boxes then lose their blanks (the editor
@@ -54,7 +54,7 @@ Text BuildConsoleCommandEntry(const CustomConsoleCommand& c);
 // be non-empty, names hold only letters, digits, "-" and "_", the help no
 // "=" or "`", and the list must have room. Returns the refusing message, or
 // the empty text with the entry in `entry`.
-Text AddCustomConsoleCommand(CustomConsoleCommand& c, int listedCommands, Text& entry);
+Text AddCustomQonsoleCommand(CustomQonsoleCommand& c, int listedCommands, Text& entry);
 // The message refusing one more command on a list of this many; empty when
 // it fits.
 Text CheckRoomForCommand(int listedCommands);

@@ -48,7 +48,7 @@ std::optional<float> FontSize(sv value, Family kind) {
 }
 
 // 24-bit colours, or the window system's named ones (0x800000nn).
-std::optional<int32_t> Colour(sv value) {
+std::optional<int32_t> Color(sv value) {
   auto v = Number(value);
   if (!v) return std::nullopt;
   auto c = FitInt32(*v);
@@ -98,7 +98,7 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
     if (HasFont(k)) Set(c.Look.Underline, Boolean(value));
   } else if (key == "forecolor") {
     if (!HasFont(k)) return;
-    auto v = Colour(value);
+    auto v = Color(value);
     if (!v) return;
     c.Look.ForeColor = *v;
     if (k == Family::Button) c.ForeColorOnFocus = c.ForeColorOnMouse = *v;
@@ -106,9 +106,9 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
     if (rules.ApplyBackStyle && k == Family::Label)
       if (auto v = Choice(value, 1)) c.BackStyle = static_cast<int16_t>(*v);
   } else if (key == "backcolor") {
-    if (k != Family::Image) Set(c.Look.BackColor, Colour(value));
+    if (k != Family::Image) Set(c.Look.BackColor, Color(value));
   } else if (key == "backcolor2") {
-    if (k == Family::Button) Set(c.BackColorOnMouse, Colour(value));
+    if (k == Family::Button) Set(c.BackColorOnMouse, Color(value));
   } else if (key == "left") {
     Set(c.Left, Position(value));
   } else if (key == "top") {

@@ -28,7 +28,7 @@ Text Breaks(sv s, sv with) {
 Text OneLine(sv s) { return Breaks(s, " "); }
 Text CaptionCell(sv s) { return Breaks(s, "`"); }
 
-Text Colour(int32_t c) { return NumberText(static_cast<int64_t>(c)); }
+Text Color(int32_t c) { return NumberText(static_cast<int64_t>(c)); }
 const char* Boolean(bool b) { return b ? "True" : "False"; }
 
 class RowWriter {
@@ -46,7 +46,7 @@ class RowWriter {
   void Font(const DesignControl& c, sv key7, const Text& value7) {
     Cell(4, "fontname", OneLine(c.Look.Name));
     Cell(5, "fontsize", SingleText(c.Look.Size));
-    Cell(6, "forecolor", Colour(c.Look.ForeColor));
+    Cell(6, "forecolor", Color(c.Look.ForeColor));
     Cell(7, key7, value7);
     Cell(8, "fontbold", Boolean(c.Look.Bold));
     Cell(9, "fontitalic", Boolean(c.Look.Italic));
@@ -73,7 +73,7 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
     RowWriter w(row);
     w.Cell(1, "atool", OneLine(SelectedTool));
     w.Cell(2, KindWord(k), NumberText(index));
-    const Text back = Colour(c->Look.BackColor);
+    const Text back = Color(c->Look.BackColor);
     switch (k) {
       case Family::Label: {
         Text style = NumberText(static_cast<int64_t>(c->BackStyle));
@@ -112,7 +112,7 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
         w.Cell(11, "caption", CaptionCell(c->Caption));
         w.Bare(12, "fill");
         w.Bounds(13, *c);
-        w.Cell(17, "backcolor2", Colour(c->BackColorOnMouse));
+        w.Cell(17, "backcolor2", Color(c->BackColorOnMouse));
         w.Cell(18, "alignment", NumberText(static_cast<int64_t>(c->Look.Alignment)));
         // The owning tool, whatever the drawing left in the control's tag.
         w.Cell(19, "tag", LowerCase(OneLine(SelectedTool)));

@@ -74,7 +74,7 @@ void ToolSettings::MoreWidth() {
 }
 
 void ToolSettings::SetBorderColor() {
-  if (auto colour = host_.PickColour(Frame.BorderColor)) Frame.BorderColor = *colour;
+  if (auto color = host_.PickColor(Frame.BorderColor)) Frame.BorderColor = *color;
   project_.ToolsBorderColor = Frame.BorderColor;
 }
 
@@ -139,8 +139,8 @@ void ToolSettings::SaveHandlePositions() {
   project_.ToolsExitTop = ToInt16(Frame.XTop);
 }
 
-void ToolSettings::BackColourClick() {
-  if (auto colour = host_.PickColour(project_.ToolsBackColor)) project_.ToolsBackColor = *colour;
+void ToolSettings::BackColorClick() {
+  if (auto color = host_.PickColor(project_.ToolsBackColor)) project_.ToolsBackColor = *color;
 }
 
 CanvasFrameLayout ToolSettings::FrameLayout(float canvasWidth, float templateWidth) const {
@@ -186,25 +186,25 @@ bool ToolSettings::SideMenuFont() {
   return true;
 }
 
-int32_t& ToolSettings::ColourOf(ColourButton which) {
+int32_t& ToolSettings::ColorOf(ColorButton which) {
   ProjectModel& p = project_;
   switch (which) {
-    case ColourButton::TopFore: return p.TopMenuForeColor;
-    case ColourButton::TopBack: return p.TopMenuBackColor;
-    case ColourButton::TopForeSel: return p.TopMenuForeColorSel;
-    case ColourButton::TopBackSel: return p.TopMenuBackColorSel;
-    case ColourButton::QuickBack: return p.QuickListBackColor;
-    case ColourButton::QuickBorder: return p.QuickListBorderColor;
-    case ColourButton::QuickSel: break;
+    case ColorButton::TopFore: return p.TopMenuForeColor;
+    case ColorButton::TopBack: return p.TopMenuBackColor;
+    case ColorButton::TopForeSel: return p.TopMenuForeColorSel;
+    case ColorButton::TopBackSel: return p.TopMenuBackColorSel;
+    case ColorButton::QuickBack: return p.QuickListBackColor;
+    case ColorButton::QuickBorder: return p.QuickListBorderColor;
+    case ColorButton::QuickSel: break;
   }
   return p.QuickListSelColor;
 }
 
-bool ToolSettings::PickDialogColour(ColourButton which) {
-  int32_t& setting = ColourOf(which);
-  auto colour = host_.PickColour(setting);
-  if (!colour) return false;
-  setting = *colour;
+bool ToolSettings::PickDialogColor(ColorButton which) {
+  int32_t& setting = ColorOf(which);
+  auto color = host_.PickColor(setting);
+  if (!color) return false;
+  setting = *color;
   return true;
 }
 

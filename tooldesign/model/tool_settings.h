@@ -18,7 +18,7 @@ class ToolSettingsHost {
  public:
   virtual ~ToolSettingsHost() = default;
   // The colour dialog opened on `current`; nothing when cancelled.
-  virtual std::optional<int32_t> PickColour(int32_t current) { return std::nullopt; }
+  virtual std::optional<int32_t> PickColor(int32_t current) { return std::nullopt; }
   // The font dialog on `choice`: kFontChoiceOk or kFontChoiceCancelled.
   virtual int16_t PickFont(FontLook& choice) { return kFontChoiceCancelled; }
   // The open-file dialog for pictures: the chosen path, empty when cancelled.
@@ -59,7 +59,7 @@ struct CanvasFrameLayout {
 };
 
 enum class PicturePick { Template, Stretcher, Icon, Lock };
-enum class ColourButton {
+enum class ColorButton {
   TopFore,      // "Forecolor": the top item's text
   TopBack,      // "Backcolor": the top item
   TopForeSel,   // "Forecolor Sel": the selected item's text
@@ -97,7 +97,7 @@ class ToolSettings {
   // Keeps the close handle within its limits and stores the three handles.
   void SaveHandlePositions();
   // The back-colour swatch: opens on ToolsBackColor; Cancel keeps it.
-  void BackColourClick();
+  void BackColorClick();
   CanvasFrameLayout FrameLayout(float canvasWidth, float templateWidth) const;
 
   // ---- Menu Config ----
@@ -110,8 +110,8 @@ class ToolSettings {
   bool SideMenuFont();
   // Colour buttons of the top menu and the quick list: open on the
   // setting's own colour; Cancel changes nothing. True when changed.
-  bool PickDialogColour(ColourButton which);
-  int32_t& ColourOf(ColourButton which);
+  bool PickDialogColor(ColorButton which);
+  int32_t& ColorOf(ColorButton which);
 
   // ---- Quicklist ----
   void SetQuickList(bool on) { project_.QuickListOn = on; }

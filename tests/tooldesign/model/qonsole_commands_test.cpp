@@ -130,9 +130,9 @@ TEST(QonsoleCommandEntry, AddBuildsTheEntryOrRefusesInItsOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CustomConsoleCommand typed{c.name, c.parameters, c.help, c.signature};
+    CustomQonsoleCommand typed{c.name, c.parameters, c.help, c.signature};
     Text entry = "old";
-    EXPECT_EQ(AddCustomConsoleCommand(typed, c.listed, entry), c.message);
+    EXPECT_EQ(AddCustomQonsoleCommand(typed, c.listed, entry), c.message);
     EXPECT_EQ(entry, c.entry);
     EXPECT_EQ(typed.Name, c.nameAfter);
   }
@@ -195,7 +195,7 @@ TEST(QonsoleCommandList, ReadingTakesTheFirst120FieldsTrimmedWithoutEmptyOnes) {
 TEST(QonsoleCommandList, WritingEndsEachCommandWithABackquote) {
   EXPECT_EQ(WriteCommandList({" DATE (d) ", "X () = EXIT_GAME"}), "DATE (d)`X () = EXIT_GAME`");
   EXPECT_EQ(WriteCommandList({}), "");
-  const ListItems built(BuiltInConsoleCommands().begin(), BuiltInConsoleCommands().end());
+  const ListItems built(BuiltInQonsoleCommands().begin(), BuiltInQonsoleCommands().end());
   EXPECT_EQ(ReadCommandList("commandlist:" + WriteCommandList(built)), built);
   EXPECT_EQ(StripCommandListKey(" commandlist:A` "), "A`");
 }
@@ -219,11 +219,11 @@ void Type(GameSession& s, const std::string& text) {
 
 TEST(QonsoleCommandList, AWrittenListRunsInTheGame) {
   Text say, scan;
-  CustomConsoleCommand sayIt{"say it", {"list", "text"}, "Adds a line.", "LIST_ADD [:LIST] [:TEXT]"};
-  CustomConsoleCommand scanIt{"scan it", {"t", "m"}, "This command does...", kMessage};
-  ASSERT_EQ(AddCustomConsoleCommand(sayIt, 4, say), "");
-  ASSERT_EQ(AddCustomConsoleCommand(scanIt, 5, scan), "");
-  ListItems commands(BuiltInConsoleCommands().begin(), BuiltInConsoleCommands().end());
+  CustomQonsoleCommand sayIt{"say it", {"list", "text"}, "Adds a line.", "LIST_ADD [:LIST] [:TEXT]"};
+  CustomQonsoleCommand scanIt{"scan it", {"t", "m"}, "This command does...", kMessage};
+  ASSERT_EQ(AddCustomQonsoleCommand(sayIt, 4, say), "");
+  ASSERT_EQ(AddCustomQonsoleCommand(scanIt, 5, scan), "");
+  ListItems commands(BuiltInQonsoleCommands().begin(), BuiltInQonsoleCommands().end());
   commands.push_back(say);
   commands.push_back(scan);
 
@@ -243,9 +243,9 @@ TEST(QonsoleCommandList, AWrittenListRunsInTheGame) {
   Type(s, "sayit listlog hello");
   EXPECT_EQ(test::Log(s), ListItems{"hello"});
   Type(s, "scanit alert intruder");
-  EXPECT_TRUE(s.Screen.mbox.Visible);
-  EXPECT_EQ(s.Screen.mbox.Title, "alert");
-  EXPECT_EQ(s.Screen.mbox.Text_, "intruder");
+  EXPECT_TRUE(s.Screen.Message.Visible);
+  EXPECT_EQ(s.Screen.Message.Title, "alert");
+  EXPECT_EQ(s.Screen.Message.Text_, "intruder");
 
   Type(s, "help sayit");
   EXPECT_EQ(output(2),

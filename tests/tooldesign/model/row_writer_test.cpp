@@ -21,7 +21,7 @@ TEST_F(RowWriter, LabelRowCellByCell) {
   c.Look.Name = "Courier New";
   c.Look.Size = 9.75f;
   c.Look.ForeColor = 255;
-  c.Look.BackColor = kColourButtonFace;
+  c.Look.BackColor = kColorButtonFace;
   c.BackStyle = 0;
   c.Look.Bold = true;
   c.Caption = "first line\r\nsecond";

@@ -19,11 +19,11 @@ namespace fs = std::filesystem;
 
 class ScriptedHost : public ToolSettingsHost {
  public:
-  std::optional<int32_t> PickColour(int32_t current) override {
-    coloursGiven.push_back(current);
-    if (colours.empty()) return std::nullopt;
-    auto c = colours.front();
-    colours.pop_front();
+  std::optional<int32_t> PickColor(int32_t current) override {
+    colorsGiven.push_back(current);
+    if (colors.empty()) return std::nullopt;
+    auto c = colors.front();
+    colors.pop_front();
     return c;
   }
   int16_t PickFont(FontLook& choice) override {
@@ -43,8 +43,8 @@ class ScriptedHost : public ToolSettingsHost {
     call.ActionEditorText = actionReply;
   }
 
-  std::deque<std::optional<int32_t>> colours;  // nullopt: Cancel
-  std::vector<int32_t> coloursGiven;
+  std::deque<std::optional<int32_t>> colors;  // nullopt: Cancel
+  std::vector<int32_t> colorsGiven;
   FontLook fontGiven, fontReply;
   int16_t fontResult = kFontChoiceCancelled;
   Text picked;
@@ -186,21 +186,21 @@ TEST_F(ToolSettingsTest, SetVisShowsTheCaptionAndCloseHandlesAndStoresTheBorder)
   EXPECT_TRUE(p.ToolsBorder);
 }
 
-TEST_F(ToolSettingsTest, TheBorderAndBackColourDialogsOpenOnTheirColourAndCancelKeepsIt) {
+TEST_F(ToolSettingsTest, TheBorderAndBackColorDialogsOpenOnTheirColorAndCancelKeepsIt) {
   pages.Frame.BorderColor = 0x123456;
   p.ToolsBorderColor = 0x123456;
-  host.colours = {std::nullopt, 0x0000FF};
+  host.colors = {std::nullopt, 0x0000FF};
   pages.SetBorderColor();
   EXPECT_EQ(p.ToolsBorderColor, 0x123456);
   pages.SetBorderColor();
   EXPECT_EQ(p.ToolsBorderColor, 0x0000FF);
-  EXPECT_EQ(host.coloursGiven, (std::vector<int32_t>{0x123456, 0x123456}));
+  EXPECT_EQ(host.colorsGiven, (std::vector<int32_t>{0x123456, 0x123456}));
 
   p.ToolsBackColor = 0xABCDEF;
-  host.colours = {std::nullopt};
-  pages.BackColourClick();
+  host.colors = {std::nullopt};
+  pages.BackColorClick();
   EXPECT_EQ(p.ToolsBackColor, 0xABCDEF);
-  EXPECT_EQ(host.coloursGiven.back(), 0xABCDEF);
+  EXPECT_EQ(host.colorsGiven.back(), 0xABCDEF);
 }
 
 TEST_F(ToolSettingsTest, SavePosiKeepsTheCloseHandleWithinItsLimits) {
@@ -278,23 +278,23 @@ TEST_F(ToolSettingsTest, TextsOfThePagesAreStoredAsTheyMustBe) {
   EXPECT_EQ(CountOccurrences(p.TopMenuDefinition, "//"), 1000);
 }
 
-TEST_F(ToolSettingsTest, ColourButtonsOpenOnTheirOwnColourAndCancelChangesNothing) {
-  for (ColourButton b :
-       {ColourButton::TopFore, ColourButton::TopBack, ColourButton::TopForeSel, ColourButton::TopBackSel,
-        ColourButton::QuickBack, ColourButton::QuickBorder, ColourButton::QuickSel}) {
-    int32_t& setting = pages.ColourOf(b);
+TEST_F(ToolSettingsTest, ColorButtonsOpenOnTheirOwnColorAndCancelChangesNothing) {
+  for (ColorButton b :
+       {ColorButton::TopFore, ColorButton::TopBack, ColorButton::TopForeSel, ColorButton::TopBackSel,
+        ColorButton::QuickBack, ColorButton::QuickBorder, ColorButton::QuickSel}) {
+    int32_t& setting = pages.ColorOf(b);
     setting = 0x112233 + static_cast<int>(b);
     const int32_t before = setting;
     // Red chosen first, then Cancel: the old colour stays, not red.
-    host.colours = {0x0000FF, std::nullopt};
-    EXPECT_TRUE(pages.PickDialogColour(b));
+    host.colors = {0x0000FF, std::nullopt};
+    EXPECT_TRUE(pages.PickDialogColor(b));
     EXPECT_EQ(setting, 0x0000FF);
     setting = before;
-    EXPECT_FALSE(pages.PickDialogColour(b));
+    EXPECT_FALSE(pages.PickDialogColor(b));
     EXPECT_EQ(setting, before);
-    EXPECT_EQ(host.coloursGiven.back(), before);
+    EXPECT_EQ(host.colorsGiven.back(), before);
   }
-  EXPECT_NE(&pages.ColourOf(ColourButton::QuickSel), &pages.ColourOf(ColourButton::QuickBack));
+  EXPECT_NE(&pages.ColorOf(ColorButton::QuickSel), &pages.ColorOf(ColorButton::QuickBack));
 }
 
 TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
@@ -321,7 +321,7 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   EXPECT_EQ(pages.SideMenuExample.Alignment, 1);
 }
 
-TEST_F(ToolSettingsTest, TheQuickListFontTakesOnlyTheForeColour) {
+TEST_F(ToolSettingsTest, TheQuickListFontTakesOnlyTheForeColor) {
   p.QuickListForeColor = 0x00FF00;
   p.QuickListFontName = "Verdana";
   pages.LoadFrame(2910, 1725);
@@ -434,7 +434,7 @@ TEST_F(ToolSettingsTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKind
   EXPECT_EQ(host.fontGiven.Alignment, 0);
 }
 
-TEST_F(ToolSettingsTest, TheQonsoleBackColourGoesToTheBox) {
+TEST_F(ToolSettingsTest, TheQonsoleBackColorGoesToTheBox) {
   p.DefStyleQonsoleBackColor = 0x000000;
   p.DefStyleQonsoleForeColor = 0x00FF00;
   StyleSample q = SampleOf(p, StyleKind::Qonsole);
@@ -478,13 +478,13 @@ TEST_F(ToolSettingsTest, TheMouseOverSwatchStartsFromItsSettingAndCancelKeepsIt)
   p.DefStyleButtonBackColor2 = 0x445566;
   StyleSample b = SampleOf(p, StyleKind::Button);
   EXPECT_EQ(b.BackColorOnMouse, 0x445566);
-  host.colours = {std::nullopt, 0x0000FF};
-  EXPECT_FALSE(PickButtonHoverColour(p, b, host));
+  host.colors = {std::nullopt, 0x0000FF};
+  EXPECT_FALSE(PickButtonHoverColor(p, b, host));
   EXPECT_EQ(p.DefStyleButtonBackColor2, 0x445566);
-  EXPECT_TRUE(PickButtonHoverColour(p, b, host));
+  EXPECT_TRUE(PickButtonHoverColor(p, b, host));
   EXPECT_EQ(p.DefStyleButtonBackColor2, 0x0000FF);
   EXPECT_EQ(b.BackColorOnMouse, 0x0000FF);
-  EXPECT_EQ(host.coloursGiven, (std::vector<int32_t>{0x445566, 0x445566}));
+  EXPECT_EQ(host.colorsGiven, (std::vector<int32_t>{0x445566, 0x445566}));
 }
 
 }  // namespace
