@@ -25,6 +25,18 @@ namespace zel {
 
 namespace {
 
+// What the font dialog chose, taken into a dynamic's font and colours; an
+// empty face or an absurd size keeps the one there was.
+void TakeFontChoice(const FontLook& chosen, DynamicFont& font, int32_t& back, int32_t& fore) {
+  back = chosen.BackColor;
+  fore = chosen.ForeColor;
+  if (!Trim(chosen.Name).empty()) font.Name = chosen.Name;
+  if (chosen.Size > 0 && chosen.Size < 1000) font.Size = chosen.Size;
+  font.Bold = chosen.Bold;
+  font.Italic = chosen.Italic;
+  font.Underline = chosen.Underline;
+}
+
 // A transparent layer over a tab page that draws its preview.
 class PreviewLayer : public QWidget {
  public:
@@ -390,29 +402,15 @@ void DynamicsDialog::SelectImage() {
 void DynamicsDialog::SetFont() {
   exchange_.Font.Alignment = model_.TextAlignment;
   if (Fonts(exchange_, textEdit) != kFontChoiceOk) return;
-  const FontLook& f = exchange_.Font;
-  model_.TextBack = f.BackColor;
-  model_.TextFore = f.ForeColor;
-  if (!Trim(f.Name).empty()) model_.TextFont.Name = f.Name;
-  if (f.Size > 0 && f.Size < 1000) model_.TextFont.Size = f.Size;
-  model_.TextFont.Bold = f.Bold;
-  model_.TextFont.Italic = f.Italic;
-  model_.TextFont.Underline = f.Underline;
+  TakeFontChoice(exchange_.Font, model_.TextFont, model_.TextBack, model_.TextFore);
   Sync();
 }
 
 void DynamicsDialog::ChangeFlowFont() {
   exchange_.Font.Alignment = model_.FlowAlignment;
   if (Fonts(exchange_, flowTemplateLabel) == kFontChoiceOk) {
-    const FontLook& f = exchange_.Font;
-    model_.FlowBack = f.BackColor;
-    model_.FlowFore = f.ForeColor;
-    if (!Trim(f.Name).empty()) model_.FlowFont.Name = f.Name;
-    if (f.Size > 0 && f.Size < 1000) model_.FlowFont.Size = f.Size;
-    model_.FlowFont.Bold = f.Bold;
-    model_.FlowFont.Italic = f.Italic;
-    model_.FlowFont.Underline = f.Underline;
-    model_.FlowAlignment = f.Alignment;
+    TakeFontChoice(exchange_.Font, model_.FlowFont, model_.FlowBack, model_.FlowFore);
+    model_.FlowAlignment = exchange_.Font.Alignment;
   }
   RebuildFlow();
 }
