@@ -85,10 +85,10 @@ class DamagedToolCloseTest : public DamagedToolTest {};
 
 TEST_P(DamagedToolCloseTest, TheCloseMarkIsOnTheScreenAndClosesTheWindow) {
   PlayScreen& screen = Start();
-  Click(screen.sidemenul[3], {4, 4});  // Mail
+  Click(screen.SideMenuEntryLabel(3), {4, 4});  // Mail
   const int k = session_->Screen.ToolOpen("mail");
   ASSERT_NE(k, 0);
-  FramedBox* window = screen.toolbox[k];
+  FramedBox* window = screen.ToolFrame(k);
   ASSERT_TRUE(WaitFor([&] { return window->isVisible(); })) << "Mail's window shows";
   EXPECT_TRUE(main_->rect().contains(window->geometry()))
       << "the window lies within the play screen: " << window->x() << ", " << window->y() << ", "
@@ -109,10 +109,10 @@ TEST_P(DamagedToolCloseTest, TheCloseMarkIsOnTheScreenAndClosesTheWindow) {
   EXPECT_FALSE(window->isVisible()) << "a click on the close mark closes the window";
   EXPECT_NE(TakeLog(*session_).find("mail close"), Text::npos);
 
-  Click(screen.sidemenul[1], {4, 4});  // Scanner, which the closed window may have covered
+  Click(screen.SideMenuEntryLabel(1), {4, 4});  // Scanner, which the closed window may have covered
   const int scanner = session_->Screen.ToolOpen("scanner");
   ASSERT_NE(scanner, 0) << "the side menu opens the next tool";
-  EXPECT_TRUE(WaitFor([&] { return screen.toolbox[scanner]->isVisible(); }));
+  EXPECT_TRUE(WaitFor([&] { return screen.ToolFrame(scanner)->isVisible(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
