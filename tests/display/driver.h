@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/model.h"
@@ -162,5 +163,12 @@ std::optional<QRect> HubArea(const QImage& shot);
 // The element named `name` (any case); fails the test when there is none.
 ElementPlace Element(const ProjectModel& p, const std::string& name);
 std::string Cell(const ProjectModel& p, const std::string& element, const std::string& key);
+
+// The demo's project, which the display tests open.
+inline constexpr const char* kProject = "Grey Relay";
+// A pause where the program gives no state to wait for.
+inline void Sleep(double s) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000)));
+}
 
 }  // namespace zel::display

@@ -16,7 +16,6 @@
 namespace zel::display {
 namespace {
 
-constexpr const char* kProject = "Grey Relay";
 // Shares of the canvas and of the screen may differ by this much: 1.5% of
 // the width or height (about 10 canvas pixels, 15 to 20 screen pixels).
 constexpr double kTolerance = 0.015;
@@ -44,8 +43,6 @@ constexpr const char* kBoxes = "menudynamic:boxes:3000:450:1500:9000:5:100000:49
 constexpr int32_t kTitleColor = 7920680;
 constexpr int32_t kNewLabelColor = 65535;
 constexpr int32_t kMenuBoxColor = 1969172;
-
-void Sleep(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
 
 // The demo's settings with the backdrop, the quarters picture in place of
 // its free image (at canvas 240:360, the design position a drag stores),

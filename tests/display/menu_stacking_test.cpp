@@ -10,8 +10,6 @@
 namespace zel::display {
 namespace {
 
-constexpr const char* kProject = "Grey Relay";
-
 // Blue shapes (screen twips; the demo is designed for 1024 x 768): over the
 // title "GREY RELAY" (design 5650:900), over the logo in the lower left
 // corner and over the text menu's box.

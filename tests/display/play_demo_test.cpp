@@ -15,10 +15,7 @@
 namespace zel::display {
 namespace {
 
-constexpr const char* kProject = "Grey Relay";
 constexpr const char* kPlayer = "ada";
-
-void Sleep(double s) { std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000))); }
 
 // The profile's value of a variable ("user-variable:$name=value").
 std::string ProfileVariable(const std::vector<std::string>& lines, const std::string& name) {

@@ -15,7 +15,6 @@
 namespace zel::display {
 namespace {
 
-constexpr const char* kProject = "Grey Relay";
 constexpr const char* kTool = "Canvas Check";
 
 // The tool: a label without a stored back style, a text input, a list, a

@@ -8,7 +8,7 @@
 namespace zel::testing {
 namespace {
 
-class FakeMeasure : public DynamicsMeasurer {
+class FixedWidthMeasure : public DynamicsMeasurer {
  public:
   DynBox TextSize(const DynamicFont&, std::string_view text) override {
     return {0, 0, 100.0 * static_cast<double>(text.size()), 200};
@@ -17,7 +17,7 @@ class FakeMeasure : public DynamicsMeasurer {
 };
 
 struct Dialog {
-  FakeMeasure measure;
+  FixedWidthMeasure measure;
   DynamicsDialogModel m{measure};
   Dialog() { m.Open(); }
 };

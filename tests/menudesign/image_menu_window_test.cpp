@@ -22,6 +22,7 @@
 #include "editor/session.h"
 #include "game/game_app.h"
 #include "game/harness.h"
+#include "menu_designer_fixture.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/music_dialog.h"
 #include "menudesign/music_tracks.h"
@@ -559,11 +560,6 @@ TEST_F(ImageMenuWindowTest, AStartingGameStopsThePreview) {
   session.EndGame();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-struct NoDesktop : DesktopOpener {
-  void OpenFolder(std::string_view) override {}
-  void OpenTextFile(std::string_view) override {}
-};
 
 TEST_F(ImageMenuWindowTest, TheHubsAudioOpensTheDialogOverTheMainWindow) {
   NoDesktop opener;

@@ -16,8 +16,15 @@
 #include "editor/session.h"
 #include "game/harness.h"
 #include "menudesign/menu_designer.h"
+#include "platform/desktop_opener.h"
 
 namespace zel::testing {
+
+// Opens nothing, so no test starts the desktop's file browser or editor.
+struct NoDesktop : DesktopOpener {
+  void OpenFolder(std::string_view) override {}
+  void OpenTextFile(std::string_view) override {}
+};
 
 class MenuDesignerTest : public ::testing::Test {
  protected:

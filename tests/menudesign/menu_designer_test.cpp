@@ -34,11 +34,6 @@ namespace {
 
 using namespace zel::testing;
 
-struct NoDesktop : DesktopOpener {
-  void OpenFolder(std::string_view) override {}
-  void OpenTextFile(std::string_view) override {}
-};
-
 TEST_F(MenuDesignerTest, OpensOnTheProjectAndBuildsThePreviewWhenLeavingTheFirstPage) {
   MenuDesignerWindow& d = Open();
   EXPECT_EQ(d.windowTitle(), "Menu Designer");

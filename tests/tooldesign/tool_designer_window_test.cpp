@@ -43,16 +43,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // A scratch application folder with its Res folders.
-class TempApp {
+class ScratchAppFolder {
  public:
-  TempApp() {
+  ScratchAppFolder() {
     root_ = fs::temp_directory_path() / ("zel_tools_" + std::to_string(QCoreApplication::applicationPid()));
     fs::remove_all(root_);
     for (const char* d : {"Data", "Res/uimages", "Res/toolstyle"}) fs::create_directories(root_ / d);
     previous_ = AppFolder();
     SetAppFolder(root_.string());
   }
-  ~TempApp() {
+  ~ScratchAppFolder() {
     SetAppFolder(previous_);
     std::error_code ec;
     fs::remove_all(root_, ec);
@@ -84,7 +84,7 @@ std::vector<Text> At(int left, int top, int width, int height, std::vector<Text>
 
 class ToolDesignerWindowTest : public ::testing::Test {
  protected:
-  TempApp app;
+  ScratchAppFolder app;
   fakes::LogDevice device;
   EditorSession session{&device};
   ScriptedMessageBoxes boxes;
