@@ -96,7 +96,7 @@ void ActionEditorWindow::LoadResultList() {
 // box, else the tool drawn in the designer.
 static Text PickerStartTool(ActionEditorWindow& w, ActionEditorHost& host, int i) {
   if (i >= 2 && i <= kParameterBoxes && w.BoxKind[i - 1] == "tool") {
-    Text chosen = Trim(SelectedText(w.boxLists[i - 1]));
+    Text chosen = Trim(SelectedEntry(w.boxLists[i - 1]));
     if (!chosen.empty()) return chosen;
   }
   return host.SelectedTool();
@@ -153,7 +153,7 @@ void ActionEditorWindow::SelectPick(QListWidget* list, int box) {
 
 void ActionEditorWindow::FillElementsOfTool(int i) {
   if (i < 1 || i >= kParameterBoxes) return;
-  const Text tool = Trim(SelectedText(boxLists[i]));
+  const Text tool = Trim(SelectedEntry(boxLists[i]));
   if (tool.empty() || !Contains(BoxKind[i + 1], "element") || BoxKind[i] != "tool") return;
   QListWidget* elements = boxLists[i + 1];
   {
@@ -232,7 +232,7 @@ void ActionEditorWindow::NewVariable() {
 }
 
 void ActionEditorWindow::TakeServerProperty(int i) {
-  const Text value = Trim(SelectedText(serverLists[i]));
+  const Text value = Trim(SelectedEntry(serverLists[i]));
   if (!value.empty()) boxTexts[i]->setText(ToQt(value));
 }
 

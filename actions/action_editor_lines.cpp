@@ -24,18 +24,18 @@ void ActionEditorWindow::AddAction() {
   LineRequest r;
   r.FunctionName = FromQt(functionNameLabel->text());
   r.ResultEnabled = boxLists[kResultBox]->isEnabled();
-  r.Result = SelectedText(boxLists[kResultBox]);
+  r.Result = SelectedEntry(boxLists[kResultBox]);
   r.ResultTyped = SelectedIsWhole(boxLists[kResultBox]);
   for (int i = 1; i <= kParameterBoxes; ++i) {
     BoxValue& b = r.Boxes[i - 1];
     b.Kind = BoxKind[i];
     b.ListShown = !boxLists[i]->isHidden();
-    b.ListText = SelectedText(boxLists[i]);
+    b.ListText = SelectedEntry(boxLists[i]);
     b.ListTyped = SelectedIsWhole(boxLists[i]);
     b.TextShown = !boxTexts[i]->isHidden();
     b.TextValue = FromQt(boxTexts[i]->text());
   }
-  r.Condition = SelectedText(conditionList);
+  r.Condition = SelectedEntry(conditionList);
   const BuiltLines built = zel::BuildActionLines(r);
   if (!built.Note.empty()) {
     Note(built.Note.c_str());

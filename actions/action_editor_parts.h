@@ -5,15 +5,14 @@
 #include <string_view>
 
 #include "actions/action_editor.h"
+#include "platform/list_selection.h"
 #include "platform/textcodec.h"
 
 namespace zel {
 namespace action_editor_parts {
 
-inline Text SelectedText(const QListWidget* list) {
-  const QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? FromQt(item->text()) : Text();
-}
+// The selected entry as model text; empty when none is selected.
+inline Text SelectedEntry(const QListWidget* list) { return FromQt(SelectedText(list)); }
 
 // Items the author typed ("Custom") or picked are taken whole; the fillers'
 // items stand for a name (see ListItemValue).
@@ -63,10 +62,6 @@ class FlagUp {
   bool& flag_;
   bool was_;
 };
-
-inline bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
 
 }  // namespace action_editor_parts
 }  // namespace zel

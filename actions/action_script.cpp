@@ -11,10 +11,6 @@ namespace zel {
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
 Text CutBeforeParen(std::string_view v) {
   Text t = Trim(v);
   size_t p = t.find('(');

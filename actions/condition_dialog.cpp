@@ -18,7 +18,7 @@ namespace zel {
 
 namespace {
 
-constexpr double kClientWidth = 9030, kClientHeight = 5790;
+constexpr double kConditionClientWidth = 9030, kConditionClientHeight = 5790;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ ConditionDialog::ConditionDialog(Text& result, ListItems& conditions, const Proj
     : QDialog(parent), result_(result), conditions_(conditions), boxes_(boxes) {
   setModal(true);
   setWindowTitle(QLatin1String(kConditionTitle));
-  setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
+  setFixedSize(TwipsToPixelsX(kConditionClientWidth), TwipsToPixelsY(kConditionClientHeight));
   ifLabel = PlaceNamed(new QLabel(QStringLiteral("IF"), this), "Label1", {240, 600, 735, 495});
   QFont big = ifLabel->font();
   big.setPointSize(18);

@@ -20,7 +20,7 @@ namespace zel {
 
 namespace {
 
-constexpr double kClientWidth = 11175, kClientHeight = 7695;
+constexpr double kPickerClientWidth = 11175, kPickerClientHeight = 7695;
 
 QStringList ToQtList(const ListItems& items) {
   QStringList out;
@@ -38,7 +38,7 @@ void ActionEditorHost::PickElement(Text& pickerValue, Text& pickerCaption, QWidg
 ElementPicker::ElementPicker(PickerExchange exchange, ActionEditorHost& host, QWidget* parent)
     : QDialog(parent), exchange_(exchange), host_(host) {
   setModal(true);
-  setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
+  setFixedSize(TwipsToPixelsX(kPickerClientWidth), TwipsToPixelsY(kPickerClientHeight));
   instructionLabel = PlaceNamed(
       new QLabel(QStringLiteral("Click on the element to be used in the function"), this), "Label1",
       {120, 120, 7935, 255});

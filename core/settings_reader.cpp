@@ -203,15 +203,13 @@ const std::unordered_map<std::string, Dispatch>& DispatchTable() {
 // The entry of a table line: the line without any "<key>:", trimmed.
 Text TableEntry(sv line, sv key) { return Trim(ReplaceAll(line, Text(key) + ":", "")); }
 
-bool Blank(const Text& s) { return s.find_first_not_of(' ') == Text::npos; }
-
 // The tables' free-slot rule (first slot blank after trimming, else the last)
 // resumed from the slot found last time: only this reader fills the tables
 // while it runs, so no slot before that one can have become free.
 template <typename T, int N, typename Field>
 int FreeFrom(const Table<T, N>& t, Field field, int& hint) {
   for (int i = std::max(hint, 1); i <= N; ++i)
-    if (Blank(field(t[i]))) return hint = i;
+    if (IsBlank(field(t[i]))) return hint = i;
   return hint = N;
 }
 template <int N>

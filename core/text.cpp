@@ -35,6 +35,12 @@ Text Trim(std::string_view s) {
   return Text(s.substr(b, e - b));
 }
 
+bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
 char LowerChar(char ch) {
   auto c = static_cast<unsigned char>(ch);
   if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 32);

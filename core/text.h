@@ -13,6 +13,10 @@ using Text = std::string;
 
 // Trimming removes the space character only; tabs and line ends stay.
 Text Trim(std::string_view s);
+// Empty or spaces only.
+bool IsBlank(std::string_view s);
+// Whether `part` occurs in `text`, case and all.
+bool Contains(std::string_view text, std::string_view part);
 // Lower-cases letters only (ASCII and the Windows-1252 accented letters).
 Text LowerCase(std::string_view s);
 Text UpperCase(std::string_view s);

@@ -12,11 +12,7 @@ namespace {
 constexpr int32_t kFewestBoxes = 5;
 constexpr size_t kMostBoxes = 9;
 
-double Number(std::string_view text) {
-  double v = NumberAtStart(text);
-  return std::isfinite(v) ? v : 0;
-}
-int32_t Whole(std::string_view text) { return ToInt32(Number(text)); }
+int32_t WholeField(std::string_view text) { return ToInt32(FieldNumber(text)); }
 
 Text Bool(bool v) { return v ? "True" : "False"; }
 Text Num(double v) { return NumberText(v); }
@@ -58,7 +54,7 @@ void DynamicsDialogModel::RotateBoxColors() { RotateColors(BoxColors); }
 
 void DynamicsDialogModel::BuildShifterGrid() {
   auto side = [](std::string_view item) {
-    int32_t n = Whole(item);
+    int32_t n = WholeField(item);
     return n < 1 ? 4 : std::min(n, 99);
   };
   ShifterGrid& g = Grid;
@@ -77,7 +73,9 @@ void DynamicsDialogModel::BuildShifterGrid() {
   ShifterDegree = Num(static_cast<int32_t>(g.Cells.size() / 2));
 }
 
-void DynamicsDialogModel::ShiftCells() { PickShifterCells(Grid.Cells, Whole(ShifterDegree), Color1, Color2); }
+void DynamicsDialogModel::ShiftCells() {
+  PickShifterCells(Grid.Cells, WholeField(ShifterDegree), Color1, Color2);
+}
 
 void DynamicsDialogModel::LoadDynamicDemo() {
   FlowPreviewBuilding = true;
@@ -117,7 +115,7 @@ void DynamicsDialogModel::LoadDynamicDemo() {
 void DynamicsDialogModel::FlowStep() {
   if (FlowPreviewBuilding || FlowChars.empty()) return;
   StepFlowChars(FlowChars, FlowChars.size(), FlowPreviewEndColor, Vertical, Template.Left, Template.Top,
-                Number(FlowShift));
+                FieldNumber(FlowShift));
 }
 
 bool DynamicsDialogModel::Step(DialogStep step, bool right) {
@@ -161,7 +159,7 @@ bool DynamicsDialogModel::Step(DialogStep step, bool right) {
       if (!interval(ShifterInterval, 100, 10000, 140)) return false;
       break;
     case DialogStep::ShifterDegree: {
-      const int32_t d = Whole(ShifterDegree);
+      const int32_t d = WholeField(ShifterDegree);
       const int64_t shapes = static_cast<int64_t>(Grid.Cells.size()) + 1;  // the template counts
       if (!right && d >= 1) ShifterDegree = Num(d - 1);
       else if (right && d <= shapes + 1) ShifterDegree = Num(d + 1);
@@ -175,7 +173,9 @@ bool DynamicsDialogModel::Step(DialogStep step, bool right) {
       if (!size(CellHeight, 130, 1000)) return false;
       break;
     case DialogStep::FlowSpeed: return interval(FlowInterval, 1000, 30000, 1500);
-    case DialogStep::FlowShift: FlowShift = NumberText(Number(FlowShift) + (right ? 60 : -60)); return true;
+    case DialogStep::FlowShift:
+      FlowShift = NumberText(FieldNumber(FlowShift) + (right ? 60 : -60));
+      return true;
   }
   BuildShifterGrid();
   return true;
@@ -205,7 +205,7 @@ BoxCountStep DynamicsDialogModel::RemoveBox() {
 void DynamicsDialogModel::SetEnableMovements(bool on) {
   EnableMovements = on;
   if (on) {
-    FlowInterval = std::max(0, Whole(SavedFlowInterval));
+    FlowInterval = std::max(0, WholeField(SavedFlowInterval));
   } else {
     SavedFlowInterval = Num(FlowInterval);
     FlowInterval = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace zel {
@@ -141,6 +142,11 @@ void DynamicRecord::SetFieldCount(int n) {
   for (int k = own; k > n; --k) At(k)->clear();
   Extra.resize(static_cast<size_t>(std::max(n - TypeFieldCount(), 0)));
   FieldCount = n;
+}
+
+double FieldNumber(std::string_view field) {
+  double v = NumberAtStart(field);
+  return std::isfinite(v) ? v : 0;
 }
 
 }  // namespace zel

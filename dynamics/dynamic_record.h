@@ -10,6 +10,10 @@
 
 namespace zel {
 
+// A field's number: the number at its start, 0 when there is none or it is
+// no finite number (hand-edited files can hold "1e999").
+double FieldNumber(std::string_view field);
+
 enum class DynamicKind { None, Boxes, Image, Text, Shape, Shifters, TextFlow };
 
 // The kind a type word names, compared after LowerTrim; None for any other.

@@ -12,17 +12,13 @@ namespace zel {
 namespace {
 
 // Hand-edited files can hold anything: a row or grid this large is no design.
-constexpr int32_t kMostBoxes = 999;
+constexpr int32_t kMostRowBoxes = 999;
 constexpr int32_t kMostGridSide = 99;
 constexpr int32_t kMostPicks = 10000;
 
 using sv = std::string_view;
 
-double Number(sv text) {
-  double v = NumberAtStart(text);
-  return std::isfinite(v) ? v : 0;
-}
-int32_t Whole32(sv text) { return ToInt32(Number(text)); }
+int32_t Whole32(sv text) { return ToInt32(FieldNumber(text)); }
 // Fields that must be exact: a bad one reads as colour 0, 8 points, False.
 int32_t ExactColor(sv text) { return NumericInt32(text).value_or(0); }
 double ExactSize(sv text) {
@@ -51,10 +47,10 @@ std::vector<DynBox> BoxRow(const DynamicRecord& r) {
   std::vector<DynBox> row;
   int32_t n = Whole32(r.Count);
   if (n < 1) return row;  // no row, and no division by zero
-  n = std::min(n, kMostBoxes);
-  const double width = std::trunc(Number(r.Width) / n), height = Number(r.Height);
+  n = std::min(n, kMostRowBoxes);
+  const double width = std::trunc(FieldNumber(r.Width) / n), height = FieldNumber(r.Height);
   row.reserve(static_cast<size_t>(n) + 1);
-  row.push_back({Number(r.Left), Number(r.Top), width, height});
+  row.push_back({FieldNumber(r.Left), FieldNumber(r.Top), width, height});
   for (int32_t j = 1; j <= n; ++j) {
     const DynBox& before = row.back();
     row.push_back({before.Left + before.Width - 20, row.front().Top, width, height});
@@ -156,14 +152,14 @@ void DynamicScene::BuildPass(sv tag) {
 }
 
 double DynamicScene::ScaledLeft(sv field) const {
-  double v = Number(field);
-  auto s = ScaleToWide(v, width_, Number(project_.OriginWidth));
+  double v = FieldNumber(field);
+  auto s = ScaleToWide(v, width_, FieldNumber(project_.OriginWidth));
   return s ? *s : ToInt32(v);
 }
 
 double DynamicScene::ScaledTop(sv field) const {
-  double v = Number(field);
-  auto s = ScaleToWide(v, height_, Number(project_.OriginHeight));
+  double v = FieldNumber(field);
+  auto s = ScaleToWide(v, height_, FieldNumber(project_.OriginHeight));
   return s ? *s : ToInt32(v);
 }
 
@@ -179,7 +175,7 @@ DynamicItem* DynamicScene::ItemOfSlot(int slot) {
 }
 
 DynBox DynamicScene::ScaledBox(const DynamicRecord& r) const {
-  return {ScaledLeft(r.Left), ScaledTop(r.Top), Number(r.Width), Number(r.Height)};
+  return {ScaledLeft(r.Left), ScaledTop(r.Top), FieldNumber(r.Width), FieldNumber(r.Height)};
 }
 
 void DynamicScene::LoadDynamics(int slot) {
@@ -219,8 +215,8 @@ void DynamicScene::BuildShifters(DynamicItem& d, const DynamicRecord& r) {
   g.Built = true;
   g.Box = ScaledBox(r);
   g.Interval = Whole32(r.Interval);
-  g.CellWidth = Number(r.CellWidth);
-  g.CellHeight = Number(r.CellHeight);
+  g.CellWidth = FieldNumber(r.CellWidth);
+  g.CellHeight = FieldNumber(r.CellHeight);
   g.Color1 = Whole32(r.Color1);
   g.Color2 = Whole32(r.Color2);
   g.Degree = Whole32(r.Degree);
@@ -403,7 +399,7 @@ DynBox DynamicScene::FlowStep(int slot, bool menuClosing) {
   const Text shiftText = Trim(fr.Shift);
   // A shift that is no number leaves a raised character where it was.
   std::optional<double> shift;
-  if (IsNumeric(shiftText)) shift = Number(shiftText);
+  if (IsNumeric(shiftText)) shift = FieldNumber(shiftText);
   StepFlowChars(flow.Chars, n, fr.EndColor, LowerTrim(fr.Vertical) == "true", fr.OriginLeft, fr.OriginTop,
                 shift);
   for (size_t i = 0; i < n; ++i) changed = changed.United(flow.Chars[i].Box);
@@ -503,11 +499,11 @@ void DynamicScene::LockPosition(sv specText, int slot, sv kindText) {
 
   auto place = [](const Text& term, double screen, double size) {
     if (term == "center") return screen / 2 - size / 2;
-    if (term.find('-') == Text::npos) return Number(term);
-    return screen - Number(ReplaceAll(term, "-", "")) - size;
+    if (term.find('-') == Text::npos) return FieldNumber(term);
+    return screen - FieldNumber(ReplaceAll(term, "-", "")) - size;
   };
   auto nudge = [](double v, const Text& term) {
-    double t = Number(ReplaceAll(ReplaceAll(term, "-", ""), "+", ""));
+    double t = FieldNumber(ReplaceAll(ReplaceAll(term, "-", ""), "+", ""));
     if (term.find('-') != Text::npos) v -= t;
     if (term.find('+') != Text::npos) v += t;
     return v;

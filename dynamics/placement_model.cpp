@@ -14,11 +14,6 @@ namespace {
 // A drop writes every record out to this many fields.
 constexpr int kDroppedFieldCount = 20;
 
-double Number(std::string_view text) {
-  double v = NumberAtStart(text);
-  return std::isfinite(v) ? v : 0;
-}
-
 int32_t Whole(double v) {
   if (!(v > -2147483648.0)) return INT32_MIN;
   if (!(v < 2147483647.0)) return INT32_MAX;
@@ -45,9 +40,10 @@ Text MovedDynamicRecord(std::string_view record, int32_t left, int32_t top) {
 PlacementBox BoxOnMockup(std::string_view record, double mockWidth, double mockHeight, double screenWidth,
                          double screenHeight) {
   const DynamicRecord r = DynamicRecord::Parse(record);
-  return {Scaled(Number(r.Left), mockWidth, screenWidth), Scaled(Number(r.Top), mockHeight, screenHeight),
-          Scaled(Number(r.Width), mockWidth, screenWidth),
-          Scaled(Number(r.Height), mockHeight, screenHeight)};
+  return {Scaled(FieldNumber(r.Left), mockWidth, screenWidth),
+          Scaled(FieldNumber(r.Top), mockHeight, screenHeight),
+          Scaled(FieldNumber(r.Width), mockWidth, screenWidth),
+          Scaled(FieldNumber(r.Height), mockHeight, screenHeight)};
 }
 
 PlacementBox DynamicOnMockup(std::string_view record, const PlacementMockup& m, const ProjectModel& project) {
@@ -60,7 +56,8 @@ PlacementBox DynamicOnMockup(std::string_view record, const PlacementMockup& m, 
     return {Scaled(row.Left, m.Width, m.ScreenWidth), Scaled(row.Top, m.Height, m.ScreenHeight),
             Scaled(row.Width, m.Width, m.ScreenWidth), Scaled(row.Height, m.Height, m.ScreenHeight)};
   }
-  const double designWidth = Number(project.OriginWidth), designHeight = Number(project.OriginHeight);
+  const double designWidth = FieldNumber(project.OriginWidth),
+               designHeight = FieldNumber(project.OriginHeight);
   const PlacementBox at = BoxOnMockup(record, m.Width, m.Height,
                                       designWidth > 0 ? designWidth : m.ScreenWidth,
                                       designHeight > 0 ? designHeight : m.ScreenHeight);
@@ -81,7 +78,7 @@ PlacementBox DroppedPlace(std::string_view record, double left, double top, cons
 
 PlacementBox DroppedInDesign(double left, double top, double mockWidth, double mockHeight,
                              const ProjectModel& project) {
-  double w = Number(project.OriginWidth), h = Number(project.OriginHeight);
+  double w = FieldNumber(project.OriginWidth), h = FieldNumber(project.OriginHeight);
   PlacementBox b;
   b.Left = w > 0 ? Scaled(left, w, mockWidth) : Whole(left);
   b.Top = h > 0 ? Scaled(top, h, mockHeight) : Whole(top);

@@ -24,12 +24,6 @@ namespace {
 
 constexpr char kDefaultBackground[] = "vqx-def.bmp";
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const TwipRect& where) {
-  auto* b = MakeTwips<QPushButton>(parent, name, where);
-  b->setText(QString::fromLatin1(caption));
-  return b;
-}
-
 }  // namespace
 
 MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* parent)
@@ -53,13 +47,14 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
   backgroundPicture->setScaledContents(true);
   backgroundPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  newDynamicButton = Button(this, "Command8", "New Dynamic", {120, 4920, 1815, 495});
+  newDynamicButton = MakeTwips<QPushButton>(this, "Command8", "New Dynamic", {120, 4920, 1815, 495});
   SetBackColor(newDynamicButton, 0x80C0FF, QPalette::Button);
   newDynamicButton->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(0x80C0FF).name()));
-  selectBackgroundButton = Button(this, "Command4", "Select background...", {2040, 4920, 2895, 495});
-  okButton = Button(this, "Command3", "Ok", {6840, 4320, 1455, 1095});
+  selectBackgroundButton = MakeTwips<QPushButton>(this, "Command4", "Select background...",
+                                                  {2040, 4920, 2895, 495});
+  okButton = MakeTwips<QPushButton>(this, "Command3", "Ok", {6840, 4320, 1455, 1095});
   okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  configureButton = Button(this, "Command2", "Configure...", {6480, 1080, 1815, 495});
+  configureButton = MakeTwips<QPushButton>(this, "Command2", "Configure...", {6480, 1080, 1815, 495});
   configureButton->setEnabled(false);
   // As wide as the form allows: the caption takes one line, not two.
   intermediateScreenCheck = MakeTwips<QCheckBox>(this, "Check1", {6480, 360, 1995, 615});

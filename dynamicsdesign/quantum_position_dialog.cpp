@@ -38,7 +38,7 @@ QFont Verdana(double points, bool bold) {
   return f;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, double left, double top, const QString& text) {
+QLabel* FittedCaption(QWidget* parent, const char* name, double left, double top, const QString& text) {
   auto* l = MakeTwips<QLabel>(parent, name, {left, top, 0, 0});
   l->setText(text);
   l->adjustSize();
@@ -78,8 +78,8 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
   said->setWordWrap(true);
   said->setText(QStringLiteral(
       "\"this never fails! - it sets the position of dynamics just the way you want!\" - Satisfied Customer"));
-  Caption(this, "Label1", 120, 1440,
-          QStringLiteral("Lock in your super-position by clicking the desired button below."));
+  FittedCaption(this, "Label1", 120, 1440,
+                QStringLiteral("Lock in your super-position by clicking the desired button below."));
 
   mockScreen = MakeTwips<QFrame>(this, "Picture1", {120, 1800, 7935, 5175});
   mockScreen->setAutoFillBackground(true);
@@ -94,14 +94,14 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
     positionButtons[static_cast<size_t>(i)] = b;
   }
 
-  Caption(this, "Label4", 360, 7440, QStringLiteral("Require an Optional Quantum Touch?"));
-  auto* oqt = Caption(this, "Label5", 840, 8040, QStringLiteral("OQT"));
+  FittedCaption(this, "Label4", 360, 7440, QStringLiteral("Require an Optional Quantum Touch?"));
+  auto* oqt = FittedCaption(this, "Label5", 840, 8040, QStringLiteral("OQT"));
   oqt->setFont(Verdana(27.75, true));
   oqt->adjustSize();
-  Caption(this, "Label6", 2640, 8040, QStringLiteral("Left = Left"));
+  FittedCaption(this, "Label6", 2640, 8040, QStringLiteral("Left = Left"));
   leftOffsetEdit = MakeTwips<QLineEdit>(this, "Text1", {3840, 7920, 1335, 360});
   leftOffsetEdit->setText(QStringLiteral("+0"));
-  Caption(this, "Label7", 2640, 8520, QStringLiteral("Top = Top"));
+  FittedCaption(this, "Label7", 2640, 8520, QStringLiteral("Top = Top"));
   topOffsetEdit = MakeTwips<QLineEdit>(this, "Text2", {3840, 8400, 1335, 360});
   topOffsetEdit->setText(QStringLiteral("+0"));
 
@@ -121,7 +121,7 @@ QuantumPositionDialog::QuantumPositionDialog(QWidget* parent) : QDialog(parent) 
   auto* strip = MakeTwips<QFrame>(this, "Picture2", {0, 9000, 8235, 660});
   strip->setAutoFillBackground(true);
   SetBackColor(strip, 0x000040);
-  auto* notice = Caption(
+  auto* notice = FittedCaption(
       this, "Label2", 120, 9060,
       QStringLiteral("THE QUANTUM LOCK SYSTEM WILL WORK FOR ALL DYNAMICS EXCEPT THE 'BOXES'."));
   SetForeColor(notice, 0x0000FF);

@@ -29,7 +29,7 @@ namespace {
 
 constexpr double kDistroHeight = 5430;
 
-QLabel* Caption(QWidget* parent, const char* text, const TwipRect& r, bool wrap = false) {
+QLabel* PlacedLabel(QWidget* parent, const char* text, const TwipRect& r, bool wrap = false) {
   auto* l = new QLabel(QString::fromLatin1(text), parent);
   l->setWordWrap(wrap);
   SetTwips(l, r);
@@ -47,7 +47,7 @@ FontFilePicker::FontFilePicker(EditorSession& session, MessageBoxes& boxes, Desk
   setWindowTitle(QStringLiteral("Select Font"));
   setModal(true);
   SetTwips(this, {0, 0, 4740, 4950});
-  promptLabel = Caption(this, "Select the font file for", {120, 120, 4500, 255});
+  promptLabel = PlacedLabel(this, "Select the font file for", {120, 120, 4500, 255});
   promptLabel->setObjectName(QStringLiteral("Label1"));
   fontNameLabel = new QLabel(ToQt(session_.FontFileChoice), this);
   fontNameLabel->setObjectName(QStringLiteral("Label2"));
@@ -59,13 +59,13 @@ FontFilePicker::FontFilePicker(EditorSession& session, MessageBoxes& boxes, Desk
   fileList->setObjectName(QStringLiteral("File1"));
   fileList->setUniformItemSizes(true);
   SetTwips(fileList, {120, 720, 4500, 2640});
-  autoSelectNoteLabel = Caption(
+  autoSelectNoteLabel = PlacedLabel(
       this,
       "An attempt has been made to auto select the font, however it is possible that this is "
       "incorrect.",
       {120, 3440, 4500, 480}, true);
   autoSelectNoteLabel->setObjectName(QStringLiteral("Label4"));
-  noteLabel = Caption(this, "Note: Make sure you select the correct file.", {120, 3960, 4500, 255});
+  noteLabel = PlacedLabel(this, "Note: Make sure you select the correct file.", {120, 3960, 4500, 255});
   noteLabel->setObjectName(QStringLiteral("Label3"));
   checkFontsButton = new QPushButton(QStringLiteral("Check Fonts"), this);
   checkFontsButton->setObjectName(QStringLiteral("Command1"));
@@ -124,29 +124,29 @@ DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& box
   PadPanel->setObjectName(QStringLiteral("PadPanel"));
   PadPanel->setFrameShape(QFrame::StyledPanel);
   SetTwips(PadPanel, {6480, 120, 6480, 5055});
-  Caption(PadPanel, "Cost", {120, 180, 600, 255});
-  Caption(PadPanel, "$", {720, 180, 150, 255});
+  PlacedLabel(PadPanel, "Cost", {120, 180, 600, 255});
+  PlacedLabel(PadPanel, "$", {720, 180, 150, 255});
   txtCost = new QLineEdit(QStringLiteral("14.95"), PadPanel);
   txtCost->setObjectName(QStringLiteral("txtCost"));
   SetTwips(txtCost, {870, 120, 1000, 315});
-  Caption(PadPanel, "The price should probably stay at $14.95.", {2040, 180, 4300, 255});
-  Caption(PadPanel, "Keywords", {120, 570, 1000, 255});
+  PlacedLabel(PadPanel, "The price should probably stay at $14.95.", {2040, 180, 4300, 255});
+  PlacedLabel(PadPanel, "Keywords", {120, 570, 1000, 255});
   txtKeywords = new QLineEdit(PadPanel);
   txtKeywords->setObjectName(QStringLiteral("txtKeywords"));
   SetTwips(txtKeywords, {1200, 510, 5160, 315});
-  Caption(PadPanel,
-          "Descriptions are important and NOT optional. They are used on download websites to show "
-          "information about the product, so write them well!",
-          {120, 840, 6240, 645}, true);
-  Caption(PadPanel, "Short Description (Up to 45 characters)", {120, 1500, 6240, 255});
+  PlacedLabel(PadPanel,
+              "Descriptions are important and NOT optional. They are used on download websites to show "
+              "information about the product, so write them well!",
+              {120, 840, 6240, 645}, true);
+  PlacedLabel(PadPanel, "Short Description (Up to 45 characters)", {120, 1500, 6240, 255});
   txtShortDescription = new QLineEdit(PadPanel);
   txtShortDescription->setObjectName(QStringLiteral("txtD45"));
   SetTwips(txtShortDescription, {120, 1760, 6240, 315});
-  Caption(PadPanel, "Medium Description (Up to 250 characters)", {120, 2140, 6240, 255});
+  PlacedLabel(PadPanel, "Medium Description (Up to 250 characters)", {120, 2140, 6240, 255});
   txtMediumDescription = new QPlainTextEdit(PadPanel);
   txtMediumDescription->setObjectName(QStringLiteral("txtD250"));
   SetTwips(txtMediumDescription, {120, 2400, 6240, 700});
-  Caption(PadPanel, "Long Description (Up to 2000 characters)", {120, 3180, 6240, 255});
+  PlacedLabel(PadPanel, "Long Description (Up to 2000 characters)", {120, 3180, 6240, 255});
   txtLongDescription = new QPlainTextEdit(PadPanel);
   txtLongDescription->setObjectName(QStringLiteral("txtD2000"));
   SetTwips(txtLongDescription, {120, 3440, 6240, 1120});
@@ -154,7 +154,7 @@ DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& box
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  Caption(PadPanel, "These will auto save so you only have to type them once!", {120, 4660, 6240, 255});
+  PlacedLabel(PadPanel, "These will auto save so you only have to type them once!", {120, 4660, 6240, 255});
 
   LimitTyping(txtShortDescription, 45);
   LimitTyping(txtMediumDescription, 250);

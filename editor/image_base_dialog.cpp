@@ -28,7 +28,7 @@ constexpr char kRemoveImageQuestion[] =
     "Would you like to remove this image?\r\n\r\n"
     "(Make sure the image is not being used by the current project)\r\n\r\n";
 
-QPushButton* Button(const QString& text, QWidget* parent, const TwipRect& at) {
+QPushButton* PlacedButton(const QString& text, QWidget* parent, const TwipRect& at) {
   auto* b = new QPushButton(text, parent);
   SetTwips(b, at);
   return b;
@@ -63,9 +63,9 @@ ImageBaseDialog::ImageBaseDialog(EditorSession& session, MessageBoxes& boxes, Op
   previewLabel->setAlignment(Qt::AlignCenter);
   previewLabel->setFrameShape(QFrame::StyledPanel);
   SetTwips(previewLabel, {3240, 360, 3855, 3975});
-  addButton = Button(QStringLiteral("Add"), this, {120, 4440, 1335, 420});
-  removeButton = Button(QStringLiteral("Remove"), this, {1560, 4440, 1335, 420});
-  okButton = Button(QStringLiteral("Ok"), this, {5760, 4440, 1335, 420});
+  addButton = PlacedButton(QStringLiteral("Add"), this, {120, 4440, 1335, 420});
+  removeButton = PlacedButton(QStringLiteral("Remove"), this, {1560, 4440, 1335, 420});
+  okButton = PlacedButton(QStringLiteral("Ok"), this, {5760, 4440, 1335, 420});
   connect(addButton, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
   connect(removeButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveSelected(); }); });
   connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { Ok(); }); });

@@ -49,8 +49,8 @@ QFont Font(double points, bool bold = false) {
   return f;
 }
 
-QLabel* Caption(const QString& text, QWidget* parent, const TwipRect& at, double points = 9, bool bold = true,
-                int32_t color = kTextColor) {
+QLabel* WizardCaption(const QString& text, QWidget* parent, const TwipRect& at, double points = 9,
+                      bool bold = true, int32_t color = kTextColor) {
   auto* label = new QLabel(text, parent);
   label->setFont(Font(points, bold));
   SetForeColor(label, color);
@@ -58,7 +58,7 @@ QLabel* Caption(const QString& text, QWidget* parent, const TwipRect& at, double
   return label;
 }
 
-QPushButton* Button(const QString& text, QWidget* parent, const TwipRect& at) {
+QPushButton* WizardButton(const QString& text, QWidget* parent, const TwipRect& at) {
   auto* b = new QPushButton(text, parent);
   b->setFont(Font(9, true));
   SetTwips(b, at);
@@ -70,7 +70,7 @@ QFrame* Panel(QWidget* parent, const QString& title) {
   SetBackColor(box, kPanelColor);
   box->setAutoFillBackground(true);
   SetTwips(box, {120, 120, 8175, 6735});
-  Caption(title, box, {240, 240, 7695, 375}, 12);
+  WizardCaption(title, box, {240, 240, 7695, 375}, 12);
   box->hide();
   return box;
 }
@@ -88,8 +88,9 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
 
   double top = 840;
   for (const Choice& k : kChoices) {
-    choiceButtons[k.Index] = Button(QString::fromLatin1(k.Button), this, {840, top, 1815, 735});
-    choiceLabels[k.Index] = Caption(QString::fromLatin1(k.Label), this, {2880, top + 180, 5055, 375}, 12);
+    choiceButtons[k.Index] = WizardButton(QString::fromLatin1(k.Button), this, {840, top, 1815, 735});
+    choiceLabels[k.Index] = WizardCaption(QString::fromLatin1(k.Label), this, {2880, top + 180, 5055, 375},
+                                          12);
     const int i = k.Index;
     connect(choiceButtons[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { ChoiceClicked(i); }); });
     top += 960;
@@ -119,9 +120,10 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   };
   double y = 1080;
   for (const Field& f : fields) {
-    Caption(QString::fromLatin1(f.Label), settingsPanel, {240, y, 2040, 255});
+    WizardCaption(QString::fromLatin1(f.Label), settingsPanel, {240, y, 2040, 255});
     if (f.Optional)
-      Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColor);
+      WizardCaption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false,
+                    kNoteColor);
     *f.Box = new QLineEdit(settingsPanel);
     (*f.Box)->setFont(Font(9));
     SetTwips(*f.Box, {2400, y, 5535, 315});
@@ -129,14 +131,14 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
     y += 600;
   }
   txtWebsite->setText(QStringLiteral("http://"));
-  Caption(QStringLiteral("Description"), settingsPanel, {240, y, 2040, 255});
-  Caption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColor);
+  WizardCaption(QStringLiteral("Description"), settingsPanel, {240, y, 2040, 255});
+  WizardCaption(QStringLiteral("Optional"), settingsPanel, {240, y + 240, 2040, 225}, 7, false, kNoteColor);
   txtDescription = new QPlainTextEdit(settingsPanel);
   txtDescription->setFont(Font(9));
   SetTwips(txtDescription, {2400, y, 5535, 2415});
   LimitTyping(txtDescription, 1000);
-  closeButton = Button(QStringLiteral("Close"), settingsPanel, {4440, 6000, 1575, 495});
-  continueButton = Button(QStringLiteral("Continue..."), settingsPanel, {6360, 6000, 1575, 495});
+  closeButton = WizardButton(QStringLiteral("Close"), settingsPanel, {4440, 6000, 1575, 495});
+  continueButton = WizardButton(QStringLiteral("Continue..."), settingsPanel, {6360, 6000, 1575, 495});
   connect(continueButton, &QPushButton::clicked, this, [this] { Guarded([this] { Continue(); }); });
   connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { CloseClicked(); }); });
 
@@ -144,12 +146,12 @@ ProjectWizard::ProjectWizard(EditorMainWindow& main) : main_(main) {
   projectList = new QListWidget(loadPanel);
   projectList->setFont(Font(10));
   SetTwips(projectList, {240, 720, 7695, 4935});
-  loadingLabel = Caption(QStringLiteral("Loading..."), loadPanel, {240, 5700, 3000, 255});
+  loadingLabel = WizardCaption(QStringLiteral("Loading..."), loadPanel, {240, 5700, 3000, 255});
   loadingLabel->hide();
-  exploreButton = Button(QStringLiteral("EXPLORE"), loadPanel, {240, 6000, 1695, 495});
-  backButton = Button(QStringLiteral("BACK"), loadPanel, {2160, 6000, 1695, 495});
-  editButton = Button(QStringLiteral("EDIT"), loadPanel, {4080, 6000, 1695, 495});
-  loadButton = Button(QStringLiteral("LOAD"), loadPanel, {6240, 6000, 1695, 495});
+  exploreButton = WizardButton(QStringLiteral("EXPLORE"), loadPanel, {240, 6000, 1695, 495});
+  backButton = WizardButton(QStringLiteral("BACK"), loadPanel, {2160, 6000, 1695, 495});
+  editButton = WizardButton(QStringLiteral("EDIT"), loadPanel, {4080, 6000, 1695, 495});
+  loadButton = WizardButton(QStringLiteral("LOAD"), loadPanel, {6240, 6000, 1695, 495});
   connect(exploreButton, &QPushButton::clicked, this, [this] { Guarded([this] { Explore(); }); });
   connect(backButton, &QPushButton::clicked, this, [this] { Guarded([this] { Back(); }); });
   connect(editButton, &QPushButton::clicked, this, [this] { Guarded([this] { Edit(); }); });

@@ -81,6 +81,10 @@ void CentreOnScreen(QWidget* window) {
   window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
+Qt::Alignment HorizontalAlignment(int32_t code) {
+  return code == 1 ? Qt::AlignRight : code == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
 QColor ToQColor(int32_t color) { return ToQColor(color, QGuiApplication::palette()); }
 
 QColor ToQColor(int32_t color, const QPalette& palette) {

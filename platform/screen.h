@@ -37,6 +37,8 @@ void CentreOnScreen(QWidget* window);
 // (the application's when none is).
 QColor ToQColor(int32_t color);
 QColor ToQColor(int32_t color, const QPalette& palette);
+// A model alignment code as Qt's: 1 right, 2 centred, any other left.
+Qt::Alignment HorizontalAlignment(int32_t code);
 // A QColor as a model colour (red in the low byte, alpha dropped).
 int32_t FromQColor(const QColor& color);
 // Black or white, whichever reads better on the colour given.

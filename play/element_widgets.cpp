@@ -34,7 +34,7 @@ constexpr const char* kIndex = "zelElement";
 double Position(int32_t twips) { return std::clamp<double>(twips, -1e8, 1e8); }
 double Size(int32_t twips) { return std::clamp<double>(twips, 0, 1e8); }
 
-void Place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height) {
+void PlaceElement(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height) {
   const TwipRect want{Position(left), Position(top), Size(width), Size(height)};
   const TwipRect r = Twips(w);
   if (r.Left == want.Left && r.Top == want.Top && r.Width == want.Width && r.Height == want.Height) return;
@@ -52,10 +52,6 @@ Text Typed(const QString& text) {
   QString t = text;
   t.replace(QChar::LineSeparator, QLatin1Char('\n'));
   return ReplaceAll(FromQt(t), "\n", "\r\n");
-}
-
-Qt::Alignment HorizontalAlignment(int16_t alignment) {
-  return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 bool SameLook(const ElementControl& a, const ElementControl& b) {
@@ -89,9 +85,9 @@ class TextBox : public QPlainTextEdit {
 };
 
 // The frame of a text or list element: a box in the element's back colour.
-class FrameShape : public QWidget {
+class ElementFrame : public QWidget {
  public:
-  explicit FrameShape(QWidget* parent) : QWidget(parent) {
+  explicit ElementFrame(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -157,7 +153,7 @@ void ElementViews::Create(int index, View& v, QWidget* parent) {
       break;
     }
     case Family::Text: {
-      v.frame = new FrameShape(parent);
+      v.frame = new ElementFrame(parent);
       auto* t = new TextBox(parent);
       connect(t, &QPlainTextEdit::textChanged, this, [this, index] {
         if (!applying_) run_([&] { TextChanged(index); });
@@ -167,7 +163,7 @@ void ElementViews::Create(int index, View& v, QWidget* parent) {
       break;
     }
     case Family::List: {
-      v.frame = new FrameShape(parent);
+      v.frame = new ElementFrame(parent);
       auto* l = new QListWidget(parent);
       l->setFrameStyle(QFrame::NoFrame);
       l->setContextMenuPolicy(Qt::NoContextMenu);
@@ -217,7 +213,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
   QWidget* w = v.widget;
   const ElementControl& was = v.shown;
   const bool all = v.fresh;
-  Place(w, c.Left, c.Top, c.Width, c.Height);
+  PlaceElement(w, c.Left, c.Top, c.Width, c.Height);
   if (all || !SameLook(was, c)) {
     w->setFont(ElementFont(c));
     switch (c.Kind) {
@@ -292,7 +288,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
     default: break;
   }
   if (v.frame) {
-    Place(v.frame, c.FrameLeft, c.FrameTop, c.FrameWidth, c.FrameHeight);
+    PlaceElement(v.frame, c.FrameLeft, c.FrameTop, c.FrameWidth, c.FrameHeight);
     if (all || was.BackColor != c.BackColor) SetBackColor(v.frame, c.BackColor);
     if (v.frame->isVisibleTo(v.frame->parentWidget()) != c.FrameVisible) v.frame->setVisible(c.FrameVisible);
   }

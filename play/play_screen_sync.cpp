@@ -25,7 +25,7 @@ constexpr int32_t kSelectionBarColor = 0x2E2E2E;
 
 // Moves and sizes a widget only when its twips differ, so a sync of an
 // unchanged state costs no geometry change.
-void Place(QWidget* w, double left, double top, double width, double height) {
+void PlaceIfMoved(QWidget* w, double left, double top, double width, double height) {
   const TwipRect r = Twips(w);
   if (r.Left == left && r.Top == top && r.Width == width && r.Height == height) return;
   SetTwips(w, {left, top, width, height});
@@ -71,7 +71,7 @@ FramedBox* PlayScreen::MakeFrame(int k) {
 }
 
 void PlayScreen::SyncFrame(FramedBox* box, const ToolWindow& w) {
-  Place(box, w.Left, w.Top, w.Width, w.Height);
+  PlaceIfMoved(box, w.Left, w.Top, w.Width, w.Height);
   if (box->property("zelBack").toInt() != w.BackColor || !box->property("zelBack").isValid()) {
     SetBackColor(box, w.BackColor);
     box->setProperty("zelBack", w.BackColor);
@@ -85,7 +85,7 @@ void PlayScreen::SyncFrame(FramedBox* box, const ToolWindow& w) {
     if (r.Left != w.RightLeft || r.Top != 0) MoveTwips(box->rightPiece, w.RightLeft, 0);
   }
   Show(box->middlePiece, framed);
-  if (framed) Place(box->middlePiece, 720, 0, w.MidWidth, TwipsHigh(stretcherPicture_, 0));
+  if (framed) PlaceIfMoved(box->middlePiece, 720, 0, w.MidWidth, TwipsHigh(stretcherPicture_, 0));
   const QString caption = ToQt(w.Caption);
   if (box->captionLabel->text() != caption) {
     box->captionLabel->setText(caption);
@@ -99,12 +99,12 @@ void PlayScreen::SyncFrame(FramedBox* box, const ToolWindow& w) {
       MoveTwips(box->captionLabel, w.CaptionLeft, w.CaptionTop);
   }
   Show(box->exitMark, framed && w.ExiterVisible);
-  if (framed) Place(box->exitMark, w.ExiterLeft, w.ExiterTop, 375, 375);
+  if (framed) PlaceIfMoved(box->exitMark, w.ExiterLeft, w.ExiterTop, 375, 375);
   Show(box->borderShape, framed && w.BorderVisible);
   if (framed && w.BorderVisible) {
     box->borderShape->Color = session_.Project.ToolsBorderColor;
     box->borderShape->LineWidth = w.BorderLine;
-    Place(box->borderShape, 0, 0, w.BorderWidth, w.BorderHeight);
+    PlaceIfMoved(box->borderShape, 0, 0, w.BorderWidth, w.BorderHeight);
   }
   Show(box, w.Visible);
 }
@@ -157,14 +157,15 @@ void PlayScreen::SyncSideMenu() {
     const SideMenuEntry& e = ps.SideMenu[i - 1];
     const QString caption = ToQt(e.Caption);
     if (entry->text() != caption) entry->setText(caption);
-    Place(entry, e.Left, e.Top, e.Width, e.Height);
+    PlaceIfMoved(entry, e.Left, e.Top, e.Width, e.Height);
     Show(entry, !e.Hidden);
-    Place(lockIcons_[i], e.LockLeft, e.LockTop, m.LockWidth, m.LockHeight);
+    PlaceIfMoved(lockIcons_[i], e.LockLeft, e.LockTop, m.LockWidth, m.LockHeight);
     Show(lockIcons_[i], e.Locked);
-    Place(toolIcons_[i], e.IconLeft, e.IconTop, m.IconWidth, m.IconHeight);
+    PlaceIfMoved(toolIcons_[i], e.IconLeft, e.IconTop, m.IconWidth, m.IconHeight);
     Show(toolIcons_[i], ps.SideMenuIcons && e.IconVisible);
   }
-  Place(highlightBar_, ps.SideMenuSelLeft, ps.SideMenuSelTop, ps.SideMenuSelWidth, ps.SideMenuSelHeight);
+  PlaceIfMoved(highlightBar_, ps.SideMenuSelLeft, ps.SideMenuSelTop, ps.SideMenuSelWidth,
+               ps.SideMenuSelHeight);
   if (ps.SideMenuSelVisible && !highlightBar_->isVisibleTo(sideMenuFrame_)) highlightBar_->show();
   const int sel = ps.LastSideMenuSel;
   if (sel >= 1 && sel <= n && !ps.SideMenu[sel - 1].Locked &&
@@ -199,7 +200,7 @@ void PlayScreen::Sync() {
   raiseOrder_.clear();
   Show(selectionFrame_, ps.SelectionFrameVisible);
   if (ps.SelectionFrameVisible) {
-    Place(selectionFrame_, ps.ToolerLeft, ps.ToolerTop, ps.ToolerWidth, ps.ToolerHeight);
+    PlaceIfMoved(selectionFrame_, ps.ToolerLeft, ps.ToolerTop, ps.ToolerWidth, ps.ToolerHeight);
     if (ps.LastFramedTool >= 1 && ps.LastFramedTool < static_cast<int>(toolFrames_.size()))
       selectionFrame_->stackUnder(toolFrames_[ps.LastFramedTool]);
   }

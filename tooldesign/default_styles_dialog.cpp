@@ -20,15 +20,7 @@ namespace zel {
 
 namespace {
 
-Qt::Alignment AlignmentOf(int32_t code) {
-  switch (code) {
-    case 1: return Qt::AlignRight | Qt::AlignVCenter;
-    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
-  }
-}
-
-void Paint(QWidget* w, QPalette::ColorRole role, int32_t color) {
+void SetRoleColor(QWidget* w, QPalette::ColorRole role, int32_t color) {
   QPalette p = w->palette();
   p.setColor(role, ToQColor(color));
   w->setPalette(p);
@@ -65,7 +57,7 @@ DefaultStylesDialog::DefaultStylesDialog(ProjectSettings& settings, ToolSettings
     samplePanels[i] = MakeTwips<QFrame>(page, "Picture1", {240, 420, 4800, 2640});
     samplePanels[i]->setFrameStyle(QFrame::Box);
     samplePanels[i]->setAutoFillBackground(true);
-    Paint(samplePanels[i], QPalette::Window, settings_.ToolsBackColor);
+    SetRoleColor(samplePanels[i], QPalette::Window, settings_.ToolsBackColor);
     auto* b = MakeTwips<QPushButton>(page, configure[i], {5400, 420, 1800, 375});
     b->setText(QStringLiteral("Configure..."));
     *buttons[i] = b;
@@ -114,25 +106,25 @@ void DefaultStylesDialog::ShowSample(StyleKind kind) {
   switch (kind) {
     case StyleKind::List:
       ApplyFont(sampleList, s);
-      Paint(sampleList, QPalette::Text, s.ForeColor);
-      Paint(sampleList, QPalette::Base, s.BackColor);
+      SetRoleColor(sampleList, QPalette::Text, s.ForeColor);
+      SetRoleColor(sampleList, QPalette::Base, s.BackColor);
       break;
     case StyleKind::Qonsole:
       ApplyFont(qonsoleCaption, s);
-      Paint(qonsoleCaption, QPalette::WindowText, s.ForeColor);
-      Paint(sampleQonsole, QPalette::Window, s.BackColor);
+      SetRoleColor(qonsoleCaption, QPalette::WindowText, s.ForeColor);
+      SetRoleColor(sampleQonsole, QPalette::Window, s.BackColor);
       break;
     case StyleKind::Label:
       ApplyFont(sampleLabel, s);
-      Paint(sampleLabel, QPalette::WindowText, s.ForeColor);
-      Paint(sampleLabel, QPalette::Window, s.BackColor);
-      sampleLabel->setAlignment(AlignmentOf(s.Alignment));
+      SetRoleColor(sampleLabel, QPalette::WindowText, s.ForeColor);
+      SetRoleColor(sampleLabel, QPalette::Window, s.BackColor);
+      sampleLabel->setAlignment(HorizontalAlignment(s.Alignment) | Qt::AlignVCenter);
       break;
     case StyleKind::Text:
       ApplyFont(sampleText, s);
-      Paint(sampleText, QPalette::Text, s.ForeColor);
-      Paint(sampleText, QPalette::Base, s.BackColor);
-      sampleText->setAlignment(AlignmentOf(s.Alignment));
+      SetRoleColor(sampleText, QPalette::Text, s.ForeColor);
+      SetRoleColor(sampleText, QPalette::Base, s.BackColor);
+      sampleText->setAlignment(HorizontalAlignment(s.Alignment) | Qt::AlignVCenter);
       break;
     case StyleKind::Button:
       ApplyFont(sampleButton, s);
@@ -142,7 +134,7 @@ void DefaultStylesDialog::ShowSample(StyleKind kind) {
       sampleButton->SetBackColor(s.BackColor);
       sampleButton->SetAlignment(s.Alignment);
       sampleButton->SetBackColorOnMouse(s.BackColorOnMouse);
-      Paint(hoverColorBox, QPalette::Window, s.BackColorOnMouse);
+      SetRoleColor(hoverColorBox, QPalette::Window, s.BackColorOnMouse);
       sampleButton->update();
       break;
   }

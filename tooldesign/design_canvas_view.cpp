@@ -40,10 +40,6 @@ QRect PixelRect(double left, double top, double width, double height) {
 
 QString ShownText(const Text& t) { return ToQt(ReplaceAll(t, "\r\n", "\n")); }
 
-Qt::Alignment HAlign(int32_t a) {
-  return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-}
-
 // The play screen's font for the same cells.
 QFont FontOf(const DesignControl& c) {
   return ElementCaptionFont(ToQt(c.Look.Name), c.Look.Size, c.Look.Bold, c.Look.Italic, c.Look.Underline);
@@ -209,7 +205,7 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
       auto* l = static_cast<QLabel*>(w);
       // With the blank a tool window adds, so it wraps where the game does.
       l->setText(ShownText(LabelCaptionShown(c.Caption, c.Look.Alignment, c.BackStyle)));
-      l->setAlignment(HAlign(c.Look.Alignment) | Qt::AlignTop);
+      l->setAlignment(HorizontalAlignment(c.Look.Alignment) | Qt::AlignTop);
       l->setWordWrap(!c.AutoSize);
       l->setAutoFillBackground(c.BackStyle == 1);
       Colors(l, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
@@ -218,7 +214,7 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
     case Family::Text: {
       auto* t = static_cast<QPlainTextEdit*>(framed->Inner);
       t->setPlainText(ShownText(c.Text_));
-      t->document()->setDefaultTextOption(QTextOption(HAlign(c.Look.Alignment)));
+      t->document()->setDefaultTextOption(QTextOption(HorizontalAlignment(c.Look.Alignment)));
       Colors(t, c.Look.BackColor, c.Look.ForeColor, QPalette::Base, QPalette::Text);
       Colors(w, c.Look.BackColor, c.Look.ForeColor, QPalette::Window, QPalette::WindowText);
       break;

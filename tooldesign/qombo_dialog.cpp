@@ -24,16 +24,10 @@ void Fill(QWidget* w, const QColor& color) {
   w->setAutoFillBackground(true);
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, TwipRect where) {
-  auto* l = MakeTwips<QLabel>(parent, name, where);
-  l->setText(QString::fromLatin1(text));
-  return l;
-}
-
 // The little pictures beside the options: sample labels, boxes and buttons.
 QLabel* SampleLabel(QWidget* parent, const char* text, double left, double top, bool bold = false,
                     bool right = false) {
-  auto* l = Caption(parent, "SampleLabel", text, {left, top, 1300, 240});
+  auto* l = MakeTwips<QLabel>(parent, "SampleLabel", text, {left, top, 1300, 240});
   QFont f = l->font();
   f.setBold(bold);
   l->setFont(f);
@@ -67,8 +61,8 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   setModal(true);
   setFixedSize(TwipsToPixelsX(13800), TwipsToPixelsY(8280));
 
-  Caption(this, "Label2", "Drag the orange box to position your new super Qombo!",
-          {kDrawLeft, 120, 7935, 285});
+  MakeTwips<QLabel>(this, "Label2", "Drag the orange box to position your new super Qombo!",
+                    {kDrawLeft, 120, 7935, 285});
   drawingFrame = MakeTwips<QFrame>(this, "Picture1",
                                    {kDrawLeft, kDrawTop, kCanvasWidth, kCanvasDesignHeight});
   Fill(drawingFrame, ToQColor(designer_.Project().ToolsBackColor));
@@ -84,14 +78,14 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   dragBox->installEventFilter(this);
 
   const double y0 = kDrawTop + kCanvasDesignHeight + 120;
-  Caption(this, "Label3", "Qombo Left", {kDrawLeft, y0 + 30, 1080, 285});
+  MakeTwips<QLabel>(this, "Label3", "Qombo Left", {kDrawLeft, y0 + 30, 1080, 285});
   leftBox = MakeTwips<QLineEdit>(this, "Text3", {kDrawLeft + 1080, y0, 1080, 315});
-  Caption(this, "Label4", "Qombo Top", {kDrawLeft + 2400, y0 + 30, 1080, 285});
+  MakeTwips<QLabel>(this, "Label4", "Qombo Top", {kDrawLeft + 2400, y0 + 30, 1080, 285});
   topBox = MakeTwips<QLineEdit>(this, "Text4", {kDrawLeft + 3480, y0, 1080, 315});
   leftBox->setText(QStringLiteral("240"));
   topBox->setText(QStringLiteral("120"));
 
-  Caption(this, "Label1", "What type of Qombo would you like?", {kOptionsLeft, 120, 5400, 285});
+  MakeTwips<QLabel>(this, "Label1", "What type of Qombo would you like?", {kOptionsLeft, 120, 5400, 285});
   for (int i = 0; i < 7; ++i) {
     const double top = kDrawTop + i * kBlock;
     typeOptions[i] = MakeTwips<QRadioButton>(this, "Option", {kOptionsLeft, top, 1800, 285});
@@ -114,7 +108,7 @@ QomboDialog::QomboDialog(ToolDesigner& designer, AddGroup add, QWidget* parent)
   SampleLabel(this, "Label", x, row(3) + 300, true);
   SampleLabel(this, "Label", x + 2640, row(3), false, true);
   SampleLabel(this, "Label", x + 2640, row(3) + 300, false, true);
-  Caption(this, "Label5", "QOMBO TYPE 5 COMING SOON!", {x, row(4), 4000, 285});
+  MakeTwips<QLabel>(this, "Label5", "QOMBO TYPE 5 COMING SOON!", {x, row(4), 4000, 285});
   SampleLabel(this, "Label", x, row(5));
   typeSixSample = SampleText(this, "Text5", x + 960, row(5) - 30, 3615);
   SampleButton(this, x + 960 + 3615 - 900, row(5) + 280);

@@ -21,8 +21,8 @@ namespace zel {
 
 namespace {
 
-QLabel* Caption(QWidget* parent, const char* text, double left, double top, double width,
-                double height = 240) {
+QLabel* WrappedCaption(QWidget* parent, const char* text, double left, double top, double width,
+                       double height = 240) {
   auto* c = new QLabel(QLatin1String(text), parent);
   c->setGeometry(TwipsToPixelRect(left, top, width, height));
   c->setWordWrap(true);
@@ -48,7 +48,7 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
   setWindowTitle(QStringLiteral("Set Qonsole Commands"));
   setFixedSize(TwipsToPixelsX(12480), TwipsToPixelsY(6375));
 
-  Caption(this, "Available commands in this console", 120, 120, 4200);
+  WrappedCaption(this, "Available commands in this console", 120, 120, 4200);
   commandList = MakeTwips<QListWidget>(this, "List1", {120, 360, 4200, 5280});
   commandList->installEventFilter(this);
 
@@ -60,7 +60,7 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
 
   builtInList = MakeTwips<QListWidget>(page0, "List2", {120, 120, 7560, 2160});
 
-  Caption(page1, "Command Name (Use only a-z characters, no spaces)", 120, 120, 3240, 480);
+  WrappedCaption(page1, "Command Name (Use only a-z characters, no spaces)", 120, 120, 3240, 480);
   commandName = MakeTwips<QLineEdit>(page1, "Text1", {120, 600, 3240, 315});
   const char* boxNames[] = {"p1", "p2", "p3", "p4"};
   const char* labelNames[] = {"l1", "l2", "l3", "l4"};
@@ -72,7 +72,7 @@ QonsoleCommandsDialog::QonsoleCommandsDialog(std::string_view qonsoleCommandsTex
     parameterLinks[i] = MakeTwips<QLabel>(page1, labelNames[i], {1980, top, 1380, 240});
     parameterBoxes[i] = MakeTwips<QLineEdit>(page1, boxNames[i], {120, top + 240, 3240, 315});
   }
-  Caption(page1, "Help String", 120, 3960, 3240);
+  WrappedCaption(page1, "Help String", 120, 3960, 3240);
   helpString = MakeTwips<QLineEdit>(page1, "Text2", {120, 4200, 3240, 315});
   actionCommandList = MakeTwips<QListWidget>(page1, "clist", {3480, 120, 4200, 4395});
 

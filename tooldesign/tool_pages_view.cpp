@@ -35,7 +35,7 @@ W* Shown(W* w) {
   return w;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, TwipRect where) {
+QPushButton* ShownButton(QWidget* parent, const char* name, const char* text, TwipRect where) {
   return Shown(MakeTwips<QPushButton>(parent, name, text, where));
 }
 
@@ -47,7 +47,7 @@ QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
   return b;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, TwipRect where) {
+QLabel* ShownCaption(QWidget* parent, const char* name, const char* text, TwipRect where) {
   return Shown(MakeTwips<QLabel>(parent, name, text, where));
 }
 
@@ -65,15 +65,15 @@ ToolPagesView::ToolPagesView(ToolDesignerWindow& window)
 void ToolPagesView::BuildCreator() {
   QWidget* page = window_.pageTabs->widget(kToolCreatorTab);
   SetTwips(window_.newToolName, {120, 3060, 1560, 315});
-  addToolButton = Button(page, "Command6", "Add", {1740, 3060, 580, 315});
+  addToolButton = ShownButton(page, "Command6", "Add", {1740, 3060, 580, 315});
   moveUpButton = PictureButton(page, "Command8", QStyle::SP_ArrowUp, "Move selected item up",
                                {1380, 30, 285, 255});
   moveDownButton = PictureButton(page, "Command21", QStyle::SP_ArrowDown, "Move selected item down",
                                  {1710, 30, 285, 255});
-  moveTopButton = Button(page, "Command20", "", {2040, 30, 285, 255});
+  moveTopButton = ShownButton(page, "Command20", "", {2040, 30, 285, 255});
   moveTopButton->setText(QStringLiteral("\u2912"));  // an arrow up to a bar
   moveTopButton->setToolTip(QStringLiteral("Move selected item to top"));
-  assignButton = Button(page, "Command16", "Assign", {1560, 3420, 760, 285});
+  assignButton = ShownButton(page, "Command16", "Assign", {1560, 3420, 760, 285});
 
   connect(window_.newToolName, &QLineEdit::returnPressed, this, [this] { Guarded([&] { AddTool(); }); });
   connect(addToolButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddTool(); }); });
@@ -134,12 +134,12 @@ void ToolPagesView::BuildVariables() {
   window_.variableList->installEventFilter(this);
   LimitTyping(window_.variableName, 20);
   LimitTyping(window_.variableValue, 100);
-  Caption(page, "Label14", "(max 20 chars)", {9480, 420, 1800, 315});
-  addVariableButton = Button(page, "Command13", "Add New Variable", {5760, 1620, 2400, 375});
-  removeVariableButton = Button(page, "Command14", "Remove", {5760, 2100, 2400, 375});
-  specialVarsButton = Button(page, "Command33", "Show Special Vars", {5760, 2580, 2400, 375});
-  Caption(page, "Label15", "Normal Variable:  $variable1", {5760, 3240, 4800, 255});
-  Caption(page, "Label22", "Array Variable:  $myarray(5)", {5760, 3540, 4800, 255});
+  ShownCaption(page, "Label14", "(max 20 chars)", {9480, 420, 1800, 315});
+  addVariableButton = ShownButton(page, "Command13", "Add New Variable", {5760, 1620, 2400, 375});
+  removeVariableButton = ShownButton(page, "Command14", "Remove", {5760, 2100, 2400, 375});
+  specialVarsButton = ShownButton(page, "Command33", "Show Special Vars", {5760, 2580, 2400, 375});
+  ShownCaption(page, "Label15", "Normal Variable:  $variable1", {5760, 3240, 4800, 255});
+  ShownCaption(page, "Label22", "Array Variable:  $myarray(5)", {5760, 3540, 4800, 255});
   connect(addVariableButton, &QPushButton::clicked, this, [this] { Guarded([&] { AddVariable(); }); });
   connect(removeVariableButton, &QPushButton::clicked, this, [this] { Guarded([&] { RemoveVariable(); }); });
   connect(specialVarsButton, &QPushButton::clicked, this, [this] {
@@ -196,7 +196,8 @@ void ToolPagesView::RemoveVariable() {
 
 void ToolPagesView::BuildQlobs() {
   QWidget* page = window_.pageTabs->widget(4);
-  qlobHint = Caption(page, "Label16", "Double Click on Qlobs to EDIT Assignments.", {120, 6720, 6000, 255});
+  qlobHint = ShownCaption(page, "Label16", "Double Click on Qlobs to EDIT Assignments.",
+                          {120, 6720, 6000, 255});
   window_.qlobName->setText(ToQt(pages_.QlobName));
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setFamily(QStringLiteral("Courier"));

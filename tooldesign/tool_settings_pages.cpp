@@ -26,12 +26,6 @@ namespace zel {
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const TwipRect& where) {
-  auto* b = MakeTwips<QPushButton>(parent, name, where);
-  b->setText(QString::fromLatin1(caption));
-  return b;
-}
-
 void Paint(QWidget* w, QPalette::ColorRole role, int32_t color) {
   QPalette p = w->palette();
   p.setColor(role, ToQColor(color));
@@ -47,14 +41,6 @@ void Outline(QFrame* f, int width, int32_t color) {
                        .arg(ToQColor(color).name()));
 }
 
-Qt::Alignment AlignmentOf(int32_t code) {
-  switch (code) {
-    case 1: return Qt::AlignRight | Qt::AlignVCenter;
-    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
-  }
-}
-
 QWidget* Page(ToolDesignerWindow& w, int index) { return w.pageTabs->widget(index); }
 
 }  // namespace
@@ -67,25 +53,25 @@ ToolSettingsPages::ToolSettingsPages(ToolDesignerWindow& window)
 
 void ToolSettingsPages::BuildButtons() {
   QWidget* style = Page(window_, 0);
-  updateTemplateButton = Button(style, "Command1", "Update", {3360, 360, 1200, 375});
-  updateStretchButton = Button(style, "Command5", "Update", {3360, 2640, 1200, 375});
-  narrowBorderButton = Button(style, "Command2", "< Width", {5040, 3960, 1200, 375});
-  widenBorderButton = Button(style, "Command3", "Width >", {6360, 3960, 1200, 375});
-  borderColorButton = Button(style, "Command4", "Set Border Color", {7680, 3960, 1800, 375});
+  updateTemplateButton = MakeTwips<QPushButton>(style, "Command1", "Update", {3360, 360, 1200, 375});
+  updateStretchButton = MakeTwips<QPushButton>(style, "Command5", "Update", {3360, 2640, 1200, 375});
+  narrowBorderButton = MakeTwips<QPushButton>(style, "Command2", "< Width", {5040, 3960, 1200, 375});
+  widenBorderButton = MakeTwips<QPushButton>(style, "Command3", "Width >", {6360, 3960, 1200, 375});
+  borderColorButton = MakeTwips<QPushButton>(style, "Command4", "Set Border Color", {7680, 3960, 1800, 375});
 
   QWidget* menu = Page(window_, 2);
   auto* side = menu->findChild<QFrame*>(QStringLiteral("Frame1"));
   auto* top = menu->findChild<QFrame*>(QStringLiteral("Frame2"));
-  sideMenuFontButton = Button(side, "Command11", "Set Font...", {120, 1140, 1500, 375});
+  sideMenuFontButton = MakeTwips<QPushButton>(side, "Command11", "Set Font...", {120, 1140, 1500, 375});
   sideMenuBack = MakeTwips<QLabel>(side, "Label8", {120, 1620, 3900, 1080});
   window_.sideMenuExample->setParent(sideMenuBack);
   SetTwips(window_.sideMenuExample, {120, 120, 3660, 495});
   window_.sideMenuExample->setText(QStringLiteral("Example"));
-  saveTopMenuButton = Button(top, "Command9", "Save", {3240, 1020, 1080, 375});
-  topForeButton = Button(top, "Command23", "Forecolor", {120, 3720, 2040, 375});
-  topBackButton = Button(top, "Command24", "Backcolor", {2280, 3720, 2040, 375});
-  topForeSelButton = Button(top, "Command25", "Forecolor Sel", {120, 4140, 2040, 375});
-  topBackSelButton = Button(top, "Command12", "Backcolor Sel", {2280, 4140, 2040, 375});
+  saveTopMenuButton = MakeTwips<QPushButton>(top, "Command9", "Save", {3240, 1020, 1080, 375});
+  topForeButton = MakeTwips<QPushButton>(top, "Command23", "Forecolor", {120, 3720, 2040, 375});
+  topBackButton = MakeTwips<QPushButton>(top, "Command24", "Backcolor", {2280, 3720, 2040, 375});
+  topForeSelButton = MakeTwips<QPushButton>(top, "Command25", "Forecolor Sel", {120, 4140, 2040, 375});
+  topBackSelButton = MakeTwips<QPushButton>(top, "Command12", "Backcolor Sel", {2280, 4140, 2040, 375});
   menuPreview = MakeTwips<QFrame>(menu, "Picture5", {9240, 360, 3840, 2880});
   menuPreview->setFrameStyle(QFrame::Box);
   Paint(menuPreview, QPalette::Window, 0x804000);
@@ -99,23 +85,26 @@ void ToolSettingsPages::BuildButtons() {
     Paint(i, QPalette::Window, 0xC0C0C0);
 
   QWidget* quick = Page(window_, 5);
-  quickBackButton = Button(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
-  quickBorderButton = Button(quick, "Command27", "Change Border Color", {3360, 1080, 3000, 375});
-  quickSelButton = Button(quick, "Command29", "Change Sel Back Color", {3360, 1560, 3000, 375});
-  quickFontButton = Button(quick, "Command28", "Change Font... (only forecolor can be changed)",
-                           {3360, 2040, 4800, 375});
+  quickBackButton = MakeTwips<QPushButton>(quick, "Command26", "Change Back Color", {3360, 600, 3000, 375});
+  quickBorderButton = MakeTwips<QPushButton>(quick, "Command27", "Change Border Color",
+                                             {3360, 1080, 3000, 375});
+  quickSelButton = MakeTwips<QPushButton>(quick, "Command29", "Change Sel Back Color",
+                                          {3360, 1560, 3000, 375});
+  quickFontButton = MakeTwips<QPushButton>(
+      quick, "Command28", "Change Font... (only forecolor can be changed)", {3360, 2040, 4800, 375});
 
   QWidget* options = Page(window_, 6);
-  startupButton = Button(options, "Command19", "Assign Startup Commands and Properties",
-                         {120, 1800, 4200, 375});
-  lockedImageButton = Button(options, "Command18", "Set Tool Locked Image", {120, 2640, 2400, 375});
+  startupButton = MakeTwips<QPushButton>(options, "Command19", "Assign Startup Commands and Properties",
+                                         {120, 1800, 4200, 375});
+  lockedImageButton = MakeTwips<QPushButton>(options, "Command18", "Set Tool Locked Image",
+                                             {120, 2640, 2400, 375});
 
-  saveHelpButton = Button(Page(window_, 7), "Command30", "Save", {120, 8160, 1200, 375});
+  saveHelpButton = MakeTwips<QPushButton>(Page(window_, 7), "Command30", "Save", {120, 8160, 1200, 375});
 
   QWidget* creator = Page(window_, 1);
-  setIconButton = Button(creator, "Command15", "Set Icon", {3000, 3060, 1460, 255});
-  removeIconButton = Button(creator, "Command17", "Remove Icon", {3000, 3330, 1460, 255});
-  stylesButton = Button(creator, "Command10", "Styles", {2460, 4380, 2000, 375});
+  setIconButton = MakeTwips<QPushButton>(creator, "Command15", "Set Icon", {3000, 3060, 1460, 255});
+  removeIconButton = MakeTwips<QPushButton>(creator, "Command17", "Remove Icon", {3000, 3330, 1460, 255});
+  stylesButton = MakeTwips<QPushButton>(creator, "Command10", "Styles", {2460, 4380, 2000, 375});
   stylesButton->setToolTip(QString());
 
   for (QLabel* h : {window_.templateCaption, window_.templateDivider, window_.templateClose}) {
@@ -319,7 +308,7 @@ void ToolSettingsPages::ShowSideMenuExample() {
   window_.sideMenuExample->setFont(f);
   Paint(window_.sideMenuExample, QPalette::WindowText, look.ForeColor);
   Paint(window_.sideMenuExample, QPalette::Window, look.BackColor);
-  window_.sideMenuExample->setAlignment(AlignmentOf(look.Alignment));
+  window_.sideMenuExample->setAlignment(HorizontalAlignment(look.Alignment) | Qt::AlignVCenter);
 }
 
 void ToolSettingsPages::ColorClick(ColorButton which) {

@@ -4,6 +4,6 @@
 # build folder keeps its last choice, so nothing is rebuilt for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   ${ZELVORN_WERROR:+-DZELVORN_WERROR="$ZELVORN_WERROR"} >/dev/null
 cmake --build build --parallel "$(nproc)"

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 bash tools/format_check.sh
-# build/ inlines as deeply as a Release build (-O3), so this one build with
-# warnings as errors also stands for the Release warning check.
+# build/ is the Release build, so this one build with warnings as errors is
+# also the Release warning check.
 ZELVORN_WERROR=ON bash tools/build.sh
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
