@@ -8,14 +8,15 @@ jobs="${1:-$(nproc)}"
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# -O1 and line tables only keep the build and the run short. GCC's
+# -O1 and line tables only keep the build and the run short; the test
+# programs' own files are compiled at -O0, which halves their compile time. GCC's
 # may-be-uninitialized check misfires inside <regex> with the sanitizers at
 # -O1; the main build keeps it, with warnings as errors.
 # The display tests and the benchmarks do not run here, so they are not built.
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZELVORN_BENCH=OFF -DZELVORN_DISPLAY_TESTS=OFF \
   "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="-O1 -g1 $san -Wno-maybe-uninitialized" \
-  -DCMAKE_EXE_LINKER_FLAGS="$san" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$san" -DZELVORN_TEST_COMPILE_OPTIONS=-O0 >/dev/null
 cmake --build build-san --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=0"
