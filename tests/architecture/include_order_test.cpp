@@ -2,7 +2,9 @@
 // top:" line. A source file includes only from its own room or a room below
 // it, and a room's library links only libraries of rooms below it; a room
 // without Qt reaches neither Qt nor a room that has it; a folder that holds
-// sources or builds a library must stand in the order.
+// sources or builds a library must stand in the order. Libraries and test
+// programs compile in unity batches, so no two files of one folder define a
+// file-local function of the same name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -205,6 +207,60 @@ std::set<std::string> LinkClosure(const Libraries& libs, const std::string& targ
   return seen;
 }
 
+// The functions a file defines in its anonymous namespaces. The tree is laid
+// out by clang-format, so such a definition opens at the line's start, and a
+// namespace's braces are counted past strings, characters and line comments.
+std::set<std::string> FileLocalFunctions(const std::string& text) {
+  static const std::regex definition(R"(^(?:template\s*<[^>]*>\s*)?[A-Za-z_][\w:<>,*&\s]*?\b(\w+)\s*\()");
+  static const std::regex anonymous(R"(^namespace\s*\{)");
+  std::set<std::string> names;
+  std::vector<bool> open;  // per open brace: whether it opened an anonymous namespace
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!open.empty() && open.back() && std::regex_search(line, m, definition) && m[1] != "namespace")
+      names.insert(m[1]);
+    const bool opensAnonymous = std::regex_search(line, anonymous);
+    char quote = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (quote) {
+        if (c == '\\') ++i;
+        else if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
+        break;
+      } else if (c == '{') {
+        open.push_back(opensAnonymous);
+      } else if (c == '}' && !open.empty()) {
+        open.pop_back();
+      }
+    }
+  }
+  return names;
+}
+
+// "name: a.cpp b.cpp" for each file-local function that two files of one
+// folder define.
+std::vector<std::string> SharedLocalNames(const std::vector<SourceFile>& files) {
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> byFolder;
+  for (const auto& f : files) {
+    const std::string folder = f.path.substr(0, f.path.rfind('/') + 1);
+    for (const auto& name : FileLocalFunctions(f.text)) byFolder[folder][name].push_back(f.path);
+  }
+  std::vector<std::string> found;
+  for (const auto& [folder, names] : byFolder) {
+    for (const auto& [name, paths] : names) {
+      if (paths.size() < 2) continue;
+      std::string line = name + ":";
+      for (const auto& p : paths) line += " " + p;
+      found.push_back(line);
+    }
+  }
+  return found;
+}
+
 std::string Lines(const std::vector<std::string>& list) {
   std::string all;
   for (const auto& s : list) all += "  " + s + "\n";
@@ -316,6 +372,49 @@ TEST(OrderLine, ReadFromItsOwnLine) {
   EXPECT_TRUE(ReadList("no order here\n", kOrderLine).empty());
 }
 
+struct LocalNameCase {
+  const char* name;
+  const char* otherPath;
+  const char* otherText;
+  bool shared;
+};
+
+class LocalNameRule : public ::testing::TestWithParam<LocalNameCase> {};
+
+TEST_P(LocalNameRule, AFileLocalNameTwoFilesOfAFolderDefineIsFound) {
+  const LocalNameCase& c = GetParam();
+  const std::vector<SourceFile> files = {
+      {"core/a.cpp",
+       "namespace zel {\n\nnamespace {\n\nbool Blank(std::string_view s) {\n  return s.empty();\n}\n\n"
+       "}  // namespace\n}  // namespace zel\n"},
+      {c.otherPath, c.otherText}};
+  const auto found = SharedLocalNames(files);
+  EXPECT_EQ(!found.empty(), c.shared) << Lines(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocalNameRule,
+    ::testing::Values(
+        LocalNameCase{"OtherOverload", "core/b.cpp",
+                      "namespace {\nbool Blank(const Text& s) { return s.empty(); }\n}\n", true},
+        LocalNameCase{
+            "AfterBracesInTextAndComments", "core/b.cpp",
+            "namespace {\nchar Open() { return '{'; }  // }\nconst char* Close() { return \"}\"; }\n"
+            "template <typename T>\nbool Blank(T t) {\n  return t;\n}\n}\n",
+            true},
+        LocalNameCase{"OtherFolder", "script/b.cpp", "namespace {\nbool Blank(int) { return true; }\n}\n",
+                      false},
+        LocalNameCase{"NamedNamespace", "core/b.cpp",
+                      "namespace zel {\nbool Blank(int) { return true; }\n}\n", false},
+        LocalNameCase{"AfterTheNamespace", "core/b.cpp",
+                      "namespace {\nint One() { return 1; }\n}\nbool Blank() {}\n", false},
+        LocalNameCase{"MemberOfALocalClass", "core/b.cpp",
+                      "namespace {\nclass Row {\n public:\n  bool Blank() const { return true; }\n};\n}\n",
+                      false},
+        LocalNameCase{"CallInsideALocalFunction", "core/b.cpp",
+                      "namespace {\nbool Empty(int x) {\n  return Blank(x);\n}\n}\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the house as it stands ----
 
 class TheHouse : public ::testing::Test {
@@ -393,6 +492,17 @@ TEST_F(TheHouse, NoIncludeRunsUpTheOrder) {
   const auto files = Sources();
   ASSERT_GT(files.size(), 100u);
   const auto found = IncludeViolations(house_, files);
+  EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+TEST_F(TheHouse, NoTwoFilesOfAFolderDefineOneFileLocalFunction) {
+  auto files = Sources();
+  for (const auto& entry : fs::recursive_directory_iterator(root_ / "tests")) {
+    if (entry.path().extension() == ".cpp")
+      files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
+  }
+  ASSERT_GT(files.size(), 200u);
+  const auto found = SharedLocalNames(files);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 

@@ -48,7 +48,7 @@ std::optional<float> FontSize(sv value, Family kind) {
 }
 
 // 24-bit colours, or the window system's named ones (0x800000nn).
-std::optional<int32_t> Color(sv value) {
+std::optional<int32_t> ReadColor(sv value) {
   auto v = Number(value);
   if (!v) return std::nullopt;
   auto c = FitInt32(*v);
@@ -65,7 +65,7 @@ std::optional<int32_t> Choice(sv value, int32_t highest) {
   return static_cast<int32_t>(w);
 }
 
-std::optional<bool> Boolean(sv value) {
+std::optional<bool> ReadBoolean(sv value) {
   Text t = LowerTrim(value);
   if (t == "true") return true;
   if (t == "false") return false;
@@ -91,14 +91,14 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
   } else if (key == "fontsize") {
     if (HasFont(k)) Set(c.Look.Size, FontSize(value, k));
   } else if (key == "fontbold") {
-    if (HasFont(k)) Set(c.Look.Bold, Boolean(value));
+    if (HasFont(k)) Set(c.Look.Bold, ReadBoolean(value));
   } else if (key == "fontitalic") {
-    if (HasFont(k)) Set(c.Look.Italic, Boolean(value));
+    if (HasFont(k)) Set(c.Look.Italic, ReadBoolean(value));
   } else if (key == "fontunderline") {
-    if (HasFont(k)) Set(c.Look.Underline, Boolean(value));
+    if (HasFont(k)) Set(c.Look.Underline, ReadBoolean(value));
   } else if (key == "forecolor") {
     if (!HasFont(k)) return;
-    auto v = Color(value);
+    auto v = ReadColor(value);
     if (!v) return;
     c.Look.ForeColor = *v;
     if (k == Family::Button) c.ForeColorOnFocus = c.ForeColorOnMouse = *v;
@@ -106,9 +106,9 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
     if (rules.ApplyBackStyle && k == Family::Label)
       if (auto v = Choice(value, 1)) c.BackStyle = static_cast<int16_t>(*v);
   } else if (key == "backcolor") {
-    if (k != Family::Image) Set(c.Look.BackColor, Color(value));
+    if (k != Family::Image) Set(c.Look.BackColor, ReadColor(value));
   } else if (key == "backcolor2") {
-    if (k == Family::Button) Set(c.BackColorOnMouse, Color(value));
+    if (k == Family::Button) Set(c.BackColorOnMouse, ReadColor(value));
   } else if (key == "left") {
     Set(c.Left, Position(value));
   } else if (key == "top") {

@@ -28,8 +28,8 @@ Text Breaks(sv s, sv with) {
 Text OneLine(sv s) { return Breaks(s, " "); }
 Text CaptionCell(sv s) { return Breaks(s, "`"); }
 
-Text Color(int32_t c) { return NumberText(static_cast<int64_t>(c)); }
-const char* Boolean(bool b) { return b ? "True" : "False"; }
+Text ColorText(int32_t c) { return NumberText(static_cast<int64_t>(c)); }
+const char* BooleanText(bool b) { return b ? "True" : "False"; }
 
 class RowWriter {
  public:
@@ -46,11 +46,11 @@ class RowWriter {
   void Font(const DesignControl& c, sv key7, const Text& value7) {
     Cell(4, "fontname", OneLine(c.Look.Name));
     Cell(5, "fontsize", SingleText(c.Look.Size));
-    Cell(6, "forecolor", Color(c.Look.ForeColor));
+    Cell(6, "forecolor", ColorText(c.Look.ForeColor));
     Cell(7, key7, value7);
-    Cell(8, "fontbold", Boolean(c.Look.Bold));
-    Cell(9, "fontitalic", Boolean(c.Look.Italic));
-    Cell(10, "fontunderline", Boolean(c.Look.Underline));
+    Cell(8, "fontbold", BooleanText(c.Look.Bold));
+    Cell(9, "fontitalic", BooleanText(c.Look.Italic));
+    Cell(10, "fontunderline", BooleanText(c.Look.Underline));
   }
   void Bounds(int first, const DesignControl& c) {
     Cell(first, "left", SingleText(c.Left));
@@ -73,7 +73,7 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
     RowWriter w(row);
     w.Cell(1, "atool", OneLine(SelectedTool));
     w.Cell(2, KindWord(k), NumberText(index));
-    const Text back = Color(c->Look.BackColor);
+    const Text back = ColorText(c->Look.BackColor);
     switch (k) {
       case Family::Label: {
         Text style = NumberText(static_cast<int64_t>(c->BackStyle));
@@ -112,7 +112,7 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
         w.Cell(11, "caption", CaptionCell(c->Caption));
         w.Bare(12, "fill");
         w.Bounds(13, *c);
-        w.Cell(17, "backcolor2", Color(c->BackColorOnMouse));
+        w.Cell(17, "backcolor2", ColorText(c->BackColorOnMouse));
         w.Cell(18, "alignment", NumberText(static_cast<int64_t>(c->Look.Alignment)));
         // The owning tool, whatever the drawing left in the control's tag.
         w.Cell(19, "tag", LowerCase(OneLine(SelectedTool)));
