@@ -54,12 +54,9 @@ constexpr int kCommonCount = static_cast<int>(kCommon.size());
 
 DynamicKind DynamicKindOf(std::string_view typeWord) {
   const Text t = LowerTrim(typeWord);
-  if (t == "boxes") return DynamicKind::Boxes;
-  if (t == "image") return DynamicKind::Image;
-  if (t == "text") return DynamicKind::Text;
-  if (t == "shape") return DynamicKind::Shape;
-  if (t == "shifters") return DynamicKind::Shifters;
-  if (t == "textflow") return DynamicKind::TextFlow;
+  for (DynamicKind k : {DynamicKind::Boxes, DynamicKind::Image, DynamicKind::Text, DynamicKind::Shape,
+                        DynamicKind::Shifters, DynamicKind::TextFlow})
+    if (t == DynamicTypeWord(k)) return k;
   return DynamicKind::None;
 }
 

@@ -58,18 +58,6 @@ class PreviewLayer : public QWidget {
   std::function<void(QPainter&, const QRect&)> paint_;
 };
 
-QLabel* Caption(QWidget* page, const char* name, const TwipRect& where, const char* text) {
-  auto* l = MakeTwips<QLabel>(page, name, where);
-  l->setText(QString::fromLatin1(text));
-  return l;
-}
-
-QPushButton* Button(QWidget* page, const char* name, const TwipRect& where, const char* text) {
-  auto* b = MakeTwips<QPushButton>(page, name, where);
-  b->setText(QString::fromLatin1(text));
-  return b;
-}
-
 void ApplyFont(QWidget* w, const DynamicFont& font, int32_t fore, int32_t back) {
   w->setFont(DynamicQFont(font));
   // The font dialog reads these back as the control's colours.
@@ -99,7 +87,7 @@ DynamicsDialog::DynamicsDialog(DialogExchange& exchange, MessageBoxes& boxes, in
   BuildFlashing();
   BuildShifters();
   BuildTextflow();
-  cancelButton = Button(this, "Cancel", {8040, 6600, 1455, 495}, "Cancel");
+  cancelButton = MakeTwips<QPushButton>(this, "Cancel", "Cancel", {8040, 6600, 1455, 495});
   connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { Cancel(); }); });
 
   boxesTimer = new QTimer(this);
@@ -171,9 +159,10 @@ QPushButton* DynamicsDialog::Swatch(QWidget* page, const char* name, const TwipR
 }
 
 void DynamicsDialog::StepRow(QWidget* page, const char* caption, double left, double top, DialogStep step) {
-  Caption(page, "", {left, top + 60, 1095, 255}, caption);
+  MakeTwips<QLabel>(page, "", caption, {left, top + 60, 1095, 255});
   for (bool right : {false, true}) {
-    auto* button = Button(page, "", {left + 1140 + (right ? 420 : 0), top, 375, 375}, right ? ">" : "<");
+    auto* button = MakeTwips<QPushButton>(page, "", right ? ">" : "<",
+                                          {left + 1140 + (right ? 420 : 0), top, 375, 375});
     button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(caption)).arg(right ? ">" : "<"));
     connect(button, &QPushButton::clicked, this,
             [this, step, right] { Guarded([this, step, right] { StepClicked(step, right); }); });
@@ -183,9 +172,9 @@ void DynamicsDialog::StepRow(QWidget* page, const char* caption, double left, do
 
 void DynamicsDialog::BuildBoxes() {
   QWidget* page = Page("Boxes", "Boxes");
-  Caption(page, "Label1", {360, 1860, 1095, 255}, "Boxes");
-  boxesLessButton = Button(page, "BoxesLess", {1500, 1800, 375, 375}, "<");
-  boxesMoreButton = Button(page, "BoxesMore", {1920, 1800, 375, 375}, ">");
+  MakeTwips<QLabel>(page, "Label1", "Boxes", {360, 1860, 1095, 255});
+  boxesLessButton = MakeTwips<QPushButton>(page, "BoxesLess", "<", {1500, 1800, 375, 375});
+  boxesMoreButton = MakeTwips<QPushButton>(page, "BoxesMore", ">", {1920, 1800, 375, 375});
   connect(boxesLessButton, &QPushButton::clicked, this,
           [this] { Guarded([this] { BoxCountClicked(false); }); });
   connect(boxesMoreButton, &QPushButton::clicked, this,
@@ -193,9 +182,9 @@ void DynamicsDialog::BuildBoxes() {
   StepRow(page, "Speed", 360, 2280, DialogStep::BoxesSpeed);
   StepRow(page, "Width", 360, 2760, DialogStep::BoxesWidth);
   StepRow(page, "Height", 360, 3240, DialogStep::BoxesHeight);
-  Caption(page, "Label5", {4200, 1860, 1935, 255}, "Set Primary Color");
+  MakeTwips<QLabel>(page, "Label5", "Set Primary Color", {4200, 1860, 1935, 255});
   boxColorSwatch = Swatch(page, "b", {6240, 1800, 495, 375});
-  addButtons[DynamicsTab::Boxes] = Button(page, "AddBoxes", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Boxes] = MakeTwips<QPushButton>(page, "AddBoxes", "Add Dynamic", kAddButton);
 }
 
 void DynamicsDialog::BuildImage() {
@@ -203,9 +192,9 @@ void DynamicsDialog::BuildImage() {
   imageArea = MakeTwips<QFrame>(page, "Picture1", {360, 480, 6600, 4680});
   imageArea->setFrameShape(QFrame::Box);
   imagePreview = MakeTwips<QLabel>(imageArea, "im", {0, 0, 375, 495});
-  auto* select = Button(page, "SelectImage", {7200, 480, 1935, 495}, "Select Image...");
+  auto* select = MakeTwips<QPushButton>(page, "SelectImage", "Select Image...", {7200, 480, 1935, 495});
   connect(select, &QPushButton::clicked, this, [this] { Guarded([this] { SelectImage(); }); });
-  addButtons[DynamicsTab::Image] = Button(page, "AddImage", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Image] = MakeTwips<QPushButton>(page, "AddImage", "Add Dynamic", kAddButton);
 }
 
 void DynamicsDialog::BuildText() {
@@ -214,7 +203,7 @@ void DynamicsDialog::BuildText() {
   textEdit->setText(ToQt(model_.TextValue));
   connect(textEdit, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([this, &t] { model_.TextValue = FromQt(t); }); });
-  auto* setFont = Button(page, "SetFont", {360, 1800, 1575, 495}, "Set Font");
+  auto* setFont = MakeTwips<QPushButton>(page, "SetFont", "Set Font", {360, 1800, 1575, 495});
   connect(setFont, &QPushButton::clicked, this, [this] { Guarded([this] { SetFont(); }); });
   notMovingOption = MakeTwips<QRadioButton>(page, "NotMoving", {2400, 1860, 1575, 300});
   notMovingOption->setText(QStringLiteral("Not Moving"));
@@ -228,7 +217,7 @@ void DynamicsDialog::BuildText() {
   });
   StepRow(page, "Width", 360, 2520, DialogStep::TextWidth);
   StepRow(page, "Height", 360, 3000, DialogStep::TextHeight);
-  addButtons[DynamicsTab::Text] = Button(page, "AddText", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Text] = MakeTwips<QPushButton>(page, "AddText", "Add Dynamic", kAddButton);
 }
 
 void DynamicsDialog::BuildFlashing() {
@@ -236,16 +225,16 @@ void DynamicsDialog::BuildFlashing() {
   StepRow(page, "Shape", 360, 2520, DialogStep::ShapeKind);
   StepRow(page, "Speed", 360, 3000, DialogStep::ShapeSpeed);
   StepRow(page, "Size", 360, 3480, DialogStep::ShapeSize);
-  shapeColorButton = Button(page, "Picture2", {4200, 2520, 1935, 495}, "Set Primary Color");
+  shapeColorButton = MakeTwips<QPushButton>(page, "Picture2", "Set Primary Color", {4200, 2520, 1935, 495});
   connect(shapeColorButton, &QPushButton::clicked, this,
           [this] { Guarded([this] { SwatchClicked(shapeColorButton); }); });
-  addButtons[DynamicsTab::Flashing] = Button(page, "AddShape", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Flashing] = MakeTwips<QPushButton>(page, "AddShape", "Add Dynamic", kAddButton);
 }
 
 void DynamicsDialog::BuildShifters() {
   QWidget* page = Page("Shifters", "Shifters");
-  Caption(page, "Label10", {360, 360, 735, 255}, "Width");
-  Caption(page, "Label11", {1320, 360, 735, 255}, "Height");
+  MakeTwips<QLabel>(page, "Label10", "Width", {360, 360, 735, 255});
+  MakeTwips<QLabel>(page, "Label11", "Height", {1320, 360, 735, 255});
   gridWidthList = MakeTwips<QListWidget>(page, "w1", {360, 600, 735, 2415});
   gridHeightList = MakeTwips<QListWidget>(page, "w2", {1320, 600, 735, 2415});
   for (QListWidget* list : {gridWidthList, gridHeightList}) {
@@ -262,35 +251,36 @@ void DynamicsDialog::BuildShifters() {
       });
     });
   }
-  Caption(page, "Label12", {360, 3300, 1095, 255}, "Color 1");
+  MakeTwips<QLabel>(page, "Label12", "Color 1", {360, 3300, 1095, 255});
   firstColorSwatch = Swatch(page, "zc1", {1440, 3240, 495, 375});
-  Caption(page, "Label13", {360, 3780, 1095, 255}, "Color 2");
+  MakeTwips<QLabel>(page, "Label13", "Color 2", {360, 3780, 1095, 255});
   secondColorSwatch = Swatch(page, "zc2", {1440, 3720, 495, 375});
-  Caption(page, "Label14", {360, 4260, 1095, 255}, "Border");
+  MakeTwips<QLabel>(page, "Label14", "Border", {360, 4260, 1095, 255});
   borderColorSwatch = Swatch(page, "zc3", {1440, 4200, 495, 375});
   StepRow(page, "Speed", 2280, 3240, DialogStep::ShifterSpeed);
   StepRow(page, "Degree", 2280, 3720, DialogStep::ShifterDegree);
   StepRow(page, "Width", 2280, 4200, DialogStep::ShifterWidth);
   StepRow(page, "Height", 2280, 4680, DialogStep::ShifterHeight);
-  auto* warning = Caption(page, "Label15", {360, 5280, 7095, 255},
-                          "WARNING: YOU CAN ONLY USE 1 SHIFTER DYNAMIC ON EACH FORM.");
+  auto* warning = MakeTwips<QLabel>(
+      page, "Label15", "WARNING: YOU CAN ONLY USE 1 SHIFTER DYNAMIC ON EACH FORM.", {360, 5280, 7095, 255});
   warning->setWordWrap(true);
-  addButtons[DynamicsTab::Shifters] = Button(page, "AddShifters", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Shifters] = MakeTwips<QPushButton>(page, "AddShifters", "Add Dynamic", kAddButton);
 }
 
 void DynamicsDialog::BuildTextflow() {
   QWidget* page = Page("Textflow", "Textflow");
-  Caption(page, "Label20", {360, 420, 615, 255}, "Text");
+  MakeTwips<QLabel>(page, "Label20", "Text", {360, 420, 615, 255});
   flowTextEdit = MakeTwips<QLineEdit>(page, "Text2", {1080, 360, 5295, 375});
   flowTextEdit->setMaxLength(85);
   flowTextEdit->setText(ToQt(model_.FlowText));
   connect(flowTextEdit, &QLineEdit::textChanged, this,
           [this](const QString& t) { Guarded([this, &t] { model_.FlowText = FromQt(t); }); });
-  auto* set = Button(page, "Set", {6480, 360, 735, 375}, "Set");
+  auto* set = MakeTwips<QPushButton>(page, "Set", "Set", {6480, 360, 735, 375});
   connect(set, &QPushButton::clicked, this, [this] { Guarded([this] { RebuildFlow(); }); });
-  Caption(page, "Label21", {360, 900, 1095, 255}, "Fadecolor");
+  MakeTwips<QLabel>(page, "Label21", "Fadecolor", {360, 900, 1095, 255});
   fadeColorSwatch = Swatch(page, "fc", {1440, 840, 495, 375});
-  auto* font = Button(page, "ChangeFont", {2280, 840, 3855, 375}, "Change Font and Base Forecolor");
+  auto* font = MakeTwips<QPushButton>(page, "ChangeFont", "Change Font and Base Forecolor",
+                                      {2280, 840, 3855, 375});
   connect(font, &QPushButton::clicked, this, [this] { Guarded([this] { ChangeFlowFont(); }); });
   StepRow(page, "Speed", 360, 1440, DialogStep::FlowSpeed);
   StepRow(page, "Shift", 360, 1920, DialogStep::FlowShift);
@@ -318,11 +308,12 @@ void DynamicsDialog::BuildTextflow() {
   flowTemplateLabel->hide();
   flowExtent = MakeTwips<QFrame>(page, "cc", {480, 2700, 7095, 735});
   flowExtent->setFrameShape(QFrame::Box);
-  auto* warning = Caption(page, "Label22", {360, 4800, 7095, 495},
-                          "Warning: Enabling movements can be a problem if the speed is to fast, "
-                          "movements are best made slow.");
+  auto* warning = MakeTwips<QLabel>(page, "Label22",
+                                    "Warning: Enabling movements can be a problem if the speed is to fast, "
+                                    "movements are best made slow.",
+                                    {360, 4800, 7095, 495});
   warning->setWordWrap(true);
-  addButtons[DynamicsTab::Textflow] = Button(page, "AddTextflow", kAddButton, "Add Dynamic");
+  addButtons[DynamicsTab::Textflow] = MakeTwips<QPushButton>(page, "AddTextflow", "Add Dynamic", kAddButton);
 
   for (auto [tab, button] : addButtons) {
     const DynamicsTab which = tab;
