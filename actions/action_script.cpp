@@ -112,7 +112,7 @@ Text ActionEditorCaption(const ActionEditorCall& call, const ProjectModel& proje
   } else {
     const int64_t row = RoundHalfEven(mode);
     if (row >= 1 && row <= kElementRows)
-      caption += " [" + call.ActionEditorTool + " -> " + project.ElementTable[row][0] + "]";
+      caption += " [" + call.ActionEditorTool + " -> " + project.ElementTable[row][kElementNameColumn] + "]";
   }
   if (mode == 3000) caption = Text(kActionEditorTitle) + " [ main-load ]";
   return caption;
@@ -428,12 +428,12 @@ void PasteLines(LineList& list, std::string_view text) {
 // ---- Lists from the project ----
 
 Text ElementCaption(const ElementRow& row) {
-  for (int c = 4; c <= 20; ++c)
+  for (int c = kElementFirstKeyedColumn; c <= kElementScriptColumn; ++c)
     if (ElementCellKey(row[c]) == "caption") return Text(ElementCellValue(row[c]));
   return {};
 }
 
-Text ElementItem(const ElementRow& row) { return row[0] + " (" + ElementCaption(row) + ")"; }
+Text ElementItem(const ElementRow& row) { return row[kElementNameColumn] + " (" + ElementCaption(row) + ")"; }
 
 ListItems LoadToolList(const ProjectModel& p) {
   ListItems out;
@@ -469,7 +469,8 @@ ListItems LoadVariableList(const ProjectModel& p) {
 ListItems LoadAllElements(const ProjectModel& p) {
   ListItems out;
   for (int r = 1; r <= kElementRows; ++r)
-    if (!LowerTrim(p.ElementTable[r][1]).empty()) out.push_back(ElementItem(p.ElementTable[r]));
+    if (!LowerTrim(p.ElementTable[r][kElementOwnerColumn]).empty())
+      out.push_back(ElementItem(p.ElementTable[r]));
   return out;
 }
 
@@ -483,14 +484,16 @@ ListItems LoadResultList(const ProjectModel& p) {
 ListItems LoadQonsoleList(const ProjectModel& p) {
   ListItems out;
   for (int r = 1; r <= kElementRows; ++r)
-    if (Contains(p.ElementTable[r][0], "qonsole")) out.push_back(p.ElementTable[r][0]);
+    if (Contains(p.ElementTable[r][kElementNameColumn], "qonsole"))
+      out.push_back(p.ElementTable[r][kElementNameColumn]);
   return out;
 }
 
 ListItems LoadListList(const ProjectModel& p) {
   ListItems out;
   for (int r = 1; r <= kElementRows; ++r)
-    if (Contains(LowerTrim(p.ElementTable[r][0]), "list")) out.push_back(ElementItem(p.ElementTable[r]));
+    if (Contains(LowerTrim(p.ElementTable[r][kElementNameColumn]), "list"))
+      out.push_back(ElementItem(p.ElementTable[r]));
   return out;
 }
 

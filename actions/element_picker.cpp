@@ -124,7 +124,7 @@ QWidget* ElementPicker::DrawnControl(int row) const {
 void ElementPicker::PickElement(int row) {
   if (done_ || row < 1 || row > kElementRows) return;
   done_ = true;
-  exchange_.PickerValue = PickedName(host_.Project().ElementTable[row][0]);
+  exchange_.PickerValue = PickedName(host_.Project().ElementTable[row][kElementNameColumn]);
   accept();
 }
 
@@ -138,7 +138,7 @@ void ElementPicker::PickVariable() {
 
 void ElementPicker::Hover(int row) {
   if (row < 1 || row > kElementRows) return;
-  hoverLabel->setText(ToQt(host_.Project().ElementTable[row][0]));
+  hoverLabel->setText(ToQt(host_.Project().ElementTable[row][kElementNameColumn]));
 }
 
 void ElementPicker::reject() {

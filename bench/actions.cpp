@@ -85,12 +85,13 @@ class DrawingHost : public QuickHost {
   DrawingHost() {
     const char* kinds[] = {"button", "label", "text", "list", "image", "qonsole"};
     for (int r = 1; r <= kElementRows; ++r)
-      if (project.ElementTable[r][1] == "atool:Tool 1") project.ElementTable[r][1] = "atool:Tool 2";
+      if (project.ElementTable[r][kElementOwnerColumn] == "atool:Tool 1")
+        project.ElementTable[r][kElementOwnerColumn] = "atool:Tool 2";
     for (int k = 0; k < 50; ++k) {
       const int r = 1 + k * 29;
       ElementRow& row = project.ElementTable[r];
-      row[1] = "atool:Tool 1";
-      row[2] = Text(kinds[k % 6]) + ":" + std::to_string(r);
+      row[kElementOwnerColumn] = "atool:Tool 1";
+      row[kElementKindColumn] = Text(kinds[k % 6]) + ":" + std::to_string(r);
       row[3] = "left:" + std::to_string(120 + (k % 5) * 1500);
       row[4] = "top:" + std::to_string(120 + (k / 5) * 600);
       row[5] = "width:1400";

@@ -87,8 +87,9 @@ struct BusyProject {
       Put(root / "Res/uimages" / sound, Text(3000, 's'));
       p.ElementTable[++row] = {"button" + std::to_string(i), "atool:scanner",
                                "button:" + std::to_string(row)};
-      p.ElementTable[row][20] = "action:SET_VAR [$a] [1]`PLAY_SOUND [" + sound +
-                                "]`QLOB_COUNTER [fin] [5] [$x] [10] [" + sound + "]`SET_VAR [$b] [2]`";
+      p.ElementTable[row][kElementScriptColumn] = "action:SET_VAR [$a] [1]`PLAY_SOUND [" + sound +
+                                                  "]`QLOB_COUNTER [fin] [5] [$x] [10] [" + sound +
+                                                  "]`SET_VAR [$b] [2]`";
     }
     p.ElementCount = row;
     for (int i = 1; i <= 50; ++i) {

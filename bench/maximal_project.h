@@ -52,11 +52,11 @@ inline void MaximalProject(ProjectModel& m) {
                       "ELEMENT_SHOW [buttonsend]`QLOB_RUN [SCAN]`";
   for (int r = 1; r <= kElementRows; ++r) {
     ElementRow& row = m.ElementTable[r];
-    row[0] = "buttonb" + std::to_string(r);
-    row[1] = "atool:Tool " + std::to_string(r % 99 + 1);
-    row[2] = "button:" + std::to_string(r);
+    row[kElementNameColumn] = "buttonb" + std::to_string(r);
+    row[kElementOwnerColumn] = "atool:Tool " + std::to_string(r % 99 + 1);
+    row[kElementKindColumn] = "button:" + std::to_string(r);
     for (int c = 3; c <= 21; ++c) row[c] = "prop" + std::to_string(c) + ":value of the property";
-    row[20] = script;
+    row[kElementScriptColumn] = script;
   }
   m.ElementCount = kElementRows;
 }

@@ -41,9 +41,9 @@ void FillTable(ProjectModel& p, int count) {
     bool ours = r % step == 0 && r / step <= count;
     const char* kind = kinds[r % 6];
     ElementRow& row = p.ElementTable[r];
-    row[0] = std::string(kind) + "e" + std::to_string(r);
-    row[1] = ours ? "atool:Big" : "atool:tool" + std::to_string(r % 40);
-    row[2] = std::string(kind) + ":" + std::to_string(r);
+    row[kElementNameColumn] = std::string(kind) + "e" + std::to_string(r);
+    row[kElementOwnerColumn] = ours ? "atool:Big" : "atool:tool" + std::to_string(r % 40);
+    row[kElementKindColumn] = std::string(kind) + ":" + std::to_string(r);
     const std::string cells[] = {"fill",
                                  "fontname:Verdana",
                                  "fontsize:9",

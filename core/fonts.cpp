@@ -1,5 +1,6 @@
 #include "core/fonts.h"
 
+#include "core/dynamic_record.h"
 #include "core/files.h"
 
 namespace zel {
@@ -28,8 +29,10 @@ Text RequiredFontsFromSettings(std::string_view settingsText) {
       if (IsNumeric(ColonField(rest, 1))) add(ColonField(rest, 2));
       else add(rest);
     }
-    if (line.find("menudynamic:textflow:") != Text::npos && !IsNumeric(ColonField(line, 9)))
-      add(Trim(ColonField(line, 10)));
+    if (line.find("menudynamic:textflow:") != Text::npos) {
+      const DynamicRecord flow = DynamicRecord::Parse(line);
+      if (flow.Kind() == DynamicKind::TextFlow && !IsNumeric(flow.Caption)) add(Trim(flow.FontName));
+    }
     Text trimmed = Trim(line);
     // A number stands for the default font.
     if (trimmed.find("mymenufont:") != Text::npos && !IsNumeric(ColonField(trimmed, 2)))

@@ -54,11 +54,11 @@ void ProjectModel::RemoveTool(std::string_view name) {
 
 void ProjectModel::DeleteElement(int64_t index) {
   if (!ElementTable.Valid(index)) return;
-  for (int c = 0; c <= 20; ++c) ElementTable[index][c].clear();
+  for (int c = kElementNameColumn; c <= kElementScriptColumn; ++c) ElementTable[index][c].clear();
 }
 
 bool ProjectModel::ElementOwnedBy(const ElementRow& row, std::string_view tool) {
-  Text owner = LowerTrim(row[1]);
+  Text owner = LowerTrim(row[kElementOwnerColumn]);
   if (!StartsWith(owner, "atool:")) return false;
   return Trim(owner.substr(6)) == LowerTrim(tool);
 }

@@ -1,5 +1,7 @@
 #include "core/quantum_locks.h"
 
+#include "core/dynamic_record.h"
+
 namespace zel {
 
 QuantumLockIndex::QuantumLockIndex(const Table<Text, 99>& locks) {

@@ -73,6 +73,16 @@ constexpr int kElementRows = 1499;
 constexpr int kElementColumns = 23;
 using ElementRow = std::array<Text, kElementColumns>;
 
+// What an element row's columns mean. The others hold property cells, each
+// a key, ":" and a value, which readers find by their key.
+constexpr int kElementNameColumn = 0;     // the element's name, lower case
+constexpr int kElementOwnerColumn = 1;    // "atool:" and the owning tool; set while the row is in use
+constexpr int kElementKindColumn = 2;     // the kind word, ":" and the control index
+constexpr int kElementScriptColumn = 20;  // the element's action script
+// The first column the designer writes a keyed cell into; column 3 holds a
+// bare word or nothing.
+constexpr int kElementFirstKeyedColumn = 4;
+
 // An element cell is a key, ":" and a value. The value is the whole text
 // after the key's ":", so an address with a port or a time stays whole.
 inline Text ElementCellKey(std::string_view cell) { return LowerTrim(cell.substr(0, cell.find(':'))); }

@@ -337,12 +337,6 @@ Text ParenArgument(std::string_view name) {
   return n.substr(o + 1, c - o - 1);
 }
 
-Text DynamicKey(std::string_view record) {
-  auto f = [&](int k) { return Trim(ColonField(record, k)); };
-  Text key = f(7) + ":" + f(8) + ":" + f(9) + ":" + f(10) + ":" + f(11) + ":" + f(12) + "::" + f(13) + ":";
-  return ReplaceAll(key, "::", ":");
-}
-
 RgbParts SplitRGB(int32_t c) {
   // C++ remainders take the sign of the dividend, as the colour code expects.
   RgbParts p;

@@ -98,7 +98,6 @@ Text FileNameOfPath(std::string_view path);
 int64_t CountOccurrences(std::string_view text, std::string_view part);
 bool IsArrayName(std::string_view s);
 Text ParenArgument(std::string_view name);
-Text DynamicKey(std::string_view record);
 
 // Colour parts of a red-in-the-low-byte colour (the dynamics read them).
 struct RgbParts {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dynamics/dynamic_record.h"
+#include "core/dynamic_record.h"
 
 namespace zel {
 

@@ -143,9 +143,7 @@ void DynamicScene::Reset() {
 void DynamicScene::BuildPass(sv tag) {
   Reset();
   const QuantumLockIndex locks(project_.QuantumLockTable);
-  for (int slot = 1; slot <= project_.DynamicTable.Size; ++slot) {
-    const Text& record = project_.DynamicTable[slot];
-    if (Trim(record).empty() || DynamicRecord::Parse(record).Screen != tag) continue;
+  for (int slot : DynamicSlotsOfScreen(project_.DynamicTable, tag)) {
     LoadDynamics(slot);
     ApplyQuantumLocks(slot, locks);
   }

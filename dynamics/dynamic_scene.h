@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dynamic_record.h"
 #include "core/model.h"
 #include "core/quantum_locks.h"
 #include "core/text.h"
-#include "dynamics/dynamic_record.h"
 
 namespace zel {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/dynamic_record.h"
 #include "core/quantum_locks.h"
 #include "core/scaling.h"
-#include "dynamics/dynamic_record.h"
 #include "dynamics/dynamic_scene.h"
 
 namespace zel {

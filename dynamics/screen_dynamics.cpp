@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/dynamic_record.h"
 #include "game/main_menu.h"
 #include "platform/guarded.h"
 #include "platform/screen.h"
@@ -302,9 +303,7 @@ void ScreenDynamics::Stop() {
 
 void ScreenDynamics::BuildPass(std::string_view tag) {
   Reset();
-  for (int slot = 1; slot <= scene_.Project().DynamicTable.Size; ++slot) {
-    const Text& record = scene_.Project().DynamicTable[slot];
-    if (Trim(record).empty() || ColonField(record, 1) != tag) continue;
+  for (int slot : DynamicSlotsOfScreen(scene_.Project().DynamicTable, tag)) {
     Guarded([&] {
       LoadDynamics(slot);
       ApplyQuantumLocks(slot);

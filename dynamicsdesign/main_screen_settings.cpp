@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "core/dynamic_record.h"
 #include "core/files.h"
-#include "dynamics/dynamic_record.h"
 #include "platform/guarded.h"
 #include "platform/picture_files.h"
 #include "platform/qt_screen_metrics.h"
@@ -90,10 +90,8 @@ MainScreenSettings::MainScreenSettings(MainScreenSettingsSetup setup, QWidget* p
     ShowBackground(title.empty() ? Text(kDefaultBackground) : title);
   });
   Guarded([this] {
-    for (int16_t slot = 1; slot <= setup_.Project->DynamicTable.Size; ++slot) {
-      const Text& record = setup_.Project->DynamicTable[slot];
-      if (!Trim(record).empty() && DynamicRecord::Parse(record).Screen == "maindynamic") LoadDynamic(slot);
-    }
+    for (int slot : DynamicSlotsOfScreen(setup_.Project->DynamicTable, kPlayScreenTag))
+      LoadDynamic(static_cast<int16_t>(slot));
   });
 }
 

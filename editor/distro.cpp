@@ -7,11 +7,11 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/dynamic_record.h"
 #include "core/files.h"
 #include "core/fonts.h"
 #include "core/model.h"
 #include "core/settings.h"
-#include "dynamics/dynamic_record.h"
 #include "editor/session.h"
 #include "editor/world_generation.h"
 #include "editor/write_failure.h"
@@ -511,7 +511,7 @@ bool Builder::ShipMusic() {
 bool Builder::ShipElementPictures() {
   for (int row = 1; row <= kElementRows; ++row) {
     const ElementRow& el = project_.ElementTable[row];
-    if (LowerCase(el[0]).find("image") == Text::npos) continue;
+    if (LowerCase(el[kElementNameColumn]).find("image") == Text::npos) continue;
     Text picture;
     for (const Text& cell : el)
       if (ElementCellKey(cell) == "datafield") {
@@ -548,7 +548,8 @@ void Builder::ShipDynamicPictures() {
 }
 
 void Builder::ShipScriptedFiles() {
-  for (int row = 1; row <= kElementRows; ++row) ShipFilesOfScript(project_.ElementTable[row][20]);
+  for (int row = 1; row <= kElementRows; ++row)
+    ShipFilesOfScript(project_.ElementTable[row][kElementScriptColumn]);
   // Triggers, Qlobs and the start-up script play and show files too.
   for (int i = 1; i <= project_.ToolSubTable.Size; ++i) ShipFilesOfScript(project_.ToolSubTable[i][1]);
   for (int i = 1; i <= project_.QlobTable.Size; ++i) {

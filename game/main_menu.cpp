@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 
+#include "core/dynamic_record.h"
 #include "core/files.h"
 #include "core/quantum_locks.h"
 #include "core/settings.h"
@@ -252,9 +253,8 @@ void MainMenuScreen::StartMenuDynamics() {
   MenuDynamicCount = 0;
   env_.Dynamics->ClearTextFlows(*this);
   const QuantumLockIndex locks(p.QuantumLockTable);
-  for (int i = 1; i <= p.DynamicTable.Size; ++i) {
+  for (int i : DynamicSlotsOfScreen(p.DynamicTable, kMenuScreenTag)) {
     const Text& record = p.DynamicTable[i];
-    if (Trim(record).empty() || ColonField(record, 1) != "menudynamic") continue;
     // One failing dynamic costs only itself; the menu always appears.
     Guarded([&] { env_.Dynamics->LoadDynamics(*this, static_cast<int16_t>(i)); });
     for (const Text& spec : locks.Specs(record))

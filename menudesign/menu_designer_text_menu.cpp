@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <optional>
 
+#include "core/dynamic_record.h"
 #include "core/model.h"
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
@@ -46,11 +47,8 @@ void MenuDesignerWindow::ReloadMenu() {
   ProjectModel& s = Project();
   Guarded([&] {
     dynamics_->UnloadDynamics(*this);
-    for (int16_t slot = 1; slot <= s.DynamicTable.Size; ++slot) {
-      const Text& d = s.DynamicTable[slot];
-      if (!Trim(d).empty() && LowerTrim(ColonField(d, 1)) == "menudynamic")
-        dynamics_->ShowDynamic(*this, slot);
-    }
+    for (int slot : DynamicSlotsOfScreen(s.DynamicTable, kMenuScreenTag))
+      dynamics_->ShowDynamic(*this, static_cast<int16_t>(slot));
   });
   if (s.ImageMenuOn) {
     // The image menu stands in its own box.

@@ -65,7 +65,7 @@ bool SameLook(const ElementControl& a, const ElementControl& b) {
 // The element's script, from its row.
 Text ScriptOf(const GameSession& s, int index) {
   if (index < 1 || index > kElementRows) return {};
-  return s.Project.ElementTable[index][20];
+  return s.Project.ElementTable[index][kElementScriptColumn];
 }
 
 bool HasScript(const GameSession& s, int index) { return !Trim(ScriptOf(s, index)).empty(); }

@@ -1,5 +1,6 @@
 #include "play/play_model.h"
 
+#include "core/dynamic_record.h"
 #include "play/element_model.h"
 #include "script/commands.h"
 #include "script/engine.h"
@@ -55,9 +56,7 @@ void LoadPlayScreen(GameSession& s, const PlayScreenMeasures& m, PlayScreenBuild
   builders.PlayGameTrack(s);
   ClearElementNames(s);
   ps.LoadedElementControls.clear();
-  for (int slot = 1; slot <= p.DynamicTable.Size; ++slot) {
-    const Text& record = p.DynamicTable[slot];
-    if (Trim(record).empty() || ColonField(record, 1) != "maindynamic") continue;
+  for (int slot : DynamicSlotsOfScreen(p.DynamicTable, kPlayScreenTag)) {
     builders.LoadDynamics(s, slot);
     builders.ApplyQuantumLocks(s, slot);
   }

@@ -55,7 +55,7 @@ void WithElement(GameSession& s, Arg element, bool replaceIndexVariables, std::i
   const Text key = PrepareElementName(s, element, replaceIndexVariables);
   if (key.empty()) return;
   ScanElementRows(s.Project, [&](int r) {
-    if (LowerTrim(s.Project.ElementTable[r][0]) != key) return false;
+    if (LowerTrim(s.Project.ElementTable[r][kElementNameColumn]) != key) return false;
     Family f = KindInName(key, kinds, false);
     if (f == Family::None) return false;
     act(s.Screen.Member(f, r), f, r);
@@ -95,7 +95,8 @@ ElementControl* FindList(GameSession& s, Arg list) {
   const Text key = LowerTrim(list);
   if (key.empty()) return nullptr;
   for (int r = 1; r <= kElementRows; ++r)
-    if (LowerTrim(s.Project.ElementTable[r][0]) == key) return s.Screen.Member(Family::List, r);
+    if (LowerTrim(s.Project.ElementTable[r][kElementNameColumn]) == key)
+      return s.Screen.Member(Family::List, r);
   return nullptr;
 }
 

@@ -20,7 +20,8 @@ void ApplyDesignCell(ElementControl& c, const Text& key, std::string_view value)
 // Columns 2 to 20 of the row, in order; keys the table has no use for
 // (the kind, list items, command lists, the script) are passed over.
 void ApplyDesignRow(const ElementRow& row, ElementControl& c) {
-  for (int j = 2; j <= 20; ++j) ApplyDesignCell(c, ElementCellKey(row[j]), ElementCellValue(row[j]));
+  for (int j = kElementKindColumn; j <= kElementScriptColumn; ++j)
+    ApplyDesignCell(c, ElementCellKey(row[j]), ElementCellValue(row[j]));
 }
 
 constexpr std::initializer_list<Family> kResetKinds = {Family::Button, Family::Label,   Family::Text,
@@ -32,7 +33,7 @@ void CmdResetElement(GameSession& s, int, Arg element) {
   const Text key = PrepareElementName(s, element, true);
   if (key.empty()) return;
   ScanElementRows(s.Project, [&](int r) {
-    if (LowerTrim(s.Project.ElementTable[r][0]) != key) return false;
+    if (LowerTrim(s.Project.ElementTable[r][kElementNameColumn]) != key) return false;
     Family f = KindInName(key, kResetKinds, true);
     if (ElementControl* c = s.Screen.Member(f, r)) {
       ApplyDesignRow(s.Project.ElementTable[r], *c);
@@ -53,7 +54,7 @@ void CmdResetTool(GameSession& s, Arg tool, Arg exception1, Arg exception2) {
   ScanElementRows(s.Project, [&](int r) {
     const ElementRow& row = s.Project.ElementTable[r];
     if (!ProjectModel::ElementOwnedBy(row, name)) return false;
-    const Text element = LowerTrim(row[0]);
+    const Text element = LowerTrim(row[kElementNameColumn]);
     for (const Text& e : except)
       if (!e.empty() && element.find(e) != Text::npos) return false;
     Family f = KindInName(element, kResetKinds, true);

@@ -19,7 +19,7 @@ Text PrepareElementName(GameSession& s, std::string_view name, bool replaceIndex
 // commands go on to the last row.
 template <typename Visit>
 void ScanElementRows(const ProjectModel& p, Visit visit, int lastRow = kElementRows - 2) {
-  auto empty = [&](int r) { return r > kElementRows || Trim(p.ElementTable[r][0]).empty(); };
+  auto empty = [&](int r) { return r > kElementRows || Trim(p.ElementTable[r][kElementNameColumn]).empty(); };
   for (int r = 1; r <= lastRow; ++r) {
     if (empty(r) && empty(r + 1) && empty(r + 2)) return;
     if (visit(r)) return;

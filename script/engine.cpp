@@ -81,7 +81,7 @@ void RunScriptLines(GameSession& s, std::string_view scriptIn, int16_t elementIn
   // inside runs, and a Qlob may run itself.
   if (s.ScriptDepth >= kMaxScriptDepth || s.ScriptDepth < 0) return;
   if (elementIndex > 0) {
-    const Text& name = s.Project.ElementTable[elementIndex][0];
+    const Text& name = s.Project.ElementTable[elementIndex][kElementNameColumn];
     s.ClickedArrayIndex = IsArrayName(name) ? ArrayIndexText(name) : Text();
   }
   Text script = ReplaceAll(scriptIn, "action:", "");

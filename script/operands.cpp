@@ -77,7 +77,7 @@ int FindElementName(GameSession& s, std::string_view name) {
 int ElementRowByName(const GameSession& s, std::string_view name) {
   Text key = LowerTrim(name);
   for (int r = 1; r <= kElementRows; ++r)
-    if (LowerTrim(s.Project.ElementTable[r][0]) == key) return r;
+    if (LowerTrim(s.Project.ElementTable[r][kElementNameColumn]) == key) return r;
   return 0;
 }
 

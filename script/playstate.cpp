@@ -314,7 +314,9 @@ ToolWindowSize ToolExtent::Size(int32_t titleBarHeight) const {
 bool EndsToolScan(const ProjectModel& project, int i) {
   // The look-ahead past the last row counts as empty, so the last rows are
   // read like any other.
-  auto ownerless = [&](int r) { return r > kElementRows || Trim(project.ElementTable[r][1]).empty(); };
+  auto ownerless = [&](int r) {
+    return r > kElementRows || Trim(project.ElementTable[r][kElementOwnerColumn]).empty();
+  };
   return ownerless(i) && ownerless(i + 1) && ownerless(i + 2);
 }
 
@@ -327,10 +329,10 @@ ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view t
     const ElementRow& row = project.ElementTable[i];
     if (!ProjectModel::ElementOwnedBy(row, key)) continue;
     ElementControl c;
-    c.Kind = FamilyOfKind(ColonField(row[2], 1));
+    c.Kind = FamilyOfKind(ColonField(row[kElementKindColumn], 1));
     if (c.Kind == Family::None) continue;
     ApplyTemplateDesign(c);
-    for (int j = 2; j <= 20; ++j) {
+    for (int j = kElementKindColumn; j <= kElementScriptColumn; ++j) {
       const Text k = ElementCellKey(row[j]);
       if (ApplyElementCell(c, k, ElementCellValue(row[j]))) extent.Fold(k, c);
     }
@@ -382,9 +384,9 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     if (!ProjectModel::ElementOwnedBy(rows[i], tool)) continue;
     LoadedElementControls.push_back(i);
     ElementControl& c = Elements[i];
-    Family f = FamilyOfKind(ColonField(rows[i][2], 1));
+    Family f = FamilyOfKind(ColonField(rows[i][kElementKindColumn], 1));
     if (f == Family::None) {
-      tables.LoadedElementNames[i] = rows[i][0];
+      tables.LoadedElementNames[i] = rows[i][kElementNameColumn];
       continue;
     }
     if (!c.Loaded()) {
@@ -401,9 +403,9 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
         QonsoleInputLine[QonsoleCount] = "?:\\> ";
       }
     }
-    c.Tag = rows[i][0];
-    tables.LoadedElementNames[i] = rows[i][0];
-    for (int j = 2; j <= 20; ++j) {
+    c.Tag = rows[i][kElementNameColumn];
+    tables.LoadedElementNames[i] = rows[i][kElementNameColumn];
+    for (int j = kElementKindColumn; j <= kElementScriptColumn; ++j) {
       const Text& cell = rows[i][j];
       ApplyProperty(c, ElementCellKey(cell), ElementCellValue(cell), ext);
     }

@@ -20,7 +20,8 @@ Family KindOfTarget(std::string_view target) {
 template <typename Visit>
 void ScanNamedRows(const ProjectModel& p, std::string_view key, Visit visit) {
   ScanElementRows(
-      p, [&](int r) { return LowerTrim(p.ElementTable[r][0]) == key && visit(r); }, kElementRows);
+      p, [&](int r) { return LowerTrim(p.ElementTable[r][kElementNameColumn]) == key && visit(r); },
+      kElementRows);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace zel::testing {
 inline void AddElement(ProjectModel& p, int row, const char* name, const char* tool, const char* kind,
                        const char* caption = nullptr) {
   ElementRow& r = p.ElementTable[row];
-  r[0] = name;
-  r[1] = Text("atool:") + tool;
-  r[2] = Text(kind) + ":" + std::to_string(row);
+  r[kElementNameColumn] = name;
+  r[kElementOwnerColumn] = Text("atool:") + tool;
+  r[kElementKindColumn] = Text(kind) + ":" + std::to_string(row);
   r[4] = "fontname:Verdana";
   if (caption) r[11] = Text("caption:") + caption;
   if (row > p.ElementCount) p.ElementCount = row;

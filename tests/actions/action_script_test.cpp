@@ -503,7 +503,7 @@ TEST_F(ActionModel, ListFillers) {
   EXPECT_EQ(LoadListList(p), ListItems{"inboxlist ()"});
   EXPECT_EQ(ServerFieldNames(p), (ListItems{"OS", "owner"}));
   // A row with missing cells reads as no caption and no owner.
-  p.ElementTable[9][0] = "stray";
+  p.ElementTable[9][kElementNameColumn] = "stray";
   EXPECT_EQ(ElementCaption(p.ElementTable[9]), "");
   p.ElementTable[9][7] = "caption:Status: ready";
   EXPECT_EQ(ElementCaption(p.ElementTable[9]), "Status: ready") << "a caption holding \":\" is shown whole";

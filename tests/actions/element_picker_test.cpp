@@ -39,9 +39,9 @@ class DrawingHost : public ActionEditorHost {
 void Put(ProjectModel& p, int row, const char* name, const char* tool, const char* kind, int left, int top,
          const char* caption = nullptr) {
   ElementRow& r = p.ElementTable[row];
-  r[0] = name;
-  r[1] = Text("atool:") + tool;
-  r[2] = Text(kind) + ":" + std::to_string(row);
+  r[kElementNameColumn] = name;
+  r[kElementOwnerColumn] = Text("atool:") + tool;
+  r[kElementKindColumn] = Text(kind) + ":" + std::to_string(row);
   r[4] = "left:" + std::to_string(left);
   r[5] = "top:" + std::to_string(top);
   r[6] = "width:1200";

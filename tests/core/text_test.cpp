@@ -161,11 +161,6 @@ TEST(FieldAccess, PathsCountsAndArrays) {
   EXPECT_EQ(LastChar(""), "");
 }
 
-TEST(FieldAccess, DynamicKeyFoldsEmptyFieldsAndDoubledColon) {
-  EXPECT_EQ(DynamicKey("a:b:c:d:e:f:1:2::4:5:6:7:x"), "1:2:4:5:6:7:");
-  EXPECT_EQ(DynamicKey("a:b:c:d:e:f: 1 :2:3:4:5:6:7"), "1:2:3:4:5:6:7:");
-}
-
 TEST(FieldAccess, SplitRgbKeepsTheDividendsSign) {
   RgbParts p = SplitRGB(0x00336699);  // blue 0x33, green 0x66, red 0x99
   EXPECT_EQ(p.SplitRed, 0x99);

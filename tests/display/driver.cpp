@@ -648,7 +648,7 @@ ProjectModel ReadProject(const std::string& settingsFile, const std::string& nam
 std::string Cell(const ProjectModel& p, const std::string& element, const std::string& key) {
   for (int r = 1; r <= kElementRows; ++r) {
     const ElementRow& row = p.ElementTable[r];
-    if (LowerTrim(row[0]) != LowerTrim(element)) continue;
+    if (LowerTrim(row[kElementNameColumn]) != LowerTrim(element)) continue;
     for (const Text& cell : row)
       if (ElementCellKey(cell) == LowerTrim(key)) return Text(ElementCellValue(cell));
     return {};
@@ -660,9 +660,9 @@ ElementPlace Element(const ProjectModel& p, const std::string& name) {
   ElementPlace e;
   for (int r = 1; r <= kElementRows; ++r) {
     const ElementRow& row = p.ElementTable[r];
-    if (LowerTrim(row[0]) != LowerTrim(name)) continue;
-    e.Tool = Trim(ElementCellValue(row[1]));
-    e.Kind = LowerTrim(row[2].substr(0, row[2].find(':')));
+    if (LowerTrim(row[kElementNameColumn]) != LowerTrim(name)) continue;
+    e.Tool = Trim(ElementCellValue(row[kElementOwnerColumn]));
+    e.Kind = LowerTrim(row[kElementKindColumn].substr(0, row[kElementKindColumn].find(':')));
     auto number = [&](const char* key) { return std::atof(Cell(p, name, key).c_str()); };
     e.Left = number("left");
     e.Top = number("top");

@@ -138,8 +138,9 @@ class PlayDemo : public ::testing::Test {
   std::string FirstElement(const std::string& tool, const std::string& kind) const {
     for (int r = 1; r <= kElementRows; ++r) {
       const ElementRow& row = p_.ElementTable[r];
-      if (!row[0].empty() && ProjectModel::ElementOwnedBy(row, tool) && Element(p_, row[0]).Kind == kind)
-        return row[0];
+      if (!row[kElementNameColumn].empty() && ProjectModel::ElementOwnedBy(row, tool) &&
+          Element(p_, row[kElementNameColumn]).Kind == kind)
+        return row[kElementNameColumn];
     }
     return {};
   }

@@ -38,7 +38,7 @@ TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
   p.GameMusicTracks = "game1.mp3`";
   p.ElementTable[1] = {"imagelogo", "atool:mail", "image:1", "left:120", "datafield:Pic.PNG"};
   p.ElementTable[2] = {"buttongo", "atool:mail", "button:2"};
-  p.ElementTable[2][20] =
+  p.ElementTable[2][kElementScriptColumn] =
       "action:PLAY_SOUND [beep.wav]`QLOB_COUNTER [fin] [5] [$x] [10]`"
       "QLOB_COUNTER [fin] [5] [$x] [10] [tick.wav]`SET_BACKGROUND_IMAGE_RESET`"
       "PLAY_SOUND [missing.wav]`PLAY_MUSIC [song.mp3]`";
@@ -135,7 +135,7 @@ TEST_F(DistroTest, BuildLeavesThePackageTheGameReads) {
   LoadProjectSettings(original, "My Game!", screen);
   EXPECT_TRUE(back.SettingsScrambled);
   EXPECT_FALSE(original.SettingsScrambled);
-  EXPECT_EQ(back.ElementTable[2][20], p.ElementTable[2][20]);
+  EXPECT_EQ(back.ElementTable[2][kElementScriptColumn], p.ElementTable[2][kElementScriptColumn]);
   EXPECT_EQ(BuildSettingsText(back), BuildSettingsText(original));
 
   EXPECT_EQ(ui.lines.front(), "Starting...");
@@ -380,7 +380,7 @@ TEST_F(DistroTest, NamesFromSettingsAndScriptsStayInTheirFolders) {
   app.Write("Res/uimages/boom.wav", "boom");
   app.Write("Fonts/evil.ttf", "font");
   p.ElementTable[1] = {"imagelogo", "atool:mail", "image:1", "datafield:../../../../../pic.png"};
-  p.ElementTable[1][20] =
+  p.ElementTable[1][kElementScriptColumn] =
       "action:PLAY_SOUND [../../outside.png]`PLAY_SOUND [../../../../Res/uimages/boom.wav]`";
   p.ElementCount = 1;
   p.ImageBaseList = "../../outside.png`/etc/passwd`..`";
@@ -460,7 +460,7 @@ TEST_F(DistroTest, PadFileBesideTheFolderOnlyWhenTicked) {
   app.Write("Res/uimages/beep.wav", Text(48, 'b'));
   session.Project.ProjectKeywords = "hacking & more";
   session.Project.ElementTable[1] = {"buttongo", "atool:mail", "button:1"};
-  session.Project.ElementTable[1][20] = "action:PLAY_SOUND [beep.wav]`";
+  session.Project.ElementTable[1][kElementScriptColumn] = "action:PLAY_SOUND [beep.wav]`";
   session.Project.ElementCount = 1;
   DistroResult r = Build(true);
   ASSERT_TRUE(r.Completed);

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <deque>
 
+#include "dynamics/screen_dynamics.h"
 #include "editor/session.h"
 #include "game/harness.h"
 #include "menudesign/menu_dynamics.h"
@@ -72,6 +73,27 @@ TEST_F(MenuDynamicsTest, ReloadShowsMenuDynamicsOnTheCanvas) {
   w.ReloadMenu();
   EXPECT_EQ(p.Boxes().size(), 2u);
   EXPECT_EQ(p.Box(1)->property("Tag").toString(), QStringLiteral("5"));
+}
+
+TEST_F(MenuDynamicsTest, CanvasShowsTheDynamicsTheMenuScreenBuilds) {
+  // Field 1 written with capitals: loaded and saved, but the menu screen
+  // builds only an exact "menudynamic", and so must its preview.
+  session.Project.DynamicTable[7] = "Menudynamic:shape:600:300:600:0:100:0:255";
+  session.Project.DynamicTable[8] = "MENUDYNAMIC:shape:600:300:1200:0:100:0:255";
+  std::vector<QString> canvas;
+  for (const auto& [number, box] : placement.On(Open()).Boxes())
+    canvas.push_back(box->property("Tag").toString());
+  EXPECT_EQ(canvas, (std::vector<QString>{"5", "9"}));
+
+  std::vector<Text> lines = {"originwidth:15360", "originheight:11520", "[dynamics]"};
+  for (int slot = 1; slot <= session.Project.DynamicTable.Size; ++slot)
+    if (!session.Project.DynamicTable[slot].empty()) lines.push_back(session.Project.DynamicTable[slot]);
+  app.Project("Menus", lines);
+  MenuScreenDynamics hook;
+  TestGame game;
+  game.runtime.SetDynamics(&hook);
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  EXPECT_EQ(game.Menu().MenuDynamicCount, static_cast<int32_t>(canvas.size()));
 }
 
 TEST_F(MenuDynamicsTest, DynamicsLieInFrontOfTheMenuAsOnTheMenuScreen) {

@@ -28,7 +28,7 @@ class DamagedToolTest : public ShownPlayScreen, public ::testing::WithParamInter
     ProjectModel p = PlayProject();
     AddElement(p, 8, "buttonsend", "mail", "button",
                {"caption:Send", "left:1200", "top:900", "width:1200", "height:375"});
-    p.ElementTable[8][20] = "action:$log = RETURN [$log/send textmail]`";
+    p.ElementTable[8][kElementScriptColumn] = "action:$log = RETURN [$log/send textmail]`";
     AddElement(p, 9, "labelbroken", "mail", "label", GetParam().cells);
     auto session = std::make_unique<GameSession>(std::move(p));
     session->Tables.RuntimeVariables[1] = {"$log", ""};

@@ -90,7 +90,7 @@ TEST(ElementBuild, UnknownKindsKeepTheirSlotAndTheLastRowsAreRead) {
     AddElement(p, 1, "gadget", "box", "gizmo", {});
     AddElement(p, 2, "OKButton", "box", "button", {"caption:OK"});
     AddElement(p, 3, "nametext", "box", "text", {"text:neo"});
-    for (int r = 4; r <= 1496; ++r) p.ElementTable[r][1] = "atool:other";
+    for (int r = 4; r <= 1496; ++r) p.ElementTable[r][kElementOwnerColumn] = "atool:other";
     AddElement(p, 1499, "labellast", "box", "label", {"caption:last"});
   });
   const PlayState& ps = s->Screen;
@@ -111,7 +111,7 @@ TEST(ElementBuild, ThreeRowsWithoutOwnerEndTheScan) {
   auto s = Built([](ProjectModel& p) {
     AddElement(p, 9, "labelnine", "box", "label", {});
     AddElement(p, 13, "labelthirteen", "box", "label", {});
-    for (int r = 1; r <= 8; ++r) p.ElementTable[r][1] = "atool:other";
+    for (int r = 1; r <= 8; ++r) p.ElementTable[r][kElementOwnerColumn] = "atool:other";
   });
   EXPECT_TRUE(s->Screen.Elements[9].Loaded());
   EXPECT_FALSE(s->Screen.Elements[13].Loaded());

@@ -53,12 +53,12 @@ ProjectModel ElementsProject() {
              {"left:240", "top:1200", "width:3000", "height:360", "text:neo"});
   AddElement(p, 3, "buttongo", "desk", "button",
              {"caption:Go", "left:3360", "top:1200", "width:1200", "height:375", "backcolor:65280"});
-  p.ElementTable[3][20] = "action:$log = RETURN [$log/go textname]`";
+  p.ElementTable[3][kElementScriptColumn] = "action:$log = RETURN [$log/go textname]`";
   AddElement(p, 4, "listhosts", "desk", "list",
              {"left:240", "top:1800", "width:3000", "height:900", "listitems:alpha//beta"});
   AddElement(p, 5, "imagelogo", "desk", "image",
              {"left:3360", "top:1800", "width:1200", "height:900", "datafield:logo.bmp"});
-  p.ElementTable[5][20] = "action:$log = RETURN [$log/image]`";
+  p.ElementTable[5][kElementScriptColumn] = "action:$log = RETURN [$log/image]`";
   AddElement(p, 6, "qonsolemain", "desk", "qonsole",
              {"left:240", "top:2880", "width:4320", "height:1500", "backcolor:0", "forecolor:12632256",
               "commandlist:HELP (help)"});

@@ -30,7 +30,7 @@ TEST(ElementCommands, HideAndShowTakeTheFrameAlong) {
 
 TEST(ElementCommands, ScanEndsAtThreeEmptyNamesWhileListsAreFoundBehind) {
   ProjectModel p = ScreenProject();
-  for (int r = 12; r <= 14; ++r) p.ElementTable[r][1] = "atool:mail";  // nameless rows
+  for (int r = 12; r <= 14; ++r) p.ElementTable[r][kElementOwnerColumn] = "atool:mail";  // nameless rows
   AddElement(p, 15, "listlate", "mail", "list", {});
   GameSession s(p);
   s.Screen.CreateToolWindow(s.Project, s.Tables, "mail");
@@ -133,9 +133,10 @@ TEST(ElementCommands, ValueCommandsScanToTheLastRowElementCommandsStopEarlier) {
   // open them, but a value still reaches them by name).
   ScreenView view;
   auto s = ScreenSession(view);
-  for (int r = 12; r <= kElementRows; ++r) s->Project.ElementTable[r][0] = "fill" + std::to_string(r);
+  for (int r = 12; r <= kElementRows; ++r)
+    s->Project.ElementTable[r][kElementNameColumn] = "fill" + std::to_string(r);
   for (int r : {1497, 1498, 1499}) {
-    s->Project.ElementTable[r][0] = "labelrow" + std::to_string(r);
+    s->Project.ElementTable[r][kElementNameColumn] = "labelrow" + std::to_string(r);
     ElementControl& c = s->Screen.Elements[r];
     c.Kind = Family::Label;
     c.Visible = true;

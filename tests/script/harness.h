@@ -27,9 +27,9 @@ class RecordingView : public ScriptView {
 
 inline void AddElement(ProjectModel& p, int row, const std::string& name, const std::string& tool,
                        const std::string& kind, std::vector<std::string> cells) {
-  p.ElementTable[row][0] = name;
-  p.ElementTable[row][1] = "atool:" + tool;
-  p.ElementTable[row][2] = kind + ":" + std::to_string(row);
+  p.ElementTable[row][kElementNameColumn] = name;
+  p.ElementTable[row][kElementOwnerColumn] = "atool:" + tool;
+  p.ElementTable[row][kElementKindColumn] = kind + ":" + std::to_string(row);
   for (size_t k = 0; k < cells.size(); ++k) p.ElementTable[row][3 + k] = cells[k];
 }
 

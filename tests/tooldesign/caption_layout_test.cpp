@@ -67,9 +67,9 @@ DemoFonts FontsOfTheDemo() {
 
 void AddLabel(ProjectModel& p, int row, const std::string& tool, const std::vector<std::string>& cells) {
   ElementRow& r = p.ElementTable[row];
-  r[0] = "label" + std::to_string(row);
-  r[1] = "atool:" + tool;
-  r[2] = "label:" + std::to_string(row);
+  r[kElementNameColumn] = "label" + std::to_string(row);
+  r[kElementOwnerColumn] = "atool:" + tool;
+  r[kElementKindColumn] = "label:" + std::to_string(row);
   for (size_t k = 0; k < cells.size(); ++k) r[4 + k] = cells[k];
 }
 

@@ -56,9 +56,9 @@ class ElementCreationWindow : public ::testing::Test {
     p.ToolsBackColor = 0x00C0C0;
     auto put = [&](int row, const char* kind, const char* bounds) {
       ElementRow& r = p.ElementTable[row];
-      r[0] = Text(kind) + "e" + std::to_string(row);
-      r[1] = "atool:Scanner";
-      r[2] = Text(kind) + ":" + std::to_string(row);
+      r[kElementNameColumn] = Text(kind) + "e" + std::to_string(row);
+      r[kElementOwnerColumn] = "atool:Scanner";
+      r[kElementKindColumn] = Text(kind) + ":" + std::to_string(row);
       int c = Text(kind) == "qonsole" ? 11 : 13;
       for (const Text& cell : SplitList(bounds)) p.ElementTable[row][c++] = cell;
     };
@@ -103,7 +103,7 @@ class ElementCreationWindow : public ::testing::Test {
     return *window;
   }
   QString Path(const char* rel) { return QString::fromStdString((root / rel).string()); }
-  const Text& Name(int row) { return session.Project.ElementTable[row][0]; }
+  const Text& Name(int row) { return session.Project.ElementTable[row][kElementNameColumn]; }
 };
 
 // The author reads what a name needs before typing one, not after a refusal.

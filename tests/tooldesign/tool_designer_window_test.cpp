@@ -66,9 +66,9 @@ class ScratchAppFolder {
 
 void Put(ProjectModel& p, int row, const char* tool, const char* kind, std::vector<Text> cells) {
   ElementRow& r = p.ElementTable[row];
-  r[0] = Text(kind) + "e" + std::to_string(row);
-  r[1] = Text("atool:") + tool;
-  r[2] = Text(kind) + ":" + std::to_string(row);
+  r[kElementNameColumn] = Text(kind) + "e" + std::to_string(row);
+  r[kElementOwnerColumn] = Text("atool:") + tool;
+  r[kElementKindColumn] = Text(kind) + ":" + std::to_string(row);
   for (size_t i = 0; i < cells.size(); ++i) r[4 + i] = cells[i];
 }
 
@@ -126,7 +126,7 @@ class ToolDesignerWindowTest : public ::testing::Test {
     Put(p, 4, "Scanner", "button",
         At(3480, 1300, 1455, 495,
            {"", "", "forecolor:16777215", "backcolor:8404992", "", "", "", "caption:Scan"}));
-    p.ElementTable[4][20] = "action:PRINT [scan]`";
+    p.ElementTable[4][kElementScriptColumn] = "action:PRINT [scan]`";
     Put(p, 5, "Scanner", "image", At(5400, 1300, 600, 450));
     p.ElementTable[5][17] = "datafield:globe.png";
     Put(p, 6, "Scanner", "qonsole",
@@ -261,9 +261,9 @@ TEST(ToolWindowSize, IsTheSizeTheGameGivesTheWindow) {
     int row = 0;
     for (const auto& e : c.elements) {
       ElementRow& r = p.ElementTable[++row];
-      r[0] = "label" + std::to_string(row);
-      r[1] = "atool:Probe";
-      r[2] = "label:" + std::to_string(row);
+      r[kElementNameColumn] = "label" + std::to_string(row);
+      r[kElementOwnerColumn] = "atool:Probe";
+      r[kElementKindColumn] = "label:" + std::to_string(row);
       r[4] = "left:" + std::to_string(e[0]);
       r[5] = "top:" + std::to_string(e[1]);
       r[6] = "width:" + std::to_string(e[2]);
@@ -483,8 +483,8 @@ TEST_F(ToolDesignerWindowTest, BadRowsStillOpen) {
             "caption:x"}));
     if (r % 4 == 0) p.ElementTable[r][17] = "datafield:../../etc/passwd.png";
   }
-  p.ElementTable[400][0].clear();
-  p.ElementTable[401][2].clear();
+  p.ElementTable[400][kElementNameColumn].clear();
+  p.ElementTable[401][kElementKindColumn].clear();
   ToolDesignerWindow& w = Open();
   EXPECT_EQ(w.Designer().SelectedTool, "Scanner");
   EXPECT_GT(w.Designer().Canvas().ControlCount(), 300);

@@ -37,9 +37,9 @@ class ToolPagesViewTest : public ::testing::Test {
     p.ToolTable[1] = "Scanner";
     p.ToolTable[2] = "Mail";
     p.ToolTable[3] = "Bank";
-    p.ElementTable[1][0] = "labelinbox";
-    p.ElementTable[1][1] = "atool:Mail";
-    p.ElementTable[1][2] = "label:1";
+    p.ElementTable[1][kElementNameColumn] = "labelinbox";
+    p.ElementTable[1][kElementOwnerColumn] = "atool:Mail";
+    p.ElementTable[1][kElementKindColumn] = "label:1";
     p.ProjectVariables[1] = {"$score", "10"};
     p.QlobTable[1] = "SCAN PRINT [a]`for $i = 1 to 3`next $i`";
     p.QlobTable[2] = "ALARM";

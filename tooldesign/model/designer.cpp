@@ -260,11 +260,11 @@ void ToolDesigner::SelectElement(int index) {
   CurrentElement = static_cast<int16_t>(index);
   if (!project_.ElementTable.Valid(index)) return;
   const ElementRow& row = project_.ElementTable[index];
-  ElementName = row[0];
+  ElementName = row[kElementNameColumn];
   const Mover* m = canvas_.MoverAt(index);
   Family kind = m ? FamilyOfKind(m->Tag) : Family::None;
   if (kind == Family::Button || kind == Family::Image) {
-    Text shown = ReplaceAll(row[20], "`", "\r\n");
+    Text shown = ReplaceAll(row[kElementScriptColumn], "`", "\r\n");
     shown = ReplaceAll(shown, "\r\n:", "\r\n");
     ElementActions = ReplaceAll(shown, "action:", "");
   } else {

@@ -45,7 +45,7 @@ bool EndsInName(sv stored, sv key) {
 bool ToolDesigner::ElementNameExists(sv name) const {
   const Text key = LowerTrim(name) + ":";
   for (int64_t row = 1; row <= kElementRows; ++row) {
-    const Text& stored = project_.ElementTable[row][0];
+    const Text& stored = project_.ElementTable[row][kElementNameColumn];
     if (!stored.empty() && EndsInName(stored, key)) return true;
   }
   return false;
@@ -125,7 +125,7 @@ int16_t ToolDesigner::AddElement(sv kind, sv name) {
     }
     result = static_cast<int16_t>(CreateElement(word, tool, bare));
     if (DesignControl* c = canvas_.Control(result)) ApplyDefaultStyle(*c, picture);
-    project_.ElementTable[result][0] = Text(word) + bare;
+    project_.ElementTable[result][kElementNameColumn] = Text(word) + bare;
     SnapMover(result);
     SaveProperties(result, word);
     if (word != "image") {

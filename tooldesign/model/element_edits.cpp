@@ -21,13 +21,13 @@ void ToolDesigner::ElementClick(int index) {
   if (kind != Family::Button && kind != Family::Image) return;
   if (!project_.ElementTable.Valid(index)) return;
   ActionEditorCall call;
-  call.ActionEditorText = project_.ElementTable[index][20];
+  call.ActionEditorText = project_.ElementTable[index][kElementScriptColumn];
   call.ActionEditorTool = SelectedTool;
   call.ActionEditorMode = NumberText(index);
   host_.EditAction(call);
   Text r = Trim(call.ActionEditorText);
   if (r.empty() || r == kActionEditorCancelled) return;
-  Text& cell = project_.ElementTable[index][20];
+  Text& cell = project_.ElementTable[index][kElementScriptColumn];
   cell = kind == Family::Button ? r : "action:" + ReplaceAll(r, "action:", "");
 }
 
@@ -113,7 +113,7 @@ void ToolDesigner::SetListItems() {
 int ToolDesigner::CommandListColumn(int64_t index) const {
   if (!project_.ElementTable.Valid(index)) return 0;
   const ElementRow& row = project_.ElementTable[index];
-  for (int col = 4; col <= 20; ++col)
+  for (int col = kElementFirstKeyedColumn; col <= kElementScriptColumn; ++col)
     if (LowerTrim(row[col]).find("commandlist:") != Text::npos) return col;
   return 0;
 }

@@ -135,7 +135,7 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
       if (!path.empty() && FileExists(path)) c.Picture = path;
     }
   } else if (key == "action") {
-    project.ElementTable[row][20] = "action:" + Text(value);
+    project.ElementTable[row][kElementScriptColumn] = "action:" + Text(value);
   } else if (key == "listitems") {
     if (rules.ApplyListItems && k == Family::List) AddListItems(c, value);
   }
@@ -160,9 +160,9 @@ int DrawToolRows(ProjectModel& project, std::string_view tool, const RenderRules
   int drawn = 0;
   for (int i = 1; i <= kElementRows; ++i) {
     const ElementRow& row = project.ElementTable[i];
-    if (row[1].empty() || !ProjectModel::ElementOwnedBy(row, tool)) continue;
+    if (row[kElementOwnerColumn].empty() || !ProjectModel::ElementOwnedBy(row, tool)) continue;
     const int k = ++drawn;
-    Family kind = FamilyOfKind(ColonField(row[2], 1));
+    Family kind = FamilyOfKind(ColonField(row[kElementKindColumn], 1));
     if (kind == Family::None || (kind == Family::Qonsole && !rules.DrawQonsoles)) continue;
     DesignControl* c = canvas.CreateControl(i, kind);
     if (!c) continue;

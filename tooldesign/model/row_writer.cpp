@@ -71,8 +71,8 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
   if (c) {
     ElementRow& row = project_.ElementTable[index];
     RowWriter w(row);
-    w.Cell(1, "atool", OneLine(SelectedTool));
-    w.Cell(2, KindWord(k), NumberText(index));
+    w.Cell(kElementOwnerColumn, "atool", OneLine(SelectedTool));
+    w.Cell(kElementKindColumn, KindWord(k), NumberText(index));
     const Text back = ColorText(c->Look.BackColor);
     switch (k) {
       case Family::Label: {

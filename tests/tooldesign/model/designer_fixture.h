@@ -73,9 +73,9 @@ class FakeHost : public DesignerHost {
 inline void PutElement(ProjectModel& p, int row, std::string_view tool, std::string_view kind, float left,
                        float top, float width, float height) {
   ElementRow& r = p.ElementTable[row];
-  r[0] = Text(kind) + "e" + std::to_string(row);
-  r[1] = "atool:" + Text(tool);
-  r[2] = Text(kind) + ":" + std::to_string(row);
+  r[kElementNameColumn] = Text(kind) + "e" + std::to_string(row);
+  r[kElementOwnerColumn] = "atool:" + Text(tool);
+  r[kElementKindColumn] = Text(kind) + ":" + std::to_string(row);
   int c = kind == "qonsole" ? 11 : 13;
   r[c] = "left:" + SingleText(left);
   r[c + 1] = "top:" + SingleText(top);

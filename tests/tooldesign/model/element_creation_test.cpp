@@ -41,14 +41,14 @@ class Creation : public ::testing::Test {
 
   void SetUp() override {
     PutElement(project, 1, "Tool A", "label", 600, 600, 1125, 240);
-    project.ElementTable[1][0] = "labelhello";
+    project.ElementTable[1][kElementNameColumn] = "labelhello";
     PutElement(project, 2, "Other", "button", 0, 0, 1455, 495);
     project.ElementCount = 2;
     designer.ToolListEntry = "Tool A";
     designer.KindListEntry = "Label";
     designer.DrawTool("Tool A");
   }
-  const Text& Name(int row) { return project.ElementTable[row][0]; }
+  const Text& Name(int row) { return project.ElementTable[row][kElementNameColumn]; }
   DesignControl& Control(int i) {
     DesignControl* c = designer.Canvas().Control(i);
     EXPECT_NE(c, nullptr) << "no control at " << i;
@@ -190,8 +190,8 @@ TEST_F(Creation, ANewElementIsAWholeRowWithPreviewAndShownMovers) {
   const int16_t made = Add("Text Input", {"field"});
   ASSERT_EQ(made, 3);
   EXPECT_EQ(Name(3), "textfield");
-  EXPECT_EQ(project.ElementTable[3][1], "atool:Tool A");
-  EXPECT_EQ(project.ElementTable[3][2], "text:3");
+  EXPECT_EQ(project.ElementTable[3][kElementOwnerColumn], "atool:Tool A");
+  EXPECT_EQ(project.ElementTable[3][kElementKindColumn], "text:3");
   DesignControl& c = Control(3);
   EXPECT_TRUE(c.Visible);
   EXPECT_EQ(c.Tag, "tool a");
@@ -257,7 +257,7 @@ TEST_F(Creation, TheFullTableRefusesWithoutMakingAnything) {
 TEST_F(Creation, AGeneratedNameNeverRepeatsAStoredOne) {
   SeedRandom(99);
   const Text first = NumberText(static_cast<int64_t>(std::floor(32000 * Rnd())) + 5);
-  project.ElementTable[2][0] = "button" + first;
+  project.ElementTable[2][kElementNameColumn] = "button" + first;
   SeedRandom(99);
   ASSERT_EQ(designer.AddElement("label", ""), 3);
   EXPECT_NE(Name(3), "label" + first);
@@ -421,7 +421,7 @@ TEST_F(Qombos, StylesSetFirstAndNothingElse) {
   Built(3);
   EXPECT_TRUE(Control(3).Look.Bold);
   EXPECT_FALSE(Control(4).Look.Bold);
-  EXPECT_TRUE(project.ElementTable[3][20].empty());
+  EXPECT_TRUE(project.ElementTable[3][kElementScriptColumn].empty());
 }
 
 TEST_F(Qombos, FirstElementSnapsFromQomboLeft) {

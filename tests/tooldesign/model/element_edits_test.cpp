@@ -25,8 +25,8 @@ class Edits : public DesignerTest {
 };
 
 TEST_F(Edits, ActionEditsOfButtonsAndImages) {
-  project.ElementTable[4][20] = "action:PRINT [a]`";
-  project.ElementTable[5][20] = "action:PRINT [b]`";
+  project.ElementTable[4][kElementScriptColumn] = "action:PRINT [a]`";
+  project.ElementTable[5][kElementScriptColumn] = "action:PRINT [b]`";
   struct Case {
     int element;
     const char* reply;

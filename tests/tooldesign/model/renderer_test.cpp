@@ -16,9 +16,9 @@ class Renderer : public DesignerTest {
  protected:
   void Put(int row, std::string_view tool, std::string_view kind, std::vector<Text> cells) {
     ElementRow& r = project.ElementTable[row];
-    r[0] = Text(kind) + "x" + std::to_string(row);
-    r[1] = "atool:" + Text(tool);
-    r[2] = Text(kind) + ":" + std::to_string(row);
+    r[kElementNameColumn] = Text(kind) + "x" + std::to_string(row);
+    r[kElementOwnerColumn] = "atool:" + Text(tool);
+    r[kElementKindColumn] = Text(kind) + ":" + std::to_string(row);
     for (size_t i = 0; i < cells.size(); ++i) r[3 + i] = cells[i];
   }
 };
@@ -152,7 +152,7 @@ TEST_F(Renderer, BadCellsAreSkippedAndTheRestDrawn) {
   Put(2, "t", "gadget", {"left:10"});
   Put(3, "t", "image", {"fontname:Arial", "forecolor:255", "left:5", "datafield:../../etc/passwd"});
   ElementRow& r = project.ElementTable[4];
-  r[1] = "atool:t";  // no kind at all
+  r[kElementOwnerColumn] = "atool:t";  // no kind at all
   designer.DrawTool("t");
   DesignControl& l = Control(1);
   DesignControl tpl = designer.Canvas().Template(Family::Label);
@@ -221,9 +221,9 @@ TEST_F(Pictures, ASavedAndReloadedToolDrawsAsDesigned) {
   DesignControl* image = designer.Canvas().CreateControl(2, Family::Image);
   image->Left = 1234;
   image->DataField = "logo.png";
-  project.ElementTable[1][0] = "labelhost";
-  project.ElementTable[2][0] = "imagelogo";
-  project.ElementTable[2][20] = "action:PRINT [x]`";
+  project.ElementTable[1][kElementNameColumn] = "labelhost";
+  project.ElementTable[2][kElementNameColumn] = "imagelogo";
+  project.ElementTable[2][kElementScriptColumn] = "action:PRINT [x]`";
   designer.SaveProperties(1, "label");
   designer.SaveProperties(2, "image");
 
@@ -254,15 +254,15 @@ TEST_F(Pictures, ASavedAndReloadedToolDrawsAsDesigned) {
   d2.DrawTool("Scanner");
   EXPECT_EQ(d2.Canvas().Control(2)->Left, 1354);
   EXPECT_EQ(d2.Canvas().Control(1)->Look.Name, "Courier New");
-  EXPECT_EQ(reloaded.ElementTable[2][20], "action:PRINT [x]`");
+  EXPECT_EQ(reloaded.ElementTable[2][kElementScriptColumn], "action:PRINT [x]`");
 }
 
 TEST(RendererCopies, PickerAndQomboDrawWithTheirOwnRules) {
   ProjectModel p;
   auto put = [&](int row, std::string_view kind, std::vector<Text> cells) {
-    p.ElementTable[row][0] = "e" + std::to_string(row);
-    p.ElementTable[row][1] = "atool:t";
-    p.ElementTable[row][2] = Text(kind) + ":" + std::to_string(row);
+    p.ElementTable[row][kElementNameColumn] = "e" + std::to_string(row);
+    p.ElementTable[row][kElementOwnerColumn] = "atool:t";
+    p.ElementTable[row][kElementKindColumn] = Text(kind) + ":" + std::to_string(row);
     for (size_t i = 0; i < cells.size(); ++i) p.ElementTable[row][3 + i] = cells[i];
   };
   put(1, "label", {"backstyle:0", "caption:hi"});

@@ -191,9 +191,9 @@ TEST_F(Selection, CurrentElementNameActionsAndDeleteButton) {
   PutElement(project, 1, "t", "button", 1000, 1000, 100, 100);
   PutElement(project, 2, "t", "image", 3000, 3000, 100, 100);
   PutElement(project, 3, "t", "label", 5000, 5000, 100, 100);
-  project.ElementTable[1][20] = "action:PRINT [a]`PRINT [b]`";
-  project.ElementTable[2][20] = "action:PRINT [a]`:start`GOTO [start]`";
-  project.ElementTable[3][20] = "action:PRINT [c]`";
+  project.ElementTable[1][kElementScriptColumn] = "action:PRINT [a]`PRINT [b]`";
+  project.ElementTable[2][kElementScriptColumn] = "action:PRINT [a]`:start`GOTO [start]`";
+  project.ElementTable[3][kElementScriptColumn] = "action:PRINT [c]`";
   designer.DrawTool("t");
 
   designer.SelectElement(1);

@@ -1,4 +1,4 @@
-#include "dynamics/dynamic_record.h"
+#include "core/dynamic_record.h"
 
 #include <algorithm>
 #include <array>
@@ -139,6 +139,27 @@ void DynamicRecord::SetFieldCount(int n) {
   for (int k = own; k > n; --k) At(k)->clear();
   Extra.resize(static_cast<size_t>(std::max(n - TypeFieldCount(), 0)));
   FieldCount = n;
+}
+
+std::vector<int> DynamicSlotsOfScreen(const Table<Text, 99>& table, std::string_view screenTag) {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= table.Size; ++slot) {
+    const Text record = Trim(table[slot]);
+    if (!record.empty() && DynamicRecord::Parse(record).Screen == screenTag) slots.push_back(slot);
+  }
+  return slots;
+}
+
+Text DynamicKey(std::string_view record) {
+  const DynamicRecord r = DynamicRecord::Parse(record);
+  auto f = [&](int n) {
+    const Text* field = r.At(n);
+    return field ? Trim(*field) : Text();
+  };
+  // The "::" after field 12 belongs to the key's form: a key is also looked
+  // for inside a lock entry's text, so that form must not change.
+  Text key = f(7) + ":" + f(8) + ":" + f(9) + ":" + f(10) + ":" + f(11) + ":" + f(12) + "::" + f(13) + ":";
+  return ReplaceAll(key, "::", ":");
 }
 
 double FieldNumber(std::string_view field) {

@@ -1,9 +1,10 @@
 // The dynamic record read into named fields and written back: every type's
 // record comes back as the same text, odd and missing fields included, and
-// each field lands under its own name.
+// each field lands under its own name; the key quantum locks match by, and
+// which records each screen shows.
 #include <gtest/gtest.h>
 
-#include "dynamics/dynamic_record.h"
+#include "core/dynamic_record.h"
 
 namespace zel::testing {
 namespace {
@@ -113,6 +114,53 @@ TEST(DynamicRecordText, WritingKeepsEveryFieldInItsPlace) {
     r.SetFieldCount(c.count);
     EXPECT_EQ(r.Format(), c.expected) << c.record << " to " << c.count;
   }
+}
+
+TEST(DynamicRecordText, KeyFoldsEmptyFieldsAndDoubledColon) {
+  EXPECT_EQ(DynamicKey("a:b:c:d:e:f:1:2::4:5:6:7:x"), "1:2:4:5:6:7:");
+  EXPECT_EQ(DynamicKey("a:b:c:d:e:f: 1 :2:3:4:5:6:7"), "1:2:3:4:5:6:7:");
+  // Fields by place whatever the type: a boxes record's key ends in the
+  // empty fields 10 to 13, with the "::" after field 12 left over.
+  EXPECT_EQ(DynamicKey("menudynamic:boxes:4800:150:4000:3500:8:150:7864320"), "8:150:7864320:::");
+  EXPECT_EQ(DynamicKey("menudynamic"), ":::");
+}
+
+TEST(DynamicsOfAScreen, FieldOneMustBeTheTagExactly) {
+  struct Case {
+    const char* record;
+    bool menu, play;
+  } cases[] = {
+      {"menudynamic:shape:600:600:0:0:500:3:255", true, false},
+      {"maindynamic:shape:600:600:0:0:500:3:255", false, true},
+      {"  menudynamic:shape:600:600:0:0:500:3:255  ", true, false},  // the record is trimmed first
+      {"Menudynamic:shape:600:600:0:0:500:3:255", false, false},
+      {"MAINDYNAMIC:shape:600:600:0:0:500:3:255", false, false},
+      {"menudynamic :shape:600:600:0:0:500:3:255", false, false},
+      {"menu:shape:600:600:0:0:500:3:255", false, false},
+      {"dynamic:shape:600:600:0:0:500:3:255", false, false},  // as the dialog composes it, untagged
+      {":shape:600:600:0:0:500:3:255", false, false},
+      {"menudynamic", true, false},  // a bare tag is the screen's; its builder finds no type
+      {"   ", false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    Table<Text, 99> table;
+    table[40] = c.record;
+    const std::vector<int> slot40 = {40}, none;
+    EXPECT_EQ(DynamicSlotsOfScreen(table, kMenuScreenTag), c.menu ? slot40 : none) << '"' << c.record << '"';
+    EXPECT_EQ(DynamicSlotsOfScreen(table, kPlayScreenTag), c.play ? slot40 : none) << '"' << c.record << '"';
+  }
+}
+
+TEST(DynamicsOfAScreen, EachScreenTakesItsOwnInSlotOrder) {
+  Table<Text, 99> table;
+  table[1] = "maindynamic:image:1:1:0:0:a.bmp";
+  table[2] = "menudynamic:image:1:1:0:0:b.bmp";
+  table[5] = "maindynamic:shape:1:1:0:0:500:3:255";
+  table[9] = "menudynamic:boxes:1:1:0:0:5:100:255";
+  table[99] = "menudynamic:text:1:1:0:0:t:True:1:2:Serif:10:False:False:False";
+  EXPECT_EQ(DynamicSlotsOfScreen(table, kMenuScreenTag), (std::vector<int>{2, 9, 99}));
+  EXPECT_EQ(DynamicSlotsOfScreen(table, kPlayScreenTag), (std::vector<int>{1, 5}));
 }
 
 }  // namespace

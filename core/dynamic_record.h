@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables.h"
 #include "core/text.h"
 
 namespace zel {
@@ -13,6 +14,10 @@ namespace zel {
 // A field's number: the number at its start, 0 when there is none or it is
 // no finite number (hand-edited files can hold "1e999").
 double FieldNumber(std::string_view field);
+
+// Field 1 of a record: the screen that shows it.
+inline constexpr char kMenuScreenTag[] = "menudynamic";
+inline constexpr char kPlayScreenTag[] = "maindynamic";
 
 enum class DynamicKind { None, Boxes, Image, Text, Shape, Shifters, TextFlow };
 
@@ -62,9 +67,20 @@ struct DynamicRecord {
   void SetFieldCount(int n);
 
  private:
+  friend Text DynamicKey(std::string_view record);
   // Field n from 1, by position; none past the type's fields and Extra.
   Text* At(int n);
   const Text* At(int n) const;
 };
+
+// The slots of the table whose record is not blank and whose field 1 is
+// exactly the tag, in ascending order: the dynamics that screen shows. A tag
+// written with capitals or blanks is loaded and saved, but shown nowhere.
+std::vector<int> DynamicSlotsOfScreen(const Table<Text, 99>& table, std::string_view screenTag);
+
+// What a quantum lock matches its dynamic by: fields 7 to 13, each trimmed
+// and followed by ":", then "::" made ":". Dragging changes fields 5 and 6
+// only, so a lock stays matched.
+Text DynamicKey(std::string_view record);
 
 }  // namespace zel
