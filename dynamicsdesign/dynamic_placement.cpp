@@ -193,11 +193,6 @@ void DynamicPlacement::UnloadDynamics() {
   boxes_.clear();
 }
 
-void DynamicPlacement::RaiseBoxes() {
-  for (auto& [n, b] : boxes_)
-    if (b) b->raise();
-}
-
 bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
   auto* frame = qobject_cast<QFrame*>(watched);
   if (!frame || !frame->property(kBoxNumber).isValid()) return QObject::eventFilter(watched, event);

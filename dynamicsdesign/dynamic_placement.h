@@ -54,9 +54,6 @@ class DynamicPlacement : public QObject {
   // RemoveQuantumLock / RemoveQuantumLockMain.
   void RemoveQuantumLock(std::string_view record);
   void UnloadDynamics();
-  // The boxes in front of the rest of the mock-up, in the order of their numbers.
-  void RaiseBoxes();
-
   // Box n (0: the hidden template); none when it does not stand.
   QFrame* Box(int16_t n) const;
   // The DynamicTable slot a box's tag holds; 0 for none.

@@ -13,6 +13,7 @@
 
 #include "core/dynamic_record.h"
 #include "core/files.h"
+#include "core/menu_stacking.h"
 #include "core/quantum_locks.h"
 #include "core/settings.h"
 #include "game/game_host.h"
@@ -271,29 +272,26 @@ void MainMenuScreen::StartMenuDynamics() {
 }
 
 void MainMenuScreen::Restack() {
-  std::vector<QWidget*> order = {background_};
-  order.insert(order.end(), images_.begin(), images_.end());
-  // The border is drawn around the box, behind it.
-  order.insert(order.end(), {border_, menuBox_, imageBox_});
-  // Each reading of the settings puts its labels in front of what stands
-  // then: those of the reading before the dynamics started lie behind them.
-  const auto laterLabels = labels_.begin() +
-                           static_cast<std::ptrdiff_t>(std::min(labelsBehindDynamics_, labels_.size()));
-  order.insert(order.end(), labels_.begin(), laterLabels);
-  for (const QPointer<QWidget>& w : dynamicsWidgets_)
-    if (w) order.push_back(w);
-  order.insert(order.end(), laterLabels, labels_.end());
-  // Entries in the box are raised inside it, over the selection bar; a
-  // transparent menu's entries stand on the screen itself.
+  MenuStack<QWidget> stack;
+  stack.Put(MenuLayer::Background, background_);
+  stack.PutAll(MenuLayer::FreeImages, images_);
+  stack.Put(MenuLayer::Border, border_);
+  stack.Put(MenuLayer::TextMenuBox, menuBox_);
+  stack.Put(MenuLayer::SelectionBar, selectionBar_);
+  stack.Put(MenuLayer::ImageMenuBox, imageBox_);
+  const size_t behind = std::min(labelsBehindDynamics_, labels_.size());
+  for (size_t i = 0; i < labels_.size(); ++i)
+    stack.Put(i < behind ? MenuLayer::LabelsBeforeDynamics : MenuLayer::Labels, labels_[i]);
+  stack.PutAll(MenuLayer::Dynamics, dynamicsWidgets_);
   QWidget* highlighted = SelectedItem >= 1 && static_cast<size_t>(SelectedItem) <= entries_.size()
                              ? entries_[static_cast<size_t>(SelectedItem - 1)]
                              : nullptr;
   for (QWidget* e : entries_)
-    if (e != highlighted) order.push_back(e);
-  if (highlighted) order.push_back(highlighted);
-  order.push_back(logo_);
-  // Each raise lands in front of the ones before it.
-  for (QWidget* w : order) w->raise();
+    if (e != highlighted) stack.Put(MenuLayer::Entries, e);
+  // Once the logo is brought up again it covers the highlighted entry too.
+  stack.Put(logoOverHighlight_ ? MenuLayer::Entries : MenuLayer::HighlightedEntry, highlighted);
+  stack.Put(MenuLayer::Logo, logo_);
+  for (QWidget* w : stack.BackToFront()) w->raise();
 }
 
 }  // namespace zel

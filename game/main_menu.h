@@ -125,11 +125,7 @@ class MainMenuScreen : public QWidget {
   // session; the reason, for the player, when there is none to play.
   std::optional<QString> LoadProject(Text& name);
   void Activate();
-  // Puts the screen's controls in their order, back to front: background,
-  // free images, the menu's border, box and image box, the labels read
-  // before the dynamics started, the dynamics, the labels read after them,
-  // a transparent menu's entries, the corner logo. The highlighted entry
-  // lies in front of the other entries.
+  // Puts the screen's controls in the menu screen's order (MenuLayer).
   void Restack();
   void ReadMenuLine(std::string_view line, QLabel*& current);
   QLabel* NewFreeLabel();
@@ -177,6 +173,9 @@ class MainMenuScreen : public QWidget {
   // read by then: those lie behind the dynamics, later ones in front.
   std::vector<QPointer<QWidget>> dynamicsWidgets_;
   size_t labelsBehindDynamics_ = 0;
+  // The logo has been brought up since the highlight last moved, so it lies
+  // over the highlighted entry; a newly highlighted entry rises over it.
+  bool logoOverHighlight_ = true;
 };
 
 }  // namespace zel

@@ -54,6 +54,7 @@ bool MainMenuScreen::event(QEvent* e) {
 }
 
 void MainMenuScreen::Activate() {
+  logoOverHighlight_ = true;
   Restack();
   setWindowTitle(ToQt(Trim(Session().Project.ProjectName) + " - Menu"));
   if (env_.Activated) env_.Activated();

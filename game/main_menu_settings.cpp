@@ -80,8 +80,9 @@ void MainMenuScreen::LoadFile(std::string_view projectName) {
   SetSel(1);
   if (!p.ImageMenuOn) menuBox_->show();
   if (p.MenuTransparent) MakeTransparent();
-  Restack();
   DoEvents();
+  logoOverHighlight_ = true;
+  Restack();
 }
 
 void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {

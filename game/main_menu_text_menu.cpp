@@ -149,6 +149,7 @@ void MainMenuScreen::SetSel(int16_t index) {
   TwipRect r = Twips(entry);
   SetTwips(selectionBar_, {0, r.Top, Twips(menuBox_).Width, r.Height});
   selectionBar_->show();
+  logoOverHighlight_ = false;
   Restack();
   for (size_t i = 0; i < entries_.size(); ++i)
     SetForeColor(entries_[i], i + 1 == static_cast<size_t>(index) ? SelForeColor : entryForeColor_);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/menu_stacking.h"
 #include "core/model.h"
 #include "editor/session.h"
 #include "menudesign/menu_designer_parts.h"
@@ -228,23 +229,23 @@ void MenuDesignerWindow::Load() {
 }
 
 void MenuDesignerWindow::Restack() {
-  // The menu screen's order: the free images, the menu box and its border,
-  // the dynamics (built after the window's controls), then the free labels
-  // (the game's second reading of the settings puts them in front of the
-  // dynamics); the canvas's buttons over all.
-  for (auto& image : freeImages)
-    if (image.second) image.second->raise();
-  menuBox->raise();
-  imageMenuBox->raise();
-  menuBorder->raise();
-  dynamics_->KeepInFront(*this);
-  for (auto& [n, label] : labels) {
-    if (label) label->raise();
-    if (auto h = labelHandles.find(n); h != labelHandles.end() && h->second) h->second->raise();
-  }
-  newLabelButton->raise();
-  newImageButton->raise();
-  newDynamicButton->raise();
+  MenuStack<QWidget> stack;
+  stack.Put(MenuLayer::Background, canvasBackground);
+  for (const auto& [n, image] : freeImages) stack.Put(MenuLayer::FreeImages, image);
+  stack.Put(MenuLayer::Border, menuBorder);
+  stack.Put(MenuLayer::TextMenuBox, menuBox);
+  stack.Put(MenuLayer::SelectionBar, selectionBar);
+  stack.Put(MenuLayer::ImageMenuBox, imageMenuBox);
+  stack.PutAll(MenuLayer::Dynamics, dynamics_->Boxes(*this));
+  for (const auto& [n, label] : labels) stack.Put(MenuLayer::Labels, label);
+  const int16_t highlighted = highlight_.Last();
+  for (size_t i = 1; i < menuItems.size(); ++i)
+    stack.Put(static_cast<int>(i) == highlighted ? MenuLayer::HighlightedEntry : MenuLayer::Entries,
+              menuItems[i]);
+  for (const auto& [n, handle] : labelHandles) stack.Put(MenuLayer::LabelHandles, handle);
+  stack.PutAll(MenuLayer::CanvasButtons,
+               std::array<QWidget*, 3>{newLabelButton, newImageButton, newDynamicButton});
+  for (QWidget* w : stack.BackToFront()) w->raise();
 }
 
 // ---------------------------------------------------------------- window

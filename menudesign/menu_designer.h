@@ -53,9 +53,8 @@ class MenuDesignerDynamics {
   virtual void NewDynamic(MenuDesignerWindow& designer) {}
   virtual void QuantumLock(MenuDesignerWindow& designer, int16_t slot) {}
   virtual void DeleteDynamic(MenuDesignerWindow& designer, int16_t slot) {}
-  // Puts the dynamic boxes in front of the canvas's menu and images, as the
-  // menu screen shows its dynamics.
-  virtual void KeepInFront(MenuDesignerWindow& designer) {}
+  // The dynamic boxes on the canvas, in the order of their numbers.
+  virtual std::vector<QWidget*> Boxes(MenuDesignerWindow& designer) { return {}; }
 };
 
 inline constexpr char kReloadCaption[] =

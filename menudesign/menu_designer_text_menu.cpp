@@ -91,8 +91,8 @@ void MenuDesignerWindow::SetSel(int16_t index) {
   bar.Left = 0;
   bar.Width = box.Width;
   SetTwips(selectionBar, bar);
-  selectionBar->lower();
   selectionBar->show();
+  Restack();
   if (index == 99) return;
   const ProjectModel& s = Project();
   for (size_t i = 1; i < menuItems.size(); ++i)

@@ -1,5 +1,7 @@
 #include "menudesign/menu_dynamics.h"
 
+#include <QFrame>
+
 #include "editor/session.h"
 #include "platform/qt_screen_metrics.h"
 
@@ -37,6 +39,11 @@ void MenuDesignerPlacement::QuantumLock(MenuDesignerWindow& designer, int16_t sl
 void MenuDesignerPlacement::DeleteDynamic(MenuDesignerWindow& designer, int16_t slot) {
   On(designer).DeleteDynamic(slot);
 }
-void MenuDesignerPlacement::KeepInFront(MenuDesignerWindow& designer) { On(designer).RaiseBoxes(); }
+std::vector<QWidget*> MenuDesignerPlacement::Boxes(MenuDesignerWindow& designer) {
+  std::vector<QWidget*> boxes;
+  for (const auto& [n, box] : On(designer).Boxes())
+    if (box) boxes.push_back(box);
+  return boxes;
+}
 
 }  // namespace zel

@@ -23,7 +23,7 @@ class MenuDesignerPlacement : public MenuDesignerDynamics {
   void NewDynamic(MenuDesignerWindow& designer) override;
   void QuantumLock(MenuDesignerWindow& designer, int16_t slot) override;
   void DeleteDynamic(MenuDesignerWindow& designer, int16_t slot) override;
-  void KeepInFront(MenuDesignerWindow& designer) override;
+  std::vector<QWidget*> Boxes(MenuDesignerWindow& designer) override;
 
   // The placement on this designer's canvas.
   DynamicPlacement& On(MenuDesignerWindow& designer);

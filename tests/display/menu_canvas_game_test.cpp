@@ -3,7 +3,9 @@
 // a text menu with its border, free labels, a free image and two dynamics; the
 // author adds a label on the canvas, then plays the project (F5) on the same
 // screen. Each piece must stand at the same share of the canvas as of the
-// game's screen, show the same pixels and lie in the same order.
+// game's screen, show the same pixels and lie in the same order: the menu
+// box is moved under the title, so that the title, the dynamic behind it and
+// the box's wide border overlap.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -43,6 +45,10 @@ constexpr const char* kBoxes = "menudynamic:boxes:3000:450:1500:9000:5:100000:49
 constexpr int32_t kTitleColor = 7920680;
 constexpr int32_t kNewLabelColor = 65535;
 constexpr int32_t kMenuBoxColor = 1969172;
+// The box's border: teal, 9 pixels wide; its line reaches 5 x 9 twips into
+// the box, which lies in front of it, so only about 6 of its 9 pixels show.
+constexpr int32_t kBorderColor = 0x808000;
+constexpr int kBorderWidth = 9;
 
 // The demo's settings with the backdrop, the quarters picture in place of
 // its free image (at canvas 240:360, the design position a drag stores),
@@ -72,6 +78,14 @@ void PrepareProject(const std::string& folder) {
     if (starts(l, "menudynamic:") || starts(l, "quantumlock:menudynamic:")) continue;
     if (starts(l, "mymenubackground:")) {
       out << "mymenubackground:" << kBackdropFile << "\r\n";
+    } else if (starts(l, "mymenuboxleft:")) {
+      out << "mymenuboxleft:4000\r\n";
+    } else if (starts(l, "mymenuboxtop:")) {
+      out << "mymenuboxtop:800\r\n";
+    } else if (starts(l, "mymenubordercolor:")) {
+      out << "mymenubordercolor:" << kBorderColor << "\r\n";
+    } else if (starts(l, "mymenuborderwidth:")) {
+      out << "mymenuborderwidth:" << kBorderWidth << "\r\n";
     } else if (starts(l, "menuimagetag:1:")) {
       out << "menuimagetag:1:" << kQuartersFile << "\r\n";
     } else if (starts(l, "menuimageleft:1:")) {
@@ -145,6 +159,27 @@ std::optional<QRect> RowBox(const QImage& shot, const QRect& area) {
   for (int j = 0; j < kRowBoxes; ++j)
     if (auto b = ColorBox(shot, ModelColor(kRowColor + 20 * j), area, 6)) box = box ? (*box | *b) : *b;
   return box;
+}
+
+// The border, the dynamic and the title where they overlap: the border
+// behind the box it frames, the dynamic in front of the border, the title in
+// front of both.
+void ExpectBorderDynamicAndTitleInOrder(const QImage& shot, const QRect& area, const QRect& dynamic,
+                                        const char* where) {
+  SCOPED_TRACE(where);
+  const QRgb border = ModelColor(kBorderColor);
+  auto box = ColorBox(shot, ModelColor(kMenuBoxColor), area, 6);
+  auto outline = ColorBox(shot, border, area, 6);
+  ASSERT_TRUE(box && outline) << "no menu box or no border";
+  // The left line, on the box's middle row (below the dynamic).
+  const QRect leftLine(outline->left(), box->center().y(), box->left() + kBorderWidth - outline->left(), 1);
+  const int shown = CountColor(shot, border, leftLine, 6);
+  EXPECT_GE(shown, kBorderWidth / 2) << "the border is not drawn";
+  EXPECT_LT(shown, kBorderWidth - 1) << "the border covers the box's edge";
+  EXPECT_EQ(CountColor(shot, border, dynamic.adjusted(1, 1, -1, -1), 6), 0)
+      << "the border covers the dynamic";
+  const QRect topLine = QRect(outline->left(), outline->top(), outline->width(), kBorderWidth) & dynamic;
+  EXPECT_GT(CountColor(shot, ModelColor(kTitleColor), topLine, 40), 5) << "the border covers the title";
 }
 
 // Screens of other proportions than the canvas's, as authors have them.
@@ -269,6 +304,8 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   const int gameTitle = CountColor(gameShot, ModelColor(kTitleColor), *gameDynamic, 40);
   EXPECT_GT(canvasTitle, 20) << "the dynamic covers the title on the canvas";
   EXPECT_GT(gameTitle, 40) << "the dynamic covers the title in the game";
+  ExpectBorderDynamicAndTitleInOrder(canvasShot, canvas, *canvasDynamic, "canvas");
+  ExpectBorderDynamicAndTitleInOrder(gameShot, screen, *gameDynamic, "game");
 
   // The boxes row: the game keeps its screen twips whatever the design
   // size, and the canvas box covers the row where the game draws it.

@@ -1,9 +1,11 @@
 // The menu screen's stacking as a player sees it: the demo's title and
 // corner logo lie in front of "shape" dynamics laid over them, while a
-// shape over the text menu covers the menu box.
+// shape over the text menu covers the menu box; a transparent menu's entry
+// over the logo rises in front of it when the mouse highlights it.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "tests/display/driver.h"
 
@@ -57,6 +59,57 @@ TEST(MenuStacking, TitleAndLogoLieInFrontOfTheDynamicsTheMenuBoxBehind) {
   EXPECT_GT(CountColor(*shot, green, logo, 40), 40) << "the logo is covered by the shape";
   EXPECT_GT(CountColor(*shot, blue, overMenu, 40), overMenu.width() * overMenu.height() * 3 / 4)
       << "the dynamics lie in front of the menu box";
+}
+
+// The demo's settings with some menu keys given other values.
+void ReplaceMenuKeys(const std::string& settings, const std::map<std::string, std::string>& values) {
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(settings, std::ios::binary);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  std::ofstream out(settings, std::ios::binary | std::ios::trunc);
+  for (const std::string& l : lines) {
+    const auto value = values.find(l.substr(0, l.find(':')));
+    if (value == values.end()) out << l << "\n";
+    else out << value->first << ":" << value->second << "\r\n";
+  }
+}
+
+TEST(MenuStacking, HoveredTransparentEntryRisesOverTheLogo) {
+  Display d("MenuStackingHover", 1024, 768);
+  // A transparent menu in big letters, pushed into the lower left corner,
+  // so that its last entry, "Exit Game", runs across the logo.
+  const int32_t highlight = 255;  // red
+  ReplaceMenuKeys(d.Folder() + "/Data/" + kProject + "/settings.dat",
+                  {{"mymenutransparent", "True"},
+                   {"mymenuboxleft", "0"},
+                   {"mymenuboxtop", "6000"},
+                   {"mymenucenter", "False"},
+                   {"mymenuborder", "False"},
+                   {"mymenufontsize", "40"},
+                   {"mymenuforecolor", "16777215"},
+                   {"mymenuselforecolor", std::to_string(highlight)}});
+  d.Start("trevix");
+  ASSERT_TRUE(d.WaitWindow(std::string(kProject) + " - Menu", 20)) << "no main menu";
+
+  // The logo: 48 pixels square, 360 twips from the left and the bottom; its
+  // dark disc is half transparent, so a caption behind it shows darkened.
+  const int logoLeft = d.PixelsX(360), logoTop = d.Height() - d.PixelsY(360) - 48;
+  const QRect disc(logoLeft + 10, logoTop + 10, 28, 28);
+  const QRgb red = ModelColor(highlight), white = ModelColor(16777215);
+  ZEL_STEP(d, "hover Exit Game beside the logo");
+  auto loaded = d.WaitFor(
+      [&](const QImage& s) { return CountColor(s, white, disc.adjusted(-10, -10, 10, 10), 40) > 20; }, 10,
+      "menu over the logo");
+  ASSERT_TRUE(loaded) << "the menu's last entry does not reach the logo";
+  Sleep(1.5);  // the second reading of the settings
+  EXPECT_EQ(CountColor(d.Shot(), red, disc, 40), 0)
+      << "an entry is highlighted over the logo before any hover";
+  d.Move({logoLeft + 48 + 150, logoTop + 24});
+  auto shot = d.WaitFor([&](const QImage& s) { return CountColor(s, red, disc, 40) > 10; }, 5,
+                        "entry over logo");
+  EXPECT_TRUE(shot) << "the highlighted entry stays behind the logo";
 }
 
 }  // namespace
