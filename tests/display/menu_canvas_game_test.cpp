@@ -3,9 +3,8 @@
 // a text menu with its border, free labels, a free image and two dynamics; the
 // author adds a label on the canvas, then plays the project (F5) on the same
 // screen. Each piece must stand at the same share of the canvas as of the
-// game's screen, show the same pixels and lie in the same order: the menu
-// box is moved under the title, so that the title, the dynamic behind it and
-// the box's wide border overlap.
+// game's screen, show the same pixels and lie in the same order: a second
+// dynamic and the "version" label, moved there, cross the box's wide border.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -45,6 +44,11 @@ constexpr const char* kBoxes = "menudynamic:boxes:3000:450:1500:9000:5:100000:49
 constexpr int32_t kTitleColor = 7920680;
 constexpr int32_t kNewLabelColor = 65535;
 constexpr int32_t kMenuBoxColor = 1969172;
+// Across the box's left border, in its lower half: a purple shape, and the
+// demo's "version" label in cyan over both.
+constexpr int32_t kCrossingColor = 0x800080;
+constexpr const char* kCrossing = "menudynamic:shape:2000:922:5683:7142:100003:0:8388736";
+constexpr int32_t kCrossingLabelColor = 0xFFFF00;
 // The box's border: teal, 9 pixels wide; its line reaches 5 x 9 twips into
 // the box, which lies in front of it, so only about 6 of its 9 pixels show.
 constexpr int32_t kBorderColor = 0x808000;
@@ -78,10 +82,16 @@ void PrepareProject(const std::string& folder) {
     if (starts(l, "menudynamic:") || starts(l, "quantumlock:menudynamic:")) continue;
     if (starts(l, "mymenubackground:")) {
       out << "mymenubackground:" << kBackdropFile << "\r\n";
-    } else if (starts(l, "mymenuboxleft:")) {
-      out << "mymenuboxleft:4000\r\n";
-    } else if (starts(l, "mymenuboxtop:")) {
-      out << "mymenuboxtop:800\r\n";
+    } else if (starts(l, "menulabelleft:3:")) {
+      out << "menulabelleft:3:3658\r\n";
+    } else if (starts(l, "menulabeltop:3:")) {
+      out << "menulabeltop:3:4175\r\n";
+    } else if (starts(l, "menulabeldatafield:3:")) {
+      out << "menulabeldatafield:3:5500:7142\r\n";
+    } else if (starts(l, "menulabelforecolor:3:")) {
+      out << "menulabelforecolor:3:" << kCrossingLabelColor << "\r\n";
+    } else if (starts(l, "menulabelfontsize:3:")) {
+      out << "menulabelfontsize:3:14\r\n";
     } else if (starts(l, "mymenubordercolor:")) {
       out << "mymenubordercolor:" << kBorderColor << "\r\n";
     } else if (starts(l, "mymenuborderwidth:")) {
@@ -98,7 +108,7 @@ void PrepareProject(const std::string& folder) {
     } else {
       out << l << "\n";
     }
-    if (starts(l, "[dynamics]")) out << kShape << "\r\n" << kBoxes << "\r\n";
+    if (starts(l, "[dynamics]")) out << kShape << "\r\n" << kBoxes << "\r\n" << kCrossing << "\r\n";
   }
 }
 
@@ -161,10 +171,10 @@ std::optional<QRect> RowBox(const QImage& shot, const QRect& area) {
   return box;
 }
 
-// The border, the dynamic and the title where they overlap: the border
-// behind the box it frames, the dynamic in front of the border, the title in
-// front of both.
-void ExpectBorderDynamicAndTitleInOrder(const QImage& shot, const QRect& area, const QRect& dynamic,
+// The border, the crossing dynamic and the label where they overlap: the
+// border behind the box it frames, the dynamic in front of the border, the
+// label in front of both.
+void ExpectBorderDynamicAndLabelInOrder(const QImage& shot, const QRect& area, const QRect& dynamic,
                                         const char* where) {
   SCOPED_TRACE(where);
   const QRgb border = ModelColor(kBorderColor);
@@ -178,8 +188,10 @@ void ExpectBorderDynamicAndTitleInOrder(const QImage& shot, const QRect& area, c
   EXPECT_LT(shown, kBorderWidth - 1) << "the border covers the box's edge";
   EXPECT_EQ(CountColor(shot, border, dynamic.adjusted(1, 1, -1, -1), 6), 0)
       << "the border covers the dynamic";
-  const QRect topLine = QRect(outline->left(), outline->top(), outline->width(), kBorderWidth) & dynamic;
-  EXPECT_GT(CountColor(shot, ModelColor(kTitleColor), topLine, 40), 5) << "the border covers the title";
+  const QRect crossing = QRect(outline->left(), outline->top(), kBorderWidth, outline->height()) & dynamic;
+  ASSERT_FALSE(crossing.isEmpty()) << "the dynamic does not cross the border";
+  EXPECT_GT(CountColor(shot, ModelColor(kCrossingLabelColor), crossing, 40), 3)
+      << "the border or the dynamic covers the label";
 }
 
 // Screens of other proportions than the canvas's, as authors have them.
@@ -270,7 +282,11 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   auto canvasBox = ColorBox(canvasShot, ModelColor(kMenuBoxColor), canvas, 6);
   auto gameBox = ColorBox(gameShot, ModelColor(kMenuBoxColor), screen, 6);
   ASSERT_TRUE(canvasBox && gameBox) << "no menu box";
-  ExpectSameShare(*canvasBox, canvas, *gameBox, screen, "menu box", kNoHeight);
+  // Its margins, 120 twips a side, are no share of the screen: only what the
+  // captions fill is.
+  const int margin = d.PixelsX(120);
+  ExpectSameShare(canvasBox->adjusted(margin, 0, -margin, 0), canvas,
+                  gameBox->adjusted(margin, 0, -margin, 0), screen, "menu box", kNoHeight);
 
   // The free image: same place and size, and the whole picture.
   auto canvasImage = ImageBox(canvasShot, canvas), gameImage = ImageBox(gameShot, screen);
@@ -304,12 +320,22 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   const int gameTitle = CountColor(gameShot, ModelColor(kTitleColor), *gameDynamic, 40);
   EXPECT_GT(canvasTitle, 20) << "the dynamic covers the title on the canvas";
   EXPECT_GT(gameTitle, 40) << "the dynamic covers the title in the game";
-  ExpectBorderDynamicAndTitleInOrder(canvasShot, canvas, *canvasDynamic, "canvas");
-  ExpectBorderDynamicAndTitleInOrder(gameShot, screen, *gameDynamic, "game");
 
   // The boxes row: the game keeps its screen twips whatever the design
   // size, and the canvas box covers the row where the game draws it.
-  const QRect canvasLower = canvas.adjusted(0, canvas.height() / 2, 0, 0);
+  // The crossing dynamic and the boxes row, both in the lower half: the row
+  // within the left third, the crossing dynamic right of it.
+  const int third = canvas.width() / 3;
+  const QRect canvasMiddle(canvas.left() + third, canvas.top() + canvas.height() / 2, third,
+                           canvas.height() / 2);
+  auto canvasCrossing = ColorBox(canvasShot, ModelColor(kCanvasBoxColor), canvasMiddle, 6);
+  auto gameCrossing = ColorBox(gameShot, ModelColor(kCrossingColor), screen, 6);
+  ASSERT_TRUE(canvasCrossing && gameCrossing) << "no crossing dynamic";
+  ExpectSameShare(*canvasCrossing, canvas, *gameCrossing, screen, "crossing dynamic");
+  ExpectBorderDynamicAndLabelInOrder(canvasShot, canvas, *canvasCrossing, "canvas");
+  ExpectBorderDynamicAndLabelInOrder(gameShot, screen, *gameCrossing, "game");
+
+  const QRect canvasLower(canvas.left(), canvas.top() + canvas.height() / 2, third, canvas.height() / 2);
   auto canvasRow = ColorBox(canvasShot, ModelColor(kCanvasBoxColor), canvasLower, 6);
   auto gameRow = RowBox(gameShot, screen);
   ASSERT_TRUE(canvasRow && gameRow) << "no boxes row";

@@ -33,8 +33,8 @@ void ExpectStackedInLayers(const LayeredWidgets& widgets, const char* side) {
     for (const auto& [front, frontLayer] : widgets) {
       if (back->parentWidget() != front->parentWidget() || !(backLayer < frontLayer)) continue;
       EXPECT_LT(StackPlace(back), StackPlace(front))
-          << side << ": " << back->objectName().toStdString() << " (layer " << int(backLayer) << ") in front of "
-          << front->objectName().toStdString() << " (layer " << int(frontLayer) << ")";
+          << side << ": " << back->objectName().toStdString() << " (layer " << int(backLayer)
+          << ") in front of " << front->objectName().toStdString() << " (layer " << int(frontLayer) << ")";
     }
 }
 
@@ -53,35 +53,35 @@ class MenuStackingTest : public MenuDesignerTest {
   }
 
   static LayeredWidgets CanvasLayers(MenuDesignerWindow& d, MenuDesignerPlacement& dynamics) {
-    LayeredWidgets w = {{d.canvasBackground, MenuLayer::Background},
-                        {d.menuBorder, MenuLayer::Border},
-                        {d.menuBox, MenuLayer::TextMenuBox},
-                        {d.selectionBar, MenuLayer::SelectionBar},
-                        {d.imageMenuBox, MenuLayer::ImageMenuBox},
-                        {d.newLabelButton, MenuLayer::CanvasButtons},
-                        {d.newImageButton, MenuLayer::CanvasButtons},
-                        {d.newDynamicButton, MenuLayer::CanvasButtons}};
+    LayeredWidgets w = {
+        {d.canvasBackground, MenuLayer::Background},  {d.menuBorder, MenuLayer::Border},
+        {d.menuBox, MenuLayer::TextMenuBox},          {d.selectionBar, MenuLayer::SelectionBar},
+        {d.imageMenuBox, MenuLayer::ImageMenuBox},    {d.newLabelButton, MenuLayer::CanvasButtons},
+        {d.newImageButton, MenuLayer::CanvasButtons}, {d.newDynamicButton, MenuLayer::CanvasButtons}};
     for (const auto& [n, image] : d.freeImages) w.emplace_back(image, MenuLayer::FreeImages);
     for (QWidget* box : dynamics.Boxes(d)) w.emplace_back(box, MenuLayer::Dynamics);
     for (const auto& [n, label] : d.labels) w.emplace_back(label, MenuLayer::Labels);
     for (const auto& [n, handle] : d.labelHandles) w.emplace_back(handle, MenuLayer::LabelHandles);
     for (size_t i = 1; i < d.menuItems.size(); ++i)
-      w.emplace_back(d.menuItems[i], int(i) == d.Highlighted() ? MenuLayer::HighlightedEntry : MenuLayer::Entries);
+      w.emplace_back(d.menuItems[i],
+                     int(i) == d.Highlighted() ? MenuLayer::HighlightedEntry : MenuLayer::Entries);
     return w;
   }
 
   // `highlightOverLogo`: the highlighted entry was brought up after the logo.
   LayeredWidgets GameLayers(MainMenuScreen& menu, bool highlightOverLogo) {
-    LayeredWidgets w = {{menu.Background(), MenuLayer::Background}, {menu.Border(), MenuLayer::Border},
-                        {menu.MenuBox(), MenuLayer::TextMenuBox},   {menu.SelectionBar(), MenuLayer::SelectionBar},
-                        {menu.ImageBox(), MenuLayer::ImageMenuBox}, {menu.Logo(), MenuLayer::Logo}};
+    LayeredWidgets w = {
+        {menu.Background(), MenuLayer::Background}, {menu.Border(), MenuLayer::Border},
+        {menu.MenuBox(), MenuLayer::TextMenuBox},   {menu.SelectionBar(), MenuLayer::SelectionBar},
+        {menu.ImageBox(), MenuLayer::ImageMenuBox}, {menu.Logo(), MenuLayer::Logo}};
     for (QLabel* image : menu.FreeImages()) w.emplace_back(image, MenuLayer::FreeImages);
     // Both readings of the settings load the same labels; the first one's
     // lie behind the dynamics built between them.
     const auto& labels = menu.FreeLabels();
     for (size_t i = 0; i < labels.size(); ++i)
       w.emplace_back(labels[i], i < labels.size() / 2 ? MenuLayer::LabelsBeforeDynamics : MenuLayer::Labels);
-    if (ScreenDynamics* dynamics = gameDynamics.Of(menu)) w.emplace_back(dynamics->Layer(), MenuLayer::Dynamics);
+    if (ScreenDynamics* dynamics = gameDynamics.Of(menu))
+      w.emplace_back(dynamics->Layer(), MenuLayer::Dynamics);
     const auto& entries = menu.Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
       const bool highlighted = int(i) + 1 == menu.SelectedItem;
