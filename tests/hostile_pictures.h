@@ -47,13 +47,16 @@ struct JpegScanPlan {
 // A one-component JPEG whose Huffman tables each hold a single one-bit code:
 // DC difference 0, and end of block. Zero bytes then decode as a flat grey
 // picture: two bits a block in a sequential frame, one in a progressive scan.
-inline QByteArray GreyJpeg(int width, int height, uint8_t frameMarker, const std::vector<JpegScanPlan>& scans) {
+inline QByteArray GreyJpeg(int width, int height, uint8_t frameMarker,
+                           const std::vector<JpegScanPlan>& scans) {
   auto segment = [](uint8_t marker, const QByteArray& body) {
-    return QByteArray("\xFF") + static_cast<char>(marker) + Be(static_cast<uint32_t>(body.size() + 2), 2) + body;
+    return QByteArray("\xFF") + static_cast<char>(marker) + Be(static_cast<uint32_t>(body.size() + 2), 2) +
+           body;
   };
   QByteArray out("\xFF\xD8");
   out += segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
-  out += segment(frameMarker, QByteArray(1, '\x08') + Be(height, 2) + Be(width, 2) + QByteArray("\x01\x01\x11\x00", 4));
+  out += segment(frameMarker,
+                 QByteArray(1, '\x08') + Be(height, 2) + Be(width, 2) + QByteArray("\x01\x01\x11\x00", 4));
   const QByteArray oneCode = QByteArray(1, '\1') + QByteArray(15, '\0');
   out += segment(0xC4, QByteArray(1, '\x00') + oneCode + QByteArray(1, '\0'));  // DC: 0
   out += segment(0xC4, QByteArray(1, '\x10') + oneCode + QByteArray(1, '\0'));  // AC: end of block
@@ -67,27 +70,20 @@ inline QByteArray GreyJpeg(int width, int height, uint8_t frameMarker, const std
   return out + "\xFF\xD9";
 }
 
-// The bytes a grey picture's scans need: two bits a block sequential, one a
-// block in a progressive scan.
+// The 8x8 blocks of a grey picture, each scan coding every one.
 inline int JpegBlocks(int width, int height) { return (width + 7) / 8 * ((height + 7) / 8); }
 
-// A GIF on a screen of one size whose first image has another, over a
-// two-colour table; its image data a clear code, one pixel and the end code
-// in three-bit codes, padded with `extraData` zero bytes.
-inline QByteArray TinyGif(int screenWidth, int screenHeight, int width, int height, int extraData = 0) {
+// A GIF on a screen of one size whose first image has another, placed at
+// (offset, offset), over a two-colour table; its image data a clear code,
+// one pixel and the end code in three-bit codes.
+inline QByteArray TinyGif(int screenWidth, int screenHeight, int width, int height, int offset = 0) {
   QByteArray out("GIF89a");
   out += Le(screenWidth, 2) + Le(screenHeight, 2) + QByteArray("\x80\x00\x00", 3);
   out += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
-  out += QByteArray(1, '\x2C') + Le(0, 2) + Le(0, 2) + Le(width, 2) + Le(height, 2) + QByteArray(1, '\0');
+  out += QByteArray(1, '\x2C') + Le(offset, 2) + Le(offset, 2) + Le(width, 2) + Le(height, 2) +
+         QByteArray(1, '\0');
   out += QByteArray(1, '\x02');  // the LZW code size
-  QByteArray data("\x44\x01", 2);
-  data += QByteArray(extraData, '\0');
-  for (qsizetype at = 0; at < data.size(); at += 255) {
-    const qsizetype n = std::min<qsizetype>(255, data.size() - at);
-    out += static_cast<char>(n);
-    out += data.mid(at, n);
-  }
-  return out + QByteArray("\x00\x3B", 2);
+  return out + QByteArray("\x02\x44\x01\x00\x3B", 5);
 }
 
 // An 8-bit run-length BMP header of that size over the given stream.

@@ -175,6 +175,8 @@ TEST_F(PictureFilesTest, DataThatCannotFillItsPictureIsRefused) {
       {"gif of one pixel", "gif", TinyGif(1, 1, 1, 1), true},
       {"gif of one pixel on a 5790 x 5790 screen", "gif", TinyGif(5790, 5790, 1, 1), false},
       {"gif whose image claims 5790 x 5790", "gif", TinyGif(5790, 5790, 5790, 5790), false},
+      // With no screen, the picture reaches to the image's far corner.
+      {"gif of one pixel at 5000, 5000 on no screen", "gif", TinyGif(0, 0, 1, 1, 5000), false},
       {"flat png of 2000 x 2000", "png", FlatPng(2000, 2000), true},
       {"png of one pixel claiming 5790 x 5790", "png", PngClaiming(onePixelPng, 5790, 5790), false},
       {"run-length bmp claiming 5790 x 5790", "bmp", RleBmp(5790, 5790, QByteArray("\0\1", 2)), false},
