@@ -19,8 +19,8 @@
 namespace zel {
 namespace {
 
-// No picture the decoder accepts (its own limit is a quarter gigabyte of
-// pixels) comes in a bigger file.
+// No picture the decoder accepts (its own limit is 256 MB of decoded
+// pixels) needs a bigger file.
 constexpr int64_t kMaxPictureFileBytes = int64_t{256} << 20;
 
 // Bounds-checked little- and big-endian reads; out of range reads as 0.
