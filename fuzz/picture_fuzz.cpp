@@ -17,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static char name[] = "picture_fuzz";
   static char* argv[] = {name, nullptr};
   static QCoreApplication app(argc, argv);
+  // A small decoder limit: within it, every picture the walks pass decodes
+  // under the run's time and memory limits, so a greedy input fails the run.
+  QImageReader::setAllocationLimit(32);
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   for (const char* format : {"bmp", "png", "jpeg", "gif"}) (void)zel::PictureBytesComplete(format, bytes);
   // A picture that reads whole passed the walk of the format it names.

@@ -1,15 +1,27 @@
 #include "platform/picture_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/textcodec.h"
 
 namespace zel {
 namespace {
+
+// No picture the decoder accepts (its own limit is 256 MB of decoded
+// pixels) needs a bigger file.
+constexpr int64_t kMaxPictureFileBytes = int64_t{256} << 20;
 
 // Bounds-checked little- and big-endian reads; out of range reads as 0.
 class Bytes {
@@ -28,13 +40,17 @@ class Bytes {
   const QByteArray& data_;
 };
 
-// RLE8 and RLE4 streams end with the end-of-bitmap escape (0, 1).
-bool RleReachesEnd(const Bytes& b, int64_t pos, bool fourBit) {
+// The decoder's own limit on one picture's memory, in bytes; 0 for none.
+int64_t DecoderMemoryLimit() { return int64_t{QImageReader::allocationLimit()} << 20; }
+
+// RLE8 and RLE4 streams end with the end-of-bitmap escape (0, 1); the
+// position after it, or -1 when the file ends first.
+int64_t RleEnd(const Bytes& b, int64_t pos, bool fourBit) {
   while (pos + 1 < b.Size()) {
     const uint32_t count = b.At(pos), value = b.At(pos + 1);
     pos += 2;
     if (count > 0 || value == 0) continue;  // a run, or end of line
-    if (value == 1) return true;
+    if (value == 1) return pos;
     if (value == 2) {
       pos += 2;  // delta
       continue;
@@ -42,8 +58,12 @@ bool RleReachesEnd(const Bytes& b, int64_t pos, bool fourBit) {
     const int64_t literal = fourBit ? (value + 1) / 2 : value;
     pos += literal + (literal % 2);  // absolute run, padded to a word
   }
-  return false;
+  return -1;
 }
+
+// A run of at most 255 pixels takes two bytes; ends of line and jumps paint
+// nothing, so a picture needs runs enough for its area.
+constexpr int64_t kRlePixelsPerByte = 128;
 
 bool BmpComplete(const Bytes& b) {
   const int64_t pixelsAt = b.Le32(10);
@@ -61,24 +81,49 @@ bool BmpComplete(const Bytes& b) {
     compression = b.Le32(30);
   }
   if (pixelsAt > b.Size()) return false;
-  if (compression == 1 || compression == 2) return RleReachesEnd(b, pixelsAt, compression == 2);
+  const int64_t rows = height < 0 ? -height : height;
+  if (compression == 1 || compression == 2) {
+    const int64_t end = RleEnd(b, pixelsAt, compression == 2);
+    // 32-bit sizes multiply within 64 bits.
+    return end >= 0 && (width <= 0 || width * rows <= kRlePixelsPerByte * (end - pixelsAt));
+  }
   if (compression != 0 && compression != 3 && compression != 6) return true;
   // Any bytes may stand in the header: 32-bit sizes times a 16-bit depth fit
   // in 64 bits, and the rows are counted against the bytes there are rather
   // than multiplied out.
   const int64_t rowBytes = (width * depth + 31) / 32 * 4;
-  const int64_t rows = height < 0 ? -height : height;
   if (rowBytes <= 0 || rows == 0) return true;  // no pixels: the decoder judges it
   return rows <= (b.Size() - pixelsAt) / rowBytes;
 }
 
-// Chunks from the signature on, up to the closing IEND chunk.
+// Deflate codes at most 258 bytes in two bits.
+constexpr int64_t kDeflateMostBytesPerByte = 1032;
+
+int64_t PngBitsPerPixel(uint32_t depth, uint32_t colorType) {
+  const int64_t channels = colorType == 2 ? 3 : colorType == 4 ? 2 : colorType == 6 ? 4 : 1;
+  return std::max<int64_t>(1, channels * depth);
+}
+
+// Chunks from the signature on, up to the closing IEND chunk; the picture
+// data they hold must inflate to at least the pixels the header claims.
 bool PngComplete(const Bytes& b) {
+  if (b.Be32(12) != 0x49484452 || b.Be32(8) != 13) return false;  // "IHDR" first
+  const int64_t width = b.Be32(16), height = b.Be32(20);
+  if (width > INT32_MAX || height > INT32_MAX) return false;
+  const int64_t bitsPerPixel = PngBitsPerPixel(b.At(24), b.At(25));
+  int64_t pixelData = 0;
   int64_t pos = 8;
   while (pos + 12 <= b.Size()) {
-    const int64_t end = pos + 12 + b.Be32(pos);
+    const int64_t length = b.Be32(pos);
+    const int64_t end = pos + 12 + length;
     if (end > b.Size()) return false;
-    if (b.Be32(pos + 4) == 0x49454E44) return true;  // "IEND"
+    const uint32_t type = b.Be32(pos + 4);
+    if (type == 0x49444154) pixelData += length;  // "IDAT"
+    if (type == 0x49454E44) {                     // "IEND"
+      // Sizes under 2^31 multiply within 64 bits.
+      const int64_t most = (pixelData + 1) * kDeflateMostBytesPerByte;
+      return width * height <= most * 8 / bitsPerPixel;
+    }
     pos = end;
   }
   return false;
@@ -100,8 +145,122 @@ int64_t SkipScan(const Bytes& b, int64_t pos) {
   return b.Size();
 }
 
-// Segments and scans from the start-of-image on, up to the end-of-image marker.
+// A JPEG frame's picture: its size and its components' sampling factors.
+struct JpegFrame {
+  struct Component {
+    uint32_t id, across, down;
+  };
+  int64_t width = 0, height = 0;
+  bool progressive = false;
+  std::vector<Component> components;
+  uint32_t mostAcross = 1, mostDown = 1;
+
+  int64_t McusAcross() const { return (width + 8 * mostAcross - 1) / (8 * mostAcross); }
+  int64_t McusDown() const { return (height + 8 * mostDown - 1) / (8 * mostDown); }
+  // The 8x8 blocks the decoder keeps for the whole picture: whole MCUs.
+  int64_t StoredBlocks() const {
+    int64_t blocks = 0;
+    for (const Component& c : components) blocks += McusAcross() * c.across * McusDown() * c.down;
+    return blocks;
+  }
+};
+
+// What a JPEG's scans ask of the decoder, gathered as they are walked.
+struct JpegWork {
+  int64_t blockVisits = 0;
+  std::vector<bool> filled;  // a component whose every block a scan has coded
+  bool dataShort = false;    // a scan whose data cannot code its blocks
+};
+
+// A decoder passes over the picture a few times for each progressive
+// refinement; real encoders make five to ten passes.
+constexpr int64_t kMaxJpegPasses = 32;
+
+// Huffman-coded frames of the kinds the decoder shows. Arithmetic coding
+// may pack a block into a fraction of a bit, so its bytes bound nothing.
+bool ReadJpegFrame(const Bytes& b, int64_t pos, uint32_t marker, JpegFrame& frame, JpegWork& work) {
+  if (marker != 0xC0 && marker != 0xC1 && marker != 0xC2) return false;
+  if (!frame.components.empty()) return false;  // one frame a picture
+  frame.progressive = marker == 0xC2;
+  frame.height = b.Be16(pos + 5);
+  frame.width = b.Be16(pos + 7);
+  const uint32_t count = b.At(pos + 9);
+  // A height of 0 waits for a later marker the decoder does not read.
+  if (frame.width == 0 || frame.height == 0 || count < 1 || count > 4 || b.Be16(pos + 2) != 8 + 3 * count)
+    return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t sampling = b.At(pos + 11 + 3 * i);
+    const JpegFrame::Component c{b.At(pos + 10 + 3 * i), sampling >> 4, sampling & 15};
+    if (c.across < 1 || c.across > 4 || c.down < 1 || c.down > 4) return false;
+    frame.mostAcross = std::max(frame.mostAcross, c.across);
+    frame.mostDown = std::max(frame.mostDown, c.down);
+    frame.components.push_back(c);
+  }
+  work.filled.assign(count, false);
+  return true;
+}
+
+// The blocks one scan codes: a lone component's own, or whole MCUs.
+int64_t ScanBlocks(const JpegFrame& frame, const std::vector<size_t>& inScan) {
+  if (inScan.size() == 1) {
+    const JpegFrame::Component& c = frame.components[inScan[0]];
+    const int64_t width = (frame.width * c.across + frame.mostAcross - 1) / frame.mostAcross;
+    const int64_t height = (frame.height * c.down + frame.mostDown - 1) / frame.mostDown;
+    return (width + 7) / 8 * ((height + 7) / 8);
+  }
+  int64_t perMcu = 0;
+  for (size_t index : inScan) perMcu += frame.components[index].across * frame.components[index].down;
+  return frame.McusAcross() * frame.McusDown() * perMcu;
+}
+
+// A scan's header at pos, its entropy-coded data from dataAt on. A Huffman
+// code is at least a bit: a sequential block takes two (its DC and the end
+// of its AC), a progressive DC scan one a block, and a progressive AC scan
+// fifteen bits for a run of at most 32767 empty blocks.
+bool ReadJpegScan(const Bytes& b, int64_t pos, int64_t dataAt, int64_t dataEnd, const JpegFrame& frame,
+                  JpegWork& work) {
+  const uint32_t count = b.At(pos + 4);
+  if (frame.components.empty() || count < 1 || count > frame.components.size() ||
+      b.Be16(pos + 2) != 6 + 2 * count)
+    return false;
+  std::vector<size_t> inScan;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t id = b.At(pos + 5 + 2 * i);
+    auto named = std::find_if(frame.components.begin(), frame.components.end(),
+                              [id](const JpegFrame::Component& c) { return c.id == id; });
+    if (named == frame.components.end()) return false;
+    inScan.push_back(static_cast<size_t>(named - frame.components.begin()));
+  }
+  const uint32_t bandStart = b.At(pos + 5 + 2 * count), approximationHigh = b.At(pos + 7 + 2 * count) >> 4;
+  const int64_t blocks = ScanBlocks(frame, inScan), bits = (dataEnd - dataAt) * 8;
+  work.blockVisits += blocks;
+  if (!frame.progressive) work.dataShort |= bits < 2 * blocks;
+  else if (bandStart == 0) work.dataShort |= bits < blocks;
+  else work.dataShort |= bits * 32767 < blocks * 15;
+  const bool fills = !frame.progressive || (bandStart == 0 && approximationHigh == 0);
+  for (size_t index : inScan) work.filled[index] = work.filled[index] || fills;
+  return true;
+}
+
+// Whether the scans coded every block of the picture, with data enough,
+// in a bounded number of passes and, when the decoder must keep every
+// coefficient (progressive or several scans), within its memory limit.
+bool JpegWorkBounded(const JpegFrame& frame, const JpegWork& work, int scans) {
+  if (frame.components.empty() || work.dataShort) return false;
+  if (std::find(work.filled.begin(), work.filled.end(), false) != work.filled.end()) return false;
+  const int64_t stored = frame.StoredBlocks();
+  if (work.blockVisits > kMaxJpegPasses * stored) return false;
+  const int64_t limit = DecoderMemoryLimit();
+  const int64_t coefficientBytes = 64 * 2;
+  return !(frame.progressive || scans > 1) || limit == 0 || stored * coefficientBytes <= limit;
+}
+
+// Segments and scans from the start-of-image on, up to the end-of-image
+// marker, with what the frame and scans ask of the decoder.
 bool JpegComplete(const Bytes& b) {
+  JpegFrame frame;
+  JpegWork work;
+  int scans = 0;
   int64_t pos = 2;
   while (pos + 1 < b.Size()) {
     if (b.At(pos) != 0xFF || b.At(pos + 1) == 0xFF) {
@@ -109,23 +268,35 @@ bool JpegComplete(const Bytes& b) {
       continue;
     }
     const uint32_t marker = b.At(pos + 1);
-    if (marker == 0xD9) return true;
+    if (marker == 0xD9) return JpegWorkBounded(frame, work, scans);
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
       pos += 2;
       continue;
     }
     const int64_t end = pos + 2 + b.Be16(pos + 2);
     if (end > b.Size()) return false;
-    pos = marker == 0xDA ? SkipScan(b, end) : end;
+    const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                              marker != 0xCC;
+    if (startOfFrame && !ReadJpegFrame(b, pos, marker, frame, work)) return false;
+    if (marker == 0xDA) {
+      const int64_t dataEnd = SkipScan(b, end);
+      if (!ReadJpegScan(b, pos, end, dataEnd, frame, work)) return false;
+      ++scans;
+      pos = dataEnd;
+    } else {
+      pos = end;
+    }
   }
   return false;
 }
 
-// Past a chain of data sub-blocks; -1 when the file ends inside it.
-int64_t SkipSubBlocks(const Bytes& b, int64_t pos) {
+// Past a chain of data sub-blocks, adding their bytes to dataBytes; -1 when
+// the file ends inside it.
+int64_t SkipSubBlocks(const Bytes& b, int64_t pos, int64_t& dataBytes) {
   while (pos < b.Size()) {
     const uint32_t length = b.At(pos);
     pos += 1 + length;
+    dataBytes += length;
     if (length == 0) return pos;
   }
   return -1;
@@ -133,26 +304,63 @@ int64_t SkipSubBlocks(const Bytes& b, int64_t pos) {
 
 int64_t ColorTableBytes(uint32_t flags) { return flags & 0x80 ? 3 * (int64_t{2} << (flags & 7)) : 0; }
 
+// An LZW code of w bits names a string of at most 2^w pixels, w at most 12,
+// so a bit of image data holds at most 4096 / 12 of them.
+bool LzwCanFill(int64_t pixels, int64_t dataBytes) { return pixels * 12 <= dataBytes * 8 * 4096; }
+
 // Blocks after the screen descriptor: the trailer, or a clean end after at
-// least one whole image, which is all a decoder shows of the file.
+// least one whole image, which is all a decoder shows of the file. Each
+// image's data must fill it, and the first image's the screen it is shown on.
 bool GifComplete(const Bytes& b) {
+  const int64_t screenWidth = b.Le16(6), screenHeight = b.Le16(8);
   int64_t pos = 13 + ColorTableBytes(b.At(10));
   int images = 0;
   while (pos < b.Size()) {
     const uint32_t block = b.At(pos);
-    if (block == 0x3B) return true;
+    if (block == 0x3B) return images > 0;
+    int64_t dataBytes = 0;
     if (block == 0x21) {
-      pos = SkipSubBlocks(b, pos + 2);
+      pos = SkipSubBlocks(b, pos + 2, dataBytes);
     } else if (block == 0x2C) {
       if (pos + 10 > b.Size()) return false;
-      pos = SkipSubBlocks(b, pos + 10 + ColorTableBytes(b.At(pos + 9)) + 1);
-      if (pos >= 0) ++images;
+      const int64_t left = b.Le16(pos + 1), top = b.Le16(pos + 3);
+      const int64_t width = b.Le16(pos + 5), height = b.Le16(pos + 7);
+      pos = SkipSubBlocks(b, pos + 10 + ColorTableBytes(b.At(pos + 9)) + 1, dataBytes);
+      if (pos < 0 || !LzwCanFill(width * height, dataBytes)) return false;
+      const int64_t shown = std::max(screenWidth, left + width) * std::max(screenHeight, top + height);
+      if (images == 0 && !LzwCanFill(shown, dataBytes)) return false;
+      ++images;
     } else {
       break;
     }
     if (pos < 0) return false;
   }
   return images > 0;
+}
+
+// A regular file's bytes, no more than it held when opened. Anything else
+// (a folder, a device, a FIFO, a socket) is refused before it is opened,
+// and opened without waiting should it have changed in between.
+std::optional<QByteArray> ReadRegularFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> bytes;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxPictureFileBytes) {
+    bytes.emplace(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes->size()) {
+      const ssize_t n = ::read(fd, bytes->data() + got, static_cast<size_t>(bytes->size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += n;
+    }
+    bytes->truncate(got);
+  }
+  ::close(fd);
+  return bytes;
 }
 
 }  // namespace
@@ -163,7 +371,7 @@ bool PictureBytesComplete(const QByteArray& format, const QByteArray& bytes) {
   if (format == "png") return PngComplete(b);
   if (format == "jpeg" || format == "jpg") return JpegComplete(b);
   if (format == "gif") return GifComplete(b);
-  return true;
+  return false;
 }
 
 bool PictureBytesReadWhole(const QByteArray& bytes) {
@@ -173,16 +381,15 @@ bool PictureBytesReadWhole(const QByteArray& bytes) {
   // The content names the format, whatever the file's name says.
   QImageReader reader(&buffer);
   const QByteArray format = reader.format();  // from the first bytes only
-  // The structure is walked first: a decoder handed a chunk that claims more
-  // bytes than the file holds may allocate and read for it before it fails.
+  // The structure is walked first: a decoder handed a header that claims
+  // more than the file holds may allocate and work for it before it fails.
   if (!PictureBytesComplete(format, bytes)) return false;
   return !reader.read().isNull();
 }
 
 bool PictureReadsWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return PictureBytesReadWhole(file.readAll());
+  const std::optional<QByteArray> bytes = ReadRegularFile(path);
+  return bytes && PictureBytesReadWhole(*bytes);
 }
 
 bool PictureReadsWhole(std::string_view path) { return PictureReadsWhole(ToQtPath(path)); }

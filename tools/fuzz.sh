@@ -25,13 +25,19 @@ case "$target" in
             dict=(-dict=../../fuzz/settings.dict) ;;
   play) cp -n tests/fixtures/*.dat "assets/Data/Grey Relay/settings.dat" "$out/corpus/" 2>/dev/null || true
         dict=(-dict=../../fuzz/settings.dict) ;;
-  picture) cp -n assets/Res/uimages/locked.bmp assets/Res/uimages/bg-default.gif "$out/corpus/" \
-             2>/dev/null || true
+  picture) cp -n assets/Res/uimages/locked.bmp assets/Res/uimages/bg-default.gif fuzz/picture_seed.jpg \
+             "$out/corpus/" 2>/dev/null || true
            dict=(-dict=../../fuzz/picture.dict) ;;
   profile) cp -n fuzz/profile_seed.txt "$out/corpus/" 2>/dev/null || true
            dict=(-dict=../../fuzz/profile.dict) ;;
 esac
 cd "$out"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=../../fuzz/lsan.supp
-"../bin/${target}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=30 -rss_limit_mb=4096 \
+# A picture is judged in well under a second (a few under the sanitizers on a
+# loaded machine) and within the decoder's memory limit, which the target
+# lowers to 32 MB: an input slower or greedier than that fails the run. The
+# other targets run whole games and keep wide limits.
+limits=(-timeout=30 -rss_limit_mb=4096)
+[ "$target" = picture ] && limits=(-timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=64)
+"../bin/${target}_fuzz" -max_total_time="$seconds" -max_len=65536 "${limits[@]}" \
   "${dict[@]}" -jobs="$n" -workers="$n" -print_final_stats=1 corpus

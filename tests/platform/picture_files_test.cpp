@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
 
+#include "hostile_pictures.h"
 #include "picture_samples.h"
 
 namespace zel::testing {
@@ -59,34 +63,12 @@ TEST_F(PictureFilesTest, TheContentDecidesNotTheName) {
   EXPECT_TRUE(PictureReadsWhole(std::string_view(QFile::encodeName(path).toStdString())));
 }
 
-// Bytes in big- or little-endian order, as the formats' headers hold them.
-QByteArray Le(uint32_t v, int size) {
-  QByteArray out;
-  for (int i = 0; i < size; ++i) out.append(static_cast<char>(v >> (8 * i) & 0xFF));
-  return out;
-}
-QByteArray Be32(uint32_t v) {
-  QByteArray out = Le(v, 4);
-  std::reverse(out.begin(), out.end());
-  return out;
-}
-
-// A chunk's check value: CRC-32 over its type and data.
-uint32_t Crc32(const QByteArray& bytes) {
-  uint32_t crc = 0xFFFFFFFF;
-  for (char c : bytes) {
-    crc ^= static_cast<uint8_t>(c);
-    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
-  }
-  return ~crc;
-}
-
 // A whole PNG with one more chunk before its IEND whose length field says
 // `claimed` while `held` bytes follow it, and their check value.
 QByteArray PngWithTextChunk(const QByteArray& png, uint32_t claimed, const QByteArray& held) {
   const QByteArray end = png.right(12);  // IEND
   const QByteArray chunk = "tEXt" + held;
-  return png.chopped(12) + Be32(claimed) + chunk + Be32(Crc32(chunk)) + end;
+  return png.chopped(12) + Be(claimed, 4) + chunk + Be(Crc32(chunk), 4) + end;
 }
 
 // A BMP's 54-byte header and some pixel bytes after it.
@@ -129,6 +111,84 @@ TEST_F(PictureFilesTest, ClaimsBeyondTheFileAreRefused) {
   QByteArray farPixels = BmpHeader(2, 2, 24, 16);
   farPixels.replace(10, 4, Le(0xFFFFFF00, 4));
   EXPECT_FALSE(PictureBytesComplete("bmp", farPixels));
+}
+
+// Only a regular file is read, links followed: a FIFO would block the
+// check, a device would feed it for ever.
+TEST_F(PictureFilesTest, WhatIsNotARegularFileIsRefusedAtOnce) {
+  const QString whole = Write("whole.png", PictureSamples()[1].bytes);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath("fifo.png")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dir_.filePath("zero.bmp")));
+  ASSERT_TRUE(QFile::link(whole, dir_.filePath("link.png")));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.gif"));
+  EXPECT_FALSE(PictureReadsWhole(dir_.filePath("fifo.png")));
+  EXPECT_FALSE(PictureReadsWhole(dir_.filePath("zero.bmp")));
+  EXPECT_FALSE(PictureReadsWhole(dir_.filePath("folder.gif")));
+  EXPECT_TRUE(PictureReadsWhole(dir_.filePath("link.png")));
+}
+
+TEST_F(PictureFilesTest, ALargePictureIsStillTaken) {
+  const QByteArray bmp = PlainBmp(4096, 4096);
+  ASSERT_GT(bmp.size(), 50'000'000);
+  EXPECT_TRUE(PictureReadsWhole(Write("large.bmp", bmp)));
+}
+
+// A flat opaque picture as Qt writes it, which deflate squeezes about as
+// far as it can.
+QByteArray FlatPng(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(QColor(40, 90, 160));
+  return Encoded(picture, "png");
+}
+
+// Headers whose data cannot fill the picture they claim, next to pictures
+// whose data just can: each judged by its structure alone, before any
+// decoder allocates or works for the claim.
+TEST_F(PictureFilesTest, DataThatCannotFillItsPictureIsRefused) {
+  const int blocks = JpegBlocks(640, 480);
+  std::vector<JpegScanPlan> emptyScans{{0, 0, 0, 8}};  // 5790 x 5790 needs 65 KB of DC data
+  emptyScans.insert(emptyScans.end(), 3000, JpegScanPlan{1, 63, 0, 1});
+  std::vector<JpegScanPlan> manyPasses{{0, 0, 0, blocks / 8}};
+  manyPasses.insert(manyPasses.end(), 3000, JpegScanPlan{1, 63, 0, 1});
+  const QByteArray onePixelPng = Encoded(QImage(1, 1, QImage::Format_RGB32), "png");
+  struct Case {
+    const char* name;
+    QByteArray format;
+    QByteArray bytes;
+    bool whole;
+  } cases[] = {
+      {"sequential jpeg, two bits a block", "jpeg", GreyJpeg(640, 480, 0xC0, {{0, 63, 0, blocks / 4}}), true},
+      {"sequential jpeg a byte short", "jpeg", GreyJpeg(640, 480, 0xC0, {{0, 63, 0, blocks / 4 - 1}}), false},
+      {"sequential jpeg of 5790 x 5790 in 150 bytes", "jpeg", GreyJpeg(5790, 5790, 0xC0, {{0, 63, 0, 20}}),
+       false},
+      {"progressive jpeg, a bit a block", "jpeg",
+       GreyJpeg(640, 480, 0xC2, {{0, 0, 0, blocks / 8}, {1, 63, 0, blocks / 8}}), true},
+      {"progressive jpeg whose DC scan is short", "jpeg",
+       GreyJpeg(640, 480, 0xC2, {{0, 0, 0, blocks / 8 - 1}, {1, 63, 0, blocks / 8}}), false},
+      {"progressive jpeg with no DC scan", "jpeg", GreyJpeg(640, 480, 0xC2, {{1, 63, 0, blocks / 8}}), false},
+      {"progressive jpeg of 5790 x 5790 with 3000 empty scans", "jpeg",
+       GreyJpeg(5790, 5790, 0xC2, emptyScans), false},
+      {"progressive jpeg with data enough for 3000 passes", "jpeg", GreyJpeg(640, 480, 0xC2, manyPasses),
+       false},
+      {"arithmetic-coded jpeg", "jpeg", GreyJpeg(640, 480, 0xC9, {{0, 63, 0, blocks / 4}}), false},
+      {"jpeg of height 0", "jpeg", GreyJpeg(640, 0, 0xC0, {{0, 63, 0, blocks / 4}}), false},
+      {"gif of one pixel", "gif", TinyGif(1, 1, 1, 1), true},
+      {"gif of one pixel on a 5790 x 5790 screen", "gif", TinyGif(5790, 5790, 1, 1), false},
+      {"gif whose image claims 5790 x 5790", "gif", TinyGif(5790, 5790, 5790, 5790), false},
+      // With no screen, the picture reaches to the image's far corner.
+      {"gif of one pixel at 5000, 5000 on no screen", "gif", TinyGif(0, 0, 1, 1, 5000), false},
+      {"flat png of 2000 x 2000", "png", FlatPng(2000, 2000), true},
+      {"png of one pixel claiming 5790 x 5790", "png", PngClaiming(onePixelPng, 5790, 5790), false},
+      {"run-length bmp claiming 5790 x 5790", "bmp", RleBmp(5790, 5790, QByteArray("\0\1", 2)), false},
+      {"a ppm, no format the pickers take", "ppm", QByteArray("P6 2 2 255\n") + QByteArray(12, '\x7F'),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PictureBytesComplete(c.format, c.bytes), c.whole);
+    EXPECT_EQ(PictureReadsWhole(Write(QStringLiteral("claims.") + QLatin1String(c.format), c.bytes)),
+              c.whole);
+  }
 }
 
 }  // namespace
