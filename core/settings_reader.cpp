@@ -219,6 +219,15 @@ int FreeFrom(const Table<Text, N>& t, int& hint) {
 }
 const Text& Name(const Row2& r) { return r[0]; }
 
+// Puts a cell into the current element row: its next column, or the action
+// column for a key that names an action.
+void PlaceElementCell(ProjectModel& m, std::string_view key, Text cell) {
+  m.ElementPropertyColumn = std::min(m.ElementPropertyColumn + 1, 21);
+  int column = LowerTrim(key).find("action") != Text::npos ? 20 : m.ElementPropertyColumn;
+  if (!m.ElementTable.Valid(m.ElementCount) || column < 1) return;
+  m.ElementTable[m.ElementCount][column] = std::move(cell);
+}
+
 struct Reader {
   ProjectModel& m;
   const ScreenMetrics& screen;
@@ -339,7 +348,10 @@ struct Reader {
       }
       case Kind::Element: {
         sv cell = RestAfter(line, 2);
-        AddElementProperty(m, Field(cell, 1), ElementCellValue(cell));
+        // A bare word (a button's "fill") stays bare, as the row writer
+        // writes it, so a row read and saved again is the row it was.
+        if (!TrimView(cell).empty() && cell.find(':') == sv::npos) PlaceElementCell(m, cell, Text(cell));
+        else AddElementProperty(m, Field(cell, 1), ElementCellValue(cell));
         break;
       }
       case Kind::Dynamic: m.DynamicTable[FreeFrom(m.DynamicTable, dynamics)] = Trim(line); break;
@@ -380,13 +392,10 @@ bool IsReviseLine(sv line) {
 }  // namespace
 
 void AddElementProperty(ProjectModel& m, std::string_view key, std::string_view value) {
-  m.ElementPropertyColumn = std::min(m.ElementPropertyColumn + 1, 21);
-  int column = LowerTrim(key).find("action") != Text::npos ? 20 : m.ElementPropertyColumn;
-  if (!m.ElementTable.Valid(m.ElementCount) || column < 1) return;
   Text cell;
   cell.reserve(key.size() + 1 + value.size());
   cell.append(key).append(1, ':').append(value);
-  m.ElementTable[m.ElementCount][column] = std::move(cell);
+  PlaceElementCell(m, key, std::move(cell));
 }
 
 void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::string_view text,

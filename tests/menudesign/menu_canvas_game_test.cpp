@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "core/settings.h"
 #include "menu_designer_fixture.h"
@@ -93,6 +95,19 @@ TEST_F(MenuDesignerTest, NewLabelAndImageStandInTheGameAsOnTheCanvas) {
   ExpectSamePlace(Share(d.labels[4], d.canvas), Share(*gameLabel, &menu), "label", false);
   ExpectSamePlace(Share(canvasImage, d.canvas), Share(*gameImage, &menu), "image");
   EXPECT_GT(StackIndex(*gameLabel), StackIndex(*gameImage)) << "the game shows the label over the image";
+}
+
+// The demo opened on every page of the designer and saved without an edit:
+// the file is the one shipped, byte for byte.
+TEST_F(MenuDesignerTest, TheDemoOpenedOnEveryPageSavesUnchanged) {
+  std::ifstream in(app.Root() / "Data" / "Grey Relay" / "settings.dat", std::ios::binary);
+  const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  MenuDesignerWindow& d = Open();
+  for (int page = 0; page < d.tabs->count(); ++page) {
+    d.tabs->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(BuildSettingsText(session.Project) + "\r\n", shipped);
 }
 
 TEST_F(MenuDesignerTest, DemosLabelsAndImageStandOnTheCanvasWhereTheGameShowsThem) {

@@ -387,7 +387,7 @@ TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {
   const int slot = ps.QonsoleHistoryIndex(10);
   ASSERT_GT(slot, 0);
   EXPECT_EQ(ps.QonsoleBuffer[slot][100], "~255     Connecting to relay-02");
-  EXPECT_EQ(ps.Elements[1].Caption, "Relay status: connecting to relay-02");
+  EXPECT_EQ(ps.Elements[1].Caption, "Relay status - connecting to relay-02");
   EXPECT_TRUE(main->findChild<QWidget*>(QStringLiteral("quicklist"))->isVisible());
   main->Unload();
   delete main;

@@ -22,9 +22,12 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "core/files.h"
+#include "core/settings.h"
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
@@ -196,6 +199,27 @@ TEST_F(ToolDesignerWindowTest, OpensOnTheToolCreatorWithTheFirstToolDrawn) {
 // window's size, the caption in the title's font, pictures stretched,
 // labels without a back style see-through, text inputs and lists in their
 // boxes, and a canvas tall enough for the whole window.
+// The demo opened on every page and every tool and saved without an edit:
+// the file is the one shipped, byte for byte.
+TEST_F(ToolDesignerWindowTest, TheDemoOpenedOnEveryPageAndToolSavesUnchanged) {
+  std::ifstream in(fs::path(ZEL_BIN_DIR) / "Data" / "Grey Relay" / "settings.dat", std::ios::binary);
+  const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  session.Project = ProjectModel{};
+  ReadProjectSettingsText(session.Project, "Grey Relay", shipped, FixedScreen{});
+  ToolDesignerWindow& w = Open();
+  for (int page = 0; page < w.pageTabs->count(); ++page) {
+    w.pageTabs->setCurrentIndex(page);
+    QApplication::processEvents();
+  }
+  w.pageTabs->setCurrentIndex(1);
+  for (int row = 0; row < w.toolList->count(); ++row) {
+    testing::ClickRow(w.toolList, row);
+    QApplication::processEvents();
+  }
+  EXPECT_GE(w.toolList->count(), 3);
+  EXPECT_EQ(BuildSettingsText(session.Project) + "\r\n", shipped);
+}
+
 TEST_F(ToolDesignerWindowTest, TheCanvasShowsTheToolAsItsWindowInTheGame) {
   ToolDesignerWindow& w = Open();
   // Scanner's elements span 600 to 6000 across and 700 to 4440 down; the
