@@ -51,8 +51,18 @@ Text NativePath(std::string_view path) {
   Text p = ReplaceAll(path, "\\", "/");
   if (p.empty()) return p;
   bool absolute = p[0] == '/';
-  fs::path cur = absolute ? fs::path("/") : fs::path();
   std::vector<Text> parts = SplitAll(p, "/");
+  // A path that exists as written is its own answer (every folder on its way
+  // exists as written too): one look in place of one per part.
+  Text written = absolute ? "/" : "";
+  for (const Text& part : parts) {
+    if (part.empty() || part == ".") continue;
+    if (!written.empty() && written.back() != '/') written += '/';
+    written += part;
+  }
+  struct stat st;
+  if (!written.empty() && ::stat(written.c_str(), &st) == 0) return written;
+  fs::path cur = absolute ? fs::path("/") : fs::path();
   bool matching = true;
   for (const Text& part : parts) {
     if (part.empty() || part == ".") continue;

@@ -131,6 +131,27 @@ TEST_F(FilesTest, NamesMatchWithoutRegardToCase) {
   EXPECT_TRUE(FolderExists(SavedPath()));
 }
 
+// The same spelling of a path whether it is found as written, found in
+// another case or not there at all; an exact name wins over its case twin.
+TEST_F(FilesTest, NativePathTakesTheWrittenNameFirstAndOneSpelling) {
+  fs::create_directories(root_ / "Res" / "img");
+  PutRaw(root_ / "Res" / "img" / "Pic.png", "a");
+  PutRaw(root_ / "Res" / "img" / "pic.PNG", "b");
+  const std::string r = root_.string();
+  struct Case {
+    std::string given, native;
+  } cases[] = {
+      {r + "/Res/img/Pic.png", r + "/Res/img/Pic.png"},
+      {r + "/Res/img/pic.PNG", r + "/Res/img/pic.PNG"},
+      {r + "//Res/./img/Pic.png", r + "/Res/img/Pic.png"},
+      {r + "\\res\\IMG\\Pic.png", r + "/Res/img/Pic.png"},
+      {r + "/res/img/", r + "/Res/img"},
+      {r + "/Res/img/new.png", r + "/Res/img/new.png"},
+      {r + "/res/./new/x.png", r + "/Res/new/x.png"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NativePath(c.given), c.native) << c.given;
+}
+
 TEST_F(FilesTest, ProjectFoldersAndPaths) {
   MakeProjectFolder("My Game!");
   EXPECT_TRUE(fs::is_directory(root_ / "Data" / "My Game"));

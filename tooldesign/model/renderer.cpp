@@ -83,7 +83,11 @@ void Set(T& target, const std::optional<T>& v) {
 
 void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const RenderRules& rules) {
   if (cell.find(':') == sv::npos) return;  // a bare word ("fill") sets nothing
-  Text key = ElementCellKey(cell);
+  // Compared as a view: its equality with a literal tests the length first
+  // and stays inline however large the compiled batch, where the string's
+  // own compare became a call per key tried.
+  const Text lowered = ElementCellKey(cell);
+  const sv key = lowered;
   sv value = ElementCellValue(cell);
   Family k = c.Kind;
   if (key == "fontname") {
