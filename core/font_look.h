@@ -3,6 +3,7 @@
 // exchanges one; the tool designer's elements, default styles and samples
 // each keep one, so a look is copied whole.
 #include <cstdint>
+#include <string_view>
 
 #include "core/text.h"
 
@@ -17,5 +18,32 @@ struct FontLook {
   int32_t Alignment = 0;  // 0 left, 1 right, 2 centre
   bool operator==(const FontLook&) const = default;
 };
+
+// A point size read as a number, held as a look holds it: one far beyond any
+// font (or not a number) is 0, which a control's template replaces.
+inline float LookPoints(double points) {
+  return points > -1e6 && points < 1e6 ? static_cast<float>(points) : 0.0f;
+}
+
+struct ProjectSettings;
+
+// A control's design-time face and size, which a look's blank face or a size
+// the control cannot take leave in place. A blank face is the platform's.
+struct FontTemplate {
+  std::string_view Face;
+  double Points = 8.25;
+};
+inline constexpr FontTemplate kPlainTemplate{"", 8.25};           // side menu, quick list, styles
+inline constexpr FontTemplate kElementTemplate{"Verdana", 8};     // a tool's elements
+inline constexpr FontTemplate kMenuLabelTemplate{"Verdana", 18};  // the menu screen's free labels
+inline constexpr FontTemplate kTextMenuTemplate{"Verdana", 14};   // the text menu, as a 0 is corrected
+inline constexpr FontTemplate kCreditsTemplate{"Verdana", 28};    // the credits, as a 0 is corrected
+
+// The looks the project's settings give, read the same way by the game and
+// the designers' previews.
+FontLook SideMenuLook(const ProjectSettings& p);  // back colour: the tools' own
+FontLook QuickListLook(const ProjectSettings& p);
+// A blank face and a size 0 as the credits page corrects them.
+FontLook CreditsLook(const ProjectSettings& p);
 
 }  // namespace zel

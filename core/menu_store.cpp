@@ -21,6 +21,18 @@ MenuImage* MenuStore::Image(int64_t n) {
   return &images_[static_cast<size_t>(n)];
 }
 
+FontLook LabelLook(const MenuLabelControl& label) {
+  FontLook look;
+  look.Name = label.FontName;
+  look.Size = label.FontSize;
+  look.Bold = label.FontBold;
+  look.Italic = label.FontItalic;
+  look.Underline = label.FontUnderline;
+  look.ForeColor = label.ForeColor;
+  look.BackColor = label.BackColor;
+  return look;
+}
+
 MenuLabelControl* MenuStore::Label(int64_t n) {
   if (n < 1 || n > kWrittenItems || !labels_[static_cast<size_t>(n)]) return nullptr;
   return &*labels_[static_cast<size_t>(n)];

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/font_look.h"
 #include "core/tables.h"
 
 namespace zel {
@@ -69,6 +70,9 @@ struct MenuLabelControl {
   bool Visible = false;
   float HandleLeft = 0, HandleTop = 0;  // the 135-twip drag handle
 };
+
+// The label's face, size and styles with its fore and back colour.
+FontLook LabelLook(const MenuLabelControl& label);
 
 using MenuLabelRecords = Table<MenuLabel, 99>;
 

@@ -15,6 +15,17 @@ Text MenuFace(const ProjectSettings& s) {
   return Trim(s.MenuFontName).empty() ? Text("Verdana") : s.MenuFontName;
 }
 
+FontLook TextMenuLook(const ProjectSettings& s) {
+  FontLook look;
+  look.Name = s.MenuFontName == "0" ? Text(kTextMenuTemplate.Face) : MenuFace(s);
+  look.Size = s.MenuFontSize == 0 ? static_cast<float>(kTextMenuTemplate.Points)
+                                  : static_cast<float>(s.MenuFontSize);
+  look.Bold = s.MenuBold;
+  look.Italic = s.MenuItalic;
+  look.ForeColor = s.MenuForeColor;
+  return look;
+}
+
 std::vector<Text> TextMenuCaptions(const ProjectSettings& s) {
   std::vector<Text> c = {ShownMenuString(s.MenuStringNew, kMenuNewGame),
                          ShownMenuString(s.MenuStringLoad, kMenuLoadGame),

@@ -4,6 +4,7 @@
 // face they are drawn in. No widget here.
 #include <vector>
 
+#include "core/font_look.h"
 #include "core/settings_keys.h"
 #include "core/text.h"
 
@@ -22,6 +23,9 @@ Text ShownMenuString(const Text& setting, const char* standard);
 void CorrectMenuFont(ProjectSettings& s);
 // The face the entries use: "Verdana" for a blank name.
 Text MenuFace(const ProjectSettings& s);
+// The entries' look before scaling: MenuFace, bold, italic, fore colour and
+// the size, 14 points for a 0 as CorrectMenuFont makes it.
+FontLook TextMenuLook(const ProjectSettings& s);
 
 // The entry captions in menu order, as the game's main menu shows them: a
 // blank name shows its standard caption; never a high-scores entry.

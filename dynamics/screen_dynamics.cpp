@@ -12,6 +12,7 @@
 #include "core/dynamic_record.h"
 #include "game/main_menu.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -30,12 +31,13 @@ int Px(double twips, double perPixel) {
 }  // namespace
 
 QFont DynamicQFont(const DynamicFont& f) {
-  QFont font(ToQt(Trim(f.Name)));
-  font.setPointSizeF(f.Size > 0 && f.Size < 1000 ? f.Size : 8);
-  font.setBold(f.Bold);
-  font.setItalic(f.Italic);
-  font.setUnderline(f.Underline);
-  return font;
+  FontLook look;
+  look.Name = f.Name;
+  look.Size = LookPoints(f.Size);
+  look.Bold = f.Bold;
+  look.Italic = f.Italic;
+  look.Underline = f.Underline;
+  return LookFont(look, {"", DynamicFont{}.Size});
 }
 
 QString FontKey(const DynamicFont& f) {

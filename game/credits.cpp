@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "game/music.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -38,13 +39,7 @@ CreditsScreen::CreditsScreen(GameSession& session, const ScreenMetrics& screen, 
   if (p.CreditsAlignment == 1) align = Qt::AlignRight;
   else if (p.CreditsAlignment == 2) align = Qt::AlignHCenter;
   creditsLabel_->setAlignment(align | Qt::AlignTop);
-  QFont f = creditsLabel_->font();
-  if (!Trim(p.CreditsFontName).empty()) f.setFamily(ToQt(p.CreditsFontName));
-  // A size the label cannot take keeps the label's own.
-  if (p.CreditsFontSize >= 1) f.setPointSize(std::min<int>(p.CreditsFontSize, 1000));
-  f.setBold(p.CreditsBold);
-  f.setItalic(p.CreditsItalic);
-  f.setUnderline(p.CreditsUnderline);
+  const QFont f = LookFont(CreditsLook(p), kCreditsTemplate);
   creditsLabel_->setFont(f);
   SetForeColor(creditsLabel_, p.CreditsForeColor);
 

@@ -128,6 +128,7 @@ class MainMenuScreen : public QWidget {
   // Puts the screen's controls in the menu screen's order (MenuLayer).
   void Restack();
   void ReadMenuLine(std::string_view line, QLabel*& current);
+  void ReadLabelFontLine(std::string_view key, std::string_view value, QLabel* current);
   QLabel* NewFreeLabel();
   bool FreeImageExists(int16_t index) const;
   void SetAMenuBorder();
@@ -163,6 +164,7 @@ class MainMenuScreen : public QWidget {
   std::vector<QLabel*> images_;
   std::vector<QLabel*> labels_;
   QLabel* labelTemplate_ = nullptr;  // takes lines before the first label
+  FontLook labelLook_;               // the font of the label being read
   QFont entryFont_;
   int32_t entryForeColor_ = 0xFFFFFF;
   double entryHeight_ = 0;

@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "game/main_menu_parts.h"
 #include "platform/caption_layout.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -44,13 +45,6 @@ double BoxPlace(std::string_view field, int16_t asRead) {
   return v >= INT16_MIN && v <= INT16_MAX ? v : asRead;
 }
 
-// Point sizes from a file can be anything; Qt refuses zero and below, and a
-// giant size would make every paint crawl.
-void SetPointSize(QFont& font, double size) {
-  if (!(size >= 1)) return;
-  font.setPointSizeF(std::min(size, 1000.0));
-}
-
 // A self-sizing label's size: its caption in its font, one line high.
 void FitCaption(QLabel* l) { FitTwipsToPixels(l, CaptionSize(l->text(), l->font())); }
 
@@ -63,6 +57,7 @@ void MainMenuScreen::LoadFile(std::string_view projectName) {
   Text text;
   if (!file.empty()) text = ReadTextFile(file);
   QLabel* current = labelTemplate_;
+  labelLook_ = LabelLook(MenuLabelControl{});
   for (Text line : SplitLines(text)) {
     if (p.SettingsScrambled) line = UnscrambleLine(line);
     if (LowerTrim(line) == "[revise]") p.SettingsScrambled = true;
@@ -141,29 +136,32 @@ void MainMenuScreen::ReadMenuLine(std::string_view line, QLabel*& current) {
     if (auto c = NumericInt32(f3)) SetBackColor(current, *c);
   } else if (key == "menulabelforecolor") {
     if (auto c = NumericInt32(f3)) SetForeColor(current, *c);
-  } else if (key == "menulabelbold" || key == "menulabelitalic" || key == "menulabelunderline") {
-    if (auto b = BooleanOf(f3)) {
-      QFont f = current->font();
-      if (key == "menulabelbold") f.setBold(*b);
-      else if (key == "menulabelitalic") f.setItalic(*b);
-      else f.setUnderline(*b);
-      current->setFont(f);
-      FitCaption(current);
-    }
-  } else if (key == "menulabelfontname") {
-    QFont f = current->font();
-    f.setFamily(ToQt(f3));
-    current->setFont(f);
-    FitCaption(current);
-  } else if (key == "menulabelfontsize") {
-    if (auto size = NumericInt32(f3))
-      if (auto v = ScaleToWide(*size, WindowHeight(), MenuFullHeight)) {
-        QFont f = current->font();
-        SetPointSize(f, *v);
-        current->setFont(f);
-        FitCaption(current);
-      }
+  } else {
+    ReadLabelFontLine(key, f3, current);
   }
+}
+
+// The label's font as the menu designer's canvas shows the same values.
+void MainMenuScreen::ReadLabelFontLine(std::string_view key, std::string_view value, QLabel* current) {
+  FontLook& look = labelLook_;
+  if (key == "menulabelbold" || key == "menulabelitalic" || key == "menulabelunderline") {
+    auto b = BooleanOf(value);
+    if (!b) return;
+    if (key == "menulabelbold") look.Bold = *b;
+    else if (key == "menulabelitalic") look.Italic = *b;
+    else look.Underline = *b;
+  } else if (key == "menulabelfontname") {
+    look.Name = Text(value);
+  } else if (key == "menulabelfontsize") {
+    auto size = NumericInt32(value);
+    auto v = size ? ScaleToWide(*size, WindowHeight(), MenuFullHeight) : std::nullopt;
+    if (!v) return;
+    look.Size = LookPoints(*v);
+  } else {
+    return;
+  }
+  current->setFont(LookFont(look, kMenuLabelTemplate));
+  FitCaption(current);
 }
 
 QLabel* MainMenuScreen::NewFreeLabel() {
@@ -171,11 +169,10 @@ QLabel* MainMenuScreen::NewFreeLabel() {
   // caption did to the template.
   auto* l = new QLabel(this);
   l->setTextFormat(Qt::PlainText);
-  QFont f("Verdana");
-  f.setBold(true);
-  f.setPointSize(18);
-  l->setFont(f);
-  SetForeColor(l, 0xFFFF);
+  const MenuLabelControl design;
+  labelLook_ = LabelLook(design);
+  l->setFont(LookFont(labelLook_, kMenuLabelTemplate));
+  SetForeColor(l, design.ForeColor);
   SetBackColor(l, kSystemButtonFace);
   l->setAutoFillBackground(false);
   SetTwips(l, {kLabelLeft, kLabelTop, 0, 0});

@@ -15,6 +15,7 @@
 #include "game/main_menu_parts.h"
 #include "platform/caption_layout.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -87,11 +88,10 @@ void MainMenuScreen::BuildMenu() {
   }
   CorrectMenuFont(p);
   entryForeColor_ = p.MenuForeColor;
-  double points = p.MenuFontSize;
-  if (auto size = ScaleToWide(p.MenuFontSize, WindowWidth(), MenuFullWidth)) points = *size;
+  FontLook look = TextMenuLook(p);
+  if (auto size = ScaleToWide(p.MenuFontSize, WindowWidth(), MenuFullWidth)) look.Size = LookPoints(*size);
   // The menu designer builds and measures its preview with the same calls.
-  entryFont_ = CaptionFont(ToQt(MenuFace(p)), std::min(points, 1000.0), p.MenuBold, p.MenuItalic, false,
-                           entryFont_.pointSizeF());
+  entryFont_ = LookFont(look, kTextMenuTemplate);
 
   QStringList shown;
   for (const Text& caption : TextMenuCaptions(p)) shown << ToQt(caption);

@@ -10,6 +10,7 @@
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -93,12 +94,7 @@ void MenuDesignerWindow::BuildCreditsPage(QWidget* page) {
 
 void MenuDesignerWindow::ApplyCreditsFont() {
   const ProjectModel& s = Project();
-  QFont f(ToQt(s.CreditsFontName));
-  f.setPointSizeF(s.CreditsFontSize < 1 ? 1 : std::min<double>(s.CreditsFontSize, 1000));
-  f.setBold(s.CreditsBold);
-  f.setItalic(s.CreditsItalic);
-  f.setUnderline(s.CreditsUnderline);
-  creditsEdit->setFont(f);
+  creditsEdit->setFont(LookFont(CreditsLook(s), kCreditsTemplate));
   SetForeColor(creditsEdit, s.CreditsForeColor, QPalette::Text);
   creditsEdit->setProperty("ForeColor", s.CreditsForeColor);
   ShowCreditsOnReadableBox(s.CreditsForeColor);
@@ -153,16 +149,14 @@ void MenuDesignerWindow::SetCreditsFont() {
   if (PickFont(ex, creditsEdit, false, colors_, this) == kFontChoiceCancelled) return;
   const FontLook& c = ex.Font;
   ProjectModel& s = Project();
-  QFont f(ToQt(c.Name));
-  f.setPointSizeF(std::clamp<double>(c.Size, 1, 1000));
-  f.setBold(c.Bold);
-  f.setItalic(c.Italic);
-  f.setUnderline(c.Underline);
-  creditsEdit->setFont(f);
+  // A blank face keeps the credits' face.
+  FontLook shown = c;
+  if (Trim(shown.Name).empty()) shown.Name = CreditsLook(s).Name;
+  creditsEdit->setFont(LookFont(shown, kCreditsTemplate));
   SetForeColor(creditsEdit, c.ForeColor, QPalette::Text);
   creditsEdit->setProperty("ForeColor", c.ForeColor);
   ShowCreditsOnReadableBox(c.ForeColor);
-  s.CreditsFontName = FromQt(creditsEdit->font().family());
+  s.CreditsFontName = shown.Name;
   s.CreditsFontSize = ToInt16(creditsEdit->font().pointSizeF());
   s.CreditsForeColor = c.ForeColor;
   s.CreditsBold = creditsEdit->font().bold();

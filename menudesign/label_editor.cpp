@@ -12,6 +12,7 @@
 #include "menudesign/menu_designer.h"
 #include "platform/guarded.h"
 #include "platform/list_selection.h"
+#include "platform/look_font.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
 #include "platform/shared_dialogs.h"
@@ -134,15 +135,13 @@ void LabelEditorDialog::LoadLabel() {
 }
 
 void LabelEditorDialog::ShowSample() {
-  QFont f = sampleLabel->font();
-  QString face = SelectedText(fontList);
-  if (!face.isEmpty()) f.setFamily(face);
-  double size = SelectedText(sizeList).toDouble();
-  if (size > 0) f.setPointSizeF(size);
-  f.setBold(boldCheck->isChecked());
-  f.setItalic(italicCheck->isChecked());
-  f.setUnderline(underlineCheck->isChecked());
-  sampleLabel->setFont(f);
+  FontLook look;
+  look.Name = FromQt(SelectedText(fontList));
+  look.Size = LookPoints(SelectedText(sizeList).toDouble());
+  look.Bold = boldCheck->isChecked();
+  look.Italic = italicCheck->isChecked();
+  look.Underline = underlineCheck->isChecked();
+  sampleLabel->setFont(LookFont(look, kMenuLabelTemplate));
   SetForeColor(sampleLabel, fore_);
 }
 

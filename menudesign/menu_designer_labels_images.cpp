@@ -10,6 +10,7 @@
 #include "menudesign/label_editor.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/menu_designer_parts.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -56,12 +57,8 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
   }
   // With the blank on each side that the game's menu screen adds.
   label->setText(ToQt(" " + Trim(src->Caption) + " "));
-  QFont f(ToQt(src->FontName));
-  f.setPointSizeF(DrawableSize(src->FontSize));
-  f.setBold(src->FontBold);
-  f.setItalic(src->FontItalic);
-  f.setUnderline(src->FontUnderline);
-  label->setFont(f);
+  // The game's menu screen gives its labels their font with the same call.
+  label->setFont(LookFont(LabelLook(*src), kMenuLabelTemplate));
   SetForeColor(label, src->ForeColor);
   SetBackColor(label, src->BackColor);
   label->setAutoFillBackground(src->BackStyle != 0);

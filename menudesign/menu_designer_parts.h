@@ -36,12 +36,6 @@ class Outline : public QWidget {
   }
 };
 
-// Font sizes from hand-edited files stay drawable.
-inline double DrawableSize(double points) {
-  if (!std::isfinite(points) || points < 1) return 1;
-  return std::min(points, 1000.0);
-}
-
 inline QPixmap PictureOf(const Text& title) {
   Text path = ResourceFile("uimages", title);
   if (path.empty()) return {};

@@ -12,6 +12,7 @@
 #include "menudesign/menu_font_dialog.h"
 #include "platform/caption_layout.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -22,9 +23,8 @@ using namespace menu_designer_parts;
 
 void MenuDesignerWindow::ApplyItemFont(QLabel* item) {
   const ProjectModel& s = Project();
-  // The game's main menu builds its entries' font with the same call.
-  item->setFont(
-      CaptionFont(ToQt(MenuFace(s)), DrawableSize(s.MenuFontSize), s.MenuBold, s.MenuItalic, false, 14));
+  // The game's main menu builds its entries' font with the same calls.
+  item->setFont(LookFont(TextMenuLook(s), kTextMenuTemplate));
   SetForeColor(item, s.MenuForeColor);
 }
 

@@ -10,6 +10,7 @@
 #include "menudesign/menu_designer.h"
 #include "platform/guarded.h"
 #include "platform/list_selection.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -75,14 +76,12 @@ MenuFontDialog::MenuFontDialog(MenuDesignerWindow& designer, QWidget* parent)
 }
 
 void MenuFontDialog::SetStuff() {
-  QFont f = sampleLabel->font();
-  QString face = SelectedText(faceList);
-  if (!face.isEmpty()) f.setFamily(face);
-  double size = SelectedText(sizeList).toDouble();
-  if (size > 0) f.setPointSizeF(size);
-  f.setBold(boldCheck->isChecked());
-  f.setItalic(italicCheck->isChecked());
-  sampleLabel->setFont(f);
+  FontLook look;
+  look.Name = FromQt(SelectedText(faceList));
+  look.Size = LookPoints(SelectedText(sizeList).toDouble());
+  look.Bold = boldCheck->isChecked();
+  look.Italic = italicCheck->isChecked();
+  sampleLabel->setFont(LookFont(look, kTextMenuTemplate));
 }
 
 void MenuFontDialog::Save() {

@@ -12,25 +12,14 @@
 
 namespace zel {
 
-QFont CaptionFont(const QString& face, double points, bool bold, bool italic, bool underline,
-                  double fallbackPoints) {
-  QFont f;
-  const QString name = face.trimmed();
-  if (!name.isEmpty()) f.setFamily(name);
-  f.setPointSizeF(std::isfinite(points) && points >= 1 && points <= 1000 ? points : fallbackPoints);
-  f.setBold(bold);
-  f.setItalic(italic);
-  f.setUnderline(underline);
-  return f;
-}
-
-QFont ElementCaptionFont(const QString& face, double points, bool bold, bool italic, bool underline) {
-  return CaptionFont(face, points <= 500 ? points : 0, bold, italic, underline);
-}
-
 int CaptionLineHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
-QFont ToolTitleFont() { return CaptionFont(QStringLiteral("Verdana"), 8.25, true, false, false); }
+QFont ToolTitleFont() {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  return f;
+}
 
 QColor ToolTitleColor() { return Qt::white; }
 

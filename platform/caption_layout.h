@@ -1,6 +1,6 @@
 #pragma once
 // The one measure of captions, shared by the game and the designers'
-// canvases: the font an element or a menu entry is drawn in, how a label's
+// canvases (the font itself comes from LookFont): how a label's
 // caption breaks into lines, how wide a menu entry is and how the text menu
 // stacks its entries. A caption that fits on a canvas fits in the game, and
 // the reverse, because both sides ask these functions.
@@ -11,14 +11,6 @@
 #include <vector>
 
 namespace zel {
-
-// An element's or entry's font: the face (blank keeps the platform's face),
-// a point size (outside 1 to 1,000 the fallback is used) and the styles.
-QFont CaptionFont(const QString& face, double points, bool bold, bool italic, bool underline,
-                  double fallbackPoints = 8.25);
-// A tool element's font: above 500 points an element falls back to the
-// default size, on the play screen and on the designers' canvases alike.
-QFont ElementCaptionFont(const QString& face, double points, bool bold, bool italic, bool underline);
 
 // A tool window's title caption, on the play screen and on the tool
 // designer's canvas: Verdana 8.25 bold, in white.

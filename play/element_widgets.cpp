@@ -15,6 +15,7 @@
 #include "platform/clipboard.h"
 #include "platform/element_button.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -41,10 +42,7 @@ void PlaceElement(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t 
   SetTwips(w, want);
 }
 
-QFont ElementFont(const ElementControl& c) {
-  return ElementCaptionFont(ToQt(c.FontName), NumberAtStart(c.FontSize), c.FontBold, c.FontItalic,
-                            c.FontUnderline);
-}
+QFont ElementFont(const ElementControl& c) { return LookFont(ElementLook(c), kElementTemplate); }
 
 // Model texts break lines with CR LF; the widgets with LF.
 QString Shown(const Text& text) { return ToQt(ReplaceAll(text, "\r\n", "\n")); }

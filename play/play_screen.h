@@ -55,8 +55,7 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   void Repaint() override;
   Text AskQuestion(std::string_view question, std::string_view button1, std::string_view button2) override;
   void ShowInfo(std::string_view title, std::string_view text) override;
-  int32_t TextWidth(std::string_view fontName, std::string_view fontSize, bool bold, bool italic,
-                    std::string_view caption) override;
+  int32_t TextWidth(const FontLook& look, const FontTemplate& design, std::string_view caption) override;
   void Sleep(int64_t milliseconds) override;
   void ShowDebugPanel(bool visible) override;
   void UnloadPlayScreen() override;

@@ -8,6 +8,7 @@
 
 #include "game/question_box.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -62,13 +63,8 @@ void PlayScreen::ShowInfo(std::string_view title, std::string_view text) {
   boxes_->Inform(ToQt(text), ToQt(title), MsgIcon::Information, this);
 }
 
-int32_t PlayScreen::TextWidth(std::string_view fontName, std::string_view fontSize, bool bold, bool italic,
-                              std::string_view caption) {
-  QFont f(ToQt(Trim(fontName)));
-  const double size = NumberAtStart(fontSize);
-  f.setPointSizeF(size > 0 && size < 200 ? size : 8.25);
-  f.setBold(bold);
-  f.setItalic(italic);
+int32_t PlayScreen::TextWidth(const FontLook& look, const FontTemplate& design, std::string_view caption) {
+  const QFont f = LookFont(look, design);
   return static_cast<int32_t>(PixelsToTwipsX(QFontMetrics(f).horizontalAdvance(ToQt(caption))));
 }
 

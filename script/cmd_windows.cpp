@@ -215,6 +215,7 @@ void LoadSideMenu(GameSession& s) {
                                  ":");
   s.Project.HiddenTools = ReplaceAll(p.HiddenTools, " ", "");
   const Text hidden = LowerTrim(p.HiddenTools);
+  const FontLook menuLook = SideMenuLook(p);
   for (int k = 1; k <= p.ToolTable.Size; ++k) {
     const Text& tool = p.ToolTable[k];
     if (Trim(tool).empty()) continue;
@@ -226,8 +227,7 @@ void LoadSideMenu(GameSession& s) {
       e.Caption.clear();
       e.Separator = true;
     }
-    const int32_t natural = s.View()->TextWidth(p.SideMenuFontName, NumberText(int64_t{p.SideMenuFontSize}),
-                                                p.SideMenuBold, p.SideMenuItalic, e.Caption);
+    const int32_t natural = s.View()->TextWidth(menuLook, kPlainTemplate, e.Caption);
     if (int64_t{panel.Width} - 600 < natural) {
       panel.Width = AddSat32(natural, 600);
       fitBorderWidth();

@@ -15,6 +15,21 @@ Family FamilyOfKind(std::string_view kind) {
   return Family::None;
 }
 
+FontLook ElementLook(const ElementControl& c) {
+  FontLook look;
+  look.Name = c.FontName;
+  // A size that is not a number is not taken, as the designer's canvas
+  // does not take it: the control keeps its template's.
+  look.Size = IsNumeric(c.FontSize) ? LookPoints(NumberAtStart(c.FontSize)) : 0;
+  look.Bold = c.FontBold;
+  look.Italic = c.FontItalic;
+  look.Underline = c.FontUnderline;
+  look.ForeColor = c.ForeColor;
+  look.BackColor = c.BackColor;
+  look.Alignment = c.Alignment;
+  return look;
+}
+
 Text ElementControl::GetText() const {
   if (Kind == Family::List)
     return ListIndex >= 0 && ListIndex < static_cast<int>(Items.size()) ? Items[ListIndex] : Text();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/font_look.h"
 #include "core/model.h"
 #include "script/profiles.h"
 
@@ -62,6 +63,10 @@ struct ElementControl {
     return true;
   }
 };
+
+// An element's font and colours as its control shows them; a size that is
+// not a number is 0, which the control's template replaces.
+FontLook ElementLook(const ElementControl& c);
 
 // Sets the design property a cell's key names, as creating the element and
 // resetting it both do: fonts, colours, back style, place and size, text,

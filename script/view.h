@@ -30,9 +30,9 @@ class ScriptView {
   }
   // An information box with an OK button.
   virtual void ShowInfo(std::string_view title, std::string_view text) {}
-  // Width in twips of a caption in a font (the hidden measuring label).
-  virtual int32_t TextWidth(std::string_view fontName, std::string_view fontSize, bool bold, bool italic,
-                            std::string_view caption) {
+  // Width in twips of a caption in a look's font on a control of that
+  // template (the hidden measuring label).
+  virtual int32_t TextWidth(const FontLook& look, const FontTemplate& design, std::string_view caption) {
     return static_cast<int32_t>(caption.size()) * 120;
   }
   // Blocks the whole program for that many milliseconds.

@@ -12,6 +12,7 @@
 
 #include "platform/element_button.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -26,16 +27,7 @@ void SetRoleColor(QWidget* w, QPalette::ColorRole role, int32_t color) {
   w->setPalette(p);
 }
 
-// Font and text colour; an empty or unknown font name keeps the widget's.
-void ApplyFont(QWidget* w, const FontLook& look) {
-  QFont f = w->font();
-  if (!Trim(look.Name).empty()) f.setFamily(ToQt(look.Name));
-  if (look.Size > 0 && look.Size < 500) f.setPointSize(ToInt32(look.Size));
-  f.setBold(look.Bold);
-  f.setItalic(look.Italic);
-  f.setUnderline(look.Underline);
-  w->setFont(f);
-}
+void ApplyFont(QWidget* w, const FontLook& look) { w->setFont(LookFont(look)); }
 
 }  // namespace
 

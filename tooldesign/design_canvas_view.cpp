@@ -15,6 +15,7 @@
 #include "platform/caption_layout.h"
 #include "platform/element_button.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "script/element_lookup.h"
@@ -41,9 +42,7 @@ QRect PixelRect(double left, double top, double width, double height) {
 QString ShownText(const Text& t) { return ToQt(ReplaceAll(t, "\r\n", "\n")); }
 
 // The play screen's font for the same cells.
-QFont FontOf(const DesignControl& c) {
-  return ElementCaptionFont(ToQt(c.Look.Name), c.Look.Size, c.Look.Bold, c.Look.Italic, c.Look.Underline);
-}
+QFont FontOf(const DesignControl& c) { return LookFont(c.Look, kElementTemplate); }
 
 void Colors(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRole,
             QPalette::ColorRole foreRole) {

@@ -17,6 +17,7 @@
 #include "editor/session.h"
 #include "platform/caption_layout.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/resource_files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -107,13 +108,7 @@ void ToolDesignerWindow::LoadPageLists() {
     quickListBorder->setGeometry(0, 0, quickList->width() - border, quickListBorder->height());
     quickList->resize(quickList->width(), quickListBorder->height() - border);
     Fill(quickListSelection, p.QuickListSelColor);
-    QFont f = quickListCaption->font();
-    if (!Trim(p.QuickListFontName).empty()) f.setFamily(ToQt(p.QuickListFontName));
-    f.setBold(p.QuickListBold);
-    f.setItalic(p.QuickListItalic);
-    f.setUnderline(p.QuickListUnderline);
-    if (p.QuickListFontSize > 0 && p.QuickListFontSize < 500) f.setPointSize(p.QuickListFontSize);
-    quickListCaption->setFont(f);
+    quickListCaption->setFont(LookFont(QuickListLook(p)));
     Ink(quickListCaption, p.QuickListForeColor);
   });
 }
@@ -178,13 +173,7 @@ void ToolDesignerWindow::LoadAfterTools() {
       ShowPicture(lockedIcon, ResourcePicture("uimages", LowerTrim(p.ToolsLockFile)), false);
   });
   Guarded([&] {
-    QFont f = sideMenuExample->font();
-    if (!Trim(p.SideMenuFontName).empty()) f.setFamily(ToQt(p.SideMenuFontName));
-    if (p.SideMenuFontSize > 0 && p.SideMenuFontSize < 500) f.setPointSize(p.SideMenuFontSize);
-    f.setBold(p.SideMenuBold);
-    f.setItalic(p.SideMenuItalic);
-    f.setUnderline(p.SideMenuUnderline);
-    sideMenuExample->setFont(f);
+    sideMenuExample->setFont(LookFont(SideMenuLook(p)));
     Ink(sideMenuExample, p.SideMenuForeColor);
   });
   Guarded([&] { ShowToolFrame(); });

@@ -14,6 +14,7 @@
 #include "core/files.h"
 #include "editor/session.h"
 #include "platform/guarded.h"
+#include "platform/look_font.h"
 #include "platform/picture_files.h"
 #include "platform/resource_files.h"
 #include "platform/screen.h"
@@ -299,13 +300,7 @@ void ToolSettingsPages::ShowColors() {
 
 void ToolSettingsPages::ShowSideMenuExample() {
   const FontLook& look = pages_.SideMenuExample;
-  QFont f = window_.sideMenuExample->font();
-  if (!Trim(look.Name).empty()) f.setFamily(ToQt(look.Name));
-  if (look.Size > 0 && look.Size < 500) f.setPointSize(ToInt32(look.Size));
-  f.setBold(look.Bold);
-  f.setItalic(look.Italic);
-  f.setUnderline(look.Underline);
-  window_.sideMenuExample->setFont(f);
+  window_.sideMenuExample->setFont(LookFont(look));
   Paint(window_.sideMenuExample, QPalette::WindowText, look.ForeColor);
   Paint(window_.sideMenuExample, QPalette::Window, look.BackColor);
   window_.sideMenuExample->setAlignment(HorizontalAlignment(look.Alignment) | Qt::AlignVCenter);

@@ -11,8 +11,8 @@ namespace {
 DesignControl MakeTemplate(Family kind, float width, float height, int32_t fore, int32_t back) {
   DesignControl c;
   c.Kind = kind;
-  c.Look.Name = "Verdana";
-  c.Look.Size = 8;
+  c.Look.Name = Text(kElementTemplate.Face);
+  c.Look.Size = static_cast<float>(kElementTemplate.Points);
   c.Look.ForeColor = fore;
   c.Look.BackColor = back;
   c.Left = kTemplateLeft;

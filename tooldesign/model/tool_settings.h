@@ -140,8 +140,4 @@ class ToolSettings {
   ToolSettingsHost& host_;
 };
 
-// The side-menu example's look from the settings (the window's load).
-FontLook SideMenuLook(const ProjectSettings& p);
-FontLook QuickListLook(const ProjectSettings& p);
-
 }  // namespace zel
