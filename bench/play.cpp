@@ -57,9 +57,9 @@ zel::ProjectModel BenchProject() {
   for (int r = 1; r <= 100; ++r) {
     auto& row = p.ElementTable[r];
     const std::string kind = kinds[r % 3];
-    row[kElementNameColumn] = kind + "e" + std::to_string(r);
-    row[kElementOwnerColumn] = "atool:Tool number 1";
-    row[kElementKindColumn] = kind + ":" + std::to_string(r);
+    row[zel::kElementNameColumn] = kind + "e" + std::to_string(r);
+    row[zel::kElementOwnerColumn] = "atool:Tool number 1";
+    row[zel::kElementKindColumn] = kind + ":" + std::to_string(r);
     row[3] = "left:" + std::to_string(240 + (r % 10) * 900);
     row[4] = "top:" + std::to_string(720 + (r / 10) * 420);
     row[5] = "width:840";
@@ -200,9 +200,9 @@ zel::ProjectModel KindsProject(int count) {
     auto& row = p.ElementTable[r];
     const int k = r - 101;
     const std::string kind = kinds[k % 6];
-    row[kElementNameColumn] = kind + "k" + std::to_string(r);
-    row[kElementOwnerColumn] = "atool:Tool number 2";
-    row[kElementKindColumn] = kind + ":" + std::to_string(r);
+    row[zel::kElementNameColumn] = kind + "k" + std::to_string(r);
+    row[zel::kElementOwnerColumn] = "atool:Tool number 2";
+    row[zel::kElementKindColumn] = kind + ":" + std::to_string(r);
     row[3] = "left:" + std::to_string(240 + (k % 20) * 700);
     row[4] = "top:" + std::to_string(720 + (k / 20) * 500);
     row[5] = "width:660";
@@ -246,9 +246,9 @@ void BM_QonsoleKey(benchmark::State& state) {
   const double line = zel::PixelsToTwipsY(QFontMetrics(font).height());
   zel::ProjectModel p = BenchProject();
   auto& row = p.ElementTable[101];
-  row[kElementNameColumn] = "qonsolebench";
-  row[kElementOwnerColumn] = "atool:Tool number 2";
-  row[kElementKindColumn] = "qonsole:101";
+  row[zel::kElementNameColumn] = "qonsolebench";
+  row[zel::kElementOwnerColumn] = "atool:Tool number 2";
+  row[zel::kElementKindColumn] = "qonsole:101";
   row[3] = "left:240";
   row[4] = "top:720";
   row[5] = "width:9000";

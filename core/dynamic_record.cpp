@@ -145,7 +145,9 @@ std::vector<int> DynamicSlotsOfScreen(const Table<Text, 99>& table, std::string_
   std::vector<int> slots;
   for (int slot = 1; slot <= table.Size; ++slot) {
     const Text record = Trim(table[slot]);
-    if (!record.empty() && DynamicRecord::Parse(record).Screen == screenTag) slots.push_back(slot);
+    // Field 1 alone decides, so the rest of the record is not parsed.
+    const std::string_view screen = std::string_view(record).substr(0, record.find(':'));
+    if (!record.empty() && screen == screenTag) slots.push_back(slot);
   }
   return slots;
 }

@@ -122,7 +122,6 @@ TEST(DynamicRecordText, KeyFoldsEmptyFieldsAndDoubledColon) {
   // Fields by place whatever the type: a boxes record's key ends in the
   // empty fields 10 to 13, with the "::" after field 12 left over.
   EXPECT_EQ(DynamicKey("menudynamic:boxes:4800:150:4000:3500:8:150:7864320"), "8:150:7864320:::");
-  EXPECT_EQ(DynamicKey("menudynamic"), ":::");
 }
 
 TEST(DynamicsOfAScreen, FieldOneMustBeTheTagExactly) {

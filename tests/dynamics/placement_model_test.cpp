@@ -2,6 +2,7 @@
 // ways, Quantum Position entries are made and removed, full tables refuse.
 #include <gtest/gtest.h>
 
+#include "core/dynamic_record.h"
 #include "core/quantum_locks.h"
 #include "dynamics/placement_model.h"
 

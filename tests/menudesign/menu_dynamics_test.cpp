@@ -80,10 +80,10 @@ TEST_F(MenuDynamicsTest, CanvasShowsTheDynamicsTheMenuScreenBuilds) {
   // builds only an exact "menudynamic", and so must its preview.
   session.Project.DynamicTable[7] = "Menudynamic:shape:600:300:600:0:100:0:255";
   session.Project.DynamicTable[8] = "MENUDYNAMIC:shape:600:300:1200:0:100:0:255";
-  std::vector<QString> canvas;
+  std::vector<Text> canvas;
   for (const auto& [number, box] : placement.On(Open()).Boxes())
-    canvas.push_back(box->property("Tag").toString());
-  EXPECT_EQ(canvas, (std::vector<QString>{"5", "9"}));
+    canvas.push_back(box->property("Tag").toString().toStdString());
+  EXPECT_EQ(canvas, (std::vector<Text>{"5", "9"}));
 
   std::vector<Text> lines = {"originwidth:15360", "originheight:11520", "[dynamics]"};
   for (int slot = 1; slot <= session.Project.DynamicTable.Size; ++slot)
