@@ -103,7 +103,7 @@ TEST_F(DistroTest, ReadOnlySourcesShipBuildAfterBuild) {
     p.ElementTable[row][20] = "action:PLAY_SOUND [beep.wav]`";  // one sound, two scripts
   }
   p.ElementCount = 2;
-  const char* sources[] = {"Res/uimages/menu.bmp", "Res/uimages/game.bmp", "Res/uimages/beep.wav",
+  const char* sources[] = {"Res/uimages/menu.bmp", "Res/uimages/game.bmp",  "Res/uimages/beep.wav",
                            "Res/mp3/menu.mp3",     "Res/toolstyle/bar.bmp", "Data/names.dat",
                            "Fonts/tahoma.ttf"};
   for (const char* f : sources) fs::permissions(app.Root() / f, kReadOnly);
