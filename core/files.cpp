@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -242,6 +243,20 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// A file no one may write: no write bit, or none for this user.
+bool ReadOnlyEntry(const char* path, const struct stat& st) {
+  return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(path, W_OK) != 0);
+}
+
+// The folder and name of a path already resolved on disk; false when it
+// names no file.
+bool SplitTarget(const fs::path& target, Text& folder, Text& name) {
+  name = target.filename().string();
+  if (name.empty() || name == "." || name == "..") return false;
+  folder = target.has_parent_path() ? target.parent_path().string() : Text(".");
+  return true;
+}
+
 // Leftover temporaries of this target, from saves that were killed.
 void RemoveLeftoverTemps(const Text& folder, const Text& name) {
   DIR* dir = ::opendir(folder.c_str());
@@ -259,9 +274,8 @@ void RemoveLeftoverTemps(const Text& folder, const Text& name) {
 
 bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush flush) {
   const fs::path target{std::string(exactPath)};
-  const Text name = target.filename().string();
-  if (name.empty() || name == "." || name == "..") return false;
-  const Text folder = target.has_parent_path() ? target.parent_path().string() : Text(".");
+  Text folder, name;
+  if (!SplitTarget(target, folder, name)) return false;
 
   // The new file keeps the permissions of the one it replaces; a file no one
   // may write is read-only, and the save fails rather than replace it.
@@ -269,7 +283,7 @@ bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush fl
   bool keepMode = false;
   struct stat st;
   if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
+    if (ReadOnlyEntry(target.c_str(), st)) return false;
     mode = st.st_mode & 0777;
     keepMode = true;
   }
@@ -317,11 +331,105 @@ bool MakeFolder(std::string_view path) {
   return fs::is_directory(p, ec);
 }
 
+bool IsReadOnlyFile(std::string_view path) {
+  const Text native = NativePath(path);
+  struct stat st;
+  return ::lstat(native.c_str(), &st) == 0 && ReadOnlyEntry(native.c_str(), st);
+}
+
+namespace {
+
+// The rest of `in` into `out`: in the kernel where it can, else through a
+// buffer (another file system, an older kernel).
+bool CopyBytes(int in, int out) {
+  for (bool kernel = true;;) {
+    ssize_t n = -1;
+    if (kernel) {
+      n = ::copy_file_range(in, nullptr, out, nullptr, size_t{1} << 30, 0);
+      if (n < 0 && errno != EINTR) {
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM)
+          return false;
+        kernel = false;
+        continue;
+      }
+    } else {
+      char buf[1 << 16];
+      n = ::read(in, buf, sizeof buf);
+      if (n > 0 && !WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) return false;
+    }
+    if (n == 0) return true;
+    if (n < 0 && errno != EINTR) return false;
+  }
+}
+
+// Whether the file at `path` holds exactly the bytes of `in` (read from
+// its start, whatever its offset).
+bool SameBytes(int in, const struct stat& source, const Text& path) {
+  const int other = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (other < 0) return false;
+  struct stat st;
+  bool same = ::fstat(other, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == source.st_size;
+  char a[1 << 15], b[1 << 15];
+  for (off_t at = 0; same && at < source.st_size;) {
+    const ssize_t n = ::pread(in, a, sizeof a, at);
+    same = n > 0 && ::pread(other, b, static_cast<size_t>(n), at) == n &&
+           std::memcmp(a, b, static_cast<size_t>(n)) == 0;
+    at += n;
+  }
+  ::close(other);
+  return same;
+}
+
+// The copy of the open source `in` put in place at `target`.
+bool PutCopy(int in, const struct stat& source, const fs::path& target) {
+  Text folder, name;
+  if (!SplitTarget(target, folder, name)) return false;
+  struct stat st;
+  if (::lstat(target.c_str(), &st) == 0) {
+    if (st.st_dev == source.st_dev && st.st_ino == source.st_ino) return true;
+    if (S_ISDIR(st.st_mode)) return false;
+    if (ReadOnlyEntry(target.c_str(), st)) return SameBytes(in, source, target.string());
+  }
+  Text tmp;
+  const int out = CreateTemp(folder, name, tmp, 0600);
+  if (out < 0) return false;
+  bool ok = CopyBytes(in, out) && ::fchmod(out, (source.st_mode & 0777) | 0600) == 0;
+  ok = ::close(out) == 0 && ok;
+  if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CopyFileTo(std::string_view from, std::string_view to) {
+  // Not blocking: a FIFO named as the source is refused, not waited on.
+  const int in = ::open(NativePath(from).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (in < 0) return false;
+  struct stat source;
+  const bool ok = ::fstat(in, &source) == 0 && S_ISREG(source.st_mode) && PutCopy(in, source, NativePath(to));
+  ::close(in);
+  return ok;
+}
+
+bool MakeFileAt(std::string_view target, const std::function<bool(const Text& path)>& make) {
+  const fs::path to{NativePath(target)};
+  Text folder, name;
+  if (!SplitTarget(to, folder, name)) return false;
+  struct stat st;
+  if (::lstat(to.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ReadOnlyEntry(to.c_str(), st))) return false;
+  // A folder only this user may enter: nothing can be planted where the
+  // maker writes.
+  Text work = folder + "/" + name + ".tmp-XXXXXX";
+  if (!::mkdtemp(work.data())) return false;
+  const Text made = work + "/" + name;
+  bool ok = make(made) && ::lstat(made.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::chmod(made.c_str(), (st.st_mode & 0777) | 0600) == 0 && ::rename(made.c_str(), to.c_str()) == 0;
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(NativePath(to), ec))) fs::remove(NativePath(to), ec);
-  fs::copy_file(NativePath(from), NativePath(to), fs::copy_options::overwrite_existing, ec);
-  return !ec;
+  fs::remove_all(fs::path(work), ec);
+  return ok;
 }
 
 Text JoinPath(std::string_view folder, std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file text I/O and the application's folder layout. Every failure is
 // contained here: reading gives an empty text, writing reports false.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,8 +60,20 @@ bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush fl
 bool AppendTextFile(std::string_view path, std::string_view text);
 void KillFile(std::string_view path);
 bool MakeFolder(std::string_view path);  // parents too; true when it exists after
-// A link at `to` is replaced by the copy, never written through.
+// True when `path` is a file no one may write. Such a file is never
+// replaced, even where the system would let it be (as root).
+bool IsReadOnlyFile(std::string_view path);
+// Copies a regular file. The copy is a new file put in place by a rename, so
+// whatever stands at `to` (a link, a file with other names, a FIFO) is
+// replaced, never written through; it keeps the source's permissions and
+// is always its owner's to read and write. `to` being the source itself,
+// or a read-only file holding the source's bytes, is done already; any
+// other read-only file at `to` is left as it is (false).
 bool CopyFileTo(std::string_view from, std::string_view to);
+// A file made at `target` by `make`, which is given a path of its own to
+// write (in a private folder beside the target), then put in place as
+// CopyFileTo puts its copy; a read-only file at `target` stays (false).
+bool MakeFileAt(std::string_view target, const std::function<bool(const Text& path)>& make);
 
 // Joins folder and name with one separator.
 Text JoinPath(std::string_view folder, std::string_view name);

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <filesystem>
 
 #include "core/files.h"
 #include "platform/guarded.h"
@@ -371,12 +370,7 @@ void DynamicsDialog::SelectImage() {
   // The record keeps a plain Windows-1252 name of a file in Res/uimages.
   const Text to = ToQt(name) == title ? ResourceFile("uimages", name) : Text();
   // Checked before the copy, so a cut-short file never replaces a good one.
-  bool ok = !to.empty() && PictureReadsWhole(path);
-  if (ok) {
-    std::error_code ec;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(from), std::filesystem::path(to), ec);
-    ok = same || CopyFileTo(from, to);
-  }
+  bool ok = !to.empty() && PictureReadsWhole(path) && CopyFileTo(from, to);
   QPixmap picture;
   if (ok) ok = picture.load(ToQtPath(to)) && !picture.isNull();
   if (!ok) {

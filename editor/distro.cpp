@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <unordered_map>
 
 #include "core/dynamic_record.h"
 #include "core/files.h"
@@ -30,12 +31,26 @@ constexpr int kFontsLooked = 50;
 constexpr int kGameTracksLooked = 25;
 constexpr int kImageBaseLooked = 250;
 
-// Nothing at `path` that the stripped program's write would follow: a link
-// planted there goes, so the write lands inside the folder. (CopyFileTo and
-// WriteTextFile replace links themselves.)
-void ClearLink(const Text& path) {
-  std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(NativePath(path), ec))) fs::remove(NativePath(path), ec);
+// The links below `root`, which is a folder; links are not followed. False
+// with the folder that could not be read.
+bool FindLinks(const fs::path& root, std::vector<fs::path>& links, fs::path& unreadable) {
+  std::vector<fs::path> folders{root};
+  while (!folders.empty()) {
+    const fs::path folder = std::move(folders.back());
+    folders.pop_back();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code fe;
+      const fs::file_status st = it->symlink_status(fe);
+      if (fs::is_symlink(st)) links.push_back(it->path());
+      else if (fs::is_directory(st)) folders.push_back(it->path());
+    }
+    if (ec) {
+      unreadable = folder;
+      return false;
+    }
+  }
+  return true;
 }
 
 // The bytes of every file below the folder, links not followed.
@@ -105,7 +120,14 @@ class Builder {
     const Text source = ResourceFile(folder, Trim(name));
     const Text target = Destination(Text("Res/") + Text(folder), name);
     if (source.empty() || target.empty() || !FileExists(source)) return Copy::NoSource;
-    return Wrote(target, CopyAFile(source, target)) ? Copy::Done : Copy::NotWritten;
+    return ShipFile(source, target) ? Copy::Done : Copy::NotWritten;
+  }
+  // A file named twice (a picture that is menu and game background, a sound
+  // of many scripts) is copied once and told once.
+  bool ShipFile(const Text& source, const Text& target) {
+    auto [it, fresh] = shipped_.try_emplace(target, false);
+    if (fresh) it->second = Wrote(target, CopyAFile(source, target));
+    return it->second;
   }
   // A copy whose failure ends the build.
   bool Required(std::string_view folder, std::string_view name, std::string_view line = "Copying file: ") {
@@ -195,6 +217,8 @@ class Builder {
   int64_t size_ = 0;
   // "<file in the folder>: <what stands in the way>" for each failed write.
   std::vector<Text> unwritten_;
+  // Each file this build copied, and whether it stands.
+  std::unordered_map<Text, bool> shipped_;
 };
 
 void Builder::ShipFilesOfScript(std::string_view script) {
@@ -314,7 +338,7 @@ void Builder::ShipFonts() {
     }
     const Text name = FileNameOfPath(Trim(choice));
     auto it = std::find_if(files.begin(), files.end(), [&](const FontFile& f) { return f.Name == name; });
-    if (it != files.end()) Wrote(target, CopyAFile(it->Path, target));
+    if (it != files.end()) ShipFile(it->Path, target);
   }
 }
 
@@ -385,24 +409,22 @@ bool Builder::BuildSteps() {
 
 // The folder keeps what an earlier build or the author put there; only
 // links go, so no write of this build lands outside the folder and no link
-// into this machine ships.
+// into this machine ships. (A file where the folder should be is told when
+// the folder cannot be made.)
 bool Builder::PrepareFolder() {
   distro_ = DistroFolder(project_.ProjectName);
   std::error_code ec;
   const fs::path root = NativePath(distro_);
+  const fs::file_status rootStatus = fs::symlink_status(root, ec);
   std::vector<fs::path> links;
-  if (fs::is_symlink(fs::symlink_status(root, ec))) {
+  fs::path unreadable;
+  if (fs::is_symlink(rootStatus)) {
     links.push_back(root);
-  } else {
-    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code fe;
-      if (it->is_symlink(fe)) links.push_back(it->path());
-    }
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-      ui_.ShowProgress("STOPPED - could not read: " + distro_);
-      ui_.ErrorBox("The folder \"" + distro_ + "\" could not be read, so no distribution was made.");
-      return false;
-    }
+  } else if (fs::is_directory(rootStatus) && !FindLinks(root, links, unreadable)) {
+    ui_.ShowProgress("STOPPED - could not read: " + unreadable.string());
+    ui_.ErrorBox("The folder \"" + unreadable.string() +
+                 "\" could not be read, so no distribution was made.");
+    return false;
   }
   for (const fs::path& link : links) {
     if (!fs::remove(link, ec) || ec) {
@@ -468,10 +490,10 @@ bool Builder::ShipProgram() {
   // The game ships without its debug information; the editor's own copy
   // keeps it.
   const Text target = JoinPath(distro_, folder_);
-  ClearLink(target);
   if (!FileExists(program_)) return Stop(kGameProgram);
-  const bool ok = !IsReadOnlyFile(target) &&
-                  (StripProgram(NativePath(program_), NativePath(target)) || CopyFileTo(program_, target));
+  const Text from = NativePath(program_);
+  const bool ok = MakeFileAt(
+      target, [&](const Text& made) { return StripProgram(from, made) || CopyFileTo(from, made); });
   return Wrote(target, ok) || StopUnwritten();
 }
 
@@ -484,7 +506,7 @@ void Builder::WriteProjectName() {
     ui_.ShowProgress(Text("Copying file: ") + file);
     const Text source = JoinPath(DataPath(), file);
     const Text target = JoinPath(JoinPath(distro_, "Data"), file);
-    if (FileExists(source)) Wrote(target, CopyAFile(source, target));
+    if (FileExists(source)) ShipFile(source, target);
   }
 }
 
@@ -610,8 +632,7 @@ DistroResult BuildDistribution(EditorSession& session, const DistroOptions& opti
 
 bool CopyAFile(std::string_view source, std::string_view destination) {
   const Text from = Trim(source), to = Trim(destination);
-  if (from.empty() || to.empty() || IsReadOnlyFile(to)) return false;
-  return CopyFileTo(from, to);
+  return !from.empty() && !to.empty() && CopyFileTo(from, to);
 }
 
 }  // namespace zel

@@ -75,9 +75,9 @@ struct DistroResult {
 };
 DistroResult BuildDistribution(EditorSession& session, const DistroOptions& options, DistroUi& ui);
 
-// Copies one file, replacing a file or link at the destination (a link is
-// never written through) but never a read-only file; false on any failure.
-// Both paths trimmed.
+// Copies one file as CopyFileTo does (whatever stands at the destination is
+// replaced, never written through; a read-only file there stays); false on
+// any failure. Both paths trimmed.
 bool CopyAFile(std::string_view source, std::string_view destination);
 
 // ---- PAD file ----

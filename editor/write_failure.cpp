@@ -1,6 +1,5 @@
 #include "editor/write_failure.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,13 +10,6 @@
 namespace zel {
 
 namespace fs = std::filesystem;
-
-bool IsReadOnlyFile(std::string_view path) {
-  const Text native = NativePath(path);
-  struct stat st;
-  if (::lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & 0222) == 0 || ::access(native.c_str(), W_OK) != 0;
-}
 
 Text WhyNotWritten(std::string_view path, PathKind wanted) {
   const fs::path target{NativePath(path)};

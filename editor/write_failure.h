@@ -14,9 +14,4 @@ enum class PathKind { File, Folder };
 // stands now, after the write failed; never empty.
 Text WhyNotWritten(std::string_view path, PathKind wanted = PathKind::File);
 
-// True when `path` is a file no one may write: the builder leaves such a
-// file as it is, as the settings writer does, even where the system would
-// let it be replaced.
-bool IsReadOnlyFile(std::string_view path);
-
 }  // namespace zel

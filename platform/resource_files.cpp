@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 #include "core/files.h"
 #include "platform/textcodec.h"
@@ -20,9 +19,7 @@ TakenFile TakeResourceFile(const QString& picked, std::string_view folder,
   // The title is what the project stores: a plain Windows-1252 file name.
   if (ToQt(modelTitle) != title || !IsSafeFileComponent(modelTitle)) return {TakeStatus::BadTitle, {}};
   Text to = JoinPath(JoinPath(ResPath(), folder), modelTitle);
-  std::error_code ec;
-  bool same = std::filesystem::equivalent(std::filesystem::path(from), std::filesystem::path(to), ec);
-  if ((usable && !usable(path)) || !(same || CopyFileTo(from, to))) return {TakeStatus::Failed, {}};
+  if ((usable && !usable(path)) || !CopyFileTo(from, to)) return {TakeStatus::Failed, {}};
   return {TakeStatus::Taken, modelTitle};
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace zel {
 namespace {
@@ -93,6 +96,93 @@ TEST_F(FilesTest, CopyReplacesAPlantedLinkInsteadOfWritingThroughIt) {
   EXPECT_FALSE(fs::is_symlink(target));
   EXPECT_EQ(Raw(target), "picture");
   EXPECT_EQ(Raw(root_ / "outside" / "victim"), "precious");
+}
+
+// Whatever stands where a copy goes is replaced by a new file, never written
+// through, and the copy is its owner's to write whatever the source's mode;
+// only a read-only file of other bytes stays.
+TEST_F(FilesTest, CopyIsANewFileWhateverStandsAtItsPlace) {
+  const fs::path source = root_ / "picked.bmp", target = root_ / "copy.bmp", outside = root_ / "outside";
+  PutRaw(source, "picture");
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(source, readOnly);
+  auto readOnlyFile = [&](const char* bytes) {
+    PutRaw(target, bytes);
+    fs::permissions(target, readOnly);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    bool done;
+    const char* left;  // the bytes at the target after
+    bool fresh;        // a new file the owner may write
+  } cases[] = {
+      {"nothing", [] {}, true, "picture", true},
+      {"a link", [&] { fs::create_symlink(outside, target); }, true, "picture", true},
+      {"a hard link", [&] { fs::create_hard_link(outside, target); }, true, "picture", true},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0); }, true, "picture", true},
+      {"an earlier copy", [&] { ASSERT_TRUE(CopyFileTo(source.string(), target.string())); }, true, "picture",
+       true},
+      {"the source itself", [&] { fs::create_hard_link(source, target); }, true, "picture", false},
+      {"a read-only file of the same bytes", [&] { readOnlyFile("picture"); }, true, "picture", false},
+      {"a read-only file of other bytes", [&] { readOnlyFile("mine"); }, false, "mine", false},
+      {"a folder", [&] { fs::create_directory(target); }, false, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(target);
+    PutRaw(outside, "precious");
+    c.plant();
+
+    EXPECT_EQ(CopyFileTo(source.string(), target.string()), c.done);
+
+    EXPECT_EQ(Raw(outside), "precious");
+    EXPECT_EQ(Raw(source), "picture");
+    EXPECT_EQ(fs::status(source).permissions(), readOnly);
+    if (c.left) {
+      EXPECT_EQ(Raw(target), c.left);
+    }
+    if (c.fresh) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+      EXPECT_EQ(fs::hard_link_count(target), 1u);
+      EXPECT_EQ(fs::status(target).permissions(), readOnly | fs::perms::owner_write);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 3);  // no temporary
+  }
+  // A FIFO as the source is refused at once, not waited on.
+  ASSERT_EQ(::mkfifo((root_ / "pipe.bmp").c_str(), 0644), 0);
+  EXPECT_FALSE(CopyFileTo((root_ / "pipe.bmp").string(), (root_ / "piped.bmp").string()));
+  EXPECT_FALSE(fs::exists(root_ / "piped.bmp"));
+}
+
+// A made file (a program stripped by another tool) is put in place the same
+// way; what the maker left behind goes.
+TEST_F(FilesTest, MadeFileReplacesWhatStandsThereNeverWritingThroughIt) {
+  const fs::path target = root_ / "game", outside = root_ / "outside";
+  PutRaw(outside, "precious");
+  fs::create_hard_link(outside, target);
+  ASSERT_TRUE(MakeFileAt(target.string(), [&](const Text& path) {
+    EXPECT_EQ(fs::path(path).filename(), "game");
+    EXPECT_NE(fs::path(path).parent_path(), root_);
+    std::ofstream(path, std::ios::binary) << "made";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+    return true;
+  }));
+  EXPECT_EQ(Raw(target), "made");
+  EXPECT_EQ(Raw(outside), "precious");
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec);
+
+  EXPECT_FALSE(MakeFileAt(target.string(), [](const Text& path) {
+    std::ofstream(path, std::ios::binary) << "half";
+    return false;
+  }));
+  EXPECT_EQ(Raw(target), "made");
+  fs::permissions(target, fs::perms::owner_read);
+  bool asked = false;
+  EXPECT_FALSE(MakeFileAt(target.string(), [&](const Text&) { return asked = true; }));
+  EXPECT_FALSE(asked);  // a read-only file stays
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 2);
 }
 
 TEST_F(FilesTest, SaveKeepsPermissionsAndRefusesReadOnlyTargets) {

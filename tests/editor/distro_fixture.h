@@ -1,6 +1,8 @@
 #pragma once
 // A project ready to ship: the game program, its pictures, music and tool
 // frames in Res, and a dialog side that records what the build tells it.
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 
@@ -45,6 +47,33 @@ struct RecordingDistroUi : DistroUi {
   bool Said(std::string_view line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
+};
+
+// The build as an ordinary user, for whom a folder's permissions count
+// (root passes them all): run as root, the test's folder goes to "nobody"
+// and the process takes that user until the end of the scope.
+class OrdinaryUser {
+ public:
+  explicit OrdinaryUser(const fs::path& tree) {
+    if (::geteuid() != 0) return;
+    bool owned = ::lchown(tree.c_str(), kNobody, kNobody) == 0;
+    for (const auto& e : fs::recursive_directory_iterator(tree))
+      owned = ::lchown(e.path().c_str(), kNobody, kNobody) == 0 && owned;
+    // Real and effective ids both, as a user has them; root stays saved.
+    root_ = owned && ::setresgid(kNobody, kNobody, 0) == 0 && ::setresuid(kNobody, kNobody, 0) == 0;
+    EXPECT_TRUE(root_) << "could not become an ordinary user";
+  }
+  ~OrdinaryUser() {
+    if (root_) {
+      EXPECT_TRUE(::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0);
+    }
+  }
+  OrdinaryUser(const OrdinaryUser&) = delete;
+  OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool root_ = false;
 };
 
 class DistroTest : public EditorTest {

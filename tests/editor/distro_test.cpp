@@ -314,6 +314,8 @@ TEST_F(DistroTest, AFileItCannotWriteEndsTheBuildNamingTheFileAndWhy) {
       {"a file where a folder goes",
        [&] { app.Write(fs::relative(Distro() / "Res/mp3", app.Root()), "mine"); }, Distro() / "Res/mp3",
        "Res/mp3", "a file of that name is in the way", false},
+      {"a file where the whole folder goes", [&] { app.Write(fs::relative(Distro(), app.Root()), "mine"); },
+       Distro(), Distro().string(), "a file of that name is in the way", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

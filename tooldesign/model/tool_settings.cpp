@@ -1,7 +1,6 @@
 #include "tooldesign/model/tool_settings.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/files.h"
 
@@ -52,7 +51,6 @@ void ToolSettings::SetBorderColor() {
 }
 
 bool ToolSettings::PickPictureFile(PicturePick which) {
-  namespace fs = std::filesystem;
   const Text chosen = host_.PickPictureFile();
   if (Trim(chosen).empty()) return false;
   const Text title = FileNameOfPath(chosen);
@@ -72,11 +70,10 @@ bool ToolSettings::PickPictureFile(PicturePick which) {
   }
   MakeFolder(NativePath(JoinPath(ResPath(), folder)));
   target = ResourceFile(folder, title);
-  std::error_code ec;
-  const bool same = fs::equivalent(fs::path(chosen), fs::path(target), ec) && !ec;
   // Stored only once the file stands in the folder: a name the game never
-  // finds is worse than the old picture.
-  if (!same && !CopyFileTo(chosen, target)) {
+  // finds is worse than the old picture. (A file picked from the folder
+  // itself stands there already.)
+  if (!CopyFileTo(chosen, target)) {
     host_.Inform("Error", kPictureCopyFailed);
     return false;
   }
