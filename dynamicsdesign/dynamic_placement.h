@@ -51,8 +51,6 @@ class DynamicPlacement : public QObject {
   // QuantumLock / QuantumLockMain, DeleteDynamic / DeleteMainDynamic: box numbers.
   void QuantumLock(int16_t box);
   void DeleteDynamic(int16_t box);
-  // RemoveQuantumLock / RemoveQuantumLockMain.
-  void RemoveQuantumLock(std::string_view record);
   void UnloadDynamics();
   // The boxes in front of the rest of the mock-up, in the order of their numbers.
   void RaiseBoxes();
