@@ -16,8 +16,6 @@
 
 namespace zel {
 
-using namespace menu_designer_parts;
-
 namespace {
 
 constexpr double kHandleSize = 135;
