@@ -17,8 +17,6 @@
 
 namespace zel {
 
-using namespace action_editor_parts;
-
 Text ActionEditorWindow::FunctionName() const { return Trim(FromQt(functionNameLabel->text())); }
 
 void ActionEditorWindow::LoadCommands() {

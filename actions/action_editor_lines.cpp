@@ -14,8 +14,6 @@
 
 namespace zel {
 
-using namespace action_editor_parts;
-
 void ActionEditorWindow::Note(const char* text) {
   host_.Boxes().Inform(QLatin1String(text), QLatin1String(kNoteTitle), MsgIcon::Information, this);
 }

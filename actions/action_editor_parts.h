@@ -9,7 +9,9 @@
 #include "platform/textcodec.h"
 
 namespace zel {
-namespace action_editor_parts {
+// Inline, so the files that share these need no using-directive of their own
+// (one would reach every file after it in a unity batch).
+inline namespace action_editor_parts {
 
 // The selected entry as model text; empty when none is selected.
 inline Text SelectedEntry(const QListWidget* list) { return FromQt(SelectedText(list)); }

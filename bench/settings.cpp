@@ -25,7 +25,7 @@ struct Project {
     fs::create_directories(root / "Data");
     SetAppFolder(root.string());
     MaximalProject(model);
-    SaveProjectSettings(model, "", 1);
+    SaveProjectSettings(model, "");
   }
   ~Project() { fs::remove_all(root); }
 };
@@ -49,7 +49,7 @@ BENCHMARK(BM_LoadProjectSettings)->Unit(benchmark::kMillisecond);
 
 void BM_SaveProjectSettings(benchmark::State& state) {
   Project& p = Shared();
-  for (auto _ : state) benchmark::DoNotOptimize(SaveProjectSettings(p.model, "", 1));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveProjectSettings(p.model, ""));
 }
 BENCHMARK(BM_SaveProjectSettings)->Unit(benchmark::kMillisecond);
 

@@ -94,7 +94,7 @@ void BM_DesignModel_GroupMove(benchmark::State& state) {
   // Right then left, so every press finds the same elements inside.
   bool right = true;
   for (auto _ : state) {
-    d.ToolCreatorKeyDown(right ? kKeyRight : kKeyLeft, 0, kToolCreatorTab);
+    d.ToolCreatorKeyDown(right ? qkey::kRight : qkey::kLeft, 0, kToolCreatorTab);
     right = !right;
   }
   state.counters["inside"] = inside;
@@ -152,7 +152,7 @@ void BM_DesignerWindow_GroupMove(benchmark::State& state) {
   for (int i = 1; i <= kElementRows; ++i) inside += d.Selected(i);
   bool right = true;
   for (auto _ : state) {
-    d.ToolCreatorKeyDown(right ? kKeyRight : kKeyLeft, 0, kToolCreatorTab);
+    d.ToolCreatorKeyDown(right ? qkey::kRight : qkey::kLeft, 0, kToolCreatorTab);
     b.window->SyncCanvas();
     benchmark::DoNotOptimize(b.window->Canvas()->grab());
     right = !right;

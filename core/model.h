@@ -40,16 +40,13 @@ struct ProjectModel : ProjectSettings {
   // Free-slot finders.
   int FreeCustomServerSlot() const { return FreeSlot(CustomServers); }
   int FreeQlobSlot() const { return FreeSlot(QlobTable); }
-  int FreeServiceSlot() const { return FreeSlot(ServiceTable); }
   int FreeDynamicSlot() const { return FreeSlot(DynamicTable); }
   int FreeQuantumLockSlot() const { return FreeSlot(QuantumLockTable); }
   int FreeFlowSlot() const;
-  int FreeHelpSlot() const { return FreeSlot(HelpTable); }
   int FreeMenuLabelSlot() const;
   int FreeToolSubSlot() const;
   int FreeProjectVariableSlot() const;
   int FreeToolSlot() const { return FreeSlot(ToolTable); }
-  int32_t NextToolSlot() const { return FreeToolSlot(); }
   int LastFlowSlot() const;
 
   // Lookups and removal.

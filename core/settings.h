@@ -40,13 +40,12 @@ void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::st
 // column, at most 21, or column 20 for any key holding "action".
 void AddElementProperty(ProjectModel& model, std::string_view key, std::string_view value);
 
-// Writes the project into its settings.dat when saveFlag is 1, and with mode
-// "backup" (any case, blanks around) also a copy into _autobackup. Writes
-// nothing for any other flag, for a project read from a scrambled file or
-// from one that could not be read, or a project whose name gives no folder. Each file is written whole or not at
+// Writes the project into its settings.dat, and with mode "backup" (any
+// case, blanks around) also a copy into _autobackup. Writes nothing for a
+// project read from a scrambled file or from one that could not be read, or
+// a project whose name gives no folder. Each file is written whole or not at
 // all. Returns true when every file asked for was written.
-bool SaveProjectSettings(ProjectModel& model, std::string_view mode, int16_t saveFlag,
-                         SettingsObserver* observer = nullptr);
+bool SaveProjectSettings(ProjectModel& model, std::string_view mode, SettingsObserver* observer = nullptr);
 // The text SaveProjectSettings writes (without the file's final line end).
 // Element cells and trigger scripts are normalised in the tables themselves,
 // so afterwards the tables hold what the file holds.

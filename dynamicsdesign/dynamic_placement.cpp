@@ -149,7 +149,7 @@ void DynamicPlacement::QuantumLock(int16_t box) {
   Text position = setup_.PositionDialog(mockup_ ? mockup_->window() : nullptr);
   // The old position goes whatever the answer; a cancel is how it is removed.
   const Text record = setup_.Project->DynamicTable[slot];
-  RemoveQuantumLock(LowerTrim(record));
+  RemoveQuantumLocks(*setup_.Project, LowerTrim(record));
   position = Trim(position);
   if (position.empty()) {
     Inform(kPositionCancelled, "Notes para usted.");
@@ -161,10 +161,6 @@ void DynamicPlacement::QuantumLock(int16_t box) {
   }
   Inform(kPositionSaved, "Quantum Position");
   DoEvents();
-}
-
-void DynamicPlacement::RemoveQuantumLock(std::string_view record) {
-  RemoveQuantumLocks(*setup_.Project, record);
 }
 
 void DynamicPlacement::DeleteDynamic(int16_t box) {

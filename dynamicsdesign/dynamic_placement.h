@@ -51,8 +51,6 @@ class DynamicPlacement : public QObject {
   // QuantumLock / QuantumLockMain, DeleteDynamic / DeleteMainDynamic: box numbers.
   void QuantumLock(int16_t box);
   void DeleteDynamic(int16_t box);
-  // RemoveQuantumLock / RemoveQuantumLockMain.
-  void RemoveQuantumLock(std::string_view record);
   void UnloadDynamics();
   // Box n (0: the hidden template); none when it does not stand.
   QFrame* Box(int16_t n) const;

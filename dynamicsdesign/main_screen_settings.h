@@ -50,7 +50,6 @@ class MainScreenSettings : public QWidget, public MainDynamicsPopupTarget {
 
   // The public operations of the page.
   void LoadDynamic(int16_t slot) { placement_->LoadDynamic(slot); }
-  void RemoveQuantumLockMain(std::string_view record) { placement_->RemoveQuantumLock(record); }
   void QuantumLockMain(int16_t box) override;
   void DeleteMainDynamic(int16_t box) override;
 

@@ -109,7 +109,7 @@ SaveResult EditorSession::Write(std::string_view mode) {
       ProjectFolderName(Project.ProjectName).empty())
     return SaveResult::Skipped;
   CaptionAfterWrite observer(observer_);
-  if (!SaveProjectSettings(Project, mode, 1, &observer)) return SaveResult::Failed;
+  if (!SaveProjectSettings(Project, mode, &observer)) return SaveResult::Failed;
   observer.Deliver();
   return SaveResult::Written;
 }

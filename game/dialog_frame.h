@@ -79,8 +79,6 @@ class GameDialogFrame : public QDialog {
   // Pressing any mouse button on the widget (or, for the window itself, on
   // its background) drags the window.
   void MakeDragSurface(QWidget* surface);
-  double WidthTwips() const { return widthTwips_; }
-  double HeightTwips() const { return heightTwips_; }
   bool TitlePicturesLoaded() const { return picturesLoaded_; }
 
  protected:

@@ -28,8 +28,6 @@
 
 namespace zel {
 
-using namespace main_menu_parts;
-
 namespace {
 
 // The design-time look of the window's controls; the settings change it.

@@ -21,8 +21,6 @@
 
 namespace zel {
 
-using namespace main_menu_parts;
-
 void MainMenuScreen::OpenAMenu(int16_t index, std::string_view key) {
   // Choices still queued while the game ends (a second click during DoEvents)
   // open nothing.

@@ -15,8 +15,6 @@
 
 namespace zel {
 
-using namespace main_menu_parts;
-
 namespace {
 
 struct ImageItemSettings {

@@ -11,7 +11,10 @@
 #include "core/text.h"
 #include "platform/twip_geometry.h"
 
-namespace zel::main_menu_parts {
+namespace zel {
+// Inline, so the files that share these need no using-directive of their own
+// (one would reach every file after it in a unity batch).
+inline namespace main_menu_parts {
 
 inline double Whole(double v) { return std::isfinite(v) ? static_cast<double>(RoundHalfEven(v)) : 0; }
 
@@ -52,4 +55,5 @@ inline Text SettingsFileOf(std::string_view projectName) {
   return folder.empty() ? Text() : JoinPath(folder, "settings.dat");
 }
 
-}  // namespace zel::main_menu_parts
+}  // namespace main_menu_parts
+}  // namespace zel

@@ -23,8 +23,6 @@
 
 namespace zel {
 
-using namespace main_menu_parts;
-
 namespace {
 
 using sv = std::string_view;

@@ -23,8 +23,6 @@
 
 namespace zel {
 
-using namespace main_menu_parts;
-
 bool MainMenuScreen::FreeImageExists(int16_t index) const {
   const MenuImage* img = Session().Project.MenuDesigner.Image(index);
   return img && !Trim(img->Tag).empty();

@@ -10,41 +10,18 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTimer>
-#include <QValidator>
 #include <algorithm>
 #include <filesystem>
 
 #include "core/files.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "platform/typed_limit.h"
 #include "script/profiles.h"
 
 namespace zel {
 
 namespace {
-
-// Limits what the player types, not what the dialog itself puts in the box
-// (PutText): the 19-character hint must show whole. No edit of the player's
-// ever leaves more than the limit, so the hint cannot be edited into a name.
-class TypedLengthLimit : public QValidator {
- public:
-  TypedLengthLimit(int limit, QLineEdit* box) : QValidator(box), limit_(limit) {}
-  State validate(QString& input, int&) const override {
-    if (putting_ || input.size() <= limit_) return Acceptable;
-    return Invalid;
-  }
-  // An over-long text the box refused would leave it unchecked from then on.
-  static void PutText(QLineEdit* box, const QString& text) {
-    auto* limit = dynamic_cast<TypedLengthLimit*>(const_cast<QValidator*>(box->validator()));
-    if (limit) limit->putting_ = true;
-    box->setText(text);
-    if (limit) limit->putting_ = false;
-  }
-
- private:
-  int limit_;
-  bool putting_ = false;
-};
 
 // A key that changes the text of a line edit (not one that only moves the
 // cursor or the selection).
@@ -119,7 +96,7 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   nameEdit = new QLineEdit(newProfilePanel);
   nameEdit->setFont(GameFont(14.25));
   nameEdit->setFrame(false);
-  nameEdit->setValidator(new TypedLengthLimit(kProfileNameLimit, nameEdit));
+  LimitTyping(nameEdit, kProfileNameLimit);
   PlaceTwips(nameEdit, 360, 960, 3735, 375);
   nameEdit->installEventFilter(this);
 
@@ -252,9 +229,9 @@ void ProfileDialog::StartChosenGame() {
   try {
     if (newProfileOption->isChecked()) {
       Text typed = ProfileNameFromInput(FromQt(nameEdit->text()));
-      TypedLengthLimit::PutText(nameEdit, ToQt(typed));
+      PutText(nameEdit, ToQt(typed));
       if (typed.empty() || typed == kEnterProfileName) {
-        TypedLengthLimit::PutText(nameEdit, QString::fromLatin1(kEnterProfileName));
+        PutText(nameEdit, QString::fromLatin1(kEnterProfileName));
         nameEdit->setFocus();
         nameEdit->selectAll();
         return;

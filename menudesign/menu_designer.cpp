@@ -27,8 +27,6 @@
 
 namespace zel {
 
-using namespace menu_designer_parts;
-
 namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, TwipRect where) {

@@ -16,8 +16,6 @@
 
 namespace zel {
 
-using namespace menu_designer_parts;
-
 namespace {
 
 Text PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }

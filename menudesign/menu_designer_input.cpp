@@ -12,8 +12,6 @@
 
 namespace zel {
 
-using namespace menu_designer_parts;
-
 bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   QEvent::Type type = event->type();

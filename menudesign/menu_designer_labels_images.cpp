@@ -17,8 +17,6 @@
 
 namespace zel {
 
-using namespace menu_designer_parts;
-
 namespace {
 
 constexpr double kHandleSize = 135;

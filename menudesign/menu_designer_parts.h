@@ -11,7 +11,10 @@
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
-namespace zel::menu_designer_parts {
+namespace zel {
+// Inline, so the files that share these need no using-directive of their own
+// (one would reach every file after it in a unity batch).
+inline namespace menu_designer_parts {
 
 const char* const kRole = "zelRole";
 const char* const kIndex = "zelIndex";
@@ -42,4 +45,5 @@ inline QPixmap PictureOf(const Text& title) {
   return QPixmap(ToQtPath(path));
 }
 
-}  // namespace zel::menu_designer_parts
+}  // namespace menu_designer_parts
+}  // namespace zel

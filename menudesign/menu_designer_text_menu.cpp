@@ -19,8 +19,6 @@
 
 namespace zel {
 
-using namespace menu_designer_parts;
-
 void MenuDesignerWindow::ApplyItemFont(QLabel* item) {
   const ProjectModel& s = Project();
   // The game's main menu builds its entries' font with the same calls.

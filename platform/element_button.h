@@ -22,7 +22,6 @@ class ElementButton : public QAbstractButton {
   void SetForeColorOnMouse(int32_t color);
   void SetForeColorOnFocus(int32_t color);
   int Alignment() const { return alignment_; }
-  bool MouseOver() const { return mouseOver_; }
   // The colours it paints with now.
   QColor PaintedBack() const;
   QColor PaintedFore() const;

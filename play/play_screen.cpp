@@ -25,8 +25,6 @@
 
 namespace zel {
 
-using namespace play_screen_parts;
-
 namespace {
 
 constexpr const char* kProfileNotSaved = "The profile could not be saved!";

@@ -9,7 +9,9 @@
 #include "play/play_screen.h"
 
 namespace zel {
-namespace play_screen_parts {
+// Inline, so the files that share these need no using-directive of their own
+// (one would reach every file after it in a unity batch).
+inline namespace play_screen_parts {
 
 double TwipsWide(const QPixmap& p, double fallback);
 double TwipsHigh(const QPixmap& p, double fallback);

@@ -17,8 +17,6 @@
 
 namespace zel {
 
-using namespace play_screen_parts;
-
 namespace {
 
 constexpr int32_t kSelectionBarColor = 0x2E2E2E;

@@ -143,7 +143,7 @@ void ExecuteQonsoleCommand(GameSession& s, Arg lineIn, int qonsoleIndex, int slo
     return;
   }
   if (word == "help") {
-    QonsoleHelp(s, column, qonsoleIndex, slot);
+    QonsoleHelp(s, qonsoleIndex, slot);
   } else if (word == "now") {
     QonsoleWriteLine(s, ClockText("%Y-%m-%d %H:%M:%S"), kListColor, qonsoleIndex, slot);
   } else if (word == "date") {
@@ -160,7 +160,7 @@ void ExecuteQonsoleCommand(GameSession& s, Arg lineIn, int qonsoleIndex, int slo
   }
 }
 
-void QonsoleHelp(GameSession& s, int, int qonsoleIndex, int slot) {
+void QonsoleHelp(GameSession& s, int qonsoleIndex, int slot) {
   if (!ValidSlot(slot)) return;
   PlayState& ps = s.Screen;
   Text topic = Trim(ps.QonsoleCommandParams);

@@ -12,7 +12,7 @@ void QonsoleKey(GameSession& s, int keyCode, int shift, int qonsoleIndex);
 void QonsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex, int slot);
 void QonsoleBackspace(GameSession& s, int qonsoleIndex, int slot);
 void ExecuteQonsoleCommand(GameSession& s, const Text& line, int qonsoleIndex, int slot);
-void QonsoleHelp(GameSession& s, int column, int qonsoleIndex, int slot);
+void QonsoleHelp(GameSession& s, int qonsoleIndex, int slot);
 void QonsoleWriteLine(GameSession& s, const Text& text, const Text& color, int qonsoleIndex, int slot);
 // Leaves `word` trimmed and in lower case; the command's column or 0.
 int FindQonsoleCommand(GameSession& s, Text& word, int slot);

@@ -70,7 +70,6 @@ class NameIndex {
     auto it = first_.find(lowerTrimKey);
     return it == first_.end() ? 0 : it->second;
   }
-  const Text& StoredName(int row) const { return names_[row]; }
   int Rows() const { return static_cast<int>(names_.size()) - 1; }
 
  private:

@@ -31,8 +31,6 @@
 
 namespace zel {
 
-using namespace tool_designer_window_parts;
-
 namespace {
 
 // Where the play screen's window of the drawn tool ends, when its style

@@ -22,18 +22,18 @@ namespace {
 
 int KeyCode(int qtKey) {
   switch (qtKey) {
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
-    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Left: return qkey::kLeft;
+    case Qt::Key_Up: return qkey::kUp;
+    case Qt::Key_Right: return qkey::kRight;
+    case Qt::Key_Down: return qkey::kDown;
+    case Qt::Key_Delete: return qkey::kDelete;
     default: return qtKey;
   }
 }
 
 int ShiftMask(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? kShiftMask : 0) | (m & Qt::ControlModifier ? kCtrlMask : 0) |
-         (m & Qt::AltModifier ? kAltMask : 0);
+  return (m & Qt::ShiftModifier ? qkey::kShift : 0) | (m & Qt::ControlModifier ? qkey::kCtrl : 0) |
+         (m & Qt::AltModifier ? qkey::kAlt : 0);
 }
 
 }  // namespace

@@ -30,8 +30,6 @@
 
 namespace zel {
 
-using namespace tool_designer_window_parts;
-
 namespace {
 
 void Ink(QWidget* w, int32_t color) {

@@ -8,7 +8,9 @@
 #include "tooldesign/tool_designer_window.h"
 
 namespace zel {
-namespace tool_designer_window_parts {
+// Inline, so the files that share these need no using-directive of their own
+// (one would reach every file after it in a unity batch).
+inline namespace tool_designer_window_parts {
 
 void Fill(QWidget* w, int32_t color, QPalette::ColorRole role = QPalette::Window);
 

@@ -29,11 +29,10 @@
 #include "script/harness.h"
 #include "script/variables.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ::zel::testing;
 
 // Answers at once from queues and records what the editor asked.
 class FakeHost : public ActionEditorHost {
@@ -605,4 +604,4 @@ TEST_F(ActionEditor, ResizeFollowsTheWindow) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

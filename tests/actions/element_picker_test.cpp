@@ -16,10 +16,8 @@
 #include "platform/modal_driver.h"
 #include "platform/textcodec.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace ::zel::testing;
 
 // Draws with the design canvas, as the editor's host does.
 class DrawingHost : public ActionEditorHost {
@@ -339,4 +337,4 @@ TEST_F(Condition, TheEditorUsesBothDialogs) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -4,7 +4,8 @@
 // without Qt reaches neither Qt nor a room that has it; a folder that holds
 // sources or builds a library must stand in the order. Libraries and test
 // programs compile in unity batches, so no two files of one folder define a
-// file-local function of the same name.
+// file-local function of the same name, and no source file gives a
+// using-directive for the files after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,20 +208,27 @@ std::set<std::string> LinkClosure(const Libraries& libs, const std::string& targ
   return seen;
 }
 
-// The functions a file defines in its anonymous namespaces. The tree is laid
-// out by clang-format, so such a definition opens at the line's start, and a
-// namespace's braces are counted past strings, characters and line comments.
-std::set<std::string> FileLocalFunctions(const std::string& text) {
-  static const std::regex definition(R"(^(?:template\s*<[^>]*>\s*)?[A-Za-z_][\w:<>,*&\s]*?\b(\w+)\s*\()");
-  static const std::regex anonymous(R"(^namespace\s*\{)");
-  std::set<std::string> names;
-  std::vector<bool> open;  // per open brace: whether it opened an anonymous namespace
+// What a brace opened: an anonymous namespace, a named one, or anything else
+// (a class, a function, an initialiser).
+enum class Scope { kAnonymous, kNamed, kOther };
+
+bool AtNamespaceScope(const std::vector<Scope>& open) {
+  return std::all_of(open.begin(), open.end(), [](Scope s) { return s != Scope::kOther; });
+}
+
+// Calls look(line, open) for each line of a file, with the braces open before
+// it. The tree is laid out by clang-format, so a namespace opens at the line's
+// start, and braces are counted past strings, characters and line comments.
+template <typename Look>
+void WalkScopes(const std::string& text, Look look) {
+  static const std::regex opens(R"(^(?:inline\s+)?namespace\b\s*([\w:]*)[^{;=]*\{)");
+  std::vector<Scope> open;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    std::smatch m;
-    if (!open.empty() && open.back() && std::regex_search(line, m, definition) && m[1] != "namespace")
-      names.insert(m[1]);
-    const bool opensAnonymous = std::regex_search(line, anonymous);
+    look(line, open);
+    std::smatch ns;
+    const bool isNamespace = std::regex_search(line, ns, opens);
+    const Scope opened = !isNamespace ? Scope::kOther : ns[1].length() ? Scope::kNamed : Scope::kAnonymous;
     char quote = 0;
     for (size_t i = 0; i < line.size(); ++i) {
       const char c = line[i];
@@ -232,13 +240,47 @@ std::set<std::string> FileLocalFunctions(const std::string& text) {
       } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
         break;
       } else if (c == '{') {
-        open.push_back(opensAnonymous);
+        open.push_back(opened);
       } else if (c == '}' && !open.empty()) {
         open.pop_back();
       }
     }
   }
+}
+
+// The functions a file defines in its anonymous namespaces, and the `static`
+// ones it defines at namespace scope: no other file sees them, but a batch
+// does.
+std::set<std::string> FileLocalFunctions(const std::string& text) {
+  static const std::regex definition(R"(^(?:template\s*<[^>]*>\s*)?[A-Za-z_][\w:<>,*&\s]*?\b(\w+)\s*\()");
+  static const std::regex isStatic(R"(^static\s)");
+  std::set<std::string> names;
+  WalkScopes(text, [&](const std::string& line, const std::vector<Scope>& open) {
+    const bool local = (!open.empty() && open.back() == Scope::kAnonymous) ||
+                       (AtNamespaceScope(open) && std::regex_search(line, isStatic));
+    std::smatch m;
+    if (local && std::regex_search(line, m, definition) && m[1] != "namespace") names.insert(m[1]);
+  });
   return names;
+}
+
+// "path:line" for each using-directive a .cpp file gives at namespace scope:
+// in a batch it would hold for the files after it too, so a name of theirs
+// could find another overload there than it does alone. A header's reaches
+// every file that includes it, in either build.
+std::vector<std::string> FileScopeUsingDirectives(const std::vector<SourceFile>& files) {
+  static const std::regex directive(R"(^\s*using\s+namespace\b)");
+  std::vector<std::string> found;
+  for (const auto& f : files) {
+    if (fs::path(f.path).extension() != ".cpp") continue;
+    int lineNo = 0;
+    WalkScopes(f.text, [&](const std::string& line, const std::vector<Scope>& open) {
+      ++lineNo;
+      if (AtNamespaceScope(open) && std::regex_search(line, directive))
+        found.push_back(f.path + ":" + std::to_string(lineNo) + ": " + line);
+    });
+  }
+  return found;
 }
 
 // "name: a.cpp b.cpp" for each file-local function that two files of one
@@ -412,7 +454,46 @@ INSTANTIATE_TEST_SUITE_P(
                       "namespace {\nclass Row {\n public:\n  bool Blank() const { return true; }\n};\n}\n",
                       false},
         LocalNameCase{"CallInsideALocalFunction", "core/b.cpp",
-                      "namespace {\nbool Empty(int x) {\n  return Blank(x);\n}\n}\n", false}),
+                      "namespace {\nbool Empty(int x) {\n  return Blank(x);\n}\n}\n", false},
+        LocalNameCase{"StaticInANamedNamespace", "core/b.cpp",
+                      "namespace zel {\n\nstatic bool Blank(const char* s) { return !*s; }\n\n}\n", true},
+        LocalNameCase{"StaticAtTheTop", "core/b.cpp", "static bool Blank(int) { return true; }\n", true},
+        LocalNameCase{"StaticMemberOfAClass", "core/b.cpp",
+                      "namespace zel {\nstruct Row {\n  static bool Blank(int) { return true; }\n};\n}\n",
+                      false},
+        LocalNameCase{"StaticVariableInAFunction", "core/b.cpp",
+                      "namespace zel {\nvoid F() {\nstatic Text Blank(\"\");\n}\n}\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UsingCase {
+  const char* name;
+  const char* path;
+  const char* text;
+  bool found;
+};
+
+class UsingRule : public ::testing::TestWithParam<UsingCase> {};
+
+TEST_P(UsingRule, AUsingDirectiveForTheRestOfTheFileIsFound) {
+  const UsingCase& c = GetParam();
+  const auto found = FileScopeUsingDirectives({{c.path, c.text}});
+  EXPECT_EQ(!found.empty(), c.found) << Lines(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsingRule,
+    ::testing::Values(
+        UsingCase{"InANamedNamespace", "core/a.cpp", "namespace zel {\n\nusing namespace parts;\n}\n", true},
+        UsingCase{"InAnAnonymousNamespace", "core/a.cpp",
+                  "namespace zel {\nnamespace {\nusing namespace parts;\n}\n}\n", true},
+        UsingCase{"AfterAFunction", "core/a.cpp", "void F() {\n  G('{');\n}\nusing namespace parts;\n", true},
+        UsingCase{"InsideAFunction", "core/a.cpp", "void F() {\n  using namespace parts;\n}\n", false},
+        UsingCase{"InsideALambda", "core/a.cpp",
+                  "namespace zel {\nauto f = [] {\n  using namespace parts;\n};\n}\n", false},
+        UsingCase{"InAHeader", "core/a.h", "namespace zel {\nusing namespace parts;\n}\n", false},
+        UsingCase{"UsingOneName", "core/a.cpp", "namespace zel {\nusing parts::Fill;\n}\n", false},
+        UsingCase{"Alias", "core/a.cpp", "namespace fs = std::filesystem;\n", false},
+        UsingCase{"CommentedOut", "core/a.cpp", "// using namespace parts;\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the house as it stands ----
@@ -464,6 +545,16 @@ class TheHouse : public ::testing::Test {
     return files;
   }
 
+  // What compiles in unity batches: the rooms' sources and the tests' own.
+  std::vector<SourceFile> BatchedSources() const {
+    auto files = Sources();
+    for (const auto& entry : fs::recursive_directory_iterator(root_ / "tests")) {
+      if (entry.path().extension() == ".cpp")
+        files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
+    }
+    return files;
+  }
+
   // The root's CMakeLists.txt and every one in the house's folders.
   Libraries TreeLibraries() const {
     std::map<std::string, std::string> cmake = {{"", ReadFile(root_ / "CMakeLists.txt")}};
@@ -496,13 +587,15 @@ TEST_F(TheHouse, NoIncludeRunsUpTheOrder) {
 }
 
 TEST_F(TheHouse, NoTwoFilesOfAFolderDefineOneFileLocalFunction) {
-  auto files = Sources();
-  for (const auto& entry : fs::recursive_directory_iterator(root_ / "tests")) {
-    if (entry.path().extension() == ".cpp")
-      files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
-  }
+  const auto files = BatchedSources();
   ASSERT_GT(files.size(), 200u);
   const auto found = SharedLocalNames(files);
+  EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+TEST_F(TheHouse, NoSourceFileUsesANamespaceForTheRestOfItsBatch) {
+  const auto files = BatchedSources();
+  const auto found = FileScopeUsingDirectives(files);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 

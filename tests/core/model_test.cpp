@@ -10,11 +10,11 @@ TEST(FreeSlots, FirstEmptyAfterTrimmingElseTheLast) {
   m.HelpTable[1] = "a";
   m.HelpTable[2] = "b";
   m.HelpTable[3] = "c";
-  EXPECT_EQ(m.FreeHelpSlot(), 4);
+  EXPECT_EQ(FreeSlot(m.HelpTable), 4);
   m.HelpTable[2] = "   ";  // blanks only count as free
-  EXPECT_EQ(m.FreeHelpSlot(), 2);
+  EXPECT_EQ(FreeSlot(m.HelpTable), 2);
   for (int i = 1; i <= 99; ++i) m.ServiceTable[i] = "S" + std::to_string(i);
-  EXPECT_EQ(m.FreeServiceSlot(), 99);
+  EXPECT_EQ(FreeSlot(m.ServiceTable), 99);
 
   m.MenuLabelTable[1].Caption = "x";
   EXPECT_EQ(m.FreeMenuLabelSlot(), 2);

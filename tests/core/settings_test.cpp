@@ -91,7 +91,7 @@ TEST_F(SettingsTest, CanonicalFileReadThenWrittenIsByteIdentical) {
   EXPECT_FLOAT_EQ(logo->Top, 360.5f);
   EXPECT_FALSE(m.MenuDesigner.Image(2)->HasPicture);
 
-  ASSERT_TRUE(SaveProjectSettings(m, "", 1, &rec));
+  ASSERT_TRUE(SaveProjectSettings(m, "", &rec));
   EXPECT_EQ(Raw(file), canonical_);
   EXPECT_EQ(rec.captions, std::vector<Text>{"Zelvorn [demo game]"});
 }
@@ -118,7 +118,7 @@ TEST_F(SettingsTest, LfCrAndMixedLineEndsReadLikeCrLf) {
     ProjectModel m;
     LoadProjectSettings(m, "Demo Game", screen_);
     EXPECT_EQ(Dump(m), Dump(want));
-    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    ASSERT_TRUE(SaveProjectSettings(m, ""));
     EXPECT_EQ(Raw(file), canonical_);
   }
 }
@@ -161,7 +161,7 @@ TEST_F(SettingsTest, ScrambledCopyReadsIntoTheSameModelAndIsNeverWritten) {
   EXPECT_EQ(Dump(b), Dump(a));
 
   auto stamp = fs::last_write_time(scrambled);
-  EXPECT_FALSE(SaveProjectSettings(b, "backup", 1));
+  EXPECT_FALSE(SaveProjectSettings(b, "backup"));
   EXPECT_EQ(Raw(scrambled), bytes);
   EXPECT_EQ(fs::last_write_time(scrambled), stamp);
   EXPECT_FALSE(fs::exists(root_ / "_autobackup"));
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, UnreadableFileIsNeverSavedOver) {
   ProjectModel m;
   LoadProjectSettings(m, "Locked", screen_);
   EXPECT_TRUE(m.SettingsLoadFailed);
-  EXPECT_FALSE(SaveProjectSettings(m, "backup", 1));
+  EXPECT_FALSE(SaveProjectSettings(m, "backup"));
   EXPECT_TRUE(fs::is_symlink(file));  // not replaced
   EXPECT_FALSE(fs::exists(root_ / "_autobackup"));
 
@@ -192,7 +192,7 @@ TEST_F(SettingsTest, UnreadableFileIsNeverSavedOver) {
     ProjectModel ok;
     LoadProjectSettings(ok, name, screen_);
     EXPECT_FALSE(ok.SettingsLoadFailed) << name;
-    EXPECT_TRUE(SaveProjectSettings(ok, "", 1)) << name;
+    EXPECT_TRUE(SaveProjectSettings(ok, "")) << name;
   }
 }
 
@@ -212,7 +212,7 @@ TEST_F(SettingsTest, LoadAndSaveUseOneFolderWhenTwoDifferOnlyInCase) {
   LoadProjectSettings(m, "My Game!", screen_);
   ASSERT_FALSE(Trim(m.ToolTable[1]).empty());
   m.ToolTable[1] = "zzsavedtool";
-  ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+  ASSERT_TRUE(SaveProjectSettings(m, ""));
   EXPECT_NE(Raw(mine).find("zzsavedtool"), std::string::npos);
   EXPECT_EQ(Raw(other), "other");
 
@@ -349,7 +349,7 @@ TEST_F(SettingsTest, FreeTextsWithColonsAndEqualsSurviveSaveAndReload) {
   ASSERT_TRUE(n);
   m.MenuLabelTable[*n].Caption = "Time: 12:30";
   m.MenuLabelTable[*n].Tag = "t=1:2";
-  ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+  ASSERT_TRUE(SaveProjectSettings(m, ""));
 
   ProjectModel r;
   LoadProjectSettings(r, "Texts", screen_);
@@ -373,7 +373,7 @@ TEST_F(SettingsTest, FreeTextLineBreaksOfEveryFormSurviveSaveAndReload) {
     m.ProjectName = "Breaks";
     m.ProjectDescriptionMedium = std::string("first") + brk + "myprojectwebsite:evil";
     m.ProjectWebsite = "http://example.org";
-    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    ASSERT_TRUE(SaveProjectSettings(m, ""));
     ProjectModel r;
     LoadProjectSettings(r, "Breaks", screen_);
     EXPECT_EQ(r.ProjectDescriptionMedium, "first\r\nmyprojectwebsite:evil");
@@ -388,7 +388,7 @@ TEST_F(SettingsTest, HiddenToolsTypedOnePerLineAllComeBack) {
     ProjectModel m;
     m.ProjectName = "Hidden";
     m.HiddenTools = std::string(":Mail:") + brk + ":net:";
-    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    ASSERT_TRUE(SaveProjectSettings(m, ""));
     ProjectModel r;
     LoadProjectSettings(r, "Hidden", screen_);
     EXPECT_EQ(ReplaceAll(r.HiddenTools, " ", ""), ":mail::net:");
@@ -503,7 +503,7 @@ TEST_F(SettingsTest, BackupGoesToTheTimestampedName) {
   ProjectModel m;
   m.ProjectName = "My Game!";
   std::time_t before = std::time(nullptr);
-  ASSERT_TRUE(SaveProjectSettings(m, " BACKUP ", 1));
+  ASSERT_TRUE(SaveProjectSettings(m, " BACKUP "));
   std::time_t after = std::time(nullptr);
   std::string settings = Raw(fs::path(ProjectPath("My Game!")) / "settings.dat");
   ASSERT_FALSE(settings.empty());
@@ -521,26 +521,22 @@ TEST_F(SettingsTest, BackupGoesToTheTimestampedName) {
 TEST_F(SettingsTest, SaveWritesNothingWhenItMustNot) {
   ProjectModel m;
   Recorder rec;
-  m.ProjectName = "Quiet";
-  EXPECT_FALSE(SaveProjectSettings(m, "backup", 0, &rec));
-  EXPECT_FALSE(SaveProjectSettings(m, "backup", 2, &rec));
-  EXPECT_TRUE(rec.captions.empty());
-  EXPECT_FALSE(fs::exists(root_ / "Data" / "Quiet"));
   for (const char* name : {"", "   ", "..", "/\\:*"}) {
     m.ProjectName = name;
-    EXPECT_FALSE(SaveProjectSettings(m, "backup", 1)) << name;
+    EXPECT_FALSE(SaveProjectSettings(m, "backup", &rec)) << name;
   }
+  EXPECT_TRUE(rec.captions.empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "Data"), fs::directory_iterator()), 0);
   EXPECT_FALSE(fs::exists(root_ / "_autobackup"));
   // A target that cannot be replaced is reported, and left as it was.
   fs::create_directories(root_ / "Data" / "Blocked" / "settings.dat");
   m.ProjectName = "Blocked";
-  EXPECT_FALSE(SaveProjectSettings(m, "", 1));
+  EXPECT_FALSE(SaveProjectSettings(m, ""));
   EXPECT_TRUE(fs::is_directory(root_ / "Data" / "Blocked" / "settings.dat"));
   fs::path readOnly = Put("Kept", "myprojectname:Kept\r\n");
   fs::permissions(readOnly, fs::perms::owner_read);
   m.ProjectName = "Kept";
-  EXPECT_FALSE(SaveProjectSettings(m, "", 1));
+  EXPECT_FALSE(SaveProjectSettings(m, ""));
   EXPECT_EQ(Raw(readOnly), "myprojectname:Kept\r\n");
 }
 

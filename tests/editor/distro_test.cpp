@@ -10,10 +10,8 @@
 #include "distro_fixture.h"
 #include "editor/write_failure.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 std::set<std::string> Tree(const fs::path& root, const fs::path& skip = {}) {
   std::set<std::string> out;
@@ -638,4 +636,4 @@ TEST_F(DistroTest, FontListTakesTtfFilesOfTheFontsFolderSortedWithoutCase) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

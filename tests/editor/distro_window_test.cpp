@@ -19,10 +19,8 @@
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 // The dialog without the machine's libraries.
 class TestDistro : public DistributionDialog {
@@ -195,4 +193,4 @@ TEST_F(DistroWindowTest, FontPickerWithoutFilesAsksAndItsCloseBoxKeepsTheName) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

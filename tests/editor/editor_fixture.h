@@ -78,7 +78,7 @@ class EditorTest : public ::testing::Test {
     SetProjectDefaults(m, {Text(name), "Ann", "", "", ""}, screen);
     m.MenuFontName = "Georgia";
     m.ToolTable[1] = "Mail";
-    ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+    ASSERT_TRUE(SaveProjectSettings(m, ""));
   }
 };
 

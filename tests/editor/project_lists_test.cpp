@@ -10,10 +10,8 @@
 #include "editor/project_lists.h"
 #include "editor_fixture.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 TEST(ServerFieldDefinition, EveryKindWritesItsLiteral) {
   struct Case {
@@ -223,4 +221,4 @@ TEST(Keywords, BoxShowsLineFeedsAndTheModelKeepsCrLf) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

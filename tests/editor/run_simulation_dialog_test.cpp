@@ -20,10 +20,8 @@
 #include "script/engine.h"
 #include "script/session.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 int Menus() {
   int n = 0;
@@ -212,4 +210,4 @@ TEST_F(RunSimWindowTest, NoProjectOpenStartsNoRun) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

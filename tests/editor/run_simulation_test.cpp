@@ -6,10 +6,8 @@
 #include "editor/world_generation.h"
 #include "editor_fixture.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 // Records the dialog's side and, at each progress line, whether the
 // project had been written yet.
@@ -134,4 +132,4 @@ TEST_F(RunSimulationTest, NoProjectOrAFailedSaveStartsNothing) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

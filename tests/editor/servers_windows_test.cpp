@@ -24,10 +24,8 @@
 #include "platform/textcodec.h"
 #include "script/world.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 QStringList Texts(const QListWidget* list) {
   QStringList out;
@@ -380,4 +378,4 @@ TEST_F(EditorTest, KeywordsDialogStoresWhatItShowsOnAnyClose) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

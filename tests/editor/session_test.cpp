@@ -4,10 +4,8 @@
 
 #include "editor_fixture.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 // The written file's lines by key; indexed keys keep every line in order.
 std::multimap<Text, Text> Lines(const std::string& text) {
@@ -308,4 +306,4 @@ TEST(EditorSessionSound, StopsTheMusicOnTheSharedDevice) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

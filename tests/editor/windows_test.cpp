@@ -39,10 +39,8 @@
 #include "platform/twip_geometry.h"
 #include "platform/typed_limit.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 class EditorWindowTest : public EditorTest {
  protected:
@@ -372,7 +370,7 @@ TEST_F(OneLineBoxTest, PastedLineBreaksBecomeBlanks) {
   EXPECT_EQ(session.Project.ProjectName, "Night Run");
   EXPECT_EQ(session.Project.ProjectAuthor, "Ann myprojectwebsite:evil qlob:forged");
   EXPECT_EQ(session.Project.ProjectEmail, "a@b.org myprojectwebsite:evil");
-  ASSERT_TRUE(SaveProjectSettings(session.Project, "", 1));
+  ASSERT_TRUE(SaveProjectSettings(session.Project, ""));
   ProjectModel r;
   LoadProjectSettings(r, "Night Run", screen);
   EXPECT_EQ(r.ProjectAuthor, session.Project.ProjectAuthor);
@@ -385,7 +383,7 @@ TEST_F(EditorWindowTest, ProjectSettingsFromTheHubEditTheOpenProject) {
   LoadProjectSettings(m, "Night Run", screen);
   m.ProjectDescription = "one/crlf/two/crlf/three";
   m.ProjectAuthor = Text(70, 'x');  // longer than the box takes by typing
-  ASSERT_TRUE(SaveProjectSettings(m, "", 1));
+  ASSERT_TRUE(SaveProjectSettings(m, ""));
   Restart();
   OpenProject("Night Run");
   ASSERT_NE(main->Hub(), nullptr);
@@ -621,4 +619,4 @@ TEST_F(EditorWindowTest, ServersWindowFromBeforeAProjectClosesWhenOneOpens) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -17,11 +17,10 @@
 #include "platform/textcodec.h"
 #include "script/profiles.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace zel::testing;
 
 // A profile screen that keeps whatever quick list and locks it is given.
 class KeptScreen : public ProfileScreen {
@@ -373,12 +372,6 @@ TEST_F(ProfileDialogTest, UnwritableSavedFolderIsToldAndNoGameStarts) {
   EXPECT_TRUE(session_->PlayerName.empty());
 }
 
-}  // namespace
-}  // namespace zel
-
-namespace zel {
-namespace {
-
 // The option buttons lie on the tool-window colour, not the platform's
 // light button face, so their light text stays readable.
 TEST_F(ProfileDialogTest, OptionButtonsAreDrawnOnTheToolColor) {
@@ -393,4 +386,4 @@ TEST_F(ProfileDialogTest, OptionButtonsAreDrawnOnTheToolColor) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

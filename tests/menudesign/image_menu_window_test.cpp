@@ -33,10 +33,8 @@
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 class ImageMenuWindowTest : public ::testing::Test {
  protected:
@@ -594,4 +592,4 @@ TEST_F(ImageMenuWindowTest, TheHubsAudioOpensTheDialogOverTheMainWindow) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

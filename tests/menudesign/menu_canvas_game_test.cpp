@@ -16,10 +16,8 @@
 #include "menu_designer_fixture.h"
 #include "platform/twip_geometry.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 // A widget's place as shares of its screen (the canvas or the menu window).
 QRectF Share(const QWidget* w, const QWidget* screen) {
@@ -76,7 +74,7 @@ TEST_F(MenuDesignerTest, NewLabelAndImageStandInTheGameAsOnTheCanvas) {
   EXPECT_GT(StackIndex(d.labels[4]), StackIndex(canvasImage)) << "the canvas shows the image over the label";
 
   // The game on the same project at the same screen size.
-  ASSERT_TRUE(SaveProjectSettings(session.Project, "", 1));
+  ASSERT_TRUE(SaveProjectSettings(session.Project, ""));
   app.Write("Data/pname.dat", "Grey Relay\r\n");
   TestGame game(QSize(1024, 768));
   ASSERT_TRUE(game.runtime.ShowMenu());
@@ -150,7 +148,7 @@ TEST_F(MenuDesignerTest, NewLabelInAFreedSlotStandsWhereTheCanvasShowsItStoredOn
   const QRectF canvas = Share(d.labels[2], d.canvas);
   // A label of an older project, never dragged: no design position at all.
   session.Project.MenuLabelTable[3].DataField.clear();
-  ASSERT_TRUE(SaveProjectSettings(session.Project, "", 1));
+  ASSERT_TRUE(SaveProjectSettings(session.Project, ""));
   app.Write("Data/pname.dat", "Grey Relay\r\n");
   TestGame game(QSize(1280, 1024));
   ASSERT_TRUE(game.runtime.ShowMenu());
@@ -173,4 +171,4 @@ TEST_F(MenuDesignerTest, NewLabelInAFreedSlotStandsWhereTheCanvasShowsItStoredOn
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -19,10 +19,8 @@
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 // A picture cut short decodes in part, mostly black; every picker of the
 // designer refuses it as it refuses a file that is no picture.
@@ -295,4 +293,4 @@ TEST_F(MenuDesignerTest, LabelEditorKeepsAFaceOrSizeItsListsLack) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

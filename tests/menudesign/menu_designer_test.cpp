@@ -29,10 +29,8 @@
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 TEST_F(MenuDesignerTest, OpensOnTheProjectAndBuildsThePreviewWhenLeavingTheFirstPage) {
   MenuDesignerWindow& d = Open();
@@ -227,4 +225,4 @@ TEST_F(MenuDesignerInEditorTest, LoadingAProjectReopensAStandingDesigner) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

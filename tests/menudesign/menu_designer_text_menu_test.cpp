@@ -18,10 +18,8 @@
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 std::string Raw(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -219,4 +217,4 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

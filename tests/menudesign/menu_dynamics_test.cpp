@@ -14,10 +14,8 @@
 #include "platform/qt_screen_metrics.h"
 #include "platform/twip_geometry.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 class MenuDynamicsTest : public ::testing::Test {
  protected:
@@ -135,4 +133,4 @@ TEST_F(MenuDynamicsTest, NewDynamicAndThePopupEntries) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -19,10 +19,8 @@
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 ListItems ItemsOf(const QListWidget& list) {
   ListItems out;
@@ -295,4 +293,4 @@ TEST(OpenFileChooser, OffersTheFilterInAnyCaseAndGivesThePathOrNothing) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -9,7 +9,6 @@ namespace zel::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using namespace qkey;
 
 constexpr int kQonsole = 5;  // the qonsole's element row
 
@@ -21,9 +20,9 @@ struct Key {
 std::vector<Key> Keys(const std::string& text) {
   std::vector<Key> keys;
   for (char c : text) {
-    if (c == ' ') keys.push_back({kSpace});
-    else if (c >= '0' && c <= '9') keys.push_back({kDigit0 + (c - '0')});
-    else keys.push_back({kLetterA + (c - 'a')});
+    if (c == ' ') keys.push_back({qkey::kSpace});
+    else if (c >= '0' && c <= '9') keys.push_back({qkey::kDigit0 + (c - '0')});
+    else keys.push_back({qkey::kLetterA + (c - 'a')});
   }
   return keys;
 }
@@ -39,7 +38,7 @@ class Qonsole : public ::testing::Test {
   }
   void Enter(const std::string& text) {
     Press(Keys(text));
-    Press({{kEnter}});
+    Press({{qkey::kEnter}});
   }
   const Text& Input() { return s->Screen.QonsoleInputLine[slot]; }
   // The newest n output lines, oldest first.
@@ -55,35 +54,54 @@ TEST_F(Qonsole, KeysTypeTheTableCharacters) {
     std::vector<Key> keys;
     const char* typed;
   } cases[] = {
-      {"letters and digits", {{kLetterA}, {kLetterA + 25}, {kDigit0 + 7}, {kSpace}}, "az7 "},
+      {"letters and digits",
+       {{qkey::kLetterA}, {qkey::kLetterA + 25}, {qkey::kDigit0 + 7}, {qkey::kSpace}},
+       "az7 "},
       {"shift",
-       {{kDigit0 + 1, kShift}, {kDigit0, kShift}, {kDigit0 + 2, kShift}, {kLetterA + 1, kShift}},
+       {{qkey::kDigit0 + 1, qkey::kShift},
+        {qkey::kDigit0, qkey::kShift},
+        {qkey::kDigit0 + 2, qkey::kShift},
+        {qkey::kLetterA + 1, qkey::kShift}},
        "!)@B"},
-      {"ctrl and alt type nothing", {{kLetterA, kCtrl}, {kLetterA, kShift | kCtrl}, {kDigit0 + 1, kAlt}}, ""},
+      {"ctrl and alt type nothing",
+       {{qkey::kLetterA, qkey::kCtrl},
+        {qkey::kLetterA, qkey::kShift | qkey::kCtrl},
+        {qkey::kDigit0 + 1, qkey::kAlt}},
+       ""},
       {"keypad ignores shift",
-       {{kNumpad0 + 5, kShift},
-        {kNumpadMultiply},
-        {kNumpadAdd},
-        {kNumpadSubtract},
-        {kNumpadDecimal},
-        {kNumpadDivide}},
+       {{qkey::kNumpad0 + 5, qkey::kShift},
+        {qkey::kNumpadMultiply},
+        {qkey::kNumpadAdd},
+        {qkey::kNumpadSubtract},
+        {qkey::kNumpadDecimal},
+        {qkey::kNumpadDivide}},
        "5*+-./"},
       {"punctuation",
-       {{kSemicolon}, {kEquals}, {kSlash}, {kOpenBracket}, {kBackslash}, {kCloseBracket}, {kQuote}},
+       {{qkey::kSemicolon},
+        {qkey::kEquals},
+        {qkey::kSlash},
+        {qkey::kOpenBracket},
+        {qkey::kBackslash},
+        {qkey::kCloseBracket},
+        {qkey::kQuote}},
        ";=/[\\]'"},
       {"punctuation with shift",
-       {{kSemicolon, kShift},
-        {kEquals, kShift},
-        {kSlash, kShift},
-        {kOpenBracket, kShift},
-        {kBackslash, kShift},
-        {kCloseBracket, kShift},
-        {kQuote, kShift}},
+       {{qkey::kSemicolon, qkey::kShift},
+        {qkey::kEquals, qkey::kShift},
+        {qkey::kSlash, qkey::kShift},
+        {qkey::kOpenBracket, qkey::kShift},
+        {qkey::kBackslash, qkey::kShift},
+        {qkey::kCloseBracket, qkey::kShift},
+        {qkey::kQuote, qkey::kShift}},
        ":+?{|}\""},
       {"same with and without shift",
-       {{kComma, kShift}, {kMinus, kShift}, {kPeriod, kShift}, {kTilde, kShift}, {kTilde}},
+       {{qkey::kComma, qkey::kShift},
+        {qkey::kMinus, qkey::kShift},
+        {qkey::kPeriod, qkey::kShift},
+        {qkey::kTilde, qkey::kShift},
+        {qkey::kTilde}},
        ",-.~~"},
-      {"keys the table does not know", {{108}, {0}, {kF12, kShift}, {500}, {-3}}, ""},
+      {"keys the table does not know", {{108}, {0}, {qkey::kF12, qkey::kShift}, {500}, {-3}}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,20 +112,20 @@ TEST_F(Qonsole, KeysTypeTheTableCharacters) {
 }
 
 TEST_F(Qonsole, BackspaceStopsAtThePrompt) {
-  Press({{kBackspace}});
+  Press({{qkey::kBackspace}});
   EXPECT_EQ(Input(), "?:\\> ");
   Press(Keys("ab"));
-  Press({{kBackspace}, {kBackspace}, {kBackspace}});
+  Press({{qkey::kBackspace}, {qkey::kBackspace}, {qkey::kBackspace}});
   EXPECT_EQ(Input(), "?:\\> ");
 }
 
 TEST_F(Qonsole, AFullLineTakesNoMoreKeys) {
   // 120 twips a character against 6000 - 480: a blank and 46 characters.
-  Press(std::vector<Key>(80, Key{kLetterA}));
+  Press(std::vector<Key>(80, Key{qkey::kLetterA}));
   EXPECT_EQ(Input().size(), 46u);
-  Press({{kBackspace}});
+  Press({{qkey::kBackspace}});
   EXPECT_EQ(Input().size(), 45u);
-  Press({{kEnter}});
+  Press({{qkey::kEnter}});
   EXPECT_EQ(Output(2), (Lines{"?:\\> " + std::string(40, 'a'), "~255~    Unknown Command"}));
 }
 
@@ -115,7 +133,7 @@ TEST_F(Qonsole, EnterEchoesAndAnswersUnknownWords) {
   Enter("   ");
   EXPECT_EQ(Output(1), Lines{"Welcome to this console"});
   EXPECT_EQ(Input(), "?:\\>    ");  // neither echoed nor cleared
-  Press({{kBackspace}, {kBackspace}, {kBackspace}});
+  Press({{qkey::kBackspace}, {qkey::kBackspace}, {qkey::kBackspace}});
   Enter("nosuch thing");
   EXPECT_EQ(Output(2), (Lines{"?:\\> nosuch thing", "~255~    Unknown Command"}));
   EXPECT_EQ(Input(), "?:\\> ");
@@ -128,7 +146,11 @@ TEST_F(Qonsole, HelpListsTheCommandsFiveToALine) {
                               "~33023~    Type HELP [COMMAND] for more information."}));
   Enter("help time");
   EXPECT_EQ(Output(2), (Lines{"~33023~    TIME", "~65280~    Show the current time."}));
-  Press({{kLetterA + 7, kShift}, {kLetterA + 4}, {kLetterA + 11}, {kLetterA + 15}, {kSpace}});
+  Press({{qkey::kLetterA + 7, qkey::kShift},
+         {qkey::kLetterA + 4},
+         {qkey::kLetterA + 11},
+         {qkey::kLetterA + 15},
+         {qkey::kSpace}});
   Enter("say");
   EXPECT_EQ(Output(2), (Lines{"~33023~    SAY [LIST] [TEXT]", "~65280~    Adds a line."}));
   Enter("help nosuch");
@@ -145,7 +167,7 @@ TEST_F(Qonsole, HelpAndClockWordsNeedAnEntry) {
 }
 
 TEST_F(Qonsole, BoundCommandRunsOncePerEnterWithTheTypedWords) {
-  Press({{kLetterA + 18, kShift}, {kLetterA}, {kLetterA + 24, kShift}});  // SaY
+  Press({{qkey::kLetterA + 18, qkey::kShift}, {qkey::kLetterA}, {qkey::kLetterA + 24, qkey::kShift}});  // SaY
   Enter(" listlog hello");
   EXPECT_EQ(Log(*s), ListItems{"hello"});
   EXPECT_EQ(Output(1), Lines{"?:\\> SaY listlog hello"});  // the command prints nothing itself
@@ -158,7 +180,7 @@ TEST_F(Qonsole, BoundCommandRunsOncePerEnterWithTheTypedWords) {
 TEST_F(Qonsole, TypedBracketsAndEqualsStayInsideTheirArgument) {
   // say listlog a]=[b  typed with the bracket and equals keys
   Press(Keys("say listlog a"));
-  Press({{kCloseBracket}, {kEquals}, {kOpenBracket}});
+  Press({{qkey::kCloseBracket}, {qkey::kEquals}, {qkey::kOpenBracket}});
   Enter("b x");
   EXPECT_EQ(Log(*s), ListItems{"a]=[b"});
 
@@ -169,9 +191,9 @@ TEST_F(Qonsole, TypedBracketsAndEqualsStayInsideTheirArgument) {
 }
 
 TEST_F(Qonsole, KeysForAQonsoleWithoutASlotDoNothing) {
-  Press({{kLetterA}});
-  QonsoleKey(*s, kLetterA, 0, 3);  // a text input, no qonsole
-  QonsoleKey(*s, kEnter, 0, 999);
+  Press({{qkey::kLetterA}});
+  QonsoleKey(*s, qkey::kLetterA, 0, 3);  // a text input, no qonsole
+  QonsoleKey(*s, qkey::kEnter, 0, 999);
   Text word = "  HeLp ";
   EXPECT_EQ(FindQonsoleCommand(*s, word, slot), 2);
   EXPECT_EQ(word, "help");

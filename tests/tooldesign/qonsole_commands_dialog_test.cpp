@@ -15,10 +15,8 @@
 #include "script/catalogue.h"
 #include "tooldesign/model/qonsole_commands.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 constexpr const char* kBuiltIns =
     "commandlist:DATE (Show the current date.)`HELP (Show available system commands.)`"
@@ -302,4 +300,4 @@ TEST_F(QonsoleDialog, EveryOpeningStartsFresh) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -96,7 +96,6 @@ class DesignCanvas {
 
   // The hidden design template of a kind (member 0 of its array).
   DesignControl& Template(Family kind);
-  const Mover& MoverTemplate() const { return moverTemplate_; }
 
   // Creates member `index` of `kind` as a copy of its template, replacing
   // whatever the index held; nullptr for a bad index or kind.

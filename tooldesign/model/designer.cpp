@@ -222,7 +222,7 @@ void ToolDesigner::MultiDelete() {
 void ToolDesigner::ToolCreatorKeyDown(int keyCode, int shiftMask, int tab) {
   if (tab != kToolCreatorTab) return;
   if (canvas_.Selection.Visible) {
-    if (keyCode == kKeyDelete) {
+    if (keyCode == qkey::kDelete) {
       if (host_.AskYesNo("Delete", "Are you sure you want to delete all of the selected items?",
                          DesignerHost::Icon::Critical))
         MultiDelete();
@@ -233,10 +233,10 @@ void ToolDesigner::ToolCreatorKeyDown(int keyCode, int shiftMask, int tab) {
     AdjustingVisible = true;
     host_.DoEvents();
     switch (keyCode) {
-      case kKeyRight: MultiMoreLeft(); break;
-      case kKeyLeft: MultiLessLeft(); break;
-      case kKeyDown: MultiMoreTop(); break;
-      case kKeyUp: MultiLessTop(); break;
+      case qkey::kRight: MultiMoreLeft(); break;
+      case qkey::kLeft: MultiLessLeft(); break;
+      case qkey::kDown: MultiMoreTop(); break;
+      case qkey::kUp: MultiLessTop(); break;
       default: break;
     }
     AdjustingVisible = false;
@@ -244,10 +244,10 @@ void ToolDesigner::ToolCreatorKeyDown(int keyCode, int shiftMask, int tab) {
   }
   const bool position = shiftMask != 0;
   switch (keyCode) {
-    case kKeyRight: position ? MoreLeft() : MoreWidth(); break;
-    case kKeyLeft: position ? LessLeft() : LessWidth(); break;
-    case kKeyDown: position ? MoreTop() : MoreHeight(); break;
-    case kKeyUp: position ? LessTop() : LessHeight(); break;
+    case qkey::kRight: position ? MoreLeft() : MoreWidth(); break;
+    case qkey::kLeft: position ? LessLeft() : LessWidth(); break;
+    case qkey::kDown: position ? MoreTop() : MoreHeight(); break;
+    case qkey::kUp: position ? LessTop() : LessHeight(); break;
     default: break;
   }
   host_.DoEvents();

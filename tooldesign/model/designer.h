@@ -11,6 +11,7 @@
 
 #include "core/dialogs.h"
 #include "core/model.h"
+#include "script/qonsole_keys.h"
 #include "tooldesign/model/canvas.h"
 #include "tooldesign/model/renderer.h"
 
@@ -88,9 +89,6 @@ inline constexpr char kRestartAfterRemovingTools[] =
     "It is recommended to restart Zelvorn after removing tools! (especially if you are planning to add "
     "new tools directly after).";
 
-// Key codes and modifier bits of the key handler.
-inline constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyDelete = 46;
-inline constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
 // The tab of the canvas.
 inline constexpr int kToolCreatorTab = 1;
 inline constexpr char kNameInvalid[] = "That element name is invalid or too short.";
@@ -190,7 +188,7 @@ class ToolDesigner {
   void MultiDelete();
 
   // The window's key handler (key preview): acts on the Tool Creator tab
-  // only, and never consumes the key.
+  // only, and never consumes the key. Key codes and shift bits are qkey's.
   void ToolCreatorKeyDown(int keyCode, int shiftMask, int tab);
 
   // ---- Current element and the delete button ----
@@ -228,7 +226,6 @@ class ToolDesigner {
   void PasteProperties();
   // The column of the row's "commandlist:" cell among 4 to 20; 0 for none.
   int CommandListColumn(int64_t index) const;
-  const CopiedProperties& Copied() const { return copied_; }
 
   // ---- Tool list and variables ----
   // The tool list: every ToolTable slot not blank, trimmed, in slot order.

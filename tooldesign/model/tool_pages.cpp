@@ -62,7 +62,7 @@ bool ToolPages::AddTool(std::string_view txtn) {
     Error(kToolColonMessage);
     return false;
   }
-  const int slot = project_.NextToolSlot();
+  const int slot = project_.FreeToolSlot();
   project_.ToolTable[slot] = name;
   // The row stands where its slot puts it, so every row keeps showing the
   // slot at its place even after a deleted tool left a gap.

@@ -86,26 +86,26 @@ TEST_F(Selection, GroupMovesStopAtTheEdgeAndWriteRows) {
   PutElement(project, 3, "t", "image", 3000, 100, 100, 100);
   designer.DrawTool("t");
   Rectangle(10, 10, 3400, 500);
-  designer.ToolCreatorKeyDown(kKeyLeft, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kLeft, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, -70);  // no clamping
   EXPECT_EQ(MoverOf(1).Left, -70);
   EXPECT_EQ(Cell(1, 13), "left:-70");
-  designer.ToolCreatorKeyDown(kKeyLeft, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kLeft, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, -70);  // -70 is not greater than 10
   EXPECT_EQ(Control(2).Left, 1760);
 
   // Right: the fifth press carries the image's right edge past the
   // rectangle's (3410) and still moves it; the sixth leaves it, while the
   // button further inside keeps going.
-  for (int i = 0; i < 6; ++i) designer.ToolCreatorKeyDown(kKeyRight, kShiftMask, kToolCreatorTab);
+  for (int i = 0; i < 6; ++i) designer.ToolCreatorKeyDown(qkey::kRight, qkey::kShift, kToolCreatorTab);
   EXPECT_EQ(Control(3).Left, 3360);
   EXPECT_EQ(Control(2).Left, 2480);
   EXPECT_EQ(Cell(3, 13), "left:3360");
   EXPECT_EQ(Control(2).Top, 100);
-  designer.ToolCreatorKeyDown(kKeyDown, kCtrlMask, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kDown, qkey::kCtrl, kToolCreatorTab);
   EXPECT_EQ(Control(2).Top, 220);
   EXPECT_EQ(MoverOf(2).Top, 220);
-  designer.ToolCreatorKeyDown(kKeyUp, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kUp, 0, kToolCreatorTab);
   EXPECT_EQ(Control(2).Top, 100);
   // The rectangle itself never moves.
   EXPECT_EQ(designer.Canvas().Selection.Left, 10);
@@ -118,21 +118,22 @@ TEST_F(Selection, KeyModes) {
   designer.DrawTool("t");
   designer.SelectElement(1);
   // Another tab: nothing.
-  for (int key : {kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyDelete}) designer.ToolCreatorKeyDown(key, 0, 0);
+  for (int key : {qkey::kLeft, qkey::kRight, qkey::kUp, qkey::kDown, qkey::kDelete})
+    designer.ToolCreatorKeyDown(key, 0, 0);
   EXPECT_EQ(Control(1).Left, 2000);
   EXPECT_EQ(Control(1).Width, 1000);
   EXPECT_TRUE(host.questions.empty());
 
   // Rectangle hidden: plain arrows resize, any modifier moves, Delete nothing.
-  designer.ToolCreatorKeyDown(kKeyRight, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kRight, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Width, 1120);
-  designer.ToolCreatorKeyDown(kKeyDown, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kDown, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Height, 420);
-  designer.ToolCreatorKeyDown(kKeyRight, kShiftMask, kToolCreatorTab);
-  designer.ToolCreatorKeyDown(kKeyDown, kAltMask, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kRight, qkey::kShift, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kDown, qkey::kAlt, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, 2120);
   EXPECT_EQ(Control(1).Top, 2120);
-  designer.ToolCreatorKeyDown(kKeyDelete, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kDelete, 0, kToolCreatorTab);
   EXPECT_TRUE(host.questions.empty());
   EXPECT_NE(designer.Canvas().Control(1), nullptr);
   int yields = host.yields;
@@ -147,10 +148,10 @@ TEST_F(Selection, AGroupMoveIgnoresKeysPressedWhileItRuns) {
   host.answer = false;
   host.onYield = [&] {
     EXPECT_TRUE(designer.AdjustingVisible);
-    designer.ToolCreatorKeyDown(kKeyRight, 0, kToolCreatorTab);   // ignored
-    designer.ToolCreatorKeyDown(kKeyDelete, 0, kToolCreatorTab);  // still asked
+    designer.ToolCreatorKeyDown(qkey::kRight, 0, kToolCreatorTab);   // ignored
+    designer.ToolCreatorKeyDown(qkey::kDelete, 0, kToolCreatorTab);  // still asked
   };
-  designer.ToolCreatorKeyDown(kKeyLeft, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kLeft, 0, kToolCreatorTab);
   EXPECT_EQ(Control(1).Left, 1880);
   EXPECT_EQ(host.questions.size(), 1u);
   EXPECT_FALSE(designer.AdjustingVisible);
@@ -165,7 +166,7 @@ TEST_F(Selection, MultiDeleteAsksThenRemovesWhatIsInside) {
   designer.DrawTool("t");
   designer.CanvasMouseDown(6000, 6000);
   designer.CanvasDoubleClick();  // a 1 x 1 rectangle: nothing inside
-  designer.ToolCreatorKeyDown(kKeyDelete, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kDelete, 0, kToolCreatorTab);
   ASSERT_EQ(host.questions.size(), 1u);
   EXPECT_EQ(host.questions[0], "Delete|Are you sure you want to delete all of the selected items?|critical");
   EXPECT_EQ(designer.Canvas().ControlCount(), 3);
@@ -173,10 +174,10 @@ TEST_F(Selection, MultiDeleteAsksThenRemovesWhatIsInside) {
   designer.CanvasDoubleClick();
   Rectangle();
   host.answer = false;
-  designer.ToolCreatorKeyDown(kKeyDelete, kShiftMask, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kDelete, qkey::kShift, kToolCreatorTab);
   EXPECT_EQ(designer.Canvas().ControlCount(), 3);
   host.answer = true;
-  designer.ToolCreatorKeyDown(kKeyDelete, 0, kToolCreatorTab);
+  designer.ToolCreatorKeyDown(qkey::kDelete, 0, kToolCreatorTab);
   EXPECT_EQ(designer.Canvas().ControlCount(), 1);
   EXPECT_EQ(designer.Canvas().MoverAt(1), nullptr);
   EXPECT_EQ(designer.Canvas().MoverAt(2), nullptr);
