@@ -16,10 +16,8 @@
 #include "tooldesign/model/tool_pages.h"
 #include "tooldesign/model/tool_settings.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace ::zel::testing;
 
 class DemoEditorHost : public ActionEditorHost {
  public:
@@ -98,4 +96,4 @@ TEST(DemoScripts, SavedUneditedInTheActionEditorChangeNothing) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -8,10 +8,8 @@
 
 #include "distro_fixture.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
@@ -180,4 +178,4 @@ TEST_F(DistroTest, AFolderItCannotUseIsNamed) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -17,10 +17,8 @@
 #include "menu_designer_fixture.h"
 #include "menudesign/menu_dynamics.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 using LayeredWidgets = std::vector<std::pair<const QWidget*, MenuLayer>>;
 
@@ -92,7 +90,7 @@ class MenuStackingTest : public MenuDesignerTest {
   }
 
   void StartGame(TestGame& game) {
-    ASSERT_TRUE(SaveProjectSettings(session.Project, "", 1));
+    ASSERT_TRUE(SaveProjectSettings(session.Project, ""));
     app.Write("Data/pname.dat", "Grey Relay\r\n");
     game.runtime.SetDynamics(&gameDynamics);
     ASSERT_TRUE(game.runtime.ShowMenu());
@@ -157,4 +155,4 @@ TEST_F(MenuStackingTest, HoveredTransparentEntryRisesOverTheLogoUntilTheNextActi
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -14,10 +14,8 @@
 #include "game/credits.h"
 #include "menu_designer_fixture.h"
 
-namespace zel {
+namespace zel::testing {
 namespace {
-
-using namespace zel::testing;
 
 struct ShownFace {
   QString Face;
@@ -91,4 +89,4 @@ TEST_F(MenuDesignerTest, OddFontValuesShowInTheGameAsOnTheCanvas) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::testing

@@ -112,9 +112,12 @@ TEST(StoredFont, ElementsShowOddValuesAsTheCanvasDoes) {
     const char* face;
     const char* size;
   } cases[] = {
-      {"DejaVu Serif", "12"}, {"DejaVu Serif", "0"},    {"DejaVu Serif", "-3"},  {"DejaVu Serif", "5000"},
-      {"DejaVu Serif", "1500"}, {"DejaVu Serif", "8.25"}, {"DejaVu Serif", "8,25"}, {"DejaVu Serif", "12pt"},
-      {"DejaVu Serif", "abc"}, {"", "12"},              {"No Such Face", "11"},
+      {"DejaVu Serif", "12"},   {"DejaVu Serif", "0"},
+      {"DejaVu Serif", "-3"},   {"DejaVu Serif", "5000"},
+      {"DejaVu Serif", "1500"}, {"DejaVu Serif", "8.25"},
+      {"DejaVu Serif", "8,25"}, {"DejaVu Serif", "12pt"},
+      {"DejaVu Serif", "abc"},  {"", "12"},
+      {"No Such Face", "11"},
   };
   ProjectModel p;
   p.ProjectName = "Fonts";
@@ -126,10 +129,15 @@ TEST(StoredFont, ElementsShowOddValuesAsTheCanvasDoes) {
     r[0] = "label" + std::to_string(row);
     r[1] = "atool:scanner";
     r[2] = "label:" + std::to_string(row);
-    const std::vector<std::string> cells = {
-        std::string("fontname:") + c.face, std::string("fontsize:") + c.size, "fontbold:False",
-        "fontitalic:True", "caption:Port", "left:120", "top:" + std::to_string(120 + 300 * row), "width:1500",
-        "height:255"};
+    const std::vector<std::string> cells = {std::string("fontname:") + c.face,
+                                            std::string("fontsize:") + c.size,
+                                            "fontbold:False",
+                                            "fontitalic:True",
+                                            "caption:Port",
+                                            "left:120",
+                                            "top:" + std::to_string(120 + 300 * row),
+                                            "width:1500",
+                                            "height:255"};
     for (size_t k = 0; k < cells.size(); ++k) r[4 + k] = cells[k];
   }
 
