@@ -132,7 +132,12 @@ class PlayDemo : public ::testing::Test {
     return InkLines(shot, inner, Brighter(150), 3);
   }
   bool LockedAtStart(const std::string& tool) const {
-    return LowerCase(p_.MainLoadScript).find("menu_lock_on [" + LowerCase(tool) + "]") != std::string::npos;
+    // The editor writes two blanks before a command's first argument.
+    std::string script = LowerCase(p_.MainLoadScript);
+    script.erase(
+        std::unique(script.begin(), script.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+        script.end());
+    return script.find("menu_lock_on [" + LowerCase(tool) + "]") != std::string::npos;
   }
   // The name of a tool's first element of a kind.
   std::string FirstElement(const std::string& tool, const std::string& kind) const {

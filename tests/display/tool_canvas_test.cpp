@@ -147,8 +147,8 @@ class ToolCanvas : public ::testing::TestWithParam<ScreenSize> {
       if (c != '\r') text += c;  // the demo's lines end in CR LF
     Replace(text, "mytoolcaption:1:Relay Monitor", std::string("mytoolcaption:1:") + kTool);
     Replace(text, "mytoolcaption:4:Archive", "mytoolcaption:4:Archive\nmytoolcaption:5:Relay Monitor");
-    Replace(text, "mymainsubload:action:OPEN [Relay Monitor]`MENU_LOCK_ON [Archive]`",
-            std::string("mymainsubload:action:OPEN [") + kTool + "]`");
+    Replace(text, "mymainsubload:OPEN  [Relay Monitor]`     MENU_LOCK_ON  [Archive]`",
+            std::string("mymainsubload:OPEN  [") + kTool + "]`");
     Replace(text, "\n\n[dynamics]", std::string(kRows) + "\n\n[dynamics]");
     std::istringstream lines(text);
     std::string kept, line;
