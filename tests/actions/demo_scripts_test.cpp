@@ -71,9 +71,9 @@ TEST(DemoScripts, SavedUneditedInTheActionEditorChangeNothing) {
     // A click on a button or an image opens its script.
     for (int i = 1; i <= demo.ElementCount; ++i) {
       if (!ProjectModel::ElementOwnedBy(demo.ElementTable[i], tool)) continue;
-      const Text kind = ColonField(demo.ElementTable[i][2], 1);
+      const Text kind = ColonField(demo.ElementTable[i][kElementKindColumn], 1);
       if (kind != "button" && kind != "image") continue;
-      SCOPED_TRACE(demo.ElementTable[i][0]);
+      SCOPED_TRACE(demo.ElementTable[i][kElementNameColumn]);
       designer.ElementClick(i);
       EXPECT_EQ(host.opened.size(), ++scripts);
     }

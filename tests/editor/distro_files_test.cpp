@@ -98,7 +98,7 @@ TEST_F(DistroTest, ReadOnlySourcesShipBuildAfterBuild) {
   app.Write("Res/uimages/beep.wav", "beep");
   for (int row : {1, 2}) {
     p.ElementTable[row] = {"button" + NumberText(row), "atool:mail", "button:" + NumberText(row)};
-    p.ElementTable[row][20] = "action:PLAY_SOUND [beep.wav]`";  // one sound, two scripts
+    p.ElementTable[row][kElementScriptColumn] = "action:PLAY_SOUND [beep.wav]`";  // one sound, two scripts
   }
   p.ElementCount = 2;
   const char* sources[] = {"Res/uimages/menu.bmp", "Res/uimages/game.bmp",  "Res/uimages/beep.wav",

@@ -82,12 +82,11 @@ class RowWriter {
       if (std::find(kept.begin(), kept.end(), key) != kept.end()) cell.clear();
       else kept.push_back(std::move(key));
     };
-    for (int c = kActionColumn - 1; c >= 1; --c) drop(c);
-    drop(kActionColumn + 1);  // read by no game, kept behind the rest
+    for (int c = kElementScriptColumn - 1; c >= 1; --c) drop(c);
+    drop(kElementScriptColumn + 1);  // read by no game, kept behind the rest
   }
 
  private:
-  static constexpr int kActionColumn = 20;
   ElementRow& row_;
   std::bitset<kElementColumns> written_;
 };

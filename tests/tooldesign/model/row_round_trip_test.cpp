@@ -23,7 +23,7 @@ Text RewriteEveryRow(ProjectModel& p) {
     d.DrawTool(tool);
     for (int i = 1; i <= p.ElementTable.Size; ++i)
       if (ProjectModel::ElementOwnedBy(p.ElementTable[i], LowerTrim(tool)))
-        d.SaveProperties(i, ColonField(p.ElementTable[i][2], 1));
+        d.SaveProperties(i, ColonField(p.ElementTable[i][kElementKindColumn], 1));
   }
   return BuildSettingsText(p);
 }
@@ -84,7 +84,7 @@ class RowRoundTrip : public DesignerTest {
     designer.SelectedTool = "Mail Box";
   }
   DesignControl& Make(int i, Family kind, const char* name) {
-    project.ElementTable[i][0] = name;
+    project.ElementTable[i][kElementNameColumn] = name;
     project.ElementCount = std::max<int32_t>(project.ElementCount, i);
     DesignControl& c = *designer.Canvas().CreateControl(i, kind);
     c.Look.Name = "Courier New";
@@ -106,7 +106,7 @@ TEST_F(RowRoundTrip, ADesignerMadeToolOfEveryKindKeepsEachKeyOnce) {
   DesignControl& button = Make(6, Family::Button, "buttonsend");
   button.Caption = "Send";
   button.BackColorOnMouse = 255;
-  project.ElementTable[6][20] = "action:     OPEN  [Mail Box]`";
+  project.ElementTable[6][kElementScriptColumn] = "action:     OPEN  [Mail Box]`";
   for (auto [i, kind] :
        {std::pair{1, "label"}, {2, "qonsole"}, {3, "list"}, {4, "text"}, {5, "image"}, {6, "button"}})
     designer.SaveProperties(i, kind);
@@ -120,8 +120,8 @@ TEST_F(RowRoundTrip, ADesignerMadeToolOfEveryKindKeepsEachKeyOnce) {
   d.CurrentElement = 5;
   d.MoreLeft();
   EXPECT_EQ(RepeatedKeys(reloaded.ElementTable[5]), std::vector<Text>{});
-  EXPECT_EQ(reloaded.ElementTable[6][20], "action:     OPEN  [Mail Box]`");
-  EXPECT_EQ(reloaded.ElementTable[1][0], "labelhost");
+  EXPECT_EQ(reloaded.ElementTable[6][kElementScriptColumn], "action:     OPEN  [Mail Box]`");
+  EXPECT_EQ(reloaded.ElementTable[1][kElementNameColumn], "labelhost");
 }
 
 // A row as the reader leaves it, packed to the left, with stale cells of
@@ -167,7 +167,7 @@ TEST(DemoRows, ANudgedElementSizesItsToolWindowByItsNewPlace) {
   ToolDesigner d(demo, host);
   d.DrawTool("Signal Log");
   const int label = 4;
-  ASSERT_EQ(demo.ElementTable[label][0], "labellog");
+  ASSERT_EQ(demo.ElementTable[label][kElementNameColumn], "labellog");
   ASSERT_NE(d.Canvas().Control(label), nullptr);
   const float left = d.Canvas().Control(label)->Left, width = d.Canvas().Control(label)->Width;
   d.CurrentElement = label;
