@@ -49,8 +49,8 @@ zel::ProjectModel BenchProject() {
   p.GameBackground = "bg-default.bmp";
   p.ToolsBorder = true;
   p.ToolsBorderWidth = 1;
-  p.SideMenuFontName = "DejaVu Sans Mono";
-  p.SideMenuFontSize = 10;
+  p.SideMenuLook.Name = "DejaVu Sans Mono";
+  p.SideMenuLook.Size = 10;
   for (int t = 1; t <= p.ToolTable.Size; ++t) p.ToolTable[t] = "Tool number " + std::to_string(t);
   // Tool 1 holds 100 elements: labels, texts and lists in a grid.
   const char* kinds[] = {"label", "text", "list"};

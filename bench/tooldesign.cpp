@@ -317,9 +317,9 @@ void OpenDefaultStyles(ProjectSettings& settings, ToolSettingsHost& host) {
 void BM_DefaultStyles_Open(benchmark::State& state) {
   EnsureApp();
   ProjectModel p;
-  p.DefStyleLabelFontName = "Verdana";
-  p.DefStyleButtonFontName = "Arial";
-  p.DefStyleButtonAlignment = 2;
+  p.DefStyleLabel.Name = "Verdana";
+  p.DefStyleButton.Name = "Arial";
+  p.DefStyleButton.Alignment = 2;
   ToolSettingsHost host;
   OpenDefaultStyles(p, host);
   for (auto _ : state) OpenDefaultStyles(p, host);

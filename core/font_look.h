@@ -25,8 +25,6 @@ inline float LookPoints(double points) {
   return points > -1e6 && points < 1e6 ? static_cast<float>(points) : 0.0f;
 }
 
-struct ProjectSettings;
-
 // A control's design-time face and size, which a look's blank face or a size
 // the control cannot take leave in place. A blank face is the platform's.
 struct FontTemplate {
@@ -38,12 +36,5 @@ inline constexpr FontTemplate kElementTemplate{"Verdana", 8};     // a tool's el
 inline constexpr FontTemplate kMenuLabelTemplate{"Verdana", 18};  // the menu screen's free labels
 inline constexpr FontTemplate kTextMenuTemplate{"Verdana", 14};   // the text menu, as a 0 is corrected
 inline constexpr FontTemplate kCreditsTemplate{"Verdana", 28};    // the credits, as a 0 is corrected
-
-// The looks the project's settings give, read the same way by the game and
-// the designers' previews.
-FontLook SideMenuLook(const ProjectSettings& p);  // back colour: the tools' own
-FontLook QuickListLook(const ProjectSettings& p);
-// A blank face and a size 0 as the credits page corrects them.
-FontLook CreditsLook(const ProjectSettings& p);
 
 }  // namespace zel

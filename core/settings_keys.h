@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+
+#include "core/font_look.h"
 
 #include "core/text.h"
 
@@ -44,8 +47,10 @@ enum class ReadCode : uint8_t {
 };
 
 // X(key, group, type, setting, written, read) for a key with its own setting;
-// S(key, group, written, read) for the three keys without one.
-#define ZEL_SETTING_KEYS(X, S) \
+// F(key, group, type, look, field, written, read) for a key held in a field of
+// one of the font groups, `type` being the width the file gives it; S(key,
+// group, written, read) for the three keys without a setting.
+#define ZEL_SETTING_KEYS(X, F, S) \
   S("myprojectname", First, ProjectName, Ignored) \
   X("myprojectauthor", First, Text, ProjectAuthor, Text, T) \
   X("myprojectwebsite", First, Text, ProjectWebsite, Text, T) \
@@ -63,18 +68,18 @@ enum class ReadCode : uint8_t {
   X("originheight", First, Text, OriginHeight, Text, T) \
   X("myqlist", First, bool, QuickListOn, Boolean, Bt) \
   X("myqselcolor", First, int32_t, QuickListSelColor, Number, Nl) \
-  X("myqlistbackcolor", First, int32_t, QuickListBackColor, Number, Nl) \
+  F("myqlistbackcolor", First, int32_t, QuickListLook, BackColor, Number, Nl) \
   X("myqlistbordercolor", First, int32_t, QuickListBorderColor, Number, Nl) \
   X("myqlistForeColor1", First, int32_t, QuickListForeColor1, Number, Nl) \
   X("myqlistForeColor2", First, int32_t, QuickListForeColor2, Number, Nl) \
   X("myqlistbackcolor1", First, int32_t, QuickListBackColor1, Number, Nl) \
   X("myqlistbackcolor2", First, int32_t, QuickListBackColor2, Number, Nl) \
-  X("myqfontname", First, Text, QuickListFontName, Text, Tt) \
-  X("myqisbold", First, bool, QuickListBold, Boolean, Bt) \
-  X("myqisitalic", First, bool, QuickListItalic, Boolean, Bt) \
-  X("myqisunderline", First, bool, QuickListUnderline, Boolean, Bt) \
-  X("myqforecolor", First, int32_t, QuickListForeColor, Number, Nl) \
-  X("myqfontsize", First, int32_t, QuickListFontSize, Number, Nl) \
+  F("myqfontname", First, Text, QuickListLook, Name, Text, Tt) \
+  F("myqisbold", First, bool, QuickListLook, Bold, Boolean, Bt) \
+  F("myqisitalic", First, bool, QuickListLook, Italic, Boolean, Bt) \
+  F("myqisunderline", First, bool, QuickListLook, Underline, Boolean, Bt) \
+  F("myqforecolor", First, int32_t, QuickListLook, ForeColor, Number, Nl) \
+  F("myqfontsize", First, int32_t, QuickListLook, Size, Number, Nl) \
   X("myclock", First, bool, ClockOn, Boolean, Bt) \
   X("helpon", First, bool, HelpOn, Boolean, Bt) \
   X("mytopmenu", First, Text, TopMenuDefinition, Text, T) \
@@ -124,14 +129,14 @@ enum class ReadCode : uint8_t {
   X("mymenubordercolor", First, int32_t, MenuBorderColor, Number, Ns) \
   X("mymenuborderwidth", First, int16_t, MenuBorderWidth, Number, Ns) \
   X("mymenucenter", First, bool, MenuCenter, Boolean, Bt) \
-  X("mymenubackcolor", First, int32_t, MenuBackColor, Number, Ns) \
-  X("mymenuforecolor", First, int32_t, MenuForeColor, Number, Ns) \
+  F("mymenubackcolor", First, int32_t, TextMenuLook, BackColor, Number, Ns) \
+  F("mymenuforecolor", First, int32_t, TextMenuLook, ForeColor, Number, Ns) \
   X("mymenuselbackcolor", First, int32_t, MenuSelBackColor, Number, Ns) \
   X("mymenuselforecolor", First, int32_t, MenuSelForeColor, Number, Ns) \
-  X("mymenufontsize", First, int32_t, MenuFontSize, Number, Ns) \
-  X("mymenufont", First, Text, MenuFontName, Text, T) \
-  X("mymenubold", First, bool, MenuBold, Boolean, Bt) \
-  X("mymenuitalic", First, bool, MenuItalic, Boolean, Bt) \
+  F("mymenufontsize", First, int32_t, TextMenuLook, Size, Number, Ns) \
+  F("mymenufont", First, Text, TextMenuLook, Name, Text, T) \
+  F("mymenubold", First, bool, TextMenuLook, Bold, Boolean, Bt) \
+  F("mymenuitalic", First, bool, TextMenuLook, Italic, Boolean, Bt) \
   X("mysideexludelist", First, Text, SideExcludeList, Text, Tt) \
   X("myserversrandom", First, Text, RandomServerCount, Text, Nt) \
   X("mytoolsicon", First, bool, ToolsIconOn, Boolean, B) \
@@ -156,75 +161,98 @@ enum class ReadCode : uint8_t {
   X("mygamemp3tracks", First, Text, GameMusicTracks, Text, T) \
   X("mymenucreditstrack", First, Text, CreditsMusicTrack, Text, T) \
   X("mycredits", First, Text, CreditsText, Text, T) \
-  X("mycreditsfontname", First, Text, CreditsFontName, Text, T) \
-  X("mycreditsfontsize", First, int16_t, CreditsFontSize, Number, Ns) \
-  X("mycreditsforecolor", First, int32_t, CreditsForeColor, Number, Ns) \
-  X("mycreditsbold", First, bool, CreditsBold, Boolean, B) \
-  X("mycreditsitalic", First, bool, CreditsItalic, Boolean, B) \
-  X("mycreditsunderline", First, bool, CreditsUnderline, Boolean, B) \
-  X("mycreditsalignment", First, int16_t, CreditsAlignment, Number, Ns) \
+  F("mycreditsfontname", First, Text, CreditsLook, Name, Text, T) \
+  F("mycreditsfontsize", First, int16_t, CreditsLook, Size, Number, Ns) \
+  F("mycreditsforecolor", First, int32_t, CreditsLook, ForeColor, Number, Ns) \
+  F("mycreditsbold", First, bool, CreditsLook, Bold, Boolean, B) \
+  F("mycreditsitalic", First, bool, CreditsLook, Italic, Boolean, B) \
+  F("mycreditsunderline", First, bool, CreditsLook, Underline, Boolean, B) \
+  F("mycreditsalignment", First, int16_t, CreditsLook, Alignment, Number, Ns) \
   X("mycreditsbackground", First, Text, CreditsBackground, Text, T) \
   X("mytoolsmenusidemenu", Second, bool, SideMenuOn, Boolean, B) \
   X("mytoolsmenutopmenu", Second, bool, TopMenuOn, Boolean, B) \
   X("mytoolsmenubuttonmenu", Second, bool, ButtonMenuOn, Boolean, B) \
-  X("mytoolsmfontname", Third, Text, SideMenuFontName, Text, T) \
-  X("mytoolsmfontsize", Third, int16_t, SideMenuFontSize, Number, Ns) \
-  X("mytoolsmforecolor", Third, int32_t, SideMenuForeColor, Number, Ns) \
-  X("mytoolsmbackcolor", Third, int32_t, SideMenuBackColor, Number, Ns) \
-  X("mytoolsmbold", Third, bool, SideMenuBold, Boolean, B) \
-  X("mytoolsmitalic", Third, bool, SideMenuItalic, Boolean, B) \
-  X("mytoolsmunderline", Third, bool, SideMenuUnderline, Boolean, B) \
+  F("mytoolsmfontname", Third, Text, SideMenuLook, Name, Text, T) \
+  F("mytoolsmfontsize", Third, int16_t, SideMenuLook, Size, Number, Ns) \
+  F("mytoolsmforecolor", Third, int32_t, SideMenuLook, ForeColor, Number, Ns) \
+  F("mytoolsmbackcolor", Third, int32_t, SideMenuLook, BackColor, Number, Ns) \
+  F("mytoolsmbold", Third, bool, SideMenuLook, Bold, Boolean, B) \
+  F("mytoolsmitalic", Third, bool, SideMenuLook, Italic, Boolean, B) \
+  F("mytoolsmunderline", Third, bool, SideMenuLook, Underline, Boolean, B) \
   X("mytoolsmalign", Third, Text, SideMenuAlign, Text, T) \
-  X("mtdefstylelistfontname", Third, Text, DefStyleListFontName, Text, T) \
-  X("mtdefstylelistfontsize", Third, int16_t, DefStyleListFontSize, Number, Ns) \
-  X("mtdefstylelistforecolor", Third, int32_t, DefStyleListForeColor, Number, Ns) \
-  X("mtdefstylelistbackcolor", Third, int32_t, DefStyleListBackColor, Number, Ns) \
-  X("mtdefstylelistbold", Third, bool, DefStyleListBold, Boolean, B) \
-  X("mtdefstylelistitalic", Third, bool, DefStyleListItalic, Boolean, B) \
-  X("mtdefstylelistunderline", Third, bool, DefStyleListUnderline, Boolean, B) \
-  X("mtdefstyleqonsolefontname", Third, Text, DefStyleQonsoleFontName, Text, T) \
-  X("mtdefstyleqonsolefontsize", Third, int16_t, DefStyleQonsoleFontSize, Number, Ns) \
-  X("mtdefstyleqonsoleforecolor", Third, int32_t, DefStyleQonsoleForeColor, Number, Ns) \
-  X("mtdefstyleqonsolebackcolor", Third, int32_t, DefStyleQonsoleBackColor, Number, Ns) \
-  X("mtdefstyleqonsolebold", Third, bool, DefStyleQonsoleBold, Boolean, B) \
-  X("mtdefstyleqonsoleitalic", Third, bool, DefStyleQonsoleItalic, Boolean, B) \
-  X("mtdefstyleqonsoleunderline", Third, bool, DefStyleQonsoleUnderline, Boolean, B) \
-  X("mtdefstylelabelfontname", Third, Text, DefStyleLabelFontName, Text, T) \
-  X("mtdefstylelabelfontsize", Third, int16_t, DefStyleLabelFontSize, Number, Ns) \
-  X("mtdefstylelabelforecolor", Third, int32_t, DefStyleLabelForeColor, Number, Ns) \
-  X("mtdefstylelabelbackcolor", Third, int32_t, DefStyleLabelBackColor, Number, Ns) \
-  X("mtdefstylelabelbold", Third, bool, DefStyleLabelBold, Boolean, B) \
-  X("mtdefstylelabelitalic", Third, bool, DefStyleLabelItalic, Boolean, B) \
-  X("mtdefstylelabelunderline", Third, bool, DefStyleLabelUnderline, Boolean, B) \
-  X("mtdefstylelabelalignment", Third, int16_t, DefStyleLabelAlignment, Number, Ns) \
-  X("mtdefstyletextfontname", Third, Text, DefStyleTextFontName, Text, T) \
-  X("mtdefstyletextfontsize", Third, int16_t, DefStyleTextFontSize, Number, Ns) \
-  X("mtdefstyletextforecolor", Third, int32_t, DefStyleTextForeColor, Number, Ns) \
-  X("mtdefstyletextbackcolor", Third, int32_t, DefStyleTextBackColor, Number, Ns) \
-  X("mtdefstyletextbold", Third, bool, DefStyleTextBold, Boolean, B) \
-  X("mtdefstyletextitalic", Third, bool, DefStyleTextItalic, Boolean, B) \
-  X("mtdefstyletextunderline", Third, bool, DefStyleTextUnderline, Boolean, B) \
-  X("mtdefstyletextalignment", Third, int16_t, DefStyleTextAlignment, Number, Ns) \
-  X("mtdefstylebuttonfontname", Third, Text, DefStyleButtonFontName, Text, T) \
-  X("mtdefstylebuttonfontsize", Third, int16_t, DefStyleButtonFontSize, Number, Ns) \
-  X("mtdefstylebuttonforecolor", Third, int32_t, DefStyleButtonForeColor, Number, Ns) \
+  F("mtdefstylelistfontname", Third, Text, DefStyleList, Name, Text, T) \
+  F("mtdefstylelistfontsize", Third, int16_t, DefStyleList, Size, Number, Ns) \
+  F("mtdefstylelistforecolor", Third, int32_t, DefStyleList, ForeColor, Number, Ns) \
+  F("mtdefstylelistbackcolor", Third, int32_t, DefStyleList, BackColor, Number, Ns) \
+  F("mtdefstylelistbold", Third, bool, DefStyleList, Bold, Boolean, B) \
+  F("mtdefstylelistitalic", Third, bool, DefStyleList, Italic, Boolean, B) \
+  F("mtdefstylelistunderline", Third, bool, DefStyleList, Underline, Boolean, B) \
+  F("mtdefstyleqonsolefontname", Third, Text, DefStyleQonsole, Name, Text, T) \
+  F("mtdefstyleqonsolefontsize", Third, int16_t, DefStyleQonsole, Size, Number, Ns) \
+  F("mtdefstyleqonsoleforecolor", Third, int32_t, DefStyleQonsole, ForeColor, Number, Ns) \
+  F("mtdefstyleqonsolebackcolor", Third, int32_t, DefStyleQonsole, BackColor, Number, Ns) \
+  F("mtdefstyleqonsolebold", Third, bool, DefStyleQonsole, Bold, Boolean, B) \
+  F("mtdefstyleqonsoleitalic", Third, bool, DefStyleQonsole, Italic, Boolean, B) \
+  F("mtdefstyleqonsoleunderline", Third, bool, DefStyleQonsole, Underline, Boolean, B) \
+  F("mtdefstylelabelfontname", Third, Text, DefStyleLabel, Name, Text, T) \
+  F("mtdefstylelabelfontsize", Third, int16_t, DefStyleLabel, Size, Number, Ns) \
+  F("mtdefstylelabelforecolor", Third, int32_t, DefStyleLabel, ForeColor, Number, Ns) \
+  F("mtdefstylelabelbackcolor", Third, int32_t, DefStyleLabel, BackColor, Number, Ns) \
+  F("mtdefstylelabelbold", Third, bool, DefStyleLabel, Bold, Boolean, B) \
+  F("mtdefstylelabelitalic", Third, bool, DefStyleLabel, Italic, Boolean, B) \
+  F("mtdefstylelabelunderline", Third, bool, DefStyleLabel, Underline, Boolean, B) \
+  F("mtdefstylelabelalignment", Third, int16_t, DefStyleLabel, Alignment, Number, Ns) \
+  F("mtdefstyletextfontname", Third, Text, DefStyleText, Name, Text, T) \
+  F("mtdefstyletextfontsize", Third, int16_t, DefStyleText, Size, Number, Ns) \
+  F("mtdefstyletextforecolor", Third, int32_t, DefStyleText, ForeColor, Number, Ns) \
+  F("mtdefstyletextbackcolor", Third, int32_t, DefStyleText, BackColor, Number, Ns) \
+  F("mtdefstyletextbold", Third, bool, DefStyleText, Bold, Boolean, B) \
+  F("mtdefstyletextitalic", Third, bool, DefStyleText, Italic, Boolean, B) \
+  F("mtdefstyletextunderline", Third, bool, DefStyleText, Underline, Boolean, B) \
+  F("mtdefstyletextalignment", Third, int16_t, DefStyleText, Alignment, Number, Ns) \
+  F("mtdefstylebuttonfontname", Third, Text, DefStyleButton, Name, Text, T) \
+  F("mtdefstylebuttonfontsize", Third, int16_t, DefStyleButton, Size, Number, Ns) \
+  F("mtdefstylebuttonforecolor", Third, int32_t, DefStyleButton, ForeColor, Number, Ns) \
   X("mtdefstylebuttonbackcolor2", Third, int32_t, DefStyleButtonBackColor2, Number, Ns) \
-  X("mtdefstylebuttonbackcolor", Third, int32_t, DefStyleButtonBackColor, Number, Ns) \
-  X("mtdefstylebuttonbold", Third, bool, DefStyleButtonBold, Boolean, B) \
-  X("mtdefstylebuttonitalic", Third, bool, DefStyleButtonItalic, Boolean, B) \
-  X("mtdefstylebuttonunderline", Third, bool, DefStyleButtonUnderline, Boolean, B) \
-  X("mtdefstylebuttonalignment", Third, int16_t, DefStyleButtonAlignment, Number, Ns)
+  F("mtdefstylebuttonbackcolor", Third, int32_t, DefStyleButton, BackColor, Number, Ns) \
+  F("mtdefstylebuttonbold", Third, bool, DefStyleButton, Bold, Boolean, B) \
+  F("mtdefstylebuttonitalic", Third, bool, DefStyleButton, Italic, Boolean, B) \
+  F("mtdefstylebuttonunderline", Third, bool, DefStyleButton, Underline, Boolean, B) \
+  F("mtdefstylebuttonalignment", Third, int16_t, DefStyleButton, Alignment, Number, Ns)
 
 struct ProjectSettings {
 #define ZEL_SETTING_MEMBER(key, group, type, name, written, read) type name{};
 #define ZEL_SETTING_NONE(key, group, written, read)
-  ZEL_SETTING_KEYS(ZEL_SETTING_MEMBER, ZEL_SETTING_NONE)
+#define ZEL_SETTING_IN_LOOK(key, group, type, look, field, written, read)
+  ZEL_SETTING_KEYS(ZEL_SETTING_MEMBER, ZEL_SETTING_IN_LOOK, ZEL_SETTING_NONE)
 #undef ZEL_SETTING_MEMBER
 #undef ZEL_SETTING_NONE
+#undef ZEL_SETTING_IN_LOOK
+
+  // The font groups. Their sizes, and the credits' and styles' alignments,
+  // are whole numbers in the file. The side menu's alignment is the text
+  // SideMenuAlign, written back as it was read.
+  FontLook QuickListLook;  // back colour: the list's
+  FontLook TextMenuLook;   // the main menu's text entries; back colour: the box's
+  FontLook CreditsLook;
+  FontLook SideMenuLook;
+  // The default element styles; the qonsole's back colour is its box's.
+  FontLook DefStyleList, DefStyleQonsole, DefStyleLabel, DefStyleText, DefStyleButton;
+};
+
+// A setting held in a field of a font group.
+template <typename T>
+struct LookField {
+  FontLook ProjectSettings::*Look;
+  T FontLook::*Field;
 };
 
 using SettingRef = std::variant<std::monostate, Text ProjectSettings::*, bool ProjectSettings::*,
-                                int16_t ProjectSettings::*, int32_t ProjectSettings::*>;
+                                int16_t ProjectSettings::*, int32_t ProjectSettings::*, LookField<Text>,
+                                LookField<bool>, LookField<int32_t>, LookField<float>>;
+
+// The number of bits a key's whole number has in the file; 0 for the others.
+enum class WholeBits : uint8_t { None = 0, Sixteen = 16, ThirtyTwo = 32 };
 
 struct SettingKey {
   std::string_view Key;  // as written
@@ -232,7 +260,20 @@ struct SettingKey {
   WriteCode Written;
   ReadCode Read;
   SettingRef Setting;  // empty for ProjectName and the canvas size
+  WholeBits Bits = WholeBits::None;
 };
+
+// Calls `use` with the place `ref` names in `s`, const or not; nothing for
+// the keys without a setting.
+template <typename Settings, typename Use>
+void WithSetting(Settings& s, const SettingRef& ref, Use&& use) {
+  std::visit(
+      [&]<typename Ref>(const Ref& r) {
+        if constexpr (std::is_member_object_pointer_v<Ref>) use(s.*r);
+        else if constexpr (!std::is_same_v<Ref, std::monostate>) use((s.*r.Look).*r.Field);
+      },
+      ref);
+}
 
 // Every scalar key in writing order.
 std::span<const SettingKey> SettingKeys();

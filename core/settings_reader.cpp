@@ -4,9 +4,11 @@
 // written; numbers and Booleans are read from their own field. Design
 // positions ("x:y") are read whole too, so one never dragged stays empty.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/files.h"
@@ -76,26 +78,29 @@ std::optional<bool> StrictBoolean(sv field) {
   return std::nullopt;
 }
 
-template <typename Int>
-void StoreWhole(ProjectSettings& s, Int ProjectSettings::*member, double v) {
+// A whole number of the key's width, rounded half to even; one outside that
+// width is not taken.
+void StoreNumber(ProjectSettings& s, const SettingKey& k, double v) {
   if (!std::isfinite(v)) return;
-  int64_t w = RoundHalfEven(v);
-  if (w < std::numeric_limits<Int>::min() || w > std::numeric_limits<Int>::max()) return;
-  s.*member = static_cast<Int>(w);
-}
-
-void StoreNumber(ProjectSettings& s, const SettingRef& ref, double v) {
-  if (auto p = std::get_if<int16_t ProjectSettings::*>(&ref)) StoreWhole(s, *p, v);
-  else if (auto q = std::get_if<int32_t ProjectSettings::*>(&ref)) StoreWhole(s, *q, v);
+  const int64_t w = RoundHalfEven(v);
+  const bool narrow = k.Bits == WholeBits::Sixteen;
+  if (w < (narrow ? INT16_MIN : INT32_MIN) || w > (narrow ? INT16_MAX : INT32_MAX)) return;
+  WithSetting(s, k.Setting, [w]<typename T>(T& place) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) place = static_cast<T>(w);
+  });
 }
 
 void StoreText(ProjectSettings& s, const SettingRef& ref, Text v) {
-  if (auto p = std::get_if<Text ProjectSettings::*>(&ref)) s.*(*p) = std::move(v);
+  WithSetting(s, ref, [&v]<typename T>(T& place) {
+    if constexpr (std::is_same_v<T, Text>) place = std::move(v);
+  });
 }
 
 void StoreBool(ProjectSettings& s, const SettingRef& ref, std::optional<bool> v) {
   if (!v) return;
-  if (auto p = std::get_if<bool ProjectSettings::*>(&ref)) s.*(*p) = *v;
+  WithSetting(s, ref, [v]<typename T>(T& place) {
+    if constexpr (std::is_same_v<T, bool>) place = *v;
+  });
 }
 
 void ReadScalar(ProjectModel& m, const SettingKey& k, sv line) {
@@ -105,9 +110,9 @@ void ReadScalar(ProjectModel& m, const SettingKey& k, sv line) {
     case ReadCode::T: StoreText(m, k.Setting, Text(rest)); break;
     case ReadCode::Tt: StoreText(m, k.Setting, Text(TrimView(rest))); break;
     case ReadCode::TBreaks: StoreText(m, k.Setting, Trim(ReplaceAll(rest, "//", "\r\n"))); break;
-    case ReadCode::Nl: StoreNumber(m, k.Setting, NumberAtStart(field)); break;
+    case ReadCode::Nl: StoreNumber(m, k, NumberAtStart(field)); break;
     case ReadCode::Ns:
-      if (auto v = StrictNumber(field)) StoreNumber(m, k.Setting, *v);
+      if (auto v = StrictNumber(field)) StoreNumber(m, k, *v);
       break;
     case ReadCode::Nt: StoreText(m, k.Setting, NumberText(RoundHalfEven(NumberAtStart(field)))); break;
     case ReadCode::B: StoreBool(m, k.Setting, StrictBoolean(field)); break;

@@ -7,23 +7,8 @@ Text ShownMenuString(const Text& setting, const char* standard) {
 }
 
 void CorrectMenuFont(ProjectSettings& s) {
-  if (s.MenuFontSize == 0) s.MenuFontSize = 14;
-  if (s.MenuFontName == "0") s.MenuFontName = "Verdana";
-}
-
-Text MenuFace(const ProjectSettings& s) {
-  return Trim(s.MenuFontName).empty() ? Text("Verdana") : s.MenuFontName;
-}
-
-FontLook TextMenuLook(const ProjectSettings& s) {
-  FontLook look;
-  look.Name = s.MenuFontName == "0" ? Text(kTextMenuTemplate.Face) : MenuFace(s);
-  look.Size = s.MenuFontSize == 0 ? static_cast<float>(kTextMenuTemplate.Points)
-                                  : static_cast<float>(s.MenuFontSize);
-  look.Bold = s.MenuBold;
-  look.Italic = s.MenuItalic;
-  look.ForeColor = s.MenuForeColor;
-  return look;
+  if (s.TextMenuLook.Size == 0) s.TextMenuLook.Size = 14;
+  if (s.TextMenuLook.Name == "0") s.TextMenuLook.Name = "Verdana";
 }
 
 std::vector<Text> TextMenuCaptions(const ProjectSettings& s) {

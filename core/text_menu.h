@@ -1,7 +1,7 @@
 #pragma once
 // The game's text main menu on the project settings, shared by the game's
 // menu screen and the menu designer's preview: the entries' captions and the
-// face they are drawn in. No widget here.
+// correction of their font. No widget here.
 #include <vector>
 
 #include "core/font_look.h"
@@ -19,14 +19,9 @@ inline constexpr const char* kMenuExitGame = "Exit Game";
 Text ShownMenuString(const Text& setting, const char* standard);
 
 // Font size 0 becomes 14 and the font "0" becomes "Verdana"; the corrected
-// values stay in the settings.
+// values stay in the settings. The entries are drawn in TextMenuLook on
+// kTextMenuTemplate, whose Verdana also stands in for a blank name.
 void CorrectMenuFont(ProjectSettings& s);
-// The face the entries use: "Verdana" for a blank name.
-Text MenuFace(const ProjectSettings& s);
-// The entries' look before scaling: MenuFace, bold, italic, fore colour and
-// the size, 14 points for a 0 as CorrectMenuFont makes it.
-FontLook TextMenuLook(const ProjectSettings& s);
-
 // The entry captions in menu order, as the game's main menu shows them: a
 // blank name shows its standard caption; never a high-scores entry.
 std::vector<Text> TextMenuCaptions(const ProjectSettings& s);

@@ -125,6 +125,15 @@ Text DescriptionToBox(std::string_view stored) { return ReplaceAll(stored, "/crl
 
 namespace {
 
+// A font group as a new project starts it; alignment left.
+struct LookDefault {
+  const char* Name;
+  float Size;
+  bool Bold, Italic, Underline;
+  int32_t ForeColor, BackColor;
+  operator FontLook() const { return {Name, Size, Bold, Italic, Underline, ForeColor, BackColor, 0}; }
+};
+
 // One setting of a new project and the value it starts with.
 class SettingDefault {
  public:
@@ -136,6 +145,8 @@ class SettingDefault {
       : assignment_(Assignment<int16_t>{setting, value}) {}
   constexpr SettingDefault(bool ProjectSettings::*setting, bool value)
       : assignment_(Assignment<bool>{setting, value}) {}
+  constexpr SettingDefault(FontLook ProjectSettings::*setting, LookDefault value)
+      : assignment_(Assignment<FontLook, LookDefault>{setting, value}) {}
 
   void ApplyTo(ProjectSettings& settings) const {
     std::visit([&settings](const auto& a) { settings.*a.Setting = a.Value; }, assignment_);
@@ -147,7 +158,8 @@ class SettingDefault {
     FieldType ProjectSettings::*Setting;
     ValueType Value;
   };
-  std::variant<Assignment<Text, const char*>, Assignment<int32_t>, Assignment<int16_t>, Assignment<bool>>
+  std::variant<Assignment<Text, const char*>, Assignment<int32_t>, Assignment<int16_t>, Assignment<bool>,
+               Assignment<FontLook, LookDefault>>
       assignment_;
 };
 
@@ -163,24 +175,14 @@ constexpr SettingDefault kNewProjectSettings[] = {
     {&ProjectSettings::MenuBackground, "bg-default.bmp"},
     {&ProjectSettings::MenuCenter, true},
     {&ProjectSettings::MenuBorder, true},
-    {&ProjectSettings::MenuBackColor, 0},
-    {&ProjectSettings::MenuForeColor, 0xFFFFFF},
+    {&ProjectSettings::TextMenuLook, {"Verdana", 14, true, false, false, 0xFFFFFF, 0}},
     {&ProjectSettings::MenuSelBackColor, 0xFFFFFF},
     {&ProjectSettings::MenuSelForeColor, 0},
     {&ProjectSettings::MenuBorderColor, 0xFFFFFF},
     {&ProjectSettings::MenuBorderWidth, 3},
-    {&ProjectSettings::MenuFontSize, 14},
-    {&ProjectSettings::MenuFontName, "Verdana"},
-    {&ProjectSettings::MenuBold, true},
-    {&ProjectSettings::MenuItalic, false},
     {&ProjectSettings::MenuBoxLeft, kDesignedMenuBoxLeft},
     {&ProjectSettings::MenuBoxTop, kDesignedMenuBoxTop},
-    {&ProjectSettings::CreditsFontName, "Verdana"},
-    {&ProjectSettings::CreditsFontSize, 24},
-    {&ProjectSettings::CreditsForeColor, 0},
-    {&ProjectSettings::CreditsBold, true},
-    {&ProjectSettings::CreditsItalic, false},
-    {&ProjectSettings::CreditsUnderline, false},
+    {&ProjectSettings::CreditsLook, {"Verdana", 24, true, false, false, 0, 0}},
 
     // Play screen.
     {&ProjectSettings::TopMenuDefinition, "File//-Exit=exit//Edit//-Cut=cut//-Copy=copy//-Paste=paste"},
@@ -196,24 +198,12 @@ constexpr SettingDefault kNewProjectSettings[] = {
     {&ProjectSettings::QuickListOn, true},
     {&ProjectSettings::QuickListSelColor, 8286559},
     {&ProjectSettings::QuickListBorderColor, 8286559},
-    {&ProjectSettings::QuickListBackColor, 6050373},
-    {&ProjectSettings::QuickListFontName, "Verdana"},
-    {&ProjectSettings::QuickListFontSize, 8},
-    {&ProjectSettings::QuickListForeColor, 0xFFFFFF},
-    {&ProjectSettings::QuickListBold, true},
-    {&ProjectSettings::QuickListItalic, false},
-    {&ProjectSettings::QuickListUnderline, false},
+    {&ProjectSettings::QuickListLook, {"Verdana", 8, true, false, false, 0xFFFFFF, 6050373}},
     {&ProjectSettings::GameBackground, "vqx-def.bmp"},
     {&ProjectSettings::SideMenuCaption, "Tools"},
     {&ProjectSettings::ToolsIconOn, false},
     {&ProjectSettings::ToolsLockFile, "locked.bmp"},
-    {&ProjectSettings::SideMenuFontName, "Verdana"},
-    {&ProjectSettings::SideMenuFontSize, 12},
-    {&ProjectSettings::SideMenuForeColor, 0xFFFFFF},
-    {&ProjectSettings::SideMenuBackColor, 0},
-    {&ProjectSettings::SideMenuBold, true},
-    {&ProjectSettings::SideMenuItalic, false},
-    {&ProjectSettings::SideMenuUnderline, false},
+    {&ProjectSettings::SideMenuLook, {"Verdana", 12, true, false, false, 0xFFFFFF, 0}},
     {&ProjectSettings::SideMenuAlign, "0"},
     {&ProjectSettings::RandomServerCount, "5000"},
 
@@ -233,45 +223,12 @@ constexpr SettingDefault kNewProjectSettings[] = {
     {&ProjectSettings::ToolsImageStretcher, "tool-default-s.bmp"},
 
     // Default element styles: Verdana 10, bold; each kind its colours.
-    {&ProjectSettings::DefStyleListFontName, "Verdana"},
-    {&ProjectSettings::DefStyleListFontSize, 10},
-    {&ProjectSettings::DefStyleListBold, true},
-    {&ProjectSettings::DefStyleListItalic, false},
-    {&ProjectSettings::DefStyleListUnderline, false},
-    {&ProjectSettings::DefStyleListForeColor, 0},
-    {&ProjectSettings::DefStyleListBackColor, 10140341},
-    {&ProjectSettings::DefStyleQonsoleFontName, "Verdana"},
-    {&ProjectSettings::DefStyleQonsoleFontSize, 10},
-    {&ProjectSettings::DefStyleQonsoleBold, true},
-    {&ProjectSettings::DefStyleQonsoleItalic, false},
-    {&ProjectSettings::DefStyleQonsoleUnderline, false},
-    {&ProjectSettings::DefStyleQonsoleForeColor, 0xFFFFFF},
-    {&ProjectSettings::DefStyleQonsoleBackColor, 4210752},
-    {&ProjectSettings::DefStyleLabelFontName, "Verdana"},
-    {&ProjectSettings::DefStyleLabelFontSize, 10},
-    {&ProjectSettings::DefStyleLabelBold, true},
-    {&ProjectSettings::DefStyleLabelItalic, false},
-    {&ProjectSettings::DefStyleLabelUnderline, false},
-    {&ProjectSettings::DefStyleLabelForeColor, 0xFFFFFF},
-    {&ProjectSettings::DefStyleLabelBackColor, 0},
-    {&ProjectSettings::DefStyleLabelAlignment, 0},
-    {&ProjectSettings::DefStyleTextFontName, "Verdana"},
-    {&ProjectSettings::DefStyleTextFontSize, 10},
-    {&ProjectSettings::DefStyleTextBold, true},
-    {&ProjectSettings::DefStyleTextItalic, false},
-    {&ProjectSettings::DefStyleTextUnderline, false},
-    {&ProjectSettings::DefStyleTextForeColor, 0xFFFFFF},
-    {&ProjectSettings::DefStyleTextBackColor, 6775098},
-    {&ProjectSettings::DefStyleTextAlignment, 0},
-    {&ProjectSettings::DefStyleButtonFontName, "Verdana"},
-    {&ProjectSettings::DefStyleButtonFontSize, 10},
-    {&ProjectSettings::DefStyleButtonBold, true},
-    {&ProjectSettings::DefStyleButtonItalic, false},
-    {&ProjectSettings::DefStyleButtonUnderline, false},
-    {&ProjectSettings::DefStyleButtonForeColor, 0},
-    {&ProjectSettings::DefStyleButtonBackColor, 14990991},
+    {&ProjectSettings::DefStyleList, {"Verdana", 10, true, false, false, 0, 10140341}},
+    {&ProjectSettings::DefStyleQonsole, {"Verdana", 10, true, false, false, 0xFFFFFF, 4210752}},
+    {&ProjectSettings::DefStyleLabel, {"Verdana", 10, true, false, false, 0xFFFFFF, 0}},
+    {&ProjectSettings::DefStyleText, {"Verdana", 10, true, false, false, 0xFFFFFF, 6775098}},
+    {&ProjectSettings::DefStyleButton, {"Verdana", 10, true, false, false, 0, 14990991}},
     {&ProjectSettings::DefStyleButtonBackColor2, 14990991},
-    {&ProjectSettings::DefStyleButtonAlignment, 0},
 };
 
 // The help topics a new project starts with, from row 1.

@@ -36,12 +36,12 @@ CreditsScreen::CreditsScreen(GameSession& session, const ScreenMetrics& screen, 
 
   const ProjectModel& p = session_.Project;
   Qt::Alignment align = Qt::AlignLeft;
-  if (p.CreditsAlignment == 1) align = Qt::AlignRight;
-  else if (p.CreditsAlignment == 2) align = Qt::AlignHCenter;
+  if (p.CreditsLook.Alignment == 1) align = Qt::AlignRight;
+  else if (p.CreditsLook.Alignment == 2) align = Qt::AlignHCenter;
   creditsLabel_->setAlignment(align | Qt::AlignTop);
-  const QFont f = LookFont(CreditsLook(p), kCreditsTemplate);
+  const QFont f = LookFont(p.CreditsLook, kCreditsTemplate);
   creditsLabel_->setFont(f);
-  SetForeColor(creditsLabel_, p.CreditsForeColor);
+  SetForeColor(creditsLabel_, p.CreditsLook.ForeColor);
 
   QString text = ToQt(ReplaceAll(p.CreditsText, "//", "\r\n")).replace("\r\n", "\n");
   creditsLabel_->setText(text);

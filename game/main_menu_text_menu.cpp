@@ -85,9 +85,9 @@ void MainMenuScreen::BuildMenu() {
     return;
   }
   CorrectMenuFont(p);
-  entryForeColor_ = p.MenuForeColor;
-  FontLook look = TextMenuLook(p);
-  if (auto size = ScaleToWide(p.MenuFontSize, WindowWidth(), MenuFullWidth)) look.Size = LookPoints(*size);
+  entryForeColor_ = p.TextMenuLook.ForeColor;
+  FontLook look = p.TextMenuLook;
+  if (auto size = ScaleToWide(look.Size, WindowWidth(), MenuFullWidth)) look.Size = LookPoints(*size);
   // The menu designer builds and measures its preview with the same calls.
   entryFont_ = LookFont(look, kTextMenuTemplate);
 

@@ -125,15 +125,15 @@ ProfileDialog::ProfileDialog(GameSession& session, bool loadMode, QWidget* paren
   nameEdit->clear();
   ApplyBackColor();
   for (QFrame* box : {newProfilePanel, loadProfilePanel})
-    SetColors(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
+    SetColors(box, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabel.ForeColor);
   for (QRadioButton* o : {newProfileOption, loadProfileOption})
-    SetColors(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabelForeColor);
-  SetForeColor(messageLabel, p.DefStyleLabelForeColor);
-  SetForeColor(namePrompt, p.DefStyleLabelForeColor);
-  SetColors(nameEdit, QPalette::Base, p.DefStyleLabelForeColor, QPalette::Text, p.DefStyleLabelBackColor);
-  nameBackground->SetRoundedFill(ToQColor(p.DefStyleLabelForeColor));
-  SetColors(profileList, QPalette::Base, p.DefStyleListBackColor, QPalette::Text, p.DefStyleListForeColor);
-  profileListOutline->SetBorder(ToQColor(p.DefStyleListBackColor), 1);
+    SetColors(o, QPalette::Window, p.ToolsBackColor, QPalette::WindowText, p.DefStyleLabel.ForeColor);
+  SetForeColor(messageLabel, p.DefStyleLabel.ForeColor);
+  SetForeColor(namePrompt, p.DefStyleLabel.ForeColor);
+  SetColors(nameEdit, QPalette::Base, p.DefStyleLabel.ForeColor, QPalette::Text, p.DefStyleLabel.BackColor);
+  nameBackground->SetRoundedFill(ToQColor(p.DefStyleLabel.ForeColor));
+  SetColors(profileList, QPalette::Base, p.DefStyleList.BackColor, QPalette::Text, p.DefStyleList.ForeColor);
+  profileListOutline->SetBorder(ToQColor(p.DefStyleList.BackColor), 1);
   profileListOutline->setGeometry(profileList->geometry().adjusted(-TwipsToPixelsX(60), -TwipsToPixelsY(60),
                                                                    TwipsToPixelsX(60), TwipsToPixelsY(60)));
   nameBackground->lower();

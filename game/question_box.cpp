@@ -32,7 +32,7 @@ QuestionBox::QuestionBox(const ProjectModel& project, std::string_view question,
   questionLabel->setText(ToQt(question));
   ApplyBackColor();
   PlaceOutline();
-  SetForeColor(questionLabel, project.DefStyleLabelForeColor);
+  SetForeColor(questionLabel, project.DefStyleLabel.ForeColor);
   // At most one button goes: with both captions blank the right one stays.
   if (Trim(caption1).empty()) firstButton->hide();
   else if (Trim(caption2).empty()) secondButton->hide();

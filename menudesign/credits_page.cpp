@@ -94,10 +94,10 @@ void MenuDesignerWindow::BuildCreditsPage(QWidget* page) {
 
 void MenuDesignerWindow::ApplyCreditsFont() {
   const ProjectModel& s = Project();
-  creditsEdit->setFont(LookFont(CreditsLook(s), kCreditsTemplate));
-  SetForeColor(creditsEdit, s.CreditsForeColor, QPalette::Text);
-  creditsEdit->setProperty("ForeColor", s.CreditsForeColor);
-  ShowCreditsOnReadableBox(s.CreditsForeColor);
+  creditsEdit->setFont(LookFont(s.CreditsLook, kCreditsTemplate));
+  SetForeColor(creditsEdit, s.CreditsLook.ForeColor, QPalette::Text);
+  creditsEdit->setProperty("ForeColor", s.CreditsLook.ForeColor);
+  ShowCreditsOnReadableBox(s.CreditsLook.ForeColor);
 }
 
 void MenuDesignerWindow::ShowCreditsOnReadableBox(int32_t fore) {
@@ -110,22 +110,22 @@ void MenuDesignerWindow::ShowCreditsOnReadableBox(int32_t fore) {
 
 void MenuDesignerWindow::LoadCredits() {
   ProjectModel& s = Project();
-  if (Trim(s.CreditsFontName).empty()) s.CreditsFontName = "Verdana";
-  if (s.CreditsFontSize == 0) s.CreditsFontSize = 28;
+  if (Trim(s.CreditsLook.Name).empty()) s.CreditsLook.Name = "Verdana";
+  if (s.CreditsLook.Size == 0) s.CreditsLook.Size = 28;
   Guarded([&] { creditsEdit->setPlainText(ToQt(CreditsBoxText(s.CreditsText))); });
   Guarded([&] {
     ApplyCreditsFont();
-    SetBoxAlignment(creditsEdit, s.CreditsAlignment);
+    SetBoxAlignment(creditsEdit, s.CreditsLook.Alignment);
   });
   Guarded([&] {
     if (!Trim(s.CreditsBackground).empty())
       creditsBackgroundSwatch->setPixmap(pictures_.Get(ResourceFile("uimages", s.CreditsBackground)));
   });
   Guarded([&] {
-    QRadioButton* chosen = s.CreditsAlignment == 0   ? alignLeftOption
-                           : s.CreditsAlignment == 2 ? alignCenterOption
-                           : s.CreditsAlignment == 1 ? alignRightOption
-                                                     : nullptr;
+    QRadioButton* chosen = s.CreditsLook.Alignment == 0   ? alignLeftOption
+                           : s.CreditsLook.Alignment == 2 ? alignCenterOption
+                           : s.CreditsLook.Alignment == 1 ? alignRightOption
+                                                          : nullptr;
     if (!chosen) return;
     chosen->setChecked(true);
     ApplyCreditsAlignment();
@@ -136,7 +136,7 @@ void MenuDesignerWindow::ApplyCreditsAlignment() {
   if (alignLeftOption->isChecked()) SetBoxAlignment(creditsEdit, 0);
   else if (alignCenterOption->isChecked()) SetBoxAlignment(creditsEdit, 2);
   else if (alignRightOption->isChecked()) SetBoxAlignment(creditsEdit, 1);
-  Project().CreditsAlignment = static_cast<int16_t>(creditsEdit->property("Alignment").toInt());
+  Project().CreditsLook.Alignment = static_cast<int16_t>(creditsEdit->property("Alignment").toInt());
 }
 
 void MenuDesignerWindow::CreditsTextChanged() {
@@ -149,19 +149,20 @@ void MenuDesignerWindow::SetCreditsFont() {
   if (PickFont(ex, creditsEdit, false, colors_, this) == kFontChoiceCancelled) return;
   const FontLook& c = ex.Font;
   ProjectModel& s = Project();
-  // A blank face keeps the credits' face.
+  // A blank face keeps the credits' face, or the page's own for none.
   FontLook shown = c;
-  if (Trim(shown.Name).empty()) shown.Name = CreditsLook(s).Name;
+  if (Trim(shown.Name).empty()) shown.Name = s.CreditsLook.Name;
+  if (Trim(shown.Name).empty()) shown.Name = Text(kCreditsTemplate.Face);
   creditsEdit->setFont(LookFont(shown, kCreditsTemplate));
   SetForeColor(creditsEdit, c.ForeColor, QPalette::Text);
   creditsEdit->setProperty("ForeColor", c.ForeColor);
   ShowCreditsOnReadableBox(c.ForeColor);
-  s.CreditsFontName = shown.Name;
-  s.CreditsFontSize = ToInt16(creditsEdit->font().pointSizeF());
-  s.CreditsForeColor = c.ForeColor;
-  s.CreditsBold = creditsEdit->font().bold();
-  s.CreditsItalic = creditsEdit->font().italic();
-  s.CreditsUnderline = creditsEdit->font().underline();
+  s.CreditsLook.Name = shown.Name;
+  s.CreditsLook.Size = ToInt16(creditsEdit->font().pointSizeF());
+  s.CreditsLook.ForeColor = c.ForeColor;
+  s.CreditsLook.Bold = creditsEdit->font().bold();
+  s.CreditsLook.Italic = creditsEdit->font().italic();
+  s.CreditsLook.Underline = creditsEdit->font().underline();
 }
 
 void MenuDesignerWindow::SetCreditsBackground() {

@@ -22,8 +22,8 @@ namespace zel {
 void MenuDesignerWindow::ApplyItemFont(QLabel* item) {
   const ProjectModel& s = Project();
   // The game's main menu builds its entries' font with the same calls.
-  item->setFont(LookFont(TextMenuLook(s), kTextMenuTemplate));
-  SetForeColor(item, s.MenuForeColor);
+  item->setFont(LookFont(s.TextMenuLook, kTextMenuTemplate));
+  SetForeColor(item, s.TextMenuLook.ForeColor);
 }
 
 QLabel* MenuDesignerWindow::MakeItem(const QString& caption) {
@@ -56,7 +56,7 @@ void MenuDesignerWindow::ReloadMenu() {
   imageMenuBox->hide();
   menuBox->show();
   CorrectMenuFont(s);
-  SetBackColor(menuBox, s.MenuBackColor);
+  SetBackColor(menuBox, s.TextMenuLook.BackColor);
   ApplyItemFont(menuItems[0]);
   UnloadMenu();
   // Laid out as the game's main menu lays out its box, so every caption
@@ -94,7 +94,7 @@ void MenuDesignerWindow::SetSel(int16_t index) {
   if (index == 99) return;
   const ProjectModel& s = Project();
   for (size_t i = 1; i < menuItems.size(); ++i)
-    SetForeColor(menuItems[i], static_cast<int>(i) == index ? s.MenuSelForeColor : s.MenuForeColor);
+    SetForeColor(menuItems[i], static_cast<int>(i) == index ? s.MenuSelForeColor : s.TextMenuLook.ForeColor);
 }
 
 void MenuDesignerWindow::UnloadMenu() {
@@ -113,7 +113,7 @@ void MenuDesignerWindow::UnCenterMenu() {
 }
 
 void MenuDesignerWindow::ApplyMenuForeColor() {
-  for (size_t i = 1; i < menuItems.size(); ++i) SetForeColor(menuItems[i], Project().MenuForeColor);
+  for (size_t i = 1; i < menuItems.size(); ++i) SetForeColor(menuItems[i], Project().TextMenuLook.ForeColor);
 }
 
 void MenuDesignerWindow::ToggleMenuCenter() {
@@ -127,14 +127,14 @@ std::optional<int32_t> MenuDesignerWindow::ChooseColor(int32_t current) { return
 
 void MenuDesignerWindow::ChangeForeColor() {
   ProjectModel& s = Project();
-  s.MenuForeColor = ChooseColor(s.MenuForeColor).value_or(s.MenuForeColor);
+  s.TextMenuLook.ForeColor = ChooseColor(s.TextMenuLook.ForeColor).value_or(s.TextMenuLook.ForeColor);
   ApplyMenuForeColor();
 }
 
 void MenuDesignerWindow::ChangeBackColor() {
   ProjectModel& s = Project();
-  s.MenuBackColor = ChooseColor(s.MenuBackColor).value_or(s.MenuBackColor);
-  SetBackColor(menuBox, s.MenuBackColor);
+  s.TextMenuLook.BackColor = ChooseColor(s.TextMenuLook.BackColor).value_or(s.TextMenuLook.BackColor);
+  SetBackColor(menuBox, s.TextMenuLook.BackColor);
 }
 
 void MenuDesignerWindow::ChangeSelectionBackColor() {

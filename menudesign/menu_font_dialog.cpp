@@ -57,11 +57,11 @@ MenuFontDialog::MenuFontDialog(MenuDesignerWindow& designer, QWidget* parent)
   faceList->addItems(QFontDatabase::families());
   for (const char* size : {"8", "10", "12", "14", "18", "24", "28", "36", "40", "48"})
     sizeList->addItem(QString::fromLatin1(size));
-  Select(faceList, ToQt(s.MenuFontName));
-  Select(sizeList, QString::number(s.MenuFontSize));
+  Select(faceList, ToQt(s.TextMenuLook.Name));
+  Select(sizeList, QString::number(s.TextMenuLook.Size));
   // The preview's items carry these after every rebuild.
-  boldCheck->setChecked(s.MenuBold);
-  italicCheck->setChecked(s.MenuItalic);
+  boldCheck->setChecked(s.TextMenuLook.Bold);
+  italicCheck->setChecked(s.TextMenuLook.Italic);
   SetStuff();
 
   auto stuff = [this] { Guarded([this] { SetStuff(); }); };
@@ -87,11 +87,11 @@ void MenuFontDialog::SetStuff() {
 void MenuFontDialog::Save() {
   ProjectModel& s = designer_.Project();
   QString face = SelectedText(faceList);
-  if (!face.trimmed().isEmpty()) s.MenuFontName = FromQt(face);
+  if (!face.trimmed().isEmpty()) s.TextMenuLook.Name = FromQt(face);
   QString size = SelectedText(sizeList);
-  if (!size.trimmed().isEmpty()) s.MenuFontSize = size.toInt();
-  s.MenuBold = boldCheck->isChecked();
-  s.MenuItalic = italicCheck->isChecked();
+  if (!size.trimmed().isEmpty()) s.TextMenuLook.Size = size.toInt();
+  s.TextMenuLook.Bold = boldCheck->isChecked();
+  s.TextMenuLook.Italic = italicCheck->isChecked();
   designer_.ReloadMenu();
   accept();
 }

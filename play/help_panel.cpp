@@ -32,12 +32,12 @@ HelpPanel::HelpPanel(QWidget* box) : QObject(box), helpFrame(box) {
 
 void HelpPanel::Load(const ProjectModel& p) {
   projectName_ = p.ProjectName;
-  SetBackColor(topicList, p.DefStyleListBackColor, QPalette::Base);
-  SetForeColor(topicList, p.DefStyleListForeColor, QPalette::Text);
-  SetForeColor(topicText, p.DefStyleLabelForeColor);
+  SetBackColor(topicList, p.DefStyleList.BackColor, QPalette::Base);
+  SetForeColor(topicList, p.DefStyleList.ForeColor, QPalette::Text);
+  SetForeColor(topicText, p.DefStyleLabel.ForeColor);
   // The list inset by 30, its former rectangle a margin in its own colour.
   SetTwips(topicListOutline, {120, 720, 2535, 4815});
-  SetBackColor(topicListOutline, p.DefStyleListBackColor);
+  SetBackColor(topicListOutline, p.DefStyleList.BackColor);
   SetTwips(topicList, {150, 750, 2475, 4755});
   SetTwips(topicText, {2760, 720, 6015, 4815});
   topicList->clear();

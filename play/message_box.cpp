@@ -48,7 +48,7 @@ PlayMessageBox::PlayMessageBox(QWidget* form) : QWidget(form) {
 
 void PlayMessageBox::Style(const ProjectModel& p) {
   SetBackColor(this, p.ToolsBackColor);
-  for (QLabel* l : {mtitle, mlabel, mex}) SetForeColor(l, p.DefStyleLabelForeColor);
+  for (QLabel* l : {mtitle, mlabel, mex}) SetForeColor(l, p.DefStyleLabel.ForeColor);
   // Styled like a tool window's border.
   mshape->Color = p.ToolsBorderColor;
   mshape->LineWidth = std::max<int>(1, p.ToolsBorderWidth);

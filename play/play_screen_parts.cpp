@@ -15,6 +15,6 @@ double TwipsHigh(const QPixmap& p, double fallback) {
   return p.isNull() ? fallback : PixelsToTwipsY(p.height());
 }
 
-QFont SideMenuFont(const ProjectModel& p) { return LookFont(SideMenuLook(p)); }
+QFont SideMenuFont(const ProjectModel& p) { return LookFont(p.SideMenuLook); }
 
 }  // namespace zel::play_screen_parts

@@ -130,7 +130,7 @@ void PlayScreen::SyncSideMenu() {
     const int i = static_cast<int>(sideMenuEntries_.size());
     auto* entry = new QLabel(sideMenuFrame_);
     entry->setFont(font);
-    SetForeColor(entry, p.SideMenuForeColor);
+    SetForeColor(entry, p.SideMenuLook.ForeColor);
     entry->setMouseTracking(true);
     entry->setProperty("zelEntry", i);
     sideMenuEntries_.push_back(entry);

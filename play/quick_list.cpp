@@ -26,12 +26,12 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
   setObjectName(QStringLiteral("quicklist"));
   const ProjectModel& p = session.Project;
   setAutoFillBackground(true);
-  SetBackColor(this, p.QuickListBackColor);
+  SetBackColor(this, p.QuickListLook.BackColor);
   SetTwips(this, {240, 0, kWidth, kHeight});
   listArea = new QWidget(this);
   listArea->setObjectName(QStringLiteral("Picture1"));
   listArea->setAutoFillBackground(true);
-  SetBackColor(listArea, p.QuickListBackColor);
+  SetBackColor(listArea, p.QuickListLook.BackColor);
   SetTwips(listArea, {120, 120, 4755, 1455});
   listArea->installEventFilter(this);
   quicklistborder = new BorderShape(this);
@@ -51,7 +51,7 @@ QuickListPanel::QuickListPanel(GameSession& session, QWidget* parent,
     auto* row = new QLabel(listArea);
     row->setFont(rowFont);
     row->setTextFormat(Qt::PlainText);
-    SetForeColor(row, p.QuickListForeColor);
+    SetForeColor(row, p.QuickListLook.ForeColor);
     row->setMouseTracking(true);
     row->setProperty("zelRow", i);
     const int32_t top = (i - 1) * kRowHeight;

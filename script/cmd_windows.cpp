@@ -215,7 +215,7 @@ void LoadSideMenu(GameSession& s) {
                                  ":");
   s.Project.HiddenTools = ReplaceAll(p.HiddenTools, " ", "");
   const Text hidden = LowerTrim(p.HiddenTools);
-  const FontLook menuLook = SideMenuLook(p);
+  const FontLook& menuLook = p.SideMenuLook;
   for (int k = 1; k <= p.ToolTable.Size; ++k) {
     const Text& tool = p.ToolTable[k];
     if (Trim(tool).empty()) continue;

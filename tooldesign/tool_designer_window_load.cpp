@@ -99,15 +99,15 @@ void ToolDesignerWindow::LoadPageLists() {
   });
   Guarded([&] { quickListCheck->setChecked(p.QuickListOn); });
   Guarded([&] {
-    Fill(quickList, p.QuickListBackColor);
+    Fill(quickList, p.QuickListLook.BackColor);
     quickListBorder->setStyleSheet(
         QStringLiteral("QFrame#qlb { border: 1px solid %1; }").arg(ToQColor(p.QuickListBorderColor).name()));
     const int border = 1;
     quickListBorder->setGeometry(0, 0, quickList->width() - border, quickListBorder->height());
     quickList->resize(quickList->width(), quickListBorder->height() - border);
     Fill(quickListSelection, p.QuickListSelColor);
-    quickListCaption->setFont(LookFont(QuickListLook(p)));
-    Ink(quickListCaption, p.QuickListForeColor);
+    quickListCaption->setFont(LookFont(p.QuickListLook));
+    Ink(quickListCaption, p.QuickListLook.ForeColor);
   });
 }
 
@@ -171,8 +171,8 @@ void ToolDesignerWindow::LoadAfterTools() {
       ShowPicture(lockedIcon, ResourcePicture("uimages", LowerTrim(p.ToolsLockFile)), false);
   });
   Guarded([&] {
-    sideMenuExample->setFont(LookFont(SideMenuLook(p)));
-    Ink(sideMenuExample, p.SideMenuForeColor);
+    sideMenuExample->setFont(LookFont(p.SideMenuLook));
+    Ink(sideMenuExample, p.SideMenuLook.ForeColor);
   });
   Guarded([&] { ShowToolFrame(); });
   Guarded([&] { LoadVariables(); });

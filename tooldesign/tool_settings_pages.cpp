@@ -292,7 +292,7 @@ void ToolSettingsPages::ShowColors() {
   Paint(window_.topItem, QPalette::Window, p.TopMenuBackColor);
   Paint(window_.topItemSelText, QPalette::WindowText, p.TopMenuForeColorSel);
   Paint(window_.topItemSel, QPalette::Window, p.TopMenuBackColorSel);
-  Paint(window_.quickList, QPalette::Window, p.QuickListBackColor);
+  Paint(window_.quickList, QPalette::Window, p.QuickListLook.BackColor);
   Outline(window_.quickListBorder, 1, p.QuickListBorderColor);
   Paint(window_.quickListSelection, QPalette::Window, p.QuickListSelColor);
   Paint(window_.quickListCaption, QPalette::WindowText, pages_.QuickListSample.ForeColor);

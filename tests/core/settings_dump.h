@@ -1,6 +1,8 @@
 #pragma once
 // A full text dump of a project model, for comparing two models whole.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "core/model.h"
 #include "core/settings_keys.h"
@@ -8,11 +10,13 @@
 namespace zel::testing {
 
 inline std::string SettingValue(const ProjectModel& m, const SettingKey& k) {
-  if (auto p = std::get_if<Text ProjectSettings::*>(&k.Setting)) return m.*(*p);
-  if (auto p = std::get_if<bool ProjectSettings::*>(&k.Setting)) return m.*(*p) ? "T" : "F";
-  if (auto p = std::get_if<int16_t ProjectSettings::*>(&k.Setting)) return std::to_string(m.*(*p));
-  if (auto p = std::get_if<int32_t ProjectSettings::*>(&k.Setting)) return std::to_string(m.*(*p));
-  return "-";
+  std::string value = "-";
+  WithSetting(m, k.Setting, [&value]<typename T>(const T& place) {
+    if constexpr (std::is_same_v<T, Text>) value = place;
+    else if constexpr (std::is_same_v<T, bool>) value = place ? "T" : "F";
+    else value = std::to_string(static_cast<int64_t>(place));
+  });
+  return value;
 }
 
 inline std::string Dump(const ProjectModel& m) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <regex>
 #include <set>
+#include <type_traits>
 
 #include "core/files.h"
 #include "core/scrambler.h"
@@ -137,11 +138,11 @@ TEST_F(SettingsTest, FixtureHoldsEveryScalarKeyOnceAndTheyRoundTrip) {
   for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(LowerCase(SettingKeys()[i].Key), keys[i]);
 
   ProjectModel m = Read(canonical_);
-  EXPECT_EQ(m.DefStyleButtonFontName, "DefStyleButtonFontName value");
+  EXPECT_EQ(m.DefStyleButton.Name, "DefStyleButtonFontName value");
   EXPECT_EQ(m.DefStyleButtonBackColor2, 163007);
-  EXPECT_EQ(m.DefStyleButtonBackColor, 164007);
-  EXPECT_TRUE(m.DefStyleButtonUnderline);
-  EXPECT_EQ(m.DefStyleButtonAlignment, 268);
+  EXPECT_EQ(m.DefStyleButton.BackColor, 164007);
+  EXPECT_TRUE(m.DefStyleButton.Underline);
+  EXPECT_EQ(m.DefStyleButton.Alignment, 268);
 }
 
 TEST_F(SettingsTest, ScrambledCopyReadsIntoTheSameModelAndIsNeverWritten) {
@@ -261,7 +262,7 @@ TEST_F(SettingsTest, EveryKeyReadsByItsCode) {
     const char* want;  // nullptr: the sentinel stays
   };
   auto casesFor = [](const SettingKey& k) -> std::vector<Case> {
-    bool wide = std::holds_alternative<int32_t ProjectSettings::*>(k.Setting);
+    const bool wide = k.Bits == WholeBits::ThirtyTwo;
     switch (k.Read) {
       case ReadCode::T: return {{" a:b = c ", " a:b = c "}, {"", ""}};
       case ReadCode::Tt: return {{" a:b = c ", "a:b = c"}};
@@ -283,10 +284,13 @@ TEST_F(SettingsTest, EveryKeyReadsByItsCode) {
     }
   };
   auto sentinelFor = [](const SettingKey& k, bool flip) -> std::string {
-    if (std::holds_alternative<bool ProjectSettings::*>(k.Setting)) return flip ? "False" : "True";
-    if (std::holds_alternative<Text ProjectSettings::*>(k.Setting))
-      return k.Read == ReadCode::Nt ? "4242" : "SENTINEL";
-    return "4242";
+    std::string sentinel = "4242";
+    ProjectSettings probe;
+    WithSetting(probe, k.Setting, [&]<typename T>(T&) {
+      if constexpr (std::is_same_v<T, bool>) sentinel = flip ? "False" : "True";
+      else if constexpr (std::is_same_v<T, Text>) sentinel = k.Read == ReadCode::Nt ? "4242" : "SENTINEL";
+    });
+    return sentinel;
   };
   int checked = 0;
   for (const SettingKey& k : SettingKeys()) {
@@ -652,7 +656,7 @@ TEST_F(SettingsTest, ReaderStaysInsideItsTables) {
   EXPECT_EQ(m.ProjectVariables[2000][0], "$v2099");
   EXPECT_EQ(m.ProjectAuthor.size(), 3u << 20);
   EXPECT_EQ(m.MenuBoxLeft, 0);
-  EXPECT_EQ(m.QuickListFontSize, 0);
+  EXPECT_EQ(m.QuickListLook.Size, 0);
 
   // Garbage of every byte value never crashes and leaves the defaults.
   std::string junk;

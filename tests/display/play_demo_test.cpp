@@ -80,7 +80,7 @@ class PlayDemo : public ::testing::Test {
   // The menu's entries: the lines of text in the menu box around the bar.
   QPoint MenuEntry(const QImage& shot, int index) const {
     const QRect bar = *MenuBar(shot);
-    const QRgb back = ModelColor(p_.MenuBackColor), sel = ModelColor(p_.MenuSelBackColor);
+    const QRgb back = ModelColor(p_.TextMenuLook.BackColor), sel = ModelColor(p_.MenuSelBackColor);
     auto inBox = [&](int y) {
       const QRgb c = shot.pixel(bar.left() + 1, y);
       return NearColor(c, back, 4) || NearColor(c, sel, 4);

@@ -20,7 +20,7 @@ constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | 
 TEST_F(DistroTest, WhatStandsWhereAFileGoesIsReplacedNeverWrittenThrough) {
   ProjectModel& p = session.Project;
   p.RandomServerCount = "510";
-  p.MenuFontName = "Tahoma";
+  p.TextMenuLook.Name = "Tahoma";
   app.Write("Fonts/tahoma.ttf", "tahoma");
   app.Write("qt/plugins/platforms/libqxcb.so", "xcb");
   ASSERT_EQ(session.SaveProject(), SaveResult::Written);
@@ -93,7 +93,7 @@ TEST_F(DistroTest, ReadOnlySourcesShipBuildAfterBuild) {
   ProjectModel& p = session.Project;
   p.GameBackground = "menu.bmp";  // the menu's background too
   p.CreditsBackground = "game.bmp";
-  p.MenuFontName = "Tahoma";
+  p.TextMenuLook.Name = "Tahoma";
   app.Write("Fonts/tahoma.ttf", "tahoma");
   app.Write("Res/uimages/beep.wav", "beep");
   for (int row : {1, 2}) {

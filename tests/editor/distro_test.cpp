@@ -282,7 +282,7 @@ TEST_F(DistroTest, AFileItCannotWriteEndsTheBuildNamingTheFileAndWhy) {
        Distro() / "Res/uimages/beep.wav", "Res/uimages/beep.wav", kFolder, true},
       {"font",
        [&] {
-         session.Project.MenuFontName = "Tahoma";
+         session.Project.TextMenuLook.Name = "Tahoma";
          app.Write("Fonts/tahoma.ttf", "tahoma");
          ui.choices = {"tahoma.ttf"};
          block(Distro() / "Fonts/tahoma.ttf");
@@ -384,7 +384,7 @@ TEST_F(DistroTest, NamesFromSettingsAndScriptsStayInTheirFolders) {
       "action:PLAY_SOUND [../../outside.png]`PLAY_SOUND [../../../../Res/uimages/boom.wav]`";
   p.ElementCount = 1;
   p.ImageBaseList = "../../outside.png`/etc/passwd`..`";
-  p.MenuFontName = "Evil";
+  p.TextMenuLook.Name = "Evil";
   ui.choices = {"../../../evil.ttf"};
   const std::set<std::string> before = Tree(app.Root());
 
@@ -422,7 +422,7 @@ TEST_F(DistroTest, ScrambledProjectShipsItsFileAsItStands) {
 
 TEST_F(DistroTest, FontsMessageThenOnePickerPerFont) {
   ProjectModel& p = session.Project;
-  p.MenuFontName = "Tahoma";
+  p.TextMenuLook.Name = "Tahoma";
   // Named on several lines, a font is still asked for once.
   p.ElementTable[1] = {"labeltitle", "atool:mail", "label:1", "fontname:Zed Sans"};
   p.ElementTable[2] = {"labelsub", "atool:mail", "label:2", "fontname:zed sans"};

@@ -94,7 +94,7 @@ TEST_F(DistroWindowTest, BoxesWriteIntoTheProjectAndLongTextsStayWhole) {
 }
 
 TEST_F(DistroWindowTest, NoClosingWhileBuildingAndOneBuildPerOpening) {
-  session.Project.MenuFontName = "Tahoma";
+  session.Project.TextMenuLook.Name = "Tahoma";
   TestDistro d(session, boxes, opener);
   d.show();
   bool visibleDuringBuild = false, closeEnabledDuringBuild = true;

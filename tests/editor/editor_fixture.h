@@ -76,7 +76,7 @@ class EditorTest : public ::testing::Test {
   void SavedProject(std::string_view name) {
     ProjectModel m;
     SetProjectDefaults(m, {Text(name), "Ann", "", "", ""}, screen);
-    m.MenuFontName = "Georgia";
+    m.TextMenuLook.Name = "Georgia";
     m.ToolTable[1] = "Mail";
     ASSERT_TRUE(SaveProjectSettings(m, ""));
   }

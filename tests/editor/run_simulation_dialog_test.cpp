@@ -172,11 +172,11 @@ TEST_F(RunSimWindowTest, TheGameNeverTouchesTheEditorsModel) {
 
   RunActionScript(game, "action:$score = 900`MENU_LOCK_ON [Mail]`", 0, 0);
   game.Project.ToolTable[2] = "Shop";
-  game.Project.MenuFontName = "GameFont";
+  game.Project.TextMenuLook.Name = "GameFont";
   EXPECT_EQ(BuildSettingsText(session.Project), before);
 
   // The editor's autosave during the run writes the editor's model.
-  session.Project.MenuFontName = "Georgia";
+  session.Project.TextMenuLook.Name = "Georgia";
   main->SaveTick();
   Text saved = Raw(Settings("Night Run"));
   EXPECT_NE(saved.find("mymenufont:Georgia\r\n"), Text::npos);

@@ -226,7 +226,7 @@ TEST_F(EditorTest, ContinueOnTheOpenProjectKeepsItsNameAndSettings) {
   EXPECT_EQ(session.Project.ProjectName, "Night Run");
   EXPECT_EQ(session.Project.ProjectAuthor, "Bob");
   EXPECT_EQ(session.Project.ProjectDescription, "one/crlf/two");
-  EXPECT_EQ(session.Project.MenuFontName, "Georgia");
+  EXPECT_EQ(session.Project.TextMenuLook.Name, "Georgia");
   EXPECT_EQ(session.Project.ToolTable[1], "Mail");
   EXPECT_EQ(session.Project.MenuBackground, "bg-default.gif");
   EXPECT_EQ(session.SaveProject(), SaveResult::Written);
@@ -256,7 +256,7 @@ TEST_F(EditorTest, LoadOneRules) {
     EXPECT_EQ(v.Critical, !v.Accepted);
   }
   EXPECT_EQ(session.Project.ProjectName, "Night Run");
-  EXPECT_EQ(session.Project.MenuFontName, "Georgia");
+  EXPECT_EQ(session.Project.TextMenuLook.Name, "Georgia");
 
   // An unreadable project leaves the open one as it was, and never saved over.
   WizardVerdict v = LoadOne(session, "Locked", screen);

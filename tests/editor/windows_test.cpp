@@ -337,7 +337,7 @@ TEST_F(EditorWindowTest, LoadPanelExploreEditAndLoad) {
   OpenProject("Night Run");
   EXPECT_EQ(main->Wizard(), nullptr);
   ASSERT_NE(main->Hub(), nullptr);
-  EXPECT_EQ(session.Project.MenuFontName, "Georgia");
+  EXPECT_EQ(session.Project.TextMenuLook.Name, "Georgia");
 }
 
 // The editor's one-line boxes, as the editor program sets them up.

@@ -45,8 +45,8 @@ class DialogTest : public ::testing::Test {
     project_.ToolsBorderColor = 0x00FF00;
     project_.ToolsTitleLeft = 240;
     project_.ToolsTitleTop = 60;
-    project_.DefStyleLabelForeColor = 0xFFFFFF;
-    project_.DefStyleLabelBackColor = 0;
+    project_.DefStyleLabel.ForeColor = 0xFFFFFF;
+    project_.DefStyleLabel.BackColor = 0;
   }
   void TearDown() override { fs::remove_all(root_); }
 

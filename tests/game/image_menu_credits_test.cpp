@@ -109,7 +109,7 @@ TEST(Credits, ScrollsUpAndStartsAgainBelowTheScreen) {
   TempApp app;
   GameSession session;
   session.Project.CreditsText = "Made by//Ann";
-  session.Project.CreditsAlignment = 2;
+  session.Project.CreditsLook.Alignment = 2;
   QtScreenMetrics screen(QSize(1024, 768));  // 11520 twips high
   CreditsScreen credits(session, screen);
   QLabel* l = credits.CreditsLabel();

@@ -296,11 +296,11 @@ TEST_F(ImageMenuWindowTest, CreditsPageShowsAndStoresTheCredits) {
   EXPECT_EQ(d.alignRightOption->text(), "Alight Right");
 
   d.alignRightOption->click();
-  EXPECT_EQ(p.CreditsAlignment, 1);
+  EXPECT_EQ(p.CreditsLook.Alignment, 1);
   d.alignCenterOption->click();
-  EXPECT_EQ(p.CreditsAlignment, 2);
+  EXPECT_EQ(p.CreditsLook.Alignment, 2);
   d.alignLeftOption->click();
-  EXPECT_EQ(p.CreditsAlignment, 0);
+  EXPECT_EQ(p.CreditsLook.Alignment, 0);
 
   d.creditsEdit->setPlainText("one\ntwo // three");
   EXPECT_EQ(p.CreditsText, "one//two // three");
@@ -347,11 +347,11 @@ TEST_F(ImageMenuWindowTest, CreditsTextIsNotRewrittenWhileThePageFills) {
 }
 
 TEST_F(ImageMenuWindowTest, CreditsFontSizeZeroShowsAndStores28) {
-  session.Project.CreditsFontSize = 0;
-  session.Project.CreditsFontName = "  ";
+  session.Project.CreditsLook.Size = 0;
+  session.Project.CreditsLook.Name = "  ";
   MenuDesignerWindow& d = Open();
-  EXPECT_EQ(session.Project.CreditsFontSize, 28);
-  EXPECT_EQ(session.Project.CreditsFontName, "Verdana");
+  EXPECT_EQ(session.Project.CreditsLook.Size, 28);
+  EXPECT_EQ(session.Project.CreditsLook.Name, "Verdana");
   EXPECT_EQ(d.creditsEdit->font().pointSize(), 28);
 }
 
@@ -366,8 +366,8 @@ TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
   });
   d.creditsFontButton->click();
   EXPECT_EQ(d.creditsEdit->font(), before);
-  EXPECT_EQ(p.CreditsFontSize, 18);
-  EXPECT_TRUE(p.CreditsBold);
+  EXPECT_EQ(p.CreditsLook.Size, 18);
+  EXPECT_TRUE(p.CreditsLook.Bold);
 
   WhenModal<FontDialog>([](FontDialog* f) {
     f->boldCheck->click();
@@ -375,10 +375,10 @@ TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
     f->saveButton->click();
   });
   d.creditsFontButton->click();
-  EXPECT_EQ(p.CreditsFontSize, 24);
-  EXPECT_FALSE(p.CreditsBold);
+  EXPECT_EQ(p.CreditsLook.Size, 24);
+  EXPECT_FALSE(p.CreditsLook.Bold);
   EXPECT_EQ(d.creditsEdit->font().pointSize(), 24);
-  EXPECT_EQ(p.CreditsForeColor, 15129820);
+  EXPECT_EQ(p.CreditsLook.ForeColor, 15129820);
 }
 
 TEST_F(ImageMenuWindowTest, CreditsBackgroundTakesAPictureAndIgnoresTheRest) {

@@ -55,7 +55,8 @@ TEST_F(MenuDesignerTest, OpensOnTheProjectAndBuildsThePreviewWhenLeavingTheFirst
   EXPECT_EQ(Twips(d.selectionBar).Top, Twips(d.menuItems[1]).Top);
   EXPECT_EQ(d.menuItems[1]->palette().color(QPalette::WindowText),
             ToQColor(session.Project.MenuSelForeColor));
-  EXPECT_EQ(d.menuItems[2]->palette().color(QPalette::WindowText), ToQColor(session.Project.MenuForeColor));
+  EXPECT_EQ(d.menuItems[2]->palette().color(QPalette::WindowText),
+            ToQColor(session.Project.TextMenuLook.ForeColor));
   TwipRect box = Twips(d.menuBox), outline = Twips(d.menuBorder);
   EXPECT_EQ(box.Left, 4150);
   EXPECT_TRUE(d.menuBorder->isVisible());
@@ -81,15 +82,15 @@ TEST_F(MenuDesignerTest, NoCaptionIsCutInTheDesignerAndItsDialogs) {
 
 TEST_F(MenuDesignerTest, BadSettingsDrawWithoutFailing) {
   ProjectModel& p = session.Project;
-  p.MenuFontSize = 0;
-  p.MenuFontName = "0";
+  p.TextMenuLook.Size = 0;
+  p.TextMenuLook.Name = "0";
   p.MenuBorderWidth = -5;
   p.MenuDesigner.Image(1)->HasPicture = false;
   p.MenuDesigner.Image(1)->Tag = "missing.png";
   fs::remove_all(app.Root() / "Res" / "uimages");
   MenuDesignerWindow& d = OpenEditorPage();
-  EXPECT_EQ(p.MenuFontSize, 14);
-  EXPECT_EQ(p.MenuFontName, "Verdana");
+  EXPECT_EQ(p.TextMenuLook.Size, 14);
+  EXPECT_EQ(p.TextMenuLook.Name, "Verdana");
   EXPECT_EQ(Twips(d.menuBorder).Left, Twips(d.menuBox).Left - 10);
   EXPECT_EQ(p.MenuBorderWidth, -5);
   EXPECT_TRUE(d.freeImages[1]->pixmap().isNull());

@@ -48,7 +48,7 @@ TEST_F(MenuDesignerTest, TextMenuPreviewLaysOutAsTheGamesMenu) {
                {"DejaVu Sans Mono", 9, true, false},
                {"Verdana", 14, true, false},
                {"Verdana", 10, false, true}};
-  ASSERT_EQ(session.Project.MenuFontName, "DejaVu Sans Mono");  // the demo's
+  ASSERT_EQ(session.Project.TextMenuLook.Name, "DejaVu Sans Mono");  // the demo's
   const int screenWidth = static_cast<int>(MenuStore::kCanvasWidth / TwipsPerPixelX());
   const int screenHeight = static_cast<int>(MenuStore::kCanvasHeight / TwipsPerPixelY());
   for (const Case& c : cases)
@@ -61,10 +61,10 @@ TEST_F(MenuDesignerTest, TextMenuPreviewLaysOutAsTheGamesMenu) {
       s.MenuStringExit = c.captions[3];
       s.MenuWebsite = s.MenuCredits = s.MenuHelp = c.optional;
       s.MenuCenter = c.centre;
-      s.MenuFontName = f.face;
-      s.MenuFontSize = f.size;
-      s.MenuBold = f.bold;
-      s.MenuItalic = f.italic;
+      s.TextMenuLook.Name = f.face;
+      s.TextMenuLook.Size = f.size;
+      s.TextMenuLook.Bold = f.bold;
+      s.TextMenuLook.Italic = f.italic;
       window.reset();
       MenuDesignerWindow& d = OpenEditorPage();
       const TwipRect box = Twips(d.menuBox);
@@ -164,9 +164,9 @@ TEST_F(MenuDesignerTest, PopupEntriesReachTheDesigner) {
   EXPECT_EQ(Twips(d.menuBorder).Left, Twips(d.menuBox).Left - 40);
 
   // A cancelled colour keeps the colour.
-  int32_t back = session.Project.MenuBackColor;
+  int32_t back = session.Project.TextMenuLook.BackColor;
   session.Popups.Dispatch(PopupEntry::ChangeBackColor);
-  EXPECT_EQ(session.Project.MenuBackColor, back);
+  EXPECT_EQ(session.Project.TextMenuLook.BackColor, back);
   colors.push_back(0x00FF00);
   session.Popups.Dispatch(PopupEntry::ChangeForeColor);
   EXPECT_EQ(d.menuItems[2]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
@@ -183,7 +183,7 @@ TEST_F(MenuDesignerTest, DraggingTheMenuBoxStoresItsPlace) {
 }
 
 TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
-  session.Project.MenuFontSize = 16;  // not offered
+  session.Project.TextMenuLook.Size = 16;  // not offered
   MenuDesignerWindow& d = OpenEditorPage();
   {
     MenuFontDialog f(d);
@@ -192,8 +192,8 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
     EXPECT_TRUE(f.boldCheck->isChecked());  // the demo's items are bold
     f.italicCheck->setChecked(true);
     f.Save();
-    EXPECT_EQ(session.Project.MenuFontSize, 16);
-    EXPECT_TRUE(session.Project.MenuItalic);
+    EXPECT_EQ(session.Project.TextMenuLook.Size, 16);
+    EXPECT_TRUE(session.Project.TextMenuLook.Italic);
     EXPECT_TRUE(d.menuItems[1]->font().italic());
   }
   {
@@ -202,7 +202,7 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
     f.boldCheck->setChecked(false);
     EXPECT_FALSE(f.sampleLabel->font().bold());
     f.Save();
-    EXPECT_EQ(session.Project.MenuFontSize, 24);
+    EXPECT_EQ(session.Project.TextMenuLook.Size, 24);
     EXPECT_EQ(d.menuItems[1]->font().pointSize(), 24);
     EXPECT_FALSE(d.menuItems[1]->font().bold());
   }
@@ -212,8 +212,8 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
     f->cancelButton->click();
   });
   d.ChangeFont();
-  EXPECT_FALSE(session.Project.MenuBold);
-  EXPECT_EQ(session.Project.MenuFontSize, 24);
+  EXPECT_FALSE(session.Project.TextMenuLook.Bold);
+  EXPECT_EQ(session.Project.TextMenuLook.Size, 24);
 }
 
 }  // namespace

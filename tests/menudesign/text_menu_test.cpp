@@ -5,6 +5,7 @@
 #include "core/menu_store.h"
 #include "core/model.h"
 #include "menudesign/text_menu.h"
+#include "platform/look_font.h"
 
 namespace zel {
 namespace {
@@ -51,13 +52,13 @@ TEST(TextMenuLayout, CaptionsFollowTheOptionalItems) {
 
 TEST(TextMenuLayout, FontCorrectionsStayInTheSettings) {
   ProjectSettings s = NewMenu();
-  s.MenuFontSize = 0;
-  s.MenuFontName = "0";
+  s.TextMenuLook.Size = 0;
+  s.TextMenuLook.Name = "0";
   CorrectMenuFont(s);
-  EXPECT_EQ(s.MenuFontSize, 14);
-  EXPECT_EQ(s.MenuFontName, "Verdana");
-  s.MenuFontName = "  ";
-  EXPECT_EQ(MenuFace(s), "Verdana");
+  EXPECT_EQ(s.TextMenuLook.Size, 14);
+  EXPECT_EQ(s.TextMenuLook.Name, "Verdana");
+  s.TextMenuLook.Name = "  ";
+  EXPECT_EQ(LookFont(s.TextMenuLook, kTextMenuTemplate).family(), "Verdana");
 }
 
 TEST(TextMenuOutline, StandsOffTheBoxByTheBorderWidth) {

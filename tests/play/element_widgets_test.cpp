@@ -45,7 +45,7 @@ ProjectModel ElementsProject() {
   p.SideMenuOn = true;
   p.ToolTable[1] = "desk";
   p.QuickListOn = true;
-  p.QuickListForeColor = 0xFFFFFF;
+  p.QuickListLook.ForeColor = 0xFFFFFF;
   AddElement(p, 1, "labelhead", "desk", "label",
              {"caption:Head`line", "left:240", "top:600", "width:3000", "height:480", "backstyle:1",
               "backcolor:255", "forecolor:16777215", "alignment:1"});

@@ -82,10 +82,10 @@ TEST(StoredFont, TheSideMenuShowsOddValuesAsTheDesignersExampleDoes) {
     p.ProjectName = "Fonts";
     p.SideMenuOn = true;
     p.ToolTable[1] = "Scanner";
-    p.SideMenuFontName = c.face;
-    p.SideMenuFontSize = c.size;
-    p.SideMenuBold = true;
-    p.SideMenuUnderline = true;
+    p.SideMenuLook.Name = c.face;
+    p.SideMenuLook.Size = c.size;
+    p.SideMenuLook.Bold = true;
+    p.SideMenuLook.Underline = true;
 
     ShownFont played;
     {

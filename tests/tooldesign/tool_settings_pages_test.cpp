@@ -60,8 +60,8 @@ class ToolSettingsPagesTest : public ::testing::Test {
     p.ToolsBackColor = 0x404040;
     p.ToolsExitReverseLeft = 500;
     p.TopMenuOn = true;
-    p.DefStyleLabelForeColor = 0x00FFFF;
-    p.DefStyleLabelFontSize = 10;
+    p.DefStyleLabel.ForeColor = 0x00FFFF;
+    p.DefStyleLabel.Size = 10;
   }
   void TearDown() override {
     window.reset();
@@ -277,8 +277,8 @@ TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
   dialog.configureLabelButton->click();
   QApplication::processEvents();
   EXPECT_EQ(dialog.samplePanels[2]->grab().toImage(), before);
-  EXPECT_FALSE(session.Project.DefStyleLabelBold);
-  EXPECT_EQ(session.Project.DefStyleLabelForeColor, 0x00FFFF);
+  EXPECT_FALSE(session.Project.DefStyleLabel.Bold);
+  EXPECT_EQ(session.Project.DefStyleLabel.ForeColor, 0x00FFFF);
 
   // Save takes it: the button page right-aligned, the text page untouched.
   WhenModal<FontDialog>([](FontDialog* d) {
@@ -286,9 +286,9 @@ TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
     d->saveButton->click();
   });
   dialog.configureButtonButton->click();
-  EXPECT_EQ(session.Project.DefStyleButtonAlignment, 1);
+  EXPECT_EQ(session.Project.DefStyleButton.Alignment, 1);
   EXPECT_EQ(dialog.sampleButton->Alignment(), 1);
-  EXPECT_EQ(session.Project.DefStyleTextAlignment, 0);
+  EXPECT_EQ(session.Project.DefStyleText.Alignment, 0);
 }
 
 }  // namespace

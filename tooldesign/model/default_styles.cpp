@@ -1,7 +1,5 @@
 #include "tooldesign/model/default_styles.h"
 
-#include <type_traits>
-
 namespace zel {
 
 const char* StylePageCaption(StyleKind kind) {
@@ -21,74 +19,31 @@ bool StyleHasAlignment(StyleKind kind) {
 
 namespace {
 
-// The settings of one kind, so reading and storing share one map; P is
-// ProjectSettings, const or not.
-template <typename P>
-struct StyleRefs {
-  template <typename T>
-  using Ptr = std::conditional_t<std::is_const_v<P>, const T*, T*>;
-  Ptr<Text> FontName;
-  Ptr<int16_t> FontSize;
-  Ptr<int32_t> ForeColor;
-  Ptr<int32_t> BackColor;
-  Ptr<bool> Bold, Italic, Underline;
-  Ptr<int16_t> Alignment = nullptr;
-  Ptr<int32_t> BackColor2 = nullptr;
-};
-
-template <typename P>
-StyleRefs<P> RefsOf(P& p, StyleKind kind) {
+FontLook ProjectSettings::*StyleOf(StyleKind kind) {
   switch (kind) {
-    case StyleKind::List:
-      return {&p.DefStyleListFontName,  &p.DefStyleListFontSize, &p.DefStyleListForeColor,
-              &p.DefStyleListBackColor, &p.DefStyleListBold,     &p.DefStyleListItalic,
-              &p.DefStyleListUnderline};
-    case StyleKind::Qonsole:
-      return {&p.DefStyleQonsoleFontName,  &p.DefStyleQonsoleFontSize, &p.DefStyleQonsoleForeColor,
-              &p.DefStyleQonsoleBackColor, &p.DefStyleQonsoleBold,     &p.DefStyleQonsoleItalic,
-              &p.DefStyleQonsoleUnderline};
-    case StyleKind::Label:
-      return {&p.DefStyleLabelFontName,  &p.DefStyleLabelFontSize, &p.DefStyleLabelForeColor,
-              &p.DefStyleLabelBackColor, &p.DefStyleLabelBold,     &p.DefStyleLabelItalic,
-              &p.DefStyleLabelUnderline, &p.DefStyleLabelAlignment};
-    case StyleKind::Text:
-      return {&p.DefStyleTextFontName,  &p.DefStyleTextFontSize, &p.DefStyleTextForeColor,
-              &p.DefStyleTextBackColor, &p.DefStyleTextBold,     &p.DefStyleTextItalic,
-              &p.DefStyleTextUnderline, &p.DefStyleTextAlignment};
+    case StyleKind::List: return &ProjectSettings::DefStyleList;
+    case StyleKind::Qonsole: return &ProjectSettings::DefStyleQonsole;
+    case StyleKind::Label: return &ProjectSettings::DefStyleLabel;
+    case StyleKind::Text: return &ProjectSettings::DefStyleText;
     case StyleKind::Button: break;
   }
-  return {&p.DefStyleButtonFontName,  &p.DefStyleButtonFontSize,  &p.DefStyleButtonForeColor,
-          &p.DefStyleButtonBackColor, &p.DefStyleButtonBold,      &p.DefStyleButtonItalic,
-          &p.DefStyleButtonUnderline, &p.DefStyleButtonAlignment, &p.DefStyleButtonBackColor2};
+  return &ProjectSettings::DefStyleButton;
 }
 
 }  // namespace
 
 StyleSample SampleOf(const ProjectSettings& settings, StyleKind kind) {
-  auto r = RefsOf(settings, kind);
-  StyleSample s;
-  s.Name = *r.FontName;
-  s.Size = *r.FontSize;
-  s.ForeColor = *r.ForeColor;
-  s.BackColor = *r.BackColor;
-  s.Bold = *r.Bold;
-  s.Italic = *r.Italic;
-  s.Underline = *r.Underline;
-  if (r.Alignment) s.Alignment = *r.Alignment;
-  if (r.BackColor2) s.BackColorOnMouse = *r.BackColor2;
+  StyleSample s{settings.*StyleOf(kind)};
+  if (kind == StyleKind::Button) s.BackColorOnMouse = settings.DefStyleButtonBackColor2;
   return s;
 }
 
 void StoreStyle(ProjectSettings& p, StyleKind kind, const StyleSample& s) {
-  auto r = RefsOf(p, kind);
-  *r.FontName = s.Name;
-  *r.FontSize = ToInt16(s.Size);
-  *r.ForeColor = s.ForeColor;
-  *r.BackColor = s.BackColor;
-  *r.Bold = s.Bold;
-  *r.Italic = s.Italic;
-  *r.Underline = s.Underline;
-  if (r.Alignment) *r.Alignment = ToInt16(s.Alignment);
+  FontLook& style = p.*StyleOf(kind);
+  style = s;
+  // The file holds whole points and a 16-bit alignment; a kind without one keeps none.
+  style.Size = ToInt16(s.Size);
+  style.Alignment = StyleHasAlignment(kind) ? ToInt16(s.Alignment) : 0;
 }
 
 bool ConfigureStyle(ProjectSettings& p, StyleKind kind, StyleSample& sample, ToolSettingsHost& host) {

@@ -176,9 +176,9 @@ void ToolDesigner::ApplyDefaultStyle(DesignControl& c, const Text& picture) {
     }
     case Family::Qonsole:
       // The fallbacks stay in the style itself.
-      if (Trim(p.DefStyleQonsoleFontName).empty()) p.DefStyleQonsoleFontName = "Verdana";
-      if (p.DefStyleQonsoleFontSize == 0) p.DefStyleQonsoleFontSize = 10;
-      if (p.DefStyleQonsoleForeColor == 0) p.DefStyleQonsoleForeColor = 0xFFFFFF;
+      if (Trim(p.DefStyleQonsole.Name).empty()) p.DefStyleQonsole.Name = "Verdana";
+      if (p.DefStyleQonsole.Size == 0) p.DefStyleQonsole.Size = 10;
+      if (p.DefStyleQonsole.ForeColor == 0) p.DefStyleQonsole.ForeColor = 0xFFFFFF;
       takeStyle(StyleKind::Qonsole);
       c.DataField = kDefaultQonsoleCommands;
       break;

@@ -20,8 +20,12 @@ void ToolSettings::LoadFrame(float templateWidth, float templateHeight) {
   Frame.BorderColor = p.ToolsBorderColor;
   Frame.BorderW = templateWidth - Frame.BorderWidth;
   Frame.BorderH = templateHeight - Frame.BorderWidth;
-  SideMenuExample = SideMenuLook(p);
-  QuickListSample = QuickListLook(p);
+  SideMenuExample = p.SideMenuLook;
+  // The example stands on the tools' back colour until the next opening.
+  SideMenuExample.BackColor = p.ToolsBackColor;
+  const int64_t align = WholeOf(p.SideMenuAlign);
+  SideMenuExample.Alignment = align >= 0 && align <= 2 ? static_cast<int32_t>(align) : 0;
+  QuickListSample = p.QuickListLook;
 }
 
 // ---------------------------------------------------------------- Tool Style
@@ -144,15 +148,11 @@ bool ToolSettings::SideMenuFont() {
   FontLook choice = SideMenuExample;
   if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
   SideMenuExample = choice;
-  ProjectModel& p = project_;
-  p.SideMenuFontName = SideMenuExample.Name;
-  p.SideMenuFontSize = ToInt16(SideMenuExample.Size);
-  p.SideMenuForeColor = SideMenuExample.ForeColor;
-  p.SideMenuBackColor = SideMenuExample.BackColor;
-  p.SideMenuBold = SideMenuExample.Bold;
-  p.SideMenuItalic = SideMenuExample.Italic;
-  p.SideMenuUnderline = SideMenuExample.Underline;
-  p.SideMenuAlign = NumberText(static_cast<int64_t>(SideMenuExample.Alignment));
+  FontLook& stored = project_.SideMenuLook;
+  stored = choice;
+  stored.Size = ToInt16(choice.Size);
+  stored.Alignment = 0;  // kept as the text SideMenuAlign
+  project_.SideMenuAlign = NumberText(static_cast<int64_t>(choice.Alignment));
   return true;
 }
 
@@ -163,7 +163,7 @@ int32_t& ToolSettings::ColorOf(ColorButton which) {
     case ColorButton::TopBack: return p.TopMenuBackColor;
     case ColorButton::TopForeSel: return p.TopMenuForeColorSel;
     case ColorButton::TopBackSel: return p.TopMenuBackColorSel;
-    case ColorButton::QuickBack: return p.QuickListBackColor;
+    case ColorButton::QuickBack: return p.QuickListLook.BackColor;
     case ColorButton::QuickBorder: return p.QuickListBorderColor;
     case ColorButton::QuickSel: break;
   }
@@ -184,7 +184,7 @@ bool ToolSettings::QuickListFont() {
   FontLook choice = QuickListSample;
   if (host_.PickFont(choice) == kFontChoiceCancelled) return false;
   QuickListSample.ForeColor = choice.ForeColor;
-  project_.QuickListForeColor = QuickListSample.ForeColor;
+  project_.QuickListLook.ForeColor = QuickListSample.ForeColor;
   return true;
 }
 

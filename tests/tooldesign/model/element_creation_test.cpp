@@ -136,21 +136,21 @@ TEST_F(Creation, ToolAndKindAreCheckedAfterThePrompt) {
 
 TEST_F(Creation, NewElementsTakeTheirKindsDefaultStyle) {
   ProjectModel& p = project;
-  p.DefStyleLabelFontName = "Arial";
-  p.DefStyleLabelFontSize = 12;
-  p.DefStyleLabelForeColor = 0x0000FF;
-  p.DefStyleLabelBold = true;
-  p.DefStyleLabelAlignment = 1;
-  p.DefStyleButtonFontName = "Tahoma";
-  p.DefStyleButtonFontSize = 9;
-  p.DefStyleButtonForeColor = 0x00FF00;
-  p.DefStyleButtonBackColor = 0x112233;
+  p.DefStyleLabel.Name = "Arial";
+  p.DefStyleLabel.Size = 12;
+  p.DefStyleLabel.ForeColor = 0x0000FF;
+  p.DefStyleLabel.Bold = true;
+  p.DefStyleLabel.Alignment = 1;
+  p.DefStyleButton.Name = "Tahoma";
+  p.DefStyleButton.Size = 9;
+  p.DefStyleButton.ForeColor = 0x00FF00;
+  p.DefStyleButton.BackColor = 0x112233;
   p.DefStyleButtonBackColor2 = 0x445566;
-  p.DefStyleButtonAlignment = 0;
-  p.DefStyleQonsoleFontName = "  ";
-  p.DefStyleQonsoleFontSize = 0;
-  p.DefStyleQonsoleForeColor = 0;
-  p.DefStyleQonsoleBackColor = 0x000080;
+  p.DefStyleButton.Alignment = 0;
+  p.DefStyleQonsole.Name = "  ";
+  p.DefStyleQonsole.Size = 0;
+  p.DefStyleQonsole.ForeColor = 0;
+  p.DefStyleQonsole.BackColor = 0x000080;
 
   ASSERT_EQ(designer.AddElement("label", ""), 3);
   DesignControl& label = Control(3);
@@ -181,9 +181,9 @@ TEST_F(Creation, NewElementsTakeTheirKindsDefaultStyle) {
   EXPECT_EQ(q.DataField, kDefaultQonsoleCommands);
   EXPECT_EQ(project.ElementTable[5][15], Text("commandlist:") + kDefaultQonsoleCommands);
   // The fallbacks stay in the style.
-  EXPECT_EQ(p.DefStyleQonsoleFontName, "Verdana");
-  EXPECT_EQ(p.DefStyleQonsoleFontSize, 10);
-  EXPECT_EQ(p.DefStyleQonsoleForeColor, 0xFFFFFF);
+  EXPECT_EQ(p.DefStyleQonsole.Name, "Verdana");
+  EXPECT_EQ(p.DefStyleQonsole.Size, 10);
+  EXPECT_EQ(p.DefStyleQonsole.ForeColor, 0xFFFFFF);
 }
 
 TEST_F(Creation, ANewElementIsAWholeRowWithPreviewAndShownMovers) {
@@ -404,8 +404,8 @@ TEST_F(Qombos, GroupsLandOnTheGridFromTheirSnappedElements) {
 }
 
 TEST_F(Qombos, StylesSetFirstAndNothingElse) {
-  project.DefStyleLabelBold = true;
-  project.DefStyleLabelAlignment = 2;
+  project.DefStyleLabel.Bold = true;
+  project.DefStyleLabel.Alignment = 2;
   Built(4);
   const struct {
     int row;

@@ -298,8 +298,8 @@ TEST_F(ToolSettingsTest, ColorButtonsOpenOnTheirOwnColorAndCancelChangesNothing)
 }
 
 TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
-  p.SideMenuFontName = "Arial";
-  p.SideMenuFontSize = 9;
+  p.SideMenuLook.Name = "Arial";
+  p.SideMenuLook.Size = 9;
   p.SideMenuAlign = "2";
   pages.LoadFrame(2910, 1725);
   host.fontReply.Name = "Courier";
@@ -307,7 +307,7 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
   host.fontReply.Alignment = 1;
   host.fontResult = kFontChoiceCancelled;
   EXPECT_FALSE(pages.SideMenuFont());
-  EXPECT_EQ(p.SideMenuFontSize, 9);
+  EXPECT_EQ(p.SideMenuLook.Size, 9);
   EXPECT_EQ(pages.SideMenuExample.Name, "Arial");
   // The dialog opens on the side menu example, its alignment included.
   EXPECT_EQ(host.fontGiven.Name, "Arial");
@@ -315,24 +315,24 @@ TEST_F(ToolSettingsTest, TheSideMenuFontIsTakenOnlyOnSave) {
 
   host.fontResult = kFontChoiceOk;
   EXPECT_TRUE(pages.SideMenuFont());
-  EXPECT_EQ(p.SideMenuFontName, "Courier");
-  EXPECT_EQ(p.SideMenuFontSize, 11);
+  EXPECT_EQ(p.SideMenuLook.Name, "Courier");
+  EXPECT_EQ(p.SideMenuLook.Size, 11);
   EXPECT_EQ(p.SideMenuAlign, "1");
   EXPECT_EQ(pages.SideMenuExample.Alignment, 1);
 }
 
 TEST_F(ToolSettingsTest, TheQuickListFontTakesOnlyTheForeColor) {
-  p.QuickListForeColor = 0x00FF00;
-  p.QuickListFontName = "Verdana";
+  p.QuickListLook.ForeColor = 0x00FF00;
+  p.QuickListLook.Name = "Verdana";
   pages.LoadFrame(2910, 1725);
   host.fontReply.ForeColor = 0x0000FF;
   host.fontReply.Name = "Courier";
   EXPECT_FALSE(pages.QuickListFont());
-  EXPECT_EQ(p.QuickListForeColor, 0x00FF00);
+  EXPECT_EQ(p.QuickListLook.ForeColor, 0x00FF00);
   host.fontResult = kFontChoiceOk;
   EXPECT_TRUE(pages.QuickListFont());
-  EXPECT_EQ(p.QuickListForeColor, 0x0000FF);
-  EXPECT_EQ(p.QuickListFontName, "Verdana");
+  EXPECT_EQ(p.QuickListLook.ForeColor, 0x0000FF);
+  EXPECT_EQ(p.QuickListLook.Name, "Verdana");
 }
 
 // ---------------------------------------------------------------- Options, Help, icon
@@ -408,9 +408,9 @@ TEST_F(ToolSettingsTest, RemoveIconKeepsTheFile) {
 // ---------------------------------------------------------------- Default styles
 
 TEST_F(ToolSettingsTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKindHasOne) {
-  p.DefStyleButtonAlignment = 2;
-  p.DefStyleTextAlignment = 0;
-  p.DefStyleButtonFontName = "Arial";
+  p.DefStyleButton.Alignment = 2;
+  p.DefStyleText.Alignment = 0;
+  p.DefStyleButton.Name = "Arial";
   StyleSample button = SampleOf(p, StyleKind::Button);
   host.fontReply.Name = "Courier";
   host.fontReply.Size = 12;
@@ -418,15 +418,15 @@ TEST_F(ToolSettingsTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKind
   host.fontResult = kFontChoiceCancelled;
   EXPECT_FALSE(ConfigureStyle(p, StyleKind::Button, button, host));
   EXPECT_EQ(button.Name, "Arial");
-  EXPECT_EQ(p.DefStyleButtonFontName, "Arial");
+  EXPECT_EQ(p.DefStyleButton.Name, "Arial");
   EXPECT_EQ(host.fontGiven.Alignment, 2);
 
   host.fontResult = kFontChoiceOk;
   EXPECT_TRUE(ConfigureStyle(p, StyleKind::Button, button, host));
-  EXPECT_EQ(p.DefStyleButtonAlignment, 1);
-  EXPECT_EQ(p.DefStyleButtonFontName, "Courier");
-  EXPECT_EQ(p.DefStyleButtonFontSize, 12);
-  EXPECT_EQ(p.DefStyleTextAlignment, 0);
+  EXPECT_EQ(p.DefStyleButton.Alignment, 1);
+  EXPECT_EQ(p.DefStyleButton.Name, "Courier");
+  EXPECT_EQ(p.DefStyleButton.Size, 12);
+  EXPECT_EQ(p.DefStyleText.Alignment, 0);
 
   // A kind without alignment is not given the last dialog's.
   StyleSample list = SampleOf(p, StyleKind::List);
@@ -435,16 +435,16 @@ TEST_F(ToolSettingsTest, ConfigureAppliesOnSaveOnlyAndKeepsAlignmentWhereTheKind
 }
 
 TEST_F(ToolSettingsTest, TheQonsoleBackColorGoesToTheBox) {
-  p.DefStyleQonsoleBackColor = 0x000000;
-  p.DefStyleQonsoleForeColor = 0x00FF00;
+  p.DefStyleQonsole.BackColor = 0x000000;
+  p.DefStyleQonsole.ForeColor = 0x00FF00;
   StyleSample q = SampleOf(p, StyleKind::Qonsole);
   host.fontReply.BackColor = 0x800000;
   host.fontReply.ForeColor = 0x00FF00;
   host.fontResult = kFontChoiceOk;
   ASSERT_TRUE(ConfigureStyle(p, StyleKind::Qonsole, q, host));
   EXPECT_EQ(host.fontGiven.BackColor, 0x000000);
-  EXPECT_EQ(p.DefStyleQonsoleBackColor, 0x800000);
-  EXPECT_EQ(p.DefStyleQonsoleForeColor, 0x00FF00);
+  EXPECT_EQ(p.DefStyleQonsole.BackColor, 0x800000);
+  EXPECT_EQ(p.DefStyleQonsole.ForeColor, 0x00FF00);
 }
 
 TEST_F(ToolSettingsTest, EachKindReadsAndStoresItsOwnSettings) {
@@ -471,7 +471,7 @@ TEST_F(ToolSettingsTest, EachKindReadsAndStoresItsOwnSettings) {
     EXPECT_EQ(s.Alignment, StyleHasAlignment(k) ? 1 : 0) << StylePageCaption(k);
     ++n;
   }
-  EXPECT_EQ(p.DefStyleLabelFontName, "Font3");
+  EXPECT_EQ(p.DefStyleLabel.Name, "Font3");
 }
 
 TEST_F(ToolSettingsTest, TheMouseOverSwatchStartsFromItsSettingAndCancelKeepsIt) {
