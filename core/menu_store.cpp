@@ -21,18 +21,6 @@ MenuImage* MenuStore::Image(int64_t n) {
   return &images_[static_cast<size_t>(n)];
 }
 
-FontLook LabelLook(const MenuLabelControl& label) {
-  FontLook look;
-  look.Name = label.FontName;
-  look.Size = label.FontSize;
-  look.Bold = label.FontBold;
-  look.Italic = label.FontItalic;
-  look.Underline = label.FontUnderline;
-  look.ForeColor = label.ForeColor;
-  look.BackColor = label.BackColor;
-  return look;
-}
-
 MenuLabelControl* MenuStore::Label(int64_t n) {
   if (n < 1 || n > kWrittenItems || !labels_[static_cast<size_t>(n)]) return nullptr;
   return &*labels_[static_cast<size_t>(n)];
@@ -73,15 +61,15 @@ void MenuStore::SetLabelProperties(MenuLabelRecords& records, int16_t n) const {
   const MenuLabelControl* l = Label(n);
   if (!l) return;
   MenuLabel& r = records[n];
-  r.BackColor = l->BackColor;
+  r.BackColor = l->Look.BackColor;
   r.BackStyle = l->BackStyle;
   r.Caption = l->Caption;
-  r.Bold = l->FontBold;
-  r.Italic = l->FontItalic;
-  r.Underline = l->FontUnderline;
-  r.FontName = l->FontName;
-  r.FontSize = NumberText(static_cast<double>(l->FontSize));
-  r.ForeColor = l->ForeColor;
+  r.Bold = l->Look.Bold;
+  r.Italic = l->Look.Italic;
+  r.Underline = l->Look.Underline;
+  r.FontName = l->Look.Name;
+  r.FontSize = NumberText(static_cast<double>(l->Look.Size));
+  r.ForeColor = l->Look.ForeColor;
   r.Left = ToInt32(l->Left);
   r.Top = ToInt32(l->Top);
   r.Tag = l->Tag;

@@ -61,18 +61,12 @@ struct MenuImage {
 struct MenuLabelControl {
   Text Caption, Tag, DataField;
   float Left = 1080, Top = 360;
-  int16_t BackStyle = 0;            // 0 transparent, 1 opaque
-  int32_t BackColor = -2147483633;  // the system button-face colour
-  int32_t ForeColor = 65535;        // yellow
-  bool FontBold = true, FontItalic = false, FontUnderline = false;
-  Text FontName = "Verdana";
-  float FontSize = 18;
+  int16_t BackStyle = 0;  // 0 transparent, 1 opaque
+  // Verdana 18 bold, yellow on the system button-face colour.
+  FontLook Look{.Name = "Verdana", .Size = 18, .Bold = true, .ForeColor = 65535, .BackColor = -2147483633};
   bool Visible = false;
   float HandleLeft = 0, HandleTop = 0;  // the 135-twip drag handle
 };
-
-// The label's face, size and styles with its fore and back colour.
-FontLook LabelLook(const MenuLabelControl& label);
 
 using MenuLabelRecords = Table<MenuLabel, 99>;
 

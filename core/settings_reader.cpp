@@ -287,7 +287,7 @@ struct Reader {
     sv f3 = Field(line, 3);
     switch (kind) {
       case Kind::LabelTag: l->Tag = r.Tag = RestAfter(line, 2); break;
-      case Kind::LabelFontName: l->FontName = r.FontName = RestAfter(line, 2); break;
+      case Kind::LabelFontName: l->Look.Name = r.FontName = RestAfter(line, 2); break;
       case Kind::LabelLeft:
       case Kind::LabelTop:
         if (auto v = StrictSingle(f3)) (kind == Kind::LabelLeft ? l->Left : l->Top) = *v;
@@ -310,22 +310,22 @@ struct Reader {
           int64_t w = RoundHalfEven(*v);
           if (w >= INT32_MIN && w <= INT32_MAX) {
             auto c = static_cast<int32_t>(w);
-            if (kind == Kind::LabelBackColor) l->BackColor = r.BackColor = c;
-            else l->ForeColor = r.ForeColor = c;
+            if (kind == Kind::LabelBackColor) l->Look.BackColor = r.BackColor = c;
+            else l->Look.ForeColor = r.ForeColor = c;
           }
         }
         break;
       case Kind::LabelBold:
-        if (auto b = StrictBoolean(f3)) l->FontBold = r.Bold = *b;
+        if (auto b = StrictBoolean(f3)) l->Look.Bold = r.Bold = *b;
         break;
       case Kind::LabelItalic:
-        if (auto b = StrictBoolean(f3)) l->FontItalic = r.Italic = *b;
+        if (auto b = StrictBoolean(f3)) l->Look.Italic = r.Italic = *b;
         break;
       case Kind::LabelUnderline:
-        if (auto b = StrictBoolean(f3)) l->FontUnderline = r.Underline = *b;
+        if (auto b = StrictBoolean(f3)) l->Look.Underline = r.Underline = *b;
         break;
       case Kind::LabelFontSize:
-        if (auto v = StrictSingle(f3)) l->FontSize = *v;
+        if (auto v = StrictSingle(f3)) l->Look.Size = *v;
         r.FontSize = f3;
         break;
       default: break;

@@ -55,7 +55,7 @@ void MainMenuScreen::LoadFile(std::string_view projectName) {
   Text text;
   if (!file.empty()) text = ReadTextFile(file);
   QLabel* current = labelTemplate_;
-  labelLook_ = LabelLook(MenuLabelControl{});
+  labelLook_ = MenuLabelControl{}.Look;
   for (Text line : SplitLines(text)) {
     if (p.SettingsScrambled) line = UnscrambleLine(line);
     if (LowerTrim(line) == "[revise]") p.SettingsScrambled = true;
@@ -167,10 +167,9 @@ QLabel* MainMenuScreen::NewFreeLabel() {
   // caption did to the template.
   auto* l = new QLabel(this);
   l->setTextFormat(Qt::PlainText);
-  const MenuLabelControl design;
-  labelLook_ = LabelLook(design);
+  labelLook_ = MenuLabelControl{}.Look;
   l->setFont(LookFont(labelLook_, kMenuLabelTemplate));
-  SetForeColor(l, design.ForeColor);
+  SetForeColor(l, labelLook_.ForeColor);
   SetBackColor(l, kSystemButtonFace);
   l->setAutoFillBackground(false);
   SetTwips(l, {kLabelLeft, kLabelTop, 0, 0});

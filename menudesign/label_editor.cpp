@@ -122,14 +122,14 @@ void LabelEditorDialog::LoadLabel() {
   if (!label) return;
   captionEdit->setText(ToQt(label->Caption));
   tagEdit->setText(ToQt(label->Tag));
-  SelectOrAdd(fontList, ToQt(label->FontName), false);
-  SelectOrAdd(sizeList, ToQt(NumberText(static_cast<double>(label->FontSize))), true);
-  if (label->FontBold) boldCheck->setChecked(true);
-  if (label->FontItalic) italicCheck->setChecked(true);
-  if (label->FontUnderline) underlineCheck->setChecked(true);
+  SelectOrAdd(fontList, ToQt(label->Look.Name), false);
+  SelectOrAdd(sizeList, ToQt(NumberText(static_cast<double>(label->Look.Size))), true);
+  if (label->Look.Bold) boldCheck->setChecked(true);
+  if (label->Look.Italic) italicCheck->setChecked(true);
+  if (label->Look.Underline) underlineCheck->setChecked(true);
   transparentCheck->setChecked(label->BackStyle == 0);
-  back_ = label->BackColor;
-  fore_ = label->ForeColor;
+  back_ = label->Look.BackColor;
+  fore_ = label->Look.ForeColor;
   PaintColorSwatch(backColorSwatch, back_);
   PaintColorSwatch(foreColorSwatch, fore_);
 }
@@ -172,18 +172,18 @@ void LabelEditorDialog::Save() {
   label->Caption = record.Caption = FromQt(captionEdit->text());
   label->Tag = record.Tag = FromQt(tagEdit->text());
   QString face = SelectedText(fontList);
-  if (!face.isEmpty()) label->FontName = record.FontName = FromQt(face);
+  if (!face.isEmpty()) label->Look.Name = record.FontName = FromQt(face);
   QString size = SelectedText(sizeList);
   if (!size.isEmpty()) {
-    label->FontSize = static_cast<float>(size.toDouble());
+    label->Look.Size = static_cast<float>(size.toDouble());
     record.FontSize = FromQt(size);
   }
-  label->FontBold = record.Bold = boldCheck->isChecked();
-  label->FontItalic = record.Italic = italicCheck->isChecked();
-  label->FontUnderline = record.Underline = underlineCheck->isChecked();
+  label->Look.Bold = record.Bold = boldCheck->isChecked();
+  label->Look.Italic = record.Italic = italicCheck->isChecked();
+  label->Look.Underline = record.Underline = underlineCheck->isChecked();
   label->BackStyle = record.BackStyle = transparentCheck->isChecked() ? 0 : 1;
-  label->BackColor = record.BackColor = back_;
-  label->ForeColor = record.ForeColor = fore_;
+  label->Look.BackColor = record.BackColor = back_;
+  label->Look.ForeColor = record.ForeColor = fore_;
   designer_.ShowLabel(index_);
   accept();
 }

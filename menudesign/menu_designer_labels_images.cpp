@@ -56,9 +56,9 @@ void MenuDesignerWindow::ShowLabel(int16_t n) {
   // With the blank on each side that the game's menu screen adds.
   label->setText(ToQt(" " + Trim(src->Caption) + " "));
   // The game's menu screen gives its labels their font with the same call.
-  label->setFont(LookFont(LabelLook(*src), kMenuLabelTemplate));
-  SetForeColor(label, src->ForeColor);
-  SetBackColor(label, src->BackColor);
+  label->setFont(LookFont(src->Look, kMenuLabelTemplate));
+  SetForeColor(label, src->Look.ForeColor);
+  SetBackColor(label, src->Look.BackColor);
   label->setAutoFillBackground(src->BackStyle != 0);
   SetTwips(label, {src->Left, src->Top, 0, 0});
   FitTwipsToPixels(label, label->sizeHint());

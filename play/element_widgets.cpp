@@ -42,7 +42,7 @@ void PlaceElement(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t 
   SetTwips(w, want);
 }
 
-QFont ElementFont(const ElementControl& c) { return LookFont(ElementLook(c), kElementTemplate); }
+QFont ElementFont(const ElementControl& c) { return LookFont(c.Look, kElementTemplate); }
 
 // Model texts break lines with CR LF; the widgets with LF.
 QString Shown(const Text& text) { return ToQt(ReplaceAll(text, "\r\n", "\n")); }
@@ -53,11 +53,8 @@ Text Typed(const QString& text) {
 }
 
 bool SameLook(const ElementControl& a, const ElementControl& b) {
-  return a.FontName == b.FontName && a.FontSize == b.FontSize && a.FontBold == b.FontBold &&
-         a.FontItalic == b.FontItalic && a.FontUnderline == b.FontUnderline && a.BackColor == b.BackColor &&
-         a.ForeColor == b.ForeColor && a.BackStyle == b.BackStyle && a.Alignment == b.Alignment &&
-         a.BackColorOnMouse == b.BackColorOnMouse && a.ForeColorOnMouse == b.ForeColorOnMouse &&
-         a.ForeColorOnFocus == b.ForeColorOnFocus;
+  return a.Look == b.Look && a.BackStyle == b.BackStyle && a.BackColorOnMouse == b.BackColorOnMouse &&
+         a.ForeColorOnMouse == b.ForeColorOnMouse && a.ForeColorOnFocus == b.ForeColorOnFocus;
 }
 
 // The element's script, from its row.
@@ -216,32 +213,32 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
     w->setFont(ElementFont(c));
     switch (c.Kind) {
       case Family::Label:
-        static_cast<QLabel*>(w)->setAlignment(HorizontalAlignment(c.Alignment) | Qt::AlignTop);
+        static_cast<QLabel*>(w)->setAlignment(HorizontalAlignment(c.Look.Alignment) | Qt::AlignTop);
         w->setAutoFillBackground(c.BackStyle != 0);
-        SetBackColor(w, c.BackColor);
-        SetForeColor(w, c.ForeColor);
+        SetBackColor(w, c.Look.BackColor);
+        SetForeColor(w, c.Look.ForeColor);
         break;
       case Family::Text:
       case Family::List:
-        SetBackColor(w, c.BackColor, QPalette::Base);
-        SetForeColor(w, c.ForeColor, QPalette::Text);
+        SetBackColor(w, c.Look.BackColor, QPalette::Base);
+        SetForeColor(w, c.Look.ForeColor, QPalette::Text);
         if (c.Kind == Family::Text)
           static_cast<QPlainTextEdit*>(w)->document()->setDefaultTextOption(
-              QTextOption(HorizontalAlignment(c.Alignment)));
+              QTextOption(HorizontalAlignment(c.Look.Alignment)));
         break;
       case Family::Button: {
         auto* b = static_cast<ElementButton*>(w);
-        b->SetAlignment(c.Alignment);
-        b->SetBackColor(c.BackColor);
-        b->SetForeColor(c.ForeColor);
+        b->SetAlignment(c.Look.Alignment);
+        b->SetBackColor(c.Look.BackColor);
+        b->SetForeColor(c.Look.ForeColor);
         b->SetBackColorOnMouse(c.BackColorOnMouse);
         b->SetForeColorOnMouse(c.ForeColorOnMouse);
         b->SetForeColorOnFocus(c.ForeColorOnFocus);
         break;
       }
       case Family::Qonsole:
-        SetBackColor(w, c.BackColor);
-        SetForeColor(w, c.ForeColor);
+        SetBackColor(w, c.Look.BackColor);
+        SetForeColor(w, c.Look.ForeColor);
         w->update();
         break;
       default: break;
@@ -287,7 +284,7 @@ void ElementViews::Apply(int index, View& v, const ElementControl& c) {
   }
   if (v.frame) {
     PlaceElement(v.frame, c.FrameLeft, c.FrameTop, c.FrameWidth, c.FrameHeight);
-    if (all || was.BackColor != c.BackColor) SetBackColor(v.frame, c.BackColor);
+    if (all || was.Look.BackColor != c.Look.BackColor) SetBackColor(v.frame, c.Look.BackColor);
     if (v.frame->isVisibleTo(v.frame->parentWidget()) != c.FrameVisible) v.frame->setVisible(c.FrameVisible);
   }
   if (w->isVisibleTo(w->parentWidget()) != c.Visible) w->setVisible(c.Visible);

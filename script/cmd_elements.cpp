@@ -80,12 +80,12 @@ bool ColorValue(Arg text, int32_t& color) {
   return true;
 }
 
-void SetColor(GameSession& s, Arg element, Arg color, int32_t ElementControl::*field) {
+void SetColor(GameSession& s, Arg element, Arg color, int32_t FontLook::*field) {
   int32_t value = 0;
   if (!ColorValue(color, value)) return;
   WithElement(s, element, true, kColorKinds, [&](ElementControl* c, Family, int) {
     if (!c) return;
-    c->*field = value;
+    c->Look.*field = value;
     s.View()->Repaint();
   });
 }
@@ -107,11 +107,11 @@ void CmdElementHide(GameSession& s, int, Arg element) { SetVisible(s, element, f
 void CmdElementShow(GameSession& s, int, Arg element) { SetVisible(s, element, true); }
 
 void CmdElementBackcolor(GameSession& s, int, Arg element, Arg color) {
-  SetColor(s, element, color, &ElementControl::BackColor);
+  SetColor(s, element, color, &FontLook::BackColor);
 }
 
 void CmdElementForecolor(GameSession& s, int, Arg element, Arg color) {
-  SetColor(s, element, color, &ElementControl::ForeColor);
+  SetColor(s, element, color, &FontLook::ForeColor);
 }
 
 void CmdSetFocus(GameSession& s, int, Arg element) {

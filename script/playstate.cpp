@@ -15,21 +15,6 @@ Family FamilyOfKind(std::string_view kind) {
   return Family::None;
 }
 
-FontLook ElementLook(const ElementControl& c) {
-  FontLook look;
-  look.Name = c.FontName;
-  // A size that is not a number is not taken, as the designer's canvas
-  // does not take it: the control keeps its template's.
-  look.Size = IsNumeric(c.FontSize) ? LookPoints(NumberAtStart(c.FontSize)) : 0;
-  look.Bold = c.FontBold;
-  look.Italic = c.FontItalic;
-  look.Underline = c.FontUnderline;
-  look.ForeColor = c.ForeColor;
-  look.BackColor = c.BackColor;
-  look.Alignment = c.Alignment;
-  return look;
-}
-
 Text ElementControl::GetText() const {
   if (Kind == Family::List)
     return ListIndex >= 0 && ListIndex < static_cast<int>(Items.size()) ? Items[ListIndex] : Text();
@@ -214,18 +199,20 @@ int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables,
 
 bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view v) {
   const bool button = c.Kind == Family::Button;
-  if (key == "fontname") c.FontName = Text(v);
-  else if (key == "fontsize") c.FontSize = Text(v);
-  else if (key == "fontbold") c.FontBold = SameKey(v, "true");
-  else if (key == "fontitalic") c.FontItalic = SameKey(v, "true");
-  else if (key == "fontunderline") c.FontUnderline = SameKey(v, "true");
+  if (key == "fontname") c.Look.Name = Text(v);
+  // A size that is not a number is not taken, as the designer's canvas does
+  // not take it: the control keeps its template's.
+  else if (key == "fontsize") c.Look.Size = IsNumeric(v) ? LookPoints(NumberAtStart(v)) : 0;
+  else if (key == "fontbold") c.Look.Bold = SameKey(v, "true");
+  else if (key == "fontitalic") c.Look.Italic = SameKey(v, "true");
+  else if (key == "fontunderline") c.Look.Underline = SameKey(v, "true");
   else if (key == "forecolor") {
-    c.ForeColor = ToInt32(NumberAtStart(v));
-    if (button) c.ForeColorOnMouse = c.ForeColorOnFocus = c.ForeColor;
+    c.Look.ForeColor = ToInt32(NumberAtStart(v));
+    if (button) c.ForeColorOnMouse = c.ForeColorOnFocus = c.Look.ForeColor;
   } else if (key == "backstyle") {
     c.BackStyle = ToInt16(NumberAtStart(v));
   } else if (key == "backcolor") {
-    c.BackColor = ToInt32(NumberAtStart(v));
+    c.Look.BackColor = ToInt32(NumberAtStart(v));
     if (button && IsNumeric(v)) c.BackColorOnMouse = ToInt32(NumberAtStart(v) + 20);
   } else if (key == "left") c.Left = ToInt32(NumberAtStart(v));
   else if (key == "top") c.Top = ToInt32(NumberAtStart(v));
@@ -237,7 +224,7 @@ bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view 
     if (c.Kind == Family::Button || c.Kind == Family::Label)
       c.Caption = ReplaceAll(ReplaceAll(v, "`", "\r\n"), "[empty]", "");
   } else if (key == "alignment") {
-    c.Alignment = ToInt16(NumberAtStart(v));
+    c.Look.Alignment = ToInt16(NumberAtStart(v));
   } else {
     return false;
   }
@@ -245,27 +232,27 @@ bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view 
 }
 
 void ApplyTemplateDesign(ElementControl& c) {
-  c.FontName = "Verdana";
-  c.FontSize = "8.25";
+  c.Look.Name = "Verdana";
+  c.Look.Size = 8.25f;
   switch (c.Kind) {
     case Family::Text:
     case Family::List:
-      c.BackColor = 0xFFFFFF;
-      c.ForeColor = 0;
+      c.Look.BackColor = 0xFFFFFF;
+      c.Look.ForeColor = 0;
       break;
     case Family::Button:
-      c.BackColor = c.BackColorOnMouse = kSystemColorButtonFace;
-      c.ForeColor = c.ForeColorOnMouse = c.ForeColorOnFocus = kSystemColorButtonText;
+      c.Look.BackColor = c.BackColorOnMouse = kSystemColorButtonFace;
+      c.Look.ForeColor = c.ForeColorOnMouse = c.ForeColorOnFocus = kSystemColorButtonText;
       break;
     case Family::Label:
-      c.BackColor = kSystemColorButtonFace;
-      c.ForeColor = kSystemColorButtonText;
+      c.Look.BackColor = kSystemColorButtonFace;
+      c.Look.ForeColor = kSystemColorButtonText;
       break;
     case Family::Qonsole:
-      c.BackColor = 0;
-      c.ForeColor = 0xC0C0C0;
-      c.FontName = "Courier New";
-      c.FontSize = "9";
+      c.Look.BackColor = 0;
+      c.Look.ForeColor = 0xC0C0C0;
+      c.Look.Name = "Courier New";
+      c.Look.Size = 9;
       break;
     default: break;
   }
@@ -282,7 +269,8 @@ void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
   switch (c.Kind) {
     case Family::Label:
       // Loading a profile pads only the transparent labels.
-      if (creation || c.BackStyle == 1) c.Caption = LabelCaptionShown(c.Caption, c.Alignment, c.BackStyle);
+      if (creation || c.BackStyle == 1)
+        c.Caption = LabelCaptionShown(c.Caption, c.Look.Alignment, c.BackStyle);
       break;
     case Family::Text:
       if (c.Height == 360) c.Height = 240;
@@ -425,8 +413,8 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
       ApplyProperty(c, ElementCellKey(cell), ElementCellValue(cell), ext);
     }
     if (f == Family::Button) {
-      c.Alignment = 2;
-      c.ForeColorOnFocus = c.ForeColorOnMouse = c.ForeColor;
+      c.Look.Alignment = 2;
+      c.ForeColorOnFocus = c.ForeColorOnMouse = c.Look.ForeColor;
     }
     ApplyCreationInsets(c, InsetsFor::Creation);
     c.Visible = true;

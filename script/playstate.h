@@ -31,18 +31,17 @@ struct ElementControl {
   Family Kind = Family::None;  // None: no member at this index
   Text Tag;                    // the element's name
   bool Visible = false;
-  int32_t BackColor = 0, ForeColor = 0;
-  Text FontName, FontSize;
-  bool FontBold = false, FontItalic = false, FontUnderline = false;
+  // Font, colours and alignment (0 left, 1 right, 2 centred); a size that is
+  // not a number is 0, which the control's template replaces.
+  FontLook Look;
   int16_t BackStyle = 0;  // 0 transparent, 1 opaque
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-  Text Text_;             // text inputs
-  Text Caption;           // buttons and labels
-  int16_t Alignment = 0;  // 0 left, 1 right, 2 centred
-  Text DataField;         // images: the picture's file name
-  Text Picture;           // the picture file shown, empty for none
-  ListItems Items;        // lists
-  int ListIndex = -1;     // lists: the selected item, -1 for none
+  Text Text_;          // text inputs
+  Text Caption;        // buttons and labels
+  Text DataField;      // images: the picture's file name
+  Text Picture;        // the picture file shown, empty for none
+  ListItems Items;     // lists
+  int ListIndex = -1;  // lists: the selected item, -1 for none
   int32_t BackColorOnMouse = 0, ForeColorOnMouse = 0, ForeColorOnFocus = 0;
   // The frame drawn around text and list elements (vtextshape, vlistshape).
   bool HasFrame = false, FrameVisible = false;
@@ -63,10 +62,6 @@ struct ElementControl {
     return true;
   }
 };
-
-// An element's font and colours as its control shows them; a size that is
-// not a number is 0, which the control's template replaces.
-FontLook ElementLook(const ElementControl& c);
 
 // Sets the design property a cell's key names, as creating the element and
 // resetting it both do: fonts, colours, back style, place and size, text,

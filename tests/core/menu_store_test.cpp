@@ -28,7 +28,7 @@ TEST(MenuStore, LabelsComeFromTheTemplateAndFreeTheirSlots) {
   EXPECT_EQ(r.Top, 360);
   EXPECT_FLOAT_EQ(s.Label(1)->HandleLeft, 1080);
 
-  s.Label(1)->FontUnderline = true;
+  s.Label(1)->Look.Underline = true;
   m.MenuLabelTable[1].DataField = "10:20";
   s.KillLabel(m.MenuLabelTable, 1);
   EXPECT_EQ(s.Label(1), nullptr);

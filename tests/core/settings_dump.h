@@ -54,7 +54,8 @@ inline std::string Dump(const ProjectModel& m) {
          std::to_string(r.ForeColor) + "|" + std::to_string(r.BackStyle) + "|" + std::to_string(r.Bold) +
          std::to_string(r.Italic) + std::to_string(r.Underline) + "|" + r.FontSize + "|" + r.FontName + "\n";
     if (const MenuLabelControl* l = m.MenuDesigner.Label(i))
-      d += "  shown " + l->Caption + "|" + std::to_string(l->Left) + "|" + std::to_string(l->FontSize) + "\n";
+      d += "  shown " + l->Caption + "|" + std::to_string(l->Left) + "|" + std::to_string(l->Look.Size) +
+           "\n";
   }
   const auto& images = m.MenuDesigner.Images();
   for (size_t i = 1; i < images.size(); ++i) {

@@ -626,7 +626,7 @@ TEST_F(SettingsTest, ReaderPlacesLinesByTheFormatsRules) {
   EXPECT_TRUE(m.MenuLabelTable[1].Bold);    // unchanged from the template
   EXPECT_EQ(m.MenuLabelTable[1].Top, 360);  // too large for either form
   EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->Top, 360);
-  EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->FontSize, 18);
+  EXPECT_FLOAT_EQ(m.MenuDesigner.Label(1)->Look.Size, 18);
   EXPECT_EQ(m.MenuLabelTable[1].FontSize, "1e40");  // the record keeps the text
   EXPECT_EQ(m.MenuDesigner.Image(1)->Tag, "../../secret.png");
   EXPECT_FALSE(m.MenuDesigner.Image(1)->HasPicture);  // never looked up outside uimages

@@ -279,8 +279,8 @@ TEST_F(MenuDesignerTest, LabelEditorRefusesBlankTextAndDeletesOnYes) {
 
 TEST_F(MenuDesignerTest, LabelEditorKeepsAFaceOrSizeItsListsLack) {
   MenuLabelControl* label = session.Project.MenuDesigner.Label(3);
-  label->FontName = "No Such Face";
-  label->FontSize = 10.5f;
+  label->Look.Name = "No Such Face";
+  label->Look.Size = 10.5f;
   MenuDesignerWindow& d = OpenEditorPage();
   LabelEditorDialog e(d, 3);
   ASSERT_TRUE(e.fontList->currentItem());

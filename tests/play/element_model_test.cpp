@@ -40,7 +40,7 @@ TEST(ElementBuild, GeometryOfTheDesignedExamples) {
     EXPECT_EQ((std::array{x.Left, x.Top, x.Width, x.Height}), c.place) << "row " << c.row;
     EXPECT_EQ((std::array{x.FrameLeft, x.FrameTop, x.FrameWidth, x.FrameHeight}), c.frame) << "row " << c.row;
   }
-  EXPECT_EQ(e[4].Alignment, 2) << "buttons are centred whatever the row says";
+  EXPECT_EQ(e[4].Look.Alignment, 2) << "buttons are centred whatever the row says";
   EXPECT_EQ(e[4].BackColorOnMouse, 275);
   // Elements from left 120 to right 4000 and top 600 to bottom 3000, under a
   // title bar 480 high.

@@ -357,6 +357,41 @@ TEST_F(ElementWidgetsTest, BadDesignsShowWithoutCrashing) {
   EXPECT_EQ(qobject_cast<QListWidget*>(W(5))->count(), 100);
 }
 
+// A size cell is taken only when it is a number as a whole and a font can
+// take it; otherwise the element's template size (8 points) shows, also for a
+// qonsole, whose own design starts at 9.
+TEST_F(ElementWidgetsTest, AFontSizeCellThatIsNoUsableNumberShowsTheTemplateSize) {
+  struct Case {
+    const char* cell;  // nullptr: the row has no size cell
+    double points;
+  };
+  const Case cases[] = {{"12", 12}, {" 10.5 ", 10.5}, {"12pt", 8}, {"abc", 8},
+                        {"1e9", 8}, {"0.5", 8},       {"", 8},     {nullptr, 8.25}};
+  ProjectModel p;
+  p.ProjectName = "Sizes";
+  p.SideMenuOn = true;
+  p.ToolTable[1] = "desk";
+  int row = 0;
+  for (const Case& c : cases) {
+    ++row;
+    std::vector<std::string> cells = {"caption:Aa", "left:240", "top:" + std::to_string(row * 400)};
+    if (c.cell) cells.push_back(std::string("fontsize:") + c.cell);
+    AddElement(p, row, "label" + std::to_string(row), "desk", "label", cells);
+  }
+  AddElement(p, ++row, "qonsoleodd", "desk", "qonsole",
+             {"left:3000", "width:3000", "height:1500", "fontsize:abc"});
+  AddElement(p, ++row, "qonsoleplain", "desk", "qonsole",
+             {"left:3000", "top:1600", "width:3000", "height:1500"});
+  Start(std::move(p));
+  for (int i = 1; i <= static_cast<int>(std::size(cases)); ++i) {
+    ASSERT_NE(W(i), nullptr) << i;
+    EXPECT_DOUBLE_EQ(W(i)->font().pointSizeF(), cases[i - 1].points)
+        << (cases[i - 1].cell ? cases[i - 1].cell : "none");
+  }
+  EXPECT_DOUBLE_EQ(W(row - 1)->font().pointSizeF(), 8);
+  EXPECT_DOUBLE_EQ(W(row)->font().pointSizeF(), 9);
+}
+
 // The shipped demo's Relay Monitor holds an element of every kind; Enter in
 // its text presses Connect, which prints in red to its qonsole.
 TEST(DemoRelayMonitor, HoldsEveryKindAndConnectPrintsInRed) {

@@ -48,14 +48,14 @@ TEST(ElementCommands, Colors) {
   Perform(*s, "ELEMENT_BACKCOLOR [mail] [buttonok] [ 65280 ]");
   Perform(*s, "ELEMENT_FORECOLOR [mail] [labelhello] [12.5]");
   Perform(*s, "ELEMENT_BACKCOLOR [mail] [qonsolemain] [33023]");
-  EXPECT_EQ(e[4].BackColor, 65280);
-  EXPECT_EQ(e[2].ForeColor, 12);  // a half goes to the even neighbour
-  EXPECT_EQ(e[5].BackColor, 33023);
+  EXPECT_EQ(e[4].Look.BackColor, 65280);
+  EXPECT_EQ(e[2].Look.ForeColor, 12);  // a half goes to the even neighbour
+  EXPECT_EQ(e[5].Look.BackColor, 33023);
   // An image takes no colour; a number too big for a colour changes nothing.
   Perform(*s, "ELEMENT_BACKCOLOR [mail] [imagelogo] [7]");
   Perform(*s, "ELEMENT_BACKCOLOR [mail] [buttonok] [99999999999]");
-  EXPECT_EQ(e[9].BackColor, 5);
-  EXPECT_EQ(e[4].BackColor, 65280);
+  EXPECT_EQ(e[9].Look.BackColor, 5);
+  EXPECT_EQ(e[4].Look.BackColor, 65280);
 
   Perform(*s, "TOOL_BACKCOLOR [mail] [255]");
   EXPECT_EQ(s->Screen.ToolWindows[1].BackColor, 255);

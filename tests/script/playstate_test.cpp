@@ -18,7 +18,7 @@ TEST(PlayState, LoadToolElementsPlacesByKind) {
   EXPECT_EQ(text.Text_, "Ann");
   EXPECT_EQ(ps.Elements[2].Caption, " Hello");  // opaque, left-aligned label
   const ElementControl& button = ps.Elements[4];
-  EXPECT_EQ(button.Alignment, 2);
+  EXPECT_EQ(button.Look.Alignment, 2);
   EXPECT_EQ(button.BackColorOnMouse, 275);
   EXPECT_EQ(button.ForeColorOnFocus, 7);
   EXPECT_EQ(s->Tables.LoadedElementNames[3], "textname");

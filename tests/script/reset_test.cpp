@@ -15,7 +15,7 @@ void Disturb(GameSession& s) {
   e[2].Caption = "changed";
   e[3].Left = e[3].Top = e[3].Width = e[3].Height = 1;
   e[3].Text_ = "typed";
-  e[4].BackColor = e[4].BackColorOnMouse = e[4].ForeColorOnFocus = 0;
+  e[4].Look.BackColor = e[4].BackColorOnMouse = e[4].ForeColorOnFocus = 0;
   e[1].Items = {"kept"};
   e[1].Visible = false;
   e[11].Caption = "changed";
@@ -30,7 +30,7 @@ TEST(ResetCommands, ResetToolAddsTheMarginsResetElementDoesNot) {
   EXPECT_EQ(e[2].Caption, " Hello");  // opaque, left-aligned label
   EXPECT_EQ(Place(e[3]), (Box{660, 960, 1880, 240}));
   EXPECT_EQ(e[3].Text_, "Ann");
-  EXPECT_EQ(e[4].BackColor, 255);
+  EXPECT_EQ(e[4].Look.BackColor, 255);
   EXPECT_EQ(e[4].BackColorOnMouse, 275);
   EXPECT_EQ(e[4].ForeColorOnFocus, 7);
   EXPECT_EQ(e[11].Caption, "One\r\nTwo");
