@@ -1,7 +1,8 @@
 #pragma once
-// How a text looks: its font, colours and alignment. The font dialog
-// exchanges one; the tool designer's elements, default styles and samples
-// each keep one, so a look is copied whole.
+// How a text looks: its font, colours and alignment. The project's font
+// groups, the menu screen's labels, the play screen's elements and the tool
+// designer's elements, styles and samples each hold one; the font dialog
+// exchanges one, so a look is copied whole.
 #include <cstdint>
 #include <string_view>
 
