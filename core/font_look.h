@@ -12,7 +12,7 @@ namespace zel {
 
 struct FontLook {
   Text Name;
-  float Size = 0;  // points; the font dialog deals in whole ones
+  double Size = 0;  // points; the font dialog deals in whole ones
   bool Bold = false, Italic = false, Underline = false;
   int32_t ForeColor = 0;  // red in the low byte; negative = system colour
   int32_t BackColor = 0;

@@ -249,7 +249,7 @@ struct LookField {
 
 using SettingRef = std::variant<std::monostate, Text ProjectSettings::*, bool ProjectSettings::*,
                                 int16_t ProjectSettings::*, int32_t ProjectSettings::*, LookField<Text>,
-                                LookField<bool>, LookField<int32_t>, LookField<float>>;
+                                LookField<bool>, LookField<int32_t>, LookField<double>>;
 
 // The number of bits a key's whole number has in the file; 0 for the others.
 enum class WholeBits : uint8_t { None = 0, Sixteen = 16, ThirtyTwo = 32 };

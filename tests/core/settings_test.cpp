@@ -268,12 +268,22 @@ TEST_F(SettingsTest, EveryKeyReadsByItsCode) {
       case ReadCode::Tt: return {{" a:b = c ", "a:b = c"}};
       case ReadCode::TBreaks: return {{" x//y: z ", "x\r\ny: z"}};
       case ReadCode::Nl:
-        return {{"12.5", "12"},         {"13.5", "14"}, {" -7abc", "-7"},
-                {"word", "0"},          {"", "0"},      {"70000", wide ? "70000" : nullptr},
+        return {{"12.5", "12"},
+                {"13.5", "14"},
+                {" -7abc", "-7"},
+                {"word", "0"},
+                {"", "0"},
+                {"70000", wide ? "70000" : nullptr},
+                {"99999999", wide ? "99999999" : nullptr},
                 {"3000000000", nullptr}};
       case ReadCode::Ns:
-        return {{"12.5", "12"},          {" 8 ", "8"},    {"word", nullptr},
-                {"", nullptr},           {"7x", nullptr}, {"70000", wide ? "70000" : nullptr},
+        return {{"12.5", "12"},
+                {" 8 ", "8"},
+                {"word", nullptr},
+                {"", nullptr},
+                {"7x", nullptr},
+                {"70000", wide ? "70000" : nullptr},
+                {"-99999999", wide ? "-99999999" : nullptr},
                 {"-3000000000", nullptr}};
       case ReadCode::Nt: return {{"12 servers", "12"}, {"", "0"}, {"2.5", "2"}};
       case ReadCode::B:

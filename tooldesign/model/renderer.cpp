@@ -76,8 +76,8 @@ std::optional<bool> ReadBoolean(sv value) {
 bool HasFont(Family k) { return k != Family::Image; }
 bool HasDataField(Family k) { return k != Family::Button; }
 
-template <typename T>
-void Set(T& target, const std::optional<T>& v) {
+template <typename T, typename V>
+void Set(T& target, const std::optional<V>& v) {
   if (v) target = *v;
 }
 
