@@ -2,6 +2,7 @@
 // The largest project the tables allow (every element row full, every table
 // full), shared by the benchmarks that read, write and autosave it.
 #include <string>
+#include <type_traits>
 
 #include "core/model.h"
 #include "core/settings_keys.h"
@@ -10,10 +11,11 @@ namespace zel::bench {
 
 inline void FillSettings(ProjectModel& m) {
   for (const SettingKey& k : SettingKeys()) {
-    if (auto p = std::get_if<Text ProjectSettings::*>(&k.Setting)) m.*(*p) = "value of " + Text(k.Key);
-    if (auto p = std::get_if<bool ProjectSettings::*>(&k.Setting)) m.*(*p) = true;
-    if (auto p = std::get_if<int16_t ProjectSettings::*>(&k.Setting)) m.*(*p) = 1234;
-    if (auto p = std::get_if<int32_t ProjectSettings::*>(&k.Setting)) m.*(*p) = 16777215;
+    WithSetting(m, k.Setting, [&k]<typename T>(T& place) {
+      if constexpr (std::is_same_v<T, Text>) place = "value of " + Text(k.Key);
+      else if constexpr (std::is_same_v<T, bool>) place = true;
+      else place = static_cast<T>(k.Bits == WholeBits::Sixteen ? 1234 : 16777215);
+    });
   }
   m.OriginWidth = "15360";
   m.OriginHeight = "11520";

@@ -68,7 +68,7 @@ void MenuStore::SetLabelProperties(MenuLabelRecords& records, int16_t n) const {
   r.Italic = l->Look.Italic;
   r.Underline = l->Look.Underline;
   r.FontName = l->Look.Name;
-  r.FontSize = NumberText(static_cast<double>(l->Look.Size));
+  r.FontSize = NumberText(l->Look.Size);
   r.ForeColor = l->Look.ForeColor;
   r.Left = ToInt32(l->Left);
   r.Top = ToInt32(l->Top);

@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "core/font_look.h"
-
 #include "core/text.h"
 
 namespace zel {
@@ -229,9 +228,12 @@ struct ProjectSettings {
 #undef ZEL_SETTING_NONE
 #undef ZEL_SETTING_IN_LOOK
 
-  // The font groups. Their sizes, and the credits' and styles' alignments,
-  // are whole numbers in the file. The side menu's alignment is the text
-  // SideMenuAlign, written back as it was read.
+  // The font groups. Their sizes, and the alignments of the credits and of
+  // the label, text and button styles, are whole numbers in the file. The
+  // side menu's alignment is the text SideMenuAlign, written back as it was
+  // read. Fields without a key are not stored and stay as a new look has
+  // them: every other alignment, the text menu's underline and the credits'
+  // back colour.
   FontLook QuickListLook;  // back colour: the list's
   FontLook TextMenuLook;   // the main menu's text entries; back colour: the box's
   FontLook CreditsLook;

@@ -349,7 +349,7 @@ void DynamicScene::LoadTextFlow(const DynamicRecord& r, int slot) {
 
   flowTemplate_.Name = fr.FontName;
   if (IsNumeric(fr.FontSize) && NumberAtStart(fr.FontSize) > 0)
-    flowTemplate_.Size = LookPoints(NumberAtStart(fr.FontSize));
+    flowTemplate_.Size = NumberAtStart(fr.FontSize);
   flowTemplate_.Bold = fr.FontBold;
   flowTemplate_.Italic = fr.FontItalic;
   flowTemplate_.Underline = fr.FontUnderline;

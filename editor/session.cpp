@@ -128,7 +128,7 @@ namespace {
 // A font group as a new project starts it; alignment left.
 struct LookDefault {
   const char* Name;
-  float Size;
+  double Size;
   bool Bold, Italic, Underline;
   int32_t ForeColor, BackColor;
   operator FontLook() const { return {Name, Size, Bold, Italic, Underline, ForeColor, BackColor, 0}; }

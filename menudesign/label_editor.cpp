@@ -123,7 +123,7 @@ void LabelEditorDialog::LoadLabel() {
   captionEdit->setText(ToQt(label->Caption));
   tagEdit->setText(ToQt(label->Tag));
   SelectOrAdd(fontList, ToQt(label->Look.Name), false);
-  SelectOrAdd(sizeList, ToQt(NumberText(static_cast<double>(label->Look.Size))), true);
+  SelectOrAdd(sizeList, ToQt(NumberText(label->Look.Size)), true);
   if (label->Look.Bold) boldCheck->setChecked(true);
   if (label->Look.Italic) italicCheck->setChecked(true);
   if (label->Look.Underline) underlineCheck->setChecked(true);
@@ -175,6 +175,7 @@ void LabelEditorDialog::Save() {
   if (!face.isEmpty()) label->Look.Name = record.FontName = FromQt(face);
   QString size = SelectedText(sizeList);
   if (!size.isEmpty()) {
+    // Single precision, as the settings reader takes a label's size.
     label->Look.Size = static_cast<float>(size.toDouble());
     record.FontSize = FromQt(size);
   }

@@ -233,7 +233,7 @@ bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view 
 
 void ApplyTemplateDesign(ElementControl& c) {
   c.Look.Name = "Verdana";
-  c.Look.Size = 8.25f;
+  c.Look.Size = 8.25;
   switch (c.Kind) {
     case Family::Text:
     case Family::List:

@@ -76,8 +76,8 @@ std::optional<bool> ReadBoolean(sv value) {
 bool HasFont(Family k) { return k != Family::Image; }
 bool HasDataField(Family k) { return k != Family::Button; }
 
-template <typename T, typename V>
-void Set(T& target, const std::optional<V>& v) {
+template <typename T>
+void Set(T& target, const std::optional<T>& v) {
   if (v) target = *v;
 }
 
@@ -93,7 +93,10 @@ void ApplyCell(ProjectModel& project, int row, DesignControl& c, sv cell, const 
   if (key == "fontname") {
     if (HasFont(k) && !Trim(value).empty()) c.Look.Name = Text(value);
   } else if (key == "fontsize") {
-    if (HasFont(k)) Set(c.Look.Size, FontSize(value, k));
+    if (HasFont(k)) {
+      // Single precision, as the row writer writes it back.
+      if (auto size = FontSize(value, k)) c.Look.Size = *size;
+    }
   } else if (key == "fontbold") {
     if (HasFont(k)) Set(c.Look.Bold, ReadBoolean(value));
   } else if (key == "fontitalic") {
