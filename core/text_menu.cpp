@@ -7,8 +7,8 @@ Text ShownMenuString(const Text& setting, const char* standard) {
 }
 
 void CorrectMenuFont(ProjectSettings& s) {
-  if (s.TextMenuLook.Size == 0) s.TextMenuLook.Size = 14;
-  if (s.TextMenuLook.Name == "0") s.TextMenuLook.Name = "Verdana";
+  if (s.TextMenuLook.Size == 0) s.TextMenuLook.Size = kTextMenuTemplate.Points;
+  if (s.TextMenuLook.Name == "0") s.TextMenuLook.Name = Text(kTextMenuTemplate.Face);
 }
 
 std::vector<Text> TextMenuCaptions(const ProjectSettings& s) {

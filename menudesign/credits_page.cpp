@@ -110,8 +110,8 @@ void MenuDesignerWindow::ShowCreditsOnReadableBox(int32_t fore) {
 
 void MenuDesignerWindow::LoadCredits() {
   ProjectModel& s = Project();
-  if (Trim(s.CreditsLook.Name).empty()) s.CreditsLook.Name = "Verdana";
-  if (s.CreditsLook.Size == 0) s.CreditsLook.Size = 28;
+  if (Trim(s.CreditsLook.Name).empty()) s.CreditsLook.Name = Text(kCreditsTemplate.Face);
+  if (s.CreditsLook.Size == 0) s.CreditsLook.Size = kCreditsTemplate.Points;
   Guarded([&] { creditsEdit->setPlainText(ToQt(CreditsBoxText(s.CreditsText))); });
   Guarded([&] {
     ApplyCreditsFont();

@@ -12,7 +12,7 @@ DesignControl MakeTemplate(Family kind, float width, float height, int32_t fore,
   DesignControl c;
   c.Kind = kind;
   c.Look.Name = Text(kElementTemplate.Face);
-  c.Look.Size = static_cast<float>(kElementTemplate.Points);
+  c.Look.Size = kElementTemplate.Points;
   c.Look.ForeColor = fore;
   c.Look.BackColor = back;
   c.Left = kTemplateLeft;
