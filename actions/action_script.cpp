@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/element_row.h"
 #include "core/files.h"
 #include "editor/project_lists.h"
 #include "script/catalogue.h"
@@ -427,11 +428,7 @@ void PasteLines(LineList& list, std::string_view text) {
 
 // ---- Lists from the project ----
 
-Text ElementCaption(const ElementRow& row) {
-  for (int c = kElementFirstKeyedColumn; c <= kElementScriptColumn; ++c)
-    if (ElementCellKey(row[c]) == "caption") return Text(ElementCellValue(row[c]));
-  return {};
-}
+Text ElementCaption(const ElementRow& row) { return ElementRecord::Read(row).Caption.value_or(Text()); }
 
 Text ElementItem(const ElementRow& row) { return row[kElementNameColumn] + " (" + ElementCaption(row) + ")"; }
 

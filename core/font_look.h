@@ -3,6 +3,7 @@
 // groups, the menu screen's labels, the play screen's elements and the tool
 // designer's elements, styles and samples each hold one; the font dialog
 // exchanges one, so a look is copied whole.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,9 @@ inline float LookPoints(double points) {
   return points > -1e6 && points < 1e6 ? static_cast<float>(points) : 0.0f;
 }
 
+// Whether a font takes the size: from 1 to 1,000 points.
+inline bool UsablePoints(double points) { return std::isfinite(points) && points >= 1 && points <= 1000; }
+
 // A control's design-time face and size, which a look's blank face or a size
 // the control cannot take leave in place. A blank face is the platform's.
 struct FontTemplate {
@@ -33,7 +37,6 @@ struct FontTemplate {
   double Points = 8.25;
 };
 inline constexpr FontTemplate kPlainTemplate{"", 8.25};           // side menu, quick list, styles
-inline constexpr FontTemplate kElementTemplate{"Verdana", 8};     // a tool's elements
 inline constexpr FontTemplate kMenuLabelTemplate{"Verdana", 18};  // the menu screen's free labels
 inline constexpr FontTemplate kTextMenuTemplate{"Verdana", 14};   // the text menu, as a 0 is corrected
 inline constexpr FontTemplate kCreditsTemplate{"Verdana", 28};    // the credits, as a 0 is corrected

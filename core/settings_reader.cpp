@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "core/element_row.h"
 #include "core/files.h"
 #include "core/scrambler.h"
 #include "core/settings.h"
@@ -51,15 +52,6 @@ sv TrimView(sv s) {
   return s.substr(b, e - b + 1);
 }
 
-// The whole (trimmed) field as a number, or nothing.
-std::optional<double> StrictNumber(sv field) {
-  if (!IsNumeric(field)) return std::nullopt;
-  std::string t(TrimView(field));
-  double v = std::strtod(t.c_str(), nullptr);
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 // A number that fits a single-precision position, or nothing.
 std::optional<float> StrictSingle(sv field) {
   auto v = StrictNumber(field);
@@ -67,15 +59,11 @@ std::optional<float> StrictSingle(sv field) {
   return static_cast<float>(*v);
 }
 
-// "True"/"False" in any case, or a number (0 is False).
-std::optional<bool> StrictBoolean(sv field) {
-  if (field.size() == 4 || field.size() == 5) {
-    Text l = LowerCase(field);
-    if (l == "true") return true;
-    if (l == "false") return false;
-  }
-  if (auto v = StrictNumber(field)) return *v != 0;
-  return std::nullopt;
+// A Boolean as it stands in the field: the words without blanks around
+// them, a number with or without.
+std::optional<bool> UnpaddedBoolean(sv field) {
+  if (TrimView(field).size() != field.size() && !IsNumeric(field)) return std::nullopt;
+  return BooleanOf(field);
 }
 
 // A whole number of the key's width, rounded half to even; one outside that
@@ -115,8 +103,8 @@ void ReadScalar(ProjectModel& m, const SettingKey& k, sv line) {
       if (auto v = StrictNumber(field)) StoreNumber(m, k, *v);
       break;
     case ReadCode::Nt: StoreText(m, k.Setting, NumberText(RoundHalfEven(NumberAtStart(field)))); break;
-    case ReadCode::B: StoreBool(m, k.Setting, StrictBoolean(field)); break;
-    case ReadCode::Bt: StoreBool(m, k.Setting, StrictBoolean(TrimView(field))); break;
+    case ReadCode::B: StoreBool(m, k.Setting, UnpaddedBoolean(field)); break;
+    case ReadCode::Bt: StoreBool(m, k.Setting, BooleanOf(field)); break;
     case ReadCode::HiddenTools:
       StoreText(m, k.Setting, ReplaceAll(LowerTrim(line), "myhiddentools:", ""));
       break;
@@ -224,11 +212,21 @@ int FreeFrom(const Table<Text, N>& t, int& hint) {
 }
 const Text& Name(const Row2& r) { return r[0]; }
 
-// Puts a cell into the current element row: its next column, or the action
-// column for a key that names an action.
-void PlaceElementCell(ProjectModel& m, std::string_view key, Text cell) {
+// The column a cell of the current element row goes to: its next one, or
+// the script column for a key that names an action.
+Text ElementCellText(std::string_view key, std::string_view value) {
+  Text cell;
+  cell.reserve(key.size() + 1 + value.size());
+  cell.append(key).append(1, ':').append(value);
+  return cell;
+}
+
+int ElementCellColumn(ProjectModel& m, std::string_view key) {
   m.ElementPropertyColumn = std::min(m.ElementPropertyColumn + 1, 21);
-  int column = LowerTrim(key).find("action") != Text::npos ? 20 : m.ElementPropertyColumn;
+  return LowerTrim(key).find("action") != Text::npos ? kElementScriptColumn : m.ElementPropertyColumn;
+}
+
+void PlaceElementCell(ProjectModel& m, int column, Text cell) {
   if (!m.ElementTable.Valid(m.ElementCount) || column < 1) return;
   m.ElementTable[m.ElementCount][column] = std::move(cell);
 }
@@ -316,13 +314,13 @@ struct Reader {
         }
         break;
       case Kind::LabelBold:
-        if (auto b = StrictBoolean(f3)) l->Look.Bold = r.Bold = *b;
+        if (auto b = UnpaddedBoolean(f3)) l->Look.Bold = r.Bold = *b;
         break;
       case Kind::LabelItalic:
-        if (auto b = StrictBoolean(f3)) l->Look.Italic = r.Italic = *b;
+        if (auto b = UnpaddedBoolean(f3)) l->Look.Italic = r.Italic = *b;
         break;
       case Kind::LabelUnderline:
-        if (auto b = StrictBoolean(f3)) l->Look.Underline = r.Underline = *b;
+        if (auto b = UnpaddedBoolean(f3)) l->Look.Underline = r.Underline = *b;
         break;
       case Kind::LabelFontSize:
         if (auto v = StrictSingle(f3)) l->Look.Size = *v;
@@ -354,9 +352,13 @@ struct Reader {
       case Kind::Element: {
         sv cell = RestAfter(line, 2);
         // A bare word (a button's "fill") stays bare, as the row writer
-        // writes it, so a row read and saved again is the row it was.
-        if (!TrimView(cell).empty() && cell.find(':') == sv::npos) PlaceElementCell(m, cell, Text(cell));
-        else AddElementProperty(m, Field(cell, 1), ElementCellValue(cell));
+        // writes it, so a row read and saved again is the row it was; in
+        // the script column it is an empty script.
+        const bool bare = !TrimView(cell).empty() && cell.find(':') == sv::npos;
+        const sv key = bare ? cell : Field(cell, 1);
+        const int column = ElementCellColumn(m, key);
+        if (bare && column != kElementScriptColumn) PlaceElementCell(m, column, Text(cell));
+        else PlaceElementCell(m, column, ElementCellText(key, ElementCellValue(cell)));
         break;
       }
       case Kind::Dynamic: m.DynamicTable[FreeFrom(m.DynamicTable, dynamics)] = Trim(line); break;
@@ -397,10 +399,7 @@ bool IsReviseLine(sv line) {
 }  // namespace
 
 void AddElementProperty(ProjectModel& m, std::string_view key, std::string_view value) {
-  Text cell;
-  cell.reserve(key.size() + 1 + value.size());
-  cell.append(key).append(1, ':').append(value);
-  PlaceElementCell(m, key, std::move(cell));
+  PlaceElementCell(m, ElementCellColumn(m, key), ElementCellText(key, value));
 }
 
 void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::string_view text,

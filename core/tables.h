@@ -74,21 +74,10 @@ constexpr int kElementColumns = 23;
 using ElementRow = std::array<Text, kElementColumns>;
 
 // What an element row's columns mean. The others hold property cells, each
-// a key, ":" and a value, which readers find by their key.
+// a key, ":" and a value, read through ElementRecord (core/element_row.h).
 constexpr int kElementNameColumn = 0;     // the element's name, lower case
 constexpr int kElementOwnerColumn = 1;    // "atool:" and the owning tool; set while the row is in use
 constexpr int kElementKindColumn = 2;     // the kind word, ":" and the control index
 constexpr int kElementScriptColumn = 20;  // the element's action script
-// The first column the designer writes a keyed cell into; column 3 holds a
-// bare word or nothing.
-constexpr int kElementFirstKeyedColumn = 4;
-
-// An element cell is a key, ":" and a value. The value is the whole text
-// after the key's ":", so an address with a port or a time stays whole.
-inline Text ElementCellKey(std::string_view cell) { return LowerTrim(cell.substr(0, cell.find(':'))); }
-inline std::string_view ElementCellValue(std::string_view cell) {
-  size_t colon = cell.find(':');
-  return colon == std::string_view::npos ? std::string_view() : cell.substr(colon + 1);
-}
 
 }  // namespace zel

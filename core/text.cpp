@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -92,6 +94,17 @@ bool IsNumeric(std::string_view s) {
   return i == n;
 }
 
+namespace {
+
+// strtod in the C locale: the program's locale (a Qt program takes the
+// user's) must not turn "2.5" into 2.
+double ReadDecimal(const char* digits) {
+  static const locale_t kCLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  return kCLocale ? strtod_l(digits, nullptr, kCLocale) : std::strtod(digits, nullptr);
+}
+
+}  // namespace
+
 double NumberAtStart(std::string_view s) {
   // Collect the number's characters, skipping blanks and tabs anywhere in it.
   std::string buf;
@@ -125,7 +138,7 @@ double NumberAtStart(std::string_view s) {
     while (j < n && s[j] >= '0' && s[j] <= '9' && ex.size() < 8) ex.push_back(s[j++]);
     if (ex.size() > d0) buf += ex;
   }
-  double v = std::strtod(buf.c_str(), nullptr);
+  double v = ReadDecimal(buf.c_str());
   if (!std::isfinite(v)) return 0.0;
   return v;
 }
@@ -172,11 +185,18 @@ std::optional<int32_t> NumericInt32(std::string_view s) {
   return FitInt32(NumberAtStart(Trim(s)));
 }
 
+std::optional<double> StrictNumber(std::string_view s) {
+  if (!IsNumeric(s)) return std::nullopt;
+  const double v = ReadDecimal(Trim(s).c_str());
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 std::optional<bool> BooleanOf(std::string_view s) {
   Text t = LowerTrim(s);
   if (t == "true") return true;
   if (t == "false") return false;
-  if (IsNumeric(t)) return NumberAtStart(t) != 0;
+  if (auto v = StrictNumber(t)) return *v != 0;
   return std::nullopt;
 }
 

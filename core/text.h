@@ -26,6 +26,9 @@ char UpperChar(char c);
 // True when the trimmed text reads wholly as one number: optional sign,
 // digits, optional decimal point with digits, optional exponent.
 bool IsNumeric(std::string_view s);
+// The trimmed text read wholly as one finite number (IsNumeric); none for
+// any other text, "1e999" among them.
+std::optional<double> StrictNumber(std::string_view s);
 // The number at the start of a text, 0 when there is none. Blanks and tabs
 // inside the number are skipped, as the old runtime's reader did.
 double NumberAtStart(std::string_view s);
@@ -44,8 +47,8 @@ std::optional<int16_t> FitInt16(double v);
 // A numeric text (IsNumeric) as a whole 32-bit number, as the old runtime's
 // CLng took it; none for any other text or a number beyond 32 bits.
 std::optional<int32_t> NumericInt32(std::string_view s);
-// A yes/no setting: "True"/"False" in any case, or a number (0 is no); none
-// for any other text.
+// A yes/no value: "True"/"False" in any case, blanks around allowed, or a
+// StrictNumber (0 is no); none for any other text.
 std::optional<bool> BooleanOf(std::string_view s);
 // 32-bit results of wide sums, saturated: positions and sizes read from
 // files or scripts can be anything, and 32-bit sums of them would overflow.

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "core/dynamic_record.h"
+#include "core/element_row.h"
 #include "core/files.h"
 #include "core/fonts.h"
 #include "core/model.h"
@@ -533,13 +534,12 @@ bool Builder::ShipMusic() {
 bool Builder::ShipElementPictures() {
   for (int row = 1; row <= kElementRows; ++row) {
     const ElementRow& el = project_.ElementTable[row];
-    if (LowerCase(el[kElementNameColumn]).find("image") == Text::npos) continue;
-    Text picture;
-    for (const Text& cell : el)
-      if (ElementCellKey(cell) == "datafield") {
-        picture = LowerTrim(ElementCellValue(cell));
-        break;
-      }
+    const ElementRecord record = ElementRecord::Read(el);
+    // An image element by its name, as the designer names elements, or by
+    // its kind, which is what the game shows a picture for.
+    if (LowerCase(el[kElementNameColumn]).find("image") == Text::npos && record.Kind != Family::Image)
+      continue;
+    const Text picture = LowerTrim(record.DataField.value_or(Text()));
     if (picture.empty()) continue;
     if (!Required("uimages", picture, "Copying image file: ")) return false;
   }

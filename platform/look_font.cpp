@@ -1,7 +1,6 @@
 #include "platform/look_font.h"
 
 #include <QGuiApplication>
-#include <cmath>
 
 #include "platform/textcodec.h"
 
@@ -13,8 +12,7 @@ QFont LookFont(const FontLook& look, const FontTemplate& design) {
   if (face.empty()) face = Trim(design.Face);
   // Set even when blank, so the font does not take its window's face.
   f.setFamily(face.empty() ? QGuiApplication::font().family() : ToQt(face));
-  const double points = look.Size;
-  f.setPointSizeF(std::isfinite(points) && points >= 1 && points <= 1000 ? points : design.Points);
+  f.setPointSizeF(UsablePoints(look.Size) ? look.Size : design.Points);
   f.setBold(look.Bold);
   f.setItalic(look.Italic);
   f.setUnderline(look.Underline);

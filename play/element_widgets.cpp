@@ -42,7 +42,7 @@ void PlaceElement(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t 
   SetTwips(w, want);
 }
 
-QFont ElementFont(const ElementControl& c) { return LookFont(c.Look, kElementTemplate); }
+QFont ElementFont(const ElementControl& c) { return LookFont(c.Look, ElementFontTemplate(c.Kind)); }
 
 // Model texts break lines with CR LF; the widgets with LF.
 QString Shown(const Text& text) { return ToQt(ReplaceAll(text, "\r\n", "\n")); }

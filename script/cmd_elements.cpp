@@ -15,18 +15,6 @@ Text PrepareElementName(GameSession& s, std::string_view name, bool replaceIndex
   return key;
 }
 
-std::string_view KindWord(Family f) {
-  switch (f) {
-    case Family::Button: return "button";
-    case Family::Label: return "label";
-    case Family::Text: return "text";
-    case Family::List: return "list";
-    case Family::Image: return "image";
-    case Family::Qonsole: return "qonsole";
-    default: return {};
-  }
-}
-
 Family KindInName(std::string_view name, std::initializer_list<Family> order, bool lastWins) {
   Family chosen = Family::None;
   for (Family f : order) {

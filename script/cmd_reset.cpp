@@ -9,19 +9,15 @@ namespace zel {
 
 namespace {
 
-void ApplyDesignCell(ElementControl& c, const Text& key, std::string_view value) {
-  if (ApplyElementCell(c, key, value) || key != "datafield") return;
+// The row's design values; list items, command lists and the script are
+// passed over.
+void ApplyDesignRow(const ElementRow& row, ElementControl& c) {
+  const ElementRecord record = ElementRecord::Read(row);
+  ApplyElementDesign(c, record);
   // The picture comes back from the file the image was created with; one
   // that cannot be found leaves the picture as it is.
-  if (c.Kind != Family::Image || !IsSafeFileComponent(c.DataField)) return;
+  if (!record.DataField || c.Kind != Family::Image || !IsSafeFileComponent(c.DataField)) return;
   if (FileExists(JoinPath(JoinPath(ResPath(), "uimages"), c.DataField))) c.Picture = c.DataField;
-}
-
-// Columns 2 to 20 of the row, in order; keys the table has no use for
-// (the kind, list items, command lists, the script) are passed over.
-void ApplyDesignRow(const ElementRow& row, ElementControl& c) {
-  for (int j = kElementKindColumn; j <= kElementScriptColumn; ++j)
-    ApplyDesignCell(c, ElementCellKey(row[j]), ElementCellValue(row[j]));
 }
 
 constexpr std::initializer_list<Family> kResetKinds = {Family::Button, Family::Label,   Family::Text,

@@ -30,7 +30,4 @@ void ScanElementRows(const ProjectModel& p, Visit visit, int lastRow = kElementR
 // `lastWins` the last of them (each tested on its own).
 Family KindInName(std::string_view name, std::initializer_list<Family> order, bool lastWins);
 
-// The kind word of a family ("button", "label", ...).
-std::string_view KindWord(Family f);
-
 }  // namespace zel

@@ -4,17 +4,6 @@
 
 namespace zel {
 
-Family FamilyOfKind(std::string_view kind) {
-  Text k = LowerTrim(kind);
-  if (k == "button") return Family::Button;
-  if (k == "label") return Family::Label;
-  if (k == "text") return Family::Text;
-  if (k == "list") return Family::List;
-  if (k == "image") return Family::Image;
-  if (k == "qonsole") return Family::Qonsole;
-  return Family::None;
-}
-
 Text ElementControl::GetText() const {
   if (Kind == Family::List)
     return ListIndex >= 0 && ListIndex < static_cast<int>(Items.size()) ? Items[ListIndex] : Text();
@@ -197,43 +186,26 @@ int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables,
   return index;
 }
 
-bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view v) {
-  const bool button = c.Kind == Family::Button;
-  if (key == "fontname") c.Look.Name = Text(v);
-  // A size that is not a number is not taken, as the designer's canvas does
-  // not take it: the control keeps its template's.
-  else if (key == "fontsize") c.Look.Size = IsNumeric(v) ? LookPoints(NumberAtStart(v)) : 0;
-  else if (key == "fontbold") c.Look.Bold = SameKey(v, "true");
-  else if (key == "fontitalic") c.Look.Italic = SameKey(v, "true");
-  else if (key == "fontunderline") c.Look.Underline = SameKey(v, "true");
-  else if (key == "forecolor") {
-    c.Look.ForeColor = ToInt32(NumberAtStart(v));
-    if (button) c.ForeColorOnMouse = c.ForeColorOnFocus = c.Look.ForeColor;
-  } else if (key == "backstyle") {
-    c.BackStyle = ToInt16(NumberAtStart(v));
-  } else if (key == "backcolor") {
-    c.Look.BackColor = ToInt32(NumberAtStart(v));
-    if (button && IsNumeric(v)) c.BackColorOnMouse = ToInt32(NumberAtStart(v) + 20);
-  } else if (key == "left") c.Left = ToInt32(NumberAtStart(v));
-  else if (key == "top") c.Top = ToInt32(NumberAtStart(v));
-  else if (key == "width") c.Width = ToInt32(NumberAtStart(v));
-  else if (key == "height") c.Height = ToInt32(NumberAtStart(v));
-  else if (key == "text") {
-    if (c.Kind == Family::Text || c.Kind == Family::List) c.SetText(v);
-  } else if (key == "caption") {
-    if (c.Kind == Family::Button || c.Kind == Family::Label)
-      c.Caption = ReplaceAll(ReplaceAll(v, "`", "\r\n"), "[empty]", "");
-  } else if (key == "alignment") {
-    c.Look.Alignment = ToInt16(NumberAtStart(v));
-  } else {
-    return false;
+void ApplyElementDesign(ElementControl& c, const ElementRecord& r) {
+  c.Look = r.LookOver(c.Look);
+  if (c.Kind == Family::Button) {
+    if (r.ForeColor) c.ForeColorOnMouse = c.ForeColorOnFocus = *r.ForeColor;
+    if (r.BackColor) c.BackColorOnMouse = AddSat32(*r.BackColor, 20);
   }
-  return true;
+  if (r.BackStyle) c.BackStyle = *r.BackStyle;
+  if (r.Left) c.Left = ToInt32(*r.Left);
+  if (r.Top) c.Top = ToInt32(*r.Top);
+  if (r.Width) c.Width = ToInt32(*r.Width);
+  if (r.Height) c.Height = ToInt32(*r.Height);
+  if (r.TextValue && (c.Kind == Family::Text || c.Kind == Family::List)) c.SetText(*r.TextValue);
+  if (r.Caption && (c.Kind == Family::Button || c.Kind == Family::Label))
+    c.Caption = ReplaceAll(CaptionWithBreaks(*r.Caption), "[empty]", "");
 }
 
 void ApplyTemplateDesign(ElementControl& c) {
-  c.Look.Name = "Verdana";
-  c.Look.Size = 8.25;
+  const FontTemplate design = ElementFontTemplate(c.Kind);
+  c.Look.Name = Text(design.Face);
+  c.Look.Size = design.Points;
   switch (c.Kind) {
     case Family::Text:
     case Family::List:
@@ -251,8 +223,6 @@ void ApplyTemplateDesign(ElementControl& c) {
     case Family::Qonsole:
       c.Look.BackColor = 0;
       c.Look.ForeColor = 0xC0C0C0;
-      c.Look.Name = "Courier New";
-      c.Look.Size = 9;
       break;
     default: break;
   }
@@ -300,11 +270,11 @@ void ApplyCreationInsets(ElementControl& c, InsetsFor when) {
   }
 }
 
-void ToolExtent::Fold(std::string_view key, const ElementControl& c) {
-  if (key == "left") MinLeft = std::min<int64_t>(MinLeft, c.Left);
-  else if (key == "top") MinTop = std::min<int64_t>(MinTop, c.Top);
-  else if (key == "width") MaxRight = std::max(MaxRight, int64_t{c.Left} + c.Width);
-  else if (key == "height") MaxBottom = std::max(MaxBottom, int64_t{c.Top} + c.Height);
+void ToolExtent::Fold(const ElementRecord& r, const ElementControl& c) {
+  if (r.Left) MinLeft = std::min<int64_t>(MinLeft, c.Left);
+  if (r.Top) MinTop = std::min<int64_t>(MinTop, c.Top);
+  if (r.Width) MaxRight = std::max(MaxRight, int64_t{c.Left} + c.Width);
+  if (r.Height) MaxBottom = std::max(MaxBottom, int64_t{c.Top} + c.Height);
 }
 
 ToolWindowSize ToolExtent::Size(int32_t titleBarHeight) const {
@@ -331,14 +301,13 @@ ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view t
   for (int i = 1; i <= kElementRows && !EndsToolScan(project, i); ++i) {
     const ElementRow& row = project.ElementTable[i];
     if (!ProjectModel::ElementOwnedBy(row, key)) continue;
+    const ElementRecord record = ElementRecord::Read(row);
     ElementControl c;
-    c.Kind = FamilyOfKind(ColonField(row[kElementKindColumn], 1));
+    c.Kind = record.Kind;
     if (c.Kind == Family::None) continue;
     ApplyTemplateDesign(c);
-    for (int j = kElementKindColumn; j <= kElementScriptColumn; ++j) {
-      const Text k = ElementCellKey(row[j]);
-      if (ApplyElementCell(c, k, ElementCellValue(row[j]))) extent.Fold(k, c);
-    }
+    ApplyElementDesign(c, record);
+    extent.Fold(record, c);
     built = true;
   }
   if (!built) return {};
@@ -347,30 +316,21 @@ ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view t
   return size;
 }
 
-void PlayState::ApplyProperty(ElementControl& c, std::string_view key, std::string_view v, ToolExtent& ext) {
-  if (ApplyElementCell(c, key, v)) {
-    ext.Fold(key, c);
-    return;
+void PlayState::ApplyContents(ElementControl& c, const ElementRecord& r) {
+  if (r.ListItems && c.Kind == Family::List)
+    for (Text& item : ElementListItems(*r.ListItems)) c.Items.push_back(std::move(item));
+  if (r.CommandList && c.Kind == Family::Qonsole && QonsoleCount >= 1 && QonsoleCount <= 100) {
+    int n = 0;
+    for (int k = 1; k <= kQonsoleCommands; ++k) {
+      Text e = Trim(SplitField(*r.CommandList, k, "`"));
+      if (!e.empty()) QonsoleCommandTable[QonsoleCount][++n] = e;
+    }
   }
-  if (key == "listitems") {
-    if (c.Kind != Family::List) return;
-    Text items = ReplaceAll(ReplaceAll(v, "//", ":"), "\\\\", ":");
-    for (int k = 1; k <= 100; ++k) {
-      Text f = Trim(ColonField(items, k));
-      if (!f.empty()) c.Items.push_back(f);
-    }
-  } else if (key == "commandlist") {
-    c.DataField = Text(v);
-    if (c.Kind == Family::Qonsole && QonsoleCount >= 1 && QonsoleCount <= 100) {
-      int n = 0;
-      for (int k = 1; k <= kQonsoleCommands; ++k) {
-        Text e = Trim(SplitField(v, k, "`"));
-        if (!e.empty()) QonsoleCommandTable[QonsoleCount][++n] = e;
-      }
-    }
-  } else if (key == "datafield") {
-    c.DataField = Text(v);
-    if (c.Kind == Family::Image) c.Picture = Text(v);
+  if (r.DataField) {
+    c.DataField = *r.DataField;
+    if (c.Kind == Family::Image) c.Picture = *r.DataField;
+  } else if (r.CommandList) {
+    c.DataField = *r.CommandList;
   }
 }
 
@@ -387,7 +347,8 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     if (!ProjectModel::ElementOwnedBy(rows[i], tool)) continue;
     LoadedElementControls.push_back(i);
     ElementControl& c = Elements[i];
-    Family f = FamilyOfKind(ColonField(rows[i][kElementKindColumn], 1));
+    const ElementRecord record = ElementRecord::Read(rows[i]);
+    const Family f = record.Kind;
     if (f == Family::None) {
       tables.LoadedElementNames[i] = rows[i][kElementNameColumn];
       continue;
@@ -408,10 +369,9 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     }
     c.Tag = rows[i][kElementNameColumn];
     tables.LoadedElementNames[i] = rows[i][kElementNameColumn];
-    for (int j = kElementKindColumn; j <= kElementScriptColumn; ++j) {
-      const Text& cell = rows[i][j];
-      ApplyProperty(c, ElementCellKey(cell), ElementCellValue(cell), ext);
-    }
+    ApplyElementDesign(c, record);
+    ApplyContents(c, record);
+    ext.Fold(record, c);
     if (f == Family::Button) {
       c.Look.Alignment = 2;
       c.ForeColorOnFocus = c.ForeColorOnMouse = c.Look.ForeColor;

@@ -11,17 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/element_row.h"
 #include "core/font_look.h"
 #include "core/model.h"
 #include "script/profiles.h"
 
 namespace zel {
-
-// The element control families, named after the kind words of element names.
-enum class Family { None, Button, Label, Text, List, Image, Qonsole };
-
-// The family a kind word stands for ("button", "label", ...); None otherwise.
-Family FamilyOfKind(std::string_view kind);
 
 // The most items a list holds; adds beyond it are ignored, so a script
 // that adds in a loop cannot grow a list without end.
@@ -31,8 +26,7 @@ struct ElementControl {
   Family Kind = Family::None;  // None: no member at this index
   Text Tag;                    // the element's name
   bool Visible = false;
-  // Font, colours and alignment (0 left, 1 right, 2 centred); a size that is
-  // not a number is 0, which the control's template replaces.
+  // Font, colours and alignment (0 left, 1 right, 2 centred).
   FontLook Look;
   int16_t BackStyle = 0;  // 0 transparent, 1 opaque
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
@@ -63,11 +57,11 @@ struct ElementControl {
   }
 };
 
-// Sets the design property a cell's key names, as creating the element and
-// resetting it both do: fonts, colours, back style, place and size, text,
-// caption and alignment. False for any other key, which the caller handles
-// or passes over. A property the control does not have is skipped.
-bool ApplyElementCell(ElementControl& c, std::string_view key, std::string_view value);
+// Sets the design properties the row's record gives, as creating the
+// element and resetting it both do: fonts, colours, back style, place and
+// size, text, caption and alignment. What the record lacks, and a property
+// the control does not have, is left as it is.
+void ApplyElementDesign(ElementControl& c, const ElementRecord& r);
 
 // The system colours of buttons (the button face and its text).
 constexpr int32_t kSystemColorButtonFace = static_cast<int32_t>(0x8000000F);
@@ -107,8 +101,8 @@ ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view t
 // huge) and the size they give.
 struct ToolExtent {
   int64_t MinLeft = 99999, MinTop = 99999, MaxRight = 0, MaxBottom = 0;
-  // Folds the property a cell just set on the control into the extents.
-  void Fold(std::string_view key, const ElementControl& c);
+  // Folds the place and size the record set on the control into the extents.
+  void Fold(const ElementRecord& r, const ElementControl& c);
   ToolWindowSize Size(int32_t titleBarHeight) const;
 };
 // Whether row `i` ends the play screen's scan of the element rows.
@@ -320,7 +314,8 @@ class PlayState : public ProfileScreen {
   void AddQuickListEntry(std::string_view text);
 
  private:
-  void ApplyProperty(ElementControl& c, std::string_view key, std::string_view value, ToolExtent& extent);
+  // The list items, command list and picture a new element takes from its row.
+  void ApplyContents(ElementControl& c, const ElementRecord& r);
 };
 
 }  // namespace zel

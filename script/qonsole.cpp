@@ -105,7 +105,7 @@ void QonsoleTypeChar(GameSession& s, int character, int shift, int qonsoleIndex,
   if (!q) return;
   Text& input = s.Screen.QonsoleInputLine[slot];
   // A full line takes no more keys; Backspace and Enter still work.
-  const int64_t width = s.View()->TextWidth(q->Look, kElementTemplate, " " + input);
+  const int64_t width = s.View()->TextWidth(q->Look, ElementFontTemplate(Family::Qonsole), " " + input);
   if (width > int64_t{q->Width} - 480) return;
   char c = static_cast<char>(character);
   if (c >= '0' && c <= '9' && shift != 0) c = ")!@#$%^&*("[c - '0'];

@@ -42,7 +42,7 @@ QRect PixelRect(double left, double top, double width, double height) {
 QString ShownText(const Text& t) { return ToQt(ReplaceAll(t, "\r\n", "\n")); }
 
 // The play screen's font for the same cells.
-QFont FontOf(const DesignControl& c) { return LookFont(c.Look, kElementTemplate); }
+QFont FontOf(const DesignControl& c) { return LookFont(c.Look, ElementFontTemplate(c.Kind)); }
 
 void Colors(QWidget* w, int32_t back, int32_t fore, QPalette::ColorRole backRole,
             QPalette::ColorRole foreRole) {

@@ -647,6 +647,29 @@ TEST_F(SettingsTest, ReaderPlacesLinesByTheFormatsRules) {
   EXPECT_EQ(m.ProjectAuthor, "Ann:B");
 }
 
+// A hand-edited row's bare cell stays as written, but in the script column
+// it is an empty script: never a script line named after the word.
+TEST_F(SettingsTest, ABareScriptCellIsAnEmptyScript) {
+  struct Case {
+    const char* line;
+    int column;
+    const char* cell;
+  } cases[] = {{"element:1:action", 20, "action:"},
+               {"element:1:myaction", 20, "myaction:"},
+               {"element:1:fill", 3, "fill"},
+               {"element:1: fill ", 3, " fill "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string text = "[newel]:button:buttongo\r\nelement:1:atool:Net\r\nelement:1:button:1\r\n" +
+                             std::string(c.line) + "\r\n";
+    ProjectModel m = Read(text);
+    EXPECT_EQ(m.ElementTable[1][c.column], c.cell);
+    // Saved and read again, the cell is what it was.
+    ProjectModel again = Read(BuildSettingsText(m));
+    EXPECT_EQ(again.ElementTable[1][c.column], c.cell);
+  }
+}
+
 TEST_F(SettingsTest, ReaderStaysInsideItsTables) {
   std::string text;
   for (int i = 0; i < 1600; ++i) text += "[newel]:button:b" + std::to_string(i) + "\r\nelement:0:atool:T\r\n";

@@ -38,8 +38,9 @@ TEST(TextRules, YesNoSettings) {
   struct Case {
     const char* text;
     std::optional<bool> want;
-  } cases[] = {{"True", true}, {" fALSE ", false},    {"0", false},       {"-1", true},
-               {"0.5", true},  {"yes", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt}};
+  } cases[] = {{"True", true},          {" fALSE ", false},       {"0", false},       {"-1", true},
+               {"0.5", true},           {"yes", std::nullopt},    {"", std::nullopt}, {"1x", std::nullopt},
+               {"1e999", std::nullopt}, {"-1e999", std::nullopt}, {"1e-999", false}};
   for (const auto& c : cases) EXPECT_EQ(BooleanOf(c.text), c.want) << c.text;
 }
 

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/element_row.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "script/profiles.h"
@@ -649,9 +650,8 @@ std::string Cell(const ProjectModel& p, const std::string& element, const std::s
   for (int r = 1; r <= kElementRows; ++r) {
     const ElementRow& row = p.ElementTable[r];
     if (LowerTrim(row[kElementNameColumn]) != LowerTrim(element)) continue;
-    for (const Text& cell : row)
-      if (ElementCellKey(cell) == LowerTrim(key)) return Text(ElementCellValue(cell));
-    return {};
+    const int column = ElementKeyColumn(row, LowerTrim(key));
+    return column < 0 ? Text() : Text(ElementCellValue(row[column]));
   }
   return {};
 }

@@ -2,6 +2,8 @@
 // the control's template, everything else is shown as stored.
 #include "platform/look_font.h"
 
+#include "core/element_row.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -28,9 +30,9 @@ TEST(LookFont, OddSizesAndBlankFacesTakeTheTemplates) {
       {"blanks around the face", "  DejaVu Serif ", 8.25, kPlainTemplate, "DejaVu Serif", 8.25},
       {"unknown face kept for Qt to substitute", "No Such Face", 10, kPlainTemplate, "No Such Face", 10},
       {"blank face, plain template", "   ", 10, kPlainTemplate, platformFace, 10},
-      {"blank face, element template", "", 10, kElementTemplate, "Verdana", 10},
+      {"blank face, a qonsole's template", "", 10, ElementFontTemplate(Family::Qonsole), "Courier New", 10},
       {"size 0", "Verdana", 0, kPlainTemplate, "Verdana", 8.25},
-      {"negative size", "Verdana", -12, kElementTemplate, "Verdana", 8},
+      {"negative size", "Verdana", -12, ElementFontTemplate(Family::Label), "Verdana", 8.25},
       {"below one point", "Verdana", 0.5, kMenuLabelTemplate, "Verdana", 18},
       {"one point", "Verdana", 1, kPlainTemplate, "Verdana", 1},
       {"1,000 points", "Verdana", 1000, kPlainTemplate, "Verdana", 1000},

@@ -358,15 +358,15 @@ TEST_F(ElementWidgetsTest, BadDesignsShowWithoutCrashing) {
 }
 
 // A size cell is taken only when it is a number as a whole and a font can
-// take it; otherwise the element's template size (8 points) shows, also for a
-// qonsole, whose own design starts at 9.
+// take it; otherwise it is skipped and the element keeps its own design:
+// Verdana 8.25, and Courier New 9 for a qonsole.
 TEST_F(ElementWidgetsTest, AFontSizeCellThatIsNoUsableNumberShowsTheTemplateSize) {
   struct Case {
     const char* cell;  // nullptr: the row has no size cell
     double points;
   };
-  const Case cases[] = {{"12", 12}, {" 10.5 ", 10.5}, {"12pt", 8}, {"abc", 8},
-                        {"1e9", 8}, {"0.5", 8},       {"", 8},     {nullptr, 8.25}};
+  const Case cases[] = {{"12", 12},    {" 10.5 ", 10.5}, {"12pt", 8.25}, {"abc", 8.25},
+                        {"1e9", 8.25}, {"0.5", 8.25},    {"", 8.25},     {nullptr, 8.25}};
   ProjectModel p;
   p.ProjectName = "Sizes";
   p.SideMenuOn = true;
@@ -388,7 +388,8 @@ TEST_F(ElementWidgetsTest, AFontSizeCellThatIsNoUsableNumberShowsTheTemplateSize
     EXPECT_DOUBLE_EQ(W(i)->font().pointSizeF(), cases[i - 1].points)
         << (cases[i - 1].cell ? cases[i - 1].cell : "none");
   }
-  EXPECT_DOUBLE_EQ(W(row - 1)->font().pointSizeF(), 8);
+  EXPECT_DOUBLE_EQ(W(row - 1)->font().pointSizeF(), 9);
+  EXPECT_EQ(W(row - 1)->font().family(), QStringLiteral("Courier New"));
   EXPECT_DOUBLE_EQ(W(row)->font().pointSizeF(), 9);
 }
 

@@ -11,8 +11,9 @@ namespace {
 DesignControl MakeTemplate(Family kind, float width, float height, int32_t fore, int32_t back) {
   DesignControl c;
   c.Kind = kind;
-  c.Look.Name = Text(kElementTemplate.Face);
-  c.Look.Size = kElementTemplate.Points;
+  const FontTemplate design = ElementFontTemplate(kind);
+  c.Look.Name = Text(design.Face);
+  c.Look.Size = design.Points;
   c.Look.ForeColor = fore;
   c.Look.BackColor = back;
   c.Left = kTemplateLeft;

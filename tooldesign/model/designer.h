@@ -224,7 +224,7 @@ class ToolDesigner {
   void SetQonsoleCommands();
   void CopyProperties();
   void PasteProperties();
-  // The column of the row's "commandlist:" cell among 4 to 20; 0 for none.
+  // The column of the row's "commandlist" cell that counts; 0 for none.
   int CommandListColumn(int64_t index) const;
 
   // ---- Tool list and variables ----

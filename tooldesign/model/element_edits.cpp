@@ -1,6 +1,7 @@
 // What the author does to one element on the canvas: its action through the
 // action script editor, its popup menu's edits, and the tool list and the
 // variable list beside the canvas.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -112,10 +113,7 @@ void ToolDesigner::SetListItems() {
 
 int ToolDesigner::CommandListColumn(int64_t index) const {
   if (!project_.ElementTable.Valid(index)) return 0;
-  const ElementRow& row = project_.ElementTable[index];
-  for (int col = kElementFirstKeyedColumn; col <= kElementScriptColumn; ++col)
-    if (LowerTrim(row[col]).find("commandlist:") != Text::npos) return col;
-  return 0;
+  return std::max(ElementKeyColumn(project_.ElementTable[index], "commandlist"), 0);
 }
 
 void ToolDesigner::SetQonsoleCommands() {

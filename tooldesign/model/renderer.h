@@ -23,11 +23,11 @@ struct RenderRules {
 };
 
 // Draws every row owned by `tool` (rows in order, each at its own index) onto
-// a canvas already cleared by the caller. A row's property cells, columns 3
-// to 21, are applied by key, a later cell over an earlier one; a value the
-// control cannot take is skipped. A stray "action" cell is copied into
-// column 20 of its row, the only change made to the project. Returns the
-// number of rows that belong to the tool.
+// a canvas already cleared by the caller. A row's cells are read as the game
+// reads them (ElementRecord), so the canvas shows what a tool window will.
+// A stray "action" cell is copied into the script column of its row, the
+// only change made to the project. Returns the number of rows that belong
+// to the tool.
 int DrawToolRows(ProjectModel& project, std::string_view tool, const RenderRules& rules,
                  DesignCanvas& canvas);
 

@@ -1,8 +1,6 @@
 // The element row writer: one element's preview control becomes its row of
 // the element table, cell by cell, in the columns every reader expects.
-#include <algorithm>
 #include <bitset>
-#include <vector>
 
 #include "script/element_lookup.h"
 #include "tooldesign/model/designer.h"
@@ -66,25 +64,7 @@ class RowWriter {
     Cell(first + 2, "width", SingleText(c.Width));
     Cell(first + 3, "height", SingleText(c.Height));
   }
-  // A reloaded row has its cells packed to the left, so the columns left
-  // unwritten may still hold an older cell of a key just written (the game
-  // would fold a stale left or top into its window's size). Each key stays
-  // once: the cell written now, or else the one the game applies last. The
-  // action column is its own.
-  void DropRepeatedKeys() {
-    std::vector<Text> kept;
-    for (int c = 0; c < kElementColumns; ++c)
-      if (written_.test(c)) kept.push_back(ElementCellKey(row_[c]));
-    auto drop = [&](int c) {
-      Text& cell = row_[c];
-      if (written_.test(c) || Trim(cell).empty()) return;
-      Text key = ElementCellKey(cell);
-      if (std::find(kept.begin(), kept.end(), key) != kept.end()) cell.clear();
-      else kept.push_back(std::move(key));
-    };
-    for (int c = kElementScriptColumn - 1; c >= 1; --c) drop(c);
-    drop(kElementScriptColumn + 1);  // read by no game, kept behind the rest
-  }
+  void DropRepeatedKeys() { DropRepeatedElementKeys(row_, written_); }
 
  private:
   ElementRow& row_;

@@ -144,6 +144,9 @@ TEST_F(Renderer, ListItemsSkipEmptyFieldsAndStopAtAHundred) {
   EXPECT_EQ(list.Items.back(), "i100");
 }
 
+// Cells are read as the game reads them: a value the key cannot use is
+// skipped, a number of any 32-bit value is taken, and one beyond is held at
+// the edge of the range.
 TEST_F(Renderer, BadCellsAreSkippedAndTheRestDrawn) {
   Put(1, "t", "label",
       {"nocolon", "left:abc", "width:1e30", "height:-5", "forecolor:-5", "backcolor:-2147483633",
@@ -158,15 +161,15 @@ TEST_F(Renderer, BadCellsAreSkippedAndTheRestDrawn) {
   DesignControl tpl = designer.Canvas().Template(Family::Label);
   EXPECT_EQ(l.Left, 60);
   EXPECT_EQ(l.Top, 77);
-  EXPECT_EQ(l.Width, tpl.Width);
-  EXPECT_EQ(l.Height, tpl.Height);
-  EXPECT_EQ(l.Look.ForeColor, tpl.Look.ForeColor);
+  EXPECT_EQ(l.Width, 2147483647.0f);
+  EXPECT_EQ(l.Height, -5);
+  EXPECT_EQ(l.Look.ForeColor, -5);
   EXPECT_EQ(l.Look.BackColor, -2147483633);  // a named colour of the window system
   EXPECT_EQ(l.Look.Size, tpl.Look.Size);
   EXPECT_EQ(l.Look.Name, tpl.Look.Name);
   EXPECT_EQ(l.Look.Bold, tpl.Look.Bold);
-  EXPECT_EQ(l.BackStyle, tpl.BackStyle);
-  EXPECT_EQ(l.Look.Alignment, tpl.Look.Alignment);
+  EXPECT_EQ(l.BackStyle, 7);
+  EXPECT_EQ(l.Look.Alignment, 3);
   EXPECT_EQ(l.Caption, tpl.Caption);
   EXPECT_EQ(designer.Canvas().Control(2), nullptr);
   EXPECT_EQ(designer.Canvas().Control(4), nullptr);
@@ -184,7 +187,9 @@ TEST_F(Renderer, ThirtyCellsReadFromAFileStillDraw) {
   ToolDesigner d(p, host);
   d.DrawTool("t");
   ASSERT_NE(d.Canvas().Control(1), nullptr);
-  EXPECT_EQ(d.Canvas().Control(1)->Left, 290);
+  // The reader piles the last cells into column 21, which the game does not
+  // read: the canvas shows the left of column 20, as the game does.
+  EXPECT_EQ(d.Canvas().Control(1)->Left, 170);
 }
 
 class Pictures : public Renderer {
@@ -200,8 +205,8 @@ class Pictures : public Renderer {
   fs::path root_;
 };
 
-TEST_F(Pictures, DataFieldNamesAFileOfTheImageFolderOnce) {
-  Put(1, "t", "image", {"datafield:logo.png", "datafield:other.png"});
+TEST_F(Pictures, DataFieldNamesAFileOfTheImageFolder) {
+  Put(1, "t", "image", {"datafield:other.png", "datafield:logo.png"});
   Put(2, "t", "image", {"datafield:missing.png"});
   Put(3, "t", "image", {"datafield:..\\..\\Res\\uimages\\logo.png"});
   designer.DrawTool("t");

@@ -1,0 +1,164 @@
+#include "core/element_row.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace zel {
+
+Family FamilyOfKind(std::string_view kind) {
+  const Text k = LowerTrim(kind);
+  if (k == "button") return Family::Button;
+  if (k == "label") return Family::Label;
+  if (k == "text") return Family::Text;
+  if (k == "list") return Family::List;
+  if (k == "image") return Family::Image;
+  if (k == "qonsole") return Family::Qonsole;
+  return Family::None;
+}
+
+std::string_view KindWord(Family f) {
+  switch (f) {
+    case Family::Button: return "button";
+    case Family::Label: return "label";
+    case Family::Text: return "text";
+    case Family::List: return "list";
+    case Family::Image: return "image";
+    case Family::Qonsole: return "qonsole";
+    default: return {};
+  }
+}
+
+FontTemplate ElementFontTemplate(Family kind) {
+  return kind == Family::Qonsole ? FontTemplate{"Courier New", 9} : FontTemplate{"Verdana", 8.25};
+}
+
+int ElementKeyColumn(const ElementRow& row, std::string_view key) {
+  for (int c = kElementLastReadColumn; c >= kElementFirstReadColumn; --c)
+    if (row[c].find(':') != Text::npos && ElementCellKey(row[c]) == key) return c;
+  return -1;
+}
+
+void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>& written) {
+  std::vector<Text> kept;
+  for (int c = 0; c < kElementColumns; ++c)
+    if (written.test(c)) kept.push_back(ElementCellKey(row[c]));
+  auto drop = [&](int c) {
+    Text& cell = row[c];
+    if (written.test(c) || IsBlank(cell)) return;
+    Text key = ElementCellKey(cell);
+    if (std::find(kept.begin(), kept.end(), key) != kept.end()) cell.clear();
+    else kept.push_back(std::move(key));
+  };
+  // From the last read column back, so the cell the game applies last is
+  // the one a key keeps.
+  for (int c = kElementLastReadColumn - 1; c >= kElementOwnerColumn; --c) drop(c);
+  drop(kElementLastReadColumn + 1);
+}
+
+ListItems ElementListItems(std::string_view value) {
+  constexpr int kMostFields = 100;
+  const Text fields = ReplaceAll(ReplaceAll(value, "//", ":"), "\\\\", ":");
+  std::string_view rest = fields;
+  ListItems items;
+  for (int n = 1; n <= kMostFields; ++n) {
+    const size_t colon = rest.find(':');
+    Text item = Trim(rest.substr(0, colon));
+    if (!item.empty()) items.push_back(std::move(item));
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  return items;
+}
+
+Text CaptionWithBreaks(std::string_view value) { return ReplaceAll(value, "`", "\r\n"); }
+
+namespace {
+
+using sv = std::string_view;
+
+// Positions and sizes: the game keeps them as 32-bit twips, so one beyond
+// is held at the edge of that range.
+std::optional<double> RowTwips(sv value) {
+  auto v = StrictNumber(value);
+  if (!v) return std::nullopt;
+  return std::clamp(*v, double{INT32_MIN}, double{INT32_MAX});
+}
+
+std::optional<double> RowPoints(sv value) {
+  auto v = StrictNumber(value);
+  if (!v || !UsablePoints(*v)) return std::nullopt;
+  return v;
+}
+
+std::optional<int16_t> RowChoice(sv value) {
+  auto v = StrictNumber(value);
+  return v ? FitInt16(*v) : std::nullopt;
+}
+
+std::optional<Text> RowFace(sv value) {
+  if (IsBlank(value)) return std::nullopt;
+  return Text(value);
+}
+
+template <typename T>
+void Take(std::optional<T>& field, std::optional<T> value) {
+  if (value) field = std::move(value);
+}
+
+// Sets the field a key names; other keys (the kind cell's, "fill", "tag")
+// set nothing. A value the key cannot use is skipped, so an earlier cell of
+// the key still counts.
+void ReadCell(ElementRecord& r, sv key, sv value) {
+  if (key == "fontname") Take(r.FontName, RowFace(value));
+  else if (key == "fontsize") Take(r.FontSize, RowPoints(value));
+  else if (key == "fontbold") Take(r.FontBold, BooleanOf(value));
+  else if (key == "fontitalic") Take(r.FontItalic, BooleanOf(value));
+  else if (key == "fontunderline") Take(r.FontUnderline, BooleanOf(value));
+  else if (key == "forecolor") Take(r.ForeColor, NumericInt32(value));
+  else if (key == "backcolor") Take(r.BackColor, NumericInt32(value));
+  else if (key == "backcolor2") Take(r.BackColor2, NumericInt32(value));
+  else if (key == "backstyle") r.BackStyle = ToInt16(NumberAtStart(value));
+  else if (key == "alignment") Take(r.Alignment, RowChoice(value));
+  else if (key == "left") Take(r.Left, RowTwips(value));
+  else if (key == "top") Take(r.Top, RowTwips(value));
+  else if (key == "width") Take(r.Width, RowTwips(value));
+  else if (key == "height") Take(r.Height, RowTwips(value));
+  else if (key == "text") r.TextValue = Text(value);
+  else if (key == "caption") r.Caption = Text(value);
+  else if (key == "listitems") r.ListItems = Text(value);
+  else if (key == "commandlist") r.CommandList = Text(value);
+  else if (key == "datafield") r.DataField = Text(value);
+  else if (key == "action") r.Action = Text(value);
+}
+
+}  // namespace
+
+ElementRecord ElementRecord::Read(const ElementRow& row) {
+  ElementRecord r;
+  r.Name = row[kElementNameColumn];
+  r.Kind = FamilyOfKind(ColonField(row[kElementKindColumn], 1));
+  // In column order, so a later cell of a key replaces an earlier one; a
+  // bare word is no cell.
+  for (int c = kElementFirstReadColumn; c <= kElementLastReadColumn; ++c) {
+    const Text& cell = row[c];
+    if (cell.find(':') == Text::npos) continue;
+    ReadCell(r, ElementCellKey(cell), ElementCellValue(cell));
+  }
+  return r;
+}
+
+FontLook ElementRecord::LookOver(FontLook design) const {
+  if (FontName) design.Name = *FontName;
+  // Held to single precision, as the row writer writes a size.
+  if (FontSize) design.Size = static_cast<float>(*FontSize);
+  if (FontBold) design.Bold = *FontBold;
+  if (FontItalic) design.Italic = *FontItalic;
+  if (FontUnderline) design.Underline = *FontUnderline;
+  if (ForeColor) design.ForeColor = *ForeColor;
+  if (BackColor) design.BackColor = *BackColor;
+  if (Alignment) design.Alignment = *Alignment;
+  return design;
+}
+
+}  // namespace zel

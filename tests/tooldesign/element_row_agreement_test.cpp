@@ -1,0 +1,149 @@
+// Odd element rows (keys written twice, blank and unusable values, bare
+// cells, cells past the script column) as the game builds them, the tool
+// designer's canvas draws them and the distribution ships their pictures:
+// all three read one row alike.
+#include <gtest/gtest.h>
+
+#include "core/element_row.h"
+#include "editor/distro_fixture.h"
+#include "script/session.h"
+#include "tooldesign/model/renderer.h"
+
+namespace zel::testing {
+namespace {
+
+struct OddRow {
+  const char* what;
+  const char* name;
+  const char* kind;
+  std::vector<std::pair<int, const char*>> cells;  // column, cell
+};
+
+const OddRow kOddRows[] = {
+    {"keys written twice: the later cell counts",
+     "labeltwice",
+     "label",
+     {{4, "fontname:Arial"}, {5, "fontsize:12"}, {6, "forecolor:255"}, {11, "caption:First"}, {13, "left:100"},
+      {14, "top:200"}, {15, "fontsize:14"}, {16, "left:300"}, {17, "caption:Second"}, {18, "forecolor:65280"}}},
+    {"a later unusable value leaves the earlier one",
+     "labelunusable",
+     "label",
+     {{4, "fontname:Arial"}, {5, "fontsize:12"}, {6, "forecolor:255"}, {8, "fontbold:True"}, {13, "left:100"},
+      {14, "top:700"}, {15, "fontsize:12pt"}, {16, "forecolor:abc"}, {17, "fontbold:maybe"}, {18, "left:"}}},
+    {"blank and unusable values alone keep the design",
+     "labelblank",
+     "label",
+     {{4, "fontname:"}, {5, "fontsize:abc"}, {6, "forecolor:"}, {7, "backcolor:99999999999"}, {8, "fontbold:yes"},
+      {11, "caption:Two`lines"}, {13, "left:1e3"}, {14, "top:1200"}}},
+    {"bare cells set nothing",
+     "buttonbare",
+     "button",
+     {{3, "fill"}, {4, "fontsize"}, {11, "caption:Go"}, {12, "fill"}, {13, "left:40"}, {14, "top:1700"}}},
+    {"cells past the script column are read by nobody",
+     "labelpast",
+     "label",
+     {{5, "fontsize:10"}, {13, "left:50"}, {14, "top:2200"}, {21, "left:900"}, {22, "fontsize:30"}}},
+    {"a qonsole without a usable font keeps Courier New 9",
+     "qonsolefont",
+     "qonsole",
+     {{4, "fontname:  "}, {5, "fontsize:0"}, {11, "left:60"}, {12, "top:2700"}}},
+    {"two pictures: the later one is shown and shipped",
+     "imagetwice",
+     "image",
+     {{4, "datafield:Old.bmp"}, {13, "left:10"}, {14, "top:3200"}, {17, "datafield:New.bmp"}}},
+    {"an image by its kind alone",
+     "picture",
+     "image",
+     {{13, "left:10"}, {14, "top:3700"}, {17, "datafield:kind.bmp"}, {21, "datafield:past.bmp"}}},
+};
+
+class ElementRowAgreement : public DistroTest {
+ protected:
+  void PutOddRows() {
+    ProjectModel& p = session.Project;
+    p.ToolTable[1] = "desk";
+    int row = 0;
+    for (const OddRow& o : kOddRows) {
+      ElementRow& r = p.ElementTable[++row];
+      r[kElementNameColumn] = o.name;
+      r[kElementOwnerColumn] = "atool:desk";
+      r[kElementKindColumn] = Text(o.kind) + ":" + std::to_string(row);
+      for (const auto& [column, cell] : o.cells) r[column] = cell;
+    }
+    p.ElementCount = row;
+    for (const char* f : {"Old.bmp", "New.bmp", "kind.bmp", "past.bmp"})
+      app.Write(fs::path("Res/uimages") / LowerCase(f), f);
+    // The canvas finds its pictures by their file name as the row spells it.
+    app.Write("Res/uimages/Old.bmp", "Old");
+    app.Write("Res/uimages/New.bmp", "New");
+  }
+};
+
+TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
+  PutOddRows();
+  GameSession game(ProjectModel(session.Project));
+  game.Screen.CreateToolWindow(game.Project, game.Tables, "desk");
+  ProjectModel drawn = session.Project;
+  DesignCanvas canvas;
+  DrawToolRows(drawn, "desk", RenderRules::Designer(), canvas);
+
+  struct Expected {
+    const char* face;
+    double points;
+    bool bold;
+    int32_t fore;  // -1: the row gives none
+    int32_t left;
+    const char* caption;  // nullptr: not a label or button
+    const char* picture;  // nullptr: not an image
+  } expected[] = {
+      {"Arial", 14, false, 65280, 300, "Second", nullptr},
+      {"Arial", 12, true, 255, 100, "", nullptr},
+      {"Verdana", 8.25, false, -1, 1000, "Two\r\nlines", nullptr},
+      {"Verdana", 8.25, false, -1, 40, "Go", nullptr},
+      {"Verdana", 10, false, -1, 50, "", nullptr},
+      {"Courier New", 9, false, -1, 60, nullptr, nullptr},
+      {nullptr, 0, false, -1, 10, nullptr, "New.bmp"},
+      {nullptr, 0, false, -1, 10, nullptr, "kind.bmp"},
+  };
+  for (size_t i = 0; i < std::size(kOddRows); ++i) {
+    SCOPED_TRACE(kOddRows[i].what);
+    const int row = static_cast<int>(i) + 1;
+    const Expected& e = expected[i];
+    const ElementControl& played = game.Screen.Elements[row];
+    const DesignControl* shown = canvas.Control(row);
+    ASSERT_TRUE(played.Loaded());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(played.Left, e.left);
+    EXPECT_EQ(shown->Left, e.left);
+    if (e.face) {
+      EXPECT_EQ(played.Look.Name, e.face);
+      EXPECT_EQ(shown->Look.Name, e.face);
+      EXPECT_DOUBLE_EQ(played.Look.Size, e.points);
+      EXPECT_DOUBLE_EQ(shown->Look.Size, e.points);
+      EXPECT_EQ(played.Look.Bold, e.bold);
+      EXPECT_EQ(shown->Look.Bold, e.bold);
+    }
+    if (e.fore != -1) {
+      EXPECT_EQ(played.Look.ForeColor, e.fore);
+      EXPECT_EQ(shown->Look.ForeColor, e.fore);
+    }
+    if (e.caption && *e.caption) {
+      EXPECT_EQ(played.Caption, e.caption);
+      EXPECT_EQ(shown->Caption, e.caption);
+    }
+    if (e.picture) {
+      EXPECT_EQ(played.Picture, e.picture);
+      EXPECT_EQ(FileNameOfPath(shown->Picture), e.picture);
+    }
+  }
+
+  ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors.front());
+  const fs::path pictures = Distro() / "Res" / "uimages";
+  EXPECT_TRUE(fs::exists(pictures / "new.bmp"));
+  EXPECT_TRUE(fs::exists(pictures / "kind.bmp"));
+  EXPECT_FALSE(fs::exists(pictures / "old.bmp"));
+  EXPECT_FALSE(fs::exists(pictures / "past.bmp"));
+}
+
+}  // namespace
+}  // namespace zel::testing
