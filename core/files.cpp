@@ -1,6 +1,5 @@
 #include "core/files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace zel {
@@ -201,36 +201,51 @@ bool WriteTextFile(std::string_view path, std::string_view text) {
 
 namespace {
 
-// A file's temporaries are "<name>.tmp-" and twelve random letters or digits
-// beside it: no one can guess the next one, and the next good save of the
-// same file knows a leftover one by its name.
+// Every file is put in place one way: made in a private folder beside its
+// target, "<name>.tmp-" and twelve random letters or digits, then renamed
+// over the target. No one can guess the next folder or plant anything in
+// it, and whatever a killed put left is known by its name.
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr size_t kTempRandom = 12;
+// mkdtemp's six, as a made file's folder was named before.
+constexpr size_t kOldTempFolderRandom = 6;
 constexpr std::string_view kTempLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-bool IsTempOf(std::string_view entry, std::string_view name) {
+// Whether a temporary's name ends so: its mark and its random letters.
+bool IsTempSuffix(sv rest, bool folder) {
+  if (!StartsWith(rest, kTempMark)) return false;
+  const size_t random = rest.size() - kTempMark.size();
+  return (random == kTempRandom || (folder && random == kOldTempFolderRandom)) &&
+         rest.substr(kTempMark.size()).find_first_not_of(kTempLetters) == sv::npos;
+}
+
+// A temporary of the file `name`; earlier saves also left "<name>.tmp"
+// and their process id.
+bool IsTempOf(sv entry, sv name, bool folder) {
   if (!StartsWith(entry, name)) return false;
   sv rest = entry.substr(name.size());
-  if (rest.size() == kTempMark.size() + kTempRandom && StartsWith(rest, kTempMark))
-    return rest.substr(kTempMark.size()).find_first_not_of(kTempLetters) == sv::npos;
-  // "<name>.tmp<process id>", as earlier builds named them.
-  return rest.size() > 4 && rest.size() <= 14 && StartsWith(rest, ".tmp") &&
+  if (IsTempSuffix(rest, folder)) return true;
+  return !folder && rest.size() > 4 && rest.size() <= 14 && StartsWith(rest, ".tmp") &&
          rest.substr(4).find_first_not_of("0123456789") == sv::npos;
 }
 
-// Creates the temporary exclusively: never an existing file, never through
-// a link. -1 when none can be made.
-int CreateTemp(const Text& folder, const Text& name, Text& tmpPath, mode_t mode) {
+// A temporary of any file.
+bool IsAnyTemp(sv entry, bool folder) {
+  const size_t mark = entry.rfind(kTempMark);
+  return mark != sv::npos && mark > 0 && IsTempSuffix(entry.substr(mark), folder);
+}
+
+// The private folder, made exclusively; empty when none can be made.
+Text MakeTempFolder(const Text& folder, const Text& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     unsigned char random[kTempRandom];
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
-    Text suffix;
-    for (unsigned char r : random) suffix += kTempLetters[r % kTempLetters.size()];
-    tmpPath = folder + "/" + name + Text(kTempMark) + suffix;
-    int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return {};
+    Text path = folder + "/" + name + Text(kTempMark);
+    for (unsigned char r : random) path += kTempLetters[r % kTempLetters.size()];
+    if (::mkdir(path.c_str(), 0700) == 0) return path;
+    if (errno != EEXIST) return {};
   }
-  return -1;
+  return {};
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -257,56 +272,119 @@ bool SplitTarget(const fs::path& target, Text& folder, Text& name) {
   return true;
 }
 
-// Leftover temporaries of this target, from saves that were killed.
-void RemoveLeftoverTemps(const Text& folder, const Text& name) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* e = ::readdir(dir)) {
-    struct stat st;
-    if (IsTempOf(e->d_name, name) && ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(st.st_mode))
-      ::unlinkat(::dirfd(dir), e->d_name, 0);
+// A leftover removed whole, links not followed: its folders are made their
+// owner's to empty first, or a read-only one would keep its files.
+bool RemoveTemp(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(path, ec);
+  if (st.type() == fs::file_type::not_found) return true;
+  if (ec) return false;
+  if (fs::is_directory(st)) {
+    if ((st.permissions() & fs::perms::owner_all) != fs::perms::owner_all)
+      fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    std::vector<fs::path> inside;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+      inside.push_back(it->path());
+    if (ec) return false;
+    for (const fs::path& p : inside)
+      if (!RemoveTemp(p)) return false;
   }
-  ::closedir(dir);
+  return fs::remove(path, ec) && !ec;
+}
+
+// The entries of `folder` that `isTemp` names temporaries (by name and
+// whether the entry is a folder), and its other folders.
+void SortEntries(const fs::path& folder, const std::function<bool(sv, bool)>& isTemp,
+                 std::vector<fs::path>& temps, std::vector<fs::path>* folders) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    const bool isFolder = fs::is_directory(it->symlink_status(kind));
+    if (isTemp(it->path().filename().string(), isFolder)) temps.push_back(it->path());
+    else if (isFolder && folders) folders->push_back(it->path());
+  }
+}
+
+// Leftover temporaries of this target, from puts that were killed.
+void RemoveLeftoverTemps(const Text& folder, const Text& name) {
+  std::vector<fs::path> temps;
+  SortEntries(
+      folder, [&](sv entry, bool isFolder) { return IsTempOf(entry, name, isFolder); }, temps, nullptr);
+  for (const fs::path& t : temps) RemoveTemp(t);
+}
+
+void SyncFolder(const Text& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The one way a file is put in place. `make` makes it at a path of its own
+// in the private folder; it takes `mode` (else the mode it was made with)
+// and is always its owner's to read and write, reaches the disk (file, then
+// the rename with its folder) unless told not to, and is renamed over
+// whatever stands at `target`, never written through. A folder or a
+// read-only file at `target` stays (false). A good put removes what killed
+// puts of the same target left.
+bool PutInPlace(const fs::path& target, std::optional<mode_t> mode, Flush flush,
+                const std::function<bool(const Text& made)>& make) {
+  Text folder, name;
+  if (!SplitTarget(target, folder, name)) return false;
+  struct stat st;
+  if (::lstat(target.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ReadOnlyEntry(target.c_str(), st)))
+    return false;
+  const Text work = MakeTempFolder(folder, name);
+  if (work.empty()) return false;
+  const Text made = work + "/" + name;
+  bool ok = make(made);
+  if (ok) {
+    const int fd = ::open(made.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+         ::fchmod(fd, (mode.value_or(st.st_mode) & 0777) | 0600) == 0 &&
+         (flush == Flush::No || ::fsync(fd) == 0);
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(made.c_str(), target.c_str()) == 0;
+  }
+  RemoveTemp(work);  // and whatever the maker left in it
+  if (!ok) return false;
+  if (flush == Flush::ToDisk) SyncFolder(folder);
+  RemoveLeftoverTemps(folder, name);
+  return true;
 }
 
 }  // namespace
 
 bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush flush) {
   const fs::path target{std::string(exactPath)};
-  Text folder, name;
-  if (!SplitTarget(target, folder, name)) return false;
-
-  // The new file keeps the permissions of the one it replaces; a file no one
-  // may write is read-only, and the save fails rather than replace it.
-  mode_t mode = 0666;  // less the umask, as for any new file
-  bool keepMode = false;
+  // The new file keeps the permissions of the one it replaces; a file made
+  // anew has the usual ones, 0666 less the umask.
+  std::optional<mode_t> mode;
   struct stat st;
-  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    if (ReadOnlyEntry(target.c_str(), st)) return false;
-    mode = st.st_mode & 0777;
-    keepMode = true;
-  }
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 0777;
+  return PutInPlace(target, mode, flush, [&](const Text& made) {
+    const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool ok = WriteAll(fd, text) && WriteAll(fd, "\r\n");
+    return ::close(fd) == 0 && ok;
+  });
+}
 
-  Text tmp;
-  int fd = CreateTemp(folder, name, tmp, keepMode ? 0600 : mode);
-  if (fd < 0) return false;
-  bool ok = (!keepMode || ::fchmod(fd, mode) == 0) && WriteAll(fd, text) && WriteAll(fd, "\r\n") &&
-            (flush == Flush::No || ::fsync(fd) == 0);
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // The rename itself reaches the disk only with its folder.
-  if (flush == Flush::ToDisk) {
-    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-      ::fsync(dirFd);
-      ::close(dirFd);
+bool RemoveLeftoverTemporaries(std::string_view root, std::vector<Text>& removed, Text& failed) {
+  std::vector<fs::path> folders{fs::path(NativePath(root))};
+  while (!folders.empty()) {
+    const fs::path folder = std::move(folders.back());
+    folders.pop_back();
+    std::vector<fs::path> temps;
+    SortEntries(folder, IsAnyTemp, temps, &folders);
+    for (const fs::path& t : temps) {
+      if (!RemoveTemp(t)) {
+        failed = t.string();
+        return false;
+      }
+      removed.push_back(t.string());
     }
   }
-  RemoveLeftoverTemps(folder, name);
   return true;
 }
 
@@ -380,26 +458,20 @@ bool SameBytes(int in, const struct stat& source, const Text& path) {
   return same;
 }
 
-// The copy of the open source `in` put in place at `target`.
+// The copy of the open source `in` put in place at `target`, with the
+// source's permissions.
 bool PutCopy(int in, const struct stat& source, const fs::path& target) {
-  Text folder, name;
-  if (!SplitTarget(target, folder, name)) return false;
   struct stat st;
   if (::lstat(target.c_str(), &st) == 0) {
     if (st.st_dev == source.st_dev && st.st_ino == source.st_ino) return true;
-    if (S_ISDIR(st.st_mode)) return false;
     if (ReadOnlyEntry(target.c_str(), st)) return SameBytes(in, source, target.string());
   }
-  Text tmp;
-  const int out = CreateTemp(folder, name, tmp, 0600);
-  if (out < 0) return false;
-  bool ok = CopyBytes(in, out) && ::fchmod(out, (source.st_mode & 0777) | 0600) == 0;
-  ok = ::close(out) == 0 && ok;
-  if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  return true;
+  return PutInPlace(target, source.st_mode & 0777, Flush::ToDisk, [&](const Text& made) {
+    const int out = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) return false;
+    const bool ok = CopyBytes(in, out);
+    return ::close(out) == 0 && ok;
+  });
 }
 
 }  // namespace
@@ -414,22 +486,15 @@ bool CopyFileTo(std::string_view from, std::string_view to) {
   return ok;
 }
 
-bool MakeFileAt(std::string_view target, const std::function<bool(const Text& path)>& make) {
-  const fs::path to{NativePath(target)};
-  Text folder, name;
-  if (!SplitTarget(to, folder, name)) return false;
-  struct stat st;
-  if (::lstat(to.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ReadOnlyEntry(to.c_str(), st))) return false;
-  // A folder only this user may enter: nothing can be planted where the
-  // maker writes.
-  Text work = folder + "/" + name + ".tmp-XXXXXX";
-  if (!::mkdtemp(work.data())) return false;
-  const Text made = work + "/" + name;
-  bool ok = make(made) && ::lstat(made.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            ::chmod(made.c_str(), (st.st_mode & 0777) | 0600) == 0 && ::rename(made.c_str(), to.c_str()) == 0;
-  std::error_code ec;
-  fs::remove_all(fs::path(work), ec);
-  return ok;
+bool MakeFileAt(std::string_view target, const std::function<bool(const Text& path)>& make,
+                std::string_view permissionsOf) {
+  std::optional<mode_t> mode;
+  if (!permissionsOf.empty()) {
+    struct stat st;
+    if (::stat(NativePath(permissionsOf).c_str(), &st) != 0) return false;
+    mode = st.st_mode & 0777;
+  }
+  return PutInPlace(fs::path(NativePath(target)), mode, Flush::ToDisk, make);
 }
 
 Text JoinPath(std::string_view folder, std::string_view name) {

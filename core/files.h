@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text.h"
 
@@ -45,12 +46,16 @@ enum class FileRead { Done, Missing, Failed };
 // Failed when something does but cannot be read whole (no permission, not a
 // file, a short read, no memory), so callers never take it for empty.
 FileRead ReadFileBytes(std::string_view path, Text& bytes);
-// Writes the text and one CR LF through a temporary file renamed over the
-// target, so an interrupted write never leaves a truncated file. The
-// temporary is created anew beside the target under a name no one can guess
-// (never through a link), reaches the disk before the rename, and takes the
-// replaced file's permissions; a read-only target is not replaced (false).
-// A good save removes the target's temporaries that killed saves left.
+// WriteTextFile, WriteTextFileAt, CopyFileTo and MakeFileAt put a file in
+// place one way: made in a private folder beside its target ("<name>.tmp-" and twelve random letters or digits, which no
+// one can guess or plant anything in), flushed to disk with its folder,
+// always its owner's to read and write, and renamed over whatever stands at
+// the target (a link, a file with other names, a FIFO), never written
+// through. A folder or a read-only file at the target stays (false). A good
+// put removes what killed puts of the same target left.
+//
+// Writes the text and one CR LF; the file takes the replaced file's
+// permissions, else those of any new file.
 bool WriteTextFile(std::string_view path, std::string_view text);
 // The same for a path already resolved on disk (no case matching). Files
 // made anew on every run may skip the flush to disk (Flush::No): a flush per
@@ -63,17 +68,21 @@ bool MakeFolder(std::string_view path);  // parents too; true when it exists aft
 // True when `path` is a file no one may write. Such a file is never
 // replaced, even where the system would let it be (as root).
 bool IsReadOnlyFile(std::string_view path);
-// Copies a regular file. The copy is a new file put in place by a rename, so
-// whatever stands at `to` (a link, a file with other names, a FIFO) is
-// replaced, never written through; it keeps the source's permissions and
-// is always its owner's to read and write. `to` being the source itself,
-// or a read-only file holding the source's bytes, is done already; any
-// other read-only file at `to` is left as it is (false).
+// Copies a regular file, with the source's permissions. `to` being the
+// source itself, or a read-only file holding the source's bytes, is done
+// already.
 bool CopyFileTo(std::string_view from, std::string_view to);
 // A file made at `target` by `make`, which is given a path of its own to
-// write (in a private folder beside the target), then put in place as
-// CopyFileTo puts its copy; a read-only file at `target` stays (false).
-bool MakeFileAt(std::string_view target, const std::function<bool(const Text& path)>& make);
+// write (in the private folder, so what the maker leaves there goes too).
+// It takes the permissions of `permissionsOf` when one is named (the file it
+// is made from), else those it was made with.
+bool MakeFileAt(std::string_view target, const std::function<bool(const Text& path)>& make,
+                std::string_view permissionsOf = {});
+// Removes below `root`, links not followed, whatever killed puts left
+// there (their temporaries, whole, by their names); every other file stays.
+// Each removed is added to `removed`; false, with the one in `failed`, when
+// one cannot be removed. A folder that cannot be read is passed over.
+bool RemoveLeftoverTemporaries(std::string_view root, std::vector<Text>& removed, Text& failed);
 
 // Joins folder and name with one separator.
 Text JoinPath(std::string_view folder, std::string_view name);

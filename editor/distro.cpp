@@ -187,6 +187,7 @@ class Builder {
   // ended the build with its message.
   bool BuildSteps();
   bool PrepareFolder();
+  bool RemoveLeftovers(const fs::path& root);
   bool SaveProject();
   bool ShipSettings();
   bool ShipMenuPictures();
@@ -408,10 +409,25 @@ bool Builder::BuildSteps() {
   return unwritten_.empty() || StopUnwritten();
 }
 
+// What a build left that was stopped while it put a file in place (its
+// temporaries, the program's private folder) never ships.
+bool Builder::RemoveLeftovers(const fs::path& root) {
+  std::vector<Text> removed;
+  Text failed;
+  const bool ok = RemoveLeftoverTemporaries(root.string(), removed, failed);
+  for (const Text& path : removed)
+    ui_.ShowProgress("Left by a stopped build, removed: " + fs::relative(path, root).string());
+  if (ok) return true;
+  ui_.ShowProgress("STOPPED - could not remove what a stopped build left: " + failed);
+  ui_.ErrorBox("\"" + failed +
+               "\", left by a build that was stopped, could not be removed, so no distribution was made.");
+  return false;
+}
+
 // The folder keeps what an earlier build or the author put there; only
-// links go, so no write of this build lands outside the folder and no link
-// into this machine ships. (A file where the folder should be is told when
-// the folder cannot be made.)
+// links and what a stopped build left go, so no write of this build lands
+// outside the folder and no link into this machine ships. (A file where the
+// folder should be is told when the folder cannot be made.)
 bool Builder::PrepareFolder() {
   distro_ = DistroFolder(project_.ProjectName);
   std::error_code ec;
@@ -421,6 +437,8 @@ bool Builder::PrepareFolder() {
   fs::path unreadable;
   if (fs::is_symlink(rootStatus)) {
     links.push_back(root);
+  } else if (fs::is_directory(rootStatus) && !RemoveLeftovers(root)) {
+    return false;
   } else if (fs::is_directory(rootStatus) && !FindLinks(root, links, unreadable)) {
     ui_.ShowProgress("STOPPED - could not read: " + unreadable.string());
     ui_.ErrorBox("The folder \"" + unreadable.string() +
@@ -494,7 +512,7 @@ bool Builder::ShipProgram() {
   if (!FileExists(program_)) return Stop(kGameProgram);
   const Text from = NativePath(program_);
   const bool ok = MakeFileAt(
-      target, [&](const Text& made) { return StripProgram(from, made) || CopyFileTo(from, made); });
+      target, [&](const Text& made) { return StripProgram(from, made) || CopyFileTo(from, made); }, from);
   return Wrote(target, ok) || StopUnwritten();
 }
 

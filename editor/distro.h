@@ -63,7 +63,8 @@ const std::vector<Text>& DesktopLibraries();
 
 // The whole build, in its steps. Files already in the folder stay (an
 // earlier build's or the author's) unless this build writes them anew;
-// lib/ and plugins/ are this build's alone, and links in the folder go.
+// lib/ and plugins/ are this build's alone, and links in the folder go, as
+// does whatever a stopped build left while it put a file in place.
 // Returns the package size, the bytes the folder holds, for the PAD file;
 // the build ends early (error box, "Close" enabled) when a required file is
 // missing or cannot be written. Any other file that cannot be written is

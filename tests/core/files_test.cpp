@@ -199,18 +199,42 @@ TEST_F(FilesTest, SaveKeepsPermissionsAndRefusesReadOnlyTargets) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);  // no temporary
 }
 
-TEST_F(FilesTest, AGoodSaveRemovesItsTargetsLeftoverTemporaries) {
-  const char* leftovers[] = {"w.txt.tmp-Ab3dEf6hIj9L", "w.txt.tmp4242"};
+// Every put (a text write, a copy, a made file) removes what killed puts of
+// its target left, of any kind: a temporary file, a private folder holding
+// more (read-only or not), a link, which is not followed. Files merely
+// named alike stay.
+TEST_F(FilesTest, AGoodPutRemovesItsTargetsLeftoverTemporaries) {
+  PutRaw(root_ / "source", "copied");
+  PutRaw(root_ / "outside", "precious");
+  const std::function<bool(const Text&)> puts[] = {
+      [](const Text& target) { return WriteTextFile(target, "x"); },
+      [&](const Text& target) { return CopyFileTo((root_ / "source").string(), target); },
+      [](const Text& target) {
+        return MakeFileAt(target, [](const Text& path) { return WriteTextFile(path, "made"); });
+      },
+  };
   const char* kept[] = {"other.txt.tmp-Ab3dEf6hIj9L", "w.txt.tmp-short", "w.txt.tmp-Ab3dEf6hIj9L.bak",
-                        "w.txt.old"};
-  for (const char* n : leftovers) PutRaw(root_ / n, "half a save");
-  for (const char* n : kept) PutRaw(root_ / n, "someone's");
-  fs::create_directories(root_ / "w.txt.tmp-Xb3dEf6hIj9L");  // not a file: left alone
-  ASSERT_TRUE(WriteTextFile((root_ / "w.txt").string(), "x"));
-  for (const char* n : leftovers) EXPECT_FALSE(fs::exists(root_ / n)) << n;
-  for (const char* n : kept) EXPECT_EQ(Raw(root_ / n), "someone's") << n;
-  EXPECT_TRUE(fs::is_directory(root_ / "w.txt.tmp-Xb3dEf6hIj9L"));
-  EXPECT_EQ(Raw(root_ / "w.txt"), "x\r\n");
+                        "w.txt.old", "w.txt.tmp-Ab3dEf"};
+  for (const auto& put : puts) {
+    const fs::path file = root_ / "w.txt.tmp-Ab3dEf6hIj9L", folder = root_ / "w.txt.tmp-Xb3dEf6hIj9L",
+                   oldFolder = root_ / "w.txt.tmp-Xb3dEf", link = root_ / "w.txt.tmp-Lb3dEf6hIj9L",
+                   old = root_ / "w.txt.tmp4242";
+    for (const fs::path& p : {file, old}) PutRaw(p, "half a save");
+    fs::create_directories(folder / "inside");
+    PutRaw(folder / "inside" / "w.txt", "half");
+    fs::permissions(folder / "inside", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directories(oldFolder);
+    PutRaw(oldFolder / "w.txt", "");
+    fs::create_symlink(root_ / "outside", link);
+    for (const char* n : kept) PutRaw(root_ / n, "someone's");
+
+    ASSERT_TRUE(put((root_ / "w.txt").string()));
+
+    for (const fs::path& p : {file, folder, oldFolder, link, old})
+      EXPECT_FALSE(fs::exists(fs::symlink_status(p))) << p;
+    for (const char* n : kept) EXPECT_EQ(Raw(root_ / n), "someone's") << n;
+    EXPECT_EQ(Raw(root_ / "outside"), "precious");
+  }
 }
 
 TEST_F(FilesTest, NamesMatchWithoutRegardToCase) {

@@ -6,6 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "distro_fixture.h"
 
 namespace zel::testing {
@@ -132,6 +135,115 @@ TEST_F(DistroTest, ReadOnlySourcesShipBuildAfterBuild) {
     EXPECT_EQ(fs::status(Distro() / f).permissions(), kReadOnly) << f;
   EXPECT_EQ(Raw(Distro() / "Res/uimages/game.bmp"), "game.bmp");
   EXPECT_EQ(Raw(Distro() / "manual.txt"), "mine");
+}
+
+// A build killed while it put a file in place leaves its temporaries: a
+// copy's, a text write's, the program's private folder with a 0-byte
+// program, and such ones that are a link, read-only, or a read-only folder
+// holding more. The next build, met as an ordinary user, removes them all
+// and ships none, in folders it writes or not; the author's own files stay,
+// even those named a little alike, and the file a link points to.
+TEST_F(DistroTest, WhatAKilledBuildLeftIsRemovedNeverShipped) {
+  const fs::path outside = app.Root() / "outside.txt";
+  auto plantFile = [&](const fs::path& at) { app.Write(fs::relative(at, app.Root()), "half a write"); };
+  auto plantFolder = [&](const fs::path& at, const char* file) {
+    fs::create_directories(at);
+    app.Write(fs::relative(at / file, app.Root()), "");
+  };
+  struct Leftover {
+    const char* what;
+    fs::path at;
+    std::function<void(const fs::path&)> plant;
+  } const leftovers[] = {
+      {"a copy's temporary", Distro() / "Res/uimages/menu.bmp.tmp-Ab3dEf6hIj9L", plantFile},
+      {"a copy's temporary of a file no longer shipped", Distro() / "Res/uimages/old.bmp.tmp-Zb3dEf6hIj9L",
+       plantFile},
+      {"a text write's temporary", Distro() / "readme.txt.tmp-0b3dEf6hIj9L", plantFile},
+      {"the settings' temporary", Distro() / "Data/My Game/settings.dat.tmp-qwertyuiopas", plantFile},
+      {"a temporary where nothing is written", Distro() / "Saved/game.vqx.tmp-Qb3dEf6hIj9L", plantFile},
+      {"the program's folder with a 0-byte program", Distro() / "My Game.tmp-x1Y2z3",
+       [&](const fs::path& at) { plantFolder(at, "My Game"); }},
+      {"a text write's private folder", Distro() / "Data/pname.dat.tmp-Ab3dEf6hIj9L",
+       [&](const fs::path& at) { plantFolder(at, "pname.dat"); }},
+      {"a link", Distro() / "Fonts/tahoma.ttf.tmp-Ab3dEf6hIj9L",
+       [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+      {"a read-only temporary", Distro() / "Res/mp3/menu.mp3.tmp-Ab3dEf6hIj9L",
+       [&](const fs::path& at) {
+         plantFile(at);
+         fs::permissions(at, kReadOnly);
+       }},
+      {"a read-only folder holding more", Distro() / "My Game.tmp-Rb3dEf6hIj9L",
+       [&](const fs::path& at) {
+         plantFolder(at / "strip", "My Game");
+         plantFolder(at, "My Game");
+         fs::permissions(at / "My Game", kReadOnly);
+         fs::permissions(at / "strip", fs::perms::owner_read | fs::perms::owner_exec);
+         fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec);
+       }},
+  };
+  const char* authors[] = {"notes.tmp",
+                           "notes.tmp-1",
+                           "manual.txt.tmp-draft",
+                           "readme.tmp-Ab3dEf6hIj9",
+                           "Res/uimages/menu.bmp.tmp",
+                           "Extras/.tmp-Ab3dEf6hIj9L",
+                           "Extras/guide.tmp-1234567"};
+  app.Write("outside.txt", "keep me");
+  for (const Leftover& l : leftovers) {
+    fs::create_directories(l.at.parent_path());
+    l.plant(l.at);
+  }
+  for (const char* f : authors) app.Write(fs::relative(Distro() / f, app.Root()), "mine");
+
+  DistroResult r;
+  {
+    OrdinaryUser user(app.Root());
+    r = Build();
+  }
+
+  ASSERT_TRUE(r.Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+  EXPECT_TRUE(ui.Said("Done!"));
+  for (const Leftover& l : leftovers) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(l.at))) << l.what;
+    EXPECT_TRUE(ui.Said("Left by a stopped build, removed: " + fs::relative(l.at, Distro()).string()))
+        << l.what;
+  }
+  for (const char* f : authors) EXPECT_EQ(Raw(Distro() / f), "mine") << f;
+  EXPECT_EQ(Raw(outside), "keep me");
+  EXPECT_EQ(Raw(Distro() / "Res/uimages/menu.bmp"), "menu.bmp");
+  EXPECT_EQ(Raw(Distro() / "My Game"), "#!/bin/sh\necho game\n");
+  // Nothing else of a temporary's making ships: what the folder holds is
+  // what the build wrote and the author's files.
+  for (const auto& e : fs::recursive_directory_iterator(Distro())) {
+    const Text name = e.path().filename().string();
+    const bool author = std::any_of(std::begin(authors), std::end(authors), [&](const char* f) {
+      return fs::relative(e.path(), Distro()) == fs::path(f);
+    });
+    EXPECT_TRUE(author || name.find(".tmp") == Text::npos) << e.path();
+  }
+}
+
+// A leftover the build cannot remove (in the author's read-only folder)
+// stops it before anything ships, naming the leftover.
+TEST_F(DistroTest, ALeftoverThatCannotBeRemovedStopsTheBuild) {
+  const fs::path extras = Distro() / "Extras", leftover = extras / "guide.txt.tmp-Ab3dEf6hIj9L";
+  app.Write(fs::relative(leftover, app.Root()), "half a write");
+  app.Write(fs::relative(extras / "guide.txt", app.Root()), "mine");
+  fs::permissions(extras, fs::perms::owner_read | fs::perms::owner_exec);
+  DistroResult r;
+  {
+    OrdinaryUser user(app.Root());
+    r = Build();
+  }
+  fs::permissions(extras, fs::perms::owner_all);
+
+  EXPECT_FALSE(r.Completed);
+  EXPECT_FALSE(ui.Said("Done!"));
+  EXPECT_FALSE(fs::exists(Distro() / "My Game"));
+  ASSERT_EQ(ui.errors.size(), 1u);
+  EXPECT_NE(ui.errors[0].find(leftover.string()), Text::npos) << ui.errors[0];
+  EXPECT_NE(ui.lines.back().find(leftover.string()), Text::npos) << ui.lines.back();
+  EXPECT_EQ(Raw(extras / "guide.txt"), "mine");
 }
 
 // A folder of the distribution the build cannot read or write, met as an
