@@ -1,9 +1,10 @@
 #pragma once
 // Pictures built byte by byte: headers that claim more than their data can
 // fill, and plain pictures at the very edge of what their data can hold.
+#include <zlib.h>
+
 #include <QByteArray>
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -24,18 +25,8 @@ inline QByteArray Be(uint32_t v, int size) {
 // A PNG chunk's check value: CRC-32 over its type and data, here over bytes
 // that follow those a previous value was taken over.
 inline uint32_t Crc32(const QByteArray& bytes, uint32_t previous = 0) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t n = 0; n < 256; ++n) {
-      uint32_t c = n;
-      for (int bit = 0; bit < 8; ++bit) c = c & 1 ? (c >> 1) ^ 0xEDB88320 : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  uint32_t crc = ~previous;
-  for (char c : bytes) crc = table[(crc ^ static_cast<uint8_t>(c)) & 0xFF] ^ (crc >> 8);
-  return ~crc;
+  return static_cast<uint32_t>(
+      crc32(previous, reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size())));
 }
 
 // A PNG chunk of that type over that data, with its check value.
