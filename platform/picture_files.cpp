@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -35,13 +38,61 @@ class Bytes {
   uint32_t Le32(int64_t pos) const { return Le16(pos) | Le16(pos + 2) << 16; }
   uint32_t Be16(int64_t pos) const { return At(pos) << 8 | At(pos + 1); }
   uint32_t Be32(int64_t pos) const { return Be16(pos) << 16 | Be16(pos + 2); }
+  // The bytes from pos on; pos within the data.
+  const char* From(int64_t pos) const { return data_.constData() + pos; }
 
  private:
   const QByteArray& data_;
 };
 
-// The decoder's own limit on one picture's memory, in bytes; 0 for none.
-int64_t DecoderMemoryLimit() { return int64_t{QImageReader::allocationLimit()} << 20; }
+// What the decoders read besides the pixels: the texts they convert (a PNG's
+// text chunks, a JPEG's comments), the profiles and EXIF they gather, other
+// chunks they keep. A real file carries an ICC profile and XMP of a few MB at
+// most, which 8 MB holds with room to spare; the decoder's copies of that
+// much text (some six times its bytes) take under half a second and 50 MB.
+// GIF comments and application blocks and a BMP's embedded profile are
+// skipped unread, so they cost nothing here.
+constexpr int64_t kMetadataBudgetBytes = int64_t{8} << 20;
+
+// Each chunk or marker a decoder keeps costs it bookkeeping, and libjpeg
+// walks the markers kept so far to add one; a charge for each keeps
+// thousands of empty ones from passing as a few bytes.
+constexpr int64_t kMetadataItemBytes = 1024;
+
+class MetadataBudget {
+ public:
+  // False once the items and bytes spent so far exceed the budget.
+  bool Spend(int64_t bytes) {
+    left_ -= bytes;
+    return left_ >= 0;
+  }
+  bool SpendItem(int64_t bytes) { return Spend(kMetadataItemBytes + bytes); }
+  int64_t Left() const { return left_; }
+
+ private:
+  int64_t left_ = kMetadataBudgetBytes;
+};
+
+// The bytes a zlib stream inflates to, counted no further than most + 1, so
+// the work stays within the budget whatever the stream claims. A stream cut
+// short or broken counts what it gave before it stopped.
+int64_t InflatedBytes(const char* data, int64_t size, int64_t most) {
+  z_stream stream{};
+  if (size <= 0 || most < 0 || inflateInit(&stream) != Z_OK) return 0;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+  stream.avail_in = static_cast<uInt>(size);  // a chunk's length is under 2^31
+  std::array<Bytef, 16384> out;
+  int64_t total = 0;
+  int status = Z_OK;
+  while (status == Z_OK && total <= most) {
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    status = inflate(&stream, Z_NO_FLUSH);
+    total += static_cast<int64_t>(out.size() - stream.avail_out);
+  }
+  inflateEnd(&stream);
+  return std::min(total, most + 1);
+}
 
 // RLE8 and RLE4 streams end with the end-of-bitmap escape (0, 1); the
 // position after it, or -1 when the file ends first.
@@ -104,13 +155,58 @@ int64_t PngBitsPerPixel(uint32_t depth, uint32_t colorType) {
   return std::max<int64_t>(1, channels * depth);
 }
 
+// PNG chunk types, their four letters read as a big-endian number.
+constexpr uint32_t kPngHeader = 0x49484452;    // IHDR
+constexpr uint32_t kPngData = 0x49444154;      // IDAT
+constexpr uint32_t kPngEnd = 0x49454E44;       // IEND
+constexpr uint32_t kPngText = 0x74455874;      // tEXt
+constexpr uint32_t kPngZText = 0x7A545874;     // zTXt
+constexpr uint32_t kPngIText = 0x69545874;     // iTXt
+constexpr uint32_t kPngProfile = 0x69434350;   // iCCP
+constexpr uint32_t kPngExif = 0x65584966;      // eXIf
+constexpr uint32_t kPngPalettes = 0x73504C54;  // sPLT
+
+// The position after the zero that ends a field starting at pos; -1 when
+// none comes before end.
+int64_t PngFieldEnd(const Bytes& b, int64_t pos, int64_t end) {
+  if (pos >= end) return -1;
+  const void* zero = std::memchr(b.From(pos), 0, static_cast<size_t>(end - pos));
+  return zero ? static_cast<const char*>(zero) - b.From(0) + 1 : -1;
+}
+
+// Where a chunk's compressed text or profile starts; -1 when it holds none.
+int64_t PngCompressedAt(const Bytes& b, uint32_t type, int64_t dataAt, int64_t end) {
+  const int64_t keyEnd = PngFieldEnd(b, dataAt, end);
+  if (keyEnd < 0) return -1;
+  if (type == kPngZText || type == kPngProfile) return keyEnd + 1;  // past the method byte
+  if (type != kPngIText || b.At(keyEnd) != 1) return -1;            // an uncompressed iTXt
+  const int64_t languageEnd = PngFieldEnd(b, keyEnd + 2, end);
+  return languageEnd < 0 ? -1 : PngFieldEnd(b, languageEnd, end);  // past the translated key
+}
+
+// A chunk against the metadata budget: every chunk but the picture data is
+// one item, and a text, profile, EXIF or palette chunk its bytes besides,
+// with what its compressed part inflates to.
+bool SpendPngChunk(const Bytes& b, uint32_t type, int64_t dataAt, int64_t end, MetadataBudget& budget) {
+  if (type == kPngData) return true;
+  const bool kept = type == kPngText || type == kPngZText || type == kPngIText || type == kPngProfile ||
+                    type == kPngExif || type == kPngPalettes;
+  if (!kept) return budget.SpendItem(0);
+  if (!budget.SpendItem(end - dataAt)) return false;
+  const int64_t compressedAt = PngCompressedAt(b, type, dataAt, end);
+  if (compressedAt < 0 || compressedAt >= end) return true;
+  return budget.Spend(InflatedBytes(b.From(compressedAt), end - compressedAt, budget.Left()));
+}
+
 // Chunks from the signature on, up to the closing IEND chunk; the picture
-// data they hold must inflate to at least the pixels the header claims.
+// data they hold must inflate to at least the pixels the header claims, and
+// the rest stay within the metadata budget.
 bool PngComplete(const Bytes& b) {
-  if (b.Be32(12) != 0x49484452 || b.Be32(8) != 13) return false;  // "IHDR" first
+  if (b.Be32(12) != kPngHeader || b.Be32(8) != 13) return false;  // IHDR first
   const int64_t width = b.Be32(16), height = b.Be32(20);
   if (width > INT32_MAX || height > INT32_MAX) return false;
   const int64_t bitsPerPixel = PngBitsPerPixel(b.At(24), b.At(25));
+  MetadataBudget budget;
   int64_t pixelData = 0;
   int64_t pos = 8;
   while (pos + 12 <= b.Size()) {
@@ -118,12 +214,13 @@ bool PngComplete(const Bytes& b) {
     const int64_t end = pos + 12 + length;
     if (end > b.Size()) return false;
     const uint32_t type = b.Be32(pos + 4);
-    if (type == 0x49444154) pixelData += length;  // "IDAT"
-    if (type == 0x49454E44) {                     // "IEND"
+    if (type == kPngData) pixelData += length;
+    if (type == kPngEnd) {
       // Sizes under 2^31 multiply within 64 bits.
       const int64_t most = (pixelData + 1) * kDeflateMostBytesPerByte;
       return width * height <= most * 8 / bitsPerPixel;
     }
+    if (!SpendPngChunk(b, type, pos + 8, end - 4, budget)) return false;
     pos = end;
   }
   return false;
@@ -242,25 +339,27 @@ bool ReadJpegScan(const Bytes& b, int64_t pos, int64_t dataAt, int64_t dataEnd, 
   return true;
 }
 
-// Whether the scans coded every block of the picture, with data enough,
-// in a bounded number of passes and, when the decoder must keep every
-// coefficient (progressive or several scans), within its memory limit.
-bool JpegWorkBounded(const JpegFrame& frame, const JpegWork& work, int scans) {
+// Whether the scans coded every block of the picture, with data enough, in
+// a bounded number of passes. What the decoder keeps for them (every
+// coefficient, when progressive) is a small multiple of the picture, which
+// the decoder's own limit bounds before it starts.
+bool JpegWorkBounded(const JpegFrame& frame, const JpegWork& work) {
   if (frame.components.empty() || work.dataShort) return false;
   if (std::find(work.filled.begin(), work.filled.end(), false) != work.filled.end()) return false;
-  const int64_t stored = frame.StoredBlocks();
-  if (work.blockVisits > kMaxJpegPasses * stored) return false;
-  const int64_t limit = DecoderMemoryLimit();
-  const int64_t coefficientBytes = 64 * 2;
-  return !(frame.progressive || scans > 1) || limit == 0 || stored * coefficientBytes <= limit;
+  return work.blockVisits <= kMaxJpegPasses * frame.StoredBlocks();
 }
 
+// The markers the decoder keeps wherever they stand: comments, which become
+// texts, and the APP1 and APP2 segments that hold EXIF and ICC profiles.
+bool JpegMarkerKept(uint32_t marker) { return marker == 0xFE || marker == 0xE1 || marker == 0xE2; }
+
 // Segments and scans from the start-of-image on, up to the end-of-image
-// marker, with what the frame and scans ask of the decoder.
+// marker, with what the frame and scans ask of the decoder and the markers
+// it keeps within the metadata budget.
 bool JpegComplete(const Bytes& b) {
   JpegFrame frame;
   JpegWork work;
-  int scans = 0;
+  MetadataBudget budget;
   int64_t pos = 2;
   while (pos + 1 < b.Size()) {
     if (b.At(pos) != 0xFF || b.At(pos + 1) == 0xFF) {
@@ -268,20 +367,20 @@ bool JpegComplete(const Bytes& b) {
       continue;
     }
     const uint32_t marker = b.At(pos + 1);
-    if (marker == 0xD9) return JpegWorkBounded(frame, work, scans);
+    if (marker == 0xD9) return JpegWorkBounded(frame, work);
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
       pos += 2;
       continue;
     }
     const int64_t end = pos + 2 + b.Be16(pos + 2);
     if (end > b.Size()) return false;
+    if (JpegMarkerKept(marker) && !budget.SpendItem(end - pos)) return false;
     const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
                               marker != 0xCC;
     if (startOfFrame && !ReadJpegFrame(b, pos, marker, frame, work)) return false;
     if (marker == 0xDA) {
       const int64_t dataEnd = SkipScan(b, end);
       if (!ReadJpegScan(b, pos, end, dataEnd, frame, work)) return false;
-      ++scans;
       pos = dataEnd;
     } else {
       pos = end;

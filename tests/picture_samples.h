@@ -39,8 +39,9 @@ inline QByteArray Encoded(const QImage& picture, const char* format, bool progre
 }
 
 // Qt writes no GIF: 9-bit codes with a clear code every 100 pixels, so the
-// code size never grows, over a 256-entry palette.
-inline QByteArray SampleGif(int width, int height) {
+// code size never grows, over a 256-entry palette. More than one frame makes
+// an animation that loops for ever, each frame covering the screen.
+inline QByteArray SampleGif(int width, int height, int frames = 1) {
   QByteArray out("GIF89a");
   auto le16 = [&out](int v) {
     out.append(static_cast<char>(v & 0xFF));
@@ -55,32 +56,36 @@ inline QByteArray SampleGif(int width, int height) {
     out.append(static_cast<char>(255 - i));
     out.append(static_cast<char>(i / 2));
   }
-  out.append(static_cast<char>(0x2C));
-  le16(0);
-  le16(0);
-  le16(width);
-  le16(height);
-  out.append('\0');
-  out.append(static_cast<char>(8));
-  QByteArray data;
-  uint32_t pending = 0;
-  int bits = 0;
-  auto put = [&](int code) {
-    pending |= static_cast<uint32_t>(code) << bits;
-    for (bits += 9; bits >= 8; bits -= 8, pending >>= 8) data.append(static_cast<char>(pending & 0xFF));
-  };
-  for (int i = 0; i < width * height; ++i) {
-    if (i % 100 == 0) put(256);
-    put((i * 7 + i / width * 13) & 0xFF);
+  if (frames > 1) out.append(QByteArray("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19));
+  for (int frame = 0; frame < frames; ++frame) {
+    if (frames > 1) out.append(QByteArray("\x21\xF9\x04\x04\x0A\x00\x00\x00", 8));  // a tenth of a second
+    out.append(static_cast<char>(0x2C));
+    le16(0);
+    le16(0);
+    le16(width);
+    le16(height);
+    out.append('\0');
+    out.append(static_cast<char>(8));
+    QByteArray data;
+    uint32_t pending = 0;
+    int bits = 0;
+    auto put = [&](int code) {
+      pending |= static_cast<uint32_t>(code) << bits;
+      for (bits += 9; bits >= 8; bits -= 8, pending >>= 8) data.append(static_cast<char>(pending & 0xFF));
+    };
+    for (int i = 0; i < width * height; ++i) {
+      if (i % 100 == 0) put(256);
+      put((i * 7 + i / width * 13 + frame * 40) & 0xFF);
+    }
+    put(257);
+    if (bits > 0) data.append(static_cast<char>(pending & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+      const qsizetype n = std::min<qsizetype>(255, data.size() - at);
+      out.append(static_cast<char>(n));
+      out.append(data.mid(at, n));
+    }
+    out.append('\0');
   }
-  put(257);
-  if (bits > 0) data.append(static_cast<char>(pending & 0xFF));
-  for (qsizetype at = 0; at < data.size(); at += 255) {
-    const qsizetype n = std::min<qsizetype>(255, data.size() - at);
-    out.append(static_cast<char>(n));
-    out.append(data.mid(at, n));
-  }
-  out.append('\0');
   out.append(static_cast<char>(0x3B));
   return out;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, only those that are missing.
 set -euo pipefail
-pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev
+pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev zlib1g-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
       xvfb xauth xdotool imagemagick libxcb1-dev clang-format)
 missing=()
