@@ -189,20 +189,11 @@ void ActionEditorWindow::SelectFile(int i) {
   }
   const Text folder = ResourceFolderFor(FunctionName());
   MakeFolder(JoinPath(ResPath(), folder));
-  const QString target = ToQtPath(ResourceFile(folder, modelName));
-  const QFileInfo targetInfo(target);
-  const bool same = targetInfo.exists() && targetInfo.canonicalFilePath() == source.canonicalFilePath();
-  if (!same) {
-    const QString temporary = target + QStringLiteral(".copying");
-    QFile::remove(temporary);
-    const bool copied = QFile::copy(*chosen, temporary) &&
-                        (!QFile::exists(target) || QFile::remove(target)) && QFile::rename(temporary, target);
-    if (!copied) {
-      QFile::remove(temporary);
-      host_.Boxes().Inform(QStringLiteral("The file could not be copied into the project's resources."),
-                           QStringLiteral("Error"), MsgIcon::Information, this);
-      return;
-    }
+  // A file already in the folder is copied onto itself, which is done already.
+  if (!CopyFileTo(QFile::encodeName(*chosen).toStdString(), ResourceFile(folder, modelName))) {
+    host_.Boxes().Inform(QStringLiteral("The file could not be copied into the project's resources."),
+                         QStringLiteral("Error"), MsgIcon::Information, this);
+    return;
   }
   boxTexts[i]->setText(name);
 }
