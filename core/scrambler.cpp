@@ -29,6 +29,14 @@ struct Tables {
 constexpr Tables kTables;
 }  // namespace
 
+bool IsScrambledMarker(std::string_view line) {
+  const size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::string_view t = line.substr(first, line.find_last_not_of(' ') - first + 1);
+  // Every line of a settings file comes here: a long one is no marker and needs no copy.
+  return t.size() == kScrambledMarker.size() && LowerCase(t) == kScrambledMarker;
+}
+
 Text ScrambleLine(std::string_view line) {
   Text t = Trim(line);
   Text out;

@@ -391,11 +391,6 @@ struct Reader {
   }
 };
 
-bool IsReviseLine(sv line) {
-  sv t = TrimView(line);
-  return t.size() == 8 && LowerCase(t) == "[revise]";
-}
-
 }  // namespace
 
 void AddElementProperty(ProjectModel& m, std::string_view key, std::string_view value) {
@@ -418,7 +413,7 @@ void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::st
       plain = UnscrambleLine(line);
       line = plain;
     }
-    if (IsReviseLine(line)) model.SettingsScrambled = true;
+    if (IsScrambledMarker(line)) model.SettingsScrambled = true;
     sv k = TrimView(line.substr(0, line.find(':')));
     if (k.empty() || k.size() > 32) continue;  // no key is longer
     key.assign(k);

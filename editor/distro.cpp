@@ -13,6 +13,7 @@
 #include "core/files.h"
 #include "core/fonts.h"
 #include "core/model.h"
+#include "core/scrambler.h"
 #include "core/settings.h"
 #include "editor/session.h"
 #include "editor/world_generation.h"
@@ -76,7 +77,7 @@ bool PointRunPath(const Text& file, std::string_view path) {
 
 bool HasReviseLine(std::string_view text) {
   for (const Text& line : SplitLines(text))
-    if (LowerTrim(line) == "[revise]") return true;
+    if (IsScrambledMarker(line)) return true;
   return false;
 }
 

@@ -58,7 +58,7 @@ void MainMenuScreen::LoadFile(std::string_view projectName) {
   labelLook_ = MenuLabelControl{}.Look;
   for (Text line : SplitLines(text)) {
     if (p.SettingsScrambled) line = UnscrambleLine(line);
-    if (LowerTrim(line) == "[revise]") p.SettingsScrambled = true;
+    if (IsScrambledMarker(line)) p.SettingsScrambled = true;
     ReadMenuLine(line, current);
   }
   DoEvents();

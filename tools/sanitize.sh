@@ -11,9 +11,10 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # -O1 and line tables only keep the build and the run short; the test
 # programs' own files are compiled at -O0, which halves their compile time. GCC's
 # may-be-uninitialized check misfires inside <regex> with the sanitizers at
-# -O1; the main build keeps it, with warnings as errors.
+# -O1; the test command's Release build (build-ci/) keeps it, with warnings as
+# errors.
 # The display tests and the benchmarks do not run here, so they are not built.
-# The libraries file by file, not in unity batches as build/ is: a helper or
+# The libraries file by file, not in unity batches as build-ci/ is: a helper or
 # a using that takes another file's place in a batch then fails a test in one
 # of the two. The test programs stay in batches, which halves this build's time
 # on two cores.

@@ -35,5 +35,23 @@ TEST(Scrambler, BlanksTrimAndFillersDiffer) {
   EXPECT_EQ(t[3], '\t');
 }
 
+// The reader, the game's menu reader and the distribution all take this rule:
+// any case and spaces around, but no tab or other character on the line.
+TEST(Scrambler, MarkerSpellings) {
+  const struct {
+    std::string line;
+    bool marker;
+  } cases[] = {
+      {"[revise]", true},    {"[Revise]", true},     {"[REVISE]", true},
+      {" [revise] ", true},  {"    [rEvIsE]", true}, {"[revise]x", false},
+      {"x[revise]", false},  {"[revise] x", false},  {"", false},
+      {"   ", false},        {"\t[revise]", false},  {"[revise]\t", false},
+      {"[revise]\r", false}, {"[ revise ]", false},  {"revise", false},
+      {"[revise", false},    {"[revised]", false},   {"[revise][revise]", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsScrambledMarker(c.line), c.marker) << '"' << c.line << '"';
+  EXPECT_TRUE(IsScrambledMarker(kScrambledMarker));
+}
+
 }  // namespace
 }  // namespace zel

@@ -121,7 +121,7 @@ std::string Capture(std::vector<std::string> argv, std::vector<std::string> env,
   return out;
 }
 
-// Other tests may run the programs in build/bin meanwhile and add or remove
+// Other tests may run the programs in the build's bin/ meanwhile and add or remove
 // files there: a file gone between listing and copying is left out.
 void CopyTree(const fs::path& from, const fs::path& to) {
   std::error_code ec;

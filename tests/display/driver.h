@@ -3,7 +3,7 @@
 // does: xdotool moves the mouse, clicks and types; screenshots are read
 // from the server. Each Display copies the programs and their
 // application folder into a temporary folder first, so a run never touches
-// build/bin.
+// the build's bin/.
 #include <QImage>
 #include <QRect>
 #include <chrono>
@@ -25,7 +25,7 @@ int Luminance(QRgb c);
 class Display {
  public:
   // Starts an X server of this size; `test` names the folder of the
-  // screenshots under build/display-shots.
+  // screenshots under the build folder's display-shots/.
   Display(std::string test, int width, int height);
   ~Display();
   Display(const Display&) = delete;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/scrambler.h"
 #include "core/settings.h"
 #include "game/credits.h"
 #include "game/splash.h"
@@ -437,6 +438,28 @@ TEST(MenuStartUp, EntriesTheProjectLeavesBlankShowTheirStandardCaptions) {
   EXPECT_EQ(game.dialogs.shown, std::vector<Text>({"new", "load", "options"}));
   menu.OpenAMenu(5, "");
   EXPECT_EQ(game.host.ended, 1);
+}
+
+// A shipped game reads scrambled settings: the menu's own reader unscrambles
+// its labels as the project reader does the rest.
+TEST(MenuStartUp, ScrambledSettingsGiveTheSameMenu) {
+  TempApp app;
+  std::vector<Text> lines = {" [Revise] "};
+  for (const Text& l :
+       TextMenu({"mymenustringnew:Begin", "menulabelcaption:1:Word", "menulabeldatafield:1:1500:900"}))
+    lines.push_back(ScrambleLine(l));
+  app.Project("Shipped", lines);
+  TestGame game;  // 15360 x 11520 twips, as the project's design screen
+  ASSERT_TRUE(game.runtime.ShowMenu());
+  EXPECT_TRUE(game.runtime.Session().Project.SettingsScrambled);
+  EXPECT_EQ(game.Captions(), std::vector<Text>({"Begin", "Load Game", "Options", "Exit Game"}));
+  const auto& labels = game.Menu().FreeLabels();
+  ASSERT_FALSE(labels.empty());
+  QLabel* word = labels.back();
+  EXPECT_EQ(word->text(), " Word ");
+  EXPECT_TRUE(word->isVisible());
+  EXPECT_DOUBLE_EQ(Twips(word).Left, 1500);
+  EXPECT_DOUBLE_EQ(Twips(word).Top, 900);
 }
 
 TEST(MenuStartUp, AGameThatCannotStartSaysWhyAndEnds) {
