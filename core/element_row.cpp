@@ -29,8 +29,13 @@ std::string_view KindWord(Family f) {
   }
 }
 
-FontTemplate ElementFontTemplate(Family kind) {
-  return kind == Family::Qonsole ? FontTemplate{"Courier New", 9} : FontTemplate{"Verdana", 8.25};
+Family ElementKindOf(const ElementRow& row) {
+  const Text& cell = row[kElementKindColumn];
+  return FamilyOfKind(std::string_view(cell).substr(0, cell.find(':')));
+}
+
+FontTemplate ElementFontTemplate(Family family) {
+  return family == Family::Qonsole ? FontTemplate{"Courier New", 9} : FontTemplate{"Verdana", 8.25};
 }
 
 int ElementKeyColumn(const ElementRow& row, std::string_view key) {
@@ -91,6 +96,14 @@ std::optional<double> RowPoints(sv value) {
   return v;
 }
 
+// The number at the start (0 when there is none); a control takes 0
+// (transparent) or 1 (opaque) only.
+std::optional<int16_t> RowBackStyle(sv value) {
+  const int16_t style = ToInt16(NumberAtStart(value));
+  if (style != 0 && style != 1) return std::nullopt;
+  return style;
+}
+
 std::optional<int16_t> RowChoice(sv value) {
   auto v = StrictNumber(value);
   return v ? FitInt16(*v) : std::nullopt;
@@ -118,7 +131,7 @@ void ReadCell(ElementRecord& r, sv key, sv value) {
   else if (key == "forecolor") Take(r.ForeColor, NumericInt32(value));
   else if (key == "backcolor") Take(r.BackColor, NumericInt32(value));
   else if (key == "backcolor2") Take(r.BackColor2, NumericInt32(value));
-  else if (key == "backstyle") r.BackStyle = ToInt16(NumberAtStart(value));
+  else if (key == "backstyle") Take(r.BackStyle, RowBackStyle(value));
   else if (key == "alignment") Take(r.Alignment, RowChoice(value));
   else if (key == "left") Take(r.Left, RowTwips(value));
   else if (key == "top") Take(r.Top, RowTwips(value));
@@ -137,7 +150,7 @@ void ReadCell(ElementRecord& r, sv key, sv value) {
 ElementRecord ElementRecord::Read(const ElementRow& row) {
   ElementRecord r;
   r.Name = row[kElementNameColumn];
-  r.Kind = FamilyOfKind(ColonField(row[kElementKindColumn], 1));
+  r.Kind = ElementKindOf(row);
   // In column order, so a later cell of a key replaces an earlier one; a
   // bare word is no cell.
   for (int c = kElementFirstReadColumn; c <= kElementLastReadColumn; ++c) {

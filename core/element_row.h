@@ -28,9 +28,12 @@ Family FamilyOfKind(std::string_view kind);
 // The kind word of a family ("button", "label", ...); empty for None.
 std::string_view KindWord(Family f);
 
+// The family a row's kind cell names.
+Family ElementKindOf(const ElementRow& row);
+
 // The face and size a control of the family is designed with, which a row
 // without a usable font cell (or a look with a size no font takes) leaves.
-FontTemplate ElementFontTemplate(Family kind);
+FontTemplate ElementFontTemplate(Family family);
 
 // The columns the game reads property cells from: the kind cell (itself a
 // key and a value) to the script. Of two cells with one key the later one
@@ -69,10 +72,10 @@ struct ElementRecord {
   std::optional<Text> FontName;  // never blank
   std::optional<double> FontSize;
   std::optional<bool> FontBold, FontItalic, FontUnderline;
-  std::optional<int32_t> ForeColor, BackColor;  // red in the low byte; negative: a system colour
-  std::optional<int32_t> BackColor2;            // "backcolor2": a button's hover colour as designed
-  std::optional<int16_t> BackStyle;             // the number at the start; 0 when there is none
-  std::optional<int16_t> Alignment;             // 0 left, 1 right, 2 centred
+  std::optional<int32_t> ForeColor, BackColor;     // red in the low byte; negative: a system colour
+  std::optional<int32_t> BackColor2;               // "backcolor2": a button's hover colour as designed
+  std::optional<int16_t> BackStyle;                // 0 transparent, 1 opaque: the number at the start
+  std::optional<int16_t> Alignment;                // 0 left, 1 right, 2 centred
   std::optional<double> Left, Top, Width, Height;  // twips, held within 32 bits
   // Texts as they stand after the key's ":".
   std::optional<Text> TextValue, Caption, ListItems, CommandList, DataField, Action;

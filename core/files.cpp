@@ -229,10 +229,12 @@ bool IsTempOf(sv entry, sv name, bool folder) {
          rest.substr(4).find_first_not_of("0123456789") == sv::npos;
 }
 
-// A temporary of any file.
-bool IsAnyTemp(sv entry, bool folder) {
+// A temporary of any file, by today's twelve random letters alone: an
+// author's "Saves.tmp-backup" is no leftover. The older forms go only with
+// a put of their own target.
+bool IsAnyTemp(sv entry, bool) {
   const size_t mark = entry.rfind(kTempMark);
-  return mark != sv::npos && mark > 0 && IsTempSuffix(entry.substr(mark), folder);
+  return mark != sv::npos && mark > 0 && IsTempSuffix(entry.substr(mark), false);
 }
 
 // The private folder, made exclusively; empty when none can be made.

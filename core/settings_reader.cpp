@@ -212,8 +212,7 @@ int FreeFrom(const Table<Text, N>& t, int& hint) {
 }
 const Text& Name(const Row2& r) { return r[0]; }
 
-// The column a cell of the current element row goes to: its next one, or
-// the script column for a key that names an action.
+// A cell as the table holds it: the key, ":" and the value.
 Text ElementCellText(std::string_view key, std::string_view value) {
   Text cell;
   cell.reserve(key.size() + 1 + value.size());
@@ -221,6 +220,8 @@ Text ElementCellText(std::string_view key, std::string_view value) {
   return cell;
 }
 
+// The column a cell of the current element row goes to: its next one, or
+// the script column for a key that names an action.
 int ElementCellColumn(ProjectModel& m, std::string_view key) {
   m.ElementPropertyColumn = std::min(m.ElementPropertyColumn + 1, 21);
   return LowerTrim(key).find("action") != Text::npos ? kElementScriptColumn : m.ElementPropertyColumn;
@@ -353,12 +354,13 @@ struct Reader {
         sv cell = RestAfter(line, 2);
         // A bare word (a button's "fill") stays bare, as the row writer
         // writes it, so a row read and saved again is the row it was; in
-        // the script column it is an empty script.
+        // the script column it is an empty script, never a script line.
         const bool bare = !TrimView(cell).empty() && cell.find(':') == sv::npos;
         const sv key = bare ? cell : Field(cell, 1);
         const int column = ElementCellColumn(m, key);
-        if (bare && column != kElementScriptColumn) PlaceElementCell(m, column, Text(cell));
-        else PlaceElementCell(m, column, ElementCellText(key, ElementCellValue(cell)));
+        if (!bare) PlaceElementCell(m, column, ElementCellText(key, ElementCellValue(cell)));
+        else if (column == kElementScriptColumn) PlaceElementCell(m, column, ElementCellText("action", ""));
+        else PlaceElementCell(m, column, Text(cell));
         break;
       }
       case Kind::Dynamic: m.DynamicTable[FreeFrom(m.DynamicTable, dynamics)] = Trim(line); break;

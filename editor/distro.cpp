@@ -75,7 +75,7 @@ bool PointRunPath(const Text& file, std::string_view path) {
   return SetElfRunPath(NativePath(file), path);
 }
 
-bool HasReviseLine(std::string_view text) {
+bool HasScrambledMarker(std::string_view text) {
   for (const Text& line : SplitLines(text))
     if (IsScrambledMarker(line)) return true;
   return false;
@@ -482,7 +482,7 @@ bool Builder::ShipSettings() {
   Text text;
   if (!ReadTextFile(source, text)) return Stop("settings.dat");
   // A file that is scrambled already ships as it stands.
-  const bool ok = HasReviseLine(text) ? CopyAFile(source, target) : EncryptCopy(source, target);
+  const bool ok = HasScrambledMarker(text) ? CopyAFile(source, target) : EncryptCopy(source, target);
   return Wrote(target, ok) || StopUnwritten();
 }
 

@@ -341,8 +341,9 @@ bool ReadJpegScan(const Bytes& b, int64_t pos, int64_t dataAt, int64_t dataEnd, 
 
 // Whether the scans coded every block of the picture, with data enough, in
 // a bounded number of passes. What the decoder keeps for them (every
-// coefficient, when progressive) is a small multiple of the picture, which
-// the decoder's own limit bounds before it starts.
+// coefficient, when progressive) is at most about twice the decoded
+// picture (four full-size components), which the decoder's own limit
+// bounds before it starts.
 bool JpegWorkBounded(const JpegFrame& frame, const JpegWork& work) {
   if (frame.components.empty() || work.dataShort) return false;
   if (std::find(work.filled.begin(), work.filled.end(), false) != work.filled.end()) return false;

@@ -31,7 +31,7 @@ void ForEachTextElement(GameSession& s, std::string_view tool, F&& f) {
   for (int r = 1; r <= kElementRows; ++r) {
     const ElementRow& row = s.Project.ElementTable[r];
     if (!ProjectModel::ElementOwnedBy(row, t)) continue;
-    if (LowerTrim(ColonField(row[kElementKindColumn], 1)) != "text") continue;
+    if (ElementKindOf(row) != Family::Text) continue;
     if (!f(r)) return;
   }
 }

@@ -326,12 +326,9 @@ void PlayState::ApplyContents(ElementControl& c, const ElementRecord& r) {
       if (!e.empty()) QonsoleCommandTable[QonsoleCount][++n] = e;
     }
   }
-  if (r.DataField) {
-    c.DataField = *r.DataField;
-    if (c.Kind == Family::Image) c.Picture = *r.DataField;
-  } else if (r.CommandList) {
-    c.DataField = *r.CommandList;
-  }
+  if (c.Kind == Family::Qonsole && r.CommandList) c.DataField = *r.CommandList;
+  else if (c.Kind != Family::Qonsole && r.DataField) c.DataField = *r.DataField;
+  if (c.Kind == Family::Image && r.DataField) c.Picture = *r.DataField;
 }
 
 void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables, int windowIndex) {

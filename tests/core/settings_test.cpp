@@ -655,7 +655,8 @@ TEST_F(SettingsTest, ABareScriptCellIsAnEmptyScript) {
     int column;
     const char* cell;
   } cases[] = {{"element:1:action", 20, "action:"},
-               {"element:1:myaction", 20, "myaction:"},
+               {"element:1:Action ", 20, "action:"},
+               {"element:1:myaction", 20, "action:"},
                {"element:1:fill", 3, "fill"},
                {"element:1: fill ", 3, " fill "}};
   for (const Case& c : cases) {

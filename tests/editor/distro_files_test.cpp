@@ -154,6 +154,7 @@ TEST_F(DistroTest, WhatAKilledBuildLeftIsRemovedNeverShipped) {
     const char* what;
     fs::path at;
     std::function<void(const fs::path&)> plant;
+    bool told = true;  // named in a progress line as it goes
   } const leftovers[] = {
       {"a copy's temporary", Distro() / "Res/uimages/menu.bmp.tmp-Ab3dEf6hIj9L", plantFile},
       {"a copy's temporary of a file no longer shipped", Distro() / "Res/uimages/old.bmp.tmp-Zb3dEf6hIj9L",
@@ -161,8 +162,10 @@ TEST_F(DistroTest, WhatAKilledBuildLeftIsRemovedNeverShipped) {
       {"a text write's temporary", Distro() / "readme.txt.tmp-0b3dEf6hIj9L", plantFile},
       {"the settings' temporary", Distro() / "Data/My Game/settings.dat.tmp-qwertyuiopas", plantFile},
       {"a temporary where nothing is written", Distro() / "Saved/game.vqx.tmp-Qb3dEf6hIj9L", plantFile},
+      // An earlier build's form, known only beside its own target: it goes
+      // when the program is put.
       {"the program's folder with a 0-byte program", Distro() / "My Game.tmp-x1Y2z3",
-       [&](const fs::path& at) { plantFolder(at, "My Game"); }},
+       [&](const fs::path& at) { plantFolder(at, "My Game"); }, false},
       {"a text write's private folder", Distro() / "Data/pname.dat.tmp-Ab3dEf6hIj9L",
        [&](const fs::path& at) { plantFolder(at, "pname.dat"); }},
       {"a link", Distro() / "Fonts/tahoma.ttf.tmp-Ab3dEf6hIj9L",
@@ -187,7 +190,8 @@ TEST_F(DistroTest, WhatAKilledBuildLeftIsRemovedNeverShipped) {
                            "readme.tmp-Ab3dEf6hIj9",
                            "Res/uimages/menu.bmp.tmp",
                            "Extras/.tmp-Ab3dEf6hIj9L",
-                           "Extras/guide.tmp-1234567"};
+                           "Extras/guide.tmp-1234567",
+                           "Saves.tmp-backup/slot1.sav"};
   app.Write("outside.txt", "keep me");
   for (const Leftover& l : leftovers) {
     fs::create_directories(l.at.parent_path());
@@ -205,8 +209,10 @@ TEST_F(DistroTest, WhatAKilledBuildLeftIsRemovedNeverShipped) {
   EXPECT_TRUE(ui.Said("Done!"));
   for (const Leftover& l : leftovers) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(l.at))) << l.what;
-    EXPECT_TRUE(ui.Said("Left by a stopped build, removed: " + fs::relative(l.at, Distro()).string()))
-        << l.what;
+    if (l.told) {
+      EXPECT_TRUE(ui.Said("Left by a stopped build, removed: " + fs::relative(l.at, Distro()).string()))
+          << l.what;
+    }
   }
   for (const char* f : authors) EXPECT_EQ(Raw(Distro() / f), "mine") << f;
   EXPECT_EQ(Raw(outside), "keep me");
@@ -216,8 +222,9 @@ TEST_F(DistroTest, WhatAKilledBuildLeftIsRemovedNeverShipped) {
   // what the build wrote and the author's files.
   for (const auto& e : fs::recursive_directory_iterator(Distro())) {
     const Text name = e.path().filename().string();
+    const Text at = fs::relative(e.path(), Distro()).string();
     const bool author = std::any_of(std::begin(authors), std::end(authors), [&](const char* f) {
-      return fs::relative(e.path(), Distro()) == fs::path(f);
+      return at == f || Text(f).rfind(at + "/", 0) == 0;
     });
     EXPECT_TRUE(author || name.find(".tmp") == Text::npos) << e.path();
   }

@@ -7,6 +7,8 @@
 #include "core/element_row.h"
 #include "editor/distro_fixture.h"
 #include "script/session.h"
+#include "tooldesign/model/designer.h"
+#include "tooldesign/model/designer_fixture.h"
 #include "tooldesign/model/renderer.h"
 
 namespace zel::testing {
@@ -23,18 +25,40 @@ const OddRow kOddRows[] = {
     {"keys written twice: the later cell counts",
      "labeltwice",
      "label",
-     {{4, "fontname:Arial"}, {5, "fontsize:12"}, {6, "forecolor:255"}, {11, "caption:First"}, {13, "left:100"},
-      {14, "top:200"}, {15, "fontsize:14"}, {16, "left:300"}, {17, "caption:Second"}, {18, "forecolor:65280"}}},
+     {{4, "fontname:Arial"},
+      {5, "fontsize:12"},
+      {6, "forecolor:255"},
+      {11, "caption:First"},
+      {13, "left:100"},
+      {14, "top:200"},
+      {15, "fontsize:14"},
+      {16, "left:300"},
+      {17, "caption:Second"},
+      {18, "forecolor:65280"}}},
     {"a later unusable value leaves the earlier one",
      "labelunusable",
      "label",
-     {{4, "fontname:Arial"}, {5, "fontsize:12"}, {6, "forecolor:255"}, {8, "fontbold:True"}, {13, "left:100"},
-      {14, "top:700"}, {15, "fontsize:12pt"}, {16, "forecolor:abc"}, {17, "fontbold:maybe"}, {18, "left:"}}},
+     {{4, "fontname:Arial"},
+      {5, "fontsize:12"},
+      {6, "forecolor:255"},
+      {8, "fontbold:True"},
+      {13, "left:100"},
+      {14, "top:700"},
+      {15, "fontsize:12pt"},
+      {16, "forecolor:abc"},
+      {17, "fontbold:maybe"},
+      {18, "left:"}}},
     {"blank and unusable values alone keep the design",
      "labelblank",
      "label",
-     {{4, "fontname:"}, {5, "fontsize:abc"}, {6, "forecolor:"}, {7, "backcolor:99999999999"}, {8, "fontbold:yes"},
-      {11, "caption:Two`lines"}, {13, "left:1e3"}, {14, "top:1200"}}},
+     {{4, "fontname:"},
+      {5, "fontsize:abc"},
+      {6, "forecolor:"},
+      {7, "backcolor:99999999999"},
+      {8, "fontbold:yes"},
+      {11, "caption:Two`lines"},
+      {13, "left:1e3"},
+      {14, "top:1200"}}},
     {"bare cells set nothing",
      "buttonbare",
      "button",
@@ -47,6 +71,10 @@ const OddRow kOddRows[] = {
      "qonsolefont",
      "qonsole",
      {{4, "fontname:  "}, {5, "fontsize:0"}, {11, "left:60"}, {12, "top:2700"}}},
+    {"a qonsole with a picture cell keeps its command list",
+     "qonsolelisted",
+     "qonsole",
+     {{4, "datafield:Old.bmp"}, {11, "left:70"}, {12, "top:2900"}, {15, "commandlist:PING = PONG`"}}},
     {"two pictures: the later one is shown and shipped",
      "imagetwice",
      "image",
@@ -92,18 +120,20 @@ TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
     double points;
     bool bold;
     int32_t fore;  // -1: the row gives none
+    int32_t back;  // -1: the label's design colour
     int32_t left;
     const char* caption;  // nullptr: not a label or button
     const char* picture;  // nullptr: not an image
   } expected[] = {
-      {"Arial", 14, false, 65280, 300, "Second", nullptr},
-      {"Arial", 12, true, 255, 100, "", nullptr},
-      {"Verdana", 8.25, false, -1, 1000, "Two\r\nlines", nullptr},
-      {"Verdana", 8.25, false, -1, 40, "Go", nullptr},
-      {"Verdana", 10, false, -1, 50, "", nullptr},
-      {"Courier New", 9, false, -1, 60, nullptr, nullptr},
-      {nullptr, 0, false, -1, 10, nullptr, "New.bmp"},
-      {nullptr, 0, false, -1, 10, nullptr, "kind.bmp"},
+      {"Arial", 14, false, 65280, -1, 300, "Second", nullptr},
+      {"Arial", 12, true, 255, -1, 100, "", nullptr},
+      {"Verdana", 8.25, false, -1, -1, 1000, "Two\r\nlines", nullptr},
+      {"Verdana", 8.25, false, -1, -1, 40, "Go", nullptr},
+      {"Verdana", 10, false, -1, -1, 50, "", nullptr},
+      {"Courier New", 9, false, -1, 0, 60, nullptr, nullptr},
+      {"Courier New", 9, false, -1, 0, 70, nullptr, ""},
+      {nullptr, 0, false, -1, 0, 10, nullptr, "New.bmp"},
+      {nullptr, 0, false, -1, 0, 10, nullptr, "kind.bmp"},
   };
   for (size_t i = 0; i < std::size(kOddRows); ++i) {
     SCOPED_TRACE(kOddRows[i].what);
@@ -127,6 +157,11 @@ TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
       EXPECT_EQ(played.Look.ForeColor, e.fore);
       EXPECT_EQ(shown->Look.ForeColor, e.fore);
     }
+    if (e.back == -1) {
+      EXPECT_EQ(played.Look.BackColor, kSystemColorButtonFace);
+      EXPECT_EQ(shown->Look.BackColor, kSystemColorButtonFace);
+    }
+    // A row without a caption shows each side's own design caption.
     if (e.caption && *e.caption) {
       EXPECT_EQ(played.Caption, e.caption);
       EXPECT_EQ(shown->Caption, e.caption);
@@ -135,6 +170,27 @@ TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
       EXPECT_EQ(played.Picture, e.picture);
       EXPECT_EQ(FileNameOfPath(shown->Picture), e.picture);
     }
+  }
+  const int listed = 7;
+  EXPECT_EQ(game.Screen.QonsoleCommandTable[2][1], "PING = PONG");
+  EXPECT_EQ(canvas.Control(listed)->DataField, "PING = PONG`");
+
+  // Each row saved from the designer's canvas reads back as it was drawn.
+  FakeHost host;
+  ToolDesigner designer(drawn, host);
+  designer.DrawTool("desk");
+  for (size_t i = 0; i < std::size(kOddRows); ++i) {
+    SCOPED_TRACE(kOddRows[i].what);
+    const int row = static_cast<int>(i) + 1;
+    const DesignControl before = *designer.Canvas().Control(row);
+    designer.SaveProperties(row, kOddRows[i].kind);
+    DesignCanvas again;
+    DrawToolRows(drawn, "desk", RenderRules::Designer(), again);
+    const DesignControl& after = *again.Control(row);
+    EXPECT_EQ(after.Look, before.Look);
+    EXPECT_EQ(after.Left, before.Left);
+    EXPECT_EQ(after.Caption, before.Caption);
+    EXPECT_EQ(after.DataField, before.DataField);
   }
 
   ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors.front());

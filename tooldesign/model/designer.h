@@ -224,8 +224,6 @@ class ToolDesigner {
   void SetQonsoleCommands();
   void CopyProperties();
   void PasteProperties();
-  // The column of the row's "commandlist" cell that counts; 0 for none.
-  int CommandListColumn(int64_t index) const;
 
   // ---- Tool list and variables ----
   // The tool list: every ToolTable slot not blank, trimmed, in slot order.

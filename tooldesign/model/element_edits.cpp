@@ -1,9 +1,7 @@
 // What the author does to one element on the canvas: its action through the
 // action script editor, its popup menu's edits, and the tool list and the
 // variable list beside the canvas.
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "script/element_lookup.h"
 #include "tooldesign/model/designer.h"
@@ -111,18 +109,12 @@ void ToolDesigner::SetListItems() {
   SaveProperties(PopupElement, MoverKind(PopupElement));
 }
 
-int ToolDesigner::CommandListColumn(int64_t index) const {
-  if (!project_.ElementTable.Valid(index)) return 0;
-  return std::max(ElementKeyColumn(project_.ElementTable[index], "commandlist"), 0);
-}
-
 void ToolDesigner::SetQonsoleCommands() {
   const int index = CurrentElement;
   if (!canvas_.Control(index, Family::Qonsole)) return;
-  int col = CommandListColumn(index);
-  // Without a command-list cell the editor starts on an empty list.
-  Text cell = col ? project_.ElementTable[index][col] : Text("commandlist:");
-  Text result = host_.EditQonsoleCommands(cell);
+  // The list the game reads; without one the editor starts on an empty list.
+  const ElementRecord record = ElementRecord::Read(project_.ElementTable[index]);
+  Text result = host_.EditQonsoleCommands("commandlist:" + record.CommandList.value_or(Text()));
   if (Trim(result).empty()) return;
   DesignControl* c = canvas_.Control(index, Family::Qonsole);
   if (!c) return;
@@ -181,12 +173,12 @@ void ToolDesigner::PasteProperties() {
   if (p.ForeColor && HasProperty(k, "ForeColor")) c->Look.ForeColor = *p.ForeColor;
   if (p.BackColor && HasProperty(k, "BackColor")) c->Look.BackColor = *p.BackColor;
   if (p.FontName && HasProperty(k, "FontName") && !Trim(*p.FontName).empty()) c->Look.Name = *p.FontName;
-  if (p.FontSize && HasProperty(k, "FontSize") && IsNumeric(*p.FontSize)) {
-    double size = std::strtod(Trim(*p.FontSize).c_str(), nullptr);
-    if (size > 0 && size <= 2048) c->Look.Size = static_cast<float>(size);
+  if (p.FontSize && HasProperty(k, "FontSize")) {
+    const auto size = StrictNumber(*p.FontSize);
+    if (size && UsablePoints(*size)) c->Look.Size = static_cast<float>(*size);
   }
-  if (p.Alignment && HasProperty(k, "Alignment") && IsNumeric(*p.Alignment)) {
-    int64_t a = RoundHalfEven(std::strtod(Trim(*p.Alignment).c_str(), nullptr));
+  if (p.Alignment && HasProperty(k, "Alignment")) {
+    const int64_t a = RoundHalfEven(StrictNumber(*p.Alignment).value_or(-1));
     if (a >= 0 && a <= 2) c->Look.Alignment = static_cast<int32_t>(a);
   }
   if (p.Width && HasProperty(k, "Width") && *p.Width >= 0) c->Width = *p.Width;

@@ -30,11 +30,14 @@ void ApplyRecord(DesignControl& c, const ElementRecord& r, const RenderRules& ru
   if (k == Family::Text && r.TextValue) c.Text_ = *r.TextValue;
   // "[empty]" stays as it is: the author's mark for a cleared caption.
   if ((k == Family::Label || k == Family::Button) && r.Caption) c.Caption = CaptionWithBreaks(*r.Caption);
-  if (k != Family::Button) {
-    if (r.DataField) c.DataField = *r.DataField;
-    else if (rules.ApplyCommandList && r.CommandList) c.DataField = *r.CommandList;
+  // A qonsole carries its command list in its data field, which the row
+  // writer takes back; an image its picture's file name.
+  if (k == Family::Qonsole) {
+    if (rules.ApplyCommandList && r.CommandList) c.DataField = *r.CommandList;
+  } else if (k != Family::Button && r.DataField) {
+    c.DataField = *r.DataField;
   }
-  if (r.DataField && (k == Family::Image || k == Family::Qonsole)) {
+  if (r.DataField && k == Family::Image) {
     Text path = ResourceFile("uimages", *r.DataField);
     if (!path.empty() && FileExists(path)) c.Picture = path;
   }

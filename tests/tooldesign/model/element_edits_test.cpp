@@ -159,7 +159,7 @@ TEST_F(Edits, QonsoleCommandListOnTheCurrentElement) {
   // The row as the reader may leave it: no command-list cell at all.
   project.ElementTable[6][15].clear();
   designer.SelectElement(6);
-  ASSERT_EQ(designer.CommandListColumn(6), 0);
+  ASSERT_EQ(ElementKeyColumn(project.ElementTable[6], "commandlist"), -1);
   host.qonsoleReply = "";
   designer.SetQonsoleCommands();
   ASSERT_EQ(host.qonsoleGiven.size(), 1u);
@@ -169,18 +169,22 @@ TEST_F(Edits, QonsoleCommandListOnTheCurrentElement) {
   host.qonsoleReply = "SCAN [HOST] (Scans.) = MESSAGE`";
   designer.SetQonsoleCommands();
   EXPECT_EQ(Cell(6, 15), "commandlist:SCAN [HOST] (Scans.) = MESSAGE`");
-  EXPECT_EQ(designer.CommandListColumn(6), 15);
+  EXPECT_EQ(ElementKeyColumn(project.ElementTable[6], "commandlist"), 15);
   host.qonsoleReply = "  ";  // cancelled: the list stays
   designer.SetQonsoleCommands();
   EXPECT_EQ(host.qonsoleGiven.back(), "commandlist:SCAN [HOST] (Scans.) = MESSAGE`");
   EXPECT_EQ(Cell(6, 15), "commandlist:SCAN [HOST] (Scans.) = MESSAGE`");
+  // A key written with capitals is the same key: its list, not a command.
+  project.ElementTable[6][15] = "CommandList:PING = PONG`";
+  designer.SetQonsoleCommands();
+  EXPECT_EQ(host.qonsoleGiven.back(), "commandlist:PING = PONG`");
 
   // It acts on the element under the mouse, not on the last popup's.
   Popup(1);
   designer.SelectElement(2);
   host.qonsoleReply = "X = Y`";
   designer.SetQonsoleCommands();
-  EXPECT_EQ(host.qonsoleGiven.size(), 3u);
+  EXPECT_EQ(host.qonsoleGiven.size(), 4u);
 }
 
 TEST_F(Edits, PasteDoesNothingBeforeACopy) {

@@ -168,7 +168,7 @@ TEST_F(Renderer, BadCellsAreSkippedAndTheRestDrawn) {
   EXPECT_EQ(l.Look.Size, tpl.Look.Size);
   EXPECT_EQ(l.Look.Name, tpl.Look.Name);
   EXPECT_EQ(l.Look.Bold, tpl.Look.Bold);
-  EXPECT_EQ(l.BackStyle, 7);
+  EXPECT_EQ(l.BackStyle, tpl.BackStyle);  // a control takes 0 or 1 only
   EXPECT_EQ(l.Look.Alignment, 3);
   EXPECT_EQ(l.Caption, tpl.Caption);
   EXPECT_EQ(designer.Canvas().Control(2), nullptr);
