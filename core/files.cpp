@@ -237,13 +237,21 @@ bool IsAnyTemp(sv entry, bool) {
   return mark != sv::npos && mark > 0 && IsTempSuffix(entry.substr(mark), false);
 }
 
+// A temporary's path beside the target: its name, the mark and random
+// letters no one can guess. Empty when no random bytes can be had.
+Text TempPath(const Text& folder, const Text& name) {
+  unsigned char random[kTempRandom];
+  if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return {};
+  Text path = folder + "/" + name + Text(kTempMark);
+  for (unsigned char r : random) path += kTempLetters[r % kTempLetters.size()];
+  return path;
+}
+
 // The private folder, made exclusively; empty when none can be made.
 Text MakeTempFolder(const Text& folder, const Text& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[kTempRandom];
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return {};
-    Text path = folder + "/" + name + Text(kTempMark);
-    for (unsigned char r : random) path += kTempLetters[r % kTempLetters.size()];
+    const Text path = TempPath(folder, name);
+    if (path.empty()) return {};
     if (::mkdir(path.c_str(), 0700) == 0) return path;
     if (errno != EEXIST) return {};
   }
@@ -300,8 +308,10 @@ void SortEntries(const fs::path& folder, const std::function<bool(sv, bool)>& is
                  std::vector<fs::path>& temps, std::vector<fs::path>* folders) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // The kind the folder listing gave, no stat of every entry: a put lists
+    // its target's folder, which may hold thousands of server files.
     std::error_code kind;
-    const bool isFolder = fs::is_directory(it->symlink_status(kind));
+    const bool isFolder = !it->is_symlink(kind) && it->is_directory(kind);
     if (isTemp(it->path().filename().string(), isFolder)) temps.push_back(it->path());
     else if (isFolder && folders) folders->push_back(it->path());
   }
@@ -322,23 +332,29 @@ void SyncFolder(const Text& folder) {
   ::close(fd);
 }
 
-// The one way a file is put in place. `make` makes it at a path of its own
-// in the private folder; it takes `mode` (else the mode it was made with)
-// and is always its owner's to read and write, reaches the disk (file, then
-// the rename with its folder) unless told not to, and is renamed over
-// whatever stands at `target`, never written through. A folder or a
-// read-only file at `target` stays (false). A good put removes what killed
-// puts of the same target left.
-bool PutInPlace(const fs::path& target, std::optional<mode_t> mode, Flush flush,
+// Where a put's maker makes the file. One that writes through a descriptor
+// of its own creates the temporary itself, exclusively and never through a
+// link (File); another program, which may write files of its own beside
+// its output, is given a private folder (Folder). Both are named alike.
+enum class Workspace { File, Folder };
+
+// The one way a file is put in place. `make` makes it at the path it is
+// given; it takes `mode` (else the mode it was made with) and is always its
+// owner's to read and write, reaches the disk (file, then the rename with
+// its folder) unless told not to, and is renamed over whatever stands at
+// `target`, never written through. A folder or a read-only file at `target`
+// stays (false). A good put removes what killed puts of the same target
+// left.
+bool PutInPlace(const fs::path& target, std::optional<mode_t> mode, Flush flush, Workspace workspace,
                 const std::function<bool(const Text& made)>& make) {
   Text folder, name;
   if (!SplitTarget(target, folder, name)) return false;
   struct stat st;
   if (::lstat(target.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ReadOnlyEntry(target.c_str(), st)))
     return false;
-  const Text work = MakeTempFolder(folder, name);
+  const Text work = workspace == Workspace::Folder ? MakeTempFolder(folder, name) : TempPath(folder, name);
   if (work.empty()) return false;
-  const Text made = work + "/" + name;
+  const Text made = workspace == Workspace::Folder ? work + "/" + name : work;
   bool ok = make(made);
   if (ok) {
     const int fd = ::open(made.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -348,7 +364,8 @@ bool PutInPlace(const fs::path& target, std::optional<mode_t> mode, Flush flush,
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(made.c_str(), target.c_str()) == 0;
   }
-  RemoveTemp(work);  // and whatever the maker left in it
+  // What the maker left: its folder whole, or the file that was not put.
+  if (workspace == Workspace::Folder || !ok) RemoveTemp(work);
   if (!ok) return false;
   if (flush == Flush::ToDisk) SyncFolder(folder);
   RemoveLeftoverTemps(folder, name);
@@ -364,7 +381,7 @@ bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush fl
   std::optional<mode_t> mode;
   struct stat st;
   if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 0777;
-  return PutInPlace(target, mode, flush, [&](const Text& made) {
+  return PutInPlace(target, mode, flush, Workspace::File, [&](const Text& made) {
     const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     const bool ok = WriteAll(fd, text) && WriteAll(fd, "\r\n");
@@ -468,7 +485,7 @@ bool PutCopy(int in, const struct stat& source, const fs::path& target) {
     if (st.st_dev == source.st_dev && st.st_ino == source.st_ino) return true;
     if (ReadOnlyEntry(target.c_str(), st)) return SameBytes(in, source, target.string());
   }
-  return PutInPlace(target, source.st_mode & 0777, Flush::ToDisk, [&](const Text& made) {
+  return PutInPlace(target, source.st_mode & 0777, Flush::ToDisk, Workspace::File, [&](const Text& made) {
     const int out = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) return false;
     const bool ok = CopyBytes(in, out);
@@ -496,7 +513,7 @@ bool MakeFileAt(std::string_view target, const std::function<bool(const Text& pa
     if (::stat(NativePath(permissionsOf).c_str(), &st) != 0) return false;
     mode = st.st_mode & 0777;
   }
-  return PutInPlace(fs::path(NativePath(target)), mode, Flush::ToDisk, make);
+  return PutInPlace(fs::path(NativePath(target)), mode, Flush::ToDisk, Workspace::Folder, make);
 }
 
 Text JoinPath(std::string_view folder, std::string_view name) {

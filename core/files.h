@@ -47,9 +47,10 @@ enum class FileRead { Done, Missing, Failed };
 // file, a short read, no memory), so callers never take it for empty.
 FileRead ReadFileBytes(std::string_view path, Text& bytes);
 // WriteTextFile, WriteTextFileAt, CopyFileTo and MakeFileAt put a file in
-// place one way: made in a private folder beside its target ("<name>.tmp-"
-// and twelve random letters or digits, which no one can guess or plant
-// anything in), flushed to disk with its folder unless told not to,
+// place one way: made beside its target as "<name>.tmp-" and twelve random
+// letters or digits, which no one can guess, created exclusively (for
+// MakeFileAt's maker, a private folder so named, where no one can plant
+// anything), flushed to disk with its folder unless told not to,
 // always its owner's to read and write, and renamed over whatever stands at
 // the target (a link, a file with other names, a FIFO), never written
 // through. A folder or a read-only file at the target stays (false). A good
