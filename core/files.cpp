@@ -1,5 +1,6 @@
 #include "core/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -317,11 +318,24 @@ void SortEntries(const fs::path& folder, const std::function<bool(sv, bool)>& is
   }
 }
 
-// Leftover temporaries of this target, from puts that were killed.
+// Leftover temporaries of this target, from puts that were killed. Every
+// put lists its folder, which may hold thousands of server files, so the
+// names are read bare and only a temporary's kind is asked.
 void RemoveLeftoverTemps(const Text& folder, const Text& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
   std::vector<fs::path> temps;
-  SortEntries(
-      folder, [&](sv entry, bool isFolder) { return IsTempOf(entry, name, isFolder); }, temps, nullptr);
+  while (const dirent* e = ::readdir(dir)) {
+    const sv entry = e->d_name;
+    if (!IsTempOf(entry, name, true) && !IsTempOf(entry, name, false)) continue;
+    struct stat st;
+    const bool isFolder = e->d_type == DT_DIR ||
+                          (e->d_type == DT_UNKNOWN &&
+                           ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           S_ISDIR(st.st_mode));
+    if (IsTempOf(entry, name, isFolder)) temps.push_back(fs::path(folder) / e->d_name);
+  }
+  ::closedir(dir);
   for (const fs::path& t : temps) RemoveTemp(t);
 }
 
