@@ -18,8 +18,9 @@ namespace {
 constexpr const char* kTool = "Canvas Check";
 
 // The tool: a label without a stored back style, a text input, a list, a
-// button, a stretched image, a qonsole and an opaque label that ends below
-// the canvas's first height but inside the game's window.
+// button, a stretched image, a qonsole, an opaque label that ends below
+// the canvas's first height but inside the game's window, and a label whose
+// hand-edited row repeats keys and holds values no control can use.
 constexpr const char* kRows = R"(
 [newel]:label:labelplain
 element:11:atool:Canvas Check
@@ -111,6 +112,26 @@ element:17:backstyle:1
 element:17:backcolor:7920680
 element:17:alignment:2
 element:17:action:
+
+[newel]:label:labelodd
+element:18:atool:Canvas Check
+element:18:label:18
+element:18:left:240
+element:18:top:6120
+element:18:width:2400
+element:18:height:300
+element:18:caption:Never shown
+element:18:forecolor:15129820
+element:18:fontsize:12pt
+element:18:fontname:
+element:18:fontbold:maybe
+element:18:backstyle:1
+element:18:backcolor:2631720
+element:18:caption:Read alike
+element:18:forecolor:abc
+element:18:left:4080
+element:18:alignment:1
+element:18:action:
 )";
 
 std::string ReadAll(const std::string& path) {
@@ -286,7 +307,8 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
   }
   // Each piece: the same pixels but for 3 in 100 (a caret, an edge), and
   // the qonsole, whose text the game prints, by its back colour alone.
-  const char* pieces[] = {"labelplain", "textinput", "listchoice", "buttongo", "imagelogo", "labelbottom"};
+  const char* pieces[] = {"labelplain", "textinput",   "listchoice", "buttongo",
+                          "imagelogo",  "labelbottom", "labelodd"};
   for (const char* name : pieces) {
     SCOPED_TRACE(name);
     const QRect r = Piece(name);
