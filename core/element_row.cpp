@@ -38,12 +38,6 @@ FontTemplate ElementFontTemplate(Family family) {
   return family == Family::Qonsole ? FontTemplate{"Courier New", 9} : FontTemplate{"Verdana", 8.25};
 }
 
-int ElementKeyColumn(const ElementRow& row, std::string_view key) {
-  for (int c = kElementLastReadColumn; c >= kElementFirstReadColumn; --c)
-    if (row[c].find(':') != Text::npos && ElementCellKey(row[c]) == key) return c;
-  return -1;
-}
-
 void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>& written) {
   std::vector<Text> kept;
   for (int c = 0; c < kElementColumns; ++c)
@@ -149,7 +143,6 @@ void ReadCell(ElementRecord& r, sv key, sv value) {
 
 ElementRecord ElementRecord::Read(const ElementRow& row) {
   ElementRecord r;
-  r.Name = row[kElementNameColumn];
   r.Kind = ElementKindOf(row);
   // In column order, so a later cell of a key replaces an earlier one; a
   // bare word is no cell.

@@ -41,10 +41,6 @@ FontTemplate ElementFontTemplate(Family family);
 constexpr int kElementFirstReadColumn = kElementKindColumn;
 constexpr int kElementLastReadColumn = kElementScriptColumn;
 
-// The last read column whose cell has the key (lower case), -1 when none
-// has: the cell of that key the game applies last.
-int ElementKeyColumn(const ElementRow& row, std::string_view key);
-
 // After the row writer wrote the `written` columns of a reloaded row, whose
 // cells were packed to the left: the columns left unwritten may still hold
 // an older cell of a key just written, which the game would apply over the
@@ -66,7 +62,6 @@ Text CaptionWithBreaks(std::string_view value);
 // is skipped, as the game skips it: an earlier cell of the key counts, and
 // with none the control keeps its own design.
 struct ElementRecord {
-  Text Name;  // column 0 as stored
   Family Kind = Family::None;
 
   std::optional<Text> FontName;  // never blank

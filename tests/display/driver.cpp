@@ -646,29 +646,19 @@ ProjectModel ReadProject(const std::string& settingsFile, const std::string& nam
   return p;
 }
 
-std::string Cell(const ProjectModel& p, const std::string& element, const std::string& key) {
-  for (int r = 1; r <= kElementRows; ++r) {
-    const ElementRow& row = p.ElementTable[r];
-    if (LowerTrim(row[kElementNameColumn]) != LowerTrim(element)) continue;
-    const int column = ElementKeyColumn(row, LowerTrim(key));
-    return column < 0 ? Text() : Text(ElementCellValue(row[column]));
-  }
-  return {};
-}
-
 ElementPlace Element(const ProjectModel& p, const std::string& name) {
   ElementPlace e;
   for (int r = 1; r <= kElementRows; ++r) {
     const ElementRow& row = p.ElementTable[r];
     if (LowerTrim(row[kElementNameColumn]) != LowerTrim(name)) continue;
     e.Tool = Trim(ElementCellValue(row[kElementOwnerColumn]));
-    e.Kind = LowerTrim(row[kElementKindColumn].substr(0, row[kElementKindColumn].find(':')));
-    auto number = [&](const char* key) { return std::atof(Cell(p, name, key).c_str()); };
-    e.Left = number("left");
-    e.Top = number("top");
-    e.Width = number("width");
-    e.Height = number("height");
-    e.BackColor = static_cast<int32_t>(std::atol(Cell(p, name, "backcolor").c_str()));
+    const ElementRecord record = ElementRecord::Read(row);
+    e.Kind = Text(KindWord(record.Kind));
+    e.Left = record.Left.value_or(0);
+    e.Top = record.Top.value_or(0);
+    e.Width = record.Width.value_or(0);
+    e.Height = record.Height.value_or(0);
+    e.BackColor = record.BackColor.value_or(0);
     return e;
   }
   ADD_FAILURE() << "the project has no element " << name;

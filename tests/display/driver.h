@@ -160,9 +160,9 @@ QPoint WizardOrigin(const Display& d, const QImage& shot);
 // the menu bar and the status band.
 std::optional<QRect> HubArea(const QImage& shot);
 
-// The element named `name` (any case); fails the test when there is none.
+// The element named `name` (any case), its cells read as the game reads
+// them; fails the test when there is none.
 ElementPlace Element(const ProjectModel& p, const std::string& name);
-std::string Cell(const ProjectModel& p, const std::string& element, const std::string& key);
 
 // The demo's project, which the display tests open.
 inline constexpr const char* kProject = "Grey Relay";

@@ -159,7 +159,7 @@ TEST_F(Edits, QonsoleCommandListOnTheCurrentElement) {
   // The row as the reader may leave it: no command-list cell at all.
   project.ElementTable[6][15].clear();
   designer.SelectElement(6);
-  ASSERT_EQ(ElementKeyColumn(project.ElementTable[6], "commandlist"), -1);
+  ASSERT_FALSE(ElementRecord::Read(project.ElementTable[6]).CommandList);
   host.qonsoleReply = "";
   designer.SetQonsoleCommands();
   ASSERT_EQ(host.qonsoleGiven.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(Edits, QonsoleCommandListOnTheCurrentElement) {
   host.qonsoleReply = "SCAN [HOST] (Scans.) = MESSAGE`";
   designer.SetQonsoleCommands();
   EXPECT_EQ(Cell(6, 15), "commandlist:SCAN [HOST] (Scans.) = MESSAGE`");
-  EXPECT_EQ(ElementKeyColumn(project.ElementTable[6], "commandlist"), 15);
+  EXPECT_EQ(ElementRecord::Read(project.ElementTable[6]).CommandList, "SCAN [HOST] (Scans.) = MESSAGE`");
   host.qonsoleReply = "  ";  // cancelled: the list stays
   designer.SetQonsoleCommands();
   EXPECT_EQ(host.qonsoleGiven.back(), "commandlist:SCAN [HOST] (Scans.) = MESSAGE`");
