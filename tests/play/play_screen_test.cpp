@@ -272,16 +272,27 @@ TEST_F(PlayScreenTest, EscBeforeTheProfileIsReadLeavesTheSavedProfileAlone) {
 TEST_F(PlayScreenTest, AGameEndedWhileAScriptAsksWaitsForTheAnswer) {
   PlayScreen& main = Start(Project());
   const QPointer<PlayScreen> screen(&main);
-  // A timer's script ends the game while the question box is open.
-  QTimer::singleShot(20, [this] { ExecuteActionLine(*session_, "EXIT_GAME"); });
+  // A timer's script ends the game while the question box is open; the
+  // player answers once the menu is back. Each step waits for the state
+  // before it, not for a time, so a slow machine plays the same order.
   bool asked = false;
-  QTimer::singleShot(200, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() != QStringLiteral("zzAsker") || !w->isVisible()) continue;
+  int polls = 0;
+  QTimer player;
+  player.setInterval(10);
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    QWidget* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("zzAsker") && w->isVisible()) box = w;
+    if (!box) return;
+    if (!asked) {
       asked = true;
-      if (auto* b1 = w->findChild<QPushButton*>()) b1->click();
+      ExecuteActionLine(*session_, "EXIT_GAME");
+    } else if (backAtMenu_ == 1 || ++polls > 500) {
+      player.stop();
+      if (auto* b1 = box->findChild<QPushButton*>()) b1->click();
     }
   });
+  player.start();
   // The question comes from a top-menu item's script.
   main.Menu().Run("$log = RETURN_ASK [Go on?] [Yes] [No] [disabled]");
   EXPECT_TRUE(asked);
