@@ -1,15 +1,15 @@
 #include "menudesign/label_editor.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <algorithm>
+#include <optional>
 
 #include "core/model.h"
 #include "menudesign/menu_designer.h"
+#include "platform/font_faces.h"
 #include "platform/guarded.h"
 #include "platform/list_selection.h"
 #include "platform/look_font.h"
@@ -29,19 +29,17 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, TwipRect wh
   return l;
 }
 
-// Selects the entry; one the list lacks is put in its place first, so a
-// label's own face or size is never lost on "Save".
-void SelectOrAdd(QListWidget* list, const QString& text, bool numeric) {
+// Selects the size; one the list lacks is put in its place first, so a
+// label's own size is never lost on "Save".
+void SelectOrAddSize(QListWidget* list, const QString& text) {
   if (text.trimmed().isEmpty()) return;
   const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
   QListWidgetItem* item = found.isEmpty() ? nullptr : found.first();
   if (!item) {
     int row = 0;
     for (; row < list->count(); ++row) {
-      QString other = list->item(row)->text();
-      bool after = numeric ? other.toDouble() > text.toDouble()
-                           : QString::compare(other, text, Qt::CaseInsensitive) > 0;
-      if (after) break;
+      const QString other = list->item(row)->text();
+      if (other.toDouble() > text.toDouble()) break;
     }
     list->insertItem(row, text);
     item = list->item(row);
@@ -88,11 +86,6 @@ LabelEditorDialog::LabelEditorDialog(MenuDesignerWindow& designer, int16_t index
   deleteButton = MakeTwips<QPushButton>(this, "Command3", {5160, 5160, 2280, 375});
   deleteButton->setText(QStringLiteral("Delete"));
 
-  QStringList faces = QFontDatabase::families();
-  std::sort(faces.begin(), faces.end(), [](const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-  });
-  fontList->addItems(faces);
   for (int size = 8; size <= 120; ++size) sizeList->addItem(QString::number(size));
   Guarded([this] { LoadLabel(); });
   Guarded([this] { ShowSample(); });
@@ -119,11 +112,11 @@ LabelEditorDialog::LabelEditorDialog(MenuDesignerWindow& designer, int16_t index
 
 void LabelEditorDialog::LoadLabel() {
   const MenuLabelControl* label = designer_.Project().MenuDesigner.Label(index_);
+  ListFaces(fontList, label ? ToQt(label->Look.Name) : QString());
   if (!label) return;
   captionEdit->setText(ToQt(label->Caption));
   tagEdit->setText(ToQt(label->Tag));
-  SelectOrAdd(fontList, ToQt(label->Look.Name), false);
-  SelectOrAdd(sizeList, ToQt(NumberText(label->Look.Size)), true);
+  SelectOrAddSize(sizeList, ToQt(NumberText(label->Look.Size)));
   if (label->Look.Bold) boldCheck->setChecked(true);
   if (label->Look.Italic) italicCheck->setChecked(true);
   if (label->Look.Underline) underlineCheck->setChecked(true);

@@ -1,13 +1,13 @@
 #include "menudesign/menu_font_dialog.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "core/model.h"
 #include "menudesign/menu_designer.h"
+#include "platform/font_faces.h"
 #include "platform/guarded.h"
 #include "platform/list_selection.h"
 #include "platform/look_font.h"
@@ -54,10 +54,9 @@ MenuFontDialog::MenuFontDialog(MenuDesignerWindow& designer, QWidget* parent)
   cancelButton->setText(QStringLiteral("Cancel"));
 
   const ProjectModel& s = designer_.Project();
-  faceList->addItems(QFontDatabase::families());
+  ListFaces(faceList, ToQt(s.TextMenuLook.Name));
   for (const char* size : {"8", "10", "12", "14", "18", "24", "28", "36", "40", "48"})
     sizeList->addItem(QString::fromLatin1(size));
-  Select(faceList, ToQt(s.TextMenuLook.Name));
   Select(sizeList, QString::number(s.TextMenuLook.Size));
   // The preview's items carry these after every rebuild.
   boldCheck->setChecked(s.TextMenuLook.Bold);

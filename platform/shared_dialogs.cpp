@@ -4,7 +4,6 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -14,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
+#include "platform/font_faces.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -279,7 +280,6 @@ FontDialog::FontDialog(DialogExchange& exchange, ColorChooser chooser, QWidget* 
   // Opening: the result stands at "cancelled" until "Save".
   loading_ = true;
   exchange_.FontChoiceResult = kFontChoiceCancelled;
-  faceList->addItems(QFontDatabase::families());
   for (const char* s : kSizes) sizeList->addItem(QLatin1String(s));
   LoadFromLabel();
   loading_ = false;
@@ -311,6 +311,7 @@ void PaintColorSwatch(QPushButton* swatch, int32_t color) {
 }
 
 void FontDialog::LoadFromLabel() {
+  const bool wasLoading = std::exchange(loading_, true);
   const FontLook& f = exchange_.Font;
   foreColor_ = f.ForeColor;
   backColor_ = f.BackColor;
@@ -319,10 +320,8 @@ void FontDialog::LoadFromLabel() {
   boldCheck->setChecked(f.Bold);
   italicCheck->setChecked(f.Italic);
   underlineCheck->setChecked(f.Underline);
-  QString name = ToQt(f.Name);
-  SelectText(faceList, name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (!Selected(faceList) && !name.isEmpty()) SelectText(faceList, name, Qt::MatchFixedString);
-  if (!Selected(faceList)) SelectText(faceList, QStringLiteral("Verdana"), Qt::MatchFixedString);
+  storedFace_ = Trim(f.Name).empty() ? Text("Verdana") : f.Name;
+  storedEntry_ = ListFaces(faceList, ToQt(storedFace_));
   SelectText(sizeList, QString::number(ToInt32(f.Size)), Qt::MatchExactly);
   if (!Selected(sizeList)) SelectText(sizeList, QStringLiteral("10"), Qt::MatchExactly);
   switch (f.Alignment) {
@@ -330,6 +329,7 @@ void FontDialog::LoadFromLabel() {
     case 2: alignCenterOption->setChecked(true); break;
     default: alignLeftOption->setChecked(true); break;
   }
+  loading_ = wasLoading;
   SetLabel();
 }
 
@@ -340,7 +340,10 @@ void FontDialog::SetLabel() {
 
   QFont font;
   QListWidgetItem* face = Selected(faceList);
-  font.setFamily(face ? face->text() : QStringLiteral("Verdana"));
+  // Another entry is a face the author picked; until then the stored face
+  // stays, though this machine may draw the preview in another.
+  const bool picked = face && face != storedEntry_;
+  font.setFamily(face ? face->text() : ToQt(storedFace_));
   QListWidgetItem* size = Selected(sizeList);
   double points = size ? size->text().toDouble() : 10.0;
   font.setPointSizeF(points > 0 ? points : 10.0);
@@ -353,7 +356,7 @@ void FontDialog::SetLabel() {
   f.BackColor = backColor_;
   f.ForeColor = foreColor_;
   QFontInfo shown(previewLabel->font());
-  f.Name = FromQt(shown.family());
+  f.Name = picked ? FromQt(shown.family()) : storedFace_;
   f.Size = static_cast<float>(ToInt32(shown.pointSizeF()));
   f.Bold = shown.bold();
   f.Italic = shown.italic();
@@ -409,8 +412,8 @@ int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject,
   // Qt widgets expose one font object either way; the flag is kept for the
   // callers that distinguish the two kinds of control.
   (void)useFontObject;
+  FontLook f = exchange.Font;
   if (control) {
-    FontLook& f = exchange.Font;
     const QFont font = control->font();
     f.Name = FromQt(font.family());
     double points = font.pointSizeF();
@@ -426,8 +429,16 @@ int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject,
     f.BackColor = back.isValid() ? back.toInt()
                                  : FromQColor(control->palette().color(control->backgroundRole()));
   }
-  FontDialog dialog(exchange, std::move(chooser), parent);
-  RunModal(dialog);
+  return PickFontLook(exchange, f, std::move(chooser), parent);
+}
+
+int16_t PickFontLook(DialogExchange& exchange, FontLook& look, ColorChooser chooser, QWidget* parent) {
+  exchange.Font = look;
+  {
+    FontDialog dialog(exchange, std::move(chooser), parent);
+    RunModal(dialog);
+  }
+  look = exchange.Font;
   return exchange.FontChoiceResult;
 }
 

@@ -14,6 +14,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -82,7 +83,9 @@ OpenFileFilter PictureFileFilter();
 
 // "Select Font": face, size, bold, italic, underline, colours and alignment
 // with a live preview; the exchange's Font follows the preview from the moment the
-// dialog stands, FontChoiceResult is 1 only after "Save".
+// dialog stands, FontChoiceResult is 1 only after "Save". The face is the
+// preview's as Qt reports it once the author picks one; until then it is the
+// face the dialog opened with, installed or not.
 class FontDialog : public QDialog {
   Q_OBJECT
  public:
@@ -104,6 +107,8 @@ class FontDialog : public QDialog {
   ColorChooser chooser_;
   bool loading_ = false;
   int32_t foreColor_ = 0, backColor_ = 0;
+  Text storedFace_;                         // the face opened with, Verdana for none
+  QListWidgetItem* storedEntry_ = nullptr;  // its entry in faceList
 };
 
 // A colour swatch button filled with the colour and framed, so it stands
@@ -126,5 +131,10 @@ void EditListDialog(DialogExchange& exchange, QListWidget* list, MessageBoxes& b
 // "BackColor" properties when it has them, else from its palette.
 int16_t PickFont(DialogExchange& exchange, QWidget* control, bool useFontObject = false,
                  ColorChooser chooser = QtColorChooser(), QWidget* parent = nullptr);
+// The same on a stored look: shows the font dialog from `look` and puts the
+// dialog's last values back into it, also when cancelled; returns
+// FontChoiceResult.
+int16_t PickFontLook(DialogExchange& exchange, FontLook& look, ColorChooser chooser = QtColorChooser(),
+                     QWidget* parent = nullptr);
 
 }  // namespace zel

@@ -31,14 +31,7 @@ void ToolDesignerWindow::Inform(std::string_view title, std::string_view text) {
 }
 
 int16_t ToolDesignerWindow::PickFont(FontLook& choice) {
-  DialogExchange& exchange = session_.Exchange;
-  exchange.Font = choice;
-  {
-    FontDialog dialog(exchange, setup_.Colors, this);
-    RunModal(dialog);
-  }
-  choice = exchange.Font;
-  return exchange.FontChoiceResult;
+  return PickFontLook(session_.Exchange, choice, setup_.Colors, this);
 }
 
 Text ToolDesignerWindow::EditText(std::string_view text) {

@@ -381,6 +381,26 @@ TEST_F(ImageMenuWindowTest, CreditsFontSaveAppliesAndCancelChangesNothing) {
   EXPECT_EQ(p.CreditsLook.ForeColor, 15129820);
 }
 
+// The credits' face, missing on this machine, stays through the font dialog
+// saved with only bold changed.
+TEST_F(ImageMenuWindowTest, CreditsMissingFaceStaysThroughTheFontDialog) {
+  ProjectModel& p = session.Project;
+  p.CreditsLook.Name = "Zelvorn Missing Face";
+  MenuDesignerWindow& d = Open();
+  for (int page = 0; page < d.tabs->count(); ++page)
+    if (d.tabs->widget(page)->isAncestorOf(d.creditsFontButton)) d.tabs->setCurrentIndex(page);
+  QApplication::processEvents();
+  const bool bold = p.CreditsLook.Bold;
+  WhenModal<FontDialog>([](FontDialog* f) {
+    ClickBox(f->boldCheck);
+    Click(f->saveButton);
+  });
+  Click(d.creditsFontButton);
+  EXPECT_EQ(p.CreditsLook.Name, "Zelvorn Missing Face");
+  EXPECT_EQ(p.CreditsLook.Bold, !bold);
+  EXPECT_EQ(d.creditsEdit->font().family(), "Zelvorn Missing Face");
+}
+
 TEST_F(ImageMenuWindowTest, CreditsBackgroundTakesAPictureAndIgnoresTheRest) {
   ProjectModel& p = session.Project;
   MenuDesignerWindow& d = Open();

@@ -216,5 +216,32 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
   EXPECT_EQ(session.Project.TextMenuLook.Size, 24);
 }
 
+// The text menu's face, missing on this machine, shows as the current face
+// and stays through the font dialog saved with only the size changed.
+TEST_F(MenuDesignerTest, AMissingFaceStaysThroughTheFontDialog) {
+  session.Project.TextMenuLook.Name = "Zelvorn Missing Face";
+  MenuDesignerWindow& d = OpenEditorPage();
+  QTest::mouseClick(d.menuItems[1], Qt::RightButton);
+  QMenu* menu = session.Popups.Menu(PopupMenuId::TextMenu);
+  ASSERT_TRUE(menu->isVisible());
+  QAction* changeFont = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == QStringLiteral("&Change Font and Size")) changeFont = a;
+  ASSERT_NE(changeFont, nullptr);
+  QString listed;
+  WhenModal<MenuFontDialog>([&](MenuFontDialog* f) {
+    listed = f->faceList->currentItem() ? f->faceList->currentItem()->text() : QString();
+    const QList<QListWidgetItem*> size = f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly);
+    ASSERT_FALSE(size.isEmpty());
+    ClickRow(f->sizeList, f->sizeList->row(size.first()));
+    Click(f->saveButton);
+  });
+  Click(menu, menu->actionGeometry(changeFont).center());
+  EXPECT_EQ(listed, "Zelvorn Missing Face");
+  EXPECT_EQ(session.Project.TextMenuLook.Name, "Zelvorn Missing Face");
+  EXPECT_EQ(session.Project.TextMenuLook.Size, 24);
+  EXPECT_EQ(d.menuItems[1]->font().family(), "Zelvorn Missing Face");
+}
+
 }  // namespace
 }  // namespace zel::testing

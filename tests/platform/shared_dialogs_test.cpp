@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 
 #include "modal_driver.h"
 #include "person_input.h"
+#include "platform/list_selection.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 
@@ -181,10 +183,11 @@ TEST(ListDialog, MoreThan200ArrivingAreKept) {
 
 // ---- font dialog
 
-QString VerdanaAsShown() {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSize(10);
-  return QFontInfo(f).family();
+// A row of a list, found by its text, clicked as a person would.
+void ClickEntry(QListWidget* list, const QString& text) {
+  const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+  ClickRow(list, list->row(found.first()));
 }
 
 TEST(FontDialog, CancelAndCloseBoxReturn14AndLeaveTheControlAlone) {
@@ -208,10 +211,76 @@ TEST(FontDialog, CancelAndCloseBoxReturn14AndLeaveTheControlAlone) {
     EXPECT_EQ(control.font(), before);
     EXPECT_EQ(sizeWhileOpen, 10);
     EXPECT_EQ(ex.Font.Size, 10);
-    // An unknown face opens on Verdana (nothing selected where it is missing).
-    EXPECT_TRUE(selectedFace == QStringLiteral("Verdana") || selectedFace.isEmpty())
-        << selectedFace.toStdString();
-    EXPECT_EQ(ToQt(ex.Font.Name), VerdanaAsShown());
+    // A face this machine lacks opens as the current face and stays.
+    EXPECT_EQ(selectedFace, QStringLiteral("No Such Face Anywhere"));
+    EXPECT_EQ(ex.Font.Name, "No Such Face Anywhere");
+  }
+}
+
+// Saved with no face picked, the dialog hands back the control's face,
+// installed or not (Verdana is missing on most Linux desktops), while a size
+// or a style changed still applies.
+TEST(FontDialog, SavedWithoutPickingAFaceHandsBackTheControlsFace) {
+  const QStringList installed = QFontDatabase::families();
+  ASSERT_FALSE(installed.isEmpty());
+  QStringList faces = {installed.first(), QStringLiteral("Zelvorn Missing Face")};
+  if (!installed.contains(QStringLiteral("Verdana"))) faces << QStringLiteral("Verdana");
+  enum Change { Nothing, Size, Bold };
+  for (const QString& face : faces)
+    for (Change change : {Nothing, Size, Bold}) {
+      SCOPED_TRACE(face.toStdString() + ", change " + std::to_string(change));
+      DialogExchange ex;
+      QLabel control(QStringLiteral("text"));
+      QFont font(face);
+      font.setPointSize(12);
+      control.setFont(font);
+      QString listed;
+      WhenModal<FontDialog>([&](FontDialog* d) {
+        listed = SelectedText(d->faceList);
+        if (change == Size) ClickEntry(d->sizeList, QStringLiteral("24"));
+        if (change == Bold) ClickBox(d->boldCheck);
+        Click(d->saveButton);
+      });
+      ASSERT_EQ(PickFont(ex, &control, false, nullptr), kFontChoiceOk);
+      EXPECT_EQ(listed, face);
+      EXPECT_EQ(ToQt(ex.Font.Name), face);
+      EXPECT_EQ(ex.Font.Size, change == Size ? 24 : 12);
+      EXPECT_EQ(ex.Font.Bold, change == Bold);
+    }
+}
+
+// Another face picked replaces the stored one, as Qt reports it; picked back,
+// the stored face returns as stored. A blank face opens and stays as Verdana.
+TEST(FontDialog, APickedFaceReplacesTheStoredOneAndABlankOneIsVerdana) {
+  const QStringList installed = QFontDatabase::families();
+  ASSERT_FALSE(installed.isEmpty());
+  const QString other = installed.first();
+  const QString missing = QStringLiteral("Zelvorn Missing Face");
+  struct Case {
+    const char* stored;
+    QStringList clicks;
+    QString listed, back;
+  } cases[] = {
+      {"Zelvorn Missing Face", {other}, other, QFontInfo(QFont(other)).family()},
+      {"Zelvorn Missing Face", {other, missing}, missing, missing},
+      {"", {}, QStringLiteral("Verdana"), QStringLiteral("Verdana")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored + (" then " + c.clicks.join(QLatin1Char(',')).toStdString()));
+    DialogExchange ex;
+    FontLook look;
+    look.Name = c.stored;
+    look.Size = 12;
+    QString listed;
+    WhenModal<FontDialog>([&](FontDialog* d) {
+      for (const QString& face : c.clicks) ClickEntry(d->faceList, face);
+      listed = SelectedText(d->faceList);
+      Click(d->saveButton);
+    });
+    ASSERT_EQ(PickFontLook(ex, look, nullptr), kFontChoiceOk);
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(ToQt(look.Name), c.back);
+    EXPECT_EQ(look.Size, 12);
   }
 }
 

@@ -542,6 +542,33 @@ TEST_F(ToolDesignerWindowTest, PopupEditsGoThroughTheSharedDialogs) {
   EXPECT_EQ(session.Project.ElementTable[1], before);
 }
 
+// An element's face this machine lacks stays through "Set Font..." saved
+// with only the size changed; the size is taken.
+TEST_F(ToolDesignerWindowTest, AnElementsMissingFaceStaysThroughTheFontDialog) {
+  session.Project.ElementTable[1][4] = "fontname:Zelvorn Missing Face";
+  ToolDesignerWindow& w = Open();
+  QTest::mousePress(w.Canvas(), Qt::RightButton, {}, Centre(1));
+  QApplication::processEvents();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* setFont = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == QStringLiteral("&Set Font...")) setFont = a;
+  ASSERT_NE(setFont, nullptr);
+  QString listed;
+  testing::WhenModal<FontDialog>([&](FontDialog* d) {
+    listed = d->faceList->currentItem() ? d->faceList->currentItem()->text() : QString();
+    const QList<QListWidgetItem*> size = d->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly);
+    ASSERT_FALSE(size.isEmpty());
+    testing::ClickRow(d->sizeList, d->sizeList->row(size.first()));
+    testing::Click(d->saveButton);
+  });
+  testing::Click(menu, menu->actionGeometry(setFont).center());
+  EXPECT_EQ(listed, "Zelvorn Missing Face");
+  EXPECT_EQ(Cell(1, 4), "fontname:Zelvorn Missing Face");
+  EXPECT_EQ(Cell(1, 5), "fontsize:24");
+}
+
 TEST_F(ToolDesignerWindowTest, TheMenuFlagsFollowTheBoxesAfterTheLoad) {
   session.Project.SideMenuOn = true;
   session.Project.TopMenuOn = false;

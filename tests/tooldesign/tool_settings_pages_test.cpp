@@ -291,5 +291,35 @@ TEST_F(ToolSettingsPagesTest, ConfigureThenCancelLeavesTheSampleAsItWas) {
   EXPECT_EQ(session.Project.DefStyleText.Alignment, 0);
 }
 
+// The side menu's and a default style's faces, missing on this machine,
+// stay through the font dialog saved with only a style changed.
+TEST_F(ToolSettingsPagesTest, MissingFacesStayThroughTheFontDialog) {
+  ProjectModel& p = session.Project;
+  p.SideMenuLook.Name = "Zelvorn Missing Face";
+  p.DefStyleLabel.Name = "Zelvorn Other Missing Face";
+  ToolDesignerWindow& w = Open();
+  QPushButton* sideMenuFont = w.SettingsPages().sideMenuFontButton;
+  for (int page = 0; page < w.pageTabs->count(); ++page)
+    if (w.pageTabs->widget(page)->isAncestorOf(sideMenuFont)) w.pageTabs->setCurrentIndex(page);
+  QApplication::processEvents();
+  auto saveItalic = [](FontDialog* d) {
+    testing::ClickBox(d->italicCheck);
+    testing::Click(d->saveButton);
+  };
+  WhenModal<FontDialog>(saveItalic);
+  testing::Click(sideMenuFont);
+  EXPECT_EQ(p.SideMenuLook.Name, "Zelvorn Missing Face");
+  EXPECT_TRUE(p.SideMenuLook.Italic);
+
+  DefaultStylesDialog dialog(p, w.SettingsPages(), &w);
+  dialog.show();
+  dialog.styleTabs->setCurrentIndex(2);
+  QApplication::processEvents();
+  WhenModal<FontDialog>(saveItalic);
+  testing::Click(dialog.configureLabelButton);
+  EXPECT_EQ(p.DefStyleLabel.Name, "Zelvorn Other Missing Face");
+  EXPECT_TRUE(p.DefStyleLabel.Italic);
+}
+
 }  // namespace
 }  // namespace zel
