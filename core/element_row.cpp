@@ -38,8 +38,9 @@ FontTemplate ElementFontTemplate(Family family) {
   return family == Family::Qonsole ? FontTemplate{"Courier New", 9} : FontTemplate{"Verdana", 8.25};
 }
 
-void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>& written) {
-  std::vector<Text> kept;
+void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>& written,
+                             std::span<const std::string_view> cleared) {
+  std::vector<Text> kept(cleared.begin(), cleared.end());
   for (int c = 0; c < kElementColumns; ++c)
     if (written.test(c)) kept.push_back(ElementCellKey(row[c]));
   auto drop = [&](int c) {
@@ -56,11 +57,10 @@ void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>
 }
 
 ListItems ElementListItems(std::string_view value) {
-  constexpr int kMostFields = 100;
   const Text fields = ReplaceAll(ReplaceAll(value, "//", ":"), "\\\\", ":");
   std::string_view rest = fields;
   ListItems items;
-  for (int n = 1; n <= kMostFields; ++n) {
+  for (int n = 1; n <= kListItemsPerCell; ++n) {
     const size_t colon = rest.find(':');
     Text item = Trim(rest.substr(0, colon));
     if (!item.empty()) items.push_back(std::move(item));
@@ -68,6 +68,11 @@ ListItems ElementListItems(std::string_view value) {
     rest.remove_prefix(colon + 1);
   }
   return items;
+}
+
+int ListEntryIndex(const ListItems& items, std::string_view text) {
+  const auto at = std::find(items.begin(), items.end(), text);
+  return at == items.end() ? -1 : static_cast<int>(at - items.begin());
 }
 
 Text CaptionWithBreaks(std::string_view value) { return ReplaceAll(value, "`", "\r\n"); }
@@ -133,7 +138,6 @@ void ReadCell(ElementRecord& r, sv key, sv value) {
   else if (key == "height") Take(r.Height, RowTwips(value));
   else if (key == "text") r.TextValue = Text(value);
   else if (key == "caption") r.Caption = Text(value);
-  else if (key == "listitems") r.ListItems = Text(value);
   else if (key == "commandlist") r.CommandList = Text(value);
   else if (key == "datafield") r.DataField = Text(value);
   else if (key == "action") r.Action = Text(value);
@@ -149,9 +153,22 @@ ElementRecord ElementRecord::Read(const ElementRow& row) {
   for (int c = kElementFirstReadColumn; c <= kElementLastReadColumn; ++c) {
     const Text& cell = row[c];
     if (cell.find(':') == Text::npos) continue;
-    ReadCell(r, ElementCellKey(cell), ElementCellValue(cell));
+    const Text key = ElementCellKey(cell);
+    ReadCell(r, key, ElementCellValue(cell));
+    if (r.Kind == Family::List && (key == "text" || key == "listitems"))
+      r.ListCells.push_back({key == "text", Text(ElementCellValue(cell))});
   }
   return r;
+}
+
+void ElementRecord::ApplyListCells(ListItems& items, int& selected, bool addItems) const {
+  for (const ListCell& cell : ListCells) {
+    if (cell.Selects) {
+      selected = ListEntryIndex(items, cell.Value);
+    } else if (addItems) {
+      for (Text& item : ElementListItems(cell.Value)) items.push_back(std::move(item));
+    }
+  }
 }
 
 FontLook ElementRecord::LookOver(FontLook design) const {

@@ -5,7 +5,9 @@
 // key counts and on what its value means.
 #include <bitset>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/font_look.h"
 #include "core/tables.h"
@@ -45,13 +47,26 @@ constexpr int kElementLastReadColumn = kElementScriptColumn;
 // cells were packed to the left: the columns left unwritten may still hold
 // an older cell of a key just written, which the game would apply over the
 // new one. Each key stays once: the cell written now, or else the one the
-// game applies last. The script column is its own; column 21, read by no
-// game, stays when its key stands nowhere else.
-void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>& written);
+// game applies last. A key in `cleared`, whose value the writer holds
+// nothing for, keeps no cell at all. The script column is its own; column
+// 21, read by no game, stays when its key stands nowhere else.
+void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>& written,
+                             std::span<const std::string_view> cleared = {});
 
 // The items of a "listitems" value: "//" (or an older "\\") after each, at
-// most 100 fields, the blank ones skipped.
+// most kListItemsPerCell fields, the blank ones skipped.
+constexpr int kListItemsPerCell = 100;
 ListItems ElementListItems(std::string_view value);
+
+// The entry a list's text selects: the first with exactly that text; -1
+// when no entry has it.
+int ListEntryIndex(const ListItems& items, std::string_view text);
+
+// A "listitems" or "text" cell of a list's row, its value as it stands.
+struct ListCell {
+  bool Selects = false;  // a "text" cell
+  Text Value;
+};
 
 // A caption value as shown: every "`" a line break (CR LF).
 Text CaptionWithBreaks(std::string_view value);
@@ -73,9 +88,18 @@ struct ElementRecord {
   std::optional<int16_t> Alignment;                // 0 left, 1 right, 2 centred
   std::optional<double> Left, Top, Width, Height;  // twips, held within 32 bits
   // Texts as they stand after the key's ":".
-  std::optional<Text> TextValue, Caption, ListItems, CommandList, DataField, Action;
+  std::optional<Text> TextValue, Caption, CommandList, DataField, Action;
+  // A list's "listitems" and "text" cells, in column order: what each does
+  // depends on the items the cells before it added.
+  std::vector<ListCell> ListCells;
 
   static ElementRecord Read(const ElementRow& row);
+
+  // The row's cells on a list that holds `items` with the entry `selected`
+  // (-1 for none), in column order: each "listitems" cell adds its items at
+  // the end (unless `addItems` is false: a reset and the pickers add none),
+  // each "text" cell selects its entry among the items the list holds by then.
+  void ApplyListCells(ListItems& items, int& selected, bool addItems) const;
 
   // The look the row gives a control designed with `design`: what the row
   // holds replaces the design, what it lacks leaves it.

@@ -36,10 +36,6 @@ void LoadProjectSettings(ProjectModel& model, std::string_view name, const Scree
 void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::string_view text,
                              const ScreenMetrics& screen, SettingsObserver* observer = nullptr);
 
-// Stores the cell key ":" value in the element row being read: the next
-// column, at most 21, or column 20 for any key holding "action".
-void AddElementProperty(ProjectModel& model, std::string_view key, std::string_view value);
-
 // Writes the project into its settings.dat, and with mode "backup" (any
 // case, blanks around) also a copy into _autobackup. Writes nothing for a
 // project read from a scrambled file or from one that could not be read, or

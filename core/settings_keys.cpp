@@ -1,8 +1,5 @@
 #include "core/settings_keys.h"
 
-#include <string>
-#include <unordered_map>
-
 namespace zel {
 
 namespace {
@@ -30,15 +27,5 @@ const SettingKey kKeys[] = {ZEL_SETTING_KEYS(ZEL_SETTING_ROW, ZEL_SETTING_IN_LOO
 }  // namespace
 
 std::span<const SettingKey> SettingKeys() { return kKeys; }
-
-const SettingKey* FindSettingKey(std::string_view lowerKey) {
-  static const std::unordered_map<std::string, const SettingKey*> index = [] {
-    std::unordered_map<std::string, const SettingKey*> m;
-    for (const SettingKey& k : kKeys) m.emplace(LowerCase(k.Key), &k);
-    return m;
-  }();
-  auto it = index.find(std::string(lowerKey));
-  return it == index.end() ? nullptr : it->second;
-}
 
 }  // namespace zel

@@ -1,8 +1,11 @@
 #pragma once
 // The scalar keys of settings.dat, one row per key, in the order the writer
-// writes them. Both the reader and the writer are driven by this list, so a
-// key is added here and nowhere else. Spellings are the file's own, odd ones
-// included ("mysideexludelist", "myqlistForeColor1").
+// writes them. The project's reader and writer are both driven by this list,
+// so for them a key is added here and nowhere else. The game's menu screen
+// reads the file again for its own "mymenu*" and "menulabel*" lines
+// (game/main_menu_settings.cpp): a menu key that screen shows is added there
+// too. Spellings are the file's own, odd ones included ("mysideexludelist",
+// "myqlistForeColor1").
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -279,7 +282,5 @@ void WithSetting(Settings& s, const SettingRef& ref, Use&& use) {
 
 // Every scalar key in writing order.
 std::span<const SettingKey> SettingKeys();
-// The row of a key already trimmed and in lower case; nullptr when none.
-const SettingKey* FindSettingKey(std::string_view lowerKey);
 
 }  // namespace zel

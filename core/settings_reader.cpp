@@ -220,11 +220,17 @@ Text ElementCellText(std::string_view key, std::string_view value) {
   return cell;
 }
 
-// The column a cell of the current element row goes to: its next one, or
-// the script column for a key that names an action.
+// The column a cell of the current element row goes to: the script column
+// for a key that names an action, else its next one. Only the script goes
+// to the script column: a cell after it in a hand-edited row goes on to
+// column 21, read by no game, so the script stays and a row read and saved
+// is read back alike. The cells past 21 overwrite 21.
 int ElementCellColumn(ProjectModel& m, std::string_view key) {
-  m.ElementPropertyColumn = std::min(m.ElementPropertyColumn + 1, 21);
-  return LowerTrim(key).find("action") != Text::npos ? kElementScriptColumn : m.ElementPropertyColumn;
+  constexpr int kLastColumn = kElementScriptColumn + 1;
+  m.ElementPropertyColumn = std::min(m.ElementPropertyColumn + 1, kLastColumn);
+  if (LowerTrim(key).find("action") != Text::npos) return kElementScriptColumn;
+  if (m.ElementPropertyColumn == kElementScriptColumn) m.ElementPropertyColumn = kLastColumn;
+  return m.ElementPropertyColumn;
 }
 
 void PlaceElementCell(ProjectModel& m, int column, Text cell) {
@@ -394,10 +400,6 @@ struct Reader {
 };
 
 }  // namespace
-
-void AddElementProperty(ProjectModel& m, std::string_view key, std::string_view value) {
-  PlaceElementCell(m, ElementCellColumn(m, key), ElementCellText(key, value));
-}
 
 void ReadProjectSettingsText(ProjectModel& model, std::string_view name, std::string_view text,
                              const ScreenMetrics& screen, SettingsObserver* observer) {

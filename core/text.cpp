@@ -281,8 +281,6 @@ bool EndsWith(std::string_view s, std::string_view p) {
   return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }
 
-bool SameKey(std::string_view a, std::string_view b) { return LowerTrim(a) == LowerTrim(b); }
-
 double Rnd() {
   static std::uniform_real_distribution<double> dist(0.0, 1.0);
   double r = dist(Generator());
@@ -296,8 +294,6 @@ int64_t RandomWhole(int64_t n) {
 void SeedRandom(uint64_t seed) { Generator().seed(seed); }
 
 Text LowerTrim(std::string_view s) { return LowerCase(Trim(s)); }
-
-Text KeyNoSpaces(std::string_view s) { return LowerCase(RemoveChars(s, " ")); }
 
 Text KeyStripped(std::string_view s) { return LowerTrim(StripPunctuation(s)); }
 
@@ -325,8 +321,6 @@ Text SplitField(std::string_view s, int64_t n, std::string_view sep) {
 Text ColonField(std::string_view s, int64_t n) { return SplitField(s, n, ":"); }
 
 Text LastChar(std::string_view s) { return s.empty() ? Text() : Text(1, s.back()); }
-
-Text SecondLastChar(std::string_view s) { return s.size() < 2 ? Text() : Text(1, s[s.size() - 2]); }
 
 Text FileNameOfPath(std::string_view path) {
   Text r = ReplaceAll(ReverseString(path), "/", "\\");
@@ -373,9 +367,11 @@ bool ListContains(std::string_view name, const ListItems& list) {
 
 Text ListToText(const ListItems& list) {
   Text out;
-  for (const Text& i : list) out += ReplaceAll(i, ":", "-") + "//";
+  for (const Text& i : list) out += ListItemText(i) + "//";
   return out;
 }
+
+Text ListItemText(std::string_view item) { return ReplaceAll(item, ":", "-"); }
 
 Text JoinBacktick(const ListItems& list) {
   Text out;

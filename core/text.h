@@ -75,8 +75,6 @@ Text ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 bool ReplaceAllWithin(Text& s, std::string_view from, std::string_view to, size_t maxSize);
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
-// Equality after LowerTrim of both sides.
-bool SameKey(std::string_view a, std::string_view b);
 
 // Random draws come from one generator, seeded once from the clock.
 double Rnd();                    // uniform in [0, 1)
@@ -85,7 +83,6 @@ void SeedRandom(uint64_t seed);  // tests make runs repeatable
 
 // ---- Key normalisers ----
 Text LowerTrim(std::string_view s);
-Text KeyNoSpaces(std::string_view s);
 Text KeyStripped(std::string_view s);
 Text StripPunctuation(std::string_view s);
 Text StripPunctuationKeepColon(std::string_view s);
@@ -96,7 +93,6 @@ Text ReverseString(std::string_view s);
 Text ColonField(std::string_view s, int64_t n);
 Text SplitField(std::string_view s, int64_t n, std::string_view sep);
 Text LastChar(std::string_view s);
-Text SecondLastChar(std::string_view s);
 Text FileNameOfPath(std::string_view path);
 int64_t CountOccurrences(std::string_view text, std::string_view part);
 bool IsArrayName(std::string_view s);
@@ -111,7 +107,10 @@ RgbParts SplitRGB(int32_t color);
 // ---- List boxes: a list control's items, in order ----
 using ListItems = std::vector<Text>;
 bool ListContains(std::string_view name, const ListItems& list);
+// Each item followed by "//", a ":" inside an item written as "-" (as
+// ListItemText gives it).
 Text ListToText(const ListItems& list);
+Text ListItemText(std::string_view item);
 Text JoinBacktick(const ListItems& list);
 void SplitBacktick(std::string_view text, ListItems& list);
 

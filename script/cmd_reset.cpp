@@ -13,7 +13,7 @@ namespace {
 // passed over.
 void ApplyDesignRow(const ElementRow& row, ElementControl& c) {
   const ElementRecord record = ElementRecord::Read(row);
-  ApplyElementDesign(c, record);
+  ApplyElementDesign(c, record, RowItems::Kept);
   // The picture comes back from the file the image was created with; one
   // that cannot be found leaves the picture as it is.
   if (!record.DataField || c.Kind != Family::Image || !IsSafeFileComponent(c.DataField)) return;

@@ -15,12 +15,7 @@ void ElementControl::SetText(std::string_view value) {
     Text_ = Text(value);
     return;
   }
-  ListIndex = -1;
-  for (size_t i = 0; i < Items.size(); ++i)
-    if (Items[i] == value) {
-      ListIndex = static_cast<int>(i);
-      break;
-    }
+  ListIndex = ListEntryIndex(Items, value);
 }
 
 PlayState::PlayState() {
@@ -186,7 +181,7 @@ int PlayState::CreateToolWindow(const ProjectModel& project, GameTables& tables,
   return index;
 }
 
-void ApplyElementDesign(ElementControl& c, const ElementRecord& r) {
+void ApplyElementDesign(ElementControl& c, const ElementRecord& r, RowItems items) {
   c.Look = r.LookOver(c.Look);
   if (c.Kind == Family::Button) {
     if (r.ForeColor) c.ForeColorOnMouse = c.ForeColorOnFocus = *r.ForeColor;
@@ -197,7 +192,8 @@ void ApplyElementDesign(ElementControl& c, const ElementRecord& r) {
   if (r.Top) c.Top = ToInt32(*r.Top);
   if (r.Width) c.Width = ToInt32(*r.Width);
   if (r.Height) c.Height = ToInt32(*r.Height);
-  if (r.TextValue && (c.Kind == Family::Text || c.Kind == Family::List)) c.SetText(*r.TextValue);
+  if (r.TextValue && c.Kind == Family::Text) c.SetText(*r.TextValue);
+  if (c.Kind == Family::List) r.ApplyListCells(c.Items, c.ListIndex, items == RowItems::Added);
   if (r.Caption && (c.Kind == Family::Button || c.Kind == Family::Label))
     c.Caption = ReplaceAll(CaptionWithBreaks(*r.Caption), "[empty]", "");
 }
@@ -306,7 +302,7 @@ ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view t
     c.Kind = record.Kind;
     if (c.Kind == Family::None) continue;
     ApplyTemplateDesign(c);
-    ApplyElementDesign(c, record);
+    ApplyElementDesign(c, record, RowItems::Kept);
     extent.Fold(record, c);
     built = true;
   }
@@ -317,8 +313,6 @@ ToolWindowSize ToolWindowSizeFor(const ProjectModel& project, std::string_view t
 }
 
 void PlayState::ApplyContents(ElementControl& c, const ElementRecord& r) {
-  if (r.ListItems && c.Kind == Family::List)
-    for (Text& item : ElementListItems(*r.ListItems)) c.Items.push_back(std::move(item));
   if (r.CommandList && c.Kind == Family::Qonsole && QonsoleCount >= 1 && QonsoleCount <= 100) {
     int n = 0;
     for (int k = 1; k <= kQonsoleCommands; ++k) {
@@ -366,7 +360,7 @@ void PlayState::LoadToolElements(const ProjectModel& project, GameTables& tables
     }
     c.Tag = rows[i][kElementNameColumn];
     tables.LoadedElementNames[i] = rows[i][kElementNameColumn];
-    ApplyElementDesign(c, record);
+    ApplyElementDesign(c, record, RowItems::Added);
     ApplyContents(c, record);
     ext.Fold(record, c);
     if (f == Family::Button) {

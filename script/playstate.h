@@ -57,11 +57,16 @@ struct ElementControl {
   }
 };
 
+// Whether a list's "listitems" cells add their items: creating the element
+// adds them, a reset keeps the items the list holds.
+enum class RowItems { Added, Kept };
+
 // Sets the design properties the row's record gives, as creating the
 // element and resetting it both do: fonts, colours, back style, place and
-// size, text, caption and alignment. What the record lacks, and a property
-// the control does not have, is left as it is.
-void ApplyElementDesign(ElementControl& c, const ElementRecord& r);
+// size, text, caption and alignment, and a list's items and selected entry
+// in column order. What the record lacks, and a property the control does
+// not have, is left as it is.
+void ApplyElementDesign(ElementControl& c, const ElementRecord& r, RowItems items);
 
 // The system colours of buttons (the button face and its text).
 constexpr int32_t kSystemColorButtonFace = static_cast<int32_t>(0x8000000F);
@@ -314,7 +319,7 @@ class PlayState : public ProfileScreen {
   void AddQuickListEntry(std::string_view text);
 
  private:
-  // The list items, command list and picture a new element takes from its row.
+  // The command list and picture a new element takes from its row.
   void ApplyContents(ElementControl& c, const ElementRecord& r);
 };
 

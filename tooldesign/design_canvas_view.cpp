@@ -225,6 +225,8 @@ void DesignCanvasView::Apply(Shown& s, const DesignControl& c, bool fresh) {
         l->clear();
         for (const Text& item : c.Items) l->addItem(ToQt(item));
       }
+      if (fresh || c.Items != was.Items || c.ListIndex != was.ListIndex)
+        l->setCurrentRow(c.ListIndex >= 0 && c.ListIndex < l->count() ? c.ListIndex : -1);
       Colors(l, c.Look.BackColor, c.Look.ForeColor, QPalette::Base, QPalette::Text);
       break;
     }

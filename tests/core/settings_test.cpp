@@ -24,6 +24,13 @@ std::string Raw(const fs::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The scalar key table's row of a key in lower case; nullptr when none.
+const SettingKey* KeyTableRow(std::string_view lowerKey) {
+  for (const SettingKey& k : SettingKeys())
+    if (LowerCase(k.Key) == lowerKey) return &k;
+  return nullptr;
+}
+
 struct Recorder : SettingsObserver {
   int busy = 0, yields = 0;
   std::vector<Text> captions;
@@ -130,7 +137,7 @@ TEST_F(SettingsTest, FixtureHoldsEveryScalarKeyOnceAndTheyRoundTrip) {
   std::vector<Text> keys;
   for (const Text& line : SplitLines(canonical_)) {
     Text key = LowerTrim(ColonField(line, 1));
-    if (FindSettingKey(key)) keys.push_back(key);
+    if (KeyTableRow(key)) keys.push_back(key);
   }
   EXPECT_EQ(keys.size(), 168u);
   EXPECT_EQ(std::set<Text>(keys.begin(), keys.end()).size(), keys.size());
@@ -333,7 +340,7 @@ TEST_F(SettingsTest, EveryKeyReadsByItsCode) {
   EXPECT_EQ(checked, static_cast<int>(SettingKeys().size()));
 
   // The codes the format gives some keys, as their lines are known to read.
-  auto code = [](const char* key) { return FindSettingKey(key)->Read; };
+  auto code = [](const char* key) { return KeyTableRow(key)->Read; };
   EXPECT_EQ(code("mymenubordercolor"), ReadCode::Ns);
   EXPECT_EQ(code("myqselcolor"), ReadCode::Nl);
   EXPECT_EQ(code("myqlistforecolor1"), ReadCode::Nl);
@@ -627,7 +634,8 @@ TEST_F(SettingsTest, ReaderPlacesLinesByTheFormatsRules) {
   EXPECT_EQ(m.ElementTable[2][20], "myaction:x");  // any key holding "action"
   EXPECT_EQ(m.ElementTable[2][3], "k:v");          // the action cell used up column 2's number
   EXPECT_EQ(m.ElementTable[3][2], "k2:v");
-  EXPECT_EQ(m.ElementTable[3][20], "k20:v");
+  EXPECT_EQ(m.ElementTable[3][19], "k19:v");
+  EXPECT_EQ(m.ElementTable[3][20], "");       // no script: nothing else goes there
   EXPECT_EQ(m.ElementTable[3][21], "k24:v");  // the cells past 21 overwrite 21
   EXPECT_EQ(m.ToolTable[1], "First");
   EXPECT_EQ(m.HelpTable[1], "see inside");
@@ -668,6 +676,50 @@ TEST_F(SettingsTest, ABareScriptCellIsAnEmptyScript) {
     // Saved and read again, the cell is what it was.
     ProjectModel again = Read(BuildSettingsText(m));
     EXPECT_EQ(again.ElementTable[1][c.column], c.cell);
+  }
+}
+
+// A hand-edited row with cells after its script: only the script goes to
+// the script column, a cell that would reach it goes on to column 21 (the
+// cells past 21 overwrite 21), and a read, a save and a read settle.
+TEST_F(SettingsTest, CellsAfterTheScriptNeverTakeItsColumn) {
+  struct Case {
+    int before;  // property cells before the script
+    std::vector<const char*> after;
+    const char* column21;  // "": empty
+  } cases[] = {{3, {"caption:x", "tag:y", "tag:z"}, ""},
+               {16, {"caption:x", "tag:y", "tag:z"}, "tag:z"},
+               {17, {"caption:x"}, "caption:x"},
+               {18, {"caption:x", "fill"}, "fill"},
+               {25, {}, "k25:v"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    std::string text = "[newel]:button:buttongo\r\nelement:1:atool:Net\r\nelement:1:button:1\r\n";
+    for (int i = 1; i <= c.before; ++i) text += "element:1:k" + std::to_string(i) + ":v\r\n";
+    text += "element:1:action:PRINT [x]`\r\n";
+    for (const char* cell : c.after) text += "element:1:" + std::string(cell) + "\r\n";
+    ProjectModel m = Read(text);
+    const ElementRow& row = m.ElementTable[1];
+    EXPECT_EQ(row[kElementScriptColumn], "action:PRINT [x]`");
+    EXPECT_EQ(row[kElementScriptColumn + 1], c.column21);
+    EXPECT_EQ(row[kElementScriptColumn + 2], "");
+    EXPECT_EQ(row[std::min(c.before, 17) + 2], "k" + std::to_string(std::min(c.before, 17)) + ":v");
+    // Saved and read again, the row holds the same cells in the same order
+    // (a gap the script's number left closes), and a second save changes
+    // nothing.
+    ProjectModel again = Read(BuildSettingsText(m));
+    auto cells = [](const ElementRow& r) {
+      std::vector<Text> filled;
+      for (const Text& cell : r)
+        if (!cell.empty()) filled.push_back(cell);
+      return filled;
+    };
+    EXPECT_EQ(cells(again.ElementTable[1]), cells(row));
+    EXPECT_EQ(again.ElementTable[1][kElementScriptColumn], row[kElementScriptColumn]);
+    EXPECT_EQ(again.ElementTable[1][kElementScriptColumn + 1], row[kElementScriptColumn + 1]);
+    const Text saved = BuildSettingsText(again);
+    ProjectModel third = Read(saved);
+    EXPECT_EQ(BuildSettingsText(third), saved);
   }
 }
 

@@ -124,7 +124,6 @@ TEST(KeyNormalisers, Cases) {
   EXPECT_EQ(StripPunctuation("a.b-c"), "a.b-c");
   EXPECT_EQ(StripPunctuationKeepColon("a.b-c"), "a.b-c");
   EXPECT_EQ(KeyStripped(" My Game! "), "my game");
-  EXPECT_EQ(KeyNoSpaces("A b C"), "abc");
   EXPECT_EQ(StripBrackets(" [x] "), "x");
   EXPECT_EQ(ReverseString("abc"), "cba");
   EXPECT_EQ(LowerTrim("  HeLLo "), "hello");
@@ -158,7 +157,6 @@ TEST(FieldAccess, PathsCountsAndArrays) {
   EXPECT_EQ(ParenArgument("Count"), "1");
   EXPECT_EQ(ParenArgument("Slots(12)"), "12");
   EXPECT_EQ(LastChar("ab"), "b");
-  EXPECT_EQ(SecondLastChar("ab"), "a");
   EXPECT_EQ(LastChar(""), "");
 }
 

@@ -334,6 +334,26 @@ TEST_F(ElementWidgetsTest, QuickListPanelPastesAServersHostIntoTheLastText) {
   EXPECT_FALSE(panel->isVisible());
 }
 
+// A hand-edited list row: two cells of items with a text cell between them.
+// The list shows every item, the entry the text names selected; the player
+// picks another as usual.
+TEST_F(ElementWidgetsTest, AListOfTwoItemCellsShowsEveryItemWithItsEntrySelected) {
+  ProjectModel p = ElementsProject();
+  AddElement(
+      p, 8, "listjoined", "desk", "list",
+      {"listitems:a//b", "text:b", "listitems:c\\\\d", "left:3360", "top:4500", "width:1200", "height:1200"});
+  Start(std::move(p));
+  auto* list = qobject_cast<QListWidget*>(W(8));
+  ASSERT_TRUE(list);
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  EXPECT_EQ(items, (QStringList{"a", "b", "c", "d"}));
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(session_->Screen.Elements[8].GetText(), "b");
+  Click(list->viewport(), list->visualItemRect(list->item(3)).center());
+  EXPECT_EQ(session_->Screen.Elements[8].GetText(), "d");
+}
+
 TEST_F(ElementWidgetsTest, BadDesignsShowWithoutCrashing) {
   ProjectModel p;
   p.ProjectName = "Bad";

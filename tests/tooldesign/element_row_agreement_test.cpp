@@ -1,7 +1,8 @@
 // Odd element rows (keys written twice, blank and unusable values, bare
-// cells, cells past the script column) as the game builds them, the tool
-// designer's canvas draws them and the distribution ships their pictures:
-// all three read one row alike.
+// cells, cells past the script column, a list's items and selection in
+// several cells) as the game builds them, the tool designer's canvas draws
+// them and the distribution ships their pictures: all three read one row
+// alike.
 #include <gtest/gtest.h>
 
 #include "core/element_row.h"
@@ -83,6 +84,18 @@ const OddRow kOddRows[] = {
      "picture",
      "image",
      {{13, "left:10"}, {14, "top:3700"}, {17, "datafield:kind.bmp"}, {21, "datafield:past.bmp"}}},
+    {"each items cell adds, a text cell selects among the items before it",
+     "listjoined",
+     "list",
+     {{3, "listitems:a//b"}, {4, "text:b"}, {5, "listitems:c\\\\d"}, {6, "left:20"}, {7, "top:4200"}}},
+    {"a text cell before the items selects nothing",
+     "listearly",
+     "list",
+     {{3, "text:a"}, {4, "listitems:a//b//"}, {13, "left:30"}, {14, "top:4700"}}},
+    {"a later text no entry has leaves none selected",
+     "listunmatched",
+     "list",
+     {{11, "listitems:a//b//"}, {12, "text:a"}, {13, "left:40"}, {14, "top:5200"}, {17, "text:zz"}}},
 };
 
 class ElementRowAgreement : public DistroTest {
@@ -124,6 +137,8 @@ TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
     int32_t left;
     const char* caption;  // nullptr: not a label or button
     const char* picture;  // nullptr: not an image
+    ListItems items = {};
+    int selected = -1;
   } expected[] = {
       {"Arial", 14, false, 65280, -1, 300, "Second", nullptr},
       {"Arial", 12, true, 255, -1, 100, "", nullptr},
@@ -134,6 +149,9 @@ TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
       {"Courier New", 9, false, -1, 0, 70, nullptr, ""},
       {nullptr, 0, false, -1, 0, 10, nullptr, "New.bmp"},
       {nullptr, 0, false, -1, 0, 10, nullptr, "kind.bmp"},
+      {"Verdana", 8.25, false, -1, 0, 20, nullptr, nullptr, {"a", "b", "c", "d"}, 1},
+      {"Verdana", 8.25, false, -1, 0, 30, nullptr, nullptr, {"a", "b"}, -1},
+      {"Verdana", 8.25, false, -1, 0, 40, nullptr, nullptr, {"a", "b"}, -1},
   };
   for (size_t i = 0; i < std::size(kOddRows); ++i) {
     SCOPED_TRACE(kOddRows[i].what);
@@ -143,7 +161,8 @@ TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
     const DesignControl* shown = canvas.Control(row);
     ASSERT_TRUE(played.Loaded());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(played.Left, e.left);
+    // A list stands inside its frame, which the game puts at the designed place.
+    EXPECT_EQ(played.HasFrame ? played.FrameLeft : played.Left, e.left);
     EXPECT_EQ(shown->Left, e.left);
     if (e.face) {
       EXPECT_EQ(played.Look.Name, e.face);
@@ -170,6 +189,10 @@ TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
       EXPECT_EQ(played.Picture, e.picture);
       EXPECT_EQ(FileNameOfPath(shown->Picture), e.picture);
     }
+    EXPECT_EQ(played.Items, e.items);
+    EXPECT_EQ(shown->Items, e.items);
+    EXPECT_EQ(played.ListIndex, e.selected);
+    EXPECT_EQ(shown->ListIndex, e.selected);
   }
   const int listed = 7;
   EXPECT_EQ(game.Screen.QonsoleCommandTable[2][1], "PING = PONG");
@@ -191,6 +214,17 @@ TEST_F(ElementRowAgreement, TheGameTheCanvasAndTheDistributionReadOneRowAlike) {
     EXPECT_EQ(after.Left, before.Left);
     EXPECT_EQ(after.Caption, before.Caption);
     EXPECT_EQ(after.DataField, before.DataField);
+    EXPECT_EQ(after.Items, before.Items);
+    EXPECT_EQ(after.ListIndex, before.ListIndex);
+  }
+  // The game builds the saved lists as the canvas showed them.
+  GameSession saved{ProjectModel(drawn)};
+  saved.Screen.CreateToolWindow(saved.Project, saved.Tables, "desk");
+  for (size_t i = 0; i < std::size(kOddRows); ++i) {
+    SCOPED_TRACE(kOddRows[i].what);
+    const int row = static_cast<int>(i) + 1;
+    EXPECT_EQ(saved.Screen.Elements[row].Items, expected[i].items);
+    EXPECT_EQ(saved.Screen.Elements[row].ListIndex, expected[i].selected);
   }
 
   ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors.front());

@@ -569,6 +569,45 @@ TEST_F(ToolDesignerWindowTest, AnElementsMissingFaceStaysThroughTheFontDialog) {
   EXPECT_EQ(Cell(1, 5), "fontsize:24");
 }
 
+// A hand-edited list row: its items stand in two cells with a text cell
+// between them. The canvas shows every item with the entry selected, and
+// the row its list editor writes back keeps them all and the selection.
+TEST_F(ToolDesignerWindowTest, AListOfTwoItemCellsShowsAndKeepsEveryItemAndItsSelection) {
+  ProjectModel& p = session.Project;
+  Put(p, 9, "Mail", "list", {"listitems:a//b", "text:b", "listitems:c\\\\d"});
+  p.ElementTable[9][13] = "left:600";
+  p.ElementTable[9][14] = "top:1200";
+  p.ElementTable[9][15] = "width:2000";
+  p.ElementTable[9][16] = "height:1500";
+  ToolDesignerWindow& w = Open();
+  testing::ClickRow(w.toolList, 1);
+  QApplication::processEvents();
+  ASSERT_EQ(w.Designer().SelectedTool, "Mail");
+  auto shown = [&] {
+    QStringList items;
+    auto* list = w.Canvas()->ControlWidget(9)->findChild<QListWidget*>();
+    for (int i = 0; list && i < list->count(); ++i) items << list->item(i)->text();
+    return std::pair{items, list ? list->currentRow() : -2};
+  };
+  EXPECT_EQ(shown(), (std::pair{QStringList{"a", "b", "c", "d"}, 1}));
+
+  QTimer::singleShot(0, [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  QTest::mousePress(w.Canvas(), Qt::RightButton, {}, Centre(9));
+  QApplication::processEvents();
+  ASSERT_EQ(w.Designer().PopupElement, 9);
+  testing::WhenModal<ListEditorDialog>([](ListEditorDialog* d) { d->okButton->click(); });
+  session.Popups.Dispatch(PopupEntry::SetListItems);
+  EXPECT_EQ(Cell(9, 11), "listitems:a//b//c//d//");
+  EXPECT_EQ(Cell(9, 12), "text:b");
+  for (int col : {4, 5, 6, 17, 18, 19, 21}) {
+    EXPECT_NE(ElementCellKey(Cell(9, col)), "listitems") << col;
+    EXPECT_NE(ElementCellKey(Cell(9, col)), "text") << col;
+  }
+  EXPECT_EQ(shown(), (std::pair{QStringList{"a", "b", "c", "d"}, 1}));
+}
+
 TEST_F(ToolDesignerWindowTest, TheMenuFlagsFollowTheBoxesAfterTheLoad) {
   session.Project.SideMenuOn = true;
   session.Project.TopMenuOn = false;

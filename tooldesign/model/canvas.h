@@ -46,6 +46,7 @@ struct DesignControl {
   Text Caption;           // labels and buttons; line breaks as CR LF
   Text Text_;             // text inputs
   ListItems Items;        // lists
+  int ListIndex = -1;     // lists: the selected entry, -1 for none
   float Left = 0, Top = 0, Width = 0, Height = 0;
   Text DataField;         // image: picture file name; qonsole: command list
   Text Picture;           // the picture file's full path; empty: no picture

@@ -36,10 +36,6 @@ void ToolDesigner::DrawTool(std::string_view tool) {
 
 void ToolDesigner::ClearDrawing() { canvas_.UnloadAll(); }
 
-void ToolDesigner::AddListItems(int index, std::string_view items) {
-  if (DesignControl* c = canvas_.Control(index, Family::List)) zel::AddListItems(*c, items);
-}
-
 // ---- Nudges, movers, canvas height ----
 
 namespace {

@@ -131,8 +131,6 @@ class ToolDesigner {
   // Removes every drawn element and mover from the canvas.
   void ClearDrawing();
   void RaiseLabels() { canvas_.RaiseLabels(); }
-  // Appends items to the drawn list at the index.
-  void AddListItems(int index, std::string_view items);
 
   // ---- The element row ----
   // Rewrites row `index` from its preview control of that kind. A kind other

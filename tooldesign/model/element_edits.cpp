@@ -103,9 +103,13 @@ void ToolDesigner::SetListItems() {
   ListItems items = host_.EditList(c->Items);
   c = PopupControl(Family::List);
   if (!c) return;
+  // The entry selected stays selected while the list still holds it.
+  const bool selected = c->ListIndex >= 0 && c->ListIndex < static_cast<int>(c->Items.size());
+  const Text selection = selected ? c->Items[c->ListIndex] : Text();
   c->Items.clear();
   for (Text& item : items)
     if (!Trim(item).empty()) c->Items.push_back(Trim(item));
+  c->ListIndex = selected ? ListEntryIndex(c->Items, selection) : -1;
   SaveProperties(PopupElement, MoverKind(PopupElement));
 }
 

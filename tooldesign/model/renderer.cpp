@@ -41,14 +41,10 @@ void ApplyRecord(DesignControl& c, const ElementRecord& r, const RenderRules& ru
     Text path = ResourceFile("uimages", *r.DataField);
     if (!path.empty() && FileExists(path)) c.Picture = path;
   }
-  if (rules.ApplyListItems && k == Family::List && r.ListItems) AddListItems(c, *r.ListItems);
+  if (k == Family::List) r.ApplyListCells(c.Items, c.ListIndex, rules.ApplyListItems);
 }
 
 }  // namespace
-
-void AddListItems(DesignControl& list, std::string_view items) {
-  for (Text& item : ElementListItems(items)) list.Items.push_back(std::move(item));
-}
 
 int DrawToolRows(ProjectModel& project, std::string_view tool, const RenderRules& rules,
                  DesignCanvas& canvas) {

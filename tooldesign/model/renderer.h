@@ -31,8 +31,4 @@ struct RenderRules {
 int DrawToolRows(ProjectModel& project, std::string_view tool, const RenderRules& rules,
                  DesignCanvas& canvas);
 
-// Appends list items stored as ListToText writes them ("//" after each; an
-// old "\\" separator too): at most 100 fields, the empty ones skipped.
-void AddListItems(DesignControl& list, std::string_view items);
-
 }  // namespace zel

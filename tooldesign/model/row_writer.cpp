@@ -1,6 +1,8 @@
 // The element row writer: one element's preview control becomes its row of
 // the element table, cell by cell, in the columns every reader expects.
+#include <algorithm>
 #include <bitset>
+#include <vector>
 
 #include "script/element_lookup.h"
 #include "tooldesign/model/designer.h"
@@ -64,11 +66,35 @@ class RowWriter {
     Cell(first + 2, "width", SingleText(c.Width));
     Cell(first + 3, "height", SingleText(c.Height));
   }
-  void DropRepeatedKeys() { DropRepeatedElementKeys(row_, written_); }
+  // A list's items, a cell's worth in each of its item columns, with the
+  // selected entry's "text" cell right after the cell that holds it: read in
+  // column order they give the list back. A list without a selection keeps
+  // no "text" cell. Items past the last column find no place.
+  void List(const DesignControl& c) {
+    constexpr int kColumns[] = {11, 12, 17, 18, 19};
+    const ListItems& items = c.Items;
+    const size_t count = items.size();
+    const bool selected = c.ListIndex >= 0 && static_cast<size_t>(c.ListIndex) < count;
+    bool selectionWritten = false;
+    size_t from = 0;
+    for (const int column : kColumns) {
+      if (selected && !selectionWritten && from > static_cast<size_t>(c.ListIndex)) {
+        Cell(column, "text", OneLine(ListItemText(items[c.ListIndex])));
+        selectionWritten = true;
+      } else if (from < count || column == kColumns[0]) {
+        const size_t to = std::min(count, from + kListItemsPerCell);
+        Cell(column, "listitems", OneLine(ListToText(ListItems(items.begin() + from, items.begin() + to))));
+        from = to;
+      }
+    }
+    if (!selectionWritten) cleared_.push_back("text");
+  }
+  void DropRepeatedKeys() { DropRepeatedElementKeys(row_, written_, cleared_); }
 
  private:
   ElementRow& row_;
   std::bitset<kElementColumns> written_;
+  std::vector<std::string_view> cleared_;
 };
 
 }  // namespace
@@ -100,7 +126,7 @@ void ToolDesigner::SaveProperties(int64_t index, std::string_view kind) {
         break;
       case Family::List:
         w.Font(*c, "backcolor", back);
-        w.Cell(11, "listitems", OneLine(ListToText(c->Items)));
+        w.List(*c);
         w.Bounds(13, *c);
         break;
       case Family::Text:

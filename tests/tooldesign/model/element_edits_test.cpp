@@ -153,6 +153,17 @@ TEST_F(Edits, TransparencyTextsAndListItems) {
   host.listReply.reset();
   designer.SetListItems();
   EXPECT_EQ(host.listGiven, (ListItems{"alpha", "beta"}));
+
+  // The entry selected stays selected while the edited list still holds it.
+  Control(3).ListIndex = 1;
+  host.listReply = ListItems{"first", "alpha", "beta"};
+  designer.SetListItems();
+  EXPECT_EQ(Control(3).ListIndex, 2);
+  EXPECT_EQ(Cell(3, 12), "text:beta");
+  host.listReply = ListItems{"alpha"};
+  designer.SetListItems();
+  EXPECT_EQ(Control(3).ListIndex, -1);
+  EXPECT_EQ(Cell(3, 12), "");
 }
 
 TEST_F(Edits, QonsoleCommandListOnTheCurrentElement) {

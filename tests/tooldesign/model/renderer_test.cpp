@@ -133,15 +133,12 @@ TEST_F(Renderer, KeyTableAppliesColumnsThreeToTwentyOneLaterOverEarlier) {
 }
 
 TEST_F(Renderer, ListItemsSkipEmptyFieldsAndStopAtAHundred) {
-  DesignControl list;
-  AddListItems(list, "a// //b//c\\\\d::");
-  EXPECT_EQ(list.Items, (ListItems{"a", "b", "c", "d"}));
+  EXPECT_EQ(ElementListItems("a// //b//c\\\\d::"), (ListItems{"a", "b", "c", "d"}));
   Text many;
   for (int i = 1; i <= 120; ++i) many += "i" + std::to_string(i) + "//";
-  list.Items.clear();
-  AddListItems(list, many);
-  ASSERT_EQ(list.Items.size(), 100u);
-  EXPECT_EQ(list.Items.back(), "i100");
+  const ListItems items = ElementListItems(many);
+  ASSERT_EQ(items.size(), 100u);
+  EXPECT_EQ(items.back(), "i100");
 }
 
 // Cells are read as the game reads them: a value the key cannot use is
@@ -187,9 +184,10 @@ TEST_F(Renderer, ThirtyCellsReadFromAFileStillDraw) {
   ToolDesigner d(p, host);
   d.DrawTool("t");
   ASSERT_NE(d.Canvas().Control(1), nullptr);
-  // The reader piles the last cells into column 21, which the game does not
-  // read: the canvas shows the left of column 20, as the game does.
-  EXPECT_EQ(d.Canvas().Control(1)->Left, 170);
+  // The reader piles the cells past column 19 into column 21, which the
+  // game does not read (column 20 is the script's): the canvas shows the
+  // left of column 19, as the game does.
+  EXPECT_EQ(d.Canvas().Control(1)->Left, 160);
 }
 
 class Pictures : public Renderer {

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "designer_fixture.h"
 #include "script/playstate.h"
+#include "script/session.h"
 
 namespace zel::testing {
 namespace {
@@ -147,6 +148,23 @@ TEST_F(RowRoundTrip, AReloadedRowLosesItsStaleCellsAndKeepsTheOthersOnce) {
                                       "13=left:360", "14=top:720", "15=width:1440", "16=height:1440",
                                       "17=datafield:logo.png", "20=action:"}));
   for (size_t k = 0; k < packed.size(); ++k) EXPECT_EQ(project.ElementTable[4][k + 1], packed[k]);
+}
+
+// A hand-edited list row, its items in two cells with a text cell between
+// them: the designer stores every item the list shows and its selection,
+// the file settles, and the game shows the saved list as the row did.
+TEST_F(RowRoundTrip, AListOfTwoItemCellsKeepsEveryItemAndItsSelection) {
+  const Text file =
+      "mytoolcaption:1:Mail Box\r\n[newel]:list:listhosts\r\nelement:1:atool:Mail Box\r\n"
+      "element:1:list:1\r\nelement:1:listitems:a//b\r\nelement:1:text:b\r\n"
+      "element:1:listitems:c\\\\d\r\nelement:1:left:120\r\nelement:1:top:240\r\n"
+      "element:1:width:2000\r\nelement:1:height:1500\r\n";
+  ProjectModel read = ReadSettings("Post", file);
+  const Text saved = ExpectStableRounds("Post", BuildSettingsText(read));
+  GameSession game(ReadSettings("Post", saved));
+  game.Screen.CreateToolWindow(game.Project, game.Tables, "Mail Box");
+  EXPECT_EQ(game.Screen.Elements[1].Items, (ListItems{"a", "b", "c", "d"}));
+  EXPECT_EQ(game.Screen.Elements[1].ListIndex, 1);
 }
 
 Text DemoSettingsText() {

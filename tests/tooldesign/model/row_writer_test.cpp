@@ -102,6 +102,90 @@ TEST_F(RowWriter, EachKindWritesOnlyItsColumns) {
   EXPECT_EQ(Cell(2, 11), "listitems:");
 }
 
+// A list's items stand a cell's worth at a time in its item columns (11,
+// 12, 17, 18, 19), the selected entry's text cell right after the cell that
+// holds it; older "listitems" and "text" cells go. Read back in column
+// order, the row gives the list and its selection again.
+TEST_F(RowWriter, AListsItemsAndSelectionReadBackInColumnOrder) {
+  auto numbered = [](int n) {
+    ListItems items;
+    for (int i = 1; i <= n; ++i) items.push_back("i" + std::to_string(i));
+    return items;
+  };
+  struct Case {
+    const char* what;
+    ListItems items;
+    int selected;
+    std::vector<std::pair<int, Text>> stale;  // cells the row held before
+    std::vector<Text> cells;                  // "col=key" of its listitems and text cells after
+    ListItems readItems;                      // empty: the items written
+    int readSelected;
+  } cases[] = {
+      {"one cell, the selection after it",
+       {"a", "b", "c", "d"},
+       1,
+       {{3, "listitems:x"}, {12, "listitems:y"}, {17, "text:a"}, {21, "text:c"}},
+       {"11=listitems", "12=text"},
+       {},
+       1},
+      {"no selection keeps no text cell",
+       {"a", "b"},
+       -1,
+       {{3, "text:a"}, {12, "text:b"}, {18, "text:zz"}},
+       {"11=listitems"},
+       {},
+       -1},
+      {"an entry with a colon is selected as it is stored",
+       {"h:80", "x"},
+       0,
+       {},
+       {"11=listitems", "12=text"},
+       {"h-80", "x"},
+       0},
+      {"a hundred and fifty items in two cells",
+       numbered(150),
+       120,
+       {},
+       {"11=listitems", "12=listitems", "17=text"},
+       {},
+       120},
+      {"the selection in the first of two cells",
+       numbered(150),
+       5,
+       {},
+       {"11=listitems", "12=text", "17=listitems"},
+       {},
+       5},
+      {"past five cells no item finds a place",
+       numbered(600),
+       550,
+       {},
+       {"11=listitems", "12=listitems", "17=listitems", "18=listitems", "19=listitems"},
+       numbered(500),
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project.ElementTable[1] = ElementRow{};
+    for (const auto& [col, cell] : c.stale) project.ElementTable[1][col] = cell;
+    DesignControl& l = Load(1, Family::List);
+    l.Items = c.items;
+    l.ListIndex = c.selected;
+    designer.SaveProperties(1, "list");
+    std::vector<Text> cells;
+    for (int col = 0; col < kElementColumns; ++col) {
+      const Text key = ElementCellKey(Cell(1, col));
+      if (key == "listitems" || key == "text") cells.push_back(std::to_string(col) + "=" + key);
+    }
+    EXPECT_EQ(cells, c.cells);
+    ListItems items;
+    int selected = -1;
+    ElementRecord::Read(project.ElementTable[1]).ApplyListCells(items, selected, true);
+    EXPECT_EQ(items, c.readItems.empty() ? c.items : c.readItems);
+    EXPECT_EQ(selected, c.readSelected);
+  }
+}
+
 TEST_F(RowWriter, NoCellHoldsALineEnd) {
   designer.SelectedTool = "Mail\r\nBox";
   DesignControl& t = Load(1, Family::Text);
