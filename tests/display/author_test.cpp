@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kName = "Beacon";
 constexpr const char* kAuthor = "Tess Author";
+// The title of the box the tool designer asks a new element's name in.
+constexpr const char* kNameBox = "Enter a name for this control";
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -28,56 +30,60 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
   d_.Start("zelvorn");
   {
     ZEL_STEP(d_, "the wizard makes a project");
-    ASSERT_TRUE(d_.WaitWindow("Zelvorn []", 20)) << "no editor window";
-    auto shot = d_.WaitFor(
-        [&](const QImage& s) { return WizardOrigin(d_, s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10,
-        "wizard");
+    ASSERT_TRUE(d_.WaitWindow("Zelvorn []")) << "no editor window";
+    auto shot = d_.WaitFor("wizard", [&](const QImage& s) { return WizardOrigin(d_, s).has_value(); });
     ASSERT_TRUE(shot) << "no wizard on screen";
-    const QPoint wizard = WizardOrigin(d_, *shot);
-    d_.Click(d_.At(wizard, 840 + 907, 840 + 367));  // NEW
-    // The settings panel, its name box focused.
+    const QPoint wizard = *WizardOrigin(d_, *shot);
+    // The settings panel, its name box (white) focused.
     const QPoint panel = d_.At(wizard, 120, 120);
+    const QRect nameBox = d_.RectAt(panel, 2400, 1080, 5535, 315).adjusted(3, 3, -3, -3);
+    ASSERT_TRUE(d_.RepeatFor(
+        "settings panel", [&] { d_.Click(d_.At(wizard, 840 + 907, 840 + 367)); },  // NEW
+        [&](const QImage& s) {
+          return CountColor(s, qRgb(255, 255, 255), nameBox, 8) > nameBox.width() * nameBox.height() * 8 / 10;
+        }))
+        << "NEW showed no project settings";
+    // The editor takes the keyboard at its first click.
+    ASSERT_TRUE(WaitEditorFocus(d_)) << "the click gave the editor no keyboard";
     d_.Type(kName);
     d_.Click(d_.At(panel, 2400 + 2767, 1680 + 157));  // Project Author
     d_.Type(kAuthor);
     d_.Click(d_.At(panel, 6360 + 787, 6000 + 247));  // Continue...
-    // The wizard goes once the project is made.
-    const QPoint centre = d_.At(wizard, 4200, 3480);
-    ASSERT_TRUE(
-        d_.WaitFor([&](const QImage& s) { return NearColor(s.pixel(centre), s.pixel(5, s.height() - 5), 2); },
-                   10, "wizard gone"))
-        << "the wizard stayed";
-  }
-  {
-    ZEL_STEP(d_, "the hub opens the tool designer");
-    auto shot = d_.WaitFor([&](const QImage& s) { return HubArea(s).has_value(); }, 10, "hub");
-    ASSERT_TRUE(shot) << "no hub after the wizard";
-    const QRect hub = *HubArea(*shot);
-    d_.Click(d_.At(hub.topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
   }
   // The Tool Creator page's top left, from its design canvas: the widest
   // run of the tools' black background, down to the canvas's bottom.
+  auto canvasIn = [&](const QImage& s) -> std::optional<QPoint> {
+    const QRgb black = ModelColor(0);
+    for (int y = s.height() / 4; y < s.height() * 3 / 4; y += 4) {
+      int run = 0;
+      for (int x = 0; x < s.width(); ++x) {
+        run = NearColor(s.pixel(x, y), black, 2) ? run + 1 : 0;
+        if (run < d_.PixelsX(6000)) continue;
+        const int left = x - run + 1;
+        int bottom = y;
+        while (bottom + 1 < s.height() && NearColor(s.pixel(left + 100, bottom + 1), black, 2)) ++bottom;
+        return QPoint(left, bottom);
+      }
+    }
+    return std::nullopt;
+  };
+  std::optional<QImage> designer;
+  {
+    ZEL_STEP(d_, "the hub opens the tool designer");
+    // The wizard goes once the project is made; the hub, of its colour, is
+    // told from it by its size.
+    auto shot = d_.WaitFor("hub", [&](const QImage& s) { return HubArea(d_, s).has_value(); });
+    ASSERT_TRUE(shot) << "no hub after the wizard, or the wizard stayed";
+    const QRect hub = *HubArea(d_, *shot);
+    designer = d_.RepeatFor(
+        "designer", [&] { d_.Click(d_.At(hub.topLeft(), 120 + 1387, 2520 + 487)); },  // Tools and Menus
+        [&](const QImage& s) { return canvasIn(s).has_value(); }, 40, 10);
+    ASSERT_TRUE(designer) << "no tool designer";
+  }
   QPoint page;
   {
     ZEL_STEP(d_, "make the tool Probe");
-    auto canvasIn = [&](const QImage& s) -> std::optional<QPoint> {
-      const QRgb black = ModelColor(0);
-      for (int y = s.height() / 4; y < s.height() * 3 / 4; y += 4) {
-        int run = 0;
-        for (int x = 0; x < s.width(); ++x) {
-          run = NearColor(s.pixel(x, y), black, 2) ? run + 1 : 0;
-          if (run < d_.PixelsX(6000)) continue;
-          const int left = x - run + 1;
-          int bottom = y;
-          while (bottom + 1 < s.height() && NearColor(s.pixel(left + 100, bottom + 1), black, 2)) ++bottom;
-          return QPoint(left, bottom);
-        }
-      }
-      return std::nullopt;
-    };
-    auto shot = d_.WaitFor([&](const QImage& s) { return canvasIn(s).has_value(); }, 10, "designer");
-    ASSERT_TRUE(shot) << "no tool designer";
-    const QPoint corner = *canvasIn(*shot);
+    const QPoint corner = *canvasIn(*designer);
     page = QPoint(corner.x() - d_.PixelsX(4620) - 1, corner.y() + 1 - d_.PixelsY(60 + 6375) - 1);
     d_.Click(d_.At(page, 120 + 800, 3060 + 157));  // the new tool's name box
     d_.Type("Probe");
@@ -89,17 +95,19 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     // Kind rows below Label: Text Input 1, Button 3.
     const std::pair<int, const char*> kinds[] = {{0, "echo"}, {1, "query"}, {3, "run"}};
     for (const auto& [down, name] : kinds) {
+      SCOPED_TRACE(name);
+      // With no window manager the keyboard goes nowhere once the name box
+      // closes; a click gives it back to the editor, as a person's would.
       d_.Click(d_.At(page, 2460 + 1000, 300 + 100));  // Label, the first kind
+      ASSERT_TRUE(WaitEditorFocus(d_)) << "the click gave the editor no keyboard";
       for (int i = 0; i < down; ++i) d_.Key("Down");
       d_.Click(d_.At(page, 2460 + 1000, 1860 + 187));  // +
-      ASSERT_TRUE(
-          d_.WaitFor([&](const QImage&) { return d_.ShownWindowNames().size() > 1; }, 5, "name asked"));
+      ASSERT_TRUE(d_.WaitFocus(kNameBox)) << "+ asked no name";
       d_.Key("ctrl+a");
       d_.Type(name);
       d_.Key("Return");
+      ASSERT_TRUE(d_.WaitWindowGone(kNameBox)) << "the name box stayed";
     }
-    // With no window manager the keyboard goes nowhere once the name box
-    // closes; a click gives it back to the editor, as a person's would.
     d_.Click(d_.At(page, 120 + 800, 300 + 120));
   }
   std::optional<QRect> spot;  // where new elements appear: their mover tags
@@ -108,8 +116,11 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     // New elements share one spot; the newest one's yellow mover tag lies
     // on top. Drag the button's down, then the text input's.
     const QRect canvas = d_.RectAt(page, 4620, 60, 8520, 6375);
-    spot = ColorBox(d_.Shot(), qRgb(255, 255, 0), canvas, 40);
-    ASSERT_TRUE(spot) << "no mover tag on the canvas";
+    auto shot = d_.WaitFor("mover tags", [&](const QImage& s) {
+      return ColorBox(s, qRgb(255, 255, 0), canvas, 40).has_value();
+    });
+    ASSERT_TRUE(shot) << "no mover tag on the canvas";
+    spot = ColorBox(*shot, qRgb(255, 255, 0), canvas, 40);
     for (int down : {1500, 800}) {
       ASSERT_TRUE(ColorBox(d_.Shot(), qRgb(255, 255, 0), *spot, 40))
           << "no mover tag left at the new elements' spot";
@@ -120,8 +131,10 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
   {
     ZEL_STEP(d_, "the action script editor gives the button a line");
     const std::string editor = "Assign Actions [Probe -> buttonrun]";
-    d_.Click(spot->center() + QPoint(d_.PixelsX(600), d_.PixelsY(1500)));  // the button's body
-    ASSERT_TRUE(d_.WaitWindow(editor, 10)) << "clicking the button opened no action editor";
+    const QPoint body = spot->center() + QPoint(d_.PixelsX(600), d_.PixelsY(1500));  // the button's
+    ASSERT_TRUE(Repeat([&] { d_.Click(body); }, [&] { return d_.WindowShown(editor); }))
+        << "clicking the button opened no action editor";
+    ASSERT_TRUE(d_.WaitFocus(editor)) << "the action editor has no keyboard";
     const QPoint win = d_.WindowRect(editor).topLeft();
     const QPoint frame = d_.At(win, 6960, 120);
     // RETURN_COMPLEX, the first command, is picked; its result is the label
@@ -133,11 +146,12 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     d_.Click(d_.At(frame, 6360 + 1800, 6600 + 600));  // Assign Command
     d_.SaveShot("line assigned");
     d_.Click(d_.At(win, 11160 + 2100, 8400 + 700));  // Save and close...
-    EXPECT_TRUE(d_.WaitWindowGone(editor, 10)) << "the action editor stayed";
+    EXPECT_TRUE(d_.WaitWindowGone(editor)) << "the action editor stayed";
     d_.Click(d_.At(page, 120 + 800, 300 + 120));
   }
   {
     ZEL_STEP(d_, "F5 saves and plays the project");
+    ASSERT_TRUE(WaitEditorFocus(d_)) << "the click gave the editor no keyboard";
     d_.Key("F5");
     if (!d_.WaitWindow(std::string(kName) + " - Menu", 30)) {
       std::string names;
@@ -145,7 +159,7 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
       FAIL() << "Run Simulation showed no game menu; windows: " << names;
     }
     const std::string settings = data + "/settings.dat";
-    ASSERT_TRUE(d_.FileExists(settings)) << "Run Simulation saved no " << settings;
+    ASSERT_TRUE(Until([&] { return d_.FileExists(settings); })) << "Run Simulation saved no " << settings;
     const auto lines = d_.Lines(settings);
     EXPECT_TRUE(HasLine(lines, std::string("myprojectname:") + kName));
     EXPECT_TRUE(HasLine(lines, std::string("myprojectauthor:") + kAuthor));
@@ -161,11 +175,13 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
   }
   {
     ZEL_STEP(d_, "New Game: a name, the play screen");
-    d_.Key("Return");  // New Game, the selected entry
-    ASSERT_TRUE(d_.WaitWindow("Start", 10)) << "New Game opened no profile dialog";
+    ASSERT_TRUE(d_.WaitFocus(std::string(kName) + " - Menu")) << "the game menu has no keyboard";
+    // New Game, the selected entry.
+    ASSERT_TRUE(Repeat([&] { d_.Key("Return"); }, [&] { return d_.FocusName() == "Start"; }))
+        << "New Game opened no profile dialog";
     d_.Type("Tess");
     d_.Key("Return");
-    ASSERT_TRUE(d_.WaitWindow(kName, 20)) << "no play screen";
+    ASSERT_TRUE(d_.WaitFocus(kName)) << "no play screen with the keyboard";
   }
   {
     ZEL_STEP(d_, "open the tool, type, click the button: the label shows the text");
@@ -179,13 +195,13 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
       return *std::max_element(lines.begin(), lines.end(),
                                [](const QRect& a, const QRect& b) { return a.height() < b.height(); });
     };
-    auto shot = d_.WaitFor([&](const QImage& s) { return entry(s).has_value(); }, 10, "side menu");
+    auto shot = d_.WaitFor("side menu", [&](const QImage& s) { return entry(s).has_value(); });
     ASSERT_TRUE(shot) << "no side menu entries";
     const QImage before = *shot;
     d_.Click(entry(before)->center());
     // The tool's window: what changed, away from the side menu.
     auto opened = d_.WaitFor(
-        [&](const QImage& s) { return DifferentPixels(before, s, before.rect()) > 2000; }, 10, "tool opened");
+        "tool opened", [&](const QImage& s) { return DifferentPixels(before, s, before.rect()) > 2000; });
     ASSERT_TRUE(opened) << "the side menu opened no tool";
     QRect window;
     for (int y = 0; y < before.height(); y += 2)
@@ -204,27 +220,30 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     const QImage typed = d_.Shot();
     d_.Click(rect(button).center());
     const QRect labelRect = rect(label).adjusted(2, 2, -2, -2);
-    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return DifferentPixels(typed, s, labelRect) > 30; }, 5,
-                           "label changed"))
-        << "the label did not change on screen";
+    EXPECT_TRUE(d_.WaitFor("label changed", [&](const QImage& s) {
+      return DifferentPixels(typed, s, labelRect) > 30;
+    })) << "the label did not change on screen";
   }
   {
     ZEL_STEP(d_, "leave the game");
     d_.Key("Escape");
-    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 10)) << "Esc did not lead back to the menu";
+    ASSERT_TRUE(d_.WaitFocus(std::string(kName) + " - Menu")) << "Esc did not lead back to the menu";
     d_.Key("Escape");
-    EXPECT_TRUE(d_.WaitWindowGone(std::string(kName) + " - Menu", 10)) << "Esc did not end the game";
+    EXPECT_TRUE(d_.WaitWindowGone(std::string(kName) + " - Menu")) << "Esc did not end the game";
     EXPECT_TRUE(d_.Running()) << "the editor ended with the game";
   }
   const std::string distro = data + "/Distro";
   {
     ZEL_STEP(d_, "Create Distribution Files...");
+    // The game's windows took the keyboard with them: a click on the empty
+    // work area gives it back.
+    d_.Click(QPoint(d_.Width() - 5, d_.Height() - 5));
+    ASSERT_TRUE(WaitEditorFocus(d_)) << "the editor does not have the keyboard";
     d_.Key("alt+f");
     d_.Key("c");
-    ASSERT_TRUE(d_.WaitWindow("Distribute", 10)) << "no Distribute window";
+    ASSERT_TRUE(d_.WaitFocus("Distribute")) << "no Distribute window";
     d_.Key("Return");  // Create...
-    ASSERT_TRUE(d_.WaitFor([&](const QImage&) { return d_.FileExists(distro + "/readme.txt"); }, 40,
-                           "distribution written"))
+    ASSERT_TRUE(Until([&] { return d_.FileExists(distro + "/readme.txt"); }, 40))
         << "the distribution was not written";
     EXPECT_TRUE(d_.FileExists(distro + "/" + kName)) << "no program in the distribution";
   }
@@ -232,7 +251,7 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     ZEL_STEP(d_, "the built program starts from its own folder and shows its menu");
     d_.EndProgram();
     d_.Start(d_.Folder() + "/" + distro + "/" + kName, d_.Folder() + "/" + distro);
-    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu", 20)) << "the built program showed no menu";
+    ASSERT_TRUE(d_.WaitWindow(std::string(kName) + " - Menu")) << "the built program showed no menu";
   }
 }
 

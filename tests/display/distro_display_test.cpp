@@ -168,13 +168,13 @@ TEST_F(DistroDisplay, MenuShowsItsPicturesWithoutQtOrSdlInstalled) {
   fs::permissions(wrapper, fs::perms::owner_all);
 
   screen_->Start(wrapper.string(), distro.string());
-  EXPECT_TRUE(screen_->WaitFor(BothPictures, 40, "menu-without-qt-and-sdl"))
+  EXPECT_TRUE(screen_->WaitFor("menu-without-qt-and-sdl", BothPictures, 40))
       << "the game in the namespace never showed its menu with both pictures (see " << screen_->ShotFolder()
       << ")";
   screen_->EndProgram();
 
   screen_->Start(program.string(), distro.string());
-  EXPECT_TRUE(screen_->WaitFor(BothPictures, 40, "menu-on-this-system"))
+  EXPECT_TRUE(screen_->WaitFor("menu-on-this-system", BothPictures, 40))
       << "the game never showed its menu with both pictures (see " << screen_->ShotFolder() << ")";
 }
 

@@ -11,6 +11,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,8 +35,20 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-void Pause(double seconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+// The moment between two looks at a scenario's state.
+constexpr auto kLookAgain = std::chrono::milliseconds(100);
+
+Clock::duration Seconds(double s) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+}
+
+// Looks at `state` every `look` until it holds (true) or `end` comes.
+bool LookUntil(const std::function<bool()>& state, Clock::time_point end, Clock::duration look) {
+  while (!state()) {
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(look);
+  }
+  return true;
 }
 
 std::vector<char*> CStrings(std::vector<std::string>& v) {
@@ -45,12 +58,14 @@ std::vector<char*> CStrings(std::vector<std::string>& v) {
   return out;
 }
 
-// Spawns argv in its own process group; stdout goes to `outFd` when >= 0.
-int Spawn(std::vector<std::string> argv, std::vector<std::string> env, const std::string& dir,
-          int outFd = -1) {
+// Spawns argv in its own process group; stdout goes to `outFd` when >= 0,
+// stderr nowhere when `quiet`.
+int Spawn(std::vector<std::string> argv, std::vector<std::string> env, const std::string& dir, int outFd = -1,
+          bool quiet = false) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -69,27 +84,22 @@ int Spawn(std::vector<std::string> argv, std::vector<std::string> env, const std
 void EndGroup(int pid) {
   if (pid <= 0) return;
   kill(-pid, SIGTERM);
-  for (int i = 0; i < 40; ++i) {
-    int status;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      kill(-pid, SIGKILL);  // anything it started
-      return;
-    }
-    Pause(0.05);
+  if (!Until([pid] { return waitpid(pid, nullptr, WNOHANG) == pid; }, 2)) {
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
   }
-  kill(-pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  kill(-pid, SIGKILL);  // anything it started
 }
 
 // Runs argv to its end (at most `seconds`), returning its stdout.
 std::string Capture(std::vector<std::string> argv, std::vector<std::string> env, int* status,
-                    double seconds = 20) {
+                    double seconds = 20, bool quiet = false) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return {};
-  int pid = Spawn(std::move(argv), std::move(env), {}, fds[1]);
+  int pid = Spawn(std::move(argv), std::move(env), {}, fds[1], quiet);
   close(fds[1]);
   std::string out;
-  const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  const auto end = Clock::now() + Seconds(seconds);
   char buf[65536];
   while (pid > 0) {
     pollfd p{fds[0], POLLIN, 0};
@@ -103,19 +113,12 @@ std::string Capture(std::vector<std::string> argv, std::vector<std::string> env,
   }
   close(fds[0]);
   int st = -1;
-  if (pid > 0) {
-    if (waitpid(pid, &st, WNOHANG) != pid) {
-      // Still running after its time, or after closing its output.
-      const auto grace = Clock::now() + std::chrono::seconds(2);
-      while (waitpid(pid, &st, WNOHANG) != pid) {
-        if (Clock::now() > grace) {
-          EndGroup(pid);
-          st = -1;
-          break;
-        }
-        Pause(0.01);
-      }
-    }
+  // Still running after its time, or after closing its output: a moment's
+  // grace to end, looked at often, as every input goes through here.
+  if (pid > 0 && !LookUntil([&] { return waitpid(pid, &st, WNOHANG) == pid; }, Clock::now() + Seconds(2),
+                            std::chrono::milliseconds(5))) {
+    EndGroup(pid);
+    st = -1;
   }
   if (status) *status = (st != -1 && WIFEXITED(st)) ? WEXITSTATUS(st) : -1;
   return out;
@@ -150,6 +153,20 @@ std::string WholeName(const std::string& name) {
 }
 
 }  // namespace
+
+bool Repeat(const std::function<void()>& input, const std::function<bool()>& state, double seconds,
+            double every) {
+  const auto end = Clock::now() + Seconds(seconds);
+  for (int tries = 0;; ++tries) {
+    if (tries > 0) std::cout << "input given again (" << tries << ")" << std::endl;
+    if (input) input();
+    const auto again = std::min(end, Clock::now() + Seconds(every));
+    if (LookUntil(state, again, kLookAgain)) return true;
+    if (again >= end) return false;
+  }
+}
+
+bool Until(const std::function<bool()>& state, double seconds) { return Repeat({}, state, seconds, seconds); }
 
 QRgb ModelColor(int32_t color) {
   const uint32_t c = static_cast<uint32_t>(color);
@@ -291,10 +308,10 @@ void Display::Stop() {
   folder_.clear();
 }
 
-std::string Display::Xdotool(const std::vector<std::string>& args, int* status) {
+std::string Display::Xdotool(const std::vector<std::string>& args, int* status, bool quiet) {
   std::vector<std::string> argv = {"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
-  return Capture(argv, Env(), status);
+  return Capture(argv, Env(), status, 20, quiet);
 }
 
 // ---------------------------------------------------------------- windows
@@ -313,21 +330,25 @@ bool Display::WindowShown(const std::string& name) {
 }
 
 bool Display::WaitWindow(const std::string& name, double seconds) {
-  const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  do {
-    if (WindowShown(name)) return true;
-    Pause(0.1);
-  } while (Clock::now() < end);
-  return false;
+  return Until([&] { return WindowShown(name); }, seconds);
 }
 
 bool Display::WaitWindowGone(const std::string& name, double seconds) {
-  const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  do {
-    if (!WindowShown(name)) return true;
-    Pause(0.1);
-  } while (Clock::now() < end);
-  return false;
+  return Until([&] { return !WindowShown(name); }, seconds);
+}
+
+std::string Display::FocusName() {
+  // Before any window has taken it the server answers with no window, and
+  // xdotool says so on stderr.
+  int status = -1;
+  std::string name = Xdotool({"getwindowfocus", "getwindowname"}, &status, true);
+  if (status != 0) return {};
+  while (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+bool Display::WaitFocus(const std::string& name, double seconds) {
+  return Until([&] { return FocusName() == name; }, seconds);
 }
 
 QRect Display::WindowRect(const std::string& name) {
@@ -348,39 +369,30 @@ void Display::Move(QPoint p) {
   Xdotool({"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y())});
 }
 
+// The server queues input in order: what a click or a key does is waited
+// for by the step that needs it, never by a pause here.
 void Display::Click(QPoint p, int button) {
   Move(p);
   Xdotool({"click", std::to_string(button)});
-  Pause(0.05);
 }
 
 void Display::Drag(QPoint from, QPoint to) {
   Move(from);
   Xdotool({"mousedown", "1"});
-  Pause(0.05);
   // A few steps between, so the program sees the mouse travel with the button down.
   for (int i = 1; i <= 4; ++i)
     Move(QPoint(from.x() + (to.x() - from.x()) * i / 4, from.y() + (to.y() - from.y()) * i / 4));
-  Pause(0.05);
   Xdotool({"mouseup", "1"});
-  Pause(0.05);
 }
 
 void Display::DoubleClick(QPoint p) {
   Move(p);
   Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-  Pause(0.05);
 }
 
-void Display::Key(const std::string& keys) {
-  Xdotool({"key", "--delay", "40", keys});
-  Pause(0.05);
-}
+void Display::Key(const std::string& keys) { Xdotool({"key", "--delay", "40", keys}); }
 
-void Display::Type(const std::string& text) {
-  Xdotool({"type", "--delay", "40", text});
-  Pause(0.05);
-}
+void Display::Type(const std::string& text) { Xdotool({"type", "--delay", "40", text}); }
 
 // ---------------------------------------------------------------- twips
 
@@ -450,15 +462,23 @@ QImage Display::SaveShot(const std::string& label) {
   return img;
 }
 
-std::optional<QImage> Display::WaitFor(const std::function<bool(const QImage&)>& ok, double seconds,
-                                       const std::string& label) {
-  const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+std::optional<QImage> Display::WaitFor(const std::string& label, const std::function<bool(const QImage&)>& ok,
+                                       double seconds) {
+  return RepeatFor(label, {}, ok, seconds, seconds);
+}
+
+std::optional<QImage> Display::RepeatFor(const std::string& label, const std::function<void()>& input,
+                                         const std::function<bool(const QImage&)>& ok, double seconds,
+                                         double every) {
   QImage img;
-  do {
-    img = Shot();
-    if (ok(img)) return img;
-    Pause(0.1);
-  } while (Clock::now() < end);
+  if (Repeat(
+          input,
+          [&] {
+            img = Shot();
+            return ok(img);
+          },
+          seconds, every))
+    return img;
   char number[16];
   std::snprintf(number, sizeof number, "%02d", NextShotNumber());
   img.save(QString::fromStdString(shots_ + "/" + number + "-" + Safe(label) + "-timeout.png"));
@@ -665,7 +685,7 @@ ElementPlace Element(const ProjectModel& p, const std::string& name) {
   return e;
 }
 
-QPoint WizardOrigin(const Display& d, const QImage& s) {
+std::optional<QPoint> WizardOrigin(const Display& d, const QImage& s) {
   const QRgb area = s.pixel(5, s.height() - 5);
   auto isArea = [&](int x, int y) {
     for (int i = 0; i < 3; ++i)
@@ -677,13 +697,61 @@ QPoint WizardOrigin(const Display& d, const QImage& s) {
   while (left > 3 && !(isArea(left - 1, p.y()) && isArea(left - 2, p.y()) && isArea(left - 3, p.y()))) --left;
   while (top > 3 && !(isArea(left + 3, top - 1) && isArea(left + 3, top - 2) && isArea(left + 3, top - 3)))
     --top;
+  if (left >= s.width() / 2 - d.PixelsX(3000)) return std::nullopt;
   return QPoint(left, top);
 }
 
-std::optional<QRect> HubArea(const QImage& s) {
+std::optional<QRect> HubArea(const Display& d, const QImage& s) {
   int top = 0;
   while (top < s.height() && !NearColor(s.pixel(5, top), s.pixel(5, s.height() - 5), 2)) ++top;
-  return ColorBox(s, ModelColor(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
+  const auto box = ColorBox(s, ModelColor(0x2E2421), QRect(0, top, s.width(), s.height() - top), 2);
+  if (!box || std::abs(box->width() - d.PixelsX(3015)) > 2 || std::abs(box->height() - d.PixelsY(6615)) > 2)
+    return std::nullopt;
+  return box;
+}
+
+bool WaitEditorFocus(Display& d) {
+  return Until([&] { return d.FocusName().rfind("Zelvorn [", 0) == 0; });
+}
+
+namespace {
+// The wizard's list of projects, shown with a first entry: the list's own
+// white with dark letters in its first row.
+bool ProjectListFilled(const Display& d, const QImage& s, QPoint wizard) {
+  const QRect list = d.RectAt(wizard, 120 + 240, 120 + 720, 7695, 4935).adjusted(3, 3, -3, -3);
+  if (CountColor(s, qRgb(255, 255, 255), list, 8) < list.width() * list.height() * 8 / 10) return false;
+  const QRect firstRow(list.left(), list.top(), list.width(), d.PixelsY(240));
+  return !InkLines(s, firstRow, [](QRgb c) { return Luminance(c) < 100; }).empty();
+}
+}  // namespace
+
+std::optional<QRect> LoadDemoInEditor(Display& d) {
+  if (!d.WaitWindow("Zelvorn []")) {
+    ADD_FAILURE() << "no editor window";
+    return std::nullopt;
+  }
+  auto shot = d.WaitFor("wizard", [&](const QImage& s) { return WizardOrigin(d, s).has_value(); });
+  if (!shot) {
+    ADD_FAILURE() << "no wizard on screen";
+    return std::nullopt;
+  }
+  const QPoint wizard = *WizardOrigin(d, *shot);
+  if (!d.RepeatFor(
+          "project list", [&] { d.Click(d.At(wizard, 840 + 907, 1800 + 367)); },  // LOAD
+          [&](const QImage& s) { return ProjectListFilled(d, s, wizard); })) {
+    ADD_FAILURE() << "LOAD showed no list of projects";
+    return std::nullopt;
+  }
+  // A double click the list did not take as one loads nothing; once the
+  // project loads the wizard goes and the hub shows.
+  shot = d.RepeatFor(
+      "hub", [&] { d.DoubleClick(d.At(wizard, 120 + 240 + 2000, 120 + 720 + 120)); },
+      [&](const QImage& s) { return HubArea(d, s).has_value(); });
+  if (!shot) {
+    ADD_FAILURE() << "no hub after loading the project";
+    return std::nullopt;
+  }
+  return HubArea(d, *shot);
 }
 
 }  // namespace zel::display

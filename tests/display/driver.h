@@ -6,16 +6,30 @@
 // the build's bin/.
 #include <QImage>
 #include <QRect>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/model.h"
 
 namespace zel::display {
+
+// ---- waiting: a scenario waits for the state it needs, never for a time.
+// A state is looked at again and again, a moment apart, and a wait fails
+// only at its limit; an input the program may have missed is given again.
+
+// How long a state may take to show on a loaded machine.
+inline constexpr double kPatience = 20;
+// How long an input may go without its effect before it is given again.
+inline constexpr double kRepeatAfter = 8;
+
+// Looks at `state` until it holds (true) or `seconds` pass (false).
+bool Until(const std::function<bool()>& state, double seconds = kPatience);
+// Gives `input`, then waits for `state`; while it does not hold, gives the
+// input again every `every` seconds, up to `seconds` in all.
+bool Repeat(const std::function<void()>& input, const std::function<bool()>& state,
+            double seconds = kPatience, double every = kRepeatAfter);
 
 // A model colour (red in the low byte) as the pixel a screenshot holds.
 QRgb ModelColor(int32_t color);
@@ -48,8 +62,13 @@ class Display {
   // ---- windows (names are matched whole)
   bool WindowShown(const std::string& name);
   // Waits until a shown window has this name; false after `seconds`.
-  bool WaitWindow(const std::string& name, double seconds = 10);
-  bool WaitWindowGone(const std::string& name, double seconds = 10);
+  bool WaitWindow(const std::string& name, double seconds = kPatience);
+  bool WaitWindowGone(const std::string& name, double seconds = kPatience);
+  // The name of the window that has the keyboard; empty for none.
+  std::string FocusName();
+  // Waits until the window of this name has the keyboard: keys typed
+  // before that go to the window that had it.
+  bool WaitFocus(const std::string& name, double seconds = kPatience);
   QRect WindowRect(const std::string& name);
   std::vector<std::string> ShownWindowNames();
 
@@ -75,8 +94,13 @@ class Display {
   QImage SaveShot(const std::string& label);
   // Takes screenshots until `ok` holds for one (returned), or `seconds` pass
   // (nullopt; the last one is saved as NN-label-timeout.png).
-  std::optional<QImage> WaitFor(const std::function<bool(const QImage&)>& ok, double seconds,
-                                const std::string& label);
+  std::optional<QImage> WaitFor(const std::string& label, const std::function<bool(const QImage&)>& ok,
+                                double seconds = kPatience);
+  // The same, giving `input` first and again while no screenshot shows its
+  // effect (see Repeat).
+  std::optional<QImage> RepeatFor(const std::string& label, const std::function<void()>& input,
+                                  const std::function<bool(const QImage&)>& ok, double seconds = kPatience,
+                                  double every = kRepeatAfter);
   const std::string& ShotFolder() const { return shots_; }
 
   // ---- files of the copied folder
@@ -93,7 +117,7 @@ class Display {
   int NextShotNumber() { return ++shotNumber_; }
 
  private:
-  std::string Xdotool(const std::vector<std::string>& args, int* status = nullptr);
+  std::string Xdotool(const std::vector<std::string>& args, int* status = nullptr, bool quiet = false);
   std::vector<std::string> Env() const;
   void Probe();
 
@@ -153,12 +177,24 @@ struct ElementPlace {
   int32_t BackColor = 0;
 };
 ProjectModel ReadProject(const std::string& settingsFile, const std::string& name);
+
+// ---- the editor
+
+// Waits until the editor's main window (named for its project, or for
+// none yet) has the keyboard.
+bool WaitEditorFocus(Display& d);
 // The project wizard's top left on a screenshot of the editor: the box
-// around the screen's centre that is not the work area's colour.
-QPoint WizardOrigin(const Display& d, const QImage& shot);
+// around the screen's centre that is not the work area's colour; none
+// while no box that wide stands there.
+std::optional<QPoint> WizardOrigin(const Display& d, const QImage& shot);
 // The designer hub's client area: its own colour, in the work area below
-// the menu bar and the status band.
-std::optional<QRect> HubArea(const QImage& shot);
+// the menu bar and the status band, and the hub's size (the wizard shares
+// the colour).
+std::optional<QRect> HubArea(const Display& d, const QImage& shot);
+// With the editor started, loads the demo as an author does: the wizard's
+// LOAD, then the project, first in its list. Returns the hub's client area
+// once it shows; none (with a failure) when a step never shows.
+std::optional<QRect> LoadDemoInEditor(Display& d);
 
 // The element named `name` (any case), its cells read as the game reads
 // them; fails the test when there is none.
@@ -166,9 +202,5 @@ ElementPlace Element(const ProjectModel& p, const std::string& name);
 
 // The demo's project, which the display tests open.
 inline constexpr const char* kProject = "Grey Relay";
-// A pause where the program gives no state to wait for.
-inline void Sleep(double s) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(s * 1000)));
-}
 
 }  // namespace zel::display

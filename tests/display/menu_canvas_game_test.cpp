@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <thread>
 
 #include "tests/display/driver.h"
 
@@ -194,6 +194,25 @@ void ExpectBorderDynamicAndLabelInOrder(const QImage& shot, const QRect& area, c
       << "the border or the dynamic covers the label";
 }
 
+// The first tab not chosen over the designer's pages, where its caption
+// stands: the first wide run of a tab's grey along the tabs, whose chosen one
+// is as white as the window around them. `page` is the pages' top left; the
+// captions stand 12 pixels above it.
+std::optional<QPoint> FirstTabNotChosen(const QImage& shot, QPoint page) {
+  const int y = page.y() - 18;  // above the captions' letters
+  auto grey = [&](int x) {
+    const int l = Luminance(shot.pixel(x, y));
+    return l >= 180 && l < 235;
+  };
+  for (int x = std::max(0, page.x()); x < shot.width();) {
+    const int left = x;
+    while (x < shot.width() && grey(x)) ++x;
+    if (x - left >= 20) return QPoint((left + x) / 2, page.y() - 12);
+    if (x == left) ++x;
+  }
+  return std::nullopt;
+}
+
 // Screens of other proportions than the canvas's, as authors have them.
 class MenuCanvasAndGame : public ::testing::TestWithParam<QSize> {};
 
@@ -204,46 +223,33 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   PrepareProject(d.Folder());
   d.Start("zelvorn");
   const QRgb backdrop = kBackdrop;
+  std::optional<QRect> hub;
   {
     ZEL_STEP(d, "load the project in the wizard");
-    ASSERT_TRUE(d.WaitWindow("Zelvorn []", 20)) << "no editor window";
-    auto wizardAt = [&](const QImage& s) -> std::optional<QPoint> {
-      const QPoint origin = WizardOrigin(d, s);
-      if (origin.x() >= s.width() / 2 - d.PixelsX(3000)) return std::nullopt;
-      return origin;
-    };
-    auto shot = d.WaitFor([&](const QImage& s) { return wizardAt(s).has_value(); }, 10, "wizard");
-    ASSERT_TRUE(shot) << "no wizard";
-    const QPoint wizard = *wizardAt(*shot);
-    d.Click(d.At(wizard, 840 + 907, 1800 + 367));  // LOAD
-    // The project list: the demo is its first entry.
-    const QPoint firstRow = d.At(wizard, 120 + 240 + 1500, 120 + 720 + 150);
-    d.DoubleClick(firstRow);
+    hub = LoadDemoInEditor(d);
+    ASSERT_TRUE(hub);
   }
   QRect canvas;
   {
     ZEL_STEP(d, "the hub opens the menu designer on its canvas page");
-    auto shot = d.WaitFor([&](const QImage& s) { return HubArea(s).has_value(); }, 10, "hub");
-    ASSERT_TRUE(shot) << "no hub: the demo did not load";
-    d.Click(d.At(HubArea(*shot)->topLeft(), 120 + 667, 1320 + 547));  // Menu Designer
     // The "Main Menu" page's thumbnail shows the backdrop; the pages start
     // 360 twips above it and the tabs stand over them.
-    shot = d.WaitFor([&](const QImage& s) { return ColorBox(s, backdrop, s.rect(), 2).has_value(); }, 10,
-                     "designer");
+    auto shot = d.RepeatFor(
+        "designer", [&] { d.Click(d.At(hub->topLeft(), 120 + 667, 1320 + 547)); },  // Menu Designer
+        [&](const QImage& s) { return ColorBox(s, backdrop, s.rect(), 2).has_value(); });
     ASSERT_TRUE(shot) << "no menu designer showing the backdrop";
     const QRect thumb = *ColorBox(*shot, backdrop, shot->rect(), 2);
     const QPoint page = thumb.topLeft() - QPoint(d.PixelsX(3360) + 1, d.PixelsY(360) + 1);
-    // The second tab: tried from the left until the canvas shows.
+    // The canvas's tab, the second; the first is chosen.
+    const std::optional<QPoint> tab = FirstTabNotChosen(*shot, page);
+    ASSERT_TRUE(tab) << "no tab to choose over the designer's pages";
     auto canvasIn = [&](const QImage& s) -> std::optional<QRect> {
       auto box = ColorBox(s, backdrop, s.rect(), 2);
       if (!box || box->width() < d.PixelsX(9000)) return std::nullopt;
       return box;
     };
-    for (int x = 90; x <= 260 && !canvasIn(d.Shot()); x += 30) {
-      d.Click(page + QPoint(x, -12));
-      Sleep(0.5);
-    }
-    shot = d.WaitFor([&](const QImage& s) { return canvasIn(s).has_value(); }, 5, "canvas");
+    shot = d.RepeatFor(
+        "canvas", [&] { d.Click(*tab); }, [&](const QImage& s) { return canvasIn(s).has_value(); });
     ASSERT_TRUE(shot) << "the canvas page did not open";
     canvas = *canvasIn(*shot);
     ASSERT_NEAR(canvas.width(), d.PixelsX(10215), 3);
@@ -253,27 +259,27 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   {
     ZEL_STEP(d, "New Label on the canvas");
     d.Click(d.At(canvas.topLeft(), 8520 + 727, 120 + 187));
-    auto shot = d.WaitFor(
-        [&](const QImage& s) { return ColorBox(s, ModelColor(kNewLabelColor), canvas, 40).has_value(); }, 5,
-        "new label");
+    // The designer places and paints the label in one go.
+    auto shot = d.WaitFor("new label", [&](const QImage& s) {
+      return ColorBox(s, ModelColor(kNewLabelColor), canvas, 40).has_value();
+    });
     ASSERT_TRUE(shot) << "New Label showed no label";
-    Sleep(0.5);
     canvasShot = d.SaveShot("canvas");
   }
   QImage gameShot;
   {
     ZEL_STEP(d, "F5 plays the project on the same screen");
+    ASSERT_TRUE(WaitEditorFocus(d)) << "the editor does not have the keyboard";
     d.Key("F5");
     ASSERT_TRUE(d.WaitWindow(std::string(kProject) + " - Menu", 30)) << "Run Simulation showed no game menu";
-    // Until the second reading of the settings has placed its labels.
-    auto shot = d.WaitFor(
-        [&](const QImage& s) {
-          return ColorBox(s, ModelColor(kShapeColor), s.rect(), 16) &&
-                 ColorBox(s, ModelColor(kNewLabelColor), s.rect(), 40) && ImageBox(s, s.rect());
-        },
-        20, "game menu");
-    ASSERT_TRUE(shot) << "the game menu shows not all of the pieces";
-    Sleep(1.5);
+    // Until the second reading of the settings has placed its labels: the
+    // title in front of the shape laid over it.
+    auto shot = d.WaitFor("game menu", [&](const QImage& s) {
+      const auto shape = ColorBox(s, ModelColor(kShapeColor), s.rect(), 16);
+      return shape && ColorBox(s, ModelColor(kNewLabelColor), s.rect(), 40) && ImageBox(s, s.rect()) &&
+             CountColor(s, ModelColor(kTitleColor), *shape, 40) > 40;
+    });
+    ASSERT_TRUE(shot) << "the game menu shows not all of the pieces, or its title behind the shape";
     gameShot = d.SaveShot("game");
   }
   const QRect screen = gameShot.rect();

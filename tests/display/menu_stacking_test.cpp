@@ -39,7 +39,7 @@ TEST(MenuStacking, TitleAndLogoLieInFrontOfTheDynamicsTheMenuBoxBehind) {
   Display d("MenuStacking", 1024, 768);
   AddShapes(d.Folder() + "/Data/" + kProject + "/settings.dat");
   d.Start("trevix");
-  ASSERT_TRUE(d.WaitWindow(std::string(kProject) + " - Menu", 20)) << "no main menu";
+  ASSERT_TRUE(d.WaitWindow(std::string(kProject) + " - Menu")) << "no main menu";
 
   const QRgb blue = ModelColor(16711680);
   const QRgb green = ModelColor(7920680);  // the title's colour and the logo's ring
@@ -49,11 +49,9 @@ TEST(MenuStacking, TitleAndLogoLieInFrontOfTheDynamicsTheMenuBoxBehind) {
   ZEL_STEP(d, "the shapes over the title, the logo and the menu");
   // The second reading of the settings (after the window shows) puts its
   // labels in front of the dynamics built before it.
-  auto shot = d.WaitFor(
-      [&](const QImage& s) {
-        return CountColor(s, blue, title, 40) > 100 && CountColor(s, green, title, 40) > 80;
-      },
-      10, "title over its shape");
+  auto shot = d.WaitFor("title over its shape", [&](const QImage& s) {
+    return CountColor(s, blue, title, 40) > 100 && CountColor(s, green, title, 40) > 80;
+  });
   ASSERT_TRUE(shot) << "the title stays covered by the shape laid over it";
   EXPECT_GT(CountColor(*shot, blue, logo, 40), 100) << "the shape over the logo is not shown";
   EXPECT_GT(CountColor(*shot, green, logo, 40), 40) << "the logo is covered by the shape";
@@ -91,7 +89,7 @@ TEST(MenuStacking, HoveredTransparentEntryRisesOverTheLogo) {
                    {"mymenuforecolor", "16777215"},
                    {"mymenuselforecolor", std::to_string(highlight)}});
   d.Start("trevix");
-  ASSERT_TRUE(d.WaitWindow(std::string(kProject) + " - Menu", 20)) << "no main menu";
+  ASSERT_TRUE(d.WaitWindow(std::string(kProject) + " - Menu")) << "no main menu";
 
   // The logo: 48 pixels square, 360 twips from the left and the bottom; its
   // dark disc is half transparent, so a caption behind it shows darkened.
@@ -99,16 +97,30 @@ TEST(MenuStacking, HoveredTransparentEntryRisesOverTheLogo) {
   const QRect disc(logoLeft + 10, logoTop + 10, 28, 28);
   const QRgb red = ModelColor(highlight), white = ModelColor(16777215);
   ZEL_STEP(d, "hover Exit Game beside the logo");
-  auto loaded = d.WaitFor(
-      [&](const QImage& s) { return CountColor(s, white, disc.adjusted(-10, -10, 10, 10), 40) > 20; }, 10,
-      "menu over the logo");
+  // The entries: lines of white down the left third (the menu is pushed up
+  // until it fits), the last one Exit Game.
+  const QRect menu(0, 0, d.Width() / 3, d.Height());
+  auto entries = [&](const QImage& s) {
+    return InkLines(s, menu, [&](QRgb c) { return NearColor(c, white, 40); });
+  };
+  auto loaded = d.WaitFor("menu over the logo", [&](const QImage& s) {
+    return CountColor(s, white, disc.adjusted(-10, -10, 10, 10), 40) > 20 && entries(s).size() >= 2;
+  });
   ASSERT_TRUE(loaded) << "the menu's last entry does not reach the logo";
-  Sleep(1.5);  // the second reading of the settings
-  EXPECT_EQ(CountColor(d.Shot(), red, disc, 40), 0)
+  EXPECT_EQ(CountColor(*loaded, red, disc, 40), 0)
       << "an entry is highlighted over the logo before any hover";
-  d.Move({logoLeft + 48 + 150, logoTop + 24});
-  auto shot = d.WaitFor([&](const QImage& s) { return CountColor(s, red, disc, 40) > 10; }, 5,
-                        "entry over logo");
+  const auto lines = entries(*loaded);
+  const QPoint above = lines[lines.size() - 2].center();
+  // The menu reads its settings once more after it shows, and puts the
+  // logo back over the highlighted entry then: a hover before that is
+  // made again, from the entry above, which the menu takes as a new one.
+  auto shot = d.RepeatFor(
+      "entry over logo",
+      [&] {
+        d.Move(above);
+        d.Move({logoLeft + 48 + 150, logoTop + 24});
+      },
+      [&](const QImage& s) { return CountColor(s, red, disc, 40) > 10; }, kPatience, 2);
   EXPECT_TRUE(shot) << "the highlighted entry stays behind the logo";
 }
 

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 #include "core/text.h"
 #include "tests/display/driver.h"
@@ -95,8 +94,8 @@ class PlayDemo : public ::testing::Test {
     return QPoint(bar.center().x(), lines[index].center().y());
   }
   void WaitMenu() {
-    ASSERT_TRUE(d_.WaitWindow(MenuName(), 20)) << "no window " << MenuName();
-    auto shot = d_.WaitFor([&](const QImage& s) { return MenuBar(s).has_value(); }, 10, "menu");
+    ASSERT_TRUE(d_.WaitWindow(MenuName())) << "no window " << MenuName();
+    auto shot = d_.WaitFor("menu", [&](const QImage& s) { return MenuBar(s).has_value(); });
     ASSERT_TRUE(shot) << "the menu shows no selected entry";
     menu_ = *shot;
   }
@@ -183,21 +182,29 @@ class PlayDemo : public ::testing::Test {
     ASSERT_GE(runs.size(), heads.size() + 1) << "top menu captions not found";
     const QRect caption = runs[1 + (at - heads.begin())];
     d_.Click(caption.center());
+    // The drop-down: the box of the bar's colour hanging under the heading,
+    // new since the click, with its lines.
     const QRect band(0, bar.bottom() + 1, before.width() / 2, before.height() / 2);
-    std::optional<QImage> open = d_.WaitFor(
-        [&](const QImage& s) { return DifferentPixels(before, s, band) > 200; }, 5, "dropdown " + head);
-    ASSERT_TRUE(open) << "the " << head << " menu did not open";
-    // The drop-down: the box of the bar's colour hanging under the heading.
     const QRgb back = ModelColor(p_.TopMenuBackColor);
-    const int y0 = bar.bottom() + 2;
-    int left = caption.center().x(), right = left, bottom = y0;
-    while (left > 0 && NearColor(open->pixel(left - 1, y0), back, 4)) --left;
-    while (right + 1 < open->width() && NearColor(open->pixel(right + 1, y0), back, 4)) ++right;
-    while (bottom + 1 < open->height() && NearColor(open->pixel(left + 1, bottom + 1), back, 4)) ++bottom;
-    const QRect changed(left, y0, right - left + 1, bottom - y0 + 1);
-    const auto lines = InkLines(*open, changed, Brighter(150), 3);
-    ASSERT_GT(static_cast<int>(lines.size()), item) << "the " << head << " menu has too few lines";
-    d_.Click(QPoint(changed.left() + 12, lines[item].center().y()));
+    QRect box;
+    std::vector<QRect> lines;
+    std::optional<QImage> open = d_.WaitFor("dropdown " + head, [&](const QImage& s) {
+      if (DifferentPixels(before, s, band) <= 200) return false;
+      const int y0 = bar.bottom() + 2;
+      int left = caption.center().x(), right = left, bottom = y0;
+      while (left > 0 && NearColor(s.pixel(left - 1, y0), back, 4)) --left;
+      while (right + 1 < s.width() && NearColor(s.pixel(right + 1, y0), back, 4)) ++right;
+      while (bottom + 1 < s.height() && NearColor(s.pixel(left + 1, bottom + 1), back, 4)) ++bottom;
+      box = QRect(left, y0, right - left + 1, bottom - y0 + 1);
+      lines = InkLines(s, box, Brighter(150), 3);
+      return static_cast<int>(lines.size()) > item;
+    });
+    ASSERT_TRUE(open) << "the " << head << " menu did not open with line " << item;
+    d_.Click(QPoint(box.left() + 12, lines[item].center().y()));
+    const int area = box.width() * box.height();
+    ASSERT_TRUE(d_.WaitFor("dropdown closed " + head,
+                           [&](const QImage& s) { return CountColor(s, back, box, 4) < area / 2; }))
+        << "the " << head << " menu stayed open";
   }
 
   // The quick list's red remove marks, in the lower left quarter but not in
@@ -209,37 +216,60 @@ class PlayDemo : public ::testing::Test {
   QRect Inner(QRect r, int by = 3) const { return r.adjusted(by, by, -by, -by); }
 
   // ---- going in and out
-  void NewGame() {
+  // Clicks the menu's `index`-th entry until the profile dialog shows.
+  void OpenProfileDialog(int index) {
     WaitMenu();
     if (::testing::Test::HasFatalFailure()) return;
-    d_.Click(MenuEntry(menu_, 0));
-    ASSERT_TRUE(d_.WaitWindow("Start")) << "New Game opened no profile dialog";
+    const QPoint entry = MenuEntry(menu_, index);
+    ASSERT_TRUE(Repeat([&] { d_.Click(entry); }, [&] { return d_.WindowShown("Start"); }))
+        << "the menu's entry " << index << " opened no profile dialog";
+  }
+  void NewGame() {
+    OpenProfileDialog(0);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(d_.WaitFocus("Start")) << "the profile dialog has no keyboard";
     d_.Type(kPlayer);
     d_.Key("Return");
-    ASSERT_TRUE(d_.WaitWindow(kProject, 20)) << "no play screen";
+    ASSERT_TRUE(d_.WaitWindow(kProject)) << "no play screen";
   }
   void LoadGame() {
-    WaitMenu();
+    OpenProfileDialog(1);
     if (::testing::Test::HasFatalFailure()) return;
-    d_.Click(MenuEntry(menu_, 1));
-    ASSERT_TRUE(d_.WaitWindow("Start")) << "Load Game opened no profile dialog";
     const QRect dialog = d_.WindowRect("Start");
     // The first saved profile is selected; Ok starts it.
-    d_.Click(d_.At(dialog.topLeft(), 3600 + 667, 3840 + 247));
-    ASSERT_TRUE(d_.WaitWindow(kProject, 20)) << "no play screen";
+    ASSERT_TRUE(Repeat([&] { d_.Click(d_.At(dialog.topLeft(), 3600 + 667, 3840 + 247)); },
+                       [&] { return !d_.WindowShown("Start"); }))
+        << "Ok left the profile dialog open";
+    ASSERT_TRUE(d_.WaitWindow(kProject)) << "no play screen";
   }
-  // Waits for the play screen with its side menu and the tool open.
+  // Waits for the play screen with its side menu and the tool open, and
+  // the keyboard.
   void WaitPlay() {
-    auto shot = d_.WaitFor([&](const QImage& s) { return SideMenu(s) && ToolWindow(s, "textcommand"); }, 20,
-                           "play screen");
+    auto shot = d_.WaitFor("play screen",
+                           [&](const QImage& s) { return SideMenu(s) && ToolWindow(s, "textcommand"); });
     ASSERT_TRUE(shot) << "the play screen shows no side menu and no Relay Monitor";
     play_ = *shot;
     side_ = *SideMenu(play_);
     tool_ = *ToolWindow(play_, "textcommand");
+    ASSERT_TRUE(d_.WaitFocus(kProject)) << "the play screen has no keyboard";
+  }
+  // The clock in the lower right corner, shown when it has bright figures.
+  QRect ClockCorner() const {
+    return QRect(d_.Width() - d_.PixelsX(2400), d_.Height() - d_.PixelsY(450), d_.PixelsX(2400),
+                 d_.PixelsY(450));
+  }
+  bool ClockShown(const QImage& s) const { return !InkLines(s, ClockCorner(), Brighter(150), 1).empty(); }
+  // F11 hides the clock, and F11 again shows it. Once it has, every input
+  // given before has been handled too.
+  bool ClockHidesAndShows() {
+    d_.Key("F11");
+    if (!d_.WaitFor("clock hidden", [&](const QImage& s) { return !ClockShown(s); })) return false;
+    d_.Key("F11");
+    return d_.WaitFor("clock shown", [&](const QImage& s) { return ClockShown(s); }).has_value();
   }
   void LocateTool() {
-    auto shot = d_.WaitFor([&](const QImage& s) { return ToolWindow(s, "textcommand").has_value(); }, 5,
-                           "relay monitor");
+    auto shot = d_.WaitFor("relay monitor",
+                           [&](const QImage& s) { return ToolWindow(s, "textcommand").has_value(); });
     ASSERT_TRUE(shot) << "Relay Monitor not on screen";
     tool_ = *ToolWindow(*shot, "textcommand");
   }
@@ -267,18 +297,17 @@ class PlayDemo : public ::testing::Test {
     const auto old = Windows(d_.Shot());
     d_.Click(QPoint(line.left() + 10, line.center().y()));
     return d_
-        .WaitFor(
-            [&](const QImage& s) {
-              for (const QRect& w : Windows(s)) {
-                if (std::any_of(old.begin(), old.end(),
-                                [&](const QRect& o) { return o.topLeft() == w.topLeft(); }))
-                  continue;
-                const QRect place = ElementRect(w.topLeft(), label) & s.rect();
-                if (!place.isEmpty() && !InkLines(s, place, Brighter(120)).empty()) return true;
-              }
-              return false;
-            },
-            5, "open " + tool)
+        .WaitFor("open " + tool,
+                 [&](const QImage& s) {
+                   for (const QRect& w : Windows(s)) {
+                     if (std::any_of(old.begin(), old.end(),
+                                     [&](const QRect& o) { return o.topLeft() == w.topLeft(); }))
+                       continue;
+                     const QRect place = ElementRect(w.topLeft(), label) & s.rect();
+                     if (!place.isEmpty() && !InkLines(s, place, Brighter(120)).empty()) return true;
+                   }
+                   return false;
+                 })
         .has_value();
   }
   // A point of the background: right of every window, on no panel.
@@ -322,7 +351,7 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
         EXPECT_FALSE(
             FindPicture(before, lock_, lines[i].adjusted(0, -4, side_.right() - lines[i].right(), 4)).empty())
             << "no lock beside the locked tool";
-        Sleep(0.6);
+        ASSERT_TRUE(ClockHidesAndShows()) << "F11 twice did not hide and show the clock";
         EXPECT_EQ(Windows(d_.Shot()).size(), windows) << "a locked tool opened";
         continue;
       }
@@ -338,12 +367,10 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
         }
         return false;
       };
-      auto shot = d_.WaitFor(
-          [&](const QImage& s) {
-            if (tools[i] == "Relay Monitor") return ToolWindow(s, "textcommand").has_value();
-            return opened(s);
-          },
-          5, "open " + tools[i]);
+      auto shot = d_.WaitFor("open " + tools[i], [&](const QImage& s) {
+        if (tools[i] == "Relay Monitor") return ToolWindow(s, "textcommand").has_value();
+        return opened(s);
+      });
       EXPECT_TRUE(shot) << tools[i] << " did not open with its label";
     }
     // Relay Monitor in front again for what follows.
@@ -358,11 +385,9 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     d_.Click(ElementCentre(tool_.topLeft(), "qonsolerelay"));
     d_.Type("HELP");
     d_.Key("Return");
-    auto answered = d_.WaitFor(
-        [&](const QImage& s) {
-          return InkLines(s, QonsoleText(), Brighter(120), 1).size() >= linesBefore + 3;
-        },
-        3, "qonsole answer");
+    auto answered = d_.WaitFor("qonsole answer", [&](const QImage& s) {
+      return InkLines(s, QonsoleText(), Brighter(120), 1).size() >= linesBefore + 3;
+    });
     EXPECT_TRUE(answered) << "the qonsole did not answer HELP";
     const QImage after = d_.Shot();
     EXPECT_LE(TextInk(after, "textcommand").right(), typedBefore.right() + 4)
@@ -378,8 +403,8 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     d_.Type("relay-07");
     d_.Key("Return");
     // Connect's script prints in red into the qonsole.
-    auto ran = d_.WaitFor([&](const QImage& s) { return RedIn(s, QonsoleText()) > redBefore + 20; }, 3,
-                          "connect ran");
+    auto ran = d_.WaitFor("connect ran",
+                          [&](const QImage& s) { return RedIn(s, QonsoleText()) > redBefore + 20; });
     EXPECT_TRUE(ran) << "Enter in the text box did not run its button's script";
   }
   long long savedAt = d_.ModifiedNs(ProfileFile());
@@ -388,16 +413,16 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     const QImage before = d_.Shot();
     d_.Click(Background(before));
     d_.Key("Escape");
-    const bool menu = d_.WaitWindow(MenuName(), 5);
+    const bool menu = d_.WaitWindow(MenuName());
     EXPECT_TRUE(menu) << "Esc after a click on the background did not leave the game";
     if (!menu) {
       // Back to the menu the way that works, so the rest can be played.
       d_.Click(ElementCentre(tool_.topLeft(), "textcommand"));
       d_.Key("Escape");
-      ASSERT_TRUE(d_.WaitWindow(MenuName(), 5)) << "Esc from the text box did not leave the game either";
+      ASSERT_TRUE(d_.WaitWindow(MenuName())) << "Esc from the text box did not leave the game either";
     }
-    EXPECT_TRUE(d_.WaitWindowGone(kProject, 5));
-    EXPECT_GT(d_.ModifiedNs(ProfileFile()), savedAt) << "the profile was not saved";
+    EXPECT_TRUE(d_.WaitWindowGone(kProject));
+    EXPECT_TRUE(Until([&] { return d_.ModifiedNs(ProfileFile()) > savedAt; })) << "the profile was not saved";
   }
   const auto firstSave = d_.ProfileLines(ProfileFile());
   const std::string pings = ProfileVariable(firstSave, "$pings");
@@ -420,7 +445,7 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     d_.Click(InkLines(before, list, Brighter(120), 1).front().center());
     TopMenuCommand("Edit", 2);  // Paste
     auto pasted = d_.WaitFor(
-        [&](const QImage& s) { return InkLines(s, list, Brighter(120), 1).size() == rows + 1; }, 3, "pasted");
+        "pasted", [&](const QImage& s) { return InkLines(s, list, Brighter(120), 1).size() == rows + 1; });
     EXPECT_TRUE(pasted) << "Paste added no line to the list";
   }
   {
@@ -429,11 +454,10 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     d_.Click(d_.At(tool_.topLeft(), 120, 120 + 15.0 * title_.height()));
     const size_t windows = Windows(d_.Shot()).size();
     d_.Key("F1");
-    EXPECT_TRUE(
-        d_.WaitFor([&](const QImage& s) { return Windows(s).size() == windows + 1; }, 3, "help shown"))
+    EXPECT_TRUE(d_.WaitFor("help shown", [&](const QImage& s) { return Windows(s).size() == windows + 1; }))
         << "F1 showed no help";
     d_.Key("F1");
-    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return Windows(s).size() == windows; }, 3, "help hidden"))
+    EXPECT_TRUE(d_.WaitFor("help hidden", [&](const QImage& s) { return Windows(s).size() == windows; }))
         << "the second F1 did not hide the help";
   }
   {
@@ -441,33 +465,23 @@ TEST_F(PlayDemo, PlaysSavesAndLoadsAsAPlayerDoes) {
     const int shown = QuickListMarks(d_.Shot());
     ASSERT_GT(shown, 20) << "no quick list on screen";
     d_.Key("F10");
-    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return QuickListMarks(s) == 0; }, 3, "quick list hidden"))
+    EXPECT_TRUE(d_.WaitFor("quick list hidden", [&](const QImage& s) { return QuickListMarks(s) == 0; }))
         << "F10 did not hide the quick list";
     d_.Key("F10");
-    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return QuickListMarks(s) == shown; }, 3, "quick list back"))
+    EXPECT_TRUE(d_.WaitFor("quick list back", [&](const QImage& s) { return QuickListMarks(s) == shown; }))
         << "the second F10 did not bring the quick list back";
   }
   {
     ZEL_STEP(d_, "F11 twice: the clock hides and shows");
-    const QRect corner(d_.Width() - d_.PixelsX(2400), d_.Height() - d_.PixelsY(450), d_.PixelsX(2400),
-                       d_.PixelsY(450));
-    const int shown = static_cast<int>(InkLines(d_.Shot(), corner, Brighter(150), 1).size());
-    ASSERT_GT(shown, 0) << "no clock in the corner";
-    d_.Key("F11");
-    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return InkLines(s, corner, Brighter(150), 1).empty(); }, 3,
-                           "clock hidden"))
-        << "F11 did not hide the clock";
-    d_.Key("F11");
-    EXPECT_TRUE(d_.WaitFor([&](const QImage& s) { return !InkLines(s, corner, Brighter(150), 1).empty(); }, 3,
-                           "clock shown"))
-        << "the second F11 did not show the clock";
+    ASSERT_TRUE(ClockShown(d_.Shot())) << "no clock in the corner";
+    EXPECT_TRUE(ClockHidesAndShows()) << "F11 twice did not hide and show the clock";
   }
   {
     ZEL_STEP(d_, "Esc, Load Game: variables, quick list and locks restored");
     savedAt = d_.ModifiedNs(ProfileFile());
     d_.Key("Escape");
-    ASSERT_TRUE(d_.WaitWindow(MenuName(), 5)) << "Esc did not leave the game";
-    EXPECT_GT(d_.ModifiedNs(ProfileFile()), savedAt) << "the profile was not saved";
+    ASSERT_TRUE(d_.WaitWindow(MenuName())) << "Esc did not leave the game";
+    EXPECT_TRUE(Until([&] { return d_.ModifiedNs(ProfileFile()) > savedAt; })) << "the profile was not saved";
     const auto saved = d_.ProfileLines(ProfileFile());
     // Counting went on from the loaded value, not from the project's start.
     EXPECT_GE(std::atoi(ProfileVariable(saved, "$pings").c_str()), std::atoi(pings.c_str()));
@@ -546,16 +560,14 @@ TEST_F(DamagedDemo, AToolWithAHugeElementStaysOnTheScreen) {
     };
     d_.Click(QPoint(line.left() + 10, line.center().y()));
     // A new framed window showing the tool's label text where the project puts it.
-    auto shown = d_.WaitFor(
-        [&](const QImage& s) {
-          for (const QRect& w : Windows(s)) {
-            if (!isNew(w)) continue;
-            const QRect place = ElementRect(w.topLeft(), label) & s.rect();
-            if (!place.isEmpty() && !InkLines(s, place, Brighter(120)).empty()) return true;
-          }
-          return false;
-        },
-        5, "signal log");
+    auto shown = d_.WaitFor("signal log", [&](const QImage& s) {
+      for (const QRect& w : Windows(s)) {
+        if (!isNew(w)) continue;
+        const QRect place = ElementRect(w.topLeft(), label) & s.rect();
+        if (!place.isEmpty() && !InkLines(s, place, Brighter(120)).empty()) return true;
+      }
+      return false;
+    });
     ASSERT_TRUE(shown) << "Signal Log's window is not on the screen";
     // Its window keeps its title bar and its label whole on the screen.
     bool whole = false;
@@ -618,7 +630,7 @@ TEST_P(DamagedStartTool, ItsCloseMarkIsOnTheScreenAndTheSideMenuWorksAfterwards)
     ZEL_STEP(d_, "menu, New Game: Relay Monitor opens with the play screen");
     NewGame();
     if (HasFatalFailure()) return;
-    auto shot = d_.WaitFor([&](const QImage& s) { return StartWindow(s).has_value(); }, 20, "relay monitor");
+    auto shot = d_.WaitFor("relay monitor", [&](const QImage& s) { return StartWindow(s).has_value(); });
     ASSERT_TRUE(shot) << "Relay Monitor's window, title bar and all, is not on the screen";
     tool = *StartWindow(*shot);
     EXPECT_TRUE(shot->rect().contains(tool)) << "the window lies within the screen";
@@ -631,7 +643,7 @@ TEST_P(DamagedStartTool, ItsCloseMarkIsOnTheScreenAndTheSideMenuWorksAfterwards)
     ASSERT_EQ(marks.size(), 1u) << "the close mark shows in the window's title bar";
     d_.Click(marks.front() + QPoint(7, 10));
     auto closed = d_.WaitFor(
-        [&](const QImage& s) { return SideMenu(s).has_value() && Windows(s).size() == 1; }, 5, "closed");
+        "closed", [&](const QImage& s) { return SideMenu(s).has_value() && Windows(s).size() == 1; });
     ASSERT_TRUE(closed) << "the click did not close the window, or the side menu is not seen";
     play_ = *closed;
     side_ = *SideMenu(play_);

@@ -3,11 +3,9 @@
 // real trevix on the same screen, compared piece by piece on screenshots.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "script/playstate.h"
 #include "tests/display/driver.h"
@@ -251,14 +249,15 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
   {
     ZEL_STEP(d_, "the game opens the tool");
     d_.Start("trevix");
-    ASSERT_TRUE(d_.WaitWindow(std::string(kProject) + " - Menu", 20)) << "no game menu";
-    d_.Key("Return");  // New Game, the selected entry
-    ASSERT_TRUE(d_.WaitWindow("Start", 10)) << "New Game opened no profile dialog";
+    ASSERT_TRUE(d_.WaitFocus(std::string(kProject) + " - Menu")) << "no game menu with the keyboard";
+    // New Game, the selected entry.
+    ASSERT_TRUE(Repeat([&] { d_.Key("Return"); }, [&] { return d_.FocusName() == "Start"; }))
+        << "New Game opened no profile dialog";
     d_.Type("Cass");
     d_.Key("Return");
-    ASSERT_TRUE(d_.WaitWindow(kProject, 20)) << "no play screen";
+    ASSERT_TRUE(d_.WaitWindow(kProject)) << "no play screen";
     d_.Move(QPoint(screenWidth_ - 2, screenHeight_ - 2));
-    auto shot = d_.WaitFor([&](const QImage& s) { return GameCorner(s).has_value(); }, 15, "tool window");
+    auto shot = d_.WaitFor("tool window", [&](const QImage& s) { return GameCorner(s).has_value(); });
     ASSERT_TRUE(shot) << "the game showed no window of the tool";
     game = d_.SaveShot("game");
     ASSERT_TRUE(GameCorner(game));
@@ -268,23 +267,15 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
   {
     ZEL_STEP(d_, "the tool designer draws the tool");
     d_.Start("zelvorn");
-    ASSERT_TRUE(d_.WaitWindow("Zelvorn []", 20)) << "no editor window";
-    // The wizard's LOAD, then the project, first in its list.
-    auto shot0 = d_.WaitFor(
-        [&](const QImage& s) { return WizardOrigin(d_, s).x() < s.width() / 2 - d_.PixelsX(3000); }, 10,
-        "wizard");
-    ASSERT_TRUE(shot0) << "no wizard on screen";
-    const QPoint origin = WizardOrigin(d_, *shot0);
-    d_.Click(d_.At(origin, 840 + 907, 1800 + 367));        // LOAD
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // the list fills
-    d_.DoubleClick(d_.At(d_.At(origin, 120, 120), 240 + 2000, 720 + 120));
-    auto hub = d_.WaitFor([&](const QImage& s) { return HubArea(s).has_value(); }, 15, "hub");
-    ASSERT_TRUE(hub) << "no hub after loading the project";
-    // A loaded machine paints the hub before it takes clicks.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    d_.Click(d_.At(HubArea(*hub)->topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
-    d_.Move(QPoint(screenWidth_ - 2, screenHeight_ - 2));
-    auto shot = d_.WaitFor([&](const QImage& s) { return CanvasCorner(s).has_value(); }, 40, "designer");
+    const std::optional<QRect> hub = LoadDemoInEditor(d_);
+    ASSERT_TRUE(hub);
+    auto shot = d_.RepeatFor(
+        "designer",
+        [&] {
+          d_.Click(d_.At(hub->topLeft(), 120 + 1387, 2520 + 487));  // Tools and Menus
+          d_.Move(QPoint(screenWidth_ - 2, screenHeight_ - 2));
+        },
+        [&](const QImage& s) { return CanvasCorner(s).has_value(); }, 40, 10);
     ASSERT_TRUE(shot) << "the tool designer drew no tool frame";
     canvas = d_.SaveShot("canvas");
     ASSERT_TRUE(CanvasCorner(canvas));
