@@ -216,12 +216,12 @@ bool TargetIsFree(const fs::path& target, Text& folder, Text& name) {
 }
 
 // The made file takes `mode` (else keeps its own), always its owner's to
-// read and write, and reaches the disk unless told not to.
+// read and write, and reaches the disk unless it is one of a batch.
 bool SettleMadeFile(int fd, std::optional<mode_t> mode, Flush flush) {
   struct stat st;
   return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
          ::fchmod(fd, (mode.value_or(st.st_mode) & 0777) | 0600) == 0 &&
-         (flush == Flush::No || ::fsync(fd) == 0);
+         (flush == Flush::Batch || ::fsync(fd) == 0);
 }
 
 void SyncFolder(const Text& folder) {
@@ -231,8 +231,11 @@ void SyncFolder(const Text& folder) {
   ::close(fd);
 }
 
+// The rename on disk, and what killed puts of the target left gone; a
+// batch sees to both once.
 void Placed(const Text& folder, std::string_view name, Flush flush) {
-  if (flush == Flush::ToDisk) SyncFolder(folder);
+  if (flush == Flush::Batch) return;
+  SyncFolder(folder);
   RemoveLeftoversOf(folder, name);
 }
 

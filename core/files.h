@@ -46,18 +46,21 @@ enum class FileRead { Done, Missing, Failed };
 // Failed when something does but cannot be read whole (no permission, not a
 // file, a short read, no memory), so callers never take it for empty.
 FileRead ReadFileBytes(std::string_view path, Text& bytes);
-// How a put's file reaches the disk. Files made anew on every run (a server
-// world, a distribution) may skip the flush of each file (Flush::No): a
-// flush per file turns a folder of hundreds from milliseconds into seconds.
-// Those that must be on disk before their work is done reach it together
-// through one DiskFlush.
-enum class Flush { ToDisk, No };
+// How a put's file reaches the disk. Alone (ToDisk), it is flushed with its
+// folder, and the put removes what killed puts of its target left. Files
+// made anew on every run (a server world, a distribution) are put as a batch
+// (Batch), with neither: a flush per file turns a folder of hundreds from
+// milliseconds into seconds, and a look for leftovers per file reads the
+// whole folder every time. Whoever puts the batch removes the leftovers
+// once (RemoveLeftoverTemporaries) and, where its files must be on disk
+// before its work is done, flushes them once (DiskFlush).
+enum class Flush { ToDisk, Batch };
 
 // WriteTextFile, WriteTextFileAt, CopyFileTo and MakeFileAt put a file in
 // place one way: made beside its target under a temporary name, created
 // exclusively (only MakeFileAt's maker, which is another program, gets a
 // private folder of that name, where no one can plant anything), flushed to
-// disk with its folder unless told not to, always its owner's to read and
+// disk with its folder unless put as a batch, always its owner's to read and
 // write, and renamed over whatever stands at the target (a link, a file with
 // other names, a FIFO), never written through. A folder or a read-only file
 // at the target stays (false).
@@ -69,12 +72,13 @@ enum class Flush { ToDisk, No };
 // the private folder) from its making until it is renamed or removed, so
 // puts of one file at once all succeed and the last one stands whole.
 //
-// A good put removes what killed puts of the same target left, and
-// RemoveLeftoverTemporaries all of them below a folder: an entry of exactly
-// that name, this user's, that no live put holds, and of the kind a put
-// makes: a regular file, or a private folder (mode 0700) holding only
-// regular files named as its target or its target's temporaries. Links,
-// FIFOs, other folders and every other name stay.
+// A good put removes what killed puts of the same target left (one of a
+// batch leaves that to the batch), and RemoveLeftoverTemporaries all of them
+// below a folder: an entry of exactly that name, this user's, that no live
+// put holds, and of the kind a put makes: a regular file, or a private
+// folder (mode 0700) holding only regular files named as its target or its
+// target's temporaries. Links, FIFOs, other folders and every other name
+// stay.
 //
 // Writes the text and one CR LF; the file takes the replaced file's
 // permissions, else those of any new file.
@@ -103,7 +107,7 @@ bool MakeFileAt(std::string_view target, const std::function<bool(const Text& pa
 // removed. A folder that cannot be read is passed over.
 bool RemoveLeftoverTemporaries(std::string_view root, std::vector<Text>& removed, Text& failed);
 
-// The files put with Flush::No reach the disk together: one flush of the
+// The files put as a batch reach the disk together: one flush of the
 // whole file system that holds `folder`. Made before the first such put, so
 // that a write the disk failed meanwhile is told by ToDisk too.
 class DiskFlush {

@@ -290,7 +290,7 @@ bool Builder::ShipLibraries() {
   }
   if (shippedPlugin) {
     const Text conf = JoinPath(distro_, "qt.conf");
-    Wrote(conf, WriteTextFile(conf, "[Paths]\r\nPlugins = plugins", Flush::No));
+    Wrote(conf, WriteTextFile(conf, "[Paths]\r\nPlugins = plugins", Flush::Batch));
   }
 
   const std::vector<Text>& desktop = DesktopLibraries();
@@ -500,7 +500,7 @@ bool Builder::ShipSettings() {
   if (!ReadTextFile(source, text)) return Stop("settings.dat");
   // A file that is scrambled already ships as it stands.
   const bool ok = HasScrambledMarker(text) ? CopyAFile(source, target)
-                                           : EncryptCopy(source, target, Flush::No);
+                                           : EncryptCopy(source, target, Flush::Batch);
   return Wrote(target, ok) || StopUnwritten();
 }
 
@@ -531,15 +531,16 @@ bool Builder::ShipProgram() {
   if (!FileExists(program_)) return Stop(kGameProgram);
   const Text from = NativePath(program_);
   const bool ok = MakeFileAt(
-      target, [&](const Text& made) { return StripProgram(from, made) || CopyFileTo(from, made, Flush::No); },
-      from, Flush::No);
+      target,
+      [&](const Text& made) { return StripProgram(from, made) || CopyFileTo(from, made, Flush::Batch); },
+      from, Flush::Batch);
   return Wrote(target, ok) || StopUnwritten();
 }
 
 void Builder::WriteProjectName() {
   ui_.ShowProgress("Creating file: pname.dat");
   const Text pname = JoinPath(distro_, "Data/pname.dat");
-  Wrote(pname, WriteTextFile(pname, folder_, Flush::No));
+  Wrote(pname, WriteTextFile(pname, folder_, Flush::Batch));
   // The play screen's names of people, with the licence they come under.
   for (const char* file : {"names.dat", "LICENSE-names.txt"}) {
     ui_.ShowProgress(Text("Copying file: ") + file);
@@ -631,7 +632,7 @@ void Builder::ShipImageBase() {
 void Builder::WriteReadme() {
   ui_.ShowProgress("Writing file: readme.txt");
   const Text readme = JoinPath(distro_, "readme.txt");
-  Wrote(readme, WriteTextFile(readme, Readme(), Flush::No));
+  Wrote(readme, WriteTextFile(readme, Readme(), Flush::Batch));
 }
 
 void Builder::Finish() {
@@ -670,7 +671,7 @@ DistroResult BuildDistribution(EditorSession& session, const DistroOptions& opti
 
 bool CopyAFile(std::string_view source, std::string_view destination) {
   const Text from = Trim(source), to = Trim(destination);
-  return !from.empty() && !to.empty() && CopyFileTo(from, to, Flush::No);
+  return !from.empty() && !to.empty() && CopyFileTo(from, to, Flush::Batch);
 }
 
 Text DistroUi::FlushToDisk(DiskFlush& flush) { return flush.ToDisk(); }
