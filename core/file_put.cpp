@@ -381,6 +381,13 @@ bool PutCopy(int in, const struct stat& source, const fs::path& target, Flush fl
   if (::lstat(target.c_str(), &st) == 0) {
     if (st.st_dev == source.st_dev && st.st_ino == source.st_ino) return true;
     if (ReadOnlyEntry(target.c_str(), st)) return SameBytes(in, source, target.string());
+    // One of a batch made again (a distribution built anew) keeps a copy
+    // that stands as this put would leave it: nothing is written, and
+    // nothing waits for the disk twice.
+    if (flush == Flush::Batch && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+        (st.st_mode & 07777) == ((source.st_mode & 0777) | 0600) && st.st_size == source.st_size &&
+        SameBytes(in, source, target.string()))
+      return true;
   }
   return PutByDescriptor(target, source.st_mode & 0777, 0600, flush,
                          [&](int out) { return CopyBytes(in, out); });

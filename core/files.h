@@ -93,7 +93,8 @@ bool MakeFolder(std::string_view path);  // parents too; true when it exists aft
 bool IsReadOnlyFile(std::string_view path);
 // Copies a regular file, with the source's permissions. `to` being the
 // source itself, or a read-only file holding the source's bytes, is done
-// already.
+// already; so is, for a copy of a batch, a file of one name, this user's,
+// that holds the source's bytes with the permissions the copy would have.
 bool CopyFileTo(std::string_view from, std::string_view to, Flush flush = Flush::ToDisk);
 // A file made at `target` by `make`, another program, which is given a path
 // of its own to write (in the private folder, so what the maker leaves there

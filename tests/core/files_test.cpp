@@ -156,6 +156,46 @@ TEST_F(FilesTest, CopyIsANewFileWhateverStandsAtItsPlace) {
   EXPECT_FALSE(fs::exists(root_ / "piped.bmp"));
 }
 
+// A batch made again (a distribution built anew) keeps a copy that stands
+// as the copy would leave it; anything else at the place is replaced: a
+// file of other bytes or permissions, or one that is another file's name too.
+TEST_F(FilesTest, ABatchCopyKeepsOnlyAnEqualCopyOfItsOwn) {
+  const fs::path source = root_ / "picked.bmp", target = root_ / "copy.bmp", outside = root_ / "outside";
+  PutRaw(source, "picture");
+  fs::permissions(source, fs::perms(0644));
+  auto inode = [](const fs::path& p) {
+    struct stat st {};
+    ::lstat(p.c_str(), &st);
+    return st.st_ino;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    bool kept;
+  } const cases[] = {
+      {"an earlier copy", [] {}, true},
+      {"an earlier copy of other permissions", [&] { fs::permissions(target, fs::perms(0600)); }, false},
+      {"a file of other bytes", [&] { PutRaw(target, "pictura"); }, false},
+      {"an earlier copy that is another file's name too", [&] { fs::create_hard_link(target, outside); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(target);
+    fs::remove(outside);
+    ASSERT_TRUE(CopyFileTo(source.string(), target.string(), Flush::Batch));
+    c.plant();
+    const ino_t before = inode(target);
+
+    ASSERT_TRUE(CopyFileTo(source.string(), target.string(), Flush::Batch));
+
+    EXPECT_EQ(inode(target) == before, c.kept);
+    EXPECT_EQ(Raw(target), "picture");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::hard_link_count(target), 1u);
+  }
+}
+
 // A made file (a program stripped by another tool) is put in place the same
 // way; what the maker left behind goes.
 TEST_F(FilesTest, MadeFileReplacesWhatStandsThereNeverWritingThroughIt) {
