@@ -46,23 +46,44 @@ enum class FileRead { Done, Missing, Failed };
 // Failed when something does but cannot be read whole (no permission, not a
 // file, a short read, no memory), so callers never take it for empty.
 FileRead ReadFileBytes(std::string_view path, Text& bytes);
+// How a put's file reaches the disk. Alone (ToDisk), it is flushed with its
+// folder, and the put removes what killed puts of its target left. Files
+// made anew on every run (a server world, a distribution) are put as a batch
+// (Batch), with neither: a flush per file turns a folder of hundreds from
+// milliseconds into seconds, and a look for leftovers per file reads the
+// whole folder every time. Whoever puts the batch removes the leftovers
+// once (RemoveLeftoverTemporaries) and, where its files must be on disk
+// before its work is done, flushes them once (DiskFlush).
+enum class Flush { ToDisk, Batch };
+
 // WriteTextFile, WriteTextFileAt, CopyFileTo and MakeFileAt put a file in
-// place one way: made beside its target as "<name>.tmp-" and twelve random
-// letters or digits, which no one can guess, created exclusively (for
-// MakeFileAt's maker, a private folder so named, where no one can plant
-// anything), flushed to disk with its folder unless told not to,
-// always its owner's to read and write, and renamed over whatever stands at
-// the target (a link, a file with other names, a FIFO), never written
-// through. A folder or a read-only file at the target stays (false). A good
-// put removes what killed puts of the same target left.
+// place one way: made beside its target under a temporary name, created
+// exclusively (only MakeFileAt's maker, which is another program, gets a
+// private folder of that name, where no one can plant anything), flushed to
+// disk with its folder unless put as a batch, always its owner's to read and
+// write, and renamed over whatever stands at the target (a link, a file with
+// other names, a FIFO), never written through. A folder or a read-only file
+// at the target stays (false).
+//
+// A temporary's name is hidden and marked as no author names a file:
+// "." + the target's name + ".zelvorn-put-" + twelve random letters or
+// digits (the target's name cut short where the whole would pass the file
+// system's limit). The put holds an exclusive flock on it (the file, or
+// the private folder) from its making until it is renamed or removed, so
+// puts of one file at once all succeed and the last one stands whole.
+//
+// A good put removes what killed puts of the same target left (one of a
+// batch leaves that to the batch), and RemoveLeftoverTemporaries all of them
+// below a folder: an entry of exactly that name, this user's, that no live
+// put holds, and of the kind a put makes: a regular file, or a private
+// folder (mode 0700) holding only regular files named as its target or its
+// target's temporaries. Links, FIFOs, other folders and every other name
+// stay.
 //
 // Writes the text and one CR LF; the file takes the replaced file's
 // permissions, else those of any new file.
-bool WriteTextFile(std::string_view path, std::string_view text);
-// The same for a path already resolved on disk (no case matching). Files
-// made anew on every run may skip the flush to disk (Flush::No): a flush per
-// file turns a folder of hundreds from milliseconds into seconds.
-enum class Flush { ToDisk, No };
+bool WriteTextFile(std::string_view path, std::string_view text, Flush flush = Flush::ToDisk);
+// The same for a path already resolved on disk (no case matching).
 bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush flush = Flush::ToDisk);
 bool AppendTextFile(std::string_view path, std::string_view text);
 void KillFile(std::string_view path);
@@ -72,19 +93,37 @@ bool MakeFolder(std::string_view path);  // parents too; true when it exists aft
 bool IsReadOnlyFile(std::string_view path);
 // Copies a regular file, with the source's permissions. `to` being the
 // source itself, or a read-only file holding the source's bytes, is done
-// already.
-bool CopyFileTo(std::string_view from, std::string_view to);
-// A file made at `target` by `make`, which is given a path of its own to
-// write (in the private folder, so what the maker leaves there goes too).
-// It takes the permissions of `permissionsOf` when one is named (the file it
-// is made from), else those it was made with.
+// already; so is, for a copy of a batch, a file of one name, this user's,
+// that holds the source's bytes with the permissions the copy would have.
+bool CopyFileTo(std::string_view from, std::string_view to, Flush flush = Flush::ToDisk);
+// A file made at `target` by `make`, another program, which is given a path
+// of its own to write (in the private folder, so what the maker leaves there
+// goes too). It takes the permissions of `permissionsOf` when one is named
+// (the file it is made from), else those it was made with.
 bool MakeFileAt(std::string_view target, const std::function<bool(const Text& path)>& make,
-                std::string_view permissionsOf = {});
-// Removes below `root`, links not followed, whatever killed puts left
-// there (their temporaries, whole, by their names); every other file stays.
-// Each removed is added to `removed`; false, with the one in `failed`, when
-// one cannot be removed. A folder that cannot be read is passed over.
+                std::string_view permissionsOf = {}, Flush flush = Flush::ToDisk);
+// Removes below `root`, links not followed, what killed puts left there
+// (their temporaries, as above); every other entry stays. Each removed is
+// added to `removed`; false, with the one in `failed`, when one cannot be
+// removed. A folder that cannot be read is passed over.
 bool RemoveLeftoverTemporaries(std::string_view root, std::vector<Text>& removed, Text& failed);
+
+// The files put as a batch reach the disk together: one flush of the
+// whole file system that holds `folder`. Made before the first such put, so
+// that a write the disk failed meanwhile is told by ToDisk too.
+class DiskFlush {
+ public:
+  explicit DiskFlush(std::string_view folder);
+  ~DiskFlush();
+  DiskFlush(const DiskFlush&) = delete;
+  DiskFlush& operator=(const DiskFlush&) = delete;
+  // Empty when every write reached the disk; else what the system said.
+  Text ToDisk();
+
+ private:
+  int folder_ = -1;
+  int openError_ = 0;
+};
 
 // Joins folder and name with one separator.
 Text JoinPath(std::string_view folder, std::string_view name);

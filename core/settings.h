@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "core/files.h"
 #include "core/menu_store.h"
 #include "core/model.h"
 
@@ -53,6 +54,6 @@ Text AutoBackupFile(std::string_view projectName, std::time_t when);
 // Writes the scrambled form of a settings file: "[revise]", then each line
 // scrambled, empty lines kept empty. False when the source cannot be read or
 // the destination cannot be written (the destination is then unchanged).
-bool EncryptCopy(std::string_view sourcePath, std::string_view destinationPath);
+bool EncryptCopy(std::string_view sourcePath, std::string_view destinationPath, Flush flush = Flush::ToDisk);
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 #include "core/dynamic_record.h"
@@ -189,6 +190,7 @@ class Builder {
   bool BuildSteps();
   bool PrepareFolder();
   bool RemoveLeftovers(const fs::path& root);
+  bool OnDisk();
   bool SaveProject();
   bool ShipSettings();
   bool ShipMenuPictures();
@@ -222,6 +224,8 @@ class Builder {
   std::vector<Text> unwritten_;
   // Each file this build copied, and whether it stands.
   std::unordered_map<Text, bool> shipped_;
+  // The one flush of the build's files, from the moment the folder stands.
+  std::optional<DiskFlush> flush_;
 };
 
 void Builder::ShipFilesOfScript(std::string_view script) {
@@ -286,7 +290,7 @@ bool Builder::ShipLibraries() {
   }
   if (shippedPlugin) {
     const Text conf = JoinPath(distro_, "qt.conf");
-    Wrote(conf, WriteTextFile(conf, "[Paths]\r\nPlugins = plugins"));
+    Wrote(conf, WriteTextFile(conf, "[Paths]\r\nPlugins = plugins", Flush::Batch));
   }
 
   const std::vector<Text>& desktop = DesktopLibraries();
@@ -407,7 +411,19 @@ bool Builder::BuildSteps() {
   size_ = FolderBytes(distro_);
   if (!unwritten_.empty()) return StopUnwritten();
   if (options_.Pad) WritePadFile();
-  return unwritten_.empty() || StopUnwritten();
+  return (unwritten_.empty() || StopUnwritten()) && OnDisk();
+}
+
+// "Done!" only when every file is on disk: the files were put without a
+// flush each, which made a build of hundreds take seconds.
+bool Builder::OnDisk() {
+  ui_.ShowProgress("Writing the files to disk...");
+  const Text failure = flush_ ? ui_.FlushToDisk(*flush_) : Text("the folder was not made");
+  if (failure.empty()) return true;
+  ui_.ShowProgress("STOPPED - could not write to disk: " + failure);
+  ui_.ErrorBox("The files could not all be written to disk (" + failure + "), so the distribution in \"" +
+               distro_ + "\" is not complete.");
+  return false;
 }
 
 // What a build left that was stopped while it put a file in place (its
@@ -459,6 +475,7 @@ bool Builder::PrepareFolder() {
     Wrote(distro_, false, PathKind::Folder);
     return StopUnwritten();
   }
+  flush_.emplace(distro_);
   for (const Text& sub : {Text("Data"), Text("Saved"), Text("Fonts"), Text("Data/S"), Text("Res"),
                           Text("Res/mp3"), Text("Res/uimages"), Text("Res/toolstyle"), "Data/" + folder_}) {
     const Text folder = JoinPath(distro_, sub);
@@ -482,7 +499,8 @@ bool Builder::ShipSettings() {
   Text text;
   if (!ReadTextFile(source, text)) return Stop("settings.dat");
   // A file that is scrambled already ships as it stands.
-  const bool ok = HasScrambledMarker(text) ? CopyAFile(source, target) : EncryptCopy(source, target);
+  const bool ok = HasScrambledMarker(text) ? CopyAFile(source, target)
+                                           : EncryptCopy(source, target, Flush::Batch);
   return Wrote(target, ok) || StopUnwritten();
 }
 
@@ -513,14 +531,16 @@ bool Builder::ShipProgram() {
   if (!FileExists(program_)) return Stop(kGameProgram);
   const Text from = NativePath(program_);
   const bool ok = MakeFileAt(
-      target, [&](const Text& made) { return StripProgram(from, made) || CopyFileTo(from, made); }, from);
+      target,
+      [&](const Text& made) { return StripProgram(from, made) || CopyFileTo(from, made, Flush::Batch); },
+      from, Flush::Batch);
   return Wrote(target, ok) || StopUnwritten();
 }
 
 void Builder::WriteProjectName() {
   ui_.ShowProgress("Creating file: pname.dat");
   const Text pname = JoinPath(distro_, "Data/pname.dat");
-  Wrote(pname, WriteTextFile(pname, folder_));
+  Wrote(pname, WriteTextFile(pname, folder_, Flush::Batch));
   // The play screen's names of people, with the licence they come under.
   for (const char* file : {"names.dat", "LICENSE-names.txt"}) {
     ui_.ShowProgress(Text("Copying file: ") + file);
@@ -612,7 +632,7 @@ void Builder::ShipImageBase() {
 void Builder::WriteReadme() {
   ui_.ShowProgress("Writing file: readme.txt");
   const Text readme = JoinPath(distro_, "readme.txt");
-  Wrote(readme, WriteTextFile(readme, Readme()));
+  Wrote(readme, WriteTextFile(readme, Readme(), Flush::Batch));
 }
 
 void Builder::Finish() {
@@ -651,7 +671,9 @@ DistroResult BuildDistribution(EditorSession& session, const DistroOptions& opti
 
 bool CopyAFile(std::string_view source, std::string_view destination) {
   const Text from = Trim(source), to = Trim(destination);
-  return !from.empty() && !to.empty() && CopyFileTo(from, to);
+  return !from.empty() && !to.empty() && CopyFileTo(from, to, Flush::Batch);
 }
+
+Text DistroUi::FlushToDisk(DiskFlush& flush) { return flush.ToDisk(); }
 
 }  // namespace zel

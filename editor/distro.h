@@ -12,6 +12,7 @@
 
 namespace zel {
 
+class DiskFlush;
 class EditorSession;
 struct ProjectModel;
 
@@ -37,6 +38,9 @@ class DistroUi {
   // the real ones unless a test says otherwise (an empty folder: no plugins).
   virtual std::vector<SharedLibrary> GameLibraries(const Text& program) { return ProgramLibraries(program); }
   virtual Text QtPlugins() { return QtPluginsFolder(); }
+  // Every file the build put, on disk: empty when done, else what the
+  // system said. The real flush unless a test says otherwise.
+  virtual Text FlushToDisk(DiskFlush& flush);
 };
 
 // What the dialog holds beside the project: the PAD check box and the price.
@@ -64,7 +68,9 @@ const std::vector<Text>& DesktopLibraries();
 // The whole build, in its steps. Files already in the folder stay (an
 // earlier build's or the author's) unless this build writes them anew;
 // lib/ and plugins/ are this build's alone, and links in the folder go, as
-// does whatever a stopped build left while it put a file in place.
+// does whatever a stopped build left while it put a file in place. Its files
+// are put without a flush each, and reach the disk in one flush before the
+// build is done; a flush that fails ends it as a failed write does.
 // Returns the package size, the bytes the folder holds, for the PAD file;
 // the build ends early (error box, "Close" enabled) when a required file is
 // missing or cannot be written. Any other file that cannot be written is
@@ -77,8 +83,9 @@ struct DistroResult {
 DistroResult BuildDistribution(EditorSession& session, const DistroOptions& options, DistroUi& ui);
 
 // Copies one file as CopyFileTo does (whatever stands at the destination is
-// replaced, never written through; a read-only file there stays); false on
-// any failure. Both paths trimmed.
+// replaced, never written through; a read-only file there stays), without a
+// flush of its own: the build flushes once. False on any failure. Both
+// paths trimmed.
 bool CopyAFile(std::string_view source, std::string_view destination);
 
 // ---- PAD file ----

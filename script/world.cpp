@@ -174,6 +174,11 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
 void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameTables& tables,
                    int16_t perOctet, const std::function<void(int octet)>& onOctet) {
   EnsureProjectFolders(baseFolder, model.ProjectName);
+  // The world's files are put as a batch: what a killed generation left
+  // goes here, once.
+  std::vector<Text> leftovers;
+  Text stuck;
+  RemoveLeftoverTemporaries(JoinPath(baseFolder, "Data/S"), leftovers, stuck);
   FolderListing folder(JoinPath(baseFolder, "Data/S"));
   folder.Remove("dns.dat");
   if (perOctet <= 0) return;
@@ -182,7 +187,8 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
   LoadNames(tables);
   // Old files are deleted first, so each write makes a new file (replacing
   // files in place makes the file system flush every one of them at once).
-  // The world is made anew for every run, so no file waits for the disk.
+  // The world is made anew for every run, so no file waits for the disk
+  // (a distribution flushes its own once).
   for (int n = 1; n <= kOctets; ++n) folder.Remove(ServerFileName(n));
   // dns.dat was just deleted: one write of every octet's block, each followed
   // by a line end, gives the same bytes as appending them one by one.
@@ -191,11 +197,11 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
     if (onOctet) onOctet(n);
     Text generatedDnsText;
     Text servers = GenerateServers(model, tables, perOctet, static_cast<int16_t>(n), generatedDnsText);
-    WriteTextFileAt(JoinPath(folder.Folder(), ServerFileName(n)), servers, Flush::No);
+    WriteTextFileAt(JoinPath(folder.Folder(), ServerFileName(n)), servers, Flush::Batch);
     dns += generatedDnsText;
     if (n < kOctets) dns += "\r\n";
   }
-  WriteTextFileAt(JoinPath(folder.Folder(), "dns.dat"), dns, Flush::No);
+  WriteTextFileAt(JoinPath(folder.Folder(), "dns.dat"), dns, Flush::Batch);
 }
 
 // ---- Lookups ----

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 namespace zel {
 namespace {
@@ -54,8 +56,7 @@ TEST_F(FilesTest, WriteIsAtomicAndAppendsOneLineEnd) {
   ASSERT_TRUE(WriteTextFile(f.string(), "x\r\n"));
   EXPECT_EQ(Raw(f), "x\r\n\r\n");
   EXPECT_FALSE(WriteTextFile((root_ / "no/such/dir/w.txt").string(), "x"));
-  for (auto& e : fs::directory_iterator(root_))  // no temporary left behind
-    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);  // no temporary
   AppendTextFile(f.string(), "y");
   EXPECT_EQ(Raw(f), "x\r\n\r\ny\r\n");
   KillFile(f.string());
@@ -155,6 +156,46 @@ TEST_F(FilesTest, CopyIsANewFileWhateverStandsAtItsPlace) {
   EXPECT_FALSE(fs::exists(root_ / "piped.bmp"));
 }
 
+// A batch made again (a distribution built anew) keeps a copy that stands
+// as the copy would leave it; anything else at the place is replaced: a
+// file of other bytes or permissions, or one that is another file's name too.
+TEST_F(FilesTest, ABatchCopyKeepsOnlyAnEqualCopyOfItsOwn) {
+  const fs::path source = root_ / "picked.bmp", target = root_ / "copy.bmp", outside = root_ / "outside";
+  PutRaw(source, "picture");
+  fs::permissions(source, fs::perms(0644));
+  auto inode = [](const fs::path& p) {
+    struct stat st {};
+    ::lstat(p.c_str(), &st);
+    return st.st_ino;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    bool kept;
+  } const cases[] = {
+      {"an earlier copy", [] {}, true},
+      {"an earlier copy of other permissions", [&] { fs::permissions(target, fs::perms(0600)); }, false},
+      {"a file of other bytes", [&] { PutRaw(target, "pictura"); }, false},
+      {"an earlier copy that is another file's name too", [&] { fs::create_hard_link(target, outside); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(target);
+    fs::remove(outside);
+    ASSERT_TRUE(CopyFileTo(source.string(), target.string(), Flush::Batch));
+    c.plant();
+    const ino_t before = inode(target);
+
+    ASSERT_TRUE(CopyFileTo(source.string(), target.string(), Flush::Batch));
+
+    EXPECT_EQ(inode(target) == before, c.kept);
+    EXPECT_EQ(Raw(target), "picture");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::hard_link_count(target), 1u);
+  }
+}
+
 // A made file (a program stripped by another tool) is put in place the same
 // way; what the maker left behind goes.
 TEST_F(FilesTest, MadeFileReplacesWhatStandsThereNeverWritingThroughIt) {
@@ -200,10 +241,13 @@ TEST_F(FilesTest, SaveKeepsPermissionsAndRefusesReadOnlyTargets) {
 }
 
 // Every put (a text write, a copy, a made file) removes what killed puts of
-// its target left, of any kind: a temporary file, a private folder holding
-// more (read-only or not), a link, which is not followed. Files merely
-// named alike stay.
-TEST_F(FilesTest, AGoodPutRemovesItsTargetsLeftoverTemporaries) {
+// its target left: a temporary file (read-only or not), the maker's private
+// folder, empty or holding the made file and a copy's temporary of it.
+// Whatever is not certainly a put's stays: older forms of the name, an
+// author's names a little alike, and entries so named of another kind (a
+// link, which is not followed, a FIFO, a folder of other permissions or
+// holding more), and another target's temporaries.
+TEST_F(FilesTest, AGoodPutRemovesOnlyWhatKilledPutsOfItsTargetLeft) {
   PutRaw(root_ / "source", "copied");
   PutRaw(root_ / "outside", "precious");
   const std::function<bool(const Text&)> puts[] = {
@@ -213,27 +257,123 @@ TEST_F(FilesTest, AGoodPutRemovesItsTargetsLeftoverTemporaries) {
         return MakeFileAt(target, [](const Text& path) { return WriteTextFile(path, "made"); });
       },
   };
-  const char* kept[] = {"other.txt.tmp-Ab3dEf6hIj9L", "w.txt.tmp-short", "w.txt.tmp-Ab3dEf6hIj9L.bak",
-                        "w.txt.old", "w.txt.tmp-Ab3dEf"};
+  const fs::perms privateFolder = fs::perms::owner_all;
+  auto folderOf = [&](fs::perms mode, std::vector<const char*> files) {
+    return [=, this](const fs::path& at) {
+      fs::create_directories(at);
+      for (const char* f : files) {
+        fs::create_directories((at / f).parent_path());
+        PutRaw(at / f, "half");
+      }
+      fs::permissions(at, mode);
+    };
+  };
+  auto file = [&](const fs::path& at) { PutRaw(at, "half a save"); };
+  struct Entry {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    bool removed;
+  } const entries[] = {
+      {".w.txt.zelvorn-put-Ab3dEf6hIj9L", file, true},
+      {".w.txt.zelvorn-put-Rb3dEf6hIj9L",
+       [&](const fs::path& at) {
+         file(at);
+         fs::permissions(at, fs::perms::owner_read);
+       },
+       true},
+      {".w.txt.zelvorn-put-Eb3dEf6hIj9L", folderOf(privateFolder, {}), true},
+      {".w.txt.zelvorn-put-Mb3dEf6hIj9L", folderOf(privateFolder, {"w.txt"}), true},
+      {".w.txt.zelvorn-put-Cb3dEf6hIj9L",
+       folderOf(privateFolder, {"w.txt", ".w.txt.zelvorn-put-Tb3dEf6hIj9L"}), true},
+      {".w.txt.zelvorn-put-Lb3dEf6hIj9L",
+       [&](const fs::path& at) { fs::create_symlink(root_ / "outside", at); }, false},
+      {".w.txt.zelvorn-put-Fb3dEf6hIj9L",
+       [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, false},
+      {".w.txt.zelvorn-put-Db3dEf6hIj9L", folderOf(fs::perms(0755), {"w.txt"}), false},
+      {".w.txt.zelvorn-put-Ob3dEf6hIj9L", folderOf(fs::perms::owner_read | fs::perms::owner_exec, {"w.txt"}),
+       false},
+      {".w.txt.zelvorn-put-Sb3dEf6hIj9L", folderOf(privateFolder, {"strip/w.txt"}), false},
+      {".w.txt.zelvorn-put-Ub3dEf6hIj9L", folderOf(privateFolder, {"w.txt", "notes.txt"}), false},
+      {".other.txt.zelvorn-put-Ab3dEf6hIj9L", file, false},
+      {".w.txt.zelvorn-put-Ab3dEf6hIj9", file, false},
+      {"w.txt.zelvorn-put-Ab3dEf6hIj9L", file, false},
+      {"w.txt.tmp-Ab3dEf6hIj9L", file, false},
+      {"w.txt.tmp-Xb3dEf6hIj9L", folderOf(privateFolder, {"w.txt"}), false},
+      {"w.txt.tmp-Xb3dEf", folderOf(privateFolder, {"w.txt"}), false},
+      {"w.txt.tmp4242", file, false},
+      {"w.txt.tmp-backup", folderOf(fs::perms(0755), {"w.txt"}), false},
+      {"w.txt.old", file, false},
+  };
   for (const auto& put : puts) {
-    const fs::path file = root_ / "w.txt.tmp-Ab3dEf6hIj9L", folder = root_ / "w.txt.tmp-Xb3dEf6hIj9L",
-                   oldFolder = root_ / "w.txt.tmp-Xb3dEf", link = root_ / "w.txt.tmp-Lb3dEf6hIj9L",
-                   old = root_ / "w.txt.tmp4242";
-    for (const fs::path& p : {file, old}) PutRaw(p, "half a save");
-    fs::create_directories(folder / "inside");
-    PutRaw(folder / "inside" / "w.txt", "half");
-    fs::permissions(folder / "inside", fs::perms::owner_read | fs::perms::owner_exec);
-    fs::create_directories(oldFolder);
-    PutRaw(oldFolder / "w.txt", "");
-    fs::create_symlink(root_ / "outside", link);
-    for (const char* n : kept) PutRaw(root_ / n, "someone's");
+    for (const Entry& e : entries) e.plant(root_ / e.name);
 
     ASSERT_TRUE(put((root_ / "w.txt").string()));
 
-    for (const fs::path& p : {file, folder, oldFolder, link, old})
-      EXPECT_FALSE(fs::exists(fs::symlink_status(p))) << p;
-    for (const char* n : kept) EXPECT_EQ(Raw(root_ / n), "someone's") << n;
+    for (const Entry& e : entries) {
+      EXPECT_EQ(fs::exists(fs::symlink_status(root_ / e.name)), !e.removed) << e.name;
+      if (!e.removed && fs::is_directory(fs::symlink_status(root_ / e.name)))
+        fs::permissions(root_ / e.name, fs::perms::owner_all, fs::perm_options::add);
+      fs::remove_all(root_ / e.name);
+    }
     EXPECT_EQ(Raw(root_ / "outside"), "precious");
+  }
+}
+
+// A put's temporary names its target in full where it can, and in part
+// where the whole would pass the file system's limit on a name.
+TEST_F(FilesTest, AFileOfTheLongestNameIsPutToo) {
+  const fs::path target = root_ / std::string(255, 'n');
+  const fs::path leftover = root_ / ("." + std::string(229, 'n') + ".zelvorn-put-Ab3dEf6hIj9L");
+  PutRaw(leftover, "half a save");
+  ASSERT_TRUE(WriteTextFile(target.string(), "x"));
+  EXPECT_EQ(Raw(target), "x\r\n");
+  EXPECT_FALSE(fs::exists(leftover));
+  ASSERT_TRUE(MakeFileAt(target.string(), [](const Text& path) { return WriteTextFile(path, "made"); }));
+  EXPECT_EQ(Raw(target), "made\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
+}
+
+// Puts of one file at once (two saves, a save and a copy, a save and a made
+// file) never strike each other's temporary: every one succeeds, and the
+// file is one of them whole.
+TEST_F(FilesTest, PutsOfOneFileAtOnceAllSucceed) {
+  constexpr int kRounds = 100;
+  const std::string a(30000, 'a'), b(30000, 'b'), copied(30002, 'c'), made(30002, 'm');
+  const fs::path target = root_ / "settings.dat", source = root_ / "source";
+  PutRaw(source, copied);
+  const std::function<bool()> saveA = [&] { return WriteTextFile(target.string(), a); };
+  const std::function<bool()> saveB = [&] { return WriteTextFile(target.string(), b); };
+  const std::function<bool()> copy = [&] { return CopyFileTo(source.string(), target.string()); };
+  const std::function<bool()> make = [&] {
+    return MakeFileAt(target.string(), [&](const Text& path) {
+      std::ofstream out(path, std::ios::binary);
+      out << made;
+      return static_cast<bool>(out.flush());
+    });
+  };
+  struct Pair {
+    const char* what;
+    const std::function<bool()>& first;
+    const std::function<bool()>& second;
+  } const pairs[] = {{"two saves", saveA, saveB},
+                     {"a save and a copy", saveA, copy},
+                     {"a save and a made file", saveA, make}};
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.what);
+    std::atomic<int> failed{0};
+    auto run = [&](const std::function<bool()>& put) {
+      for (int i = 0; i < kRounds; ++i)
+        if (!put()) ++failed;
+    };
+    std::thread other(run, std::cref(p.second));
+    run(p.first);
+    other.join();
+
+    EXPECT_EQ(failed, 0);
+    const std::string whole = Raw(target);
+    EXPECT_TRUE(whole == a + "\r\n" || whole == b + "\r\n" || whole == copied || whole == made)
+        << whole.size() << " bytes from " << whole.substr(0, 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 2);  // no temporary
   }
 }
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <latch>
+#include <thread>
 
 #include "distro_fixture.h"
 
@@ -138,66 +140,48 @@ TEST_F(DistroTest, ReadOnlySourcesShipBuildAfterBuild) {
 }
 
 // A build killed while it put a file in place leaves its temporaries: a
-// copy's, a text write's, the program's private folder with a 0-byte
-// program, and such ones that are a link, read-only, or a read-only folder
-// holding more. The next build, met as an ordinary user, removes them all
-// and ships none, in folders it writes or not; the author's own files stay,
-// even those named a little alike, and the file a link points to.
+// copy's, a text write's (read-only or not), the program's private folder,
+// empty or with a 0-byte program and its copy's temporary. The next build,
+// met as an ordinary user, removes them all and ships none, in folders it
+// writes or not, telling each.
 TEST_F(DistroTest, WhatAKilledBuildLeftIsRemovedNeverShipped) {
-  const fs::path outside = app.Root() / "outside.txt";
   auto plantFile = [&](const fs::path& at) { app.Write(fs::relative(at, app.Root()), "half a write"); };
-  auto plantFolder = [&](const fs::path& at, const char* file) {
-    fs::create_directories(at);
-    app.Write(fs::relative(at / file, app.Root()), "");
+  auto plantFolder = [&](std::vector<const char*> files) {
+    return [this, files](const fs::path& at) {
+      fs::create_directories(at);
+      for (const char* f : files) app.Write(fs::relative(at / f, app.Root()), "");
+      fs::permissions(at, fs::perms::owner_all);
+    };
   };
   struct Leftover {
     const char* what;
     fs::path at;
     std::function<void(const fs::path&)> plant;
-    bool told = true;  // named in a progress line as it goes
   } const leftovers[] = {
-      {"a copy's temporary", Distro() / "Res/uimages/menu.bmp.tmp-Ab3dEf6hIj9L", plantFile},
-      {"a copy's temporary of a file no longer shipped", Distro() / "Res/uimages/old.bmp.tmp-Zb3dEf6hIj9L",
+      {"a copy's temporary", Distro() / "Res/uimages/.menu.bmp.zelvorn-put-Ab3dEf6hIj9L", plantFile},
+      {"a copy's temporary of a file no longer shipped",
+       Distro() / "Res/uimages/.old.bmp.zelvorn-put-Zb3dEf6hIj9L", plantFile},
+      {"a text write's temporary", Distro() / ".readme.txt.zelvorn-put-0b3dEf6hIj9L", plantFile},
+      {"the settings' temporary", Distro() / "Data/My Game/.settings.dat.zelvorn-put-qwertyuiopas",
        plantFile},
-      {"a text write's temporary", Distro() / "readme.txt.tmp-0b3dEf6hIj9L", plantFile},
-      {"the settings' temporary", Distro() / "Data/My Game/settings.dat.tmp-qwertyuiopas", plantFile},
-      {"a temporary where nothing is written", Distro() / "Saved/game.vqx.tmp-Qb3dEf6hIj9L", plantFile},
-      // An earlier build's form, known only beside its own target: it goes
-      // when the program is put.
-      {"the program's folder with a 0-byte program", Distro() / "My Game.tmp-x1Y2z3",
-       [&](const fs::path& at) { plantFolder(at, "My Game"); }, false},
-      {"a text write's private folder", Distro() / "Data/pname.dat.tmp-Ab3dEf6hIj9L",
-       [&](const fs::path& at) { plantFolder(at, "pname.dat"); }},
-      {"a link", Distro() / "Fonts/tahoma.ttf.tmp-Ab3dEf6hIj9L",
-       [&](const fs::path& at) { fs::create_symlink(outside, at); }},
-      {"a read-only temporary", Distro() / "Res/mp3/menu.mp3.tmp-Ab3dEf6hIj9L",
+      {"a temporary where nothing is written", Distro() / "Saved/.game.vqx.zelvorn-put-Qb3dEf6hIj9L",
+       plantFile},
+      {"a read-only temporary", Distro() / "Res/mp3/.menu.mp3.zelvorn-put-Ab3dEf6hIj9L",
        [&](const fs::path& at) {
          plantFile(at);
          fs::permissions(at, kReadOnly);
        }},
-      {"a read-only folder holding more", Distro() / "My Game.tmp-Rb3dEf6hIj9L",
-       [&](const fs::path& at) {
-         plantFolder(at / "strip", "My Game");
-         plantFolder(at, "My Game");
-         fs::permissions(at / "My Game", kReadOnly);
-         fs::permissions(at / "strip", fs::perms::owner_read | fs::perms::owner_exec);
-         fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec);
-       }},
+      {"the program's empty folder", Distro() / ".My Game.zelvorn-put-Eb3dEf6hIj9L", plantFolder({})},
+      {"the program's folder with a 0-byte program", Distro() / ".My Game.zelvorn-put-x1Y2z3a4B5c6",
+       plantFolder({"My Game"})},
+      {"the program's folder with the program's copy's temporary",
+       Distro() / ".My Game.zelvorn-put-Cb3dEf6hIj9L",
+       plantFolder({"My Game", ".My Game.zelvorn-put-Tb3dEf6hIj9L"})},
   };
-  const char* authors[] = {"notes.tmp",
-                           "notes.tmp-1",
-                           "manual.txt.tmp-draft",
-                           "readme.tmp-Ab3dEf6hIj9",
-                           "Res/uimages/menu.bmp.tmp",
-                           "Extras/.tmp-Ab3dEf6hIj9L",
-                           "Extras/guide.tmp-1234567",
-                           "Saves.tmp-backup/slot1.sav"};
-  app.Write("outside.txt", "keep me");
   for (const Leftover& l : leftovers) {
     fs::create_directories(l.at.parent_path());
     l.plant(l.at);
   }
-  for (const char* f : authors) app.Write(fs::relative(Distro() / f, app.Root()), "mine");
 
   DistroResult r;
   {
@@ -209,31 +193,160 @@ TEST_F(DistroTest, WhatAKilledBuildLeftIsRemovedNeverShipped) {
   EXPECT_TRUE(ui.Said("Done!"));
   for (const Leftover& l : leftovers) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(l.at))) << l.what;
-    if (l.told) {
-      EXPECT_TRUE(ui.Said("Left by a stopped build, removed: " + fs::relative(l.at, Distro()).string()))
-          << l.what;
-    }
+    EXPECT_TRUE(ui.Said("Left by a stopped build, removed: " + fs::relative(l.at, Distro()).string()))
+        << l.what;
   }
-  for (const char* f : authors) EXPECT_EQ(Raw(Distro() / f), "mine") << f;
-  EXPECT_EQ(Raw(outside), "keep me");
   EXPECT_EQ(Raw(Distro() / "Res/uimages/menu.bmp"), "menu.bmp");
   EXPECT_EQ(Raw(Distro() / "My Game"), "#!/bin/sh\necho game\n");
-  // Nothing else of a temporary's making ships: what the folder holds is
-  // what the build wrote and the author's files.
-  for (const auto& e : fs::recursive_directory_iterator(Distro())) {
-    const Text name = e.path().filename().string();
-    const Text at = fs::relative(e.path(), Distro()).string();
-    const bool author = std::any_of(std::begin(authors), std::end(authors), [&](const char* f) {
-      return at == f || Text(f).rfind(at + "/", 0) == 0;
-    });
-    EXPECT_TRUE(author || name.find(".tmp") == Text::npos) << e.path();
+  for (const auto& e : fs::recursive_directory_iterator(Distro()))
+    EXPECT_EQ(e.path().filename().string().find(".zelvorn-put-"), Text::npos) << e.path();
+}
+
+// What is not certainly a put's own stays through a save and a build, in the
+// project folder beside settings.dat and in the distribution: an author's
+// names a little alike or of an older put's form, files and folders, one of
+// them read-only, and entries named as a temporary of a kind no put leaves
+// (a link, a FIFO, a folder of other permissions or holding more).
+TEST_F(DistroTest, NamesLikeATemporaryStayThroughASaveAndABuild) {
+  enum class Kind { File, Folder, ReadOnlyFolder, PrivateFolder, Link, Fifo };
+  struct Entry {
+    fs::path at;
+    Kind kind;
+    const char* inside = "";  // the file a folder holds
+  };
+  const fs::path project = app.Root() / "Data/My Game";
+  const Entry entries[] = {
+      {project / "settings.dat.tmp-backup", Kind::Folder, "settings.dat"},
+      {project / "settings.dat.tmp-abc123", Kind::Folder, "notes.txt"},
+      {project / "settings.dat.tmp-Ab3dEf6hIj9L", Kind::File},
+      {project / "settings.dat.tmp4242", Kind::File},
+      {project / ".settings.dat.zelvorn-put-Lb3dEf6hIj9L", Kind::Link},
+      {project / ".settings.dat.zelvorn-put-Fb3dEf6hIj9L", Kind::Fifo},
+      {project / ".settings.dat.zelvorn-put-Db3dEf6hIj9L", Kind::Folder, "settings.dat"},
+      {project / ".settings.dat.zelvorn-put-Sb3dEf6hIj9L", Kind::PrivateFolder, "inner/settings.dat"},
+      {project / ".settings.dat.zelvorn-put-Ub3dEf6hIj9L", Kind::PrivateFolder, "diary.txt"},
+      {Distro() / "Saves.tmp-backup202612", Kind::ReadOnlyFolder, "slot1.sav"},
+      {Distro() / "docs/manual.pdf.tmp-000000000001", Kind::File},
+      {Distro() / "diary.tmp-abcdef123456", Kind::File},
+      {Distro() / "My Game.tmp-Ab12Cd", Kind::Folder, "My Game"},
+      {Distro() / "My Game.tmp-Ab3dEf6hIj9L", Kind::File},
+      {Distro() / "Data/My Game/settings.dat.tmp-abc123", Kind::Folder, "notes.txt"},
+      {Distro() / "notes.tmp", Kind::File},
+      {Distro() / "notes.tmp-1", Kind::File},
+      {Distro() / "manual.txt.tmp-draft", Kind::File},
+      {Distro() / "readme.tmp-Ab3dEf6hIj9", Kind::File},
+      {Distro() / "Res/uimages/menu.bmp.tmp", Kind::File},
+      {Distro() / "Extras/.tmp-Ab3dEf6hIj9L", Kind::File},
+      {Distro() / "Extras/guide.tmp-1234567", Kind::File},
+      {Distro() / "Saves.tmp-backup", Kind::Folder, "slot1.sav"},
+      {Distro() / "Res/uimages/.menu.bmp.zelvorn-put-Fb3dEf6hIj9L", Kind::Fifo},
+      {Distro() / ".My Game.zelvorn-put-Sb3dEf6hIj9L", Kind::PrivateFolder, "strip/My Game"},
+      {Distro() / ".My Game.zelvorn-put-Ub3dEf6hIj9L", Kind::PrivateFolder, "notes.txt"},
+      {Distro() / ".My Game.zelvorn-put-Db3dEf6hIj9L", Kind::Folder, "My Game"},
+      {Distro() / ".My Game.zelvorn-put-Rb3dEf6hIj9L", Kind::ReadOnlyFolder, "My Game"},
+  };
+  const fs::path outside = app.Root() / "outside.txt";
+  app.Write("outside.txt", "keep me");
+  for (const Entry& e : entries) {
+    fs::create_directories(e.at.parent_path());
+    switch (e.kind) {
+      case Kind::File: app.Write(fs::relative(e.at, app.Root()), "mine"); break;
+      case Kind::Link: fs::create_symlink(outside, e.at); break;
+      case Kind::Fifo: ASSERT_EQ(::mkfifo(e.at.c_str(), 0600), 0); break;
+      default: app.Write(fs::relative(e.at / e.inside, app.Root()), "mine");
+    }
+    if (e.kind == Kind::ReadOnlyFolder) fs::permissions(e.at, fs::perms::owner_read | fs::perms::owner_exec);
+    if (e.kind == Kind::PrivateFolder) fs::permissions(e.at, fs::perms::owner_all);
   }
+
+  DistroResult r;
+  {
+    OrdinaryUser user(app.Root());
+    r = Build();
+  }
+  std::error_code gone;
+  for (const Entry& e : entries)
+    if (e.kind == Kind::ReadOnlyFolder) fs::permissions(e.at, fs::perms::owner_all, gone);
+
+  ASSERT_TRUE(r.Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+  EXPECT_TRUE(ui.Said("Done!"));
+  for (const Entry& e : entries) {
+    switch (e.kind) {
+      case Kind::File: EXPECT_EQ(Raw(e.at), "mine") << e.at; break;
+      case Kind::Link: EXPECT_TRUE(fs::is_symlink(e.at)) << e.at; break;
+      case Kind::Fifo: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(e.at))) << e.at; break;
+      default: EXPECT_EQ(Raw(e.at / e.inside), "mine") << e.at;
+    }
+  }
+  EXPECT_EQ(Raw(outside), "keep me");
+  EXPECT_EQ(Raw(Distro() / "My Game"), "#!/bin/sh\necho game\n");
+}
+
+// Two builds into one folder at once (two editors on one project) both
+// succeed: neither removes a file the other is still putting in place.
+TEST_F(DistroTest, TwoBuildsIntoOneFolderAtOnceBothSucceed) {
+  // A project shipped scrambled is copied as it stands: the two builds
+  // share no scrambler, whose random letters are the process's one generator.
+  ASSERT_EQ(session.SaveProject(), SaveResult::Written);
+  ASSERT_TRUE(EncryptCopy(Settings("My Game").string(), Settings("My Game").string()));
+  session.Project.SettingsScrambled = true;
+  fakes::LogDevice otherDevice;
+  EditorSession other{&otherDevice};
+  other.Project = session.Project;
+  for (int round = 1; round <= 10; ++round) {
+    SCOPED_TRACE(round);
+    ui = RecordingDistroUi{};
+    ui.session = &session;
+    RecordingDistroUi otherUi;
+    otherUi.session = &other;
+    std::latch start(2);
+    DistroResult otherResult;
+    std::thread second([&] {
+      start.arrive_and_wait();
+      otherResult = BuildDistribution(other, DistroOptions{}, otherUi);
+    });
+    start.arrive_and_wait();
+    const DistroResult r = Build();
+    second.join();
+
+    EXPECT_TRUE(r.Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+    EXPECT_TRUE(otherResult.Completed) << (otherUi.errors.empty() ? "" : otherUi.errors[0]);
+    EXPECT_EQ(Raw(Distro() / "My Game"), "#!/bin/sh\necho game\n");
+    EXPECT_EQ(Raw(Distro() / "Data/My Game/settings.dat"), Raw(Settings("My Game")));
+  }
+}
+
+// The build's files reach the disk in one flush, after the last is written
+// and before the build says "Done!"; a flush that fails ends the build as a
+// failed write does, naming what the system said and the folder.
+TEST_F(DistroTest, ABuildIsOnDiskBeforeItIsDone) {
+  ASSERT_TRUE(Build(true).Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+  ASSERT_EQ(ui.flushedAfter.size(), 1u);
+  const auto done = std::find(ui.lines.begin(), ui.lines.end(), "Done!");
+  ASSERT_NE(done, ui.lines.end());
+  EXPECT_EQ(ui.flushedAfter[0], static_cast<size_t>(done - ui.lines.begin()));
+  EXPECT_TRUE(StartsWith(ui.lines[ui.flushedAfter[0] - 2], "Creating PAD file: "))
+      << ui.lines[ui.flushedAfter[0] - 2];
+
+  ui = RecordingDistroUi{};
+  ui.session = &session;
+  ui.flushFailure = "Input/output error";
+  EXPECT_FALSE(Build().Completed);
+  EXPECT_EQ(ui.flushedAfter.size(), 1u);
+  EXPECT_FALSE(ui.Said("Done!"));
+  EXPECT_TRUE(ui.done.empty());
+  EXPECT_TRUE(ui.folders.empty());
+  EXPECT_EQ(ui.lines.back(), "STOPPED - could not write to disk: Input/output error");
+  ASSERT_EQ(ui.errors.size(), 1u);
+  EXPECT_NE(ui.errors[0].find("Input/output error"), Text::npos) << ui.errors[0];
+  EXPECT_NE(ui.errors[0].find(Distro().string()), Text::npos) << ui.errors[0];
+  EXPECT_TRUE(ui.close);
 }
 
 // A leftover the build cannot remove (in the author's read-only folder)
 // stops it before anything ships, naming the leftover.
 TEST_F(DistroTest, ALeftoverThatCannotBeRemovedStopsTheBuild) {
-  const fs::path extras = Distro() / "Extras", leftover = extras / "guide.txt.tmp-Ab3dEf6hIj9L";
+  const fs::path extras = Distro() / "Extras", leftover = extras / ".guide.txt.zelvorn-put-Ab3dEf6hIj9L";
   app.Write(fs::relative(leftover, app.Root()), "half a write");
   app.Write(fs::relative(extras / "guide.txt", app.Root()), "mine");
   fs::permissions(extras, fs::perms::owner_read | fs::perms::owner_exec);

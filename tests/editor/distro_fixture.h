@@ -44,6 +44,15 @@ struct RecordingDistroUi : DistroUi {
     return it == libraries.end() ? std::vector<SharedLibrary>{} : it->second;
   }
   Text QtPlugins() override { return plugins; }
+  // How many lines stood at each flush; a failure to tell in place of the
+  // real flush's answer.
+  std::vector<size_t> flushedAfter;
+  Text flushFailure;
+  Text FlushToDisk(DiskFlush& flush) override {
+    flushedAfter.push_back(lines.size());
+    const Text real = flush.ToDisk();
+    return flushFailure.empty() ? real : flushFailure;
+  }
   bool Said(std::string_view line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }

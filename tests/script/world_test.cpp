@@ -49,9 +49,12 @@ TEST_F(WorldTest, GeneratedWorldHasOneFilePerOctetAndOneDnsLinePerServer) {
   model.RandomServerProperties[5] = "SERVER (RANDOM:EXISTINGIP)*";
   GameTables tables;
   std::vector<int> octetsSeen;
-  // Files of an earlier run, one in other letter case, must not survive.
+  // Files of an earlier run, one in other letter case, and what a killed
+  // run left while it put its files must not survive.
   PutRaw(app_ / "Data" / "S" / "DNS.dat", "9.9.9.9:stale.com\r\n");
   PutRaw(app_ / "Data" / "S" / "_7_.DAT", "ip=7.7.7.7:hostname=stale.com\r\n");
+  PutRaw(app_ / "Data" / "S" / "._7_.dat.zelvorn-put-Ab3dEf6hIj9L", "ip=7.7");
+  PutRaw(app_ / "Data" / "S" / ".dns.dat.zelvorn-put-Zb3dEf6hIj9L", "");
   GenerateWorld(app_.string(), model, tables, "2550", [&](int n) { octetsSeen.push_back(n); });
 
   ASSERT_EQ(octetsSeen.size(), 255u);
