@@ -107,9 +107,10 @@ RgbParts SplitRGB(int32_t color);
 // ---- List boxes: a list control's items, in order ----
 using ListItems = std::vector<Text>;
 bool ListContains(std::string_view name, const ListItems& list);
-// Each item followed by "//", a ":" inside an item written as "-" (as
-// ListItemText gives it).
+// Each item, as ListItemText writes it, followed by "//".
 Text ListToText(const ListItems& list);
+// One list item as a cell stores it: a ":" inside it written as "-", since
+// the reading of a "listitems" cell splits its items at ":" too.
 Text ListItemText(std::string_view item);
 Text JoinBacktick(const ListItems& list);
 void SplitBacktick(std::string_view text, ListItems& list);
