@@ -53,7 +53,7 @@ void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>
   // From the last read column back, so the cell the game applies last is
   // the one a key keeps.
   for (int c = kElementLastReadColumn - 1; c >= kElementOwnerColumn; --c) drop(c);
-  drop(kElementLastReadColumn + 1);
+  drop(kElementUnreadColumn);
 }
 
 ListItems ElementListItems(std::string_view value) {

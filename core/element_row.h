@@ -48,8 +48,8 @@ constexpr int kElementLastReadColumn = kElementScriptColumn;
 // an older cell of a key just written, which the game would apply over the
 // new one. Each key stays once: the cell written now, or else the one the
 // game applies last. A key in `cleared`, whose value the writer holds
-// nothing for, keeps no cell at all. The script column is its own; column
-// 21, read by no game, stays when its key stands nowhere else.
+// nothing for, keeps no cell at all. The script column is its own; the
+// unread column stays when its key stands nowhere else.
 void DropRepeatedElementKeys(ElementRow& row, const std::bitset<kElementColumns>& written,
                              std::span<const std::string_view> cleared = {});
 

@@ -222,14 +222,12 @@ Text ElementCellText(std::string_view key, std::string_view value) {
 
 // The column a cell of the current element row goes to: the script column
 // for a key that names an action, else its next one. Only the script goes
-// to the script column: a cell after it in a hand-edited row goes on to
-// column 21, read by no game, so the script stays and a row read and saved
-// is read back alike. The cells past 21 overwrite 21.
+// to the script column: a cell after it in a hand-edited row goes on to the
+// unread column, and the cells past that overwrite it.
 int ElementCellColumn(ProjectModel& m, std::string_view key) {
-  constexpr int kLastColumn = kElementScriptColumn + 1;
-  m.ElementPropertyColumn = std::min(m.ElementPropertyColumn + 1, kLastColumn);
+  m.ElementPropertyColumn = std::min(m.ElementPropertyColumn + 1, kElementUnreadColumn);
   if (LowerTrim(key).find("action") != Text::npos) return kElementScriptColumn;
-  if (m.ElementPropertyColumn == kElementScriptColumn) m.ElementPropertyColumn = kLastColumn;
+  if (m.ElementPropertyColumn == kElementScriptColumn) m.ElementPropertyColumn = kElementUnreadColumn;
   return m.ElementPropertyColumn;
 }
 

@@ -79,5 +79,8 @@ constexpr int kElementNameColumn = 0;     // the element's name, lower case
 constexpr int kElementOwnerColumn = 1;    // "atool:" and the owning tool; set while the row is in use
 constexpr int kElementKindColumn = 2;     // the kind word, ":" and the control index
 constexpr int kElementScriptColumn = 20;  // the element's action script
+// After the script: read by no game. A hand-edited row's cells past the
+// script land here, so the script stays and the row reads back alike.
+constexpr int kElementUnreadColumn = kElementScriptColumn + 1;
 
 }  // namespace zel
