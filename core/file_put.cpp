@@ -1,5 +1,5 @@
 // How a file is put in place, how what a killed put left is found and
-// removed, and the one flush of many files.
+// removed, the one flush of many files, and a folder held by one work.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/folder_walk.h"
 
 namespace zel {
 namespace fs = std::filesystem;
@@ -101,49 +102,20 @@ std::optional<HeldTemporary> MakeHeldTemporary(const Text& folder, std::string_v
   return std::nullopt;
 }
 
-// An entry of a folder, and whether it is a folder itself (links not
-// followed), by the listing's word where it gives one.
-struct ListedEntry {
-  std::string name;
-  bool folder = false;
-};
-
-// The entries of the folder open as `fd`; false when it cannot be read.
-bool ListFolder(int fd, std::vector<ListedEntry>& entries) {
-  const int copy = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (copy < 0) return false;
-  DIR* dir = ::fdopendir(copy);
-  if (!dir) {
-    ::close(copy);
-    return false;
-  }
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string_view n = e->d_name;
-    if (n == "." || n == "..") continue;
-    struct stat st;
-    const bool folder = e->d_type == DT_DIR ||
-                        (e->d_type == DT_UNKNOWN && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                         S_ISDIR(st.st_mode));
-    entries.push_back({std::string(n), folder});
-  }
-  ::closedir(dir);
-  return true;
-}
-
 enum class Swept { Removed, Kept, Failed };
 
 // A killed maker's private folder goes only while it holds nothing but what
 // a put leaves there: files named as its target or as their temporaries.
 Swept RemovePrivateFolder(int dir, const char* entry, int folder, std::string_view part) {
-  std::vector<ListedEntry> inside;
-  if (!ListFolder(folder, inside)) return Swept::Kept;
-  for (const ListedEntry& e : inside) {
+  std::vector<FolderEntry> inside;
+  if (!ListFolderAt(folder, {}, inside)) return Swept::Kept;
+  for (const FolderEntry& e : inside) {
     struct stat st;
     if (::fstatat(folder, e.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || PutKindOf(st) != PutKind::File ||
         (PutNamePart(e.name) != part && PutTargetPart(e.name) != part))
       return Swept::Kept;
   }
-  for (const ListedEntry& e : inside)
+  for (const FolderEntry& e : inside)
     if (::unlinkat(folder, e.name.c_str(), 0) != 0 && errno != ENOENT) return Swept::Failed;
   if (::unlinkat(dir, entry, AT_REMOVEDIR) == 0) return Swept::Removed;
   // Gone meanwhile, or something new stands in it: not a leftover.
@@ -277,8 +249,7 @@ bool PutByMaker(const fs::path& target, std::optional<mode_t> mode, Flush flush,
     ok = ok && ::rename(made.c_str(), target.c_str()) == 0;
   }
   // What the maker left goes with its folder, while the folder is held.
-  std::error_code ec;
-  fs::remove_all(work->path, ec);
+  RemoveTree(work->path);
   ::close(work->fd);
   if (ok) Placed(folder, name, flush);
   return ok;
@@ -302,27 +273,17 @@ bool WriteTextFileAt(std::string_view exactPath, std::string_view text, Flush fl
 }
 
 bool RemoveLeftoverTemporaries(std::string_view root, std::vector<Text>& removed, Text& failed) {
-  std::vector<Text> folders{NativePath(root)};
-  while (!folders.empty()) {
-    const Text folder = std::move(folders.back());
-    folders.pop_back();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
-    std::vector<ListedEntry> entries;
-    ListFolder(fd, entries);
-    for (const ListedEntry& e : entries) {
-      const Swept swept = SweepTemporary(fd, e.name.c_str());
-      if (swept == Swept::Failed) {
-        failed = JoinPath(folder, e.name);
-        ::close(fd);
-        return false;
-      }
-      if (swept == Swept::Removed) removed.push_back(JoinPath(folder, e.name));
-      else if (e.folder) folders.push_back(JoinPath(folder, e.name));
+  failed.clear();
+  const Text top = NativePath(root);
+  WalkFolder(top, [&](const FolderEntry& e) {
+    switch (SweepTemporary(e.folder, e.name.c_str())) {
+      case Swept::Removed: removed.push_back(JoinPath(top, e.path)); return WalkStep::Next;
+      case Swept::Failed: failed = JoinPath(top, e.path); return WalkStep::Stop;
+      case Swept::Kept: break;
     }
-    ::close(fd);
-  }
-  return true;
+    return WalkStep::Into;
+  });
+  return failed.empty();
 }
 
 bool IsReadOnlyFile(std::string_view path) {
@@ -376,15 +337,12 @@ bool SameBytes(int in, const struct stat& source, const Text& path) {
 
 // The copy of the open source `in` put in place at `target`, with the
 // source's permissions.
-bool PutCopy(int in, const struct stat& source, const fs::path& target, Flush flush) {
+bool PutCopy(int in, const struct stat& source, const fs::path& target, Flush flush, EqualCopy equal) {
   struct stat st;
   if (::lstat(target.c_str(), &st) == 0) {
     if (st.st_dev == source.st_dev && st.st_ino == source.st_ino) return true;
     if (ReadOnlyEntry(target.c_str(), st)) return SameBytes(in, source, target.string());
-    // One of a batch made again (a distribution built anew) keeps a copy
-    // that stands as this put would leave it: nothing is written, and
-    // nothing waits for the disk twice.
-    if (flush == Flush::Batch && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+    if (equal == EqualCopy::Keep && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
         (st.st_mode & 07777) == ((source.st_mode & 0777) | 0600) && st.st_size == source.st_size &&
         SameBytes(in, source, target.string()))
       return true;
@@ -395,13 +353,13 @@ bool PutCopy(int in, const struct stat& source, const fs::path& target, Flush fl
 
 }  // namespace
 
-bool CopyFileTo(std::string_view from, std::string_view to, Flush flush) {
+bool CopyFileTo(std::string_view from, std::string_view to, Flush flush, EqualCopy equal) {
   // Not blocking: a FIFO named as the source is refused, not waited on.
   const int in = ::open(NativePath(from).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (in < 0) return false;
   struct stat source;
   const bool ok = ::fstat(in, &source) == 0 && S_ISREG(source.st_mode) &&
-                  PutCopy(in, source, NativePath(to), flush);
+                  PutCopy(in, source, NativePath(to), flush, equal);
   ::close(in);
   return ok;
 }
@@ -423,6 +381,19 @@ DiskFlush::DiskFlush(std::string_view folder) {
 }
 
 DiskFlush::~DiskFlush() {
+  if (folder_ >= 0) ::close(folder_);
+}
+
+FolderLock::FolderLock(std::string_view folder) {
+  folder_ = ::open(NativePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) return;
+  int locked;
+  while ((locked = ::flock(folder_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  busy_ = locked != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
   if (folder_ >= 0) ::close(folder_);
 }
 

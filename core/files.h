@@ -55,6 +55,11 @@ FileRead ReadFileBytes(std::string_view path, Text& bytes);
 // once (RemoveLeftoverTemporaries) and, where its files must be on disk
 // before its work is done, flushes them once (DiskFlush).
 enum class Flush { ToDisk, Batch };
+// What a copy does where its target is already a file of one name, this
+// user's, holding the source's bytes with the permissions the copy would
+// give. Rewrite puts it anew; Keep leaves it as it stands, so a folder made
+// again (a distribution) writes, and waits for the disk on, only what changed.
+enum class EqualCopy { Rewrite, Keep };
 
 // WriteTextFile, WriteTextFileAt, CopyFileTo and MakeFileAt put a file in
 // place one way: made beside its target under a temporary name, created
@@ -93,9 +98,9 @@ bool MakeFolder(std::string_view path);  // parents too; true when it exists aft
 bool IsReadOnlyFile(std::string_view path);
 // Copies a regular file, with the source's permissions. `to` being the
 // source itself, or a read-only file holding the source's bytes, is done
-// already; so is, for a copy of a batch, a file of one name, this user's,
-// that holds the source's bytes with the permissions the copy would have.
-bool CopyFileTo(std::string_view from, std::string_view to, Flush flush = Flush::ToDisk);
+// already; so is an equal copy that `equal` keeps.
+bool CopyFileTo(std::string_view from, std::string_view to, Flush flush = Flush::ToDisk,
+                EqualCopy equal = EqualCopy::Rewrite);
 // A file made at `target` by `make`, another program, which is given a path
 // of its own to write (in the private folder, so what the maker leaves there
 // goes too). It takes the permissions of `permissionsOf` when one is named
@@ -123,6 +128,23 @@ class DiskFlush {
  private:
   int folder_ = -1;
   int openError_ = 0;
+};
+
+// Holds a folder for one piece of work at a time, across programs: an
+// exclusive lock on the folder itself, given back when this ends (or the
+// program does). Busy when another holds it. Where the folder cannot be
+// opened, or its file system has no locks, the work goes on unheld.
+class FolderLock {
+ public:
+  explicit FolderLock(std::string_view folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool Busy() const { return busy_; }
+
+ private:
+  int folder_ = -1;
+  bool busy_ = false;
 };
 
 // Joins folder and name with one separator.

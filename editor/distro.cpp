@@ -1,6 +1,11 @@
 #include "editor/distro.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,10 +13,12 @@
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/dynamic_record.h"
 #include "core/element_row.h"
 #include "core/files.h"
+#include "core/folder_walk.h"
 #include "core/fonts.h"
 #include "core/model.h"
 #include "core/scrambler.h"
@@ -34,37 +41,30 @@ constexpr int kFontsLooked = 50;
 constexpr int kGameTracksLooked = 25;
 constexpr int kImageBaseLooked = 250;
 
-// The links below `root`, which is a folder; links are not followed. False
-// with the folder that could not be read.
-bool FindLinks(const fs::path& root, std::vector<fs::path>& links, fs::path& unreadable) {
-  std::vector<fs::path> folders{root};
-  while (!folders.empty()) {
-    const fs::path folder = std::move(folders.back());
-    folders.pop_back();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code fe;
-      const fs::file_status st = it->symlink_status(fe);
-      if (fs::is_symlink(st)) links.push_back(it->path());
-      else if (fs::is_directory(st)) folders.push_back(it->path());
-    }
-    if (ec) {
-      unreadable = folder;
-      return false;
-    }
-  }
-  return true;
-}
-
 // The bytes of every file below the folder, links not followed.
 int64_t FolderBytes(const Text& folder) {
   int64_t total = 0;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(NativePath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fe;
-    if (it->is_regular_file(fe) && !it->is_symlink(fe)) total += static_cast<int64_t>(it->file_size(fe));
-  }
+  WalkFolder(NativePath(folder), [&](const FolderEntry& e) {
+    struct stat st;
+    if (e.kind == EntryKind::File && ::fstatat(e.folder, e.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode))
+      total += static_cast<int64_t>(st.st_size);
+    return WalkStep::Into;
+  });
   return total;
+}
+
+// A player's profile or world, as the game leaves them in Saved: a profile
+// is named "<player>.vqx" (any case); a world is the folder of a player's
+// name, or one holding the server files a new game copies there.
+bool IsProfileName(std::string_view name) {
+  return name.size() > 4 && LowerCase(name.substr(name.size() - 4)) == ".vqx";
+}
+bool IsWorldFileName(std::string_view name) {
+  const Text lower = LowerCase(name);
+  if (lower == "dns.dat") return true;
+  return lower.size() > 6 && lower.front() == '_' && EndsWith(lower, "_.dat") &&
+         lower.find_first_not_of("0123456789", 1) == lower.size() - 5;
 }
 
 // A copied library or plugin looks for its own dependencies in the game's
@@ -189,7 +189,10 @@ class Builder {
   // ended the build with its message.
   bool BuildSteps();
   bool PrepareFolder();
-  bool RemoveLeftovers(const fs::path& root);
+  bool RemoveLeftovers(const Text& root);
+  bool RemoveLinks(const Text& root);
+  bool RemovePlayers(const Text& root);
+  bool NotRemoved(const Text& path, std::string_view what);
   bool OnDisk();
   bool SaveProject();
   bool ShipSettings();
@@ -262,9 +265,7 @@ void Builder::ShipFilesOfScript(std::string_view script) {
 // build shipped for another Qt would be loaded in their place.
 bool Builder::RefreshOwnFolder(std::string_view sub) {
   const Text folder = JoinPath(distro_, sub);
-  std::error_code ec;
-  fs::remove_all(NativePath(folder), ec);
-  return !ec || NotEmptied(folder);
+  return RemoveTree(NativePath(folder)) || NotEmptied(folder);
 }
 
 bool Builder::ShipLibraries() {
@@ -386,7 +387,26 @@ DistroResult Builder::Run() {
     ui_.Buttons(false, true);
     return {};
   }
-  if (!BuildSteps()) {
+  // One build of a project at a time: two at once would each remove the
+  // other's server files and ship a world of both.
+  MakeProjectFolder(project_.ProjectName);
+  const FolderLock hold(ProjectPath(project_.ProjectName));
+  if (hold.Busy()) {
+    ui_.ShowProgress(kBuildUnderWayLine);
+    ui_.ErrorBox(kBuildUnderWay);
+    ui_.Buttons(false, true);
+    return {};
+  }
+  bool built = false;
+  try {
+    built = BuildSteps();
+  } catch (const std::exception& e) {
+    // Whatever the system does beside the build, it ends with a word.
+    ui_.ShowProgress("STOPPED - " + Text(e.what()));
+    ui_.ErrorBox("The build failed (" + Text(e.what()) + "), so the distribution in \"" + distro_ +
+                 "\" is not complete.");
+  }
+  if (!built) {
     ui_.Buttons(false, true);
     return {false, size_};
   }
@@ -428,12 +448,13 @@ bool Builder::OnDisk() {
 
 // What a build left that was stopped while it put a file in place (its
 // temporaries, the program's private folder) never ships.
-bool Builder::RemoveLeftovers(const fs::path& root) {
+bool Builder::RemoveLeftovers(const Text& root) {
   std::vector<Text> removed;
   Text failed;
-  const bool ok = RemoveLeftoverTemporaries(root.string(), removed, failed);
+  const bool ok = RemoveLeftoverTemporaries(root, removed, failed);
   for (const Text& path : removed)
-    ui_.ShowProgress("Left by a stopped build, removed: " + fs::relative(path, root).string());
+    ui_.ShowProgress("Left by a stopped build, removed: " +
+                     path.substr(std::min(path.size(), root.size() + 1)));
   if (ok) return true;
   ui_.ShowProgress("STOPPED - could not remove what a stopped build left: " + failed);
   ui_.ErrorBox("\"" + failed +
@@ -441,34 +462,100 @@ bool Builder::RemoveLeftovers(const fs::path& root) {
   return false;
 }
 
+bool Builder::NotRemoved(const Text& path, std::string_view what) {
+  ui_.ShowProgress("STOPPED - could not remove " + Text(what) + ": " + path);
+  ui_.ErrorBox("The " + Text(what) + " \"" + path + "\" could not be removed, so no distribution was made.");
+  return false;
+}
+
+// No link into this machine ships, and none leads a write of this build
+// outside the folder.
+bool Builder::RemoveLinks(const Text& root) {
+  Text failed, unreadable;
+  const bool whole = WalkFolder(
+      root,
+      [&](const FolderEntry& e) {
+        if (e.kind != EntryKind::Link) return WalkStep::Into;
+        // A folder swapped in since the listing is no link: it stays.
+        if (::unlinkat(e.folder, e.name.c_str(), 0) != 0 && errno != ENOENT && errno != EISDIR) {
+          failed = e.path;
+          return WalkStep::Stop;
+        }
+        ui_.ShowProgress("Link removed: " + e.path);
+        return WalkStep::Next;
+      },
+      &unreadable);
+  if (!failed.empty()) return NotRemoved(JoinPath(root, failed), "link");
+  if (whole) return true;
+  const Text folder = unreadable.empty() ? root : JoinPath(root, unreadable);
+  ui_.ShowProgress("STOPPED - could not read: " + folder);
+  ui_.ErrorBox("The folder \"" + folder + "\" could not be read, so no distribution was made.");
+  return false;
+}
+
+// The game played in its folder leaves its players' profiles and worlds in
+// Saved (any case); none ships. Every other entry there stays.
+bool Builder::RemovePlayers(const Text& root) {
+  auto inSaved = [](const FolderEntry& e, size_t depth) {
+    const size_t slash = e.path.find('/');
+    return slash != Text::npos && LowerCase(e.path.substr(0, slash)) == "saved" &&
+           static_cast<size_t>(std::count(e.path.begin(), e.path.end(), '/')) == depth;
+  };
+  auto intoSaved = [](const FolderEntry& e) {
+    return e.kind == EntryKind::Folder && LowerCase(e.path) == "saved" ? WalkStep::Into : WalkStep::Next;
+  };
+  // A player's name in its Saved folder, matched as the game matches it:
+  // without regard to case.
+  auto player = [](const FolderEntry& e, size_t length) {
+    return e.path.substr(0, e.path.size() - e.name.size()) + LowerCase(e.name.substr(0, length));
+  };
+  // First what is there: the players, and the folders holding world files.
+  std::unordered_set<Text> players;
+  std::unordered_set<Text> worlds;
+  WalkFolder(root, [&](const FolderEntry& e) {
+    if (e.path.find('/') == Text::npos) return intoSaved(e);
+    if (inSaved(e, 1)) {
+      if (e.kind != EntryKind::Folder && IsProfileName(e.name)) players.insert(player(e, e.name.size() - 4));
+      return e.kind == EntryKind::Folder ? WalkStep::Into : WalkStep::Next;
+    }
+    if (IsWorldFileName(e.name)) worlds.insert(e.path.substr(0, e.path.rfind('/')));
+    return WalkStep::Next;
+  });
+  // Then each goes, told as it goes.
+  Text failed;
+  WalkFolder(root, [&](const FolderEntry& e) {
+    if (e.path.find('/') == Text::npos) return intoSaved(e);
+    if (!inSaved(e, 1)) return WalkStep::Next;
+    const bool profile = e.kind != EntryKind::Folder && IsProfileName(e.name);
+    const bool world = e.kind == EntryKind::Folder &&
+                       (worlds.count(e.path) || players.count(player(e, e.name.size())));
+    if (!profile && !world) return WalkStep::Next;
+    const bool gone = world ? RemoveTreeAt(e.folder, e.name.c_str())
+                            : ::unlinkat(e.folder, e.name.c_str(), 0) == 0 || errno == ENOENT;
+    if (!gone) {
+      failed = e.path;
+      return WalkStep::Stop;
+    }
+    ui_.ShowProgress(Text(profile ? "Player's profile removed: " : "Player's world removed: ") + e.path);
+    return WalkStep::Next;
+  });
+  return failed.empty() || NotRemoved(JoinPath(root, failed), "player's file");
+}
+
 // The folder keeps what an earlier build or the author put there; only
-// links and what a stopped build left go, so no write of this build lands
-// outside the folder and no link into this machine ships. (A file where the
+// links, players' saves and what a stopped build left go. (A file where the
 // folder should be is told when the folder cannot be made.)
 bool Builder::PrepareFolder() {
   distro_ = DistroFolder(project_.ProjectName);
+  const Text root = NativePath(distro_);
   std::error_code ec;
-  const fs::path root = NativePath(distro_);
-  const fs::file_status rootStatus = fs::symlink_status(root, ec);
-  std::vector<fs::path> links;
-  fs::path unreadable;
+  const fs::file_status rootStatus = fs::symlink_status(fs::path(root), ec);
   if (fs::is_symlink(rootStatus)) {
-    links.push_back(root);
-  } else if (fs::is_directory(rootStatus) && !RemoveLeftovers(root)) {
+    if (!RemoveTree(root)) return NotRemoved(root, "link");
+    ui_.ShowProgress("Link removed: .");
+  } else if (fs::is_directory(rootStatus) &&
+             (!RemoveLeftovers(root) || !RemoveLinks(root) || !RemovePlayers(root))) {
     return false;
-  } else if (fs::is_directory(rootStatus) && !FindLinks(root, links, unreadable)) {
-    ui_.ShowProgress("STOPPED - could not read: " + unreadable.string());
-    ui_.ErrorBox("The folder \"" + unreadable.string() +
-                 "\" could not be read, so no distribution was made.");
-    return false;
-  }
-  for (const fs::path& link : links) {
-    if (!fs::remove(link, ec) || ec) {
-      ui_.ShowProgress("STOPPED - could not remove the link: " + link.string());
-      ui_.ErrorBox("The link \"" + link.string() + "\" could not be removed, so no distribution was made.");
-      return false;
-    }
-    ui_.ShowProgress("Link removed: " + (link == root ? Text(".") : fs::relative(link, root).string()));
   }
   EnsureProjectFolders(distro_, project_.ProjectName);
   if (!FolderExists(distro_)) {
@@ -671,7 +758,7 @@ DistroResult BuildDistribution(EditorSession& session, const DistroOptions& opti
 
 bool CopyAFile(std::string_view source, std::string_view destination) {
   const Text from = Trim(source), to = Trim(destination);
-  return !from.empty() && !to.empty() && CopyFileTo(from, to, Flush::Batch);
+  return !from.empty() && !to.empty() && CopyFileTo(from, to, Flush::Batch, EqualCopy::Keep);
 }
 
 Text DistroUi::FlushToDisk(DiskFlush& flush) { return flush.ToDisk(); }

@@ -51,6 +51,10 @@ struct DistroOptions {
 
 inline constexpr char kPadNotSaved[] = "The project could not be saved, so no distribution was made.";
 inline constexpr char kFontsTitle[] = "Fonts";
+inline constexpr char kBuildUnderWayLine[] = "STOPPED - another build of this project is under way";
+inline constexpr char kBuildUnderWay[] =
+    "Another build of this project's distribution is under way (in this editor or another), so no "
+    "distribution was made. Try again when it is done.";
 
 // DataPath/<project folder>/Distro.
 Text DistroFolder(std::string_view projectName);
@@ -68,7 +72,9 @@ const std::vector<Text>& DesktopLibraries();
 // The whole build, in its steps. Files already in the folder stay (an
 // earlier build's or the author's) unless this build writes them anew;
 // lib/ and plugins/ are this build's alone, and links in the folder go, as
-// does whatever a stopped build left while it put a file in place. Its files
+// do players' profiles and worlds in Saved and whatever a stopped build left
+// while it put a file in place. A build holds its project for its whole run;
+// another build of it meanwhile stops at once and writes nothing. Its files
 // are put without a flush each, and reach the disk in one flush before the
 // build is done; a flush that fails ends it as a failed write does.
 // Returns the package size, the bytes the folder holds, for the PAD file;
@@ -84,8 +90,8 @@ DistroResult BuildDistribution(EditorSession& session, const DistroOptions& opti
 
 // Copies one file as CopyFileTo does (whatever stands at the destination is
 // replaced, never written through; a read-only file there stays), without a
-// flush of its own: the build flushes once. False on any failure. Both
-// paths trimmed.
+// flush of its own: the build flushes once. An equal copy an earlier build
+// left stays. False on any failure. Both paths trimmed.
 bool CopyAFile(std::string_view source, std::string_view destination);
 
 // ---- PAD file ----

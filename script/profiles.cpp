@@ -1,11 +1,10 @@
 #include "script/profiles.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "core/files.h"
+#include "core/folder_walk.h"
 #include "core/scrambler.h"
 #include "script/folder_listing.h"
 #include "script/world.h"
@@ -172,11 +171,9 @@ bool CopyWorldToPlayer(const ProjectModel& model, std::string_view playerName) {
   if (target.empty()) return false;
   // A world an earlier game of this name left behind (its profile deleted,
   // or that game killed) goes whole, else its custom servers would be added
-  // again. Without the final separator a link in its place is removed
-  // itself, never followed. One that cannot go keeps what it holds.
-  std::error_code ec;
-  std::filesystem::remove_all(std::filesystem::path(target.substr(0, target.size() - 1)), ec);
-  if (ec) return false;
+  // again. A link in its place, or in it, is removed itself, never followed.
+  // One that cannot go keeps what it holds.
+  if (!RemoveTree(target)) return false;
   MakeFolder(target);
   FolderListing source(JoinPath(DataPath(), "S"));
   FolderListing world(target);

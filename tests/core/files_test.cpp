@@ -1,4 +1,5 @@
 #include "core/files.h"
+#include "core/folder_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -156,10 +157,11 @@ TEST_F(FilesTest, CopyIsANewFileWhateverStandsAtItsPlace) {
   EXPECT_FALSE(fs::exists(root_ / "piped.bmp"));
 }
 
-// A batch made again (a distribution built anew) keeps a copy that stands
-// as the copy would leave it; anything else at the place is replaced: a
-// file of other bytes or permissions, or one that is another file's name too.
-TEST_F(FilesTest, ABatchCopyKeepsOnlyAnEqualCopyOfItsOwn) {
+// A copy asked to keep an equal copy (a distribution built anew) keeps one
+// that stands as the copy would leave it; anything else at the place is
+// replaced: a file of other bytes or permissions, or one that is another
+// file's name too. A batch that does not ask rewrites even an equal copy.
+TEST_F(FilesTest, ACopyKeepsOnlyAnEqualCopyOfItsOwnAndOnlyWhenAsked) {
   const fs::path source = root_ / "picked.bmp", target = root_ / "copy.bmp", outside = root_ / "outside";
   PutRaw(source, "picture");
   fs::permissions(source, fs::perms(0644));
@@ -179,21 +181,46 @@ TEST_F(FilesTest, ABatchCopyKeepsOnlyAnEqualCopyOfItsOwn) {
       {"an earlier copy that is another file's name too", [&] { fs::create_hard_link(target, outside); },
        false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove(target);
-    fs::remove(outside);
-    ASSERT_TRUE(CopyFileTo(source.string(), target.string(), Flush::Batch));
-    c.plant();
-    const ino_t before = inode(target);
+  for (const EqualCopy equal : {EqualCopy::Keep, EqualCopy::Rewrite}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what + std::string(equal == EqualCopy::Keep ? ", kept when equal" : ", rewritten"));
+      fs::remove(target);
+      fs::remove(outside);
+      ASSERT_TRUE(CopyFileTo(source.string(), target.string(), Flush::Batch, equal));
+      c.plant();
+      const ino_t before = inode(target);
 
-    ASSERT_TRUE(CopyFileTo(source.string(), target.string(), Flush::Batch));
+      ASSERT_TRUE(CopyFileTo(source.string(), target.string(), Flush::Batch, equal));
 
-    EXPECT_EQ(inode(target) == before, c.kept);
-    EXPECT_EQ(Raw(target), "picture");
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
-    EXPECT_EQ(fs::hard_link_count(target), 1u);
+      EXPECT_EQ(inode(target) == before, c.kept && equal == EqualCopy::Keep);
+      EXPECT_EQ(Raw(target), "picture");
+      EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+      EXPECT_EQ(fs::hard_link_count(target), 1u);
+    }
   }
+}
+
+// A tree goes whole, links in it removed themselves, never what they name;
+// a link given as the tree is removed itself; a tree that is not there is
+// gone already.
+TEST_F(FilesTest, ATreeGoesWholeNeverThroughALink) {
+  const fs::path outside = root_ / "outside", tree = root_ / "world";
+  fs::create_directories(outside);
+  PutRaw(outside / "victim", "precious");
+  fs::create_directories(tree / "a" / "b");
+  PutRaw(tree / "a" / "b" / "file", "x");
+  fs::create_directory_symlink(outside, tree / "a" / "to-folder");
+  fs::create_symlink(outside / "victim", tree / "a" / "b" / "to-file");
+  ASSERT_EQ(::mkfifo((tree / "pipe").c_str(), 0600), 0);
+  fs::create_directory_symlink(outside, root_ / "link-as-tree");
+
+  EXPECT_TRUE(RemoveTree(tree.string() + "/"));
+  EXPECT_TRUE(RemoveTree((root_ / "link-as-tree").string()));
+  EXPECT_TRUE(RemoveTree((root_ / "never-there").string()));
+
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tree)));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "link-as-tree")));
+  EXPECT_EQ(Raw(outside / "victim"), "precious");
 }
 
 // A made file (a program stripped by another tool) is put in place the same

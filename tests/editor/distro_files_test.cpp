@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <latch>
 #include <thread>
@@ -282,25 +283,71 @@ TEST_F(DistroTest, NamesLikeATemporaryStayThroughASaveAndABuild) {
   EXPECT_EQ(Raw(Distro() / "My Game"), "#!/bin/sh\necho game\n");
 }
 
-// Two builds into one folder at once (two editors on one project) both
-// succeed: neither removes a file the other is still putting in place.
-TEST_F(DistroTest, TwoBuildsIntoOneFolderAtOnceBothSucceed) {
-  // A project shipped scrambled is copied as it stands: the two builds
-  // share no scrambler, whose random letters are the process's one generator.
+// Every address the server list names stands in its octet's server file:
+// a world written by one build, not two.
+void ExpectOneWorld(const fs::path& world) {
+  const std::vector<Text> dns = SplitLines(Raw(world / "dns.dat"));
+  ASSERT_GT(dns.size(), 255u);
+  std::map<Text, Text> files;
+  for (const Text& line : dns) {
+    if (line.empty()) continue;
+    const Text address = ColonField(line, 1), octet = address.substr(0, address.find('.'));
+    auto [file, fresh] = files.try_emplace(octet);
+    if (fresh) file->second = Raw(world / ("_" + octet + "_.dat"));
+    EXPECT_NE(file->second.find("ip=" + address + ":"), Text::npos) << address << " is in no server file";
+  }
+}
+
+// The files below a folder and what each holds.
+std::map<fs::path, Text> Snapshot(const fs::path& folder) {
+  std::map<fs::path, Text> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    out[e.path()] = fs::is_regular_file(fs::symlink_status(e.path())) ? Raw(e.path()) : Text("(not a file)");
+  return out;
+}
+
+// A build of a project while another is under way (a second editor on the
+// same project) stops at once, says why, and writes nothing; the first
+// ships one whole world. Started at the same moment, repeatedly, two builds
+// never both finish over a world of both.
+TEST_F(DistroTest, OneBuildOfAProjectAtATime) {
+  session.Project.RandomServerCount = "510";
   ASSERT_EQ(session.SaveProject(), SaveResult::Written);
   ASSERT_TRUE(EncryptCopy(Settings("My Game").string(), Settings("My Game").string()));
   session.Project.SettingsScrambled = true;
   fakes::LogDevice otherDevice;
   EditorSession other{&otherDevice};
   other.Project = session.Project;
+  ASSERT_TRUE(Build().Completed);
+
+  RecordingDistroUi otherUi;
+  otherUi.session = &other;
+  DistroResult otherResult{true, 0};
+  std::map<fs::path, Text> before, after;
+  ui = RecordingDistroUi{};
+  ui.session = &session;
+  ui.onYield = [&] {
+    if (!before.empty()) return;
+    before = Snapshot(app.Root());
+    otherResult = BuildDistribution(other, DistroOptions{}, otherUi);
+    after = Snapshot(app.Root());
+  };
+  ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+
+  EXPECT_FALSE(otherResult.Completed);
+  EXPECT_EQ(otherUi.lines, (std::vector<Text>{"Starting...", kBuildUnderWayLine}));
+  EXPECT_EQ(otherUi.errors, std::vector<Text>{kBuildUnderWay});
+  EXPECT_TRUE(otherUi.close);
+  EXPECT_EQ(after, before);
+  ExpectOneWorld(Distro() / "Data/S");
+
   for (int round = 1; round <= 10; ++round) {
     SCOPED_TRACE(round);
     ui = RecordingDistroUi{};
     ui.session = &session;
-    RecordingDistroUi otherUi;
+    otherUi = RecordingDistroUi{};
     otherUi.session = &other;
     std::latch start(2);
-    DistroResult otherResult;
     std::thread second([&] {
       start.arrive_and_wait();
       otherResult = BuildDistribution(other, DistroOptions{}, otherUi);
@@ -309,11 +356,81 @@ TEST_F(DistroTest, TwoBuildsIntoOneFolderAtOnceBothSucceed) {
     const DistroResult r = Build();
     second.join();
 
-    EXPECT_TRUE(r.Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
-    EXPECT_TRUE(otherResult.Completed) << (otherUi.errors.empty() ? "" : otherUi.errors[0]);
+    EXPECT_TRUE(r.Completed || otherResult.Completed);
+    for (const RecordingDistroUi* u : {&ui, &otherUi})
+      EXPECT_TRUE(u->Said("Done!") || u->lines.back() == kBuildUnderWayLine) << u->lines.back();
+    ExpectOneWorld(Distro() / "Data/S");
     EXPECT_EQ(Raw(Distro() / "My Game"), "#!/bin/sh\necho game\n");
     EXPECT_EQ(Raw(Distro() / "Data/My Game/settings.dat"), Raw(Settings("My Game")));
   }
+}
+
+// A game played in its folder leaves its players' profiles and worlds in
+// Saved; a build ships none of them, told one by one, in any spelling of
+// the folder and the names, and keeps every other entry there.
+TEST_F(DistroTest, NoPlayerOfATestPlayShips) {
+  const fs::path saved = Distro() / "Saved";
+  for (const char* f : {"Saved/Ann.vqx", "Saved/BOB.VQX", "Saved/Ann/dns.dat", "Saved/Ann/_7_.dat",
+                        "Saved/Old/_12_.dat", "SAVED/Cy.Vqx", "Saved/notes.txt", "Saved/Ann.vqx.txt",
+                        "Saved/Screens/shot.png", "Saved/Data/names.dat"})
+    app.Write(fs::relative(Distro() / f, app.Root()), "played");
+  fs::create_directories(saved / "bob");  // a world with no servers in it
+  fs::create_directories(saved / "Empty");
+
+  ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+
+  EXPECT_TRUE(ui.Said("Done!"));
+  for (const char* line :
+       {"Player's profile removed: Saved/Ann.vqx", "Player's profile removed: Saved/BOB.VQX",
+        "Player's profile removed: SAVED/Cy.Vqx", "Player's world removed: Saved/Ann",
+        "Player's world removed: Saved/bob", "Player's world removed: Saved/Old"})
+    EXPECT_TRUE(ui.Said(line)) << line;
+  std::vector<Text> left;
+  for (const fs::path& folder : {saved, Distro() / "SAVED"})
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+      left.push_back(fs::relative(e.path(), Distro()).string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<Text>{"Saved/Ann.vqx.txt", "Saved/Data", "Saved/Data/names.dat", "Saved/Empty",
+                                     "Saved/Screens", "Saved/Screens/shot.png", "Saved/notes.txt"}));
+}
+
+// A folder of the distribution swapped for a link to a folder outside while
+// builds run: the walks never go down the link, nothing outside is removed,
+// and every build ends with "Done!" or a line that says why it stopped.
+TEST_F(DistroTest, AFolderSwappedForALinkWhileBuildsRunLeadsNothingOutside) {
+  const fs::path outside = app.Root() / "outside", sub = Distro() / "sub", aside = Distro() / "sub-aside";
+  // What the walks remove where they go: a stopped build's temporary, a link.
+  std::vector<fs::path> planted, links;
+  for (int i = 0; i < 100; ++i) {
+    const fs::path folder = outside / ("f" + std::to_string(i));
+    planted.push_back(folder / ".a.zelvorn-put-Ab3dEf6hIj9L");
+    app.Write(fs::relative(planted.back(), app.Root()), "outside");
+    links.push_back(folder / "link");
+    fs::create_symlink(planted.back(), links.back());
+  }
+  for (int i = 0; i < 100; ++i)
+    app.Write(fs::relative(sub / ("f" + std::to_string(i)) / "x", app.Root()), "x");
+  std::atomic<bool> building{true};
+  std::thread swapper([&] {
+    // Swaps sub and a link to the outside folder, on and on.
+    std::error_code ec;
+    while (building) {
+      fs::rename(sub, aside, ec);
+      fs::create_directory_symlink(outside, sub, ec);
+      fs::remove(sub, ec);
+      fs::rename(aside, sub, ec);
+    }
+  });
+  for (int build = 1; build <= 20; ++build) {
+    ui = RecordingDistroUi{};
+    ui.session = &session;
+    Build();
+    EXPECT_TRUE(ui.Said("Done!") || StartsWith(ui.lines.back(), "STOPPED - ")) << ui.lines.back();
+  }
+  building = false;
+  swapper.join();
+  for (const fs::path& p : planted) EXPECT_EQ(Raw(p), "outside") << p;
+  for (const fs::path& p : links) EXPECT_TRUE(fs::is_symlink(p)) << p;
 }
 
 // The build's files reach the disk in one flush, after the last is written

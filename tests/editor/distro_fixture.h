@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "editor/distro.h"
@@ -27,7 +28,11 @@ struct RecordingDistroUi : DistroUi {
     close = cl;
   }
   void ShowProgress(const Text& t) override { lines.push_back(t); }
-  void YieldEvents() override {}
+  // What else happens while the build lets events run (the world's octets).
+  std::function<void()> onYield;
+  void YieldEvents() override {
+    if (onYield) onYield();
+  }
   void FontsMessage(const Text& t) override { fontMessages.push_back(t); }
   void PickFontFile() override {
     pickedFor.push_back(session->FontFileChoice);
