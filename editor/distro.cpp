@@ -496,37 +496,36 @@ bool Builder::RemoveLinks(const Text& root) {
 // The game played in its folder leaves its players' profiles and worlds in
 // Saved (any case); none ships. Every other entry there stays.
 bool Builder::RemovePlayers(const Text& root) {
-  auto inSaved = [](const FolderEntry& e, size_t depth) {
-    const size_t slash = e.path.find('/');
-    return slash != Text::npos && LowerCase(e.path.substr(0, slash)) == "saved" &&
-           static_cast<size_t>(std::count(e.path.begin(), e.path.end(), '/')) == depth;
-  };
+  // The walks go into the Saved folders alone: an entry one level down is
+  // in one, two levels down in a folder of one.
+  auto level = [](const FolderEntry& e) { return std::count(e.path.begin(), e.path.end(), '/'); };
   auto intoSaved = [](const FolderEntry& e) {
     return e.kind == EntryKind::Folder && LowerCase(e.path) == "saved" ? WalkStep::Into : WalkStep::Next;
   };
+  auto isProfile = [](const FolderEntry& e) { return e.kind != EntryKind::Folder && IsProfileName(e.name); };
   // A player's name in its Saved folder, matched as the game matches it:
   // without regard to case.
   auto player = [](const FolderEntry& e, size_t length) {
     return e.path.substr(0, e.path.size() - e.name.size()) + LowerCase(e.name.substr(0, length));
   };
   // First what is there: the players, and the folders holding world files.
-  std::unordered_set<Text> players;
-  std::unordered_set<Text> worlds;
+  std::unordered_set<Text> players, worlds;
   WalkFolder(root, [&](const FolderEntry& e) {
-    if (e.path.find('/') == Text::npos) return intoSaved(e);
-    if (inSaved(e, 1)) {
-      if (e.kind != EntryKind::Folder && IsProfileName(e.name)) players.insert(player(e, e.name.size() - 4));
-      return e.kind == EntryKind::Folder ? WalkStep::Into : WalkStep::Next;
+    switch (level(e)) {
+      case 0: return intoSaved(e);
+      case 1:
+        if (isProfile(e)) players.insert(player(e, e.name.size() - 4));
+        return WalkStep::Into;
+      default:
+        if (IsWorldFileName(e.name)) worlds.insert(e.path.substr(0, e.path.rfind('/')));
+        return WalkStep::Next;
     }
-    if (IsWorldFileName(e.name)) worlds.insert(e.path.substr(0, e.path.rfind('/')));
-    return WalkStep::Next;
   });
   // Then each goes, told as it goes.
   Text failed;
   WalkFolder(root, [&](const FolderEntry& e) {
-    if (e.path.find('/') == Text::npos) return intoSaved(e);
-    if (!inSaved(e, 1)) return WalkStep::Next;
-    const bool profile = e.kind != EntryKind::Folder && IsProfileName(e.name);
+    if (level(e) == 0) return intoSaved(e);
+    const bool profile = isProfile(e);
     const bool world = e.kind == EntryKind::Folder &&
                        (worlds.count(e.path) || players.count(player(e, e.name.size())));
     if (!profile && !world) return WalkStep::Next;

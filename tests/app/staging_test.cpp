@@ -64,7 +64,8 @@ TEST_F(Staging, AnAuthorsChangesStayAndWhatTheyNeverTouchedFollowsTheShippedFile
   WriteAll(shipped_ / tune, "tune 1");
   WriteAll(shipped_ / removed, "gone");
   EXPECT_EQ(Stage(), "");
-  for (const char* f : {settings, picture, tune, removed}) EXPECT_EQ(ReadAll(app_ / f), ReadAll(shipped_ / f));
+  for (const char* f : {settings, picture, tune, removed})
+    EXPECT_EQ(ReadAll(app_ / f), ReadAll(shipped_ / f));
 
   // The author saves the project, replaces a picture and removes another;
   // then a newer checkout changes every shipped file.
