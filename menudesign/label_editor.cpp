@@ -164,7 +164,7 @@ void LabelEditorDialog::Save() {
   record.Left = ToInt32(label->Left);
   label->Caption = record.Caption = FromQt(captionEdit->text());
   label->Tag = record.Tag = FromQt(tagEdit->text());
-  QString face = SelectedText(fontList);
+  QString face = SelectedFace(fontList);
   if (!face.isEmpty()) label->Look.Name = record.FontName = FromQt(face);
   QString size = SelectedText(sizeList);
   if (!size.isEmpty()) {

@@ -85,7 +85,7 @@ void MenuFontDialog::SetStuff() {
 
 void MenuFontDialog::Save() {
   ProjectModel& s = designer_.Project();
-  QString face = SelectedText(faceList);
+  QString face = SelectedFace(faceList);
   if (!face.trimmed().isEmpty()) s.TextMenuLook.Name = FromQt(face);
   QString size = SelectedText(sizeList);
   if (!size.trimmed().isEmpty()) s.TextMenuLook.Size = size.toInt();

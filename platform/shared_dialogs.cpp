@@ -341,7 +341,8 @@ void FontDialog::SetLabel() {
   QFont font;
   QListWidgetItem* face = Selected(faceList);
   // Another entry is a face the author picked; until then the stored face
-  // stays, though this machine may draw the preview in another.
+  // stays, though this machine may draw the preview in another. Its own entry
+  // picked back is the stored face again, as SelectedFace has it.
   const bool picked = face && face != storedEntry_;
   font.setFamily(face ? face->text() : ToQt(storedFace_));
   QListWidgetItem* size = Selected(sizeList);

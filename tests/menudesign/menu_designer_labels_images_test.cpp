@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -277,19 +278,50 @@ TEST_F(MenuDesignerTest, LabelEditorRefusesBlankTextAndDeletesOnYes) {
   EXPECT_EQ(session.Project.FreeMenuLabelSlot(), 1);
 }
 
-TEST_F(MenuDesignerTest, LabelEditorKeepsAFaceOrSizeItsListsLack) {
-  MenuLabelControl* label = session.Project.MenuDesigner.Label(3);
-  label->Look.Name = "No Such Face";
-  label->Look.Size = 10.5f;
+// A label's face stays as spelt until the author picks another: one this
+// machine lacks (its own entry, marked) or installs in another case (the
+// installed entry, its own clicked again included). A size the list lacks is
+// put in its place.
+TEST_F(MenuDesignerTest, LabelEditorKeepsTheStoredFaceAndASizeItsListLacks) {
+  const QStringList installed = QFontDatabase::families();
+  ASSERT_TRUE(installed.contains(QStringLiteral("DejaVu Sans")));
+  struct Case {
+    const char* stored;
+    QStringList clicks;
+    QString listed;
+    const char* saved;
+  } cases[] = {
+      {"No Such Face", {}, "No Such Face", "No Such Face"},
+      {"dejavu sans", {}, "DejaVu Sans", "dejavu sans"},
+      {"DEJAVU SANS", {}, "DejaVu Sans", "DEJAVU SANS"},
+      {"dejavu sans", {"DejaVu Sans"}, "DejaVu Sans", "dejavu sans"},
+      {"DEJAVU SANS", {"DejaVu Serif"}, "DejaVu Serif", "DejaVu Serif"},
+  };
   MenuDesignerWindow& d = OpenEditorPage();
-  LabelEditorDialog e(d, 3);
-  ASSERT_TRUE(e.fontList->currentItem());
-  EXPECT_EQ(e.fontList->currentItem()->text(), "No Such Face");
-  EXPECT_EQ(e.sizeList->currentItem()->text(), "10.5");
-  EXPECT_EQ(e.sizeList->item(e.sizeList->currentRow() - 1)->text(), "10");
-  e.Save();
-  EXPECT_EQ(session.Project.MenuLabelTable[3].FontName, "No Such Face");
-  EXPECT_EQ(session.Project.MenuLabelTable[3].FontSize, "10.5");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored + (" then " + c.clicks.join(QLatin1Char(',')).toStdString()));
+    MenuLabelControl* label = session.Project.MenuDesigner.Label(3);
+    ASSERT_NE(label, nullptr);
+    label->Look.Name = c.stored;
+    label->Look.Size = 10.5f;
+    LabelEditorDialog e(d, 3);
+    e.show();
+    EXPECT_EQ(e.fontList->findItems(c.stored, Qt::MatchFixedString).size(), 1);  // without regard to case
+    for (const QString& click : c.clicks) {
+      const QList<QListWidgetItem*> face = e.fontList->findItems(click, Qt::MatchExactly);
+      ASSERT_FALSE(face.isEmpty());
+      ClickRow(e.fontList, e.fontList->row(face.first()));
+    }
+    ASSERT_TRUE(e.fontList->currentItem());
+    EXPECT_EQ(e.fontList->currentItem()->text(), c.listed);
+    EXPECT_EQ(e.fontList->currentItem()->toolTip().isEmpty(), installed.contains(c.listed));
+    EXPECT_EQ(e.sizeList->currentItem()->text(), "10.5");
+    EXPECT_EQ(e.sizeList->item(e.sizeList->currentRow() - 1)->text(), "10");
+    Click(e.saveButton);
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(session.Project.MenuLabelTable[3].FontName, c.saved);
+    EXPECT_EQ(session.Project.MenuLabelTable[3].FontSize, "10.5");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -216,31 +217,61 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
   EXPECT_EQ(session.Project.TextMenuLook.Size, 24);
 }
 
-// The text menu's face, missing on this machine, shows as the current face
-// and stays through the font dialog saved with only the size changed.
-TEST_F(MenuDesignerTest, AMissingFaceStaysThroughTheFontDialog) {
-  session.Project.TextMenuLook.Name = "Zelvorn Missing Face";
+// The text menu's face stays as spelt through the font dialog saved with only
+// the size changed: missing on this machine (its own entry, marked) or
+// installed in another case (the installed entry, its own clicked again
+// included). Another face picked replaces it.
+TEST_F(MenuDesignerTest, TheFontDialogKeepsTheStoredFaceUntilAnotherIsPicked) {
+  const QStringList installed = QFontDatabase::families();
+  ASSERT_TRUE(installed.contains(QStringLiteral("DejaVu Sans")));
+  struct Case {
+    const char* stored;
+    QStringList clicks;
+    QString listed;
+    const char* saved;
+  } cases[] = {
+      {"Zelvorn Missing Face", {}, "Zelvorn Missing Face", "Zelvorn Missing Face"},
+      {"dejavu sans", {}, "DejaVu Sans", "dejavu sans"},
+      {"DEJAVU SANS", {}, "DejaVu Sans", "DEJAVU SANS"},
+      {"dejavu sans", {"DejaVu Sans"}, "DejaVu Sans", "dejavu sans"},
+      {"DEJAVU SANS", {"DejaVu Serif"}, "DejaVu Serif", "DejaVu Serif"},
+  };
   MenuDesignerWindow& d = OpenEditorPage();
-  QTest::mouseClick(d.menuItems[1], Qt::RightButton);
-  QMenu* menu = session.Popups.Menu(PopupMenuId::TextMenu);
-  ASSERT_TRUE(menu->isVisible());
-  QAction* changeFont = nullptr;
-  for (QAction* a : menu->actions())
-    if (a->text() == QStringLiteral("&Change Font and Size")) changeFont = a;
-  ASSERT_NE(changeFont, nullptr);
-  QString listed;
-  WhenModal<MenuFontDialog>([&](MenuFontDialog* f) {
-    listed = f->faceList->currentItem() ? f->faceList->currentItem()->text() : QString();
-    const QList<QListWidgetItem*> size = f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly);
-    ASSERT_FALSE(size.isEmpty());
-    ClickRow(f->sizeList, f->sizeList->row(size.first()));
-    Click(f->saveButton);
-  });
-  Click(menu, menu->actionGeometry(changeFont).center());
-  EXPECT_EQ(listed, "Zelvorn Missing Face");
-  EXPECT_EQ(session.Project.TextMenuLook.Name, "Zelvorn Missing Face");
-  EXPECT_EQ(session.Project.TextMenuLook.Size, 24);
-  EXPECT_EQ(d.menuItems[1]->font().family(), "Zelvorn Missing Face");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored + (" then " + c.clicks.join(QLatin1Char(',')).toStdString()));
+    session.Project.TextMenuLook.Name = c.stored;
+    session.Project.TextMenuLook.Size = 12;
+    QTest::mouseClick(d.menuItems[1], Qt::RightButton);
+    QMenu* menu = session.Popups.Menu(PopupMenuId::TextMenu);
+    ASSERT_TRUE(menu->isVisible());
+    QAction* changeFont = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == QStringLiteral("&Change Font and Size")) changeFont = a;
+    ASSERT_NE(changeFont, nullptr);
+    QString listed, tip;
+    qsizetype entries = 0;
+    WhenModal<MenuFontDialog>([&](MenuFontDialog* f) {
+      entries = f->faceList->findItems(c.stored, Qt::MatchFixedString).size();  // without regard to case
+      for (const QString& click : c.clicks) {
+        const QList<QListWidgetItem*> face = f->faceList->findItems(click, Qt::MatchExactly);
+        ASSERT_FALSE(face.isEmpty());
+        ClickRow(f->faceList, f->faceList->row(face.first()));
+      }
+      listed = f->faceList->currentItem() ? f->faceList->currentItem()->text() : QString();
+      tip = f->faceList->currentItem() ? f->faceList->currentItem()->toolTip() : QString();
+      const QList<QListWidgetItem*> size = f->sizeList->findItems(QStringLiteral("24"), Qt::MatchExactly);
+      ASSERT_FALSE(size.isEmpty());
+      ClickRow(f->sizeList, f->sizeList->row(size.first()));
+      Click(f->saveButton);
+    });
+    Click(menu, menu->actionGeometry(changeFont).center());
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(tip.isEmpty(), installed.contains(c.listed)) << tip.toStdString();
+    EXPECT_EQ(session.Project.TextMenuLook.Name, c.saved);
+    EXPECT_EQ(session.Project.TextMenuLook.Size, 24);
+    EXPECT_EQ(d.menuItems[1]->font().family(), c.saved);
+  }
 }
 
 }  // namespace

@@ -217,21 +217,28 @@ TEST(FontDialog, CancelAndCloseBoxReturn14AndLeaveTheControlAlone) {
   }
 }
 
-// Saved with no face picked, the dialog hands back the control's face,
-// installed or not (Verdana is missing on most Linux desktops), while a size
-// or a style changed still applies.
+// Saved with no face picked, the dialog hands back the control's face as
+// spelt, installed or not (Verdana is missing on most Linux desktops) or
+// installed in another case, while a size or a style changed still applies.
 TEST(FontDialog, SavedWithoutPickingAFaceHandsBackTheControlsFace) {
   const QStringList installed = QFontDatabase::families();
   ASSERT_FALSE(installed.isEmpty());
-  QStringList faces = {installed.first(), QStringLiteral("Zelvorn Missing Face")};
-  if (!installed.contains(QStringLiteral("Verdana"))) faces << QStringLiteral("Verdana");
+  ASSERT_TRUE(installed.contains(QStringLiteral("DejaVu Sans")));
+  struct Stored {
+    QString face, listed;
+  };
+  std::vector<Stored> faces = {
+      {installed.first(), installed.first()},
+      {QStringLiteral("Zelvorn Missing Face"), QStringLiteral("Zelvorn Missing Face")},
+      {QStringLiteral("dejavu sans"), QStringLiteral("DejaVu Sans")}};
+  if (!installed.contains(QStringLiteral("Verdana"))) faces.push_back({"Verdana", "Verdana"});
   enum Change { Nothing, Size, Bold };
-  for (const QString& face : faces)
+  for (const Stored& stored : faces)
     for (Change change : {Nothing, Size, Bold}) {
-      SCOPED_TRACE(face.toStdString() + ", change " + std::to_string(change));
+      SCOPED_TRACE(stored.face.toStdString() + ", change " + std::to_string(change));
       DialogExchange ex;
       QLabel control(QStringLiteral("text"));
-      QFont font(face);
+      QFont font(stored.face);
       font.setPointSize(12);
       control.setFont(font);
       QString listed;
@@ -242,28 +249,39 @@ TEST(FontDialog, SavedWithoutPickingAFaceHandsBackTheControlsFace) {
         Click(d->saveButton);
       });
       ASSERT_EQ(PickFont(ex, &control, false, nullptr), kFontChoiceOk);
-      EXPECT_EQ(listed, face);
-      EXPECT_EQ(ToQt(ex.Font.Name), face);
+      EXPECT_EQ(listed, stored.listed);
+      EXPECT_EQ(ToQt(ex.Font.Name), stored.face);
       EXPECT_EQ(ex.Font.Size, change == Size ? 24 : 12);
       EXPECT_EQ(ex.Font.Bold, change == Bold);
     }
 }
 
-// Another face picked replaces the stored one, as Qt reports it; picked back,
-// the stored face returns as stored. A blank face opens and stays as Verdana.
-TEST(FontDialog, APickedFaceReplacesTheStoredOneAndABlankOneIsVerdana) {
+// The stored face selects its installed entry whatever its case, else an
+// entry of its own marked as not installed; either entry stands for the
+// stored face as spelt, clicked again or picked back. Another face picked
+// replaces it, as Qt reports it. A blank face opens and stays as Verdana.
+TEST(FontDialog, TheStoredFaceStaysAsSpeltUntilAnotherIsPicked) {
   const QStringList installed = QFontDatabase::families();
-  ASSERT_FALSE(installed.isEmpty());
+  ASSERT_TRUE(installed.contains(QStringLiteral("DejaVu Sans")));
+  ASSERT_TRUE(installed.contains(QStringLiteral("DejaVu Serif")));
   const QString other = installed.first();
   const QString missing = QStringLiteral("Zelvorn Missing Face");
+  const QString dejaVu = QStringLiteral("DejaVu Sans");
+  const QString serif = QStringLiteral("DejaVu Serif");
   struct Case {
     const char* stored;
     QStringList clicks;
     QString listed, back;
   } cases[] = {
+      {"Zelvorn Missing Face", {}, missing, missing},
       {"Zelvorn Missing Face", {other}, other, QFontInfo(QFont(other)).family()},
       {"Zelvorn Missing Face", {other, missing}, missing, missing},
       {"", {}, QStringLiteral("Verdana"), QStringLiteral("Verdana")},
+      {"dejavu sans", {}, dejaVu, QStringLiteral("dejavu sans")},
+      {"DEJAVU SANS", {}, dejaVu, QStringLiteral("DEJAVU SANS")},
+      {"dejavu sans", {dejaVu}, dejaVu, QStringLiteral("dejavu sans")},
+      {"DEJAVU SANS", {serif, dejaVu}, dejaVu, QStringLiteral("DEJAVU SANS")},
+      {"dejavu sans", {serif}, serif, serif},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored + (" then " + c.clicks.join(QLatin1Char(',')).toStdString()));
@@ -271,14 +289,20 @@ TEST(FontDialog, APickedFaceReplacesTheStoredOneAndABlankOneIsVerdana) {
     FontLook look;
     look.Name = c.stored;
     look.Size = 12;
-    QString listed;
+    QString listed, tip;
+    qsizetype entries = 0;
     WhenModal<FontDialog>([&](FontDialog* d) {
-      for (const QString& face : c.clicks) ClickEntry(d->faceList, face);
+      const QString face = *c.stored ? QString::fromLatin1(c.stored) : QStringLiteral("Verdana");
+      entries = d->faceList->findItems(face, Qt::MatchFixedString).size();  // without regard to case
+      for (const QString& click : c.clicks) ClickEntry(d->faceList, click);
       listed = SelectedText(d->faceList);
+      tip = d->faceList->currentItem()->toolTip();
       Click(d->saveButton);
     });
     ASSERT_EQ(PickFontLook(ex, look, nullptr), kFontChoiceOk);
+    EXPECT_EQ(entries, 1);
     EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(tip.isEmpty(), installed.contains(c.listed)) << tip.toStdString();
     EXPECT_EQ(ToQt(look.Name), c.back);
     EXPECT_EQ(look.Size, 12);
   }
