@@ -142,14 +142,53 @@ std::string Safe(std::string s) {
   return s;
 }
 
-// A window name as a whole-name regular expression for xdotool.
-std::string WholeName(const std::string& name) {
-  std::string out = "^";
-  for (char c : name) {
-    if (std::strchr(".^$|()[]{}*+?\\", c)) out += '\\';
-    out += c;
-  }
-  return out + "$";
+}  // namespace
+
+// The driver's connection to its X server. Screenshots and looks at the
+// windows go over it, a few requests each, so a look costs no program
+// started, and a window gone between two requests is left out of the answer
+// (a search program would end on the server's error).
+struct ServerLink {
+  xcb_connection_t* Connection = nullptr;
+  xcb_window_t Root = 0;
+  xcb_atom_t NetName = 0, Utf8 = 0;
+  ~ServerLink() { xcb_disconnect(Connection); }
+};
+
+namespace {
+
+template <typename T>
+using XReply = std::unique_ptr<T, decltype(&std::free)>;
+
+// A reply, or null for an error (a window that went meanwhile).
+template <typename T, typename Cookie>
+XReply<T> Answer(xcb_connection_t* c, T* (*reply)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
+                 Cookie cookie) {
+  xcb_generic_error_t* error = nullptr;
+  T* r = reply(c, cookie, &error);
+  std::free(error);
+  return XReply<T>(r, &std::free);
+}
+
+std::string PropertyText(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+  auto r = Answer(c, xcb_get_property_reply, cookie);
+  if (!r) return {};
+  return std::string(static_cast<const char*>(xcb_get_property_value(r.get())),
+                     static_cast<size_t>(xcb_get_property_value_length(r.get())));
+}
+
+// A window's name as the program set it: the UTF-8 one, else WM_NAME.
+struct NameAsked {
+  xcb_get_property_cookie_t Net, Plain;
+};
+NameAsked AskName(const ServerLink& l, xcb_window_t w) {
+  return {xcb_get_property(l.Connection, 0, w, l.NetName, l.Utf8, 0, 1024),
+          xcb_get_property(l.Connection, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024)};
+}
+std::string NameOf(const ServerLink& l, NameAsked asked) {
+  std::string net = PropertyText(l.Connection, asked.Net);
+  std::string plain = PropertyText(l.Connection, asked.Plain);
+  return net.empty() ? plain : net;
 }
 
 }  // namespace
@@ -297,8 +336,7 @@ void Display::EndProgram() {
 
 void Display::Stop() {
   EndProgram();
-  if (xcb_) xcb_disconnect(static_cast<xcb_connection_t*>(xcb_));
-  xcb_ = nullptr;
+  link_.reset();
   EndGroup(xvfbPid_);
   xvfbPid_ = -1;
   if (!folder_.empty() && !std::getenv("ZEL_DISPLAY_KEEP")) {
@@ -316,17 +354,63 @@ std::string Display::Xdotool(const std::vector<std::string>& args, int* status, 
 
 // ---------------------------------------------------------------- windows
 
+ServerLink* Display::Link() {
+  if (link_) return link_.get();
+  const std::string name = ":" + std::to_string(displayNumber_);
+  xcb_connection_t* c = xcb_connect(name.c_str(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return nullptr;
+  }
+  auto link = std::make_unique<ServerLink>();
+  link->Connection = c;
+  link->Root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const char* names[] = {"_NET_WM_NAME", "UTF8_STRING"};
+  xcb_atom_t* atoms[] = {&link->NetName, &link->Utf8};
+  xcb_intern_atom_cookie_t cookies[2];
+  for (int i = 0; i < 2; ++i)
+    cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+  for (int i = 0; i < 2; ++i)
+    if (auto r = Answer(c, xcb_intern_atom_reply, cookies[i])) *atoms[i] = r->atom;
+  link_ = std::move(link);
+  return link_.get();
+}
+
+std::vector<Display::TopWindow> Display::ShownWindows() {
+  std::vector<TopWindow> shown;
+  ServerLink* l = Link();
+  if (!l) return shown;
+  xcb_connection_t* c = l->Connection;
+  auto tree = Answer(c, xcb_query_tree_reply, xcb_query_tree(c, l->Root));
+  if (!tree) return shown;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  const int count = xcb_query_tree_children_length(tree.get());
+  // Every question at once, then the answers: one round trip for all.
+  std::vector<xcb_get_window_attributes_cookie_t> mapped;
+  std::vector<NameAsked> names;
+  for (int i = 0; i < count; ++i) {
+    mapped.push_back(xcb_get_window_attributes(c, children[i]));
+    names.push_back(AskName(*l, children[i]));
+  }
+  for (int i = 0; i < count; ++i) {
+    auto attributes = Answer(c, xcb_get_window_attributes_reply, mapped[static_cast<size_t>(i)]);
+    std::string name = NameOf(*l, names[static_cast<size_t>(i)]);
+    if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+      shown.push_back({children[i], std::move(name)});
+  }
+  return shown;
+}
+
 std::vector<std::string> Display::ShownWindowNames() {
   std::vector<std::string> names;
-  std::istringstream in(Xdotool({"search", "--onlyvisible", "--name", ".", "getwindowname", "%@"}));
-  for (std::string line; std::getline(in, line);) names.push_back(line);
+  for (const TopWindow& w : ShownWindows())
+    if (!w.Name.empty()) names.push_back(w.Name);
   return names;
 }
 
 bool Display::WindowShown(const std::string& name) {
-  int status = -1;
-  const std::string out = Xdotool({"search", "--onlyvisible", "--name", WholeName(name)}, &status);
-  return status == 0 && !out.empty();
+  const auto shown = ShownWindows();
+  return std::any_of(shown.begin(), shown.end(), [&](const TopWindow& w) { return w.Name == name; });
 }
 
 bool Display::WaitWindow(const std::string& name, double seconds) {
@@ -338,13 +422,23 @@ bool Display::WaitWindowGone(const std::string& name, double seconds) {
 }
 
 std::string Display::FocusName() {
-  // Before any window has taken it the server answers with no window, and
-  // xdotool says so on stderr.
-  int status = -1;
-  std::string name = Xdotool({"getwindowfocus", "getwindowname"}, &status, true);
-  if (status != 0) return {};
-  while (!name.empty() && name.back() == '\n') name.pop_back();
-  return name;
+  ServerLink* l = Link();
+  if (!l) return {};
+  xcb_connection_t* c = l->Connection;
+  auto focus = Answer(c, xcb_get_input_focus_reply, xcb_get_input_focus(c));
+  // None before any window has taken it, or the pointer's root.
+  if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+      focus->focus == l->Root)
+    return {};
+  // The top-level window that holds it, which may have given it to one inside.
+  xcb_window_t w = focus->focus;
+  for (;;) {
+    auto tree = Answer(c, xcb_query_tree_reply, xcb_query_tree(c, w));
+    if (!tree) return {};
+    if (tree->parent == l->Root || tree->parent == XCB_NONE) break;
+    w = tree->parent;
+  }
+  return NameOf(*l, AskName(*l, w));
 }
 
 bool Display::WaitFocus(const std::string& name, double seconds) {
@@ -352,15 +446,18 @@ bool Display::WaitFocus(const std::string& name, double seconds) {
 }
 
 QRect Display::WindowRect(const std::string& name) {
-  const std::string out = Xdotool(
-      {"search", "--onlyvisible", "--name", WholeName(name), "getwindowgeometry", "--shell", "%1"});
-  std::map<std::string, int> v;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    const size_t eq = line.find('=');
-    if (eq != std::string::npos) v[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
-  }
-  return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+  ServerLink* l = Link();
+  const auto shown = ShownWindows();
+  // The topmost of that name: the one the screen shows.
+  const auto it = std::find_if(shown.rbegin(), shown.rend(),
+                               [&](const TopWindow& w) { return w.Name == name; });
+  if (!l || it == shown.rend()) return {};
+  xcb_connection_t* c = l->Connection;
+  auto size = Answer(c, xcb_get_geometry_reply, xcb_get_geometry(c, it->Id));
+  auto place = Answer(c, xcb_translate_coordinates_reply,
+                      xcb_translate_coordinates(c, it->Id, l->Root, 0, 0));
+  if (!size || !place) return {};
+  return QRect(place->dst_x, place->dst_y, size->width, size->height);
 }
 
 // ---------------------------------------------------------------- input
@@ -410,26 +507,16 @@ QRect Display::RectAt(QPoint origin, double left, double top, double width, doub
 QImage Display::Shot() {
   // Straight from the server: a picture of the root window in one request,
   // so polling the screen stays cheap on a busy machine.
-  auto* c = static_cast<xcb_connection_t*>(xcb_);
-  if (!c) {
-    const std::string name = ":" + std::to_string(displayNumber_);
-    c = xcb_connect(name.c_str(), nullptr);
-    if (xcb_connection_has_error(c)) {
-      xcb_disconnect(c);
-      c = nullptr;
-    }
-    xcb_ = c;
-  }
+  ServerLink* l = Link();
   QImage img(width_, height_, QImage::Format_RGB32);
   img.fill(Qt::black);
-  if (!c) {
+  if (!l) {
     ADD_FAILURE() << "no connection to the X server for a screenshot";
     return img;
   }
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   xcb_get_image_reply_t* reply = xcb_get_image_reply(
-      c,
-      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, static_cast<uint16_t>(width_),
+      l->Connection,
+      xcb_get_image(l->Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, l->Root, 0, 0, static_cast<uint16_t>(width_),
                     static_cast<uint16_t>(height_), ~0u),
       nullptr);
   if (!reply) {

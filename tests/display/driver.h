@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "core/model.h"
 
 namespace zel::display {
+
+struct ServerLink;
 
 // ---- waiting: a scenario waits for the state it needs, never for a time.
 // A state is looked at again and again, a moment apart, and a wait fails
@@ -59,7 +62,8 @@ class Display {
   // Ends the program and the X server; the destructor calls it too.
   void Stop();
 
-  // ---- windows (names are matched whole)
+  // ---- windows, read from the server as a screenshot is: the top-level
+  // windows shown (mapped), by their names, matched whole
   bool WindowShown(const std::string& name);
   // Waits until a shown window has this name; false after `seconds`.
   bool WaitWindow(const std::string& name, double seconds = kPatience);
@@ -117,9 +121,17 @@ class Display {
   int NextShotNumber() { return ++shotNumber_; }
 
  private:
+  struct TopWindow {
+    uint32_t Id;
+    std::string Name;
+  };
   std::string Xdotool(const std::vector<std::string>& args, int* status = nullptr, bool quiet = false);
   std::vector<std::string> Env() const;
   void Probe();
+  // The driver's own connection to the server; null while there is none.
+  ServerLink* Link();
+  // The shown top-level windows, named or not yet, bottom first.
+  std::vector<TopWindow> ShownWindows();
 
   std::string test_;
   int width_, height_;
@@ -128,7 +140,7 @@ class Display {
   int xvfbPid_ = -1, programPid_ = -1;
   double twipsPerPixelX_ = 15, twipsPerPixelY_ = 15;
   int shotNumber_ = 0;
-  void* xcb_ = nullptr;  // the screenshot connection
+  std::unique_ptr<ServerLink> link_;
 };
 
 // A step of a scenario: prints "step: <name>" and adds it to every failure
