@@ -151,7 +151,8 @@ std::string Safe(std::string s) {
 struct ServerLink {
   xcb_connection_t* Connection = nullptr;
   xcb_window_t Root = 0;
-  xcb_atom_t NetName = 0, Utf8 = 0;
+  xcb_atom_t NetName = 0, Utf8 = 0, Protocols = 0, Ping = 0;
+  uint32_t LastPing = 0;
   ~ServerLink() { xcb_disconnect(Connection); }
 };
 
@@ -191,21 +192,17 @@ std::string NameOf(const ServerLink& l, NameAsked asked) {
   return net.empty() ? plain : net;
 }
 
-}  // namespace
-
-bool Repeat(const std::function<void()>& input, const std::function<bool()>& state, double seconds,
-            double every) {
-  const auto end = Clock::now() + Seconds(seconds);
-  for (int tries = 0;; ++tries) {
-    if (tries > 0) std::cout << "input given again (" << tries << ")" << std::endl;
-    if (input) input();
-    const auto again = std::min(end, Clock::now() + Seconds(every));
-    if (LookUntil(state, again, kLookAgain)) return true;
-    if (again >= end) return false;
-  }
+// Events the link selected (the root's own changes, ping answers) that no
+// look waits for.
+void DropEvents(xcb_connection_t* c) {
+  while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
 }
 
-bool Until(const std::function<bool()>& state, double seconds) { return Repeat({}, state, seconds, seconds); }
+}  // namespace
+
+bool Until(const std::function<bool()>& state, double seconds) {
+  return LookUntil(state, Clock::now() + Seconds(seconds), kLookAgain);
+}
 
 QRgb ModelColor(int32_t color) {
   const uint32_t c = static_cast<uint32_t>(color);
@@ -365,12 +362,15 @@ ServerLink* Display::Link() {
   auto link = std::make_unique<ServerLink>();
   link->Connection = c;
   link->Root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const char* names[] = {"_NET_WM_NAME", "UTF8_STRING"};
-  xcb_atom_t* atoms[] = {&link->NetName, &link->Utf8};
-  xcb_intern_atom_cookie_t cookies[2];
-  for (int i = 0; i < 2; ++i)
+  // Answers to pings come to the root window.
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c, link->Root, XCB_CW_EVENT_MASK, &mask);
+  const char* names[] = {"_NET_WM_NAME", "UTF8_STRING", "WM_PROTOCOLS", "_NET_WM_PING"};
+  xcb_atom_t* atoms[] = {&link->NetName, &link->Utf8, &link->Protocols, &link->Ping};
+  xcb_intern_atom_cookie_t cookies[4];
+  for (int i = 0; i < 4; ++i)
     cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 4; ++i)
     if (auto r = Answer(c, xcb_intern_atom_reply, cookies[i])) *atoms[i] = r->atom;
   link_ = std::move(link);
   return link_.get();
@@ -381,6 +381,7 @@ std::vector<Display::TopWindow> Display::ShownWindows() {
   ServerLink* l = Link();
   if (!l) return shown;
   xcb_connection_t* c = l->Connection;
+  DropEvents(c);
   auto tree = Answer(c, xcb_query_tree_reply, xcb_query_tree(c, l->Root));
   if (!tree) return shown;
   const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -458,6 +459,88 @@ QRect Display::WindowRect(const std::string& name) {
                       xcb_translate_coordinates(c, it->Id, l->Root, 0, 0));
   if (!size || !place) return {};
   return QRect(place->dst_x, place->dst_y, size->width, size->height);
+}
+
+// Pings the program (the window manager's _NET_WM_PING, which its event loop
+// answers at once) until it answers, from any shown window that takes pings.
+// True also when no window takes them: then nothing of it takes input.
+static bool Pinged(ServerLink& l, const std::vector<uint32_t>& windows, Clock::time_point end) {
+  xcb_connection_t* c = l.Connection;
+  std::vector<xcb_get_property_cookie_t> asked;
+  for (uint32_t w : windows) asked.push_back(xcb_get_property(c, 0, w, l.Protocols, XCB_ATOM_ATOM, 0, 32));
+  xcb_window_t target = XCB_NONE;
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const std::string protocols = PropertyText(c, asked[i]);
+    for (size_t at = 0; at + sizeof(xcb_atom_t) <= protocols.size(); at += sizeof(xcb_atom_t)) {
+      xcb_atom_t atom;
+      std::memcpy(&atom, protocols.data() + at, sizeof atom);
+      if (atom == l.Ping && target == XCB_NONE) target = windows[i];
+    }
+  }
+  if (target == XCB_NONE) return true;
+  xcb_client_message_event_t ping{};
+  ping.response_type = XCB_CLIENT_MESSAGE;
+  ping.format = 32;
+  ping.window = target;
+  ping.type = l.Protocols;
+  ping.data.data32[0] = l.Ping;
+  ping.data.data32[1] = ++l.LastPing;
+  ping.data.data32[2] = target;
+  xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
+  xcb_flush(c);
+  // The window may go before its program reads the ping: after a while
+  // without an answer the caller pings again, through the windows shown then.
+  const auto again = std::min(end, Clock::now() + std::chrono::seconds(1));
+  while (Clock::now() < again) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(e);
+      const bool ours = (e->response_type & 0x7F) == XCB_CLIENT_MESSAGE && answer->type == l.Protocols &&
+                        answer->data.data32[0] == l.Ping && answer->data.data32[1] == l.LastPing;
+      std::free(e);
+      if (ours) return true;
+    }
+    if (xcb_connection_has_error(c)) return false;
+    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    poll(&p, 1, 20);
+  }
+  return false;
+}
+
+bool Display::HandledInput(Clock::time_point end) {
+  // The program answers a ping in order with the input before it, but hands
+  // that input to its widgets only once the batch of events the ping came in
+  // is read: the second answer comes after the widgets have had the input
+  // (and after any window they opened is shown).
+  for (int answers = 0; answers < 2;) {
+    ServerLink* l = Link();
+    if (!l || Clock::now() >= end) return false;
+    std::vector<uint32_t> windows;
+    for (const TopWindow& w : ShownWindows()) windows.push_back(w.Id);
+    if (Pinged(*l, windows, end)) ++answers;
+  }
+  return true;
+}
+
+bool Display::Repeat(const std::function<void()>& input, const std::function<bool()>& state, double seconds,
+                     double every) {
+  if (!input) return Until(state, seconds);
+  const auto stopRepeating = Clock::now() + Seconds(seconds);
+  for (int tries = 0;; ++tries) {
+    if (tries > 0) std::cout << "input given again (" << tries << ")" << std::endl;
+    const std::vector<TopWindow> met = ShownWindows();
+    input();
+    const auto end = Clock::now() + Seconds(seconds);
+    if (LookUntil(state, std::min(end, Clock::now() + Seconds(every)), kLookAgain)) return true;
+    if (Clock::now() >= stopRepeating) return LookUntil(state, end, kLookAgain);
+    // Missed, or still on its way: given again only once the program has
+    // handled it without the effect, and while the windows say it did not land.
+    if (!HandledInput(end)) return state();
+    if (state()) return true;
+    if (ShownWindows() != met) {
+      std::cout << "the input opened, closed or renamed a window: not given again" << std::endl;
+      return LookUntil(state, end, kLookAgain);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- input

@@ -6,6 +6,7 @@
 // the build's bin/.
 #include <QImage>
 #include <QRect>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,10 +30,6 @@ inline constexpr double kRepeatAfter = 8;
 
 // Looks at `state` until it holds (true) or `seconds` pass (false).
 bool Until(const std::function<bool()>& state, double seconds = kPatience);
-// Gives `input`, then waits for `state`; while it does not hold, gives the
-// input again every `every` seconds, up to `seconds` in all.
-bool Repeat(const std::function<void()>& input, const std::function<bool()>& state,
-            double seconds = kPatience, double every = kRepeatAfter);
 
 // A model colour (red in the low byte) as the pixel a screenshot holds.
 QRgb ModelColor(int32_t color);
@@ -61,6 +58,16 @@ class Display {
   void EndProgram();
   // Ends the program and the X server; the destructor calls it too.
   void Stop();
+
+  // ---- waiting with input (see Until for waiting without)
+  // Gives `input`, then waits for `state`, `seconds` after the last input
+  // given. While the state does not hold the input is given again every
+  // `every` seconds, for `seconds` from the first, but only where a second
+  // one does no harm: once the program has handled what was given, the state
+  // still does not hold, and the windows shown are those the input met (a
+  // window opened, closed or renamed says it landed).
+  bool Repeat(const std::function<void()>& input, const std::function<bool()>& state,
+              double seconds = kPatience, double every = kRepeatAfter);
 
   // ---- windows, read from the server as a screenshot is: the top-level
   // windows shown (mapped), by their names, matched whole
@@ -124,6 +131,7 @@ class Display {
   struct TopWindow {
     uint32_t Id;
     std::string Name;
+    bool operator==(const TopWindow&) const = default;
   };
   std::string Xdotool(const std::vector<std::string>& args, int* status = nullptr, bool quiet = false);
   std::vector<std::string> Env() const;
@@ -132,6 +140,9 @@ class Display {
   ServerLink* Link();
   // The shown top-level windows, named or not yet, bottom first.
   std::vector<TopWindow> ShownWindows();
+  // Whether the program has handled every input given so far; false when
+  // `end` comes first.
+  bool HandledInput(std::chrono::steady_clock::time_point end);
 
   std::string test_;
   int width_, height_;
