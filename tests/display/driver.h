@@ -1,9 +1,9 @@
 #pragma once
 // Runs the real programs on a private X server and drives them as a person
-// does: xdotool moves the mouse, clicks and types; screenshots are read
-// from the server. Each Display copies the programs and their
-// application folder into a temporary folder first, so a run never touches
-// the build's bin/.
+// does: xdotool moves the mouse, clicks and types; screenshots and the
+// windows shown are read from the server. Each Display copies the programs
+// and their application folder into a temporary folder first, so a run
+// never touches the build's bin/.
 #include <QImage>
 #include <QRect>
 #include <chrono>
