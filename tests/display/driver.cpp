@@ -414,12 +414,23 @@ bool Display::WindowShown(const std::string& name) {
   return std::any_of(shown.begin(), shown.end(), [&](const TopWindow& w) { return w.Name == name; });
 }
 
+bool Display::Told(bool held) {
+  // A wait on windows that fails says what the screen has: a window may be
+  // there under another name (one made from a name typed amiss).
+  if (!held) {
+    std::cout << "windows shown:";
+    for (const std::string& name : ShownWindowNames()) std::cout << " [" << name << "]";
+    std::cout << "; keyboard: [" << FocusName() << "]" << std::endl;
+  }
+  return held;
+}
+
 bool Display::WaitWindow(const std::string& name, double seconds) {
-  return Until([&] { return WindowShown(name); }, seconds);
+  return Told(Until([&] { return WindowShown(name); }, seconds));
 }
 
 bool Display::WaitWindowGone(const std::string& name, double seconds) {
-  return Until([&] { return !WindowShown(name); }, seconds);
+  return Told(Until([&] { return !WindowShown(name); }, seconds));
 }
 
 std::string Display::FocusName() {
@@ -443,7 +454,7 @@ std::string Display::FocusName() {
 }
 
 bool Display::WaitFocus(const std::string& name, double seconds) {
-  return Until([&] { return FocusName() == name; }, seconds);
+  return Told(Until([&] { return FocusName() == name; }, seconds));
 }
 
 QRect Display::WindowRect(const std::string& name) {
@@ -531,14 +542,14 @@ bool Display::Repeat(const std::function<void()>& input, const std::function<boo
     input();
     const auto end = Clock::now() + Seconds(seconds);
     if (LookUntil(state, std::min(end, Clock::now() + Seconds(every)), kLookAgain)) return true;
-    if (Clock::now() >= stopRepeating) return LookUntil(state, end, kLookAgain);
+    if (Clock::now() >= stopRepeating) return Told(LookUntil(state, end, kLookAgain));
     // Missed, or still on its way: given again only once the program has
     // handled it without the effect, and while the windows say it did not land.
-    if (!HandledInput(end)) return state();
+    if (!HandledInput(end)) return Told(state());
     if (state()) return true;
     if (ShownWindows() != met) {
       std::cout << "the input opened, closed or renamed a window: not given again" << std::endl;
-      return LookUntil(state, end, kLookAgain);
+      return Told(LookUntil(state, end, kLookAgain));
     }
   }
 }

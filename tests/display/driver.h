@@ -143,6 +143,8 @@ class Display {
   // Whether the program has handled every input given so far; false when
   // `end` comes first.
   bool HandledInput(std::chrono::steady_clock::time_point end);
+  // `held`; when false, first prints the windows shown and the one with the keyboard.
+  bool Told(bool held);
 
   std::string test_;
   int width_, height_;
