@@ -132,7 +132,7 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     ZEL_STEP(d_, "the action script editor gives the button a line");
     const std::string editor = "Assign Actions [Probe -> buttonrun]";
     const QPoint body = spot->center() + QPoint(d_.PixelsX(600), d_.PixelsY(1500));  // the button's
-    ASSERT_TRUE(Repeat([&] { d_.Click(body); }, [&] { return d_.WindowShown(editor); }))
+    ASSERT_TRUE(d_.Repeat([&] { d_.Click(body); }, [&] { return d_.WindowShown(editor); }))
         << "clicking the button opened no action editor";
     ASSERT_TRUE(d_.WaitFocus(editor)) << "the action editor has no keyboard";
     const QPoint win = d_.WindowRect(editor).topLeft();
@@ -177,7 +177,7 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     ZEL_STEP(d_, "New Game: a name, the play screen");
     ASSERT_TRUE(d_.WaitFocus(std::string(kName) + " - Menu")) << "the game menu has no keyboard";
     // New Game, the selected entry.
-    ASSERT_TRUE(Repeat([&] { d_.Key("Return"); }, [&] { return d_.FocusName() == "Start"; }))
+    ASSERT_TRUE(d_.Repeat([&] { d_.Key("Return"); }, [&] { return d_.FocusName() == "Start"; }))
         << "New Game opened no profile dialog";
     d_.Type("Tess");
     d_.Key("Return");

@@ -1,12 +1,14 @@
 #pragma once
 // Runs the real programs on a private X server and drives them as a person
-// does: xdotool moves the mouse, clicks and types; screenshots are read
-// from the server. Each Display copies the programs and their
-// application folder into a temporary folder first, so a run never touches
-// the build's bin/.
+// does: xdotool moves the mouse, clicks and types; screenshots and the
+// windows shown are read from the server. Each Display copies the programs
+// and their application folder into a temporary folder first, so a run
+// never touches the build's bin/.
 #include <QImage>
 #include <QRect>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "core/model.h"
 
 namespace zel::display {
+
+struct ServerLink;
 
 // ---- waiting: a scenario waits for the state it needs, never for a time.
 // A state is looked at again and again, a moment apart, and a wait fails
@@ -26,10 +30,6 @@ inline constexpr double kRepeatAfter = 8;
 
 // Looks at `state` until it holds (true) or `seconds` pass (false).
 bool Until(const std::function<bool()>& state, double seconds = kPatience);
-// Gives `input`, then waits for `state`; while it does not hold, gives the
-// input again every `every` seconds, up to `seconds` in all.
-bool Repeat(const std::function<void()>& input, const std::function<bool()>& state,
-            double seconds = kPatience, double every = kRepeatAfter);
 
 // A model colour (red in the low byte) as the pixel a screenshot holds.
 QRgb ModelColor(int32_t color);
@@ -59,7 +59,18 @@ class Display {
   // Ends the program and the X server; the destructor calls it too.
   void Stop();
 
-  // ---- windows (names are matched whole)
+  // ---- waiting with input (see Until for waiting without)
+  // Gives `input`, then waits for `state`, `seconds` after the last input
+  // given. While the state does not hold the input is given again every
+  // `every` seconds, for `seconds` from the first, but only where a second
+  // one does no harm: once the program has handled what was given, the state
+  // still does not hold, and the windows shown are those the input met (a
+  // window opened, closed or renamed says it landed).
+  bool Repeat(const std::function<void()>& input, const std::function<bool()>& state,
+              double seconds = kPatience, double every = kRepeatAfter);
+
+  // ---- windows, read from the server as a screenshot is: the top-level
+  // windows shown (mapped), by their names, matched whole
   bool WindowShown(const std::string& name);
   // Waits until a shown window has this name; false after `seconds`.
   bool WaitWindow(const std::string& name, double seconds = kPatience);
@@ -117,9 +128,23 @@ class Display {
   int NextShotNumber() { return ++shotNumber_; }
 
  private:
+  struct TopWindow {
+    uint32_t Id;
+    std::string Name;
+    bool operator==(const TopWindow&) const = default;
+  };
   std::string Xdotool(const std::vector<std::string>& args, int* status = nullptr, bool quiet = false);
   std::vector<std::string> Env() const;
   void Probe();
+  // The driver's own connection to the server; null while there is none.
+  ServerLink* Link();
+  // The shown top-level windows, named or not yet, bottom first.
+  std::vector<TopWindow> ShownWindows();
+  // Whether the program has handled every input given so far; false when
+  // `end` comes first.
+  bool HandledInput(std::chrono::steady_clock::time_point end);
+  // `held`; when false, first prints the windows shown and the one with the keyboard.
+  bool Told(bool held);
 
   std::string test_;
   int width_, height_;
@@ -128,7 +153,7 @@ class Display {
   int xvfbPid_ = -1, programPid_ = -1;
   double twipsPerPixelX_ = 15, twipsPerPixelY_ = 15;
   int shotNumber_ = 0;
-  void* xcb_ = nullptr;  // the screenshot connection
+  std::unique_ptr<ServerLink> link_;
 };
 
 // A step of a scenario: prints "step: <name>" and adds it to every failure

@@ -221,7 +221,7 @@ class PlayDemo : public ::testing::Test {
     WaitMenu();
     if (::testing::Test::HasFatalFailure()) return;
     const QPoint entry = MenuEntry(menu_, index);
-    ASSERT_TRUE(Repeat([&] { d_.Click(entry); }, [&] { return d_.WindowShown("Start"); }))
+    ASSERT_TRUE(d_.Repeat([&] { d_.Click(entry); }, [&] { return d_.WindowShown("Start"); }))
         << "the menu's entry " << index << " opened no profile dialog";
   }
   void NewGame() {
@@ -237,8 +237,8 @@ class PlayDemo : public ::testing::Test {
     if (::testing::Test::HasFatalFailure()) return;
     const QRect dialog = d_.WindowRect("Start");
     // The first saved profile is selected; Ok starts it.
-    ASSERT_TRUE(Repeat([&] { d_.Click(d_.At(dialog.topLeft(), 3600 + 667, 3840 + 247)); },
-                       [&] { return !d_.WindowShown("Start"); }))
+    ASSERT_TRUE(d_.Repeat([&] { d_.Click(d_.At(dialog.topLeft(), 3600 + 667, 3840 + 247)); },
+                          [&] { return !d_.WindowShown("Start"); }))
         << "Ok left the profile dialog open";
     ASSERT_TRUE(d_.WaitWindow(kProject)) << "no play screen";
   }

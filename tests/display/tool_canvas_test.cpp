@@ -251,7 +251,7 @@ TEST_P(ToolCanvas, TheCanvasShowsTheToolAsTheGameDoes) {
     d_.Start("trevix");
     ASSERT_TRUE(d_.WaitFocus(std::string(kProject) + " - Menu")) << "no game menu with the keyboard";
     // New Game, the selected entry.
-    ASSERT_TRUE(Repeat([&] { d_.Key("Return"); }, [&] { return d_.FocusName() == "Start"; }))
+    ASSERT_TRUE(d_.Repeat([&] { d_.Key("Return"); }, [&] { return d_.FocusName() == "Start"; }))
         << "New Game opened no profile dialog";
     d_.Type("Cass");
     d_.Key("Return");
