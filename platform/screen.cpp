@@ -125,6 +125,10 @@ void DoEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+void DoEventsButInput() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void CenterInMainWindow(QWidget* form, const QWidget* mainWindow) {
   if (!form || !mainWindow) return;
   // Twips, in floating point, as the layout rule is stated.

@@ -57,6 +57,9 @@ void SetForeColor(QWidget* w, int32_t color, QPalette::ColorRole role = QPalette
 
 // Lets pending events (timers, clicks, keys) run, then returns.
 void DoEvents();
+// The same for all but input: paints and timers run, while clicks and keys
+// wait in their order for the event loop.
+void DoEventsButInput();
 
 // Places a window 1,200 twips above the centre of the main window's inner area.
 void CenterInMainWindow(QWidget* form, const QWidget* mainWindow);

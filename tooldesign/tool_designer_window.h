@@ -232,6 +232,8 @@ class ToolDesignerWindow : public QWidget,
   QWidget* windowEdge_ = nullptr;
   ToolWindowSize framedSize_{-1, -1};
   std::vector<std::unique_ptr<QSignalBlocker>> quiet_;
+  // A key is with the designer before the box it was typed in has it.
+  bool keyHeld_ = false;
 };
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing

@@ -163,9 +163,11 @@ bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  keyHeld_ = true;
   Edit([&] {
     designer_.ToolCreatorKeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), pageTabs->currentIndex());
   });
+  keyHeld_ = false;
   if (w == toolList && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
   return false;
 }

@@ -16,7 +16,11 @@ namespace zel {
 void ToolDesignerWindow::DoEvents() {
   adjustingLabel->setVisible(designer_.AdjustingVisible);
   toolList->setEnabled(designer_.ToolListEnabled);
-  zel::DoEvents();
+  // Inside a key's handling the keys typed after it wait their turn: let
+  // in, they would reach the box before it, and a name typed fast on a busy
+  // machine would come out jumbled ("Probe" as "orPbe").
+  if (keyHeld_) DoEventsButInput();
+  else zel::DoEvents();
 }
 
 bool ToolDesignerWindow::AskYesNo(std::string_view title, std::string_view text, Icon icon) {

@@ -86,7 +86,9 @@ TEST_F(Authoring, MakesAProjectPlaysItAndBuildsItsDistribution) {
     const QPoint corner = *canvasIn(*designer);
     page = QPoint(corner.x() - d_.PixelsX(4620) - 1, corner.y() + 1 - d_.PixelsY(60 + 6375) - 1);
     d_.Click(d_.At(page, 120 + 800, 3060 + 157));  // the new tool's name box
-    d_.Type("Probe");
+    // Typed while the editor is busy: every key waits for it at once, and
+    // each must reach the box in its turn.
+    ASSERT_TRUE(d_.GiveAtOnce([&] { d_.Type("Probe"); })) << "the editor never took the click";
     d_.Key("Return");
     d_.Click(d_.At(page, 120 + 800, 300 + 120));  // the tool, first in the list
   }

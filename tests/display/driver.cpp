@@ -517,6 +517,14 @@ static bool Pinged(ServerLink& l, const std::vector<uint32_t>& windows, Clock::t
   return false;
 }
 
+bool Display::GiveAtOnce(const std::function<void()>& input) {
+  if (programPid_ <= 0 || !HandledInput(Clock::now() + Seconds(kPatience))) return false;
+  kill(programPid_, SIGSTOP);
+  input();
+  kill(programPid_, SIGCONT);
+  return true;
+}
+
 bool Display::HandledInput(Clock::time_point end) {
   // The program answers a ping in order with the input before it, but hands
   // that input to its widgets only once the batch of events the ping came in

@@ -68,6 +68,11 @@ class Display {
   // window opened, closed or renamed says it landed).
   bool Repeat(const std::function<void()>& input, const std::function<bool()>& state,
               double seconds = kPatience, double every = kRepeatAfter);
+  // Once the program has handled what was given before, gives `input` while
+  // the program is stopped: all of it waits for the program at once, as on a
+  // machine too busy to read input as it comes. False when the program never
+  // handled the earlier input.
+  bool GiveAtOnce(const std::function<void()>& input);
 
   // ---- windows, read from the server as a screenshot is: the top-level
   // windows shown (mapped), by their names, matched whole
