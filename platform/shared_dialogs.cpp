@@ -321,7 +321,7 @@ void FontDialog::LoadFromLabel() {
   italicCheck->setChecked(f.Italic);
   underlineCheck->setChecked(f.Underline);
   storedFace_ = Trim(f.Name).empty() ? Text("Verdana") : f.Name;
-  storedEntry_ = ListFaces(faceList, ToQt(storedFace_));
+  ListFaces(faceList, ToQt(storedFace_));
   SelectText(sizeList, QString::number(ToInt32(f.Size)), Qt::MatchExactly);
   if (!Selected(sizeList)) SelectText(sizeList, QStringLiteral("10"), Qt::MatchExactly);
   switch (f.Alignment) {
@@ -341,9 +341,9 @@ void FontDialog::SetLabel() {
   QFont font;
   QListWidgetItem* face = Selected(faceList);
   // Another entry is a face the author picked; until then the stored face
-  // stays, though this machine may draw the preview in another. Its own entry
-  // picked back is the stored face again, as SelectedFace has it.
-  const bool picked = face && face != storedEntry_;
+  // stays, though this machine may draw the preview in another.
+  const QString chosen = SelectedFace(faceList);
+  const bool picked = !chosen.isEmpty() && chosen != ToQt(storedFace_);
   font.setFamily(face ? face->text() : ToQt(storedFace_));
   QListWidgetItem* size = Selected(sizeList);
   double points = size ? size->text().toDouble() : 10.0;

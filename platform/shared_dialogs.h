@@ -107,8 +107,7 @@ class FontDialog : public QDialog {
   ColorChooser chooser_;
   bool loading_ = false;
   int32_t foreColor_ = 0, backColor_ = 0;
-  Text storedFace_;                         // the face opened with, Verdana for none
-  QListWidgetItem* storedEntry_ = nullptr;  // its entry in faceList
+  Text storedFace_;  // the face opened with, Verdana for none
 };
 
 // A colour swatch button filled with the colour and framed, so it stands

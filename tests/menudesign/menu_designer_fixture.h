@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <deque>
@@ -109,6 +110,23 @@ class MenuDesignerTest : public ::testing::Test {
     QTest::mouseMove(w, at + by);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
   }
+};
+
+// A face a dialog opens on, the entries clicked, the entry then selected and
+// the face saved: one this machine lacks, and one it installs in another
+// case, kept, clicked again, or replaced by another.
+struct StoredFaceCase {
+  const char* stored;
+  QStringList clicks;
+  QString listed;
+  const char* saved;
+};
+inline const std::vector<StoredFaceCase> kStoredFaceCases = {
+    {"Zelvorn Missing Face", {}, "Zelvorn Missing Face", "Zelvorn Missing Face"},
+    {"dejavu sans", {}, "DejaVu Sans", "dejavu sans"},
+    {"DEJAVU SANS", {}, "DejaVu Sans", "DEJAVU SANS"},
+    {"dejavu sans", {"DejaVu Sans"}, "DejaVu Sans", "dejavu sans"},
+    {"DEJAVU SANS", {"DejaVu Serif"}, "DejaVu Serif", "DejaVu Serif"},
 };
 
 }  // namespace zel::testing

@@ -285,20 +285,9 @@ TEST_F(MenuDesignerTest, LabelEditorRefusesBlankTextAndDeletesOnYes) {
 TEST_F(MenuDesignerTest, LabelEditorKeepsTheStoredFaceAndASizeItsListLacks) {
   const QStringList installed = QFontDatabase::families();
   ASSERT_TRUE(installed.contains(QStringLiteral("DejaVu Sans")));
-  struct Case {
-    const char* stored;
-    QStringList clicks;
-    QString listed;
-    const char* saved;
-  } cases[] = {
-      {"No Such Face", {}, "No Such Face", "No Such Face"},
-      {"dejavu sans", {}, "DejaVu Sans", "dejavu sans"},
-      {"DEJAVU SANS", {}, "DejaVu Sans", "DEJAVU SANS"},
-      {"dejavu sans", {"DejaVu Sans"}, "DejaVu Sans", "dejavu sans"},
-      {"DEJAVU SANS", {"DejaVu Serif"}, "DejaVu Serif", "DejaVu Serif"},
-  };
+
   MenuDesignerWindow& d = OpenEditorPage();
-  for (const Case& c : cases) {
+  for (const StoredFaceCase& c : kStoredFaceCases) {
     SCOPED_TRACE(c.stored + (" then " + c.clicks.join(QLatin1Char(',')).toStdString()));
     MenuLabelControl* label = session.Project.MenuDesigner.Label(3);
     ASSERT_NE(label, nullptr);

@@ -224,20 +224,9 @@ TEST_F(MenuDesignerTest, FontDialogSavesAndRebuildsOrCancelsAndKeeps) {
 TEST_F(MenuDesignerTest, TheFontDialogKeepsTheStoredFaceUntilAnotherIsPicked) {
   const QStringList installed = QFontDatabase::families();
   ASSERT_TRUE(installed.contains(QStringLiteral("DejaVu Sans")));
-  struct Case {
-    const char* stored;
-    QStringList clicks;
-    QString listed;
-    const char* saved;
-  } cases[] = {
-      {"Zelvorn Missing Face", {}, "Zelvorn Missing Face", "Zelvorn Missing Face"},
-      {"dejavu sans", {}, "DejaVu Sans", "dejavu sans"},
-      {"DEJAVU SANS", {}, "DejaVu Sans", "DEJAVU SANS"},
-      {"dejavu sans", {"DejaVu Sans"}, "DejaVu Sans", "dejavu sans"},
-      {"DEJAVU SANS", {"DejaVu Serif"}, "DejaVu Serif", "DejaVu Serif"},
-  };
+
   MenuDesignerWindow& d = OpenEditorPage();
-  for (const Case& c : cases) {
+  for (const StoredFaceCase& c : kStoredFaceCases) {
     SCOPED_TRACE(c.stored + (" then " + c.clicks.join(QLatin1Char(',')).toStdString()));
     session.Project.TextMenuLook.Name = c.stored;
     session.Project.TextMenuLook.Size = 12;
