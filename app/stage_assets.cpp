@@ -82,14 +82,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   Stager stager{argv[1], argv[2], argv[3]};
-  Text unreadable;
+  zel::PassedOver passedOver;
   const bool whole = zel::WalkFolder(
       stager.shipped,
       [&](const zel::FolderEntry& e) {
         if (e.kind == zel::EntryKind::File) stager.Stage(e.path);
         return zel::WalkStep::Into;
       },
-      &unreadable);
-  if (!whole) stager.Fail(zel::JoinPath(stager.shipped, unreadable) + " (could not be read)");
+      &passedOver);
+  if (!whole)
+    stager.Fail(zel::JoinPath(stager.shipped, passedOver.path) +
+                (passedOver.tooDeep ? " (too deep to walk)" : " (could not be read)"));
   return stager.failed ? 1 : 0;
 }

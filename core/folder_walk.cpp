@@ -12,10 +12,6 @@ namespace zel {
 
 namespace {
 
-// Deeper than any folder a person makes; past it a walk stops going down
-// rather than hold a descriptor for every level.
-constexpr int kDeepest = 200;
-
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 EntryKind KindOf(mode_t mode) {
@@ -67,27 +63,31 @@ namespace {
 
 struct Walker {
   const std::function<WalkStep(const FolderEntry&)>& visit;
-  Text* unreadable;
+  PassedOver* first;
   bool passedOver = false;
 
-  void Unreadable(const Text& path) {
-    if (!passedOver && unreadable) *unreadable = path;
+  void PassOver(const Text& path, bool tooDeep = false) {
+    if (!passedOver && first) *first = {path, tooDeep};
     passedOver = true;
   }
 
   // False when a visit said Stop.
   bool Walk(int folder, const Text& path, int depth) {
     std::vector<FolderEntry> entries;
-    if (!ListFolderAt(folder, path, entries)) Unreadable(path);
+    if (!ListFolderAt(folder, path, entries)) PassOver(path);
     for (const FolderEntry& e : entries) {
       const WalkStep step = visit(e);
       if (step == WalkStep::Stop) return false;
       if (step != WalkStep::Into || e.kind != EntryKind::Folder) continue;
-      const int inner = depth < kDeepest ? ::openat(folder, e.name.c_str(), kFolderFlags) : -1;
+      if (depth >= kDeepestWalk) {
+        PassOver(e.path, true);
+        continue;
+      }
+      const int inner = ::openat(folder, e.name.c_str(), kFolderFlags);
       if (inner < 0) {
         // Swapped for a link or a file since it was listed, or gone: not
         // followed, and nothing to read.
-        if (depth >= kDeepest || (errno != ELOOP && errno != ENOTDIR && errno != ENOENT)) Unreadable(e.path);
+        if (errno != ELOOP && errno != ENOTDIR && errno != ENOENT) PassOver(e.path);
         continue;
       }
       const bool go = Walk(inner, e.path, depth + 1);
@@ -101,7 +101,7 @@ struct Walker {
 bool RemoveTreeAt(int folder, const char* name, int depth) {
   if (::unlinkat(folder, name, 0) == 0 || errno == ENOENT) return true;
   if (errno != EISDIR && errno != EPERM) return false;  // Linux says EISDIR; POSIX allows EPERM
-  const int inner = depth < kDeepest ? ::openat(folder, name, kFolderFlags) : -1;
+  const int inner = depth < kDeepestWalk ? ::openat(folder, name, kFolderFlags) : -1;
   if (inner < 0) return false;
   std::vector<FolderEntry> entries;
   bool ok = ListFolderAt(inner, {}, entries);
@@ -113,11 +113,11 @@ bool RemoveTreeAt(int folder, const char* name, int depth) {
 }  // namespace
 
 bool WalkFolder(std::string_view root, const std::function<WalkStep(const FolderEntry&)>& visit,
-                Text* unreadable) {
-  Walker walker{visit, unreadable};
+                PassedOver* passedOver) {
+  Walker walker{visit, passedOver};
   const int fd = ::open(Text(root).c_str(), kFolderFlags);
   if (fd < 0) {
-    walker.Unreadable({});
+    walker.PassOver({});
     return false;
   }
   const bool whole = walker.Walk(fd, {}, 0);

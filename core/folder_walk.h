@@ -30,13 +30,25 @@ bool ListFolderAt(int folder, const Text& path, std::vector<FolderEntry>& entrie
 
 enum class WalkStep { Into, Next, Stop };
 
+// Deeper than any folder a person makes; past it a walk stops going down
+// rather than hold a descriptor for every level.
+inline constexpr int kDeepestWalk = 200;
+
+// The first folder a walk passed over: its path below the root ("" for the
+// root itself), and whether it was only too deep to go into (more than
+// kDeepestWalk levels down) rather than unreadable.
+struct PassedOver {
+  Text path;
+  bool tooDeep = false;
+};
+
 // Calls `visit` for each entry below `root` (itself a folder, not a link),
 // each folder's entries after the folder; a folder's entries are walked when
-// its visit says Into. A folder that cannot be opened or read is passed over
-// and the walk goes on; false, with its path ("" for the root) in
-// `unreadable`, when one was, or when `visit` said Stop.
+// its visit says Into. A folder that cannot be opened or read, or lies too
+// deep, is passed over and the walk goes on; false, with the first such
+// folder in `passedOver`, when one was, or when `visit` said Stop.
 bool WalkFolder(std::string_view root, const std::function<WalkStep(const FolderEntry&)>& visit,
-                Text* unreadable = nullptr);
+                PassedOver* passedOver = nullptr);
 
 // Removes the entry `name` of the folder open as `folder`, whatever it is (a
 // link itself, never what it names), a folder with all it holds. True when

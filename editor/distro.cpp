@@ -2,18 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "core/dynamic_record.h"
 #include "core/element_row.h"
@@ -23,15 +19,15 @@
 #include "core/model.h"
 #include "core/scrambler.h"
 #include "core/settings.h"
+#include "editor/distro_folder.h"
 #include "editor/session.h"
 #include "editor/world_generation.h"
 #include "editor/write_failure.h"
 #include "platform/elf_file.h"
 #include "platform/system.h"
+#include "script/script_resources.h"
 
 namespace zel {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,19 +50,6 @@ int64_t FolderBytes(const Text& folder) {
   return total;
 }
 
-// A player's profile or world, as the game leaves them in Saved: a profile
-// is named "<player>.vqx" (any case); a world is the folder of a player's
-// name, or one holding the server files a new game copies there.
-bool IsProfileName(std::string_view name) {
-  return name.size() > 4 && LowerCase(name.substr(name.size() - 4)) == ".vqx";
-}
-bool IsWorldFileName(std::string_view name) {
-  const Text lower = LowerCase(name);
-  if (lower == "dns.dat") return true;
-  return lower.size() > 6 && lower.front() == '_' && EndsWith(lower, "_.dat") &&
-         lower.find_first_not_of("0123456789", 1) == lower.size() - 5;
-}
-
 // A copied library or plugin looks for its own dependencies in the game's
 // lib/; one without a run path leaves that to the program's DT_RPATH, which
 // the loader searches for every object that carries no DT_RUNPATH.
@@ -80,27 +63,6 @@ bool HasScrambledMarker(std::string_view text) {
   for (const Text& line : SplitLines(text))
     if (IsScrambledMarker(line)) return true;
   return false;
-}
-
-// Pieces of a script, at most `max`, split at "`".
-std::vector<std::string_view> ScriptPieces(std::string_view script, size_t max) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  while (out.size() < max) {
-    size_t tick = script.find('`', start);
-    out.push_back(script.substr(start, tick == std::string_view::npos ? Text::npos : tick - start));
-    if (tick == std::string_view::npos) break;
-    start = tick + 1;
-  }
-  return out;
-}
-
-// A command's file: the trimmed line from its first blank on, brackets gone.
-Text ArgumentFile(std::string_view piece) {
-  Text line = Trim(piece);
-  size_t blank = line.find(' ');
-  if (blank == Text::npos) return {};
-  return LowerTrim(StripBrackets(line.substr(blank)));
 }
 
 class Builder {
@@ -189,10 +151,6 @@ class Builder {
   // ended the build with its message.
   bool BuildSteps();
   bool PrepareFolder();
-  bool RemoveLeftovers(const Text& root);
-  bool RemoveLinks(const Text& root);
-  bool RemovePlayers(const Text& root);
-  bool NotRemoved(const Text& path, std::string_view what);
   bool OnDisk();
   bool SaveProject();
   bool ShipSettings();
@@ -232,31 +190,17 @@ class Builder {
 };
 
 void Builder::ShipFilesOfScript(std::string_view script) {
-  const Text lower = LowerCase(script);
-  if (lower.find("play_") == Text::npos && lower.find("set_background_image") == Text::npos &&
-      lower.find("qlob_counter") == Text::npos)
-    return;
-  const auto pieces = ScriptPieces(script, 200);
-  for (std::string_view word : {"play_", "set_background_image", "qlob_counter"}) {
-    if (lower.find(word) == Text::npos) continue;
-    for (std::string_view piece : pieces) {
-      const Text lowerPiece = LowerCase(piece);
-      if (lowerPiece.find(word) == Text::npos) continue;
-      if (word == "play_") {
-        const Text name = ArgumentFile(piece);
-        if (name.empty()) continue;
-        // The game plays its music tracks from Res/mp3.
-        const char* folder = lowerPiece.find("play_music") != Text::npos ? "mp3" : "uimages";
-        Optional(folder, name, "Copying file (sound/music): ");
-      } else if (word == "set_background_image") {
-        const Text name = ArgumentFile(piece);
-        if (name.empty()) continue;
-        Optional("uimages", name, "Copying file (background): ");
-      } else {
-        const Text name = Trim(StripBrackets(SplitField(piece, 6, "[")));
-        if (name.empty()) continue;
-        Optional("uimages", name, "Copying file (sound/music): ");
-      }
+  for (const ScriptResource& file : ResourcesOfScript(script)) {
+    switch (file.Kind) {
+      // The game plays its music tracks from Res/mp3.
+      case ScriptResourceKind::Music: Optional("mp3", file.Name, "Copying file (sound/music): "); break;
+      case ScriptResourceKind::Background:
+        Optional("uimages", file.Name, "Copying file (background): ");
+        break;
+      case ScriptResourceKind::Sound:
+      case ScriptResourceKind::Countdown:
+        Optional("uimages", file.Name, "Copying file (sound/music): ");
+        break;
     }
   }
 }
@@ -446,116 +390,12 @@ bool Builder::OnDisk() {
   return false;
 }
 
-// What a build left that was stopped while it put a file in place (its
-// temporaries, the program's private folder) never ships.
-bool Builder::RemoveLeftovers(const Text& root) {
-  std::vector<Text> removed;
-  Text failed;
-  const bool ok = RemoveLeftoverTemporaries(root, removed, failed);
-  for (const Text& path : removed)
-    ui_.ShowProgress("Left by a stopped build, removed: " +
-                     path.substr(std::min(path.size(), root.size() + 1)));
-  if (ok) return true;
-  ui_.ShowProgress("STOPPED - could not remove what a stopped build left: " + failed);
-  ui_.ErrorBox("\"" + failed +
-               "\", left by a build that was stopped, could not be removed, so no distribution was made.");
-  return false;
-}
-
-bool Builder::NotRemoved(const Text& path, std::string_view what) {
-  ui_.ShowProgress("STOPPED - could not remove " + Text(what) + ": " + path);
-  ui_.ErrorBox("The " + Text(what) + " \"" + path + "\" could not be removed, so no distribution was made.");
-  return false;
-}
-
-// No link into this machine ships, and none leads a write of this build
-// outside the folder.
-bool Builder::RemoveLinks(const Text& root) {
-  Text failed, unreadable;
-  const bool whole = WalkFolder(
-      root,
-      [&](const FolderEntry& e) {
-        if (e.kind != EntryKind::Link) return WalkStep::Into;
-        // A folder swapped in since the listing is no link: it stays.
-        if (::unlinkat(e.folder, e.name.c_str(), 0) != 0 && errno != ENOENT && errno != EISDIR) {
-          failed = e.path;
-          return WalkStep::Stop;
-        }
-        ui_.ShowProgress("Link removed: " + e.path);
-        return WalkStep::Next;
-      },
-      &unreadable);
-  if (!failed.empty()) return NotRemoved(JoinPath(root, failed), "link");
-  if (whole) return true;
-  const Text folder = unreadable.empty() ? root : JoinPath(root, unreadable);
-  ui_.ShowProgress("STOPPED - could not read: " + folder);
-  ui_.ErrorBox("The folder \"" + folder + "\" could not be read, so no distribution was made.");
-  return false;
-}
-
-// The game played in its folder leaves its players' profiles and worlds in
-// Saved (any case); none ships. Every other entry there stays.
-bool Builder::RemovePlayers(const Text& root) {
-  // The walks go into the Saved folders alone: an entry one level down is
-  // in one, two levels down in a folder of one.
-  auto level = [](const FolderEntry& e) { return std::count(e.path.begin(), e.path.end(), '/'); };
-  auto intoSaved = [](const FolderEntry& e) {
-    return e.kind == EntryKind::Folder && LowerCase(e.path) == "saved" ? WalkStep::Into : WalkStep::Next;
-  };
-  auto isProfile = [](const FolderEntry& e) { return e.kind != EntryKind::Folder && IsProfileName(e.name); };
-  // A player's name in its Saved folder, matched as the game matches it:
-  // without regard to case.
-  auto player = [](const FolderEntry& e, size_t length) {
-    return e.path.substr(0, e.path.size() - e.name.size()) + LowerCase(e.name.substr(0, length));
-  };
-  // First what is there: the players, and the folders holding world files.
-  std::unordered_set<Text> players, worlds;
-  WalkFolder(root, [&](const FolderEntry& e) {
-    switch (level(e)) {
-      case 0: return intoSaved(e);
-      case 1:
-        if (isProfile(e)) players.insert(player(e, e.name.size() - 4));
-        return WalkStep::Into;
-      default:
-        if (IsWorldFileName(e.name)) worlds.insert(e.path.substr(0, e.path.rfind('/')));
-        return WalkStep::Next;
-    }
-  });
-  // Then each goes, told as it goes.
-  Text failed;
-  WalkFolder(root, [&](const FolderEntry& e) {
-    if (level(e) == 0) return intoSaved(e);
-    const bool profile = isProfile(e);
-    const bool world = e.kind == EntryKind::Folder &&
-                       (worlds.count(e.path) || players.count(player(e, e.name.size())));
-    if (!profile && !world) return WalkStep::Next;
-    const bool gone = world ? RemoveTreeAt(e.folder, e.name.c_str())
-                            : ::unlinkat(e.folder, e.name.c_str(), 0) == 0 || errno == ENOENT;
-    if (!gone) {
-      failed = e.path;
-      return WalkStep::Stop;
-    }
-    ui_.ShowProgress(Text(profile ? "Player's profile removed: " : "Player's world removed: ") + e.path);
-    return WalkStep::Next;
-  });
-  return failed.empty() || NotRemoved(JoinPath(root, failed), "player's file");
-}
-
 // The folder keeps what an earlier build or the author put there; only
-// links, players' saves and what a stopped build left go. (A file where the
-// folder should be is told when the folder cannot be made.)
+// links and what a stopped build left go, and players' saves are set aside.
+// (A file where the folder should be is told when the folder cannot be made.)
 bool Builder::PrepareFolder() {
   distro_ = DistroFolder(project_.ProjectName);
-  const Text root = NativePath(distro_);
-  std::error_code ec;
-  const fs::file_status rootStatus = fs::symlink_status(fs::path(root), ec);
-  if (fs::is_symlink(rootStatus)) {
-    if (!RemoveTree(root)) return NotRemoved(root, "link");
-    ui_.ShowProgress("Link removed: .");
-  } else if (fs::is_directory(rootStatus) &&
-             (!RemoveLeftovers(root) || !RemoveLinks(root) || !RemovePlayers(root))) {
-    return false;
-  }
+  if (!ClearDistroFolder(distro_, TestPlaysOf(project_.ProjectName), ui_)) return false;
   EnsureProjectFolders(distro_, project_.ProjectName);
   if (!FolderExists(distro_)) {
     Wrote(distro_, false, PathKind::Folder);

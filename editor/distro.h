@@ -71,9 +71,9 @@ const std::vector<Text>& DesktopLibraries();
 
 // The whole build, in its steps. Files already in the folder stay (an
 // earlier build's or the author's) unless this build writes them anew;
-// lib/ and plugins/ are this build's alone, and links in the folder go, as
-// do players' profiles and worlds in Saved and whatever a stopped build left
-// while it put a file in place. A build holds its project for its whole run;
+// lib/ and plugins/ are this build's alone, links in the folder go, as does
+// whatever a stopped build left while it put a file in place, and players'
+// profiles and worlds in Saved are moved to the project's Test plays. A build holds its project for its whole run;
 // another build of it meanwhile stops at once and writes nothing. Its files
 // are put without a flush each, and reach the disk in one flush before the
 // build is done; a flush that fails ends it as a failed write does.

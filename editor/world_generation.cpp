@@ -4,13 +4,10 @@
 
 #include "core/files.h"
 #include "core/model.h"
+#include "script/player_files.h"
 #include "script/world.h"
 
 namespace zel {
-
-namespace {
-constexpr int kOctets = 255;
-}  // namespace
 
 std::vector<Text> GenerateServerWorld(std::string_view base, const ProjectModel& project,
                                       const std::function<void(const Text&)>& say,
@@ -35,11 +32,11 @@ std::vector<Text> GenerateServerWorld(std::string_view base, const ProjectModel&
   std::vector<Text> missing;
   if (perOctet <= 0) return missing;
   const Text world = JoinPath(base, "Data/S");
-  for (int n = 1; n <= kOctets; ++n) {
-    const Text file = JoinPath(world, "_" + NumberText(static_cast<int64_t>(n)) + "_.dat");
-    if (!FileExists(file)) missing.push_back(file);
-  }
-  if (!FileExists(JoinPath(world, "dns.dat"))) missing.push_back(JoinPath(world, "dns.dat"));
+  std::vector<Text> names;
+  for (int n = 1; n <= kWorldOctets; ++n) names.push_back(ServerFileName(n));
+  names.emplace_back(kDnsFileName);
+  for (const Text& name : names)
+    if (!FileExists(JoinPath(world, name))) missing.push_back(JoinPath(world, name));
   return missing;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/typed_limit.h"
+#include "script/player_files.h"
 #include "script/profiles.h"
 
 namespace zel {
@@ -43,15 +44,11 @@ void SetColors(QWidget* w, QPalette::ColorRole backRole, int32_t back, QPalette:
   w->setAutoFillBackground(true);
 }
 
-bool EndsWithVqx(const Text& name) {
-  return name.size() > 4 && LowerCase(name.substr(name.size() - 4)) == ".vqx";
-}
-
 }  // namespace
 
 Text ProfileNameFromInput(std::string_view typed) {
   Text name = Trim(typed);
-  for (const char* ending : {".vqx", ".Vqx", ".VQX"}) name = ReplaceAll(name, ending, "");
+  for (std::string_view ending : kTypedProfileEndings) name = ReplaceAll(name, ending, "");
   return name;
 }
 
@@ -64,7 +61,7 @@ std::vector<Text> SavedProfileNames() {
     Text file = it->path().filename().string();
     // Only the ending goes, whatever its letter case, so the name leads back
     // to this very file.
-    if (EndsWithVqx(file)) names.push_back(file.substr(0, file.size() - 4));
+    if (Text player = ProfilePlayer(file); !player.empty()) names.push_back(std::move(player));
   }
   std::sort(names.begin(), names.end(), [](const Text& a, const Text& b) {
     Text la = LowerCase(a), lb = LowerCase(b);
@@ -250,7 +247,8 @@ void ProfileDialog::StartChosenGame() {
         nameEdit->setFocus();
         return;
       }
-      if (FileExists(JoinPath(SavedPath(), name)) || FileExists(JoinPath(SavedPath(), name + ".vqx"))) {
+      if (FileExists(JoinPath(SavedPath(), name)) ||
+          FileExists(JoinPath(SavedPath(), ProfileFileName(name)))) {
         ShowMessage(QString::fromLatin1(kProfileNameTaken));
         nameEdit->setFocus();
         return;

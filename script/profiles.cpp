@@ -7,6 +7,7 @@
 #include "core/folder_walk.h"
 #include "core/scrambler.h"
 #include "script/folder_listing.h"
+#include "script/player_files.h"
 #include "script/world.h"
 
 namespace zel {
@@ -28,18 +29,17 @@ Text AfterFirstEquals(std::string_view field) {
   return Text(eq == std::string_view::npos ? field : field.substr(eq + 1));
 }
 
-// The first octet of a custom server record as a file-name number, or empty
-// when the record holds no usable address.
-Text CustomServerOctet(std::string_view record) {
+// The first octet of a custom server record, 1 to 255, or 0 when the record
+// holds no usable address.
+int CustomServerOctet(std::string_view record) {
   int64_t at = InStr(record, "ip=");
-  if (at == 0) return {};
+  if (at == 0) return 0;
   Text octet = Trim(SplitField(Mid(record, at + 3, 5), 1, "."));
-  if (octet.empty() || octet.size() > 3) return {};
+  if (octet.empty() || octet.size() > 3) return 0;
   for (char c : octet)
-    if (c < '0' || c > '9') return {};
+    if (c < '0' || c > '9') return 0;
   int value = std::stoi(octet);
-  if (value < 1 || value > 255) return {};
-  return std::to_string(value);
+  return value >= 1 && value <= kWorldOctets ? value : 0;
 }
 
 // Names a script composed may hold what would end the record ("=", a line
@@ -137,7 +137,7 @@ bool IsSafePlayerName(std::string_view playerName) {
 
 Text ProfileFilePath(std::string_view playerName) {
   if (!IsSafePlayerName(playerName)) return {};
-  return NativePath(JoinPath(SavedPath(), Trim(playerName) + ".vqx"));
+  return NativePath(JoinPath(SavedPath(), ProfileFileName(Trim(playerName))));
 }
 
 Text PlayerWorldFolder(std::string_view playerName) {
@@ -185,16 +185,16 @@ bool CopyWorldToPlayer(const ProjectModel& model, std::string_view playerName) {
     world.Remove(file);
     CopyToNewFile(from, JoinPath(world.Folder(), file));
   };
-  for (int n = 1; n <= 255; ++n) copy("_" + std::to_string(n) + "_.dat");
-  copy("dns.dat");
-  Text dns = JoinPath(world.Folder(), "dns.dat");
+  for (int n = 1; n <= kWorldOctets; ++n) copy(ServerFileName(n));
+  copy(Text(kDnsFileName));
+  Text dns = JoinPath(world.Folder(), kDnsFileName);
 
   for (int i = 1; i <= 500; ++i) {
     const Text& record = model.CustomServers[i];
     if (Trim(record).empty()) continue;
     // The octet names a file: only a plain number 1 to 255 may do so.
-    Text octet = CustomServerOctet(record);
-    if (!octet.empty()) AppendTextFile(JoinPath(target, "_" + octet + "_.dat"), record);
+    if (const int octet = CustomServerOctet(record))
+      AppendTextFile(JoinPath(target, ServerFileName(octet)), record);
     AppendTextFile(dns, Left(Trim(AfterFirstEquals(ColonField(record, 1))), 99) + ":" +
                             Left(Trim(AfterFirstEquals(ColonField(record, 2))), 99));
   }

@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "script/folder_listing.h"
+#include "script/player_files.h"
 
 namespace zel {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kMaxNames = 13399;
 constexpr int kMaxWords = 20000;
-constexpr int kOctets = 255;
 constexpr int kLinesPerOctet = 200;
 constexpr int kDnsPairs = 10000;
 // Generated servers carry the fields of the first 99 definitions only.
@@ -83,8 +83,6 @@ Text GeneratedField(std::string_view definition, const GameTables& tables) {
   else return {};
   return ":" + name + "=" + value;
 }
-
-Text ServerFileName(int octet) { return "_" + std::to_string(octet) + "_.dat"; }
 
 }  // namespace
 
@@ -180,7 +178,7 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
   Text stuck;
   RemoveLeftoverTemporaries(JoinPath(baseFolder, "Data/S"), leftovers, stuck);
   FolderListing folder(JoinPath(baseFolder, "Data/S"));
-  folder.Remove("dns.dat");
+  folder.Remove(kDnsFileName);
   if (perOctet <= 0) return;
 
   LoadWords(tables);
@@ -189,19 +187,19 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
   // files in place makes the file system flush every one of them at once).
   // The world is made anew for every run, so no file waits for the disk
   // (a distribution flushes its own once).
-  for (int n = 1; n <= kOctets; ++n) folder.Remove(ServerFileName(n));
+  for (int n = 1; n <= kWorldOctets; ++n) folder.Remove(ServerFileName(n));
   // dns.dat was just deleted: one write of every octet's block, each followed
   // by a line end, gives the same bytes as appending them one by one.
   Text dns;
-  for (int n = 1; n <= kOctets; ++n) {
+  for (int n = 1; n <= kWorldOctets; ++n) {
     if (onOctet) onOctet(n);
     Text generatedDnsText;
     Text servers = GenerateServers(model, tables, perOctet, static_cast<int16_t>(n), generatedDnsText);
     WriteTextFileAt(JoinPath(folder.Folder(), ServerFileName(n)), servers, Flush::Batch);
     dns += generatedDnsText;
-    if (n < kOctets) dns += "\r\n";
+    if (n < kWorldOctets) dns += "\r\n";
   }
-  WriteTextFileAt(JoinPath(folder.Folder(), "dns.dat"), dns, Flush::Batch);
+  WriteTextFileAt(JoinPath(folder.Folder(), kDnsFileName), dns, Flush::Batch);
 }
 
 // ---- Lookups ----
@@ -209,7 +207,7 @@ void GenerateWorld(std::string_view baseFolder, const ProjectModel& model, GameT
 void LoadServerFiles(GameTables& tables, std::string_view worldFolder) {
   tables.ServerDataTable.Clear();
   FolderListing folder(worldFolder);
-  for (int n = 1; n <= kOctets; ++n) {
+  for (int n = 1; n <= kWorldOctets; ++n) {
     Text path = folder.Find(ServerFileName(n));
     if (path.empty()) continue;
     auto& rows = tables.ServerDataTable[n];
@@ -226,7 +224,7 @@ void LoadServerFiles(GameTables& tables, std::string_view worldFolder) {
 void LoadDns(GameTables& tables, std::string_view worldFolder) {
   tables.DnsTable.Clear();
   tables.DnsCount = 0;
-  Text path = JoinPath(worldFolder, "dns.dat");
+  Text path = JoinPath(worldFolder, kDnsFileName);
   if (!FileExists(path)) return;
   int k = 0;
   for (const Text& line : SplitLines(ReadTextFile(path))) {
@@ -291,7 +289,7 @@ Text GetServerProperty(const GameTables& tables, std::string_view hostOrAddress,
   Text key = LowerTrim(property);
   if (address.empty() || key.empty() || address.find('.') == Text::npos) return Text(kNotFound);
   int64_t octet = WholeOf(address.substr(0, address.find('.')));
-  if (octet < 1 || octet > kOctets) return Text(kNotFound);
+  if (octet < 1 || octet > kWorldOctets) return Text(kNotFound);
 
   // Whole fields only: the server is the row whose ip field is this address,
   // and the property is the field of exactly that name.

@@ -365,35 +365,6 @@ TEST_F(DistroTest, OneBuildOfAProjectAtATime) {
   }
 }
 
-// A game played in its folder leaves its players' profiles and worlds in
-// Saved; a build ships none of them, told one by one, in any spelling of
-// the folder and the names, and keeps every other entry there.
-TEST_F(DistroTest, NoPlayerOfATestPlayShips) {
-  const fs::path saved = Distro() / "Saved";
-  for (const char* f : {"Saved/Ann.vqx", "Saved/BOB.VQX", "Saved/Ann/dns.dat", "Saved/Ann/_7_.dat",
-                        "Saved/Old/_12_.dat", "SAVED/Cy.Vqx", "Saved/notes.txt", "Saved/Ann.vqx.txt",
-                        "Saved/Screens/shot.png", "Saved/Data/names.dat"})
-    app.Write(fs::relative(Distro() / f, app.Root()), "played");
-  fs::create_directories(saved / "bob");  // a world with no servers in it
-  fs::create_directories(saved / "Empty");
-
-  ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
-
-  EXPECT_TRUE(ui.Said("Done!"));
-  for (const char* line :
-       {"Player's profile removed: Saved/Ann.vqx", "Player's profile removed: Saved/BOB.VQX",
-        "Player's profile removed: SAVED/Cy.Vqx", "Player's world removed: Saved/Ann",
-        "Player's world removed: Saved/bob", "Player's world removed: Saved/Old"})
-    EXPECT_TRUE(ui.Said(line)) << line;
-  std::vector<Text> left;
-  for (const fs::path& folder : {saved, Distro() / "SAVED"})
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-      left.push_back(fs::relative(e.path(), Distro()).string());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<Text>{"Saved/Ann.vqx.txt", "Saved/Data", "Saved/Data/names.dat", "Saved/Empty",
-                                     "Saved/Screens", "Saved/Screens/shot.png", "Saved/notes.txt"}));
-}
-
 // A folder of the distribution swapped for a link to a folder outside while
 // builds run: the walks never go down the link, nothing outside is removed,
 // and every build ends with "Done!" or a line that says why it stopped.

@@ -8,6 +8,7 @@
 
 #include "core/scrambler.h"
 #include "harness.h"
+#include "script/player_files.h"
 #include "script/variables.h"
 #include "script/world.h"
 #include "world_fixture.h"
@@ -209,6 +210,21 @@ TEST_F(ProfileTest, ProfilesAreFoundWhateverTheCaseOfTheirName) {
   EXPECT_EQ(loaded.RuntimeVariables[1], (Row2{"$x", "1"}));
   fs::create_directories(app_ / "Saved" / "Bob");
   EXPECT_EQ(PlayerWorldFolder("BOB"), (app_ / "Saved" / "Bob").string() + "/");
+}
+
+// The names the game gives a player's files, in every case it reads them,
+// and the look-alikes it never writes.
+TEST(PlayerFileNames, ProfilesAndWorldFilesAreTheNamesTheGameWrites) {
+  const std::vector<std::pair<const char*, const char*>> profiles{{"Bob.vqx", "Bob"},     {"a.vQx", "a"},
+                                                                  {"x.VQX.vqx", "x.VQX"}, {".vqx", ""},
+                                                                  {"Bob.vqx.txt", ""},    {"vqx", ""}};
+  for (const auto& [file, player] : profiles) EXPECT_EQ(ProfilePlayer(file), player) << file;
+  for (const char* world : {"dns.dat", "DNS.DAT", "_1_.dat", "_255_.dat", "_7_.DAT"})
+    EXPECT_TRUE(IsWorldFileName(world)) << world;
+  for (const char* other : {"_0_.dat", "_256_.dat", "_01_.dat", "__.dat", "_-1_.dat", "_+7_.dat",
+                            "_7_.dat.bak", "_1000_.dat", "dns.dat~", "7_.dat", ""})
+    EXPECT_FALSE(IsWorldFileName(other)) << other;
+  for (int octet : {1, 42, kWorldOctets}) EXPECT_TRUE(IsWorldFileName(ServerFileName(octet)));
 }
 
 TEST_F(ProfileTest, UnreadableProfileChangesNothing) {

@@ -1,0 +1,160 @@
+// What a game played in its distribution folder leaves in Saved: its
+// players never ship and are never lost, and an author's own entries there
+// stay as they are.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/folder_walk.h"
+#include "distro_fixture.h"
+#include "editor/distro_folder.h"
+
+namespace zel::testing {
+namespace {
+
+// Every file below a folder with its bytes, and every folder as "<name>/".
+std::map<Text, Text> TreeOf(const fs::path& folder) {
+  std::map<Text, Text> out;
+  if (!fs::exists(folder)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const Text name = fs::relative(e.path(), folder).string();
+    if (e.is_directory()) out[name + "/"] = "";
+    else out[name] = Raw(e.path());
+  }
+  return out;
+}
+
+class DistroPlayersTest : public DistroTest {
+ protected:
+  fs::path TestPlays() const { return app.Root() / "Data" / "My Game" / "Test plays"; }
+  void Put(const fs::path& inDistro, std::string_view bytes) {
+    app.Write(fs::relative(Distro() / inDistro, app.Root()), Text(bytes));
+  }
+  void ExpectSaid(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) EXPECT_TRUE(ui.Said(line)) << line;
+  }
+};
+
+// A test play, an orphan world, an author's folder that holds a copied
+// dns.dat beside notes, and the author's files: the players go to Test
+// plays with every byte, each told with where it went; everything else in
+// Saved stays, and the package ships no player.
+TEST_F(DistroPlayersTest, ATestPlayIsSetAsideWholeAndTheAuthorsEntriesStay) {
+  const std::map<Text, Text> players{
+      {"Ann.vqx", "ann's profile"}, {"Ann/dns.dat", "ann's dns"},  {"Ann/_7_.dat", "ann's servers"},
+      {"Ann/late.txt", "kept"},     {"BOB.VQX", "bob's profile"}, {"Old/_12_.dat", "old servers"},
+      {"Old/DNS.DAT", "old dns"}};
+  const std::map<Text, Text> authors{{"backup/dns.dat", "a copied dns"},
+                                     {"backup/my-notes.txt", "notes"},
+                                     {"notes.txt", "notes"},
+                                     {"Ann.vqx.txt", "not a profile"},
+                                     {"_5_.dat", "a server file on its own"},
+                                     {"Worlds/_300_.dat", "no octet"},
+                                     {"Screens/shot.png", "picture"}};
+  for (const auto& [name, bytes] : players) Put(fs::path("Saved") / name, bytes);
+  for (const auto& [name, bytes] : authors) Put(fs::path("Saved") / name, bytes);
+  Put("SAVED/Cy.Vqx", "cy's profile");
+  fs::create_directories(Distro() / "Saved/bob");  // BOB's world, no servers in it yet
+  fs::create_directories(Distro() / "Saved/Empty");
+
+  ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+
+  EXPECT_TRUE(ui.Said("Done!"));
+  ExpectSaid({"Player's profile set aside: Saved/Ann.vqx -> Data/My Game/Test plays/Ann.vqx",
+              "Player's world set aside: Saved/Ann -> Data/My Game/Test plays/Ann",
+              "Player's profile set aside: Saved/BOB.VQX -> Data/My Game/Test plays/BOB.VQX",
+              "Player's world set aside: Saved/bob -> Data/My Game/Test plays/bob",
+              "Player's world set aside: Saved/Old -> Data/My Game/Test plays/Old",
+              "Player's profile set aside: SAVED/Cy.Vqx -> Data/My Game/Test plays/Cy.Vqx"});
+  std::map<Text, Text> setAside = players;
+  for (const char* folder : {"Ann/", "Old/", "bob/"}) setAside[folder] = "";
+  setAside["Cy.Vqx"] = "cy's profile";
+  EXPECT_EQ(TreeOf(TestPlays()), setAside);
+  std::map<Text, Text> left = authors;
+  for (const char* folder : {"backup/", "Worlds/", "Screens/", "Empty/"}) left[folder] = "";
+  EXPECT_EQ(TreeOf(Distro() / "Saved"), left);
+  EXPECT_TRUE(TreeOf(Distro() / "SAVED").empty());
+}
+
+// The same player played again after a build, and a name the author took
+// in Test plays meanwhile (in another case): every play is kept under a
+// name of its own, profile and world together.
+TEST_F(DistroPlayersTest, EveryPlayOfOnePlayerIsKeptUnderANameOfItsOwn) {
+  auto play = [&](std::string_view round) {
+    Put("Saved/Ann.vqx", "profile " + Text(round));
+    Put("Saved/Ann/dns.dat", "world " + Text(round));
+    ui = RecordingDistroUi{};
+    ui.session = &session;
+    ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+  };
+  play("1");
+  fs::create_directories(TestPlays() / "ann 2");
+  play("2");
+  play("3");
+
+  ExpectSaid({"Player's profile set aside: Saved/Ann.vqx -> Data/My Game/Test plays/Ann 4.vqx",
+              "Player's world set aside: Saved/Ann -> Data/My Game/Test plays/Ann 4"});
+  EXPECT_EQ(TreeOf(TestPlays()), (std::map<Text, Text>{{"Ann.vqx", "profile 1"},
+                                                      {"Ann/", ""},
+                                                      {"Ann/dns.dat", "world 1"},
+                                                      {"ann 2/", ""},
+                                                      {"Ann 3.vqx", "profile 2"},
+                                                      {"Ann 3/", ""},
+                                                      {"Ann 3/dns.dat", "world 2"},
+                                                      {"Ann 4.vqx", "profile 3"},
+                                                      {"Ann 4/", ""},
+                                                      {"Ann 4/dns.dat", "world 3"}}));
+}
+
+// Where the players cannot go, the build stops before it writes and says
+// why; the play stays in Saved, and what stands in the way is untouched.
+TEST_F(DistroPlayersTest, APlayThatCannotBeSetAsideStopsTheBuildAndStays) {
+  const fs::path outside = app.Root() / "outside";
+  fs::create_directories(outside);
+  const std::vector<std::pair<const char*, std::function<void()>>> cases{
+      {"a file", [&] { app.Write("Data/My Game/Test plays", "the author's file"); }},
+      {"a link to a folder outside", [&] { fs::create_directory_symlink(outside, TestPlays()); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(TestPlays());
+    make();
+    const auto before = fs::symlink_status(TestPlays()).type();
+    Put("Saved/Ann.vqx", "ann's profile");
+    ui = RecordingDistroUi{};
+    ui.session = &session;
+
+    EXPECT_FALSE(Build().Completed);
+
+    EXPECT_TRUE(ui.Said("STOPPED - could not set aside: Saved/Ann.vqx (it is not a folder)")) << ui.lines.back();
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_NE(ui.errors[0].find("Nothing was removed."), Text::npos) << ui.errors[0];
+    EXPECT_EQ(Raw(Distro() / "Saved/Ann.vqx"), "ann's profile");
+    EXPECT_EQ(fs::symlink_status(TestPlays()).type(), before);
+    if (before == fs::file_type::regular) {
+      EXPECT_EQ(Raw(TestPlays()), "the author's file");
+    }
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_FALSE(fs::exists(Distro() / "readme.txt"));
+  }
+}
+
+// A folder deeper than a walk goes is named as too deep, not as unreadable.
+TEST_F(DistroPlayersTest, AFolderTooDeepToWalkIsNamedSo) {
+  fs::path deep = Distro() / "deep";
+  for (int i = 0; i < kDeepestWalk + 5; ++i) deep /= "d";
+  fs::create_directories(deep);
+
+  EXPECT_FALSE(Build().Completed);
+
+  ASSERT_FALSE(ui.lines.empty());
+  EXPECT_TRUE(StartsWith(ui.lines.back(), "STOPPED - too deep to walk (more than 200 folders down): "))
+      << ui.lines.back();
+  ASSERT_EQ(ui.errors.size(), 1u);
+  EXPECT_NE(ui.errors[0].find("too deep"), Text::npos);
+  EXPECT_TRUE(fs::exists(deep));
+}
+
+}  // namespace
+}  // namespace zel::testing
