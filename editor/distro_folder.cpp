@@ -64,7 +64,8 @@ struct Play {
 
 class Clearing {
  public:
-  Clearing(Text root, const TestPlays& aside, DistroUi& ui) : root_(std::move(root)), aside_(aside), ui_(ui) {}
+  Clearing(Text root, const TestPlays& aside, DistroUi& ui)
+      : root_(std::move(root)), aside_(aside), ui_(ui) {}
 
   bool Run() {
     struct stat st;
@@ -98,7 +99,8 @@ class Clearing {
 
   bool NotRemoved(const Text& path, std::string_view what) {
     ui_.ShowProgress("STOPPED - could not remove " + Text(what) + ": " + path);
-    ui_.ErrorBox("The " + Text(what) + " \"" + path + "\" could not be removed, so no distribution was made.");
+    ui_.ErrorBox("The " + Text(what) + " \"" + path +
+                 "\" could not be removed, so no distribution was made.");
     return false;
   }
   bool NotWalked(const PassedOver& over) {
@@ -137,7 +139,8 @@ bool Clearing::RemoveLeftovers() {
   Text failed;
   const bool ok = RemoveLeftoverTemporaries(root_, removed, failed);
   for (const Text& path : removed)
-    ui_.ShowProgress("Left by a stopped build, removed: " + path.substr(std::min(path.size(), root_.size() + 1)));
+    ui_.ShowProgress("Left by a stopped build, removed: " +
+                     path.substr(std::min(path.size(), root_.size() + 1)));
   if (ok) return true;
   ui_.ShowProgress("STOPPED - could not remove what a stopped build left: " + failed);
   ui_.ErrorBox("\"" + failed +
@@ -178,7 +181,8 @@ bool Clearing::SetAsidePlayers() {
   std::vector<FolderEntry> top;
   if (!root.Open() || !ListFolderAt(root.Fd(), {}, top)) return NotWalked({});
   for (const FolderEntry& e : top)
-    if (e.kind == EntryKind::Folder && LowerCase(e.name) == "saved" && !SetAsideSaved(root.Fd(), e)) return false;
+    if (e.kind == EntryKind::Folder && LowerCase(e.name) == "saved" && !SetAsideSaved(root.Fd(), e))
+      return false;
   return true;
 }
 
@@ -197,7 +201,8 @@ bool Clearing::SetAsideSaved(int root, const FolderEntry& saved) {
 std::vector<Play> Clearing::PlaysOf(int saved, const std::vector<FolderEntry>& entries) {
   std::vector<Text> players;
   for (const FolderEntry& e : entries)
-    if (e.kind != EntryKind::Folder && !ProfilePlayer(e.name).empty()) players.push_back(ProfilePlayer(e.name));
+    if (e.kind != EntryKind::Folder && !ProfilePlayer(e.name).empty())
+      players.push_back(ProfilePlayer(e.name));
   std::vector<const FolderEntry*> worlds;
   for (const FolderEntry& e : entries) {
     if (e.kind != EntryKind::Folder) continue;
@@ -227,7 +232,8 @@ std::vector<Play> Clearing::PlaysOf(int saved, const std::vector<FolderEntry>& e
 // A play keeps its name in Test plays, its profile and world together; a
 // later play of the same name takes the next free number after it.
 bool Clearing::SetAside(int saved, const Play& play) {
-  if (const char* why = OpenTestPlays()) return NotSetAside((play.Profile ? play.Profile : play.World)->path, why);
+  if (const char* why = OpenTestPlays())
+    return NotSetAside((play.Profile ? play.Profile : play.World)->path, why);
   // Each keeps its own spelling: "BOB.VQX" and "bob" stay one player's.
   const Text player = play.Profile ? ProfilePlayer(play.Profile->name) : play.World->name;
   const Text ending = play.Profile ? play.Profile->name.substr(player.size()) : Text();
@@ -246,7 +252,11 @@ bool Clearing::MoveAside(int saved, const FolderEntry& entry, const Text& player
                        entry.path + " -> " + JoinPath(aside_.shown, target));
       return true;
     }
-    if (errno != EEXIST && errno != ENOTEMPTY) return NotSetAside(entry.path, std::strerror(errno));
+    const int why = errno;
+    struct stat st;
+    // Gone since the listing: nothing left to set aside.
+    if (why == ENOENT && ::fstatat(saved, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
+    if (why != EEXIST && why != ENOTEMPTY) return NotSetAside(entry.path, std::strerror(why));
     taken_.insert(LowerCase(target));
   }
 }

@@ -45,7 +45,8 @@ std::vector<ScriptResource> ResourcesOfScript(std::string_view script) {
       if (lowerLine.find(word) == Text::npos) continue;
       ScriptResource found{ScriptResourceKind::Countdown, {}};
       if (word == "play_") {
-        found = {lowerLine.find("play_music") != Text::npos ? ScriptResourceKind::Music : ScriptResourceKind::Sound,
+        found = {lowerLine.find("play_music") != Text::npos ? ScriptResourceKind::Music
+                                                            : ScriptResourceKind::Sound,
                  ArgumentFile(line)};
       } else if (word == "set_background_image") {
         found = {ScriptResourceKind::Background, ArgumentFile(line)};

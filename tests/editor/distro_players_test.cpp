@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "core/folder_walk.h"
 #include "distro_fixture.h"
@@ -12,6 +13,9 @@
 
 namespace zel::testing {
 namespace {
+
+constexpr fs::perms kReadAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
 
 // Every file below a folder with its bytes, and every folder as "<name>/".
 std::map<Text, Text> TreeOf(const fs::path& folder) {
@@ -41,10 +45,10 @@ class DistroPlayersTest : public DistroTest {
 // plays with every byte, each told with where it went; everything else in
 // Saved stays, and the package ships no player.
 TEST_F(DistroPlayersTest, ATestPlayIsSetAsideWholeAndTheAuthorsEntriesStay) {
-  const std::map<Text, Text> players{
-      {"Ann.vqx", "ann's profile"}, {"Ann/dns.dat", "ann's dns"},  {"Ann/_7_.dat", "ann's servers"},
-      {"Ann/late.txt", "kept"},     {"BOB.VQX", "bob's profile"}, {"Old/_12_.dat", "old servers"},
-      {"Old/DNS.DAT", "old dns"}};
+  const std::map<Text, Text> players{{"Ann.vqx", "ann's profile"},     {"Ann/dns.dat", "ann's dns"},
+                                     {"Ann/_7_.dat", "ann's servers"}, {"Ann/late.txt", "kept"},
+                                     {"BOB.VQX", "bob's profile"},     {"Old/_12_.dat", "old servers"},
+                                     {"Old/DNS.DAT", "old dns"}};
   const std::map<Text, Text> authors{{"backup/dns.dat", "a copied dns"},
                                      {"backup/my-notes.txt", "notes"},
                                      {"notes.txt", "notes"},
@@ -96,15 +100,15 @@ TEST_F(DistroPlayersTest, EveryPlayOfOnePlayerIsKeptUnderANameOfItsOwn) {
   ExpectSaid({"Player's profile set aside: Saved/Ann.vqx -> Data/My Game/Test plays/Ann 4.vqx",
               "Player's world set aside: Saved/Ann -> Data/My Game/Test plays/Ann 4"});
   EXPECT_EQ(TreeOf(TestPlays()), (std::map<Text, Text>{{"Ann.vqx", "profile 1"},
-                                                      {"Ann/", ""},
-                                                      {"Ann/dns.dat", "world 1"},
-                                                      {"ann 2/", ""},
-                                                      {"Ann 3.vqx", "profile 2"},
-                                                      {"Ann 3/", ""},
-                                                      {"Ann 3/dns.dat", "world 2"},
-                                                      {"Ann 4.vqx", "profile 3"},
-                                                      {"Ann 4/", ""},
-                                                      {"Ann 4/dns.dat", "world 3"}}));
+                                                       {"Ann/", ""},
+                                                       {"Ann/dns.dat", "world 1"},
+                                                       {"ann 2/", ""},
+                                                       {"Ann 3.vqx", "profile 2"},
+                                                       {"Ann 3/", ""},
+                                                       {"Ann 3/dns.dat", "world 2"},
+                                                       {"Ann 4.vqx", "profile 3"},
+                                                       {"Ann 4/", ""},
+                                                       {"Ann 4/dns.dat", "world 3"}}));
 }
 
 // Where the players cannot go, the build stops before it writes and says
@@ -112,26 +116,42 @@ TEST_F(DistroPlayersTest, EveryPlayOfOnePlayerIsKeptUnderANameOfItsOwn) {
 TEST_F(DistroPlayersTest, APlayThatCannotBeSetAsideStopsTheBuildAndStays) {
   const fs::path outside = app.Root() / "outside";
   fs::create_directories(outside);
-  const std::vector<std::pair<const char*, std::function<void()>>> cases{
-      {"a file", [&] { app.Write("Data/My Game/Test plays", "the author's file"); }},
-      {"a link to a folder outside", [&] { fs::create_directory_symlink(outside, TestPlays()); }},
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* why;
+    bool asUser = false;
   };
-  for (const auto& [what, make] : cases) {
-    SCOPED_TRACE(what);
+  const std::vector<Case> cases{
+      {"a file", [&] { app.Write("Data/My Game/Test plays", "the author's file"); }, "it is not a folder"},
+      {"a link to a folder outside", [&] { fs::create_directory_symlink(outside, TestPlays()); },
+       "it is not a folder"},
+      {"a Saved folder no one may change", [&] { fs::permissions(Distro() / "Saved", kReadAndEnter); },
+       "Permission denied", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     fs::remove_all(TestPlays());
-    make();
-    const auto before = fs::symlink_status(TestPlays()).type();
     Put("Saved/Ann.vqx", "ann's profile");
+    c.make();
+    const auto before = fs::symlink_status(TestPlays()).type();
     ui = RecordingDistroUi{};
     ui.session = &session;
 
-    EXPECT_FALSE(Build().Completed);
+    {
+      std::optional<OrdinaryUser> user;
+      if (c.asUser) user.emplace(app.Root());
+      EXPECT_FALSE(Build().Completed);
+    }
 
-    EXPECT_TRUE(ui.Said("STOPPED - could not set aside: Saved/Ann.vqx (it is not a folder)")) << ui.lines.back();
+    EXPECT_TRUE(ui.Said("STOPPED - could not set aside: Saved/Ann.vqx (" + Text(c.why) + ")"))
+        << ui.lines.back();
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_NE(ui.errors[0].find("Nothing was removed."), Text::npos) << ui.errors[0];
     EXPECT_EQ(Raw(Distro() / "Saved/Ann.vqx"), "ann's profile");
-    EXPECT_EQ(fs::symlink_status(TestPlays()).type(), before);
+    if (before != fs::file_type::not_found) {
+      EXPECT_EQ(fs::symlink_status(TestPlays()).type(), before);
+    }
     if (before == fs::file_type::regular) {
       EXPECT_EQ(Raw(TestPlays()), "the author's file");
     }
