@@ -118,7 +118,7 @@ class Clearing {
   }
   bool NotSetAside(const Text& path, const char* why) {
     ui_.ShowProgress("STOPPED - could not set aside: " + path + " (" + why + ")");
-    ui_.ErrorBox("The player's \"" + path + "\" could not be moved to \"" + aside_.shown + "\" (" + why +
+    ui_.ErrorBox("The test play \"" + path + "\" could not be moved to \"" + aside_.shown + "\" (" + why +
                  "), so no distribution was made. Nothing was removed.");
     return false;
   }
