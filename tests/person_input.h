@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 namespace zel::testing {
 
@@ -154,6 +155,24 @@ inline void Hover(QWidget* w, QPoint at = {}) {
   at = input_detail::Centre(w, at);
   QWidget* hit = input_detail::Target(w, at, false);
   input_detail::MoveOnto(hit, input_detail::Local(hit, w, at));
+}
+
+// Whether a drop-down stands open: a test asks it before it reads or points
+// at the drop-down's rows, so it never takes a row that never came up.
+inline ::testing::AssertionResult DropDownIsOpen(const QWidget* dropDown) {
+  if (dropDown && dropDown->isVisible()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the drop-down is not open";
+}
+
+// The same, and row `row` of `rows` (the drop-down's row widgets) is shown
+// in it.
+template <typename Row>
+::testing::AssertionResult DropDownHasRow(const QWidget* dropDown, const std::vector<Row*>& rows,
+                                          size_t row) {
+  if (auto open = DropDownIsOpen(dropDown); !open) return open;
+  if (row < rows.size() && rows[row] && rows[row]->isVisible()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the open drop-down shows no row " << row << " (it has " << rows.size() << " row widgets)";
 }
 
 namespace input_detail {
