@@ -1,17 +1,22 @@
 #pragma once
-// Input given the way a person gives it. A click lands on the widget under
-// the pointer, a drag stays with the widget it began on (the mouse grab) and
-// is let go where the pointer is, and keys go to whatever holds the focus.
-// QTest marks these events spontaneous, so the focus follows clicks as it
-// does on a desktop. Events run after each pointer action, as they do
-// between the actions of a person.
+// Input given the way a person gives it. The pointer moves to where a
+// click, double click, drag or hover happens, so the widget there has it
+// come in first; a click lands on the widget under the pointer, a drag stays
+// with the widget it began on (the mouse grab) and is let go where the
+// pointer is, and keys go to whatever holds the focus. QTest marks these
+// events spontaneous, so the focus follows clicks as it does on a desktop.
+// Events run after each pointer action, as they do between the actions of
+// a person.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <vector>
 
 namespace zel::testing {
 
@@ -63,6 +68,33 @@ inline QWidget* Target(QWidget* w, QPoint at, bool click = true) {
 }
 inline QPoint Local(QWidget* hit, QWidget* w, QPoint at) { return hit->mapFromGlobal(w->mapToGlobal(at)); }
 inline QPoint Centre(QWidget* w, QPoint at) { return at.isNull() ? w->rect().center() : at; }
+
+// A point on no window shown, where the pointer touches no widget.
+inline QPoint OffEveryWindow() {
+  QRect shown;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->isVisible()) shown |= window->frameGeometry();
+  return shown.bottomRight() + QPoint(1, 1);
+}
+
+// QTest keeps a button pressed with its press down until its release; a
+// move with one still down, left by a press never let go of, is a drag.
+inline bool NoButtonHeld() {
+  if (QTestPrivate::qtestMouseButtons == Qt::NoButton) return true;
+  ADD_FAILURE() << "a mouse button pressed earlier (in this test or one before) was never let go of";
+  return false;
+}
+
+// The pointer moved onto `local` in hit's coordinates, no button down, so
+// the widget there has the pointer come in and move as a person gives it.
+// QTest's move only sets the cursor, which sends nothing where the cursor
+// already stands (left there by an earlier step, or an earlier test on a
+// window now gone): then the pointer goes off every window first.
+inline void MoveOnto(QWidget* hit, QPoint local) {
+  if (!NoButtonHeld()) return;
+  if (QCursor::pos() == hit->mapToGlobal(local)) QTest::mouseMove(hit, hit->mapFromGlobal(OffEveryWindow()));
+  QTest::mouseMove(hit, local);
+}
 }  // namespace input_detail
 
 // A click at `at` in w's coordinates (its middle when none is given).
@@ -70,7 +102,9 @@ inline void Click(QWidget* w, QPoint at = {}, Qt::MouseButton button = Qt::LeftB
                   Qt::KeyboardModifiers mods = Qt::NoModifier) {
   at = input_detail::Centre(w, at);
   QWidget* hit = input_detail::Target(w, at);
-  QTest::mouseClick(hit, button, mods, input_detail::Local(hit, w, at));
+  const QPoint local = input_detail::Local(hit, w, at);
+  input_detail::MoveOnto(hit, local);
+  QTest::mouseClick(hit, button, mods, local);
   QApplication::processEvents();
 }
 
@@ -92,6 +126,7 @@ inline void DoubleClick(QWidget* w, QPoint at = {}) {
   at = input_detail::Centre(w, at);
   QWidget* hit = input_detail::Target(w, at);
   const QPoint local = input_detail::Local(hit, w, at);
+  input_detail::MoveOnto(hit, local);
   QTest::mousePress(hit, Qt::LeftButton, {}, local);
   QTest::mouseRelease(hit, Qt::LeftButton, {}, local);
   QTest::mouseDClick(hit, Qt::LeftButton, {}, local);
@@ -100,14 +135,18 @@ inline void DoubleClick(QWidget* w, QPoint at = {}) {
 }
 
 // A press at `from` and a move to `to` (both in w's coordinates when the
-// press begins), let go there. The pressed widget has every event, even
-// when it moves under the pointer.
+// press begins), let go there, where the pointer stays. The pressed widget
+// has every event, even when it moves under the pointer.
 inline void Drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
   QWidget* hit = input_detail::Target(w, from);
+  const QPoint start = input_detail::Local(hit, w, from);
   const QPoint end = w->mapToGlobal(to);
-  QTest::mousePress(hit, button, {}, input_detail::Local(hit, w, from));
+  input_detail::MoveOnto(hit, start);
+  QTest::mousePress(hit, button, {}, start);
   QTest::mouseMove(hit, hit->mapFromGlobal(end));
   QTest::mouseRelease(hit, button, {}, hit->mapFromGlobal(end));
+  // The cursor itself moves only without a button down.
+  QTest::mouseMove(hit, hit->mapFromGlobal(end));
   QApplication::processEvents();
 }
 
@@ -115,7 +154,25 @@ inline void Drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt
 inline void Hover(QWidget* w, QPoint at = {}) {
   at = input_detail::Centre(w, at);
   QWidget* hit = input_detail::Target(w, at, false);
-  QTest::mouseMove(hit, input_detail::Local(hit, w, at));
+  input_detail::MoveOnto(hit, input_detail::Local(hit, w, at));
+}
+
+// Whether a drop-down stands open: a test asks it before it reads or points
+// at the drop-down's rows, so it never takes a row that never came up.
+inline ::testing::AssertionResult DropDownIsOpen(const QWidget* dropDown) {
+  if (dropDown && dropDown->isVisible()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the drop-down is not open";
+}
+
+// The same, and row `row` of `rows` (the drop-down's row widgets) is shown
+// in it.
+template <typename Row>
+::testing::AssertionResult DropDownHasRow(const QWidget* dropDown, const std::vector<Row*>& rows,
+                                          size_t row) {
+  if (auto open = DropDownIsOpen(dropDown); !open) return open;
+  if (row < rows.size() && rows[row] && rows[row]->isVisible()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the open drop-down shows no row " << row << " (it has " << rows.size() << " row widgets)";
 }
 
 namespace input_detail {

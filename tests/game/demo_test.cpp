@@ -18,6 +18,7 @@
 #include "game/question_box.h"
 #include "game/splash.h"
 #include "harness.h"
+#include "person_input.h"
 #include "platform/element_button.h"
 #include "platform/option_store.h"
 #include "platform/twip_geometry.h"
@@ -197,6 +198,7 @@ TEST_F(DemoGame, EveryTextOfThePlayScreenReadsWithEnoughContrast) {
   TopMenu& top = main->Menu();
   for (size_t i = 1; i < top.captionLabels.size(); ++i) {
     top.SelMenu(static_cast<int>(i));
+    ASSERT_TRUE(DropDownIsOpen(top.topmenulist));
     for (size_t k = 1; k < top.itemLabels.size(); ++k) {
       top.SelSubMenu(static_cast<int>(k));
       SCOPED_TRACE(top.itemLabels[k]->text().toStdString());

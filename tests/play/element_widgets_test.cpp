@@ -31,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Click;
+using testing::DoubleClick;
 using testing::Hover;
 using testing::Key;
 using testing::RightClick;
@@ -244,7 +245,7 @@ TEST_F(ElementWidgetsTest, LabelsCopyOnDoubleClickAndTakeTheKeysFromQonsoles) {
   EXPECT_EQ(session_->Screen.QonsoleFocusIndex, 6);
   Hover(W(1));
   EXPECT_EQ(session_->Screen.QonsoleFocusIndex, 0);
-  QTest::mouseDClick(W(1), Qt::LeftButton);
+  DoubleClick(W(1));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Head\r\nline "));
 }
 

@@ -51,10 +51,12 @@ class FocusTest : public ShownPlayScreen {
   // Opens a tool through its side-menu entry.
   void OpenTool(int entry) { Click(main_->SideMenuEntryLabel(entry), {4, 4}); }
   QPlainTextEdit* TextBox(int i) { return qobject_cast<QPlainTextEdit*>(main_->ElementWidget(i)); }
-  void Menu(int caption, int item) {
-    Hover(main_->Menu().captionLabels[caption]);
-    Hover(main_->Menu().itemLabels[item], {4, 4});
-    Click(main_->Menu().itemLabels[item], {4, 4});
+  void Menu(int caption, size_t item) {
+    TopMenu& top = main_->Menu();
+    Hover(top.captionLabels[caption]);
+    ASSERT_TRUE(testing::DropDownHasRow(top.topmenulist, top.itemLabels, item));
+    Hover(top.itemLabels[item], {4, 4});
+    Click(top.itemLabels[item], {4, 4});
   }
   int SlotOfQonsole() { return session_->Screen.QonsoleHistoryIndex(kQonsole); }
 };

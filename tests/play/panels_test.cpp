@@ -26,6 +26,8 @@ namespace {
 
 using testing::Click;
 using testing::Drag;
+using testing::DropDownHasRow;
+using testing::DropDownIsOpen;
 using testing::Hover;
 using testing::Key;
 using testing::WaitFor;
@@ -56,8 +58,11 @@ class PanelsTest : public ShownPlayScreen {
     return main;
   }
   // Top-menu entries answer along their whole row; the pointer goes near
-  // their left end, inside the drop-down.
-  static void ClickItem(QLabel* item) { Click(item, {4, 4}); }
+  // their left end, inside the drop-down, once it stands open.
+  static void ClickItem(TopMenu& top, size_t item) {
+    ASSERT_TRUE(DropDownHasRow(top.topmenulist, top.itemLabels, item));
+    Click(top.itemLabels[item], {4, 4});
+  }
   static QStringList Texts(const std::vector<QLabel*>& labels) {
     QStringList t;
     for (size_t i = 1; i < labels.size(); ++i) t << labels[i]->text();
@@ -79,7 +84,7 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   EXPECT_FALSE(top.topmenulist->isVisible());
 
   Hover(top.captionLabels[1]);
-  ASSERT_TRUE(top.topmenulist->isVisible());
+  ASSERT_TRUE(DropDownIsOpen(top.topmenulist));
   // The help panel's item leads caption 1's list.
   EXPECT_EQ(Texts(top.itemLabels), (QStringList{"Show Help", "", "Scan", "", "Log", "Quit"}));
   EXPECT_EQ(Twips(top.topmenulist).Left, 360);
@@ -88,15 +93,17 @@ TEST_F(PanelsTest, PointingOpensAndSwitchesDropDowns) {
   EXPECT_EQ(Twips(top.itemLabels[2]).Top, 120 + Twips(top.itemLabels[1]).Height + 60 - 120) << "a separator";
   EXPECT_GE(Twips(top.topmenulist).Width, 480);
   EXPECT_EQ(Fore(top.captionLabels[1]), ToQColor(0x00FFFF));
+  ASSERT_TRUE(DropDownHasRow(top.topmenulist, top.itemLabels, 5));
   Hover(top.itemLabels[3], {4, 4});
   EXPECT_EQ(Fore(top.itemLabels[3]), ToQColor(0x00FFFF));
   EXPECT_EQ(Fore(top.itemLabels[5]), ToQColor(0xC0C0C0));
 
   Hover(top.captionLabels[2]);
+  ASSERT_TRUE(DropDownIsOpen(top.topmenulist));
   EXPECT_EQ(Texts(top.itemLabels), (QStringList{"Copy", "Paste"}));
   EXPECT_EQ(Fore(top.captionLabels[1]), ToQColor(0xC0C0C0));
   Hover(top.captionLabels[3]);
-  EXPECT_TRUE(top.topmenulist->isVisible());
+  ASSERT_TRUE(DropDownIsOpen(top.topmenulist));
   EXPECT_EQ(top.itemLabels.size(), 1u);
   EXPECT_EQ(Twips(top.topmenulist).Width, 480) << "an empty drop-down";
 
@@ -115,18 +122,18 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   PlayScreen& main = Start();
   TopMenu& top = main.Menu();
   Hover(top.captionLabels[1]);
-  ClickItem(top.itemLabels[3]);  // Scan
+  ClickItem(top, 3);  // Scan
   EXPECT_FALSE(top.topmenulist->isVisible());
   ASSERT_EQ(main.ToolFrameCount(), 1);
   EXPECT_TRUE(main.ToolFrame(1)->isVisible());
   EXPECT_EQ(TakeLog(*session_), "/scanner open/scanner activate");
   Hover(top.captionLabels[2]);
   Hover(top.captionLabels[1]);
-  ClickItem(top.itemLabels[5]);  // Log, a script line with a blank command word before "="
+  ClickItem(top, 5);  // Log, a script line with a blank command word before "="
   EXPECT_EQ(TakeLog(*session_), "/menu");
   Hover(top.captionLabels[2]);
   Hover(top.captionLabels[1]);
-  ClickItem(top.itemLabels[2]);  // a separator hands an empty line over: nothing happens
+  ClickItem(top, 2);  // a separator hands an empty line over: nothing happens
   EXPECT_EQ(TakeLog(*session_), "");
 
   // Copy and paste act on the text the player was in.
@@ -135,17 +142,17 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   Click(text->viewport());
   Key(Qt::Key_A, Qt::ControlModifier);
   Hover(top.captionLabels[2]);
-  ClickItem(top.itemLabels[1]);
+  ClickItem(top, 1);
   EXPECT_EQ(ClipboardText(), QStringLiteral("typed"));
   Key(Qt::Key_End);
   Hover(top.captionLabels[1]);
   Hover(top.captionLabels[2]);
-  ClickItem(top.itemLabels[2]);
+  ClickItem(top, 2);
   EXPECT_EQ(text->toPlainText(), QStringLiteral("typedtyped"));
 
   // "help" centres the help panel and shows it.
   Hover(top.captionLabels[1]);
-  ClickItem(top.itemLabels[1]);
+  ClickItem(top, 1);
   ASSERT_NE(Named(main, "helper"), nullptr);
   EXPECT_TRUE(Named(main, "helper")->isVisible());
   EXPECT_EQ(session_->Screen.HelpPanel.Left, session_->Screen.ScreenWidth / 2 - 9015 / 2);
@@ -206,6 +213,7 @@ TEST_F(PanelsTest, ClockInTheCornerAndNoHelpWhenItIsOff) {
   EXPECT_FALSE(clock->isVisible());
   EXPECT_EQ(Named(main, "helper"), nullptr);
   Hover(main.Menu().captionLabels[1]);
+  ASSERT_TRUE(DropDownIsOpen(main.Menu().topmenulist));
   EXPECT_EQ(Texts(main.Menu().itemLabels), (QStringList{"Scan", "", "Log", "Quit"}));
 
   // Without top menu there is no clock.

@@ -309,6 +309,7 @@ TEST_F(ToolDesignerWindowTest, ALabelsRightPressOpensItsMenu) {
     }
   });
   QTest::mousePress(w.Canvas(), Qt::RightButton, {}, Centre(1));
+  QTest::mouseRelease(w.Canvas(), Qt::RightButton, {}, Centre(1));
   QApplication::processEvents();
   EXPECT_EQ(entries, (QStringList{"&Edit Text", "-", "&Set Font...", "&Toggle Transparency", "-",
                                   "&Copy Properties", "&Paste Properties"}));
@@ -355,6 +356,7 @@ TEST_F(ToolDesignerWindowTest, RubberBandAndArrowsMoveTheGroup) {
   QApplication::processEvents();
   ASSERT_TRUE(w.Canvas()->RectangleWidget()->isVisible());
   QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, to);  // locks it
+  QTest::mouseRelease(w.Canvas(), Qt::LeftButton, {}, to);
   EXPECT_EQ(w.Designer().Canvas().Selection.Tag, "lock");
   const QPoint labelAt = w.Canvas()->ControlWidget(1)->pos();
 
@@ -435,6 +437,7 @@ TEST_F(ToolDesignerWindowTest, SelectionOutlineShowsOnBlackAndWhiteTools) {
     QTest::mouseDClick(w.Canvas(), Qt::LeftButton, {}, from);
     QTest::mouseMove(w.Canvas(), to);
     QTest::mousePress(w.Canvas(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(w.Canvas(), Qt::LeftButton, {}, to);
     QApplication::processEvents();
     ASSERT_TRUE(w.Canvas()->RectangleWidget()->isVisible());
     const QRect band = w.Canvas()->RectangleWidget()->geometry();
@@ -548,6 +551,7 @@ TEST_F(ToolDesignerWindowTest, AnElementsMissingFaceStaysThroughTheFontDialog) {
   session.Project.ElementTable[1][4] = "fontname:Zelvorn Missing Face";
   ToolDesignerWindow& w = Open();
   QTest::mousePress(w.Canvas(), Qt::RightButton, {}, Centre(1));
+  QTest::mouseRelease(w.Canvas(), Qt::RightButton, {}, Centre(1));
   QApplication::processEvents();
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
@@ -595,6 +599,7 @@ TEST_F(ToolDesignerWindowTest, AListOfTwoItemCellsShowsAndKeepsEveryItemAndItsSe
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
   });
   QTest::mousePress(w.Canvas(), Qt::RightButton, {}, Centre(9));
+  QTest::mouseRelease(w.Canvas(), Qt::RightButton, {}, Centre(9));
   QApplication::processEvents();
   ASSERT_EQ(w.Designer().PopupElement, 9);
   testing::WhenModal<ListEditorDialog>([](ListEditorDialog* d) { d->okButton->click(); });
