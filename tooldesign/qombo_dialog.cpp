@@ -178,21 +178,21 @@ void QomboDialog::AddClick() {
 
 bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched != dragBox) return QDialog::eventFilter(watched, event);
+  drag_.GiveUpIfLost(*event);
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* mouse = static_cast<QMouseEvent*>(event);  // only once the type says so
   switch (type) {
     case QEvent::MouseButtonPress:
-      dragging_ = true;
-      grab_ = mouse->position().toPoint();
+      drag_.Begin(dragBox, mouse->position().toPoint(), mouse->button());
       return true;
     case QEvent::MouseMove:
-      if (dragging_) dragBox->move(dragBox->mapToParent(mouse->position().toPoint()) - grab_);
-      return dragging_;
+      if (!drag_.Widget()) return false;
+      dragBox->move(dragBox->mapToParent(mouse->position().toPoint()) - drag_.Grab());
+      return true;
     case QEvent::MouseButtonRelease:
-      if (!dragging_) return false;
-      dragging_ = false;
+      if (!drag_.End(*mouse)) return false;
       Guarded([&] {
         BoxDropped(static_cast<float>(PixelsToTwipsX(dragBox->x())),
                    static_cast<float>(PixelsToTwipsY(dragBox->y())));

@@ -5,6 +5,7 @@
 // edited there. The window is a view of ToolDesigner, which keeps the
 // canvas as data and writes the element rows; every edit stays in memory
 // until the editor saves the project.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ class QCheckBox;
 class QDialog;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -234,6 +236,15 @@ class ToolDesignerWindow : public QWidget,
   std::vector<std::unique_ptr<QSignalBlocker>> quiet_;
   // A key is with the designer before the box it was typed in has it.
   bool keyHeld_ = false;
+  // The key last taken and where it landed: on its way up from there it is
+  // the same key, even once a question has taken the focus away meanwhile.
+  struct TakenKey {
+    const QKeyEvent* Key = nullptr;
+    int Code = 0;
+    quint64 Stamp = 0;
+    QPointer<QWidget> Target;
+  };
+  TakenKey taken_;
 };
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing

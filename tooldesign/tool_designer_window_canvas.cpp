@@ -159,16 +159,21 @@ bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || (w != this && !isAncestorOf(w))) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
   // A key travels up from the focused widget: take it once, where it landed.
+  if (key == taken_.Key && key->key() == taken_.Code && key->timestamp() == taken_.Stamp && taken_.Target &&
+      w->isAncestorOf(taken_.Target))
+    return false;
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
   keyHeld_ = true;
   Edit([&] {
     designer_.ToolCreatorKeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), pageTabs->currentIndex());
   });
   keyHeld_ = false;
   if (w == toolList && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
+  // Noted once handled: a key handled meanwhile noted itself.
+  taken_ = {key, key->key(), key->timestamp(), w};
   return false;
 }
 

@@ -1,5 +1,6 @@
 // The tool designer offscreen given input at awkward moments: keys that come
-// while a new tool or a Qombo group is being added.
+// while a new tool is being added, and drags whose button release went
+// elsewhere (a question that came up meanwhile, another window).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "editor/session.h"
 #include "fakes.h"
 #include "person_input.h"
+#include "platform/question_mid_drag.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
 #include "tooldesign/qombo_dialog.h"
@@ -125,6 +127,107 @@ TEST_F(DesignerInput, TheQomboPlaceIsTakenBeforeKeysTypedAfterEnter) {
   ASSERT_TRUE(typed) << "Enter added no group";
   EXPECT_EQ(w.Designer().QomboLeft, 600);
   EXPECT_EQ(w.Designer().QomboTop, 120);
+}
+
+// A mover dragged while the selection rectangle shows: the group delete's
+// question takes the release, or the release lands on another window. The
+// mover then stands on its element again, and neither follows the bare
+// pointer nor is dropped by the next click.
+TEST_F(DesignerInput, AMoverWhoseReleaseWentElsewhereStaysOnItsElement) {
+  for (bool question : {true, false}) {
+    SCOPED_TRACE(question ? "a question took the release" : "the release went to another window");
+    ToolDesignerWindow& w = Open(question);
+    ClickBox(w.showMoversOption);
+    DesignCanvasView* canvas = w.Canvas();
+    DoubleClick(canvas, At(300, 500));  // the rectangle, following the mouse
+    ASSERT_TRUE(canvas->RectangleWidget()->isVisible());
+    QWidget* mover = canvas->MoverWidget(2);
+    ASSERT_TRUE(mover && mover->isVisible());
+    const QPoint start = mover->pos(), grab = mover->geometry().center();
+    const Text place = Place(2);
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(canvas, grab + QPoint(60, 40));
+    ASSERT_EQ(mover->pos(), start + QPoint(60, 40)) << "the mover does not follow the drag";
+    if (question) {
+      // Each question that comes takes the release and is answered No.
+      int asked = 0;
+      QTimer answer;
+      answer.setInterval(0);
+      QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          ++asked;
+          ReleaseOnTheQuestionAndSayNo(q);
+        }
+      });
+      answer.start();
+      Key(Qt::Key_Delete);
+      answer.stop();
+      EXPECT_EQ(asked, 1) << "one Delete, one question";
+      EXPECT_NE(canvas->ControlWidget(2), nullptr) << "No deleted the element";
+      EXPECT_EQ(mover->pos(), start) << "the mover stayed where the question found it";
+    } else {
+      QWidget elsewhere;
+      elsewhere.show();
+      QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+    }
+    for (const QPoint& p : {At(4000, 2600), At(6000, 3400), At(2400, 3000)}) {
+      Hover(canvas, p);
+      EXPECT_EQ(mover->pos(), start) << "the mover follows the bare pointer";
+    }
+    Click(canvas, At(2400, 3000));
+    EXPECT_EQ(Place(2), place) << "a later click dropped the element";
+    EXPECT_EQ(mover->pos(), start);
+    window.reset();
+  }
+}
+
+// The title handle of the tool style and the Qombo dialog's placement box go
+// back when a question takes their release; what they stand for is kept.
+TEST_F(DesignerInput, AHandleOrBoxWhoseReleaseAQuestionTookGoesBack) {
+  ToolDesignerWindow& w = Open();
+  std::unique_ptr<QomboDialog> qombo;
+  struct Dragged {
+    const char* name;
+    std::function<QWidget*()> show;  // the widget dragged, shown
+    std::function<Text()> stored;
+  } cases[] = {
+      {"title handle",
+       [&]() -> QWidget* {
+         w.pageTabs->setCurrentIndex(0);
+         ClickBox(w.actualPositionCheck);
+         return w.templateCaption;
+       },
+       [&] {
+         return std::to_string(session.Project.ToolsTitleLeft) + " " +
+                std::to_string(session.Project.ToolsTitleTop);
+       }},
+      {"Qombo box",
+       [&]() -> QWidget* {
+         qombo = std::make_unique<QomboDialog>(w.Designer());
+         ShowActive(qombo.get());
+         return qombo->dragBox;
+       },
+       [&] { return FromQt(qombo->leftBox->text() + " " + qombo->topBox->text()); }},
+  };
+  for (const Dragged& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* dragged = c.show();
+    ASSERT_TRUE(dragged->isVisible());
+    const QPoint start = dragged->pos();
+    const TwipRect twips = Twips(dragged);
+    const Text stored = c.stored();
+    QTest::mousePress(dragged, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(dragged, QPoint(3 + 40, 3 + 20));
+    ASSERT_NE(dragged->pos(), start) << "it does not follow the drag";
+    QuestionTakesTheRelease(dragged->window());
+    EXPECT_EQ(dragged->pos(), start);
+    EXPECT_EQ(Twips(dragged).Left, twips.Left);
+    EXPECT_EQ(c.stored(), stored);
+    // Pressed again, it is dragged from there as usual.
+    Drag(dragged, QPoint(3, 3), QPoint(3 + 40, 3 + 20));
+    EXPECT_NE(c.stored(), stored);
+  }
 }
 
 }  // namespace
