@@ -1,7 +1,8 @@
 // The tool designer of the real zelvorn given input while it is busy: the
 // editor is stopped while the keys are given, so every key waits for it at
 // once, as on a loaded machine. Two names typed with Enter make those two
-// tools.
+// tools; eight arrows given to a group move it one step, and a name typed
+// meanwhile still reaches its box whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +99,51 @@ TEST_F(BusyDesigner, TwoNamesTypedAtOnceMakeThoseTwoTools) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(BusyToolNames(*saved),
             (std::vector<std::string>{"Relay Monitor", "Signal Log", "-", "Archive", "Ping", "Trace"}));
+}
+
+TEST_F(BusyDesigner, ArrowsGivenAtOnceMoveTheGroupOneStep) {
+  const std::optional<QPoint> canvas = OpenDesigner();
+  ASSERT_TRUE(canvas);
+  {
+    ZEL_STEP(d_, "the rectangle around the status label");
+    // From 120, 600 to 7800, 1050 twips: the status label (240, 720, 5160
+    // by 300) lies inside with room for eight steps to the right; nothing
+    // else does.
+    d_.DoubleClick(d_.At(*canvas, 120, 600));
+    d_.Move(d_.At(*canvas, 7800, 1050));
+    // Its top edge, white dashes between black ones on the black tool.
+    const QRect top = d_.RectAt(*canvas, 600, 600, 6600, 1).adjusted(0, -1, 0, 1);
+    ASSERT_TRUE(d_.WaitFor("rectangle", [&](const QImage& s) {
+      return CountColor(s, qRgb(255, 255, 255), top, 40) > top.width() / 4;
+    })) << "no rectangle after the double click";
+    // Fixed by a click a little inside: a move to the very point the
+    // pointer stands on waits long for a motion.
+    d_.Click(d_.At(*canvas, 7770, 1035));
+    ASSERT_TRUE(WaitEditorFocus(d_)) << "the click gave the editor no keyboard";
+  }
+  {
+    ZEL_STEP(d_, "eight Right arrows at once");
+    ASSERT_TRUE(d_.GiveAtOnce([&] {
+      for (int i = 0; i < 8; ++i) d_.Key("Right");
+    })) << "the editor never took the click";
+  }
+  {
+    ZEL_STEP(d_, "a name typed at once while the rectangle shows");
+    d_.Click(d_.At(PageOf(*canvas), 120 + 800, 3060 + 157));  // the new tool's name box
+    ASSERT_TRUE(d_.GiveAtOnce([&] {
+      d_.Type("Beacon");
+      d_.Key("Return");
+    })) << "the editor never took the click";
+  }
+  ZEL_STEP(d_, "Exit Zelvorn saves the places");
+  const std::optional<ProjectModel> saved = ExitAndRead();
+  ASSERT_TRUE(saved);
+  const ElementPlace status = Element(*saved, "labelstatus"), relays = Element(*saved, "listrelays");
+  EXPECT_EQ(status.Left, 240 + 120) << "the group did not move exactly one step";
+  EXPECT_EQ(status.Top, 720);
+  EXPECT_EQ(relays.Left, 240) << "an element outside the rectangle moved";
+  const std::vector<std::string> tools = BusyToolNames(*saved);
+  EXPECT_EQ(tools.back(), "Beacon") << "the typed name did not reach its box whole";
 }
 
 }  // namespace
