@@ -17,8 +17,9 @@ bool HeldDrag::GiveUpIfLost(const QEvent& event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-      // Its button held still, and not pressed anew (its release went
-      // elsewhere): another button may come and go meanwhile.
+      // It goes on while its button is held and not pressed anew (a new
+      // press of it means its release went elsewhere); another button may
+      // come and go meanwhile.
       const auto& mouse = static_cast<const QMouseEvent&>(event);
       const bool again = event.type() != QEvent::MouseMove && mouse.button() == button_;
       if ((mouse.buttons() & button_) && !again) return false;
