@@ -169,7 +169,7 @@ void DynamicPlacement::DeleteDynamic(int16_t box) {
     return;
   int16_t slot = SlotOf(box);
   if (QFrame* b = Box(box); b && box != 0) {
-    if (dragging_ == box) dragging_ = 0;
+    if (drag_.Widget() == b) drag_ = HeldDrag();
     boxes_.erase(box);
     b->hide();
     b->deleteLater();
@@ -180,7 +180,7 @@ void DynamicPlacement::DeleteDynamic(int16_t box) {
 }
 
 void DynamicPlacement::UnloadDynamics() {
-  dragging_ = 0;
+  drag_ = HeldDrag();
   for (auto& [n, b] : boxes_) {
     if (!b) continue;
     b->hide();
@@ -193,12 +193,12 @@ bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
   auto* frame = qobject_cast<QFrame*>(watched);
   if (!frame || !frame->property(kBoxNumber).isValid()) return QObject::eventFilter(watched, event);
   const auto n = static_cast<int16_t>(frame->property(kBoxNumber).toInt());
+  drag_.GiveUpIfLost(*event);
   auto* mouse = dynamic_cast<QMouseEvent*>(event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (mouse->button() == Qt::LeftButton) {
-        dragging_ = n;
-        grab_ = mouse->position().toPoint();
+        drag_.Begin(frame, mouse->position().toPoint());
         frame->raise();
       } else {
         QPoint global = mouse->globalPosition().toPoint();
@@ -206,8 +206,8 @@ bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
       }
       return true;
     case QEvent::MouseMove:
-      if (dragging_ == n && mockup_) {
-        QPoint to = frame->mapToParent(mouse->position().toPoint()) - grab_;
+      if (drag_.Widget() == frame && mockup_) {
+        QPoint to = frame->mapToParent(mouse->position().toPoint()) - drag_.Grab();
         // The box stays within the mock-up.
         to.setX(std::clamp(to.x(), 0, std::max(0, mockup_->width() - frame->width())));
         to.setY(std::clamp(to.y(), 0, std::max(0, mockup_->height() - frame->height())));
@@ -215,10 +215,7 @@ bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
       }
       return true;
     case QEvent::MouseButtonRelease:
-      if (dragging_ == n && mouse->button() == Qt::LeftButton) {
-        dragging_ = 0;
-        Guarded([&] { Dropped(n); });
-      }
+      if (drag_.Widget() == frame && drag_.End(*mouse)) Guarded([&] { Dropped(n); });
       return true;
     default: return QObject::eventFilter(watched, event);
   }

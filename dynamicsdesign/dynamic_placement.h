@@ -13,6 +13,7 @@
 #include "core/dialogs.h"
 #include "core/model.h"
 #include "dynamics/placement_model.h"
+#include "platform/held_drag.h"
 #include "platform/messageboxes.h"
 #include "popup/popup_menus.h"
 
@@ -73,9 +74,7 @@ class DynamicPlacement : public QObject {
   QPointer<QFrame> template_;
   QPixmap picture_;
   std::map<int16_t, QPointer<QFrame>> boxes_;
-  // The drag in progress.
-  int16_t dragging_ = 0;
-  QPoint grab_;
+  HeldDrag drag_;  // the box being dragged
 };
 
 inline constexpr char kRemoveDynamic[] = "Would you like to remove this Dynamic?";

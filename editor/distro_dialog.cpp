@@ -186,11 +186,13 @@ DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& box
 
 void DistributionDialog::Create() {
   if (!createButton->isEnabled()) return;
-  Buttons(false, false);
-  DoEvents();
+  // Taken before events run: keys typed after Enter would otherwise run on
+  // in the cost first.
   DistroOptions options;
   options.Pad = padCheck->isChecked();
   options.Cost = FromQt(txtCost->text());
+  Buttons(false, false);
+  DoEvents();
   BuildDistribution(session_, options, *this);
 }
 

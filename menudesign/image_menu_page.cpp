@@ -13,6 +13,7 @@
 #include "editor/session.h"
 #include "menudesign/menu_designer.h"
 #include "platform/guarded.h"
+#include "platform/held_drag.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -37,6 +38,7 @@ class ImageMenuEvents : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->property(kItem).isValid()) drag_.GiveUpIfLost(*event);
     QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
       return false;
@@ -53,13 +55,10 @@ class ImageMenuEvents : public QObject {
       const QPoint global = me->globalPosition().toPoint();
       handled = true;
       if (type == QEvent::MouseButtonPress) {
-        if (dragging_) return;
-        dragging_ = true;
-        grab_ = box->mapFromGlobal(global);
+        if (!drag_.Widget()) drag_.Begin(box, box->mapFromGlobal(global), me->button());
       } else if (type == QEvent::MouseMove) {
-        if (dragging_) box->move(d_.canvas->mapFromGlobal(global) - grab_);
-      } else if (dragging_ && me->buttons() == Qt::NoButton) {
-        dragging_ = false;
+        if (drag_.Widget()) box->move(d_.canvas->mapFromGlobal(global) - drag_.Grab());
+      } else if (drag_.End(*me)) {
         MoveTwips(box, PixelsToTwipsX(box->x()), PixelsToTwipsY(box->y()));
         d_.ImageMenuBoxMoved();
       }
@@ -69,8 +68,7 @@ class ImageMenuEvents : public QObject {
 
  private:
   MenuDesignerWindow& d_;
-  bool dragging_ = false;
-  QPoint grab_;
+  HeldDrag drag_;  // the canvas box being dragged
 };
 
 }  // namespace

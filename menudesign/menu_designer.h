@@ -17,6 +17,7 @@
 #include "menudesign/image_menu.h"
 #include "menudesign/picture_cache.h"
 #include "menudesign/text_menu.h"
+#include "platform/held_drag.h"
 #include "platform/shared_dialogs.h"
 #include "popup/popup_menus.h"
 
@@ -235,10 +236,8 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   std::array<Text, 4> names_;
   int previousPage_ = 0;
   bool activated_ = false;
-  // The drag in progress: the widget and where in it the mouse took it.
-  QWidget* dragging_ = nullptr;
-  QPoint grab_;
-  bool moved_ = false;
+  // The drag in progress: a label's handle, a free image or the menu box.
+  HeldDrag drag_;
   // The image menu.
   PictureCache pictures_;
   ImageMenuHover hover_;

@@ -14,6 +14,7 @@ namespace zel {
 
 bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
+  if (w) drag_.GiveUpIfLost(*event);
   QEvent::Type type = event->type();
   if (!w ||
       (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
@@ -36,17 +37,12 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
       bool left = me->button() == Qt::LeftButton;
       if (role == kMenuBox && !left) PopupMenuAt(global);
       else if (role == kImage && me->button() == Qt::RightButton) RemoveImage(index);
-      else if (left && role != kLabel) {
-        dragging_ = drag;
-        grab_ = drag->mapFromGlobal(global);
-        moved_ = false;
-      }
+      else if (left && role != kLabel && !drag_.Widget()) drag_.Begin(drag, drag->mapFromGlobal(global));
       return;
     }
     if (type == QEvent::MouseMove) {
-      if (dragging_) {
-        dragging_->move(canvas->mapFromGlobal(global) - grab_);
-        moved_ = true;
+      if (QWidget* dragged = drag_.Widget()) {
+        dragged->move(canvas->mapFromGlobal(global) - drag_.Grab());
         handled = true;
       } else if (role == kMenuBox && w != menuBox) {
         SetSel(index);
@@ -56,9 +52,7 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
     // Release.
     if (me->button() != Qt::LeftButton) return;
     handled = true;
-    if (dragging_) {
-      QWidget* dragged = dragging_;
-      dragging_ = nullptr;
+    if (QWidget* dragged = drag_.End(*me)) {
       MoveTwips(dragged, PixelsToTwipsX(dragged->x()), PixelsToTwipsY(dragged->y()));
       if (dragged == menuBox) MenuBoxMoved();
       else if (role == kHandle) LabelMoved(index);

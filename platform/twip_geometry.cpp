@@ -55,4 +55,15 @@ void FitTwipsToPixels(QWidget* w, QSize pixels) {
   ResizeTwips(w, PixelsToTwipsX(pixels.width()), PixelsToTwipsY(pixels.height()));
 }
 
+WidgetPlace PlaceOf(const QWidget* w) {
+  if (!w) return {};
+  return {w->pos(), w->property(kTwips).isValid(), Twips(w)};
+}
+
+void PutBack(QWidget* w, const WidgetPlace& place) {
+  if (!w) return;
+  if (place.InTwips) SetTwips(w, place.Twips);
+  else w->move(place.Pixels);
+}
+
 }  // namespace zel

@@ -20,6 +20,16 @@ void SetTwipTop(QWidget* w, double top);
 // or a picture), keeping its place.
 void FitTwipsToPixels(QWidget* w, QSize pixels);
 
+// Where a widget stands, to put it back there exactly after a move that is
+// taken back: its twips where it is placed in twips, else its pixels.
+struct WidgetPlace {
+  QPoint Pixels;
+  bool InTwips = false;
+  TwipRect Twips;
+};
+WidgetPlace PlaceOf(const QWidget* w);
+void PutBack(QWidget* w, const WidgetPlace& place);
+
 // A widget under its form's control name, placed in twips; the widget is
 // made with whatever its constructor needs.
 template <typename W>

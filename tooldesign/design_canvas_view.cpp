@@ -335,7 +335,7 @@ void DesignCanvasView::Sync() {
     }
     if (fresh || !(mt->second.Applied == *m)) {
       // Mid-drag the widget is where the mouse holds it.
-      if (dragging_ != i) ApplyMover(mt->second, *m, fresh);
+      if (Dragging() != i) ApplyMover(mt->second, *m, fresh);
       mt->second.Applied = *m;
     }
   }
@@ -386,14 +386,35 @@ DesignCanvasView::Hit DesignCanvasView::HitAt(const QPoint& pos) const {
   return {};
 }
 
+int DesignCanvasView::Dragging() {
+  if (!drag_.Widget()) dragging_ = 0;  // none, or its mover went meanwhile
+  return dragging_;
+}
+
+void DesignCanvasView::GiveUpLostDrag(const QEvent& event) {
+  if (!drag_.GiveUpIfLost(event)) return;
+  auto it = movers_.find(dragging_);
+  dragging_ = 0;
+  // Where the canvas has it now, should it have changed meanwhile.
+  if (it != movers_.end()) ApplyMover(it->second, it->second.Applied, false);
+}
+
+bool DesignCanvasView::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) Guarded([&] { GiveUpLostDrag(*event); });
+  return QWidget::event(event);
+}
+
 void DesignCanvasView::mousePressEvent(QMouseEvent* event) {
   Guarded([&] {
+    GiveUpLostDrag(*event);
+    if (Dragging()) return;  // another button while a mover is held
     const QPoint pos = event->position().toPoint();
     Hit hit = HitAt(pos);
     pressed_ = 0;
     if (hit.Index && hit.Mover) {
+      QWidget* mover = MoverWidget(hit.Index);
       dragging_ = hit.Index;
-      grab_ = pos - MoverWidget(hit.Index)->pos();
+      drag_.Begin(mover, pos - mover->pos(), event->button());
       return;
     }
     if (hit.Index) {
@@ -411,11 +432,12 @@ void DesignCanvasView::mousePressEvent(QMouseEvent* event) {
 
 void DesignCanvasView::mouseMoveEvent(QMouseEvent* event) {
   Guarded([&] {
+    GiveUpLostDrag(*event);
     const QPoint pos = event->position().toPoint();
-    if (dragging_) {
+    if (Dragging()) {
       if (QWidget* m = MoverWidget(dragging_)) {
         // The mover stays inside the canvas.
-        QPoint to = pos - grab_;
+        QPoint to = pos - drag_.Grab();
         to.setX(std::clamp(to.x(), 0, std::max(0, width() - m->width())));
         to.setY(std::clamp(to.y(), 0, std::max(0, height() - m->height())));
         m->move(to);
@@ -437,11 +459,12 @@ void DesignCanvasView::mouseMoveEvent(QMouseEvent* event) {
 void DesignCanvasView::mouseReleaseEvent(QMouseEvent* event) {
   Guarded([&] {
     const QPoint pos = event->position().toPoint();
-    if (dragging_) {
+    if (Dragging()) {
       const int index = dragging_;
+      QWidget* m = drag_.End(*event);
+      if (!m) return;
       dragging_ = 0;
-      QWidget* m = MoverWidget(index);
-      if (m && events_) {
+      if (events_) {
         QPointF t = ToTwips(m->pos());
         events_->MoverDropped(index, static_cast<float>(t.x()), static_cast<float>(t.y()));
       }

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/held_drag.h"
 #include "tooldesign/model/canvas.h"
 
 class QLabel;
@@ -65,6 +66,7 @@ class DesignCanvasView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct Shown {
@@ -80,6 +82,11 @@ class DesignCanvasView : public QWidget {
   void Apply(Shown& s, const DesignControl& c, bool fresh);
   void ApplyMover(ShownMover& s, const Mover& m, bool fresh);
   void Restack();
+  // A mover drag whose release will not come ends where it began: the
+  // mover back on its element, which stays.
+  void GiveUpLostDrag(const QEvent& event);
+  // The mover being dragged; 0 for none.
+  int Dragging();
 
   const DesignCanvas& canvas_;
   DesignCanvasEvents* events_;
@@ -91,9 +98,9 @@ class DesignCanvasView : public QWidget {
   std::vector<QWidget*> order_;
   bool followSize_ = true;
   bool created_ = false;
-  // The mover being dragged and where in it the mouse took it.
+  // The mover being dragged (its index), held by the mouse.
   int dragging_ = 0;
-  QPoint grab_;
+  HeldDrag drag_;
   int pressed_ = 0;  // the element a left press went down on
 };
 

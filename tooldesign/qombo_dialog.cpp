@@ -155,40 +155,44 @@ QomboWidths QomboDialog::SampleWidths() const {
 }
 
 void QomboDialog::AddClick() {
+  // The place and the type are taken before events run: keys typed after
+  // Enter would otherwise run on in the boxes first.
+  // 16-bit places: a typed value beyond them is held at the nearest end.
+  const int16_t left = ToInt16(NumberAtStart(FromQt(leftBox->text())));
+  const int16_t top = ToInt16(NumberAtStart(FromQt(topBox->text())));
+  int16_t type = 0;
+  for (int i = 0; i < 7 && type == 0; ++i)
+    if (typeOptions[i]->isChecked()) type = static_cast<int16_t>(i + 1);
   addButton->setEnabled(false);
   cancelButton->setEnabled(false);
   addButton->setText(QStringLiteral("Creating..."));
   DoEvents();
-  // 16-bit places: a typed value beyond them is held at the nearest end.
-  designer_.QomboLeft = ToInt16(NumberAtStart(FromQt(leftBox->text())));
-  designer_.QomboTop = ToInt16(NumberAtStart(FromQt(topBox->text())));
-  for (int i = 0; i < 7; ++i) {
-    if (!typeOptions[i]->isChecked()) continue;
-    const int16_t type = static_cast<int16_t>(i + 1);
+  designer_.QomboLeft = left;
+  designer_.QomboTop = top;
+  if (type != 0) {
     if (add_) add_(type, SampleWidths());
     else designer_.AddQombo(type, SampleWidths());
-    break;
   }
   accept();
 }
 
 bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched != dragBox) return QDialog::eventFilter(watched, event);
+  drag_.GiveUpIfLost(*event);
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* mouse = static_cast<QMouseEvent*>(event);  // only once the type says so
   switch (type) {
     case QEvent::MouseButtonPress:
-      dragging_ = true;
-      grab_ = mouse->position().toPoint();
+      drag_.Begin(dragBox, mouse->position().toPoint(), mouse->button());
       return true;
     case QEvent::MouseMove:
-      if (dragging_) dragBox->move(dragBox->mapToParent(mouse->position().toPoint()) - grab_);
-      return dragging_;
+      if (!drag_.Widget()) return false;
+      dragBox->move(dragBox->mapToParent(mouse->position().toPoint()) - drag_.Grab());
+      return true;
     case QEvent::MouseButtonRelease:
-      if (!dragging_) return false;
-      dragging_ = false;
+      if (!drag_.End(*mouse)) return false;
       Guarded([&] {
         BoxDropped(static_cast<float>(PixelsToTwipsX(dragBox->x())),
                    static_cast<float>(PixelsToTwipsY(dragBox->y())));

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/held_drag.h"
 #include "tooldesign/design_canvas_view.h"
 #include "tooldesign/model/designer.h"
 
@@ -55,8 +56,7 @@ class QomboDialog : public QDialog {
   AddGroup add_;
   DesignCanvas canvas_;
   float left_ = 240, top_ = 120;
-  bool dragging_ = false;
-  QPoint grab_;
+  HeldDrag drag_;  // the placement box being dragged
 };
 
 }  // namespace zel

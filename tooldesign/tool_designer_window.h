@@ -5,6 +5,7 @@
 // edited there. The window is a view of ToolDesigner, which keeps the
 // canvas as data and writes the element rows; every edit stays in memory
 // until the editor saves the project.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ class QCheckBox;
 class QDialog;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -218,6 +220,9 @@ class ToolDesignerWindow : public QWidget,
   template <typename F>
   void Edit(F&& operation);
   void ShowCurrentElement();
+  // Gives the key to the control it was typed in (and on up, as Qt does)
+  // now rather than after the designer's handling.
+  void PassToControl(QWidget* control, QKeyEvent* key);
 
   EditorSession& session_;
   ToolDesignerSetup setup_;
@@ -232,8 +237,20 @@ class ToolDesignerWindow : public QWidget,
   QWidget* windowEdge_ = nullptr;
   ToolWindowSize framedSize_{-1, -1};
   std::vector<std::unique_ptr<QSignalBlocker>> quiet_;
-  // A key is with the designer before the box it was typed in has it.
-  bool keyHeld_ = false;
+  // A key is with the designer; until it has reached the control it was
+  // typed in (keyAtControl_), the keys typed after it wait their turn.
+  bool keyHeld_ = false, keyAtControl_ = false;
+  // The key handed to its control ahead of the designer's handling.
+  QKeyEvent* passing_ = nullptr;
+  // The key last taken and where it landed: on its way up from there it is
+  // the same key, even once a question has taken the focus away meanwhile.
+  struct TakenKey {
+    const QKeyEvent* Key = nullptr;
+    int Code = 0;
+    quint64 Stamp = 0;
+    QPointer<QWidget> Target;
+  };
+  TakenKey taken_;
 };
 
 // "Tools and Menus" of the hub: one window, reused while it stands; closing

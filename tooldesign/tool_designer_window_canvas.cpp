@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 #include "core/text.h"
@@ -159,17 +160,36 @@ bool ToolDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || (w != this && !isAncestorOf(w))) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key == passing_) return false;  // its turn at the control, given below
   // A key travels up from the focused widget: take it once, where it landed.
+  if (key == taken_.Key && key->key() == taken_.Code && key->timestamp() == taken_.Stamp && taken_.Target &&
+      w->isAncestorOf(taken_.Target))
+    return false;
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  keyHeld_ = true;
-  Edit([&] {
-    designer_.ToolCreatorKeyDown(KeyCode(key->key()), ShiftMask(key->modifiers()), pageTabs->currentIndex());
-  });
-  keyHeld_ = false;
+  const int code = KeyCode(key->key()), tab = pageTabs->currentIndex();
+  QScopedValueRollback<bool> held(keyHeld_, true), atControl(keyAtControl_, false);
+  // The selection's pass lets the keys waiting behind this one run, and
+  // ignores them (a group move never starts behind another); this one has
+  // reached its control by then, so text typed into a box stays in order.
+  const bool passed = designer_.StartsSelectionPass(code, tab);
+  if (passed) {
+    PassToControl(w, key);
+    keyAtControl_ = true;
+  }
+  Edit([&] { designer_.ToolCreatorKeyDown(code, ShiftMask(key->modifiers()), tab); });
   if (w == toolList && key->key() == Qt::Key_Delete) Guarded([&] { DeleteSelectedTool(); });
-  return false;
+  // Noted once handled: a key handled meanwhile noted itself.
+  taken_ = {key, key->key(), key->timestamp(), w};
+  return passed;
+}
+
+void ToolDesignerWindow::PassToControl(QWidget* control, QKeyEvent* key) {
+  QScopedValueRollback<QKeyEvent*> passing(passing_, key);
+  QCoreApplication::sendEvent(control, key);
+  // Delivered: the key goes no further once this filter has taken it.
+  key->accept();
 }
 
 }  // namespace zel

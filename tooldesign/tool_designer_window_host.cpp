@@ -16,10 +16,11 @@ namespace zel {
 void ToolDesignerWindow::DoEvents() {
   adjustingLabel->setVisible(designer_.AdjustingVisible);
   toolList->setEnabled(designer_.ToolListEnabled);
-  // Inside a key's handling the keys typed after it wait their turn: let
-  // in, they would reach the box before it, and a name typed fast on a busy
-  // machine would come out jumbled ("Probe" as "orPbe").
-  if (keyHeld_) DoEventsButInput();
+  // Inside a key's handling the keys typed after it wait their turn until
+  // it has reached its control: let in before, they would reach the box
+  // before it, and a name typed fast on a busy machine would come out
+  // jumbled ("Probe" as "orPbe").
+  if (keyHeld_ && !keyAtControl_) DoEventsButInput();
   else zel::DoEvents();
 }
 

@@ -103,7 +103,10 @@ void ToolPagesView::SyncToolSelection() {
 
 void ToolPagesView::AddTool() {
   SyncToolSelection();
-  if (!pages_.AddTool(FromQt(window_.newToolName->text()))) return;
+  pages_.AddTool(FromQt(window_.newToolName->text()));
+}
+
+void ToolPagesView::ToolNameTaken() {
   window_.newToolName->clear();
   window_.newToolName->setFocus();
 }

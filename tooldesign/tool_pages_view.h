@@ -44,6 +44,7 @@ class ToolPagesView : public QObject, public ToolPagesHost {
   void EditAction(ActionEditorCall& call) override;
   void ToolRowsChanged() override;
   void ToolRowSelected(int row) override;
+  void ToolNameTaken() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

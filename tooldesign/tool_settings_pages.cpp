@@ -258,24 +258,23 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
   if (!handle || (handle != window_.templateCaption && handle != window_.templateDivider &&
                   handle != window_.templateClose))
     return false;
+  drag_.GiveUpIfLost(*event);
   auto* mouse = dynamic_cast<QMouseEvent*>(event);
   if (!mouse) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (mouse->button() != Qt::LeftButton) return false;
-      dragging_ = handle;
-      grab_ = mouse->position().toPoint();
+      drag_.Begin(handle, mouse->position().toPoint());
       return true;
     case QEvent::MouseMove: {
-      if (dragging_ != handle) return false;
-      QPoint at = handle->mapToParent(mouse->position().toPoint()) - grab_;
+      if (drag_.Widget() != handle) return false;
+      QPoint at = handle->mapToParent(mouse->position().toPoint()) - drag_.Grab();
       double top = handle == window_.templateDivider ? 0 : PixelsToTwipsY(at.y());
       MoveTwips(handle, PixelsToTwipsX(at.x()), top);
       return true;
     }
     case QEvent::MouseButtonRelease:
-      if (dragging_ != handle) return false;
-      dragging_ = nullptr;
+      if (drag_.Widget() != handle || !drag_.End(*mouse)) return false;
       Guarded([&] { HandleDropped(handle); });
       return true;
     default: return false;

@@ -5,8 +5,8 @@
 // builds the pages' first controls; this adds the buttons and handlers and
 // keeps the previews in step with ToolSettings, which holds the logic.
 #include <QObject>
-#include <QPoint>
 
+#include "platform/held_drag.h"
 #include "tooldesign/model/tool_settings.h"
 
 class QCheckBox;
@@ -87,8 +87,7 @@ class ToolSettingsPages : public QObject, public ToolSettingsHost {
 
   ToolDesignerWindow& window_;
   ToolSettings pages_;
-  QLabel* dragging_ = nullptr;
-  QPoint grab_;
+  HeldDrag drag_;  // a handle being dragged
 };
 
 }  // namespace zel

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 
 #include "core/files.h"
@@ -24,6 +25,7 @@
 #include "dynamicsdesign/quantum_position_dialog.h"
 #include "person_input.h"
 #include "picture_samples.h"
+#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 
@@ -151,6 +153,26 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
   Drag(box, {1, 1}, {-5000, -5000});
   EXPECT_EQ(ColonField(project.DynamicTable[3], 5), "0");
   EXPECT_EQ(ColonField(project.DynamicTable[3], 6), "0");
+}
+
+// A question that comes up mid-drag takes the button's release: the box
+// goes back where it began and its record keeps the place it had.
+TEST_F(PlacementTest, ABoxWhoseReleaseAQuestionTookGoesBack) {
+  project.DynamicTable[3] = "maindynamic:boxes:3000:600:0:0:5:100:255";
+  Open();
+  form->show();
+  QFrame* box = Box(1);
+  ASSERT_NE(box, nullptr);
+  const QPoint start = box->pos();
+  const Text record = project.DynamicTable[3];
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(2, 2));
+  QTest::mouseMove(box, QPoint(2 + 40, 2 + 30));
+  ASSERT_NE(box->pos(), start) << "the box does not follow the drag";
+  QuestionTakesTheRelease(form.get());
+  EXPECT_EQ(box->pos(), start);
+  EXPECT_EQ(project.DynamicTable[3], record);
+  Drag(box, {2, 2}, {2 + 40, 2 + 30});
+  EXPECT_NE(project.DynamicTable[3], record);
 }
 
 TEST_F(PlacementTest, BoxStandsWhereTheScreenShowsItOffTheDesignSize) {

@@ -11,9 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "distro_fixture.h"
 #include "editor/distro_dialog.h"
+#include "person_input.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -161,6 +163,32 @@ TEST_F(DistroWindowTest, BuildThatCouldNotWriteAFileNeverSaysDone) {
   EXPECT_FALSE(d.createButton->isEnabled());
   EXPECT_TRUE(d.closeButton->isEnabled());
   EXPECT_EQ(Raw(Distro() / "Data/pname.dat/notes.txt"), "the author's");
+}
+
+// Enter in the cost box builds; keys typed after it, on a busy machine,
+// come too late for the cost the PAD file gives.
+TEST_F(DistroWindowTest, TheCostIsTakenBeforeKeysTypedAfterEnter) {
+  app.Write("Data/pad-template.xml", "cost $pad-cost");
+  TestDistro d(session, boxes, opener);
+  ShowActive(&d);
+  ClickBox(d.padCheck);
+  ASSERT_TRUE(d.padCheck->isChecked());
+  Click(d.txtCost);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type(QStringLiteral("9.95"));
+  QTimer typist;
+  typist.setInterval(0);
+  bool typed = false;
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    if (typed || d.createButton->isEnabled()) return;
+    typed = true;
+    Type(QStringLiteral("5"));
+  });
+  typist.start();
+  Key(Qt::Key_Return);
+  typist.stop();
+  ASSERT_TRUE(typed) << "Enter built nothing";
+  EXPECT_EQ(Raw(app.Root() / "Data/My Game/my_game.xml"), "cost 9.95\r\n");
 }
 
 TEST_F(DistroWindowTest, FontPickerPreselectsAndAnswersOk) {

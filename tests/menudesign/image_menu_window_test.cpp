@@ -29,6 +29,7 @@
 #include "person_input.h"
 #include "platform/desktop_opener.h"
 #include "platform/modal_driver.h"
+#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
@@ -282,6 +283,15 @@ TEST_F(ImageMenuWindowTest, CanvasBoxTakesThePreviewSizeAndDragsWithAnyButton) {
   EXPECT_EQ(after.Top, before.Top + PixelsToTwipsY(10));
   EXPECT_EQ(session.Project.ImageMenuLeft, NumberText(static_cast<int64_t>(after.Left)));
   EXPECT_EQ(session.Project.ImageMenuTop, NumberText(static_cast<int64_t>(after.Top)));
+
+  // A question that comes up mid-drag takes the release: the box goes back.
+  const QPoint kept = d.imageMenuBox->pos();
+  QTest::mousePress(d.imageMenuBoxLabel, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseMove(d.imageMenuBoxLabel, at + QPoint(20, 10));
+  ASSERT_NE(d.imageMenuBox->pos(), kept);
+  QuestionTakesTheRelease(d.window());
+  EXPECT_EQ(d.imageMenuBox->pos(), kept);
+  EXPECT_EQ(session.Project.ImageMenuLeft, NumberText(static_cast<int64_t>(after.Left)));
 }
 
 TEST_F(ImageMenuWindowTest, CreditsPageShowsAndStoresTheCredits) {

@@ -17,6 +17,7 @@
 #include "person_input.h"
 #include "picture_samples.h"
 #include "platform/modal_driver.h"
+#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 
@@ -101,6 +102,39 @@ TEST_F(MenuDesignerTest, HandleDragMovesTheLabelAndStoresItsDesignPosition) {
   Text kept = session.Project.MenuLabelTable[1].DataField;
   Drag(handle, QPoint(5, 5));
   EXPECT_EQ(session.Project.MenuLabelTable[1].DataField, kept);
+}
+
+// A question that comes up mid-drag takes the button's release: what was
+// dragged goes back where it began, its place unstored, and the next drag
+// starts from there.
+TEST_F(MenuDesignerTest, ADragWhoseReleaseAQuestionTookGoesBack) {
+  MenuDesignerWindow& d = OpenEditorPage();
+  ProjectModel& p = session.Project;
+  struct Dragged {
+    const char* name;
+    QWidget *pressed, *moved;
+    std::function<Text()> stored;
+  } cases[] = {
+      {"label handle", d.labelHandles[1], d.labelHandles[1],
+       [&p] { return std::to_string(p.MenuLabelTable[1].Left) + " " + p.MenuLabelTable[1].DataField; }},
+      {"free image", d.freeImages[1], d.freeImages[1], [&p] { return p.MenuDesigner.Image(1)->DataField; }},
+      {"menu box", d.menuItems[2], d.menuBox,
+       [&p] { return std::to_string(p.MenuBoxLeft) + " " + std::to_string(p.MenuBoxTop); }},
+  };
+  for (const Dragged& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QPoint start = c.moved->pos();
+    const Text stored = c.stored();
+    QTest::mousePress(c.pressed, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseMove(c.pressed, QPoint(3 + 30, 3 + 20));
+    ASSERT_NE(c.moved->pos(), start) << "it does not follow the drag";
+    QuestionTakesTheRelease(d.window());
+    EXPECT_EQ(c.moved->pos(), start);
+    EXPECT_EQ(c.stored(), stored);
+    Drag(c.pressed, QPoint(30, 20));
+    EXPECT_EQ(c.moved->pos(), start + QPoint(30, 20));
+    EXPECT_NE(c.stored(), stored);
+  }
 }
 
 TEST_F(MenuDesignerTest, NewLabelsTakeFreeSlotsUntilAllAreUsed) {

@@ -215,6 +215,11 @@ void ToolDesigner::MultiDelete() {
     if (Selected(i)) DeleteElement(i);
 }
 
+bool ToolDesigner::StartsSelectionPass(int keyCode, int tab) const {
+  // The notice is also the busy mark: no group move starts inside another.
+  return tab == kToolCreatorTab && canvas_.Selection.Visible && keyCode != qkey::kDelete && !AdjustingVisible;
+}
+
 void ToolDesigner::ToolCreatorKeyDown(int keyCode, int shiftMask, int tab) {
   if (tab != kToolCreatorTab) return;
   if (canvas_.Selection.Visible) {
@@ -224,8 +229,7 @@ void ToolDesigner::ToolCreatorKeyDown(int keyCode, int shiftMask, int tab) {
         MultiDelete();
       return;
     }
-    // The notice is also the busy mark: no group move starts inside another.
-    if (AdjustingVisible) return;
+    if (!StartsSelectionPass(keyCode, tab)) return;
     AdjustingVisible = true;
     host_.DoEvents();
     switch (keyCode) {

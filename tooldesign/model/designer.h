@@ -188,6 +188,11 @@ class ToolDesigner {
   // The window's key handler (key preview): acts on the Tool Creator tab
   // only, and never consumes the key. Key codes and shift bits are qkey's.
   void ToolCreatorKeyDown(int keyCode, int shiftMask, int tab);
+  // Whether the key handler takes this key with the selection's pass: the
+  // notice shown while pending events run, then the group move of an arrow.
+  // Every key that comes meanwhile is ignored (Delete excepted), so the
+  // window lets waiting input run there once the key has reached its control.
+  bool StartsSelectionPass(int keyCode, int tab) const;
 
   // ---- Current element and the delete button ----
   // The element under the pointer becomes the current one: its name and

@@ -71,6 +71,9 @@ bool ToolPages::AddTool(std::string_view txtn) {
   rows_.insert(at, ToolListRow{name, slot});
   if (ToolIndex >= row) ++ToolIndex;
   host_.ToolRowsChanged();
+  // The box is emptied before events run: keys typed after Enter then start
+  // the next name instead of running on after this one.
+  host_.ToolNameTaken();
   host_.DoEvents();
   return true;
 }

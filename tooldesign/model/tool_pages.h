@@ -29,6 +29,8 @@ class ToolPagesHost {
   // The tool list's rows or its selected row changed: show them. Selecting a
   // row draws that tool unless ToolListMoving is set.
   virtual void ToolRowsChanged() {}
+  // The name box's text became a tool: empty the box and give it the focus.
+  virtual void ToolNameTaken() {}
   virtual void ToolRowSelected(int row) {}
 };
 
@@ -63,7 +65,7 @@ class ToolPages {
   // ---- Tool Creator: the tool list and its triggers ----
   // The tool list: every slot not blank, in slot order; the first row selected.
   void LoadToolList();
-  // Adds the name box's text; true when the box is to be emptied and focused.
+  // Adds the name box's text; true when it became a tool.
   bool AddTool(std::string_view txtn);
   void MoveItemUp();
   void MoveItemDown();

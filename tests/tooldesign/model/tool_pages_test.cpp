@@ -13,7 +13,11 @@ namespace {
 
 class FakePagesHost : public ToolPagesHost {
  public:
-  void DoEvents() override { ++yields; }
+  void DoEvents() override {
+    ++yields;
+    steps += "yield ";
+  }
+  void ToolNameTaken() override { steps += "box emptied "; }
   void Message(std::string_view title, std::string_view text, Icon icon) override {
     messages.push_back(Text(title) + "|" + Text(text) + (icon == Icon::Critical ? "|critical" : "|info"));
   }
@@ -36,6 +40,7 @@ class FakePagesHost : public ToolPagesHost {
   void ToolRowSelected(int row) override { selections.push_back(row); }
 
   int yields = 0;
+  Text steps;  // the name box emptied and the yields, in their order
   bool answer = true, throwInEditor = false;
   std::vector<Text> messages, questions, prompts;
   std::deque<std::optional<Text>> inputs;
@@ -96,6 +101,7 @@ TEST_F(ToolPagesTest, AddToolRefusesAndAcceptsAsTheListStands) {
     ProjectModel fresh;
     project = fresh;
     host.messages.clear();
+    host.steps.clear();
     project.ToolTable[1] = "Scanner";
     project.ToolTable[2] = "-";
     for (int i = 3; i <= c.before; ++i) project.ToolTable[i] = "T" + std::to_string(i);
@@ -106,6 +112,9 @@ TEST_F(ToolPagesTest, AddToolRefusesAndAcceptsAsTheListStands) {
     if (c.added) {
       EXPECT_EQ(project.ToolTable[c.before + 1], Trim(c.name)) << c.name;
     }
+    // Keys typed after Enter run in the yield: they start the next name in
+    // an empty box instead of running on after this one.
+    EXPECT_EQ(host.steps, c.added ? "box emptied yield " : "") << c.name;
   }
 }
 

@@ -1,0 +1,47 @@
+#include "platform/held_drag.h"
+
+#include <QMouseEvent>
+
+namespace zel {
+
+void HeldDrag::Begin(QWidget* w, QPoint grab, Qt::MouseButton button) {
+  widget_ = w;
+  start_ = PlaceOf(w);
+  grab_ = grab;
+  button_ = button;
+}
+
+bool HeldDrag::GiveUpIfLost(const QEvent& event) {
+  if (!widget_) return false;
+  switch (event.type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      // It goes on while its button is held and not pressed anew (a new
+      // press of it means its release went elsewhere); another button may
+      // come and go meanwhile.
+      const auto& mouse = static_cast<const QMouseEvent&>(event);
+      const bool again = event.type() != QEvent::MouseMove && mouse.button() == button_;
+      if ((mouse.buttons() & button_) && !again) return false;
+      break;
+    }
+    case QEvent::WindowBlocked: break;
+    default: return false;
+  }
+  GiveUp();
+  return true;
+}
+
+QWidget* HeldDrag::End(const QMouseEvent& release) {
+  if (!widget_ || release.button() != button_) return nullptr;
+  QWidget* w = widget_;
+  widget_ = nullptr;
+  return w;
+}
+
+void HeldDrag::GiveUp() {
+  if (widget_) PutBack(widget_, start_);
+  widget_ = nullptr;
+}
+
+}  // namespace zel

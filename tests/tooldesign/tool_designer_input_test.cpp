@@ -1,0 +1,234 @@
+// The tool designer offscreen given input at awkward moments: keys that come
+// while a new tool is being added, and drags whose button release went
+// elsewhere (a question that came up meanwhile, another window).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "editor/session.h"
+#include "fakes.h"
+#include "person_input.h"
+#include "platform/question_mid_drag.h"
+#include "platform/textcodec.h"
+#include "platform/twip_geometry.h"
+#include "tooldesign/qombo_dialog.h"
+#include "tooldesign/tool_designer_window.h"
+
+namespace zel::testing {
+namespace {
+
+// A label row of the tool Scanner at these bounds.
+void PutInputLabel(ProjectModel& p, int row, int left, int top) {
+  ElementRow& r = p.ElementTable[row];
+  r[kElementNameColumn] = "labele" + std::to_string(row);
+  r[kElementOwnerColumn] = "atool:Scanner";
+  r[kElementKindColumn] = "label:" + std::to_string(row);
+  r[11] = "caption:Label " + std::to_string(row);
+  r[13] = "left:" + std::to_string(left);
+  r[14] = "top:" + std::to_string(top);
+  r[15] = "width:1500";
+  r[16] = "height:255";
+}
+
+class DesignerInput : public ::testing::Test {
+ protected:
+  fakes::LogDevice device;
+  EditorSession session{&device};
+  ScriptedMessageBoxes boxes;
+  std::unique_ptr<ToolDesignerWindow> window;
+
+  void SetUp() override {
+    ProjectModel& p = session.Project;
+    p.ProjectName = "Test";
+    p.ToolTable[1] = "Scanner";
+    p.ToolTable[2] = "Mail";
+    p.ToolsBackColor = 0xE0E0E0;
+    p.ToolsTitleLeft = 240;
+    p.ToolsTitleTop = 100;
+    p.ToolsDividerLeft = 1800;
+    PutInputLabel(p, 1, 600, 760);
+    PutInputLabel(p, 2, 600, 2000);
+  }
+  void TearDown() override { window.reset(); }
+
+  // With the program's own questions when `realQuestions`, else scripted ones.
+  ToolDesignerWindow& Open(bool realQuestions = false) {
+    ToolDesignerSetup s;
+    if (!realQuestions) s.Boxes = &boxes;
+    window = std::make_unique<ToolDesignerWindow>(session, s);
+    ShowActive(window.get());
+    return *window;
+  }
+  Text Place(int row) const {
+    const ElementRow& r = session.Project.ElementTable[row];
+    return r[13] + " " + r[14];
+  }
+  static QPoint At(double left, double top) { return TwipsToPixelRect(left, top, 1, 1).topLeft(); }
+};
+
+TEST_F(DesignerInput, KeysTypedWhileAToolIsAddedStartTheNextName) {
+  ToolDesignerWindow& w = Open();
+  Click(w.newToolName);
+  Type(QStringLiteral("Ping"));
+  // The machine is busy: the next name is typed while the add lets events
+  // run, once the new tool stands in the list.
+  QTimer typist;
+  typist.setInterval(0);
+  bool typed = false;
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    if (typed || w.toolList->count() < 3) return;
+    typed = true;
+    Type(QStringLiteral("Trace"));
+    Key(Qt::Key_Return);
+  });
+  typist.start();
+  Key(Qt::Key_Return);
+  typist.stop();
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(session.Project.ToolTable[3], "Ping");
+  EXPECT_EQ(session.Project.ToolTable[4], "Trace");
+  EXPECT_EQ(w.toolList->count(), 4);
+  EXPECT_TRUE(w.newToolName->text().isEmpty());
+  EXPECT_EQ(Focused(), w.newToolName);
+}
+
+// Enter in the Qombo dialog's left box adds the group; keys typed after it,
+// on a busy machine, come too late for the place.
+TEST_F(DesignerInput, TheQomboPlaceIsTakenBeforeKeysTypedAfterEnter) {
+  ToolDesignerWindow& w = Open();
+  QomboDialog qombo(w.Designer());
+  ShowActive(&qombo);
+  ClickBox(qombo.typeOptions[4]);  // type 5, which adds nothing
+  Click(qombo.leftBox);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type(QStringLiteral("600"));
+  QTimer typist;
+  typist.setInterval(0);
+  bool typed = false;
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    if (typed || qombo.addButton->text() != QStringLiteral("Creating...")) return;
+    typed = true;
+    Type(QStringLiteral("0"));
+  });
+  typist.start();
+  Key(Qt::Key_Return);
+  typist.stop();
+  ASSERT_TRUE(typed) << "Enter added no group";
+  EXPECT_EQ(w.Designer().QomboLeft, 600);
+  EXPECT_EQ(w.Designer().QomboTop, 120);
+}
+
+// A mover dragged while the selection rectangle shows: the group delete's
+// question takes the release, or the release lands on another window. The
+// mover then stands on its element again, and neither follows the bare
+// pointer nor is dropped by the next click.
+TEST_F(DesignerInput, AMoverWhoseReleaseWentElsewhereStaysOnItsElement) {
+  for (bool question : {true, false}) {
+    SCOPED_TRACE(question ? "a question took the release" : "the release went to another window");
+    ToolDesignerWindow& w = Open(question);
+    ClickBox(w.showMoversOption);
+    DesignCanvasView* canvas = w.Canvas();
+    DoubleClick(canvas, At(300, 500));  // the rectangle, following the mouse
+    ASSERT_TRUE(canvas->RectangleWidget()->isVisible());
+    QWidget* mover = canvas->MoverWidget(2);
+    ASSERT_TRUE(mover && mover->isVisible());
+    const QPoint start = mover->pos(), grab = mover->geometry().center();
+    const Text place = Place(2);
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(canvas, grab + QPoint(60, 40));
+    ASSERT_EQ(mover->pos(), start + QPoint(60, 40)) << "the mover does not follow the drag";
+    if (question) {
+      // Each question that comes takes the release and is answered No.
+      int asked = 0;
+      QTimer answer;
+      answer.setInterval(0);
+      QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          ++asked;
+          ReleaseOnTheQuestionAndSayNo(q);
+        }
+      });
+      answer.start();
+      Key(Qt::Key_Delete);
+      answer.stop();
+      EXPECT_EQ(asked, 1) << "one Delete, one question";
+      EXPECT_NE(canvas->ControlWidget(2), nullptr) << "No deleted the element";
+      EXPECT_EQ(mover->pos(), start) << "the mover stayed where the question found it";
+    } else {
+      QWidget elsewhere;
+      elsewhere.show();
+      QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+    }
+    for (const QPoint& p : {At(4000, 2600), At(6000, 3400), At(2400, 3000)}) {
+      Hover(canvas, p);
+      EXPECT_EQ(mover->pos(), start) << "the mover follows the bare pointer";
+    }
+    Click(canvas, At(2400, 3000));
+    EXPECT_EQ(Place(2), place) << "a later click dropped the element";
+    EXPECT_EQ(mover->pos(), start);
+    window.reset();
+  }
+}
+
+// The title handle of the tool style and the Qombo dialog's placement box go
+// back when a question takes their release; what they stand for is kept.
+TEST_F(DesignerInput, AHandleOrBoxWhoseReleaseAQuestionTookGoesBack) {
+  ToolDesignerWindow& w = Open();
+  std::unique_ptr<QomboDialog> qombo;
+  struct Dragged {
+    const char* name;
+    std::function<QWidget*()> show;  // the widget dragged, shown
+    std::function<Text()> stored;
+  } cases[] = {
+      {"title handle",
+       [&]() -> QWidget* {
+         w.pageTabs->setCurrentIndex(0);
+         ClickBox(w.actualPositionCheck);
+         return w.templateCaption;
+       },
+       [&] {
+         return std::to_string(session.Project.ToolsTitleLeft) + " " +
+                std::to_string(session.Project.ToolsTitleTop);
+       }},
+      {"Qombo box",
+       [&]() -> QWidget* {
+         qombo = std::make_unique<QomboDialog>(w.Designer());
+         ShowActive(qombo.get());
+         return qombo->dragBox;
+       },
+       [&] { return FromQt(qombo->leftBox->text() + " " + qombo->topBox->text()); }},
+  };
+  for (const Dragged& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* dragged = c.show();
+    ASSERT_TRUE(dragged->isVisible());
+    const QPoint start = dragged->pos();
+    const TwipRect twips = Twips(dragged);
+    const Text stored = c.stored();
+    QTest::mousePress(dragged, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(dragged, QPoint(3 + 40, 3 + 20));
+    ASSERT_NE(dragged->pos(), start) << "it does not follow the drag";
+    QuestionTakesTheRelease(dragged->window());
+    EXPECT_EQ(dragged->pos(), start);
+    EXPECT_EQ(Twips(dragged).Left, twips.Left);
+    EXPECT_EQ(c.stored(), stored);
+    // Pressed again, it is dragged from there as usual.
+    Drag(dragged, QPoint(3, 3), QPoint(3 + 40, 3 + 20));
+    EXPECT_NE(c.stored(), stored);
+  }
+}
+
+}  // namespace
+}  // namespace zel::testing
