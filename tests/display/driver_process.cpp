@@ -127,7 +127,11 @@ Display::Display(std::string test, int width, int height)
     else if (program || (fs::status(entry.path()).permissions() & fs::perms::owner_exec) == fs::perms::none)
       fs::copy(entry.path(), fs::path(folder_) / name);
   }
+  // ctest runs the tests of one fixture side by side: each keeps its own
+  // shots, which it empties first.
   shots_ = std::string(ZEL_BUILD_DIR) + "/display-shots/" + Safe(test_);
+  if (const auto* running = ::testing::UnitTest::GetInstance()->current_test_info())
+    shots_ += "/" + Safe(running->name());
   fs::remove_all(shots_);
   fs::create_directories(shots_);
 
