@@ -184,8 +184,7 @@ void GameDialogFrame::mousePressEvent(QMouseEvent* event) {
 }
 
 void GameDialogFrame::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
-  else QDialog::mouseMoveEvent(event);
+  if (!DragTo(*event)) QDialog::mouseMoveEvent(event);
 }
 
 void GameDialogFrame::mouseReleaseEvent(QMouseEvent* event) {
@@ -216,6 +215,14 @@ void GameDialogFrame::StartDrag(const QPoint& globalPos) {
   dragOffset_ = globalPos - pos();
 }
 
+bool GameDialogFrame::DragTo(const QMouseEvent& event) {
+  if (!dragging_) return false;
+  // A release that went elsewhere ends the drag where the window stands.
+  if (!(event.buttons() & Qt::AllButtons)) dragging_ = false;
+  else move(event.globalPosition().toPoint() - dragOffset_);
+  return true;
+}
+
 bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -236,10 +243,7 @@ bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::MouseMove:
-      if (dragging_) {
-        move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
-        return true;
-      }
+      if (DragTo(*static_cast<QMouseEvent*>(event))) return true;
       break;
     case QEvent::MouseButtonRelease:
       if (dragging_) {

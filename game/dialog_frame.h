@@ -15,6 +15,8 @@
 
 class QLabel;
 
+class QMouseEvent;
+
 namespace zel {
 
 // Verdana at a point size; every text of these windows uses it.
@@ -95,6 +97,8 @@ class GameDialogFrame : public QDialog {
 
  private:
   void StartDrag(const QPoint& globalPos);
+  // The window follows a drag's move; false when no drag runs.
+  bool DragTo(const QMouseEvent& event);
   // Enter pressed with the focus on `target`; true when a button took it.
   bool PressOk(QObject* target);
   bool menuDialog_;

@@ -95,7 +95,8 @@ void PlayMessageBox::mousePressEvent(QMouseEvent* e) {
 }
 
 void PlayMessageBox::mouseMoveEvent(QMouseEvent* e) {
-  if (!dragging_ || !(e->buttons() & Qt::AllButtons)) return;
+  if (!(e->buttons() & Qt::AllButtons)) dragging_ = false;  // its release went elsewhere
+  if (!dragging_) return;
   const QPoint to = e->globalPosition().toPoint() - dragOffset_;
   MoveTwips(this, PixelsToTwipsX(to.x()), PixelsToTwipsY(to.y()));
   Guarded([&] {

@@ -53,7 +53,11 @@ FramedBox* PlayScreen::MakeFrame(int k) {
     });
   };
   box->TitleMoved = [this, box](QMouseEvent* e) {
-    if (dragging_) Guarded([&] { DragTo(box, e); });
+    if (!dragging_) return;
+    // A release that went elsewhere (a question a script asked took it)
+    // ends the drag where the window stands.
+    if (!(e->buttons() & Qt::AllButtons)) Handle([&] { EndDrag(box); });
+    else Guarded([&] { DragTo(box, e); });
   };
   box->TitleReleased = [this, box](QMouseEvent*) { Handle([&] { EndDrag(box); }); };
   if (k > 0) {

@@ -114,6 +114,11 @@ bool QuickListPanel::Drag(QMouseEvent* e) {
       return true;
     case QEvent::MouseMove:
       if (!dragging_) return false;
+      // Its release went elsewhere (a question a script asked took it).
+      if (!(e->buttons() & Qt::AllButtons)) {
+        dragging_ = false;
+        return true;
+      }
       Guarded([&] {
         const QPoint to = e->globalPosition().toPoint() - dragOffset_;
         PlayState& ps = session_.Screen;

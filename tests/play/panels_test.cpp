@@ -10,6 +10,7 @@
 #include "game/harness.h"
 #include "person_input.h"
 #include "platform/clipboard.h"
+#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/help_panel.h"
@@ -167,6 +168,28 @@ TEST_F(PanelsTest, ClicksRunBuiltInsAndScriptLines) {
   // The "X" mark and "exit" leave the game.
   Click(top.exitMark);
   EXPECT_EQ(backAtMenu_, 1);
+}
+
+// A question that comes up while the player drags the help panel (a
+// script's, from a timer) takes the release: the panel stays where it
+// stood, and the bare pointer crossing it moves it no more.
+TEST_F(PanelsTest, ADragWhoseReleaseAQuestionTookEndsWhereThePanelStood) {
+  PlayScreen& main = Start();
+  auto* frame = Named<FramedBox>(main, "helper");
+  Key(Qt::Key_F1);
+  ASSERT_TRUE(frame->isVisible());
+  const QPoint at = frame->pos();
+  Hover(frame, {300, 300});
+  QTest::mousePress(frame, Qt::LeftButton, {}, {300, 300});
+  QTest::mouseMove(frame, {330, 320});
+  testing::QuestionTakesTheRelease(&main);
+  const QPoint stood = frame->pos();
+  ASSERT_EQ(stood, at + QPoint(30, 20));
+
+  for (QPoint p : {QPoint(200, 200), QPoint(400, 250), QPoint(250, 350)}) Hover(frame, p);
+  EXPECT_EQ(frame->pos(), stood);
+  Click(frame, {300, 300});
+  EXPECT_EQ(frame->pos(), stood);
 }
 
 TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {
