@@ -2,6 +2,8 @@
 // framed tool windows, the side menu, the panels and the debug panel.
 #include "play/play_screen.h"
 
+#include <QMouseEvent>
+
 #include "platform/guarded.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
