@@ -108,50 +108,46 @@ int CountColor(const QImage& img, QRgb color, QRect region, int tolerance) {
   return n;
 }
 
-std::vector<QRect> InkLines(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink, int gap) {
+namespace {
+
+// The bands of ink along one axis of the region: rows (across = x) or
+// columns (across = y), a band ending after `gap` bare ones.
+std::vector<QRect> InkBands(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink, int gap,
+                            bool rows) {
   region = Clip(img, region);
-  std::vector<QRect> lines;
+  const int first = rows ? region.top() : region.left(), last = rows ? region.bottom() : region.right();
+  const int from = rows ? region.left() : region.top(), to = rows ? region.right() : region.bottom();
+  std::vector<QRect> bands;
   QRect current;
   int empty = 0;
-  for (int y = region.top(); y <= region.bottom(); ++y) {
-    QRect row;
-    for (int x = region.left(); x <= region.right(); ++x)
-      if (ink(img.pixel(x, y))) row |= QRect(x, y, 1, 1);
-    if (row.isNull()) {
+  for (int along = first; along <= last; ++along) {
+    QRect band;
+    for (int across = from; across <= to; ++across) {
+      const int x = rows ? across : along, y = rows ? along : across;
+      if (ink(img.pixel(x, y))) band |= QRect(x, y, 1, 1);
+    }
+    if (band.isNull()) {
       if (!current.isNull() && ++empty >= gap) {
-        lines.push_back(current);
+        bands.push_back(current);
         current = {};
       }
       continue;
     }
     empty = 0;
-    current |= row;
+    current |= band;
   }
-  if (!current.isNull()) lines.push_back(current);
-  return lines;
+  if (!current.isNull()) bands.push_back(current);
+  return bands;
+}
+
+}  // namespace
+
+std::vector<QRect> InkLines(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink, int gap) {
+  return InkBands(img, region, ink, gap, true);
 }
 
 std::vector<QRect> InkRuns(const QImage& img, QRect region, const std::function<bool(QRgb)>& ink, int gap) {
-  region = Clip(img, region);
-  std::vector<QRect> runs;
-  QRect current;
-  int empty = 0;
-  for (int x = region.left(); x <= region.right(); ++x) {
-    QRect column;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-      if (ink(img.pixel(x, y))) column |= QRect(x, y, 1, 1);
-    if (column.isNull()) {
-      if (!current.isNull() && ++empty >= gap) {
-        runs.push_back(current);
-        current = {};
-      }
-      continue;
-    }
-    empty = 0;
-    current |= column;
-  }
-  if (!current.isNull()) runs.push_back(current);
-  return runs;
+  return InkBands(img, region, ink, gap, false);
 }
 
 std::function<bool(QRgb)> Brighter(int luminance) {
