@@ -248,8 +248,9 @@ bool Clearing::MoveAside(int saved, const FolderEntry& entry, const Text& player
     const Text target = Numbered(player, number) + ending;
     if (MoveToFreeName(saved, entry.name.c_str(), testPlays_->Fd(), target.c_str())) {
       taken_.insert(LowerCase(target));
-      ui_.ShowProgress(Text(ending.empty() ? "Player's world set aside: " : "Player's profile set aside: ") +
-                       entry.path + " -> " + JoinPath(aside_.shown, target));
+      // Short enough for the progress list, below the line that says
+      // where Test plays lies.
+      ui_.ShowProgress("Test play set aside: " + entry.path + " -> " + JoinPath(kTestPlaysFolder, target));
       return true;
     }
     const int why = errno;
@@ -279,6 +280,7 @@ const char* Clearing::OpenTestPlays() {
   if (!ListFolderAt(folder.Fd(), {}, entries)) return "it could not be read";
   for (const FolderEntry& e : entries) taken_.insert(LowerCase(e.name));
   testPlays_.emplace(std::move(folder));
+  ui_.ShowProgress("Setting test plays aside in " + aside_.shown);
   return nullptr;
 }
 

@@ -65,12 +65,13 @@ TEST_F(DistroPlayersTest, ATestPlayIsSetAsideWholeAndTheAuthorsEntriesStay) {
   ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
 
   EXPECT_TRUE(ui.Said("Done!"));
-  ExpectSaid({"Player's profile set aside: Saved/Ann.vqx -> Data/My Game/Test plays/Ann.vqx",
-              "Player's world set aside: Saved/Ann -> Data/My Game/Test plays/Ann",
-              "Player's profile set aside: Saved/BOB.VQX -> Data/My Game/Test plays/BOB.VQX",
-              "Player's world set aside: Saved/bob -> Data/My Game/Test plays/bob",
-              "Player's world set aside: Saved/Old -> Data/My Game/Test plays/Old",
-              "Player's profile set aside: SAVED/Cy.Vqx -> Data/My Game/Test plays/Cy.Vqx"});
+  ExpectSaid({"Setting test plays aside in Data/My Game/Test plays",
+              "Test play set aside: Saved/Ann.vqx -> Test plays/Ann.vqx",
+              "Test play set aside: Saved/Ann -> Test plays/Ann",
+              "Test play set aside: Saved/BOB.VQX -> Test plays/BOB.VQX",
+              "Test play set aside: Saved/bob -> Test plays/bob",
+              "Test play set aside: Saved/Old -> Test plays/Old",
+              "Test play set aside: SAVED/Cy.Vqx -> Test plays/Cy.Vqx"});
   std::map<Text, Text> setAside = players;
   for (const char* folder : {"Ann/", "Old/", "bob/"}) setAside[folder] = "";
   setAside["Cy.Vqx"] = "cy's profile";
@@ -97,8 +98,8 @@ TEST_F(DistroPlayersTest, EveryPlayOfOnePlayerIsKeptUnderANameOfItsOwn) {
   play("2");
   play("3");
 
-  ExpectSaid({"Player's profile set aside: Saved/Ann.vqx -> Data/My Game/Test plays/Ann 4.vqx",
-              "Player's world set aside: Saved/Ann -> Data/My Game/Test plays/Ann 4"});
+  ExpectSaid({"Test play set aside: Saved/Ann.vqx -> Test plays/Ann 4.vqx",
+              "Test play set aside: Saved/Ann -> Test plays/Ann 4"});
   EXPECT_EQ(TreeOf(TestPlays()), (std::map<Text, Text>{{"Ann.vqx", "profile 1"},
                                                        {"Ann/", ""},
                                                        {"Ann/dns.dat", "world 1"},
