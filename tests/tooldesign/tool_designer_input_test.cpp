@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include "fakes.h"
 #include "person_input.h"
 #include "platform/question_mid_drag.h"
+#include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
 #include "tooldesign/qombo_dialog.h"
