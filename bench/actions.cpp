@@ -12,7 +12,7 @@
 #include "actions/action_editor.h"
 #include "actions/condition_dialog.h"
 #include "actions/element_picker.h"
-#include "maximal_project.h"
+#include "bench/maximal_project.h"
 
 namespace {
 using namespace zel;

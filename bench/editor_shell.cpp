@@ -14,12 +14,12 @@
 #include <fstream>
 #include <memory>
 
+#include "bench/maximal_project.h"
 #include "core/files.h"
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
 #include "editor/project_wizard.h"
 #include "editor/session.h"
-#include "maximal_project.h"
 #include "platform/desktop_opener.h"
 #include "platform/messageboxes.h"
 

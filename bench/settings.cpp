@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
+#include "bench/maximal_project.h"
 #include "core/files.h"
 #include "core/settings.h"
-#include "maximal_project.h"
 
 namespace {
 namespace fs = std::filesystem;

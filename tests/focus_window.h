@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "person_input.h"
+#include "tests/person_input.h"
 
 namespace zel::testing {
 

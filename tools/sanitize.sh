@@ -13,13 +13,14 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # may-be-uninitialized check misfires inside <regex> with the sanitizers at
 # -O1; the test command's Release build (build-ci/) keeps it, with warnings as
 # errors.
-# The display tests and the benchmarks do not run here, so they are not built.
-# The libraries file by file, not in unity batches as build-ci/ is: a helper or
-# a using that takes another file's place in a batch then fails a test in one
-# of the two. The test programs stay in batches, which halves this build's time
-# on two cores.
-cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZELVORN_BENCH=OFF -DZELVORN_DISPLAY_TESTS=OFF \
-  -DZELVORN_UNITY=OFF -DZELVORN_UNITY_TESTS=ON \
+# Every file is compiled alone here, as build/ compiles it, and every header
+# alone too: what build-ci/ batches, a missing include another file of the
+# batch brings, fails here. So the display tests are built, though they do
+# not run here (-LE display); the benchmarks are each one file, compiled alone
+# in build-ci/ too, and are left out. A helper or a using that takes another
+# file's place in a batch likewise fails a test in one of the two trees.
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZELVORN_BENCH=OFF -DZELVORN_DISPLAY_TESTS=ON \
+  -DZELVORN_UNITY=OFF -DZELVORN_UNITY_TESTS=OFF -DZELVORN_HEADER_CHECK=ON \
   "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="-O1 -g1 $san -Wno-maybe-uninitialized" \
   -DCMAKE_EXE_LINKER_FLAGS="$san" -DZELVORN_TEST_COMPILE_OPTIONS=-O0 >/dev/null

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "caption_fit.h"
+#include "tests/caption_fit.h"
 
 #include <unistd.h>
 
@@ -18,16 +18,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "action_fixture.h"
 #include "core/files.h"
-#include "person_input.h"
 #include "platform/clipboard.h"
-#include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "script/engine.h"
-#include "script/harness.h"
 #include "script/variables.h"
+#include "tests/actions/action_fixture.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
+#include "tests/script/harness.h"
 
 namespace zel::testing {
 namespace {

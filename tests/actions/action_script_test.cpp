@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "action_fixture.h"
 #include "editor/project_lists.h"
 #include "script/catalogue.h"
+#include "tests/actions/action_fixture.h"
 
 namespace zel {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "actions/action_editor.h"
 #include "core/settings.h"
-#include "person_input.h"
 #include "platform/messageboxes.h"
-#include "platform/modal_driver.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
 #include "tooldesign/model/designer.h"
 #include "tooldesign/model/tool_pages.h"
 #include "tooldesign/model/tool_settings.h"

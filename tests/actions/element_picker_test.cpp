@@ -12,9 +12,9 @@
 
 #include "actions/action_script.h"
 #include "actions/condition_dialog.h"
-#include "person_input.h"
-#include "platform/modal_driver.h"
 #include "platform/textcodec.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "action_fixture.h"
+#include "tests/actions/action_fixture.h"
 
 namespace zel {
 namespace {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -303,6 +304,37 @@ std::vector<std::string> SharedLocalNames(const std::vector<SourceFile>& files) 
   return found;
 }
 
+// Every quoted include of a file beside the rooms (tests, benchmarks, fuzz
+// targets) that does not name its file from the top of the tree: a helper
+// named by its folder alone ("play_fixture.h") or by its path below tests/
+// ("platform/modal_driver.h", which reads as a file of the platform room).
+// `inTree` says whether a path from the top is a file of the tree.
+std::vector<std::string> IncludesNotFromTheTop(const std::vector<SourceFile>& files,
+                                               const std::function<bool(const std::string&)>& inTree) {
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::vector<std::string> found;
+  for (const auto& file : files) {
+    std::istringstream in(file.text);
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++lineNo;
+      std::smatch m;
+      if (!std::regex_search(line, m, include)) continue;
+      const std::string name = m[1];
+      if (inTree(name)) continue;
+      const std::string beside =
+          (fs::path(file.path).parent_path() / name).lexically_normal().generic_string();
+      for (const std::string& meant : {beside, "tests/" + name}) {
+        if (!inTree(meant)) continue;
+        found.push_back(file.path + ":" + std::to_string(lineNo) + " includes " + name + ", not as \"" +
+                        meant + "\"");
+        break;
+      }
+    }
+  }
+  return found;
+}
+
 std::string Lines(const std::vector<std::string>& list) {
   std::string all;
   for (const auto& s : list) all += "  " + s + "\n";
@@ -356,6 +388,37 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"FolderOutsideTheOrder", "core/a.cpp", "#include \"stray/x.h\"", false},
         IncludeCase{"FileOutsideTheOrder", "stray/a.cpp", "#include \"core/text.h\"", false},
         IncludeCase{"CommentedOut", "core/a.cpp", "// #include \"editor/x.h\"", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HelperIncludeCase {
+  const char* name;
+  const char* file;
+  const char* include;
+  bool allowed;
+};
+
+class HelperIncludeRule : public ::testing::TestWithParam<HelperIncludeCase> {};
+
+TEST_P(HelperIncludeRule, HelpersAreNamedFromTheTop) {
+  const HelperIncludeCase& c = GetParam();
+  const std::set<std::string> tree = {"tests/fakes.h", "tests/play/play_fixture.h",
+                                      "tests/platform/modal_driver.h", "platform/screen.h"};
+  const std::vector<SourceFile> files = {{c.file, std::string("// note\n") + c.include + "\n"}};
+  const auto found = IncludesNotFromTheTop(files, [&](const std::string& p) { return tree.count(p) > 0; });
+  EXPECT_EQ(found.empty(), c.allowed) << Lines(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelperIncludeRule,
+    ::testing::Values(
+        HelperIncludeCase{"FromTheTop", "tests/play/a_test.cpp", "#include \"tests/play/play_fixture.h\"",
+                          true},
+        HelperIncludeCase{"ARoomsFile", "tests/play/a_test.cpp", "#include \"platform/screen.h\"", true},
+        HelperIncludeCase{"Beside", "tests/play/a_test.cpp", "#include \"play_fixture.h\"", false},
+        HelperIncludeCase{"BelowTests", "tests/play/a_test.cpp", "#include \"fakes.h\"", false},
+        HelperIncludeCase{"LikeARoomsFile", "tests/editor/a_test.cpp", "#include \"platform/modal_driver.h\"",
+                          false},
+        HelperIncludeCase{"GeneratedOrSystem", "tests/platform/a_test.cpp", "#include \"a_test.moc\"", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LinkCase {
@@ -596,6 +659,21 @@ TEST_F(TheHouse, NoTwoFilesOfAFolderDefineOneFileLocalFunction) {
 TEST_F(TheHouse, NoSourceFileUsesANamespaceForTheRestOfItsBatch) {
   const auto files = BatchedSources();
   const auto found = FileScopeUsingDirectives(files);
+  EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+TEST_F(TheHouse, TestsAndBenchmarksNameTheirHelpersFromTheTop) {
+  std::vector<SourceFile> files;
+  for (const char* folder : {"tests", "bench", "fuzz"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
+      const auto ext = entry.path().extension();
+      if (ext == ".cpp" || ext == ".h")
+        files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
+    }
+  }
+  ASSERT_GT(files.size(), 100u);
+  const auto found = IncludesNotFromTheTop(
+      files, [&](const std::string& p) { return fs::is_regular_file(root_ / p); });
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 

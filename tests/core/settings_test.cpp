@@ -12,7 +12,7 @@
 
 #include "core/files.h"
 #include "core/scrambler.h"
-#include "core/settings_dump.h"
+#include "tests/core/settings_dump.h"
 
 namespace zel {
 namespace {

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "dynamics/screen_dynamics.h"
-#include "game/harness.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "tests/game/harness.h"
 
 namespace zel::testing {
 namespace {

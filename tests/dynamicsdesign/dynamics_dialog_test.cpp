@@ -21,10 +21,10 @@
 
 #include "core/files.h"
 #include "dynamicsdesign/dynamics_dialog.h"
-#include "person_input.h"
-#include "picture_samples.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "tests/person_input.h"
+#include "tests/picture_samples.h"
 
 namespace zel::testing {
 namespace {

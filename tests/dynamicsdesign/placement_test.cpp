@@ -3,8 +3,8 @@
 // Positions, the background picker and the Quantum Position dialog itself.
 #include <gtest/gtest.h>
 
-#include "caption_fit.h"
 #include "dynamicsdesign/dynamics_dialog.h"
+#include "tests/caption_fit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,11 +23,11 @@
 #include "dynamics/placement_model.h"
 #include "dynamicsdesign/main_screen_settings.h"
 #include "dynamicsdesign/quantum_position_dialog.h"
-#include "person_input.h"
-#include "picture_samples.h"
-#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "tests/person_input.h"
+#include "tests/picture_samples.h"
+#include "tests/platform/question_mid_drag.h"
 
 namespace zel::testing {
 namespace {

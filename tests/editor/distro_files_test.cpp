@@ -12,7 +12,7 @@
 #include <latch>
 #include <thread>
 
-#include "distro_fixture.h"
+#include "tests/editor/distro_fixture.h"
 
 namespace zel::testing {
 namespace {

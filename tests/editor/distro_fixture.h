@@ -9,7 +9,7 @@
 
 #include "editor/distro.h"
 #include "editor/session.h"
-#include "editor_fixture.h"
+#include "tests/editor/editor_fixture.h"
 
 namespace zel::testing {
 

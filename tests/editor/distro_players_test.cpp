@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "core/folder_walk.h"
-#include "distro_fixture.h"
 #include "editor/distro_folder.h"
+#include "tests/editor/distro_fixture.h"
 
 namespace zel::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "core/scrambler.h"
-#include "distro_fixture.h"
 #include "editor/write_failure.h"
+#include "tests/editor/distro_fixture.h"
 
 namespace zel::testing {
 namespace {

@@ -13,13 +13,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "distro_fixture.h"
 #include "editor/distro_dialog.h"
-#include "person_input.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
+#include "tests/editor/distro_fixture.h"
+#include "tests/person_input.h"
 
 namespace zel::testing {
 namespace {

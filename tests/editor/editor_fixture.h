@@ -12,9 +12,9 @@
 #include "core/files.h"
 #include "core/settings.h"
 #include "editor/session.h"
-#include "fakes.h"
-#include "game/harness.h"
 #include "platform/desktop_opener.h"
+#include "tests/fakes.h"
+#include "tests/game/harness.h"
 
 namespace zel::testing {
 

@@ -8,7 +8,7 @@
 #include "core/files.h"
 #include "core/settings.h"
 #include "editor/project_lists.h"
-#include "editor_fixture.h"
+#include "tests/editor/editor_fixture.h"
 
 namespace zel::testing {
 namespace {

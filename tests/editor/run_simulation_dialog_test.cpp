@@ -11,14 +11,14 @@
 
 #include "editor/main_window.h"
 #include "editor/run_simulation_dialog.h"
-#include "editor_fixture.h"
 #include "game/splash.h"
-#include "person_input.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"
 #include "platform/textcodec.h"
 #include "script/engine.h"
 #include "script/session.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/person_input.h"
 
 namespace zel::testing {
 namespace {

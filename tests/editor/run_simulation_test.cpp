@@ -4,7 +4,7 @@
 
 #include "editor/run_simulation.h"
 #include "editor/world_generation.h"
-#include "editor_fixture.h"
+#include "tests/editor/editor_fixture.h"
 
 namespace zel::testing {
 namespace {

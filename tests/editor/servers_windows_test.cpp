@@ -14,15 +14,15 @@
 #include "editor/image_base_dialog.h"
 #include "editor/keywords_dialog.h"
 #include "editor/servers_window.h"
-#include "editor_fixture.h"
-#include "one_line_rule.h"
-#include "person_input.h"
-#include "picture_samples.h"
 #include "platform/clipboard.h"
 #include "platform/messageboxes.h"
-#include "platform/modal_driver.h"
 #include "platform/textcodec.h"
 #include "script/world.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/one_line_rule.h"
+#include "tests/person_input.h"
+#include "tests/picture_samples.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel::testing {
 namespace {

@@ -2,7 +2,7 @@
 // the wizard's Continue and LoadOne, and what a save reports.
 #include <gtest/gtest.h>
 
-#include "editor_fixture.h"
+#include "tests/editor/editor_fixture.h"
 
 namespace zel::testing {
 namespace {

@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "caption_fit.h"
 #include "editor/designer_hub.h"
 #include "editor/distro_dialog.h"
 #include "editor/help_window.h"
@@ -28,16 +27,17 @@
 #include "editor/project_wizard.h"
 #include "editor/run_simulation_dialog.h"
 #include "editor/servers_window.h"
-#include "editor_fixture.h"
-#include "one_line_rule.h"
-#include "person_input.h"
 #include "platform/clipboard.h"
 #include "platform/messageboxes.h"
-#include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
 #include "platform/typed_limit.h"
+#include "tests/caption_fit.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/one_line_rule.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel::testing {
 namespace {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "caption_fit.h"
 #include "core/settings.h"
 #include "game/credits.h"
 #include "game/highscores.h"
@@ -17,8 +16,6 @@
 #include "game/profile_dialog.h"
 #include "game/question_box.h"
 #include "game/splash.h"
-#include "harness.h"
-#include "person_input.h"
 #include "platform/element_button.h"
 #include "platform/option_store.h"
 #include "platform/twip_geometry.h"
@@ -27,6 +24,9 @@
 #include "play/qonsole_screen.h"
 #include "play/top_menu.h"
 #include "script/engine.h"
+#include "tests/caption_fit.h"
+#include "tests/game/harness.h"
+#include "tests/person_input.h"
 
 namespace zel::testing {
 namespace {

@@ -14,9 +14,9 @@
 #include "core/files.h"
 #include "core/media.h"
 #include "core/model.h"
-#include "fakes.h"
-#include "person_input.h"
-#include "platform/modal_driver.h"
+#include "tests/fakes.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel::testing {
 

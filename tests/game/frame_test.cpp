@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "dialog_fixture.h"
 #include "game/highscores.h"
 #include "game/options_dialog.h"
 #include "game/profile_dialog.h"
 #include "game/question_box.h"
 #include "platform/screen.h"
+#include "tests/game/dialog_fixture.h"
 
 namespace zel {
 namespace {

@@ -17,14 +17,14 @@
 #include "core/files.h"
 #include "core/media.h"
 #include "core/options.h"
-#include "fakes.h"
 #include "game/game_app.h"
 #include "game/game_host.h"
 #include "game/main_menu.h"
-#include "person_input.h"
 #include "platform/messageboxes.h"
 #include "platform/qt_screen_metrics.h"
 #include "script/session.h"
+#include "tests/fakes.h"
+#include "tests/person_input.h"
 
 namespace zel::testing {
 

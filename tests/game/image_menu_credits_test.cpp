@@ -1,8 +1,8 @@
 // The image menu on a fixture of small pictures, and the credits scroll.
 #include "game/credits.h"
-#include "harness.h"
-#include "picture_samples.h"
 #include "platform/twip_geometry.h"
+#include "tests/game/harness.h"
+#include "tests/picture_samples.h"
 
 namespace zel::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "core/settings.h"
 #include "game/credits.h"
 #include "game/splash.h"
-#include "harness.h"
 #include "platform/system.h"
 #include "platform/twip_geometry.h"
+#include "tests/game/harness.h"
 
 namespace zel::testing {
 namespace {

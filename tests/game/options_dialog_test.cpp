@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "dialog_fixture.h"
 #include "platform/option_store.h"
 #include "platform/screen.h"
+#include "tests/game/dialog_fixture.h"
 
 namespace zel {
 namespace {

@@ -12,10 +12,10 @@
 #include <QTest>
 
 #include "core/scrambler.h"
-#include "dialog_fixture.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "script/profiles.h"
+#include "tests/game/dialog_fixture.h"
 
 namespace zel::testing {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <QLabel>
 
-#include "dialog_fixture.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "script/engine.h"
 #include "script/session.h"
+#include "tests/game/dialog_fixture.h"
 
 namespace zel {
 namespace {

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 
 #include "game/splash.h"
-#include "harness.h"
+#include "tests/game/harness.h"
 
 namespace zel::testing {
 namespace {

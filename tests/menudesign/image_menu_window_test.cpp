@@ -21,18 +21,18 @@
 #include "editor/main_window.h"
 #include "editor/session.h"
 #include "game/game_app.h"
-#include "game/harness.h"
-#include "menu_designer_fixture.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/music_dialog.h"
 #include "menudesign/music_tracks.h"
-#include "person_input.h"
 #include "platform/desktop_opener.h"
-#include "platform/modal_driver.h"
-#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
+#include "tests/game/harness.h"
+#include "tests/menudesign/menu_designer_fixture.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
+#include "tests/platform/question_mid_drag.h"
 
 namespace zel::testing {
 namespace {

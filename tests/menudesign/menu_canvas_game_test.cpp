@@ -13,8 +13,8 @@
 #include <iterator>
 
 #include "core/settings.h"
-#include "menu_designer_fixture.h"
 #include "platform/twip_geometry.h"
+#include "tests/menudesign/menu_designer_fixture.h"
 
 namespace zel::testing {
 namespace {

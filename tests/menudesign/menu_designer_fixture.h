@@ -15,9 +15,9 @@
 
 #include "core/settings.h"
 #include "editor/session.h"
-#include "game/harness.h"
 #include "menudesign/menu_designer.h"
 #include "platform/desktop_opener.h"
+#include "tests/game/harness.h"
 
 namespace zel::testing {
 

@@ -12,14 +12,14 @@
 #include <fstream>
 #include <functional>
 
-#include "menu_designer_fixture.h"
 #include "menudesign/label_editor.h"
-#include "person_input.h"
-#include "picture_samples.h"
-#include "platform/modal_driver.h"
-#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "tests/menudesign/menu_designer_fixture.h"
+#include "tests/person_input.h"
+#include "tests/picture_samples.h"
+#include "tests/platform/modal_driver.h"
+#include "tests/platform/question_mid_drag.h"
 
 namespace zel::testing {
 namespace {

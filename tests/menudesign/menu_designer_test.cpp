@@ -16,11 +16,9 @@
 #include <QTimer>
 #include <fstream>
 
-#include "caption_fit.h"
 #include "editor/designer_hub.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
-#include "menu_designer_fixture.h"
 #include "menudesign/label_editor.h"
 #include "menudesign/menu_designer.h"
 #include "menudesign/menu_font_dialog.h"
@@ -28,6 +26,8 @@
 #include "platform/desktop_opener.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "tests/caption_fit.h"
+#include "tests/menudesign/menu_designer_fixture.h"
 
 namespace zel::testing {
 namespace {

@@ -13,11 +13,11 @@
 #include <array>
 #include <fstream>
 
-#include "menu_designer_fixture.h"
 #include "menudesign/menu_font_dialog.h"
-#include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
+#include "tests/menudesign/menu_designer_fixture.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel::testing {
 namespace {

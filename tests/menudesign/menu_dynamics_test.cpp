@@ -9,10 +9,10 @@
 
 #include "dynamics/screen_dynamics.h"
 #include "editor/session.h"
-#include "game/harness.h"
 #include "menudesign/menu_dynamics.h"
 #include "platform/qt_screen_metrics.h"
 #include "platform/twip_geometry.h"
+#include "tests/game/harness.h"
 
 namespace zel::testing {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "core/menu_stacking.h"
 #include "dynamics/screen_dynamics.h"
-#include "menu_designer_fixture.h"
 #include "menudesign/menu_dynamics.h"
+#include "tests/menudesign/menu_designer_fixture.h"
 
 namespace zel::testing {
 namespace {

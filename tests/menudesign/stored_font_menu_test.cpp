@@ -12,7 +12,7 @@
 
 #include "core/settings.h"
 #include "game/credits.h"
-#include "menu_designer_fixture.h"
+#include "tests/menudesign/menu_designer_fixture.h"
 
 namespace zel::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "focus_window.h"
+#include "tests/focus_window.h"
 
 namespace zel {
 namespace {

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "hostile_pictures.h"
-#include "picture_samples.h"
+#include "tests/hostile_pictures.h"
+#include "tests/picture_samples.h"
 
 namespace zel::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "platform/modal_driver.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel::testing {
 

@@ -14,10 +14,10 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "modal_driver.h"
 #include "platform/messageboxes.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel {
 namespace {

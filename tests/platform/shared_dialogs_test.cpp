@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
-#include "modal_driver.h"
-#include "person_input.h"
 #include "platform/list_selection.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "play_fixture.h"
-#include "shown_play_screen.h"
+#include "tests/play/play_fixture.h"
+#include "tests/play/shown_play_screen.h"
 
 namespace zel::test {
 namespace {

@@ -6,14 +6,14 @@
 #include <QTimer>
 
 #include "dynamics/screen_dynamics.h"
-#include "game/harness.h"
-#include "person_input.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/game_screens.h"
 #include "play/play_screen.h"
 #include "play/top_menu.h"
-#include "play_fixture.h"
+#include "tests/game/harness.h"
+#include "tests/person_input.h"
+#include "tests/play/play_fixture.h"
 
 namespace zel::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play/element_model.h"
-#include "play_fixture.h"
+#include "tests/play/play_fixture.h"
 
 namespace zel::test {
 namespace {

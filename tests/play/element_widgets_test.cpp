@@ -13,8 +13,6 @@
 #include <set>
 
 #include "core/settings.h"
-#include "game/harness.h"
-#include "person_input.h"
 #include "platform/element_button.h"
 #include "platform/qt_screen_metrics.h"
 #include "platform/screen.h"
@@ -24,7 +22,9 @@
 #include "play/play_screen.h"
 #include "play/qonsole_screen.h"
 #include "play/quick_list.h"
-#include "play_fixture.h"
+#include "tests/game/harness.h"
+#include "tests/person_input.h"
+#include "tests/play/play_fixture.h"
 
 namespace zel::test {
 namespace {

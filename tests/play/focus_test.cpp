@@ -10,13 +10,13 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-#include "game/harness.h"
-#include "person_input.h"
 #include "play/help_panel.h"
 #include "play/play_screen.h"
 #include "play/top_menu.h"
-#include "play_fixture.h"
-#include "shown_play_screen.h"
+#include "tests/game/harness.h"
+#include "tests/person_input.h"
+#include "tests/play/play_fixture.h"
+#include "tests/play/shown_play_screen.h"
 
 namespace zel::test {
 namespace {

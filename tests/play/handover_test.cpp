@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "game/harness.h"
 #include "game/main_menu.h"
 #include "game/profile_dialog.h"
-#include "person_input.h"
-#include "platform/modal_driver.h"
 #include "play/game_screens.h"
 #include "play/play_screen.h"
+#include "tests/game/harness.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
 
 namespace zel::testing {
 namespace {

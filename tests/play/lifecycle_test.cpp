@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "play/keys.h"
-#include "play_fixture.h"
 #include "script/profiles.h"
 #include "script/qonsole_keys.h"
+#include "tests/play/play_fixture.h"
 
 namespace zel::test {
 namespace {

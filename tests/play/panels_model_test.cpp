@@ -2,10 +2,10 @@
 // that need no widgets.
 #include <gtest/gtest.h>
 
-#include "game/harness.h"
 #include "play/panels_model.h"
 #include "play/top_menu_model.h"
-#include "play_fixture.h"
+#include "tests/game/harness.h"
+#include "tests/play/play_fixture.h"
 
 namespace zel::test {
 namespace {

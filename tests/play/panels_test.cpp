@@ -7,10 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-#include "game/harness.h"
-#include "person_input.h"
 #include "platform/clipboard.h"
-#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/help_panel.h"
@@ -19,8 +16,11 @@
 #include "play/play_screen.h"
 #include "play/play_timers.h"
 #include "play/top_menu.h"
-#include "play_fixture.h"
-#include "shown_play_screen.h"
+#include "tests/game/harness.h"
+#include "tests/person_input.h"
+#include "tests/platform/question_mid_drag.h"
+#include "tests/play/play_fixture.h"
+#include "tests/play/shown_play_screen.h"
 
 namespace zel::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "play/play_model.h"
 #include "script/commands.h"
 #include "script/engine.h"
-#include "script/harness.h"
+#include "tests/script/harness.h"
 
 namespace zel::test {
 

@@ -2,7 +2,7 @@
 // leaving, autosave and the side menu's widgets.
 #include <gtest/gtest.h>
 
-#include "caption_fit.h"
+#include "tests/caption_fit.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,14 +10,14 @@
 #include <QTimer>
 
 #include "core/files.h"
-#include "game/harness.h"
-#include "person_input.h"
 #include "platform/screen.h"
 #include "platform/twip_geometry.h"
 #include "play/play_screen.h"
 #include "play/top_menu.h"
-#include "play_fixture.h"
 #include "script/profiles.h"
+#include "tests/game/harness.h"
+#include "tests/person_input.h"
+#include "tests/play/play_fixture.h"
 
 namespace zel::test {
 namespace {

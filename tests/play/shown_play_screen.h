@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/harness.h"
-#include "person_input.h"
 #include "play/play_screen.h"
+#include "tests/game/harness.h"
+#include "tests/person_input.h"
 
 namespace zel::test {
 

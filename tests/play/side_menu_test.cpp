@@ -1,8 +1,8 @@
 // The side menu's entries, layout, highlight and lock numbering.
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
 #include "script/profiles.h"
+#include "tests/play/play_fixture.h"
 
 namespace zel::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "play_fixture.h"
+#include "tests/play/play_fixture.h"
 
 namespace zel::test {
 namespace {

@@ -19,9 +19,9 @@
 
 #include "core/files.h"
 #include "core/model.h"
-#include "focus_window.h"
 #include "platform/clipboard.h"
 #include "platform/textcodec.h"
+#include "tests/focus_window.h"
 
 namespace zel {
 namespace {

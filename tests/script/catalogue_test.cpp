@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "harness.h"
 #include "script/catalogue.h"
+#include "tests/script/harness.h"
 
 namespace zel::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "script/commands.h"
 #include "script/variables.h"
-#include "sound_fakes.h"
+#include "tests/script/sound_fakes.h"
 
 namespace zel::test {
 namespace {

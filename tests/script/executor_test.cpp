@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "harness.h"
 #include "script/commands.h"
 #include "script/qonsole.h"
 #include "script/qonsole_keys.h"
 #include "script/variables.h"
+#include "tests/script/harness.h"
 
 namespace zel::test {
 namespace {

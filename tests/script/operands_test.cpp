@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
 #include "script/operands.h"
+#include "tests/script/harness.h"
 
 namespace zel::test {
 namespace {

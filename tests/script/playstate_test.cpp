@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "tests/script/harness.h"
 
 namespace zel::test {
 namespace {

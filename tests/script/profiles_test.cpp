@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/scrambler.h"
-#include "harness.h"
 #include "script/player_files.h"
 #include "script/variables.h"
 #include "script/world.h"
-#include "world_fixture.h"
+#include "tests/script/harness.h"
+#include "tests/script/world_fixture.h"
 
 namespace zel {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
 #include "script/commands.h"
 #include "script/qonsole.h"
 #include "script/qonsole_keys.h"
+#include "tests/script/screen_fixture.h"
 
 namespace zel::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "screen_fixture.h"
+#include "tests/script/screen_fixture.h"
 
 namespace zel::test {
 namespace {

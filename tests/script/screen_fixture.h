@@ -4,7 +4,7 @@
 // list and a width, and a view that records sleeps, focus and redraws.
 #include <utility>
 
-#include "harness.h"
+#include "tests/script/harness.h"
 
 namespace zel::test {
 

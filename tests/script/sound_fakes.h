@@ -12,8 +12,8 @@
 #include "core/files.h"
 #include "core/media.h"
 #include "core/options.h"
-#include "fakes.h"
-#include "harness.h"
+#include "tests/fakes.h"
+#include "tests/script/harness.h"
 
 namespace zel::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
 #include "script/operands.h"
 #include "script/variables.h"
+#include "tests/script/harness.h"
 
 namespace zel::test {
 namespace {

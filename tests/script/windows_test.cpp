@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "tests/script/screen_fixture.h"
 
 namespace zel::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "world_fixture.h"
+#include "tests/script/world_fixture.h"
 
 namespace zel {
 namespace {

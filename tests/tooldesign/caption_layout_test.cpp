@@ -10,10 +10,10 @@
 #include <fstream>
 #include <set>
 
-#include "game/harness.h"
 #include "platform/caption_layout.h"
 #include "play/play_screen.h"
 #include "script/engine.h"
+#include "tests/game/harness.h"
 #include "tooldesign/design_canvas_view.h"
 #include "tooldesign/model/renderer.h"
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/element_row.h"
-#include "editor/distro_fixture.h"
 #include "script/session.h"
+#include "tests/editor/distro_fixture.h"
+#include "tests/tooldesign/model/designer_fixture.h"
 #include "tooldesign/model/designer.h"
-#include "tooldesign/model/designer_fixture.h"
 #include "tooldesign/model/renderer.h"
 
 namespace zel::testing {

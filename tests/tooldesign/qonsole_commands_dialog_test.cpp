@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "person_input.h"
-#include "platform/modal_driver.h"
 #include "platform/textcodec.h"
 #include "script/catalogue.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
 #include "tooldesign/model/qonsole_commands.h"
 
 namespace zel::testing {

@@ -10,10 +10,10 @@
 #include <ostream>
 
 #include "editor/session.h"
-#include "fakes.h"
-#include "game/harness.h"
 #include "play/play_screen.h"
 #include "script/engine.h"
+#include "tests/fakes.h"
+#include "tests/game/harness.h"
 #include "tooldesign/design_canvas_view.h"
 #include "tooldesign/model/renderer.h"
 #include "tooldesign/tool_designer_window.h"

@@ -18,12 +18,12 @@
 #include <memory>
 
 #include "editor/session.h"
-#include "fakes.h"
-#include "person_input.h"
-#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
 #include "platform/twip_geometry.h"
+#include "tests/fakes.h"
+#include "tests/person_input.h"
+#include "tests/platform/question_mid_drag.h"
 #include "tooldesign/qombo_dialog.h"
 #include "tooldesign/tool_designer_window.h"
 

@@ -31,13 +31,13 @@
 #include "editor/editor_windows.h"
 #include "editor/main_window.h"
 #include "editor/session.h"
-#include "fakes.h"
-#include "person_input.h"
 #include "platform/desktop_opener.h"
-#include "platform/modal_driver.h"
 #include "platform/qt_screen_metrics.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
+#include "tests/fakes.h"
+#include "tests/person_input.h"
+#include "tests/platform/modal_driver.h"
 #include "tooldesign/model/renderer.h"
 
 namespace zel {

@@ -15,9 +15,9 @@
 #include <QTest>
 
 #include "editor/session.h"
-#include "fakes.h"
-#include "person_input.h"
 #include "platform/clipboard.h"
+#include "tests/fakes.h"
+#include "tests/person_input.h"
 #include "tooldesign/tool_designer_window.h"
 
 namespace zel {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "caption_fit.h"
+#include "tests/caption_fit.h"
 #include "tooldesign/qombo_dialog.h"
 #include "tooldesign/qonsole_commands_dialog.h"
 
@@ -26,16 +26,16 @@
 
 #include "core/files.h"
 #include "editor/session.h"
-#include "fakes.h"
-#include "one_line_rule.h"
-#include "person_input.h"
-#include "picture_samples.h"
 #include "platform/clipboard.h"
 #include "platform/element_button.h"
-#include "platform/modal_driver.h"
 #include "platform/screen.h"
 #include "platform/shared_dialogs.h"
 #include "platform/twip_geometry.h"
+#include "tests/fakes.h"
+#include "tests/one_line_rule.h"
+#include "tests/person_input.h"
+#include "tests/picture_samples.h"
+#include "tests/platform/modal_driver.h"
 #include "tooldesign/default_styles_dialog.h"
 #include "tooldesign/tool_designer_window.h"
 

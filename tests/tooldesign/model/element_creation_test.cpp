@@ -1,8 +1,8 @@
 #include <cmath>
 #include <deque>
 
-#include "designer_fixture.h"
 #include "script/element_lookup.h"
+#include "tests/tooldesign/model/designer_fixture.h"
 
 namespace zel::testing {
 namespace {

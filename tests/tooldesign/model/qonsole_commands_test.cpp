@@ -6,7 +6,7 @@
 #include "script/commands.h"
 #include "script/qonsole.h"
 #include "script/qonsole_keys.h"
-#include "script/screen_fixture.h"
+#include "tests/script/screen_fixture.h"
 
 namespace zel {
 namespace {

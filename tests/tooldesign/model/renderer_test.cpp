@@ -5,7 +5,7 @@
 
 #include "core/files.h"
 #include "core/settings.h"
-#include "designer_fixture.h"
+#include "tests/tooldesign/model/designer_fixture.h"
 
 namespace zel::testing {
 namespace {

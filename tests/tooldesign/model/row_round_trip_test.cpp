@@ -6,9 +6,9 @@
 #include <map>
 
 #include "core/settings.h"
-#include "designer_fixture.h"
 #include "script/playstate.h"
 #include "script/session.h"
+#include "tests/tooldesign/model/designer_fixture.h"
 
 namespace zel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "tests/tooldesign/model/designer_fixture.h"
 
 namespace zel::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "designer_fixture.h"
+#include "tests/tooldesign/model/designer_fixture.h"
 
 namespace zel::testing {
 namespace {
