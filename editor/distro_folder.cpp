@@ -56,11 +56,32 @@ bool MoveToFreeName(int from, const char* name, int to, const char* target) {
   return ::renameat(from, name, to, target) == 0;
 }
 
-// A profile and the world of its player, or either alone.
+// A profile and the world of its player, or either alone. Where a stopped
+// build set one half aside already, the other joins it there: its name in
+// Test plays and the number the whole play has there.
 struct Play {
   const FolderEntry* Profile = nullptr;
   const FolderEntry* World = nullptr;
+  Text ProfileAside, WorldAside;
+  int Number = 0;
 };
+
+// How a move ended: moved, gone since the listing (no error), or why not.
+struct MoveEnd {
+  bool moved = false;
+  int error = 0;
+};
+
+// Where the halves of a play lie when the build stops: in Saved, or in
+// Test plays under the name given.
+struct PlayPlace {
+  Text profileAside, worldAside;
+  bool putBack = false;
+};
+
+const char* WhyNotMoved(int error) {
+  return error == EXDEV ? "Test plays is on another file system" : std::strerror(error);
+}
 
 class Clearing {
  public:
@@ -88,14 +109,19 @@ class Clearing {
   bool RemoveLinks();
   bool SetAsidePlayers();
   bool SetAsideSaved(int root, const FolderEntry& saved);
+  bool LookAtTestPlays();
   std::vector<Play> PlaysOf(int saved, const std::vector<FolderEntry>& entries);
+  static void JoinHalf(Play& play, std::vector<Text>& halves, const Text& player, bool profiles);
   bool SetAside(int saved, const Play& play);
-  bool MoveAside(int saved, const FolderEntry& entry, const Text& player, const Text& ending, int& number);
+  MoveEnd MoveAside(int saved, const FolderEntry& entry, const Text& stem, const Text& ending, int& number,
+                    const Text* renumberEnding);
+  bool PutBack(int saved, const FolderEntry& world, const Text& aside);
   const char* OpenTestPlays();
   int FreeNumber(const Text& player, const Text& ending, int from) const;
   static Text Numbered(const Text& player, int number) {
     return number == 1 ? player : player + " " + std::to_string(number);
   }
+  static int PlayNumber(std::string_view name, std::string_view player);
 
   bool NotRemoved(const Text& path, std::string_view what) {
     ui_.ShowProgress("STOPPED - could not remove " + Text(what) + ": " + path);
@@ -116,20 +142,20 @@ class Clearing {
     }
     return false;
   }
-  bool NotSetAside(const Text& path, const char* why) {
-    ui_.ShowProgress("STOPPED - could not set aside: " + path + " (" + why + ")");
-    ui_.ErrorBox("The test play \"" + path + "\" could not be moved to \"" + aside_.shown + "\" (" + why +
-                 "), so no distribution was made. Nothing was removed.");
-    return false;
-  }
+  bool NotSetAside(const Play& play, int number, const FolderEntry& failed, const char* why,
+                   const PlayPlace& place);
 
   const Text root_;
   const TestPlays& aside_;
   DistroUi& ui_;
-  // Test plays, once a player goes there, with the names its entries take
-  // as the game matches names: without regard to case.
+  // Test plays, once looked at or once a player goes there, with the names
+  // its entries take as the game matches names: without regard to case.
   std::optional<HeldFolder> testPlays_;
   std::unordered_set<Text> taken_;
+  bool looked_ = false, told_ = false;
+  // What stopped builds left there half set aside: worlds with no profile
+  // of their name beside them, profiles with no world.
+  std::vector<Text> loneWorlds_, loneProfiles_;
 };
 
 // What a build left that was stopped while it put a file in place (its
@@ -191,75 +217,201 @@ bool Clearing::SetAsideSaved(int root, const FolderEntry& saved) {
   if (!folder.Open()) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR || NotWalked({saved.path});
   std::vector<FolderEntry> entries;
   if (!ListFolderAt(folder.Fd(), saved.path, entries)) return NotWalked({saved.path});
+  const bool mayHoldPlays = std::any_of(entries.begin(), entries.end(), [](const FolderEntry& e) {
+    return e.kind == EntryKind::Folder || !ProfilePlayer(e.name).empty();
+  });
+  if (mayHoldPlays && !LookAtTestPlays()) return false;
   for (const Play& play : PlaysOf(folder.Fd(), entries))
     if (!SetAside(folder.Fd(), play)) return false;
   return true;
 }
 
-// Each profile with the world of its player, then the worlds no profile
-// has: a folder holding world files and nothing else.
+// Test plays as the build finds it, before a play of Saved is paired: a
+// half set aside there alone may be the other half of one. A file or a link
+// in its place holds none.
+bool Clearing::LookAtTestPlays() {
+  if (looked_) return true;
+  looked_ = true;
+  HeldFolder folder(AT_FDCWD, aside_.folder.c_str());
+  if (!folder.Open() && (errno == ENOENT || errno == ELOOP || errno == ENOTDIR)) return true;
+  std::vector<FolderEntry> entries;
+  if (folder.Open() && ListFolderAt(folder.Fd(), {}, entries)) {
+    for (const FolderEntry& e : entries) taken_.insert(LowerCase(e.name));
+    for (const FolderEntry& e : entries) {
+      const Text player = e.kind == EntryKind::File ? ProfilePlayer(e.name) : Text();
+      if (e.kind == EntryKind::Folder && !taken_.count(LowerCase(e.name) + Text(kProfileEnding)))
+        loneWorlds_.push_back(e.name);
+      else if (!player.empty() && !taken_.count(LowerCase(player))) loneProfiles_.push_back(e.name);
+    }
+    testPlays_.emplace(std::move(folder));
+    return true;
+  }
+  ui_.ShowProgress("STOPPED - could not read: " + aside_.shown);
+  ui_.ErrorBox("The folder \"" + aside_.shown + "\" could not be read, so no distribution was made.");
+  return false;
+}
+
+// Each profile with the world of its player, or else with the world a
+// stopped build set aside; then the worlds no profile in Saved has, with
+// the profile a stopped build set aside, or alone when they hold world files
+// and nothing else.
 std::vector<Play> Clearing::PlaysOf(int saved, const std::vector<FolderEntry>& entries) {
   std::vector<Text> players;
   for (const FolderEntry& e : entries)
     if (e.kind != EntryKind::Folder && !ProfilePlayer(e.name).empty())
       players.push_back(ProfilePlayer(e.name));
-  std::vector<const FolderEntry*> worlds;
+  // Each folder, and whether a profile's name or its contents make it a world.
+  std::vector<std::pair<const FolderEntry*, bool>> folders;
   for (const FolderEntry& e : entries) {
     if (e.kind != EntryKind::Folder) continue;
     HeldFolder world(saved, e.name.c_str());
     std::vector<FolderEntry> contents;
     if (!world.Open() || !ListFolderAt(world.Fd(), {}, contents)) contents.clear();
-    if (IsPlayerWorld(e.name, players, contents)) worlds.push_back(&e);
+    folders.emplace_back(&e, IsPlayerWorld(e.name, players, contents));
   }
   std::vector<Play> plays;
   for (const FolderEntry& e : entries) {
     const Text player = e.kind == EntryKind::Folder ? Text() : ProfilePlayer(e.name);
     if (player.empty()) continue;
-    Play play{&e};
-    for (const FolderEntry*& world : worlds) {
-      if (world && SamePlayerName(world->name, player)) {
-        play.World = std::exchange(world, nullptr);
+    Play play;
+    play.Profile = &e;
+    for (auto& [folder, isWorld] : folders) {
+      if (folder && isWorld && SamePlayerName(folder->name, player)) {
+        play.World = std::exchange(folder, nullptr);
         break;
       }
     }
+    if (!play.World) JoinHalf(play, loneWorlds_, player, false);
     plays.push_back(play);
   }
-  for (const FolderEntry* world : worlds)
-    if (world) plays.push_back({nullptr, world});
+  for (const auto& [folder, isWorld] : folders) {
+    if (!folder) continue;
+    Play play;
+    play.World = folder;
+    JoinHalf(play, loneProfiles_, folder->name, true);
+    if (isWorld || play.Number > 0) plays.push_back(play);
+  }
   return plays;
 }
 
-// A play keeps its name in Test plays, its profile and world together; a
-// later play of the same name takes the next free number after it.
+// The half of a play of `player` that a stopped build left alone in Test
+// plays, taken for `play`: the highest numbered where there are several.
+void Clearing::JoinHalf(Play& play, std::vector<Text>& halves, const Text& player, bool profiles) {
+  auto half = halves.end();
+  int number = 0;
+  for (auto it = halves.begin(); it != halves.end(); ++it) {
+    const int n = PlayNumber(profiles ? ProfilePlayer(*it) : *it, player);
+    if (n > number) {
+      half = it;
+      number = n;
+    }
+  }
+  if (half == halves.end()) return;
+  (profiles ? play.ProfileAside : play.WorldAside) = *half;
+  play.Number = number;
+  halves.erase(half);
+}
+
+// A play keeps its name in Test plays, its world and profile together; a
+// later play of the same name takes the next free number after it. The
+// world goes first: a profile left behind by a stopped build is still known
+// as a player's, and the next build puts it beside its world, while a world
+// that holds more than world files is no longer known once its profile has
+// gone.
 bool Clearing::SetAside(int saved, const Play& play) {
-  if (const char* why = OpenTestPlays())
-    return NotSetAside((play.Profile ? play.Profile : play.World)->path, why);
   // Each keeps its own spelling: "BOB.VQX" and "bob" stay one player's.
   const Text player = play.Profile ? ProfilePlayer(play.Profile->name) : play.World->name;
   const Text ending = play.Profile ? play.Profile->name.substr(player.size()) : Text();
-  int number = FreeNumber(player, ending, 1);
-  return (!play.Profile || MoveAside(saved, *play.Profile, player, ending, number)) &&
-         (!play.World || MoveAside(saved, *play.World, play.World->name, {}, number));
+  const bool joins = play.Number > 0;
+  int number = play.Number;
+  PlayPlace place{play.ProfileAside, play.WorldAside};
+  if (const char* why = OpenTestPlays())
+    return NotSetAside(play, number, play.World ? *play.World : *play.Profile, why, place);
+  if (!joins) number = FreeNumber(player, ending, 1);
+  if (play.World) {
+    const MoveEnd end = MoveAside(saved, *play.World, play.World->name, {}, number,
+                                  joins ? nullptr : &ending);
+    if (end.error) return NotSetAside(play, number, *play.World, WhyNotMoved(end.error), place);
+    if (end.moved) place.worldAside = Numbered(play.World->name, number);
+  }
+  if (!play.Profile) return true;
+  const MoveEnd end = MoveAside(saved, *play.Profile, player, ending, number,
+                                play.World || joins ? nullptr : &ending);
+  if (!end.error) return true;
+  // The world moved by this build goes back to its profile where it can.
+  if (play.World && !place.worldAside.empty() && PutBack(saved, *play.World, place.worldAside)) {
+    place.worldAside.clear();
+    place.putBack = true;
+  }
+  return NotSetAside(play, number, *play.Profile, WhyNotMoved(end.error), place);
 }
 
-bool Clearing::MoveAside(int saved, const FolderEntry& entry, const Text& player, const Text& ending,
-                         int& number) {
-  for (;; number = FreeNumber(player, ending, number + 1)) {
-    const Text target = Numbered(player, number) + ending;
+// Moves `entry` to "<stem n><ending>" in Test plays. Where that name is
+// taken, a play with no other half placed yet takes the next number free for
+// its stem with and without `renumberEnding`; any other fails.
+MoveEnd Clearing::MoveAside(int saved, const FolderEntry& entry, const Text& stem, const Text& ending,
+                            int& number, const Text* renumberEnding) {
+  for (;; number = FreeNumber(stem, *renumberEnding, number + 1)) {
+    const Text target = Numbered(stem, number) + ending;
     if (MoveToFreeName(saved, entry.name.c_str(), testPlays_->Fd(), target.c_str())) {
       taken_.insert(LowerCase(target));
       // Short enough for the progress list, below the line that says
       // where Test plays lies.
       ui_.ShowProgress("Test play set aside: " + entry.path + " -> " + JoinPath(kTestPlaysFolder, target));
-      return true;
+      return {true, 0};
     }
     const int why = errno;
     struct stat st;
     // Gone since the listing: nothing left to set aside.
-    if (why == ENOENT && ::fstatat(saved, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
-    if (why != EEXIST && why != ENOTEMPTY) return NotSetAside(entry.path, std::strerror(why));
+    if (why == ENOENT && ::fstatat(saved, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    if ((why != EEXIST && why != ENOTEMPTY) || !renumberEnding) return {false, why};
     taken_.insert(LowerCase(target));
   }
+}
+
+bool Clearing::PutBack(int saved, const FolderEntry& world, const Text& aside) {
+  if (!MoveToFreeName(testPlays_->Fd(), aside.c_str(), saved, world.name.c_str())) return false;
+  taken_.erase(LowerCase(aside));
+  ui_.ShowProgress("Test play put back: " + JoinPath(kTestPlaysFolder, aside) + " -> " + world.path);
+  return true;
+}
+
+// The build stops with the play whole where it was, or, where a half could
+// not come back or was set aside by an earlier build, with each half named
+// where it lies.
+bool Clearing::NotSetAside(const Play& play, int number, const FolderEntry& failed, const char* why,
+                           const PlayPlace& place) {
+  const auto where = [](const FolderEntry* inSaved, const Text& aside) {
+    return aside.empty() ? inSaved->path : JoinPath(kTestPlaysFolder, aside);
+  };
+  Text lies;
+  if (play.Profile || !place.profileAside.empty()) lies = where(play.Profile, place.profileAside);
+  if (play.World || !place.worldAside.empty())
+    lies += (lies.empty() ? "" : " and ") + where(play.World, place.worldAside);
+  // Each line short enough to read whole in the dialog's list.
+  ui_.ShowProgress("Not moved: " + Text(why));
+  ui_.ShowProgress("Test play stays at: " + lies);
+  ui_.ShowProgress("STOPPED - could not set aside: " + failed.path);
+  Text box = "The test play \"" + failed.path + "\" could not be moved to \"" + aside_.shown + "\" (" + why +
+             "), so no distribution was made. ";
+  if (place.profileAside.empty() && place.worldAside.empty()) {
+    box += place.putBack ? "The play stays whole in Saved: its world, moved first, was put back."
+                         : "The play stays whole in Saved: nothing of it was moved.";
+    box += " Move it to Test plays by hand, then build again.";
+  } else {
+    const bool worldAside = !place.worldAside.empty();
+    const char* const aside = worldAside ? "world" : "profile";
+    const char* const left = worldAside ? "profile" : "world";
+    const Text name = worldAside ? Numbered(ProfilePlayer(play.Profile->name), number) +
+                                       play.Profile->name.substr(ProfilePlayer(play.Profile->name).size())
+                                 : Numbered(play.World->name, number);
+    box += "Its " + Text(aside) + " lies in Test plays as \"" +
+           (worldAside ? place.worldAside : place.profileAside) + "\", its " + left +
+           " still in Saved: a build that can move the " + left + " puts it beside the " + aside + " as \"" +
+           name + "\", or move it there by hand.";
+  }
+  ui_.ErrorBox(box);
+  return false;
 }
 
 int Clearing::FreeNumber(const Text& player, const Text& ending, int from) const {
@@ -269,18 +421,37 @@ int Clearing::FreeNumber(const Text& player, const Text& ending, int from) const
   }
 }
 
+// The number a play of `player` has in Test plays by the name `name`: 1 for
+// the player's name itself, n for "<player> n"; 0 when it is another's.
+int Clearing::PlayNumber(std::string_view name, std::string_view player) {
+  if (SamePlayerName(name, player)) return 1;
+  if (name.size() < player.size() + 2 || name[player.size()] != ' ' ||
+      !SamePlayerName(name.substr(0, player.size()), player))
+    return 0;
+  const std::string_view digits = name.substr(player.size() + 1);
+  // As Numbered writes it: no sign, no leading 0, from 2 on.
+  if (digits.size() > 9 || digits[0] == '0' ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return 0;
+  const int number = std::stoi(Text(digits));
+  return number >= 2 ? number : 0;
+}
+
 // Made when the first player goes there; a link in its place is not
 // followed. Null once open, else why not.
 const char* Clearing::OpenTestPlays() {
-  if (testPlays_) return nullptr;
-  if (::mkdir(aside_.folder.c_str(), 0777) != 0 && errno != EEXIST) return std::strerror(errno);
-  HeldFolder folder(AT_FDCWD, aside_.folder.c_str());
-  if (!folder.Open()) return errno == ELOOP || errno == ENOTDIR ? "it is not a folder" : std::strerror(errno);
-  std::vector<FolderEntry> entries;
-  if (!ListFolderAt(folder.Fd(), {}, entries)) return "it could not be read";
-  for (const FolderEntry& e : entries) taken_.insert(LowerCase(e.name));
-  testPlays_.emplace(std::move(folder));
-  ui_.ShowProgress("Setting test plays aside in " + aside_.shown);
+  if (!testPlays_) {
+    if (::mkdir(aside_.folder.c_str(), 0777) != 0 && errno != EEXIST) return std::strerror(errno);
+    HeldFolder folder(AT_FDCWD, aside_.folder.c_str());
+    if (!folder.Open())
+      return errno == ELOOP || errno == ENOTDIR ? "Test plays is not a folder" : std::strerror(errno);
+    std::vector<FolderEntry> entries;
+    if (!ListFolderAt(folder.Fd(), {}, entries)) return "Test plays could not be read";
+    for (const FolderEntry& e : entries) taken_.insert(LowerCase(e.name));
+    testPlays_.emplace(std::move(folder));
+  }
+  if (!told_) ui_.ShowProgress("Setting test plays aside in " + aside_.shown);
+  told_ = true;
   return nullptr;
 }
 

@@ -3,7 +3,8 @@
 // what no package ships goes, each told on the progress list. What a
 // stopped build left and links are removed; the players that test plays of
 // the built game left in Saved are set aside in the project's "Test plays"
-// folder, never deleted.
+// folder, never deleted, each play whole: one a stopped build left half
+// there is made whole.
 #include <string_view>
 
 #include "core/text.h"

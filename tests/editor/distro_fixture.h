@@ -1,6 +1,9 @@
 #pragma once
 // A project ready to ship: the game program, its pictures, music and tool
 // frames in Res, and a dialog side that records what the build tells it.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -64,15 +67,18 @@ struct RecordingDistroUi : DistroUi {
 };
 
 // The build as an ordinary user, for whom a folder's permissions count
-// (root passes them all): run as root, the test's folder goes to "nobody"
-// and the process takes that user until the end of the scope.
+// (root passes them all): run as root, the test's folder goes to "nobody",
+// save the entries `othersKeep` names, which go to another user, and the
+// process takes nobody's ids until the end of the scope.
 class OrdinaryUser {
  public:
-  explicit OrdinaryUser(const fs::path& tree) {
+  explicit OrdinaryUser(const fs::path& tree, const std::vector<fs::path>& othersKeep = {}) {
     if (::geteuid() != 0) return;
     bool owned = ::lchown(tree.c_str(), kNobody, kNobody) == 0;
     for (const auto& e : fs::recursive_directory_iterator(tree))
       owned = ::lchown(e.path().c_str(), kNobody, kNobody) == 0 && owned;
+    for (const fs::path& p : othersKeep)
+      owned = ::lchown(p.c_str(), kAnotherUser, kAnotherUser) == 0 && owned;
     // Real and effective ids both, as a user has them; root stays saved.
     root_ = owned && ::setresgid(kNobody, kNobody, 0) == 0 && ::setresuid(kNobody, kNobody, 0) == 0;
     EXPECT_TRUE(root_) << "could not become an ordinary user";
@@ -87,7 +93,46 @@ class OrdinaryUser {
 
  private:
   static constexpr uid_t kNobody = 65534;
+  static constexpr uid_t kAnotherUser = 65533;
   bool root_ = false;
+};
+
+// A file system of its own at `at`, as a mount point puts one there, seen
+// by the test's thread alone: the thread takes a mount namespace of its own
+// until the end of the scope, then comes back to the machine's. Made() is
+// false where the machine allows no such mount (not root, no namespaces).
+class OwnFileSystem {
+ public:
+  explicit OwnFileSystem(const fs::path& at) : at_(at) {
+    home_ = ::open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
+    cwd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    unshared_ = home_ >= 0 && cwd_ >= 0 && ::unshare(CLONE_NEWNS) == 0;
+    // Private first, so that the mount reaches no other namespace.
+    mounted_ = unshared_ && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("zelvorn-test", at_.c_str(), "tmpfs", 0, nullptr) == 0;
+  }
+  ~OwnFileSystem() {
+    if (mounted_) {
+      EXPECT_EQ(::umount2(at_.c_str(), MNT_DETACH), 0);
+    }
+    // Back to the machine's, which moves the thread to its root: the folder
+    // it stood in is taken again. A thread started meanwhile shares this
+    // one's folders and keeps it from going back; it then stays in its
+    // copy, which holds the machine's mounts again.
+    if (unshared_ && ::setns(home_, CLONE_NEWNS) == 0) {
+      EXPECT_EQ(::fchdir(cwd_), 0);
+    }
+    for (int fd : {home_, cwd_})
+      if (fd >= 0) ::close(fd);
+  }
+  OwnFileSystem(const OwnFileSystem&) = delete;
+  OwnFileSystem& operator=(const OwnFileSystem&) = delete;
+  bool Made() const { return mounted_; }
+
+ private:
+  fs::path at_;
+  int home_ = -1, cwd_ = -1;
+  bool unshared_ = false, mounted_ = false;
 };
 
 class DistroTest : public EditorTest {

@@ -17,15 +17,29 @@ namespace {
 constexpr fs::perms kReadAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
 
-// Every file below a folder with its bytes, and every folder as "<name>/".
+// Stands for a link to a folder outside in a tree.
+constexpr char kLinkOutside[] = "(a link to a folder outside)";
+
+// Every file below a folder with its bytes, every folder as "<name>/" and
+// every link, never followed, as kLinkOutside.
 std::map<Text, Text> TreeOf(const fs::path& folder) {
   std::map<Text, Text> out;
   if (!fs::exists(folder)) return out;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    const Text name = fs::relative(e.path(), folder).string();
-    if (e.is_directory()) out[name + "/"] = "";
+    const Text name = e.path().lexically_relative(folder).string();
+    if (e.is_symlink()) out[name] = kLinkOutside;
+    else if (e.is_directory()) out[name + "/"] = "";
     else out[name] = Raw(e.path());
   }
+  return out;
+}
+
+// The files of a tree with the folders that hold them, as TreeOf gives it.
+std::map<Text, Text> WithFolders(const std::map<Text, Text>& files) {
+  std::map<Text, Text> out = files;
+  for (const auto& [name, bytes] : files)
+    for (fs::path up = fs::path(name).parent_path(); !up.empty(); up = up.parent_path())
+      out[up.string() + "/"] = "";
   return out;
 }
 
@@ -37,6 +51,23 @@ class DistroPlayersTest : public DistroTest {
   }
   void ExpectSaid(std::initializer_list<const char*> lines) {
     for (const char* line : lines) EXPECT_TRUE(ui.Said(line)) << line;
+  }
+  // Files and links below `folder`, as a tree given to TreeOf.
+  void Lay(const fs::path& folder, const std::map<Text, Text>& tree) {
+    for (const auto& [name, bytes] : tree) {
+      fs::create_directories((folder / name).parent_path());
+      if (bytes == kLinkOutside) fs::create_directory_symlink(Outside(), folder / name);
+      else app.Write(fs::relative(folder / name, app.Root()), bytes);
+    }
+  }
+  fs::path Outside() const { return app.Root() / "outside"; }
+  void NewBuild() {
+    ui = RecordingDistroUi{};
+    ui.session = &session;
+  }
+  // The last lines the build told, as many as `lines`.
+  std::vector<Text> LastSaid(size_t lines) const {
+    return {ui.lines.end() - static_cast<std::ptrdiff_t>(std::min(lines, ui.lines.size())), ui.lines.end()};
   }
 };
 
@@ -89,8 +120,7 @@ TEST_F(DistroPlayersTest, EveryPlayOfOnePlayerIsKeptUnderANameOfItsOwn) {
   auto play = [&](std::string_view round) {
     Put("Saved/Ann.vqx", "profile " + Text(round));
     Put("Saved/Ann/dns.dat", "world " + Text(round));
-    ui = RecordingDistroUi{};
-    ui.session = &session;
+    NewBuild();
     ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
   };
   play("1");
@@ -112,52 +142,212 @@ TEST_F(DistroPlayersTest, EveryPlayOfOnePlayerIsKeptUnderANameOfItsOwn) {
                                                        {"Ann 4/dns.dat", "world 3"}}));
 }
 
-// Where the players cannot go, the build stops before it writes and says
-// why; the play stays in Saved, and what stands in the way is untouched.
+// Where a play cannot go, the build stops before it writes and says why
+// and where the play lies: whole in Saved, its world, which goes first, put
+// back when its profile cannot follow. What stands in the way is untouched.
 TEST_F(DistroPlayersTest, APlayThatCannotBeSetAsideStopsTheBuildAndStays) {
-  const fs::path outside = app.Root() / "outside";
-  fs::create_directories(outside);
+  fs::create_directories(Outside());
+  const std::map<Text, Text> play{{"Ann.vqx", "ann's profile"}, {"Ann/dns.dat", "ann's dns"}};
+  const std::map<Text, Text> profileAlone{{"Ann.vqx", "ann's profile"}};
+  const fs::path saved = Distro() / "Saved";
+  constexpr fs::perms kStickyForAll = fs::perms::all | fs::perms::sticky_bit;
   struct Case {
     const char* what;
+    const std::map<Text, Text>& play;
     std::function<void()> make;
-    const char* why;
+    std::vector<const char*> told;  // the last lines, in order
+    const char* box;
     bool asUser = false;
+    std::vector<fs::path> othersKeep = {};
   };
+  const char* const whole = "The play stays whole in Saved: nothing of it was moved.";
   const std::vector<Case> cases{
-      {"a file", [&] { app.Write("Data/My Game/Test plays", "the author's file"); }, "it is not a folder"},
-      {"a link to a folder outside", [&] { fs::create_directory_symlink(outside, TestPlays()); },
-       "it is not a folder"},
-      {"a Saved folder no one may change", [&] { fs::permissions(Distro() / "Saved", kReadAndEnter); },
-       "Permission denied", true},
+      {"Test plays a file",
+       play,
+       [&] { app.Write("Data/My Game/Test plays", "the author's file"); },
+       {"Not moved: Test plays is not a folder", "Test play stays at: Saved/Ann.vqx and Saved/Ann",
+        "STOPPED - could not set aside: Saved/Ann"},
+       whole},
+      {"Test plays a link to a folder outside",
+       play,
+       [&] { fs::create_directory_symlink(Outside(), TestPlays()); },
+       {"Not moved: Test plays is not a folder", "Test play stays at: Saved/Ann.vqx and Saved/Ann",
+        "STOPPED - could not set aside: Saved/Ann"},
+       whole},
+      {"a Saved folder no one may change",
+       profileAlone,
+       [&] { fs::permissions(saved, kReadAndEnter); },
+       {"Not moved: Permission denied", "Test play stays at: Saved/Ann.vqx",
+        "STOPPED - could not set aside: Saved/Ann.vqx"},
+       whole,
+       true},
+      {"a world no one may change",
+       play,
+       [&] { fs::permissions(saved / "Ann", kReadAndEnter); },
+       {"Not moved: Permission denied", "Test play stays at: Saved/Ann.vqx and Saved/Ann",
+        "STOPPED - could not set aside: Saved/Ann"},
+       whole,
+       true},
+      {"a profile another user keeps in a Saved for all",
+       play,
+       [&] { fs::permissions(saved, kStickyForAll); },
+       {"Test play set aside: Saved/Ann -> Test plays/Ann", "Test play put back: Test plays/Ann -> Saved/Ann",
+        "Not moved: Operation not permitted", "Test play stays at: Saved/Ann.vqx and Saved/Ann",
+        "STOPPED - could not set aside: Saved/Ann.vqx"},
+       "The play stays whole in Saved: its world, moved first, was put back.",
+       true,
+       {saved, saved / "Ann.vqx"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // Only root can give a file to another user.
+    if (!c.othersKeep.empty() && ::geteuid() != 0) continue;
     fs::remove_all(TestPlays());
-    Put("Saved/Ann.vqx", "ann's profile");
+    fs::remove_all(saved);
+    Lay(saved, c.play);
     c.make();
     const auto before = fs::symlink_status(TestPlays()).type();
-    ui = RecordingDistroUi{};
-    ui.session = &session;
+    NewBuild();
 
     {
       std::optional<OrdinaryUser> user;
-      if (c.asUser) user.emplace(app.Root());
+      if (c.asUser) user.emplace(app.Root(), c.othersKeep);
       EXPECT_FALSE(Build().Completed);
     }
 
-    EXPECT_TRUE(ui.Said("STOPPED - could not set aside: Saved/Ann.vqx (" + Text(c.why) + ")"))
-        << ui.lines.back();
+    EXPECT_EQ(LastSaid(c.told.size()), std::vector<Text>(c.told.begin(), c.told.end()));
     ASSERT_EQ(ui.errors.size(), 1u);
-    EXPECT_NE(ui.errors[0].find("Nothing was removed."), Text::npos) << ui.errors[0];
-    EXPECT_EQ(Raw(Distro() / "Saved/Ann.vqx"), "ann's profile");
+    EXPECT_NE(ui.errors[0].find(c.box), Text::npos) << ui.errors[0];
+    EXPECT_EQ(TreeOf(saved), WithFolders(c.play));
     if (before != fs::file_type::not_found) {
       EXPECT_EQ(fs::symlink_status(TestPlays()).type(), before);
     }
     if (before == fs::file_type::regular) {
       EXPECT_EQ(Raw(TestPlays()), "the author's file");
+    } else if (before != fs::file_type::symlink) {
+      EXPECT_EQ(TreeOf(TestPlays()), (std::map<Text, Text>{}));
     }
-    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(fs::is_empty(Outside()));
     EXPECT_FALSE(fs::exists(Distro() / "readme.txt"));
+  }
+}
+
+// Distro on a file system of its own, as a mount point would put it: no
+// play can be moved to Test plays in the project's folder, and each stays
+// whole where it was.
+TEST_F(DistroPlayersTest, APlayOnAnotherFileSystemThanTestPlaysStaysWhole) {
+  fs::create_directories(Distro());
+  OwnFileSystem mount(Distro());
+  if (!mount.Made()) GTEST_SKIP() << "this machine allows the test no mount of its own";
+  const std::map<Text, Text> play{{"Ann.vqx", "ann's profile"}, {"Ann/dns.dat", "ann's dns"}};
+  Lay(Distro() / "Saved", play);
+
+  EXPECT_FALSE(Build().Completed);
+
+  EXPECT_EQ(LastSaid(3), (std::vector<Text>{"Not moved: Test plays is on another file system",
+                                            "Test play stays at: Saved/Ann.vqx and Saved/Ann",
+                                            "STOPPED - could not set aside: Saved/Ann"}));
+  ASSERT_EQ(ui.errors.size(), 1u);
+  EXPECT_NE(ui.errors[0].find("The play stays whole in Saved: nothing of it was moved."), Text::npos)
+      << ui.errors[0];
+  EXPECT_EQ(TreeOf(Distro() / "Saved"), WithFolders(play));
+  EXPECT_EQ(TreeOf(TestPlays()), (std::map<Text, Text>{}));
+}
+
+// A build stopped between the halves of a play left one in Test plays: the
+// next build puts the other beside it under its name, whichever half it is,
+// and ships nothing of the player. A half that has a whole play beside it,
+// a link, a player's whole play in Saved and an author's folder of another
+// name are no such half.
+TEST_F(DistroPlayersTest, AHalfSetAsidePlayIsJoinedAtTheNextBuildAndNoOtherIs) {
+  struct Case {
+    const char* what;
+    std::map<Text, Text> testPlays, saved;  // before the build
+    std::map<Text, Text> testPlaysAfter, savedAfter;
+    std::vector<const char*> told;
+  };
+  const Text profile = "ann's profile", dns = "ann's dns", note = "the tester's note";
+  const std::vector<Case> cases{
+      {"its world set aside, not its profile",
+       {{"Ann/dns.dat", dns}, {"Ann/note.txt", note}},
+       {{"Ann.vqx", profile}},
+       {{"Ann/dns.dat", dns}, {"Ann/note.txt", note}, {"Ann.vqx", profile}},
+       {},
+       {"Test play set aside: Saved/Ann.vqx -> Test plays/Ann.vqx"}},
+      {"the same after an earlier play",
+       {{"Ann.vqx", "1"}, {"Ann/dns.dat", "1"}, {"Ann 2/dns.dat", dns}},
+       {{"Ann.vqx", profile}},
+       {{"Ann.vqx", "1"}, {"Ann/dns.dat", "1"}, {"Ann 2/dns.dat", dns}, {"Ann 2.vqx", profile}},
+       {},
+       {"Test play set aside: Saved/Ann.vqx -> Test plays/Ann 2.vqx"}},
+      {"the same in other cases",
+       {{"ann.vqx", "1"}, {"ann/dns.dat", "1"}, {"ANN 2/_1_.dat", dns}},
+       {{"Ann.VQX", profile}},
+       {{"ann.vqx", "1"}, {"ann/dns.dat", "1"}, {"ANN 2/_1_.dat", dns}, {"Ann 2.VQX", profile}},
+       {},
+       {"Test play set aside: Saved/Ann.VQX -> Test plays/Ann 2.VQX"}},
+      {"its profile set aside, not its world, which holds a note",
+       {{"Ann.vqx", profile}},
+       {{"Ann/dns.dat", dns}, {"Ann/_1_.dat", dns}, {"Ann/note.txt", note}},
+       {{"Ann.vqx", profile}, {"Ann/dns.dat", dns}, {"Ann/_1_.dat", dns}, {"Ann/note.txt", note}},
+       {},
+       {"Test play set aside: Saved/Ann -> Test plays/Ann"}},
+      {"the same after an earlier play, the world in another case",
+       {{"Ann.vqx", "1"}, {"Ann/dns.dat", "1"}, {"Ann 2.vqx", profile}},
+       {{"ann/dns.dat", dns}, {"ann/note.txt", note}},
+       {{"Ann.vqx", "1"},
+        {"Ann/dns.dat", "1"},
+        {"Ann 2.vqx", profile},
+        {"ann 2/dns.dat", dns},
+        {"ann 2/note.txt", note}},
+       {},
+       {"Test play set aside: Saved/ann -> Test plays/ann 2"}},
+      {"a world beside a profile in another case",
+       {{"Ann/dns.dat", "1"}, {"ann.VQX", "1"}},
+       {{"Ann.vqx", profile}},
+       {{"Ann/dns.dat", "1"}, {"ann.VQX", "1"}, {"Ann 2.vqx", profile}},
+       {},
+       {"Test play set aside: Saved/Ann.vqx -> Test plays/Ann 2.vqx"}},
+      {"a link in Test plays",
+       {{"Ann", kLinkOutside}},
+       {{"Ann.vqx", profile}},
+       {{"Ann", kLinkOutside}, {"Ann 2.vqx", profile}},
+       {},
+       {"Test play set aside: Saved/Ann.vqx -> Test plays/Ann 2.vqx"}},
+      {"a whole play in Saved",
+       {{"Ann/dns.dat", "1"}},
+       {{"Ann.vqx", profile}, {"Ann/dns.dat", dns}},
+       {{"Ann/dns.dat", "1"}, {"Ann 2.vqx", profile}, {"Ann 2/dns.dat", dns}},
+       {},
+       {"Test play set aside: Saved/Ann -> Test plays/Ann 2",
+        "Test play set aside: Saved/Ann.vqx -> Test plays/Ann 2.vqx"}},
+      {"an author's folder of another name",
+       {{"Ann.vqx", profile}},
+       {{"Ann 2/note.txt", note}, {"Anna/note.txt", note}},
+       {{"Ann.vqx", profile}},
+       {{"Ann 2/note.txt", note}, {"Anna/note.txt", note}},
+       {}},
+      {"a link in Saved",
+       {{"Ann.vqx", profile}},
+       {{"Ann", kLinkOutside}},
+       {{"Ann.vqx", profile}},
+       {},
+       {"Link removed: Saved/Ann"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& folder : {TestPlays(), Distro() / "Saved", Outside()}) fs::remove_all(folder);
+    app.Write("outside/dns.dat", "outside");
+    Lay(TestPlays(), c.testPlays);
+    Lay(Distro() / "Saved", c.saved);
+    NewBuild();
+
+    ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+
+    for (const char* line : c.told) EXPECT_TRUE(ui.Said(line)) << line;
+    EXPECT_EQ(TreeOf(TestPlays()), WithFolders(c.testPlaysAfter));
+    EXPECT_EQ(TreeOf(Distro() / "Saved"), WithFolders(c.savedAfter));
+    EXPECT_EQ(TreeOf(Outside()), (std::map<Text, Text>{{"dns.dat", "outside"}}));
   }
 }
 
