@@ -335,6 +335,34 @@ std::vector<std::string> IncludesNotFromTheTop(const std::vector<SourceFile>& fi
   return found;
 }
 
+// Every source file with a header of its name that does not include that
+// header first, by its path from the top: the build compiles such a header
+// alone only as its source's first include.
+std::vector<std::string> OwnHeadersNotFirst(const std::vector<SourceFile>& files) {
+  static const std::regex include(R"re(^\s*#\s*include\s*[<"]([^">]+)[">])re");
+  std::set<std::string> headers;
+  for (const auto& file : files)
+    if (fs::path(file.path).extension() == ".h") headers.insert(file.path);
+  std::vector<std::string> found;
+  for (const auto& file : files) {
+    const std::string own = fs::path(file.path).replace_extension(".h").generic_string();
+    if (fs::path(file.path).extension() != ".cpp" || !headers.count(own)) continue;
+    std::istringstream in(file.text);
+    std::string first;
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (std::regex_search(line, m, include)) {
+        first = m[1];
+        break;
+      }
+    }
+    if (first != own)
+      found.push_back(file.path + " includes " + (first.empty() ? "nothing" : first) + " first, not \"" +
+                      own + "\"");
+  }
+  return found;
+}
+
 std::string Lines(const std::vector<std::string>& list) {
   std::string all;
   for (const auto& s : list) all += "  " + s + "\n";
@@ -420,6 +448,28 @@ INSTANTIATE_TEST_SUITE_P(
                           false},
         HelperIncludeCase{"GeneratedOrSystem", "tests/platform/a_test.cpp", "#include \"a_test.moc\"", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OwnHeaderRule, ASourceIncludesItsOwnHeaderFirst) {
+  const std::string own = "#include \"play/quick_list.h\"\n";
+  const std::string other = "#include <QWidget>\n";
+  struct {
+    const char* name;
+    std::string source;
+    bool allowed;
+  } cases[] = {
+      {"First", "// note\n" + own + "\n" + other, true},
+      {"AfterAnother", other + own, false},
+      {"BesideByName", "#include \"quick_list.h\"\n", false},
+      {"Missing", other, false},
+  };
+  for (const auto& c : cases) {
+    const std::vector<SourceFile> files = {{"play/quick_list.h", "#pragma once\n"},
+                                           {"play/quick_list.cpp", c.source},
+                                           {"play/screen.cpp", other}};
+    const auto found = OwnHeadersNotFirst(files);
+    EXPECT_EQ(found.empty(), c.allowed) << c.name << "\n" << Lines(found);
+  }
+}
 
 struct LinkCase {
   const char* name;
@@ -618,6 +668,19 @@ class TheHouse : public ::testing::Test {
     return files;
   }
 
+  // The sources and headers of the tests, benchmarks and fuzz targets.
+  std::vector<SourceFile> BesideTheRooms() const {
+    std::vector<SourceFile> files;
+    for (const char* folder : {"tests", "bench", "fuzz"}) {
+      for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
+        const auto ext = entry.path().extension();
+        if (ext == ".cpp" || ext == ".h")
+          files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
+      }
+    }
+    return files;
+  }
+
   // The root's CMakeLists.txt and every one in the house's folders.
   Libraries TreeLibraries() const {
     std::map<std::string, std::string> cmake = {{"", ReadFile(root_ / "CMakeLists.txt")}};
@@ -663,17 +726,17 @@ TEST_F(TheHouse, NoSourceFileUsesANamespaceForTheRestOfItsBatch) {
 }
 
 TEST_F(TheHouse, TestsAndBenchmarksNameTheirHelpersFromTheTop) {
-  std::vector<SourceFile> files;
-  for (const char* folder : {"tests", "bench", "fuzz"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
-      const auto ext = entry.path().extension();
-      if (ext == ".cpp" || ext == ".h")
-        files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
-    }
-  }
+  const auto files = BesideTheRooms();
   ASSERT_GT(files.size(), 100u);
   const auto found = IncludesNotFromTheTop(
       files, [&](const std::string& p) { return fs::is_regular_file(root_ / p); });
+  EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+TEST_F(TheHouse, EverySourceIncludesItsOwnHeaderFirst) {
+  auto files = Sources();
+  for (auto& file : BesideTheRooms()) files.push_back(std::move(file));
+  const auto found = OwnHeadersNotFirst(files);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 
