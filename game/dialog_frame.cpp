@@ -178,8 +178,13 @@ void GameDialogFrame::MakeDragSurface(QWidget* surface) {
   surface->installEventFilter(this);
 }
 
+bool GameDialogFrame::event(QEvent* event) {
+  drag_.GiveUpIfLost(*event);
+  return QDialog::event(event);
+}
+
 void GameDialogFrame::mousePressEvent(QMouseEvent* event) {
-  if (backgroundDrags_) StartDrag(event->globalPosition().toPoint());
+  if (backgroundDrags_) StartDrag(*event);
   else QDialog::mousePressEvent(event);
 }
 
@@ -188,7 +193,7 @@ void GameDialogFrame::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GameDialogFrame::mouseReleaseEvent(QMouseEvent* event) {
-  dragging_ = false;
+  drag_.End(*event);
   QDialog::mouseReleaseEvent(event);
 }
 
@@ -207,23 +212,22 @@ bool GameDialogFrame::PressOk(QObject* target) {
   return true;
 }
 
-void GameDialogFrame::StartDrag(const QPoint& globalPos) {
+void GameDialogFrame::StartDrag(const QMouseEvent& press) {
+  if (drag_.Widget()) return;  // another button while one is held
   // The window system moves the window where it can; elsewhere (and
   // offscreen) the window follows the mouse itself.
   if (QWindow* w = windowHandle(); w && w->startSystemMove()) return;
-  dragging_ = true;
-  dragOffset_ = globalPos - pos();
+  drag_.Begin(this, press);
 }
 
 bool GameDialogFrame::DragTo(const QMouseEvent& event) {
-  if (!dragging_) return false;
-  // A release that went elsewhere ends the drag where the window stands.
-  if (!(event.buttons() & Qt::AllButtons)) dragging_ = false;
-  else move(event.globalPosition().toPoint() - dragOffset_);
+  if (!drag_.Widget()) return false;
+  move(drag_.FollowTo(event));
   return true;
 }
 
 bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
+  drag_.GiveUpIfLost(*event);
   switch (event->type()) {
     case QEvent::KeyPress:
       if (menuDialog_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -238,7 +242,7 @@ bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress:
       if (dragSurfaces_.contains(watched)) {
-        StartDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        StartDrag(*static_cast<QMouseEvent*>(event));
         return true;
       }
       break;
@@ -246,10 +250,7 @@ bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
       if (DragTo(*static_cast<QMouseEvent*>(event))) return true;
       break;
     case QEvent::MouseButtonRelease:
-      if (dragging_) {
-        dragging_ = false;
-        return true;
-      }
+      if (drag_.End(*static_cast<QMouseEvent*>(event))) return true;
       break;
     default: break;
   }

@@ -5,12 +5,12 @@
 // and, for the menu dialogs, closed by Esc whatever control has the focus.
 #include <QDialog>
 #include <QList>
-#include <QPoint>
 #include <QPushButton>
 #include <QString>
 #include <cstdint>
 
 #include "core/model.h"
+#include "platform/held_drag.h"
 #include "platform/screen.h"  // PlaceTwips, used by every dialog built on this frame
 
 class QLabel;
@@ -84,6 +84,9 @@ class GameDialogFrame : public QDialog {
   bool TitlePicturesLoaded() const { return picturesLoaded_; }
 
  protected:
+  // Every event of the window and of the parts it watches is shown to the
+  // drag first.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -96,7 +99,7 @@ class GameDialogFrame : public QDialog {
   const ProjectModel& project_;
 
  private:
-  void StartDrag(const QPoint& globalPos);
+  void StartDrag(const QMouseEvent& press);
   // The window follows a drag's move; false when no drag runs.
   bool DragTo(const QMouseEvent& event);
   // Enter pressed with the focus on `target`; true when a button took it.
@@ -105,10 +108,9 @@ class GameDialogFrame : public QDialog {
   double widthTwips_, heightTwips_;
   bool picturesLoaded_ = false;
   bool centred_ = false;
-  bool dragging_ = false;
   bool backgroundDrags_ = false;
   QList<QObject*> dragSurfaces_;
-  QPoint dragOffset_;
+  HeldDrag drag_{LostDrag::EndsWhereItStands};  // where the window system moves none
   QPushButton* okButton_ = nullptr;
 };
 

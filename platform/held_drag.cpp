@@ -11,6 +11,18 @@ void HeldDrag::Begin(QWidget* w, QPoint grab, Qt::MouseButton button) {
   button_ = button;
 }
 
+void HeldDrag::Begin(QWidget* w, const QMouseEvent& press) {
+  // The press may have gone to a part of w: its place in w from the screen.
+  Begin(w, w->mapFromGlobal(press.globalPosition().toPoint()), press.button());
+}
+
+QPoint HeldDrag::FollowTo(const QMouseEvent& move) const {
+  const QPoint pointer = move.globalPosition().toPoint();
+  QWidget* parent = widget_ ? widget_->parentWidget() : nullptr;
+  if (!widget_ || widget_->isWindow() || !parent) return pointer - grab_;
+  return parent->mapFromGlobal(pointer) - grab_;
+}
+
 bool HeldDrag::GiveUpIfLost(const QEvent& event) {
   if (!widget_) return false;
   switch (event.type()) {
@@ -40,7 +52,7 @@ QWidget* HeldDrag::End(const QMouseEvent& release) {
 }
 
 void HeldDrag::GiveUp() {
-  if (widget_) PutBack(widget_, start_);
+  if (widget_ && lost_ == LostDrag::GoesBack) PutBack(widget_, start_);
   widget_ = nullptr;
 }
 

@@ -55,9 +55,6 @@ bool FramedBox::eventFilter(QObject* watched, QEvent* event) {
       CloseClicked();
     return type != QEvent::MouseMove;
   }
-  if (watched == middlePiece || watched == rightPiece) {
-    if (type == QEvent::MouseMove && !(e->buttons() & Qt::AllButtons)) return true;
-  }
   if (type == QEvent::MouseButtonPress && TitlePressed) TitlePressed(e);
   if (type == QEvent::MouseMove && TitleMoved) TitleMoved(e);
   if (type == QEvent::MouseButtonRelease && TitleReleased) TitleReleased(e);

@@ -72,7 +72,13 @@ void PlayMessageBox::SyncFrom(const MessageBox& box) {
   if (show) raise();
 }
 
+bool PlayMessageBox::event(QEvent* event) {
+  drag_.GiveUpIfLost(*event);
+  return QWidget::event(event);
+}
+
 bool PlayMessageBox::eventFilter(QObject* watched, QEvent* event) {
+  drag_.GiveUpIfLost(*event);
   const auto type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
@@ -90,20 +96,18 @@ bool PlayMessageBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlayMessageBox::mousePressEvent(QMouseEvent* e) {
-  dragging_ = true;
-  dragOffset_ = e->globalPosition().toPoint() - pos();
+  if (!drag_.Widget()) drag_.Begin(this, *e);  // another button while one is held takes nothing
 }
 
 void PlayMessageBox::mouseMoveEvent(QMouseEvent* e) {
-  if (!(e->buttons() & Qt::AllButtons)) dragging_ = false;  // its release went elsewhere
-  if (!dragging_) return;
-  const QPoint to = e->globalPosition().toPoint() - dragOffset_;
+  if (!drag_.Widget()) return;
+  const QPoint to = drag_.FollowTo(*e);
   MoveTwips(this, PixelsToTwipsX(to.x()), PixelsToTwipsY(to.y()));
   Guarded([&] {
     if (Moved) Moved(static_cast<int32_t>(Twips(this).Left), static_cast<int32_t>(Twips(this).Top));
   });
 }
 
-void PlayMessageBox::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void PlayMessageBox::mouseReleaseEvent(QMouseEvent* e) { drag_.End(*e); }
 
 }  // namespace zel

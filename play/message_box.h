@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/model.h"
+#include "platform/held_drag.h"
 #include "script/playstate.h"
 
 namespace zel {
@@ -31,14 +32,15 @@ class PlayMessageBox : public QWidget {
   BorderShape* mshape;
 
  protected:
+  // Every event of the box and its title and text is shown to the drag first.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QPoint dragOffset_;
-  bool dragging_ = false;
+  HeldDrag drag_{LostDrag::EndsWhereItStands};
 };
 
 }  // namespace zel

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/menu_hooks.h"
+#include "platform/held_drag.h"
 #include "play/frame_widgets.h"
 #include "play/play_model.h"
 #include "popup/popup_menus.h"
@@ -125,9 +126,15 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   FramedBox* MakeFrame(int k);
   void SyncFrame(FramedBox* box, const ToolWindow& w);
   void SyncSideMenu();
-  void StartDrag(FramedBox* box, const ToolWindow& w, QMouseEvent* e);
-  void DragTo(FramedBox* box, QMouseEvent* e);
-  void EndDrag(FramedBox* box);
+  // Dragging a framed window by its title: a press takes it, moves carry it
+  // and the release of the button that took it frames it where it lands.
+  void StartDrag(FramedBox* box, const ToolWindow& w, const QMouseEvent& press);
+  void DragTo(FramedBox* box, const QMouseEvent& move);
+  void EndDrag(FramedBox* box, const QMouseEvent& release);
+  // An event of this screen that says the drag's release will not come ends
+  // the drag where the window stands, framed there.
+  void EndLostDrag(QObject* watched, const QEvent& event);
+  void FrameDropped(FramedBox* box);
   ToolWindow* ModelOf(FramedBox* box);
   void ScheduleSync();
   void SyncPanels();
@@ -152,9 +159,8 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   // the saved one is never overwritten by a session that lacks it.
   bool profileLoaded_ = false;
   bool syncPending_ = false;
-  std::vector<int> raiseOrder_;  // tool windows to bring to the front, in order
-  QPoint dragOffset_;
-  bool dragging_ = false;
+  std::vector<int> raiseOrder_;                 // tool windows to bring to the front, in order
+  HeldDrag drag_{LostDrag::EndsWhereItStands};  // the framed window being dragged
   std::unique_ptr<PopupMenuHost> popups_;
   std::unique_ptr<ElementViews> elements_;
   int32_t gameTrackIndex_ = 0;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "platform/guarded.h"
 #include "platform/screen.h"
@@ -20,7 +21,7 @@ namespace zel {
 
 bool PlayScreen::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
   const int i = entry->property("zelEntry").toInt();
-  if (event->type() == QEvent::MouseMove && !dragging_) {
+  if (event->type() == QEvent::MouseMove && !drag_.Widget()) {
     Handle([&] { SideMenuHover(session_, i); });
     return true;
   }
@@ -34,6 +35,7 @@ bool PlayScreen::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
 
 bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
   if (unloaded_) return false;
+  if (drag_.Widget()) EndLostDrag(watched, *event);
   const auto type = event->type();
   if (type == QEvent::KeyPress) return KeyFilter(watched, static_cast<QKeyEvent*>(event));
   if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
@@ -99,18 +101,19 @@ ToolWindow* PlayScreen::ModelOf(FramedBox* box) {
   return nullptr;
 }
 
-void PlayScreen::StartDrag(FramedBox* box, const ToolWindow& w, QMouseEvent* e) {
+void PlayScreen::StartDrag(FramedBox* box, const ToolWindow& w, const QMouseEvent& press) {
+  if (drag_.Widget()) return;  // another button while one is held
   PlayState& ps = session_.Screen;
   ps.SelectionFrameVisible = false;
   // Panels carry no tool name and are never held in place.
   const Text name = Trim(w.Tag);
   if (!name.empty() && ps.LockedPositionTools.find(LowerTrim(":" + name + ":")) != Text::npos) return;
-  dragging_ = true;
-  dragOffset_ = e->globalPosition().toPoint() - box->pos();
+  drag_.Begin(box, press);
 }
 
-void PlayScreen::DragTo(FramedBox* box, QMouseEvent* e) {
-  const QPoint to = e->globalPosition().toPoint() - dragOffset_;
+void PlayScreen::DragTo(FramedBox* box, const QMouseEvent& move) {
+  if (drag_.Widget() != box) return;
+  const QPoint to = drag_.FollowTo(move);
   if (ToolWindow* w = ModelOf(box)) {
     w->Left = static_cast<int32_t>(PixelsToTwipsX(to.x()));
     w->Top = static_cast<int32_t>(PixelsToTwipsY(to.y()));
@@ -118,10 +121,20 @@ void PlayScreen::DragTo(FramedBox* box, QMouseEvent* e) {
   }
 }
 
-void PlayScreen::EndDrag(FramedBox* box) {
-  if (!dragging_) return;
-  dragging_ = false;
+void PlayScreen::EndDrag(FramedBox* box, const QMouseEvent& release) {
+  if (drag_.Widget() != box || !drag_.End(release)) return;
   zel::DoEvents();
+  FrameDropped(box);
+}
+
+void PlayScreen::EndLostDrag(QObject* watched, const QEvent& event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || (w != this && !isAncestorOf(w))) return;
+  auto* box = static_cast<FramedBox*>(drag_.Widget());
+  if (drag_.GiveUpIfLost(event)) Handle([&] { FrameDropped(box); });
+}
+
+void PlayScreen::FrameDropped(FramedBox* box) {
   for (size_t k = 1; k < toolFrames_.size(); ++k)
     if (toolFrames_[k] == box) return SelectToolWindow(session_, static_cast<int>(k), true);
   session_.Screen.SelectionFrameVisible = false;  // the side menu and help panel are no tools

@@ -51,17 +51,15 @@ FramedBox* PlayScreen::MakeFrame(int k) {
     piece->raise();
   box->TitlePressed = [this, box](QMouseEvent* e) {
     Handle([&] {
-      if (ToolWindow* w = ModelOf(box)) StartDrag(box, *w, e);
+      if (ToolWindow* w = ModelOf(box)) StartDrag(box, *w, *e);
     });
   };
   box->TitleMoved = [this, box](QMouseEvent* e) {
-    if (!dragging_) return;
-    // A release that went elsewhere (a question a script asked took it)
-    // ends the drag where the window stands.
-    if (!(e->buttons() & Qt::AllButtons)) Handle([&] { EndDrag(box); });
-    else Guarded([&] { DragTo(box, e); });
+    if (drag_.Widget() == box) Guarded([&] { DragTo(box, *e); });
   };
-  box->TitleReleased = [this, box](QMouseEvent*) { Handle([&] { EndDrag(box); }); };
+  box->TitleReleased = [this, box](QMouseEvent* e) {
+    if (drag_.Widget() == box) Handle([&] { EndDrag(box, *e); });
+  };
   if (k > 0) {
     box->CloseClicked = [this, k] {
       Handle([&] {

@@ -108,31 +108,32 @@ void QuickListPanel::RowClicked(int index) {
 bool QuickListPanel::Drag(QMouseEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:
-      dragging_ = true;
-      dragOffset_ = e->globalPosition().toPoint() - pos();
+      if (drag_.Widget()) return true;  // another button while one is held
+      drag_.Begin(this, *e);
       raise();
       return true;
     case QEvent::MouseMove:
-      if (!dragging_) return false;
-      // Its release went elsewhere (a question a script asked took it).
-      if (!(e->buttons() & Qt::AllButtons)) {
-        dragging_ = false;
-        return true;
-      }
+      if (!drag_.Widget()) return false;
       Guarded([&] {
-        const QPoint to = e->globalPosition().toPoint() - dragOffset_;
+        const QPoint to = drag_.FollowTo(*e);
         PlayState& ps = session_.Screen;
         ps.QuickListLeft = static_cast<int32_t>(PixelsToTwipsX(to.x()));
         ps.QuickListTop = static_cast<int32_t>(PixelsToTwipsY(to.y()));
         MoveTwips(this, ps.QuickListLeft, ps.QuickListTop);
       });
       return true;
-    case QEvent::MouseButtonRelease: dragging_ = false; return true;
+    case QEvent::MouseButtonRelease: drag_.End(*e); return true;
     default: return false;
   }
 }
 
+bool QuickListPanel::event(QEvent* event) {
+  drag_.GiveUpIfLost(*event);
+  return QWidget::event(event);
+}
+
 bool QuickListPanel::eventFilter(QObject* watched, QEvent* event) {
+  drag_.GiveUpIfLost(*event);
   const auto type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
     return false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/held_drag.h"
 #include "script/session.h"
 
 namespace zel {
@@ -34,6 +35,8 @@ class QuickListPanel : public QWidget {
   std::vector<QLabel*> rowLabels, deleteMarks;  // member i is row i; 0 unused
 
  protected:
+  // Every event of the panel and its parts is shown to the drag first.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -46,8 +49,7 @@ class QuickListPanel : public QWidget {
   std::function<void(const QString&)> paste_;
   std::function<void(std::function<void()>)> run_;
   int lastSel_ = 0;
-  bool dragging_ = false;
-  QPoint dragOffset_;
+  HeldDrag drag_{LostDrag::EndsWhereItStands};
 };
 
 }  // namespace zel

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
 #include <algorithm>
@@ -391,12 +392,16 @@ int DesignCanvasView::Dragging() {
   return dragging_;
 }
 
+void DesignCanvasView::PlaceMover(int index) {
+  auto it = movers_.find(index);
+  if (it != movers_.end()) ApplyMover(it->second, it->second.Applied, false);
+}
+
 void DesignCanvasView::GiveUpLostDrag(const QEvent& event) {
   if (!drag_.GiveUpIfLost(event)) return;
-  auto it = movers_.find(dragging_);
+  const int index = dragging_;
   dragging_ = 0;
-  // Where the canvas has it now, should it have changed meanwhile.
-  if (it != movers_.end()) ApplyMover(it->second, it->second.Applied, false);
+  PlaceMover(index);  // where the canvas has it now, should it have changed meanwhile
 }
 
 bool DesignCanvasView::event(QEvent* event) {
@@ -464,10 +469,14 @@ void DesignCanvasView::mouseReleaseEvent(QMouseEvent* event) {
       QWidget* m = drag_.End(*event);
       if (!m) return;
       dragging_ = 0;
+      const QPointer<DesignCanvasView> self(this);
       if (events_) {
         QPointF t = ToTwips(m->pos());
         events_->MoverDropped(index, static_cast<float>(t.x()), static_cast<float>(t.y()));
       }
+      // A drop inside its own grid cell snaps to the place the mover had:
+      // the canvas is unchanged, and a sync would leave it where it was let go.
+      if (self) PlaceMover(index);
       return;
     }
     const int pressed = pressed_;

@@ -82,6 +82,8 @@ class DesignCanvasView : public QWidget {
   void Apply(Shown& s, const DesignControl& c, bool fresh);
   void ApplyMover(ShownMover& s, const Mover& m, bool fresh);
   void Restack();
+  // Puts a mover's widget where the canvas had it at the last sync.
+  void PlaceMover(int index);
   // A mover drag whose release will not come ends where it began: the
   // mover back on its element, which stays.
   void GiveUpLostDrag(const QEvent& event);

@@ -9,6 +9,7 @@
 #include "game/options_dialog.h"
 #include "game/profile_dialog.h"
 #include "game/question_box.h"
+#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "tests/game/dialog_fixture.h"
 
@@ -20,6 +21,7 @@ using testing::ClickBox;
 using testing::DialogTest;
 using testing::Drag;
 using testing::Focused;
+using testing::Hover;
 using testing::Key;
 using testing::WhenModal;
 
@@ -109,6 +111,23 @@ TEST_F(FrameTest, TitleDragsWithAnyButtonOtherControlsDoNot) {
   EXPECT_EQ(w.pos(), start + QPoint(20, 25));
   Drag(w.scoreList, {2, 2}, {52, 52});
   EXPECT_EQ(w.pos(), start + QPoint(20, 25));
+}
+
+// A question that blocks the window mid-drag, answered with a key while the
+// button is still down, ends the drag where the window stands: a drag in the
+// score list after it moves nothing, and the title drags as before.
+TEST_F(FrameTest, AQuestionThatBlocksTheWindowMidDragEndsItWhereItStands) {
+  HighScoresWindow w(project_);
+  w.show();
+  const QPoint start = w.pos();
+  Hover(w.titleMiddlePicture, {2, 2});
+  testing::HoldADragAcrossAQuestion(w.titleMiddlePicture, {2, 2}, {30, 20}, {40, 30}, &w);
+  EXPECT_EQ(w.pos(), start + QPoint(30, 20))
+      << "it did not follow the drag, or followed on after the question";
+  Drag(w.scoreList, {4, 4}, {54, 44});
+  EXPECT_EQ(w.pos(), start + QPoint(30, 20));
+  Drag(w.titleMiddlePicture, {2, 2}, {12, 7});
+  EXPECT_EQ(w.pos(), start + QPoint(40, 25)) << "pressed anew, it does not drag";
 }
 
 TEST_F(FrameTest, QuestionBoxDragsByItsBackgroundAndQuestion) {

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <functional>
+#include <map>
 
 #include "platform/clipboard.h"
 #include "platform/screen.h"
@@ -15,6 +17,7 @@
 #include "play/panels_model.h"
 #include "play/play_screen.h"
 #include "play/play_timers.h"
+#include "play/quick_list.h"
 #include "play/top_menu.h"
 #include "tests/game/harness.h"
 #include "tests/person_input.h"
@@ -190,6 +193,100 @@ TEST_F(PanelsTest, ADragWhoseReleaseAQuestionTookEndsWhereThePanelStood) {
   EXPECT_EQ(frame->pos(), stood);
   Click(frame, {300, 300});
   EXPECT_EQ(frame->pos(), stood);
+}
+
+// A question that comes up mid-drag blocks the play screen, and the player
+// answers it with a key, the button still down: the drag ends there, the
+// panel stored where it stands. A drag that begins later elsewhere (on the
+// title of a window held in place, on a quick-list row) moves nothing, and
+// the panel pressed anew drags as before.
+TEST_F(PanelsTest, AQuestionThatBlocksTheScreenMidDragEndsItWhereThePanelStands) {
+  ProjectModel project = Project();
+  project.QuickListOn = true;
+  PlayScreen& main = Start(project);
+  PlayState& ps = session_->Screen;
+  // Mail stands clear of the panels, held in place.
+  ExecuteActionLine(*session_, "OPEN [mail]");
+  main.Sync();
+  QWidget* heldTitle = main.ToolFrame(1)->captionLabel;
+  Drag(heldTitle, {2, 2}, {352, -248});
+  ExecuteActionLine(*session_, "WINDOW_DISABLE_MOVE [mail]");
+  auto* quickList = Named<QuickListPanel>(main, "quicklist");
+  auto* help = Named<FramedBox>(main, "helper");
+  auto* message = Named<PlayMessageBox>(main, "mbox");
+  struct Panel {
+    const char* what;
+    std::function<QWidget*()> show;  // the surface pressed, shown
+    QWidget* moved;                  // null: the surface's parent
+    QPoint from;                     // pressed there, in the surface
+    std::function<QPoint()> stored;  // in twips
+    QWidget* next;                   // where a drag begins after the question
+    std::function<void()> hide;
+  } panels[] = {
+      {"a tool window by its title",
+       [&]() -> QWidget* {
+         ExecuteActionLine(*session_, "OPEN [scanner]");
+         main.Sync();
+         return main.ToolFrame(2)->captionLabel;
+       },
+       nullptr,
+       {2, 2},
+       [&] { return QPoint(ps.ToolWindows[2].Left, ps.ToolWindows[2].Top); },
+       heldTitle,
+       [&] { ExecuteActionLine(*session_, "CLOSE [scanner]"); }},
+      {"the help panel",
+       [&]() -> QWidget* {
+         Key(Qt::Key_F1);
+         return help;
+       },
+       help,
+       {300, 300},
+       [&] { return QPoint(ps.HelpPanel.Left, ps.HelpPanel.Top); },
+       heldTitle,
+       [] { Key(Qt::Key_F1); }},
+      {"the quick list",
+       [&]() -> QWidget* { return quickList; },
+       quickList,
+       {3, 3},
+       [&] { return QPoint(ps.QuickListLeft, ps.QuickListTop); },
+       quickList->rowLabels[2],
+       [] {}},
+      {"the message box",
+       [&]() -> QWidget* {
+         ExecuteActionLine(*session_, "MESSAGE [Alert] [now]");
+         main.Sync();
+         return message->mlabel;
+       },
+       message,
+       {2, 2},
+       [&] { return QPoint(ps.Message.Left, ps.Message.Top); },
+       heldTitle,
+       [] { Key(Qt::Key_A); }},
+  };
+  for (Panel& c : panels) {
+    SCOPED_TRACE(c.what);
+    QWidget* surface = c.show();
+    QApplication::processEvents();
+    QWidget* moved = c.moved ? c.moved : surface->parentWidget();
+    ASSERT_TRUE(surface->isVisible());
+    const QPoint at = moved->pos();
+    Hover(surface, c.from);
+    testing::HoldADragAcrossAQuestion(surface, c.from, {30, 20}, {40, 30}, &main);
+    const QPoint stood = moved->pos(), place = c.stored();
+    EXPECT_EQ(stood, at + QPoint(30, 20)) << "it did not follow the drag, or followed on after the question";
+    EXPECT_EQ(place, QPoint(PixelsToTwipsX(stood.x()), PixelsToTwipsY(stood.y())));
+
+    std::map<QWidget*, QPoint> places;
+    for (QWidget* w : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) places[w] = w->pos();
+    Drag(c.next, {4, 4}, {44, 34});
+    for (const auto& [w, p] : places) EXPECT_EQ(w->pos(), p) << w->objectName().toStdString() << " moved";
+    EXPECT_EQ(c.stored(), place);
+
+    Drag(surface, c.from, c.from + QPoint(10, 5));
+    EXPECT_EQ(moved->pos(), stood + QPoint(10, 5)) << "pressed anew, it does not drag";
+    c.hide();
+    main.Sync();
+  }
 }
 
 TEST_F(PanelsTest, HelpPanelShowsTopicsAndF1ToggleIt) {

@@ -1,6 +1,7 @@
 // The tool designer offscreen given input at awkward moments: keys that come
-// while a new tool is being added, and drags whose button release went
-// elsewhere (a question that came up meanwhile, another window).
+// while a new tool is being added, drags whose button release went
+// elsewhere (a question that came up meanwhile, another window), and a
+// mover let go so near that the snap puts it back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -180,6 +181,47 @@ TEST_F(DesignerInput, AMoverWhoseReleaseWentElsewhereStaysOnItsElement) {
     Click(canvas, At(2400, 3000));
     EXPECT_EQ(Place(2), place) << "a later click dropped the element";
     EXPECT_EQ(mover->pos(), start);
+    window.reset();
+  }
+}
+
+// However short the drop, the mover lands on its element's corner: let go
+// inside its own grid cell, the snap gives the place the element had and
+// nothing of the canvas changes; let go in the next cell, both move there.
+TEST_F(DesignerInput, AMoverLandsOnItsElementWhereverItIsDropped) {
+  // A label on the grid, at 40 + 120 n twips both ways.
+  PutInputLabel(session.Project, 3, 1000, 1480);
+  struct Drop {
+    const char* what;
+    QPoint by;  // pixels the pointer moves
+    bool sameCell;
+  } drops[] = {
+      {"5 px right, 3 down: its own cell", {5, 3}, true},
+      {"2 px left, 1 up: the cell before", {-2, -1}, false},
+      {"12 px right, 10 down: the cells after", {12, 10}, false},
+  };
+  for (const Drop& d : drops) {
+    SCOPED_TRACE(d.what);
+    ToolDesignerWindow& w = Open();
+    ClickBox(w.showMoversOption);
+    DesignCanvasView* canvas = w.Canvas();
+    QWidget* mover = canvas->MoverWidget(3);
+    QWidget* element = canvas->ControlWidget(3);
+    ASSERT_TRUE(mover && mover->isVisible() && element);
+    ASSERT_EQ(mover->pos(), element->pos());
+    const QPoint start = element->pos();
+    const Text place = Place(3);
+    const QPoint grab = mover->geometry().center();
+
+    Drag(canvas, grab, grab + d.by);
+    EXPECT_EQ(Place(3) == place, d.sameCell) << Place(3);
+    EXPECT_EQ(element->pos() == start, d.sameCell);
+    EXPECT_EQ(mover->pos(), element->pos()) << "the mover stayed where it was let go";
+    // Del stands above the mover, as after any drop.
+    const QWidget* del = canvas->DeleteButtonWidget();
+    EXPECT_TRUE(del->isVisible());
+    EXPECT_EQ(del->x(), mover->x());
+    EXPECT_LT(del->y(), mover->y());
     window.reset();
   }
 }
