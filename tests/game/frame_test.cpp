@@ -9,9 +9,9 @@
 #include "game/options_dialog.h"
 #include "game/profile_dialog.h"
 #include "game/question_box.h"
-#include "platform/question_mid_drag.h"
 #include "platform/screen.h"
 #include "tests/game/dialog_fixture.h"
+#include "tests/platform/question_mid_drag.h"
 
 namespace zel {
 namespace {
