@@ -81,6 +81,9 @@ struct SourceFile {
   std::string text;
 };
 
+// An include line: its opening mark ('"' or '<') and the name it gives.
+const std::regex kIncludeLine(R"re(^\s*#\s*include\s*([<"])([^">]+)[">])re");
+
 // The tree path an include names, when it names one: "room/x.h" as it stands
 // (quoted or bracketed), a quoted name relative to the including file's folder.
 std::optional<std::string> IncludedPath(const House& house, const std::string& from, char open,
@@ -95,7 +98,6 @@ std::optional<std::string> IncludedPath(const House& house, const std::string& f
 // Every include that runs up the order, takes Qt into a room without it, or
 // names a place outside the rooms, and every file outside the rooms.
 std::vector<std::string> IncludeViolations(const House& house, const std::vector<SourceFile>& files) {
-  static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^">]+)[">])re");
   std::vector<std::string> found;
   for (const auto& file : files) {
     const auto from = house.RoomOf(file.path);
@@ -108,7 +110,7 @@ std::vector<std::string> IncludeViolations(const House& house, const std::vector
     for (std::string line; std::getline(in, line);) {
       ++lineNo;
       std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
+      if (!std::regex_search(line, m, kIncludeLine)) continue;
       const char open = m[1].str()[0];
       const std::string name = m[2];
       const std::string where = file.path + ":" + std::to_string(lineNo) + " includes " + name;
@@ -311,7 +313,6 @@ std::vector<std::string> SharedLocalNames(const std::vector<SourceFile>& files) 
 // `inTree` says whether a path from the top is a file of the tree.
 std::vector<std::string> IncludesNotFromTheTop(const std::vector<SourceFile>& files,
                                                const std::function<bool(const std::string&)>& inTree) {
-  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<std::string> found;
   for (const auto& file : files) {
     std::istringstream in(file.text);
@@ -319,8 +320,8 @@ std::vector<std::string> IncludesNotFromTheTop(const std::vector<SourceFile>& fi
     for (std::string line; std::getline(in, line);) {
       ++lineNo;
       std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      const std::string name = m[1];
+      if (!std::regex_search(line, m, kIncludeLine) || m[1] != "\"") continue;
+      const std::string name = m[2];
       if (inTree(name)) continue;
       const std::string beside =
           (fs::path(file.path).parent_path() / name).lexically_normal().generic_string();
@@ -339,7 +340,6 @@ std::vector<std::string> IncludesNotFromTheTop(const std::vector<SourceFile>& fi
 // header first, by its path from the top: the build compiles such a header
 // alone only as its source's first include.
 std::vector<std::string> OwnHeadersNotFirst(const std::vector<SourceFile>& files) {
-  static const std::regex include(R"re(^\s*#\s*include\s*[<"]([^">]+)[">])re");
   std::set<std::string> headers;
   for (const auto& file : files)
     if (fs::path(file.path).extension() == ".h") headers.insert(file.path);
@@ -351,8 +351,8 @@ std::vector<std::string> OwnHeadersNotFirst(const std::vector<SourceFile>& files
     std::string first;
     for (std::string line; std::getline(in, line);) {
       std::smatch m;
-      if (std::regex_search(line, m, include)) {
-        first = m[1];
+      if (std::regex_search(line, m, kIncludeLine)) {
+        first = m[2];
         break;
       }
     }
@@ -418,17 +418,10 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"CommentedOut", "core/a.cpp", "// #include \"editor/x.h\"", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct HelperIncludeCase {
-  const char* name;
-  const char* file;
-  const char* include;
-  bool allowed;
-};
-
-class HelperIncludeRule : public ::testing::TestWithParam<HelperIncludeCase> {};
+class HelperIncludeRule : public ::testing::TestWithParam<IncludeCase> {};
 
 TEST_P(HelperIncludeRule, HelpersAreNamedFromTheTop) {
-  const HelperIncludeCase& c = GetParam();
+  const IncludeCase& c = GetParam();
   const std::set<std::string> tree = {"tests/fakes.h", "tests/play/play_fixture.h",
                                       "tests/platform/modal_driver.h", "platform/screen.h"};
   const std::vector<SourceFile> files = {{c.file, std::string("// note\n") + c.include + "\n"}};
@@ -439,14 +432,13 @@ TEST_P(HelperIncludeRule, HelpersAreNamedFromTheTop) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelperIncludeRule,
     ::testing::Values(
-        HelperIncludeCase{"FromTheTop", "tests/play/a_test.cpp", "#include \"tests/play/play_fixture.h\"",
-                          true},
-        HelperIncludeCase{"ARoomsFile", "tests/play/a_test.cpp", "#include \"platform/screen.h\"", true},
-        HelperIncludeCase{"Beside", "tests/play/a_test.cpp", "#include \"play_fixture.h\"", false},
-        HelperIncludeCase{"BelowTests", "tests/play/a_test.cpp", "#include \"fakes.h\"", false},
-        HelperIncludeCase{"LikeARoomsFile", "tests/editor/a_test.cpp", "#include \"platform/modal_driver.h\"",
-                          false},
-        HelperIncludeCase{"GeneratedOrSystem", "tests/platform/a_test.cpp", "#include \"a_test.moc\"", true}),
+        IncludeCase{"FromTheTop", "tests/play/a_test.cpp", "#include \"tests/play/play_fixture.h\"", true},
+        IncludeCase{"ARoomsFile", "tests/play/a_test.cpp", "#include \"platform/screen.h\"", true},
+        IncludeCase{"Beside", "tests/play/a_test.cpp", "#include \"play_fixture.h\"", false},
+        IncludeCase{"BelowTests", "tests/play/a_test.cpp", "#include \"fakes.h\"", false},
+        IncludeCase{"LikeARoomsFile", "tests/editor/a_test.cpp", "#include \"platform/modal_driver.h\"",
+                    false},
+        IncludeCase{"GeneratedOrSystem", "tests/platform/a_test.cpp", "#include \"a_test.moc\"", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OwnHeaderRule, ASourceIncludesItsOwnHeaderFirst) {
