@@ -110,8 +110,10 @@ class Clearing {
   bool SetAsidePlayers();
   bool SetAsideSaved(int root, const FolderEntry& saved);
   bool LookAtTestPlays();
+  bool HoldTestPlays(HeldFolder folder, std::vector<FolderEntry>& entries);
   std::vector<Play> PlaysOf(int saved, const std::vector<FolderEntry>& entries);
-  static void JoinHalf(Play& play, std::vector<Text>& halves, const Text& player, bool profiles);
+  static void JoinHalf(Play& play, std::vector<Text>& halves, const Text& player, bool profiles,
+                       const std::unordered_set<Text>* ownNames);
   bool SetAside(int saved, const Play& play);
   MoveEnd MoveAside(int saved, const FolderEntry& entry, const Text& stem, const Text& ending, int& number,
                     const Text* renumberEnding);
@@ -136,10 +138,13 @@ class Clearing {
                        " folders down): " + folder);
       ui_.ErrorBox("The folder \"" + folder + "\" lies more than " + std::to_string(kDeepestWalk) +
                    " folders down, too deep to look through, so no distribution was made.");
-    } else {
-      ui_.ShowProgress("STOPPED - could not read: " + folder);
-      ui_.ErrorBox("The folder \"" + folder + "\" could not be read, so no distribution was made.");
+      return false;
     }
+    return NotRead(folder);
+  }
+  bool NotRead(const Text& folder) {
+    ui_.ShowProgress("STOPPED - could not read: " + folder);
+    ui_.ErrorBox("The folder \"" + folder + "\" could not be read, so no distribution was made.");
     return false;
   }
   bool NotSetAside(const Play& play, int number, const FolderEntry& failed, const char* why,
@@ -235,20 +240,23 @@ bool Clearing::LookAtTestPlays() {
   HeldFolder folder(AT_FDCWD, aside_.folder.c_str());
   if (!folder.Open() && (errno == ENOENT || errno == ELOOP || errno == ENOTDIR)) return true;
   std::vector<FolderEntry> entries;
-  if (folder.Open() && ListFolderAt(folder.Fd(), {}, entries)) {
-    for (const FolderEntry& e : entries) taken_.insert(LowerCase(e.name));
-    for (const FolderEntry& e : entries) {
-      const Text player = e.kind == EntryKind::File ? ProfilePlayer(e.name) : Text();
-      if (e.kind == EntryKind::Folder && !taken_.count(LowerCase(e.name) + Text(kProfileEnding)))
-        loneWorlds_.push_back(e.name);
-      else if (!player.empty() && !taken_.count(LowerCase(player))) loneProfiles_.push_back(e.name);
-    }
-    testPlays_.emplace(std::move(folder));
-    return true;
+  if (!folder.Open() || !HoldTestPlays(std::move(folder), entries)) return NotRead(aside_.shown);
+  for (const FolderEntry& e : entries) {
+    const Text player = e.kind == EntryKind::File ? ProfilePlayer(e.name) : Text();
+    if (e.kind == EntryKind::Folder && !taken_.count(LowerCase(e.name) + Text(kProfileEnding)))
+      loneWorlds_.push_back(e.name);
+    else if (!player.empty() && !taken_.count(LowerCase(player))) loneProfiles_.push_back(e.name);
   }
-  ui_.ShowProgress("STOPPED - could not read: " + aside_.shown);
-  ui_.ErrorBox("The folder \"" + aside_.shown + "\" could not be read, so no distribution was made.");
-  return false;
+  return true;
+}
+
+// Holds Test plays from here on, its entries' names taken as the game
+// matches names: without regard to case. False when it cannot be listed.
+bool Clearing::HoldTestPlays(HeldFolder folder, std::vector<FolderEntry>& entries) {
+  if (!ListFolderAt(folder.Fd(), {}, entries)) return false;
+  for (const FolderEntry& e : entries) taken_.insert(LowerCase(e.name));
+  testPlays_.emplace(std::move(folder));
+  return true;
 }
 
 // Each profile with the world of its player, or else with the world a
@@ -281,27 +289,44 @@ std::vector<Play> Clearing::PlaysOf(int saved, const std::vector<FolderEntry>& e
         break;
       }
     }
-    if (!play.World) JoinHalf(play, loneWorlds_, player, false);
     plays.push_back(play);
   }
+  std::vector<std::pair<Play, bool>> worlds;  // and whether it is one without a profile
   for (const auto& [folder, isWorld] : folders) {
     if (!folder) continue;
     Play play;
     play.World = folder;
-    JoinHalf(play, loneProfiles_, folder->name, true);
-    if (isWorld || play.Number > 0) plays.push_back(play);
+    worlds.emplace_back(play, isWorld);
   }
+  // A half joins the one of its own name first, and only then one set
+  // aside under a number ("Ann 2" for Ann) that no entry of Saved has as
+  // its own: "Ann 2" may be a player's own name.
+  std::unordered_set<Text> own;
+  for (const FolderEntry& e : entries)
+    own.insert(LowerCase(e.kind == EntryKind::Folder ? e.name : ProfilePlayer(e.name)));
+  for (const bool numbered : {false, true}) {
+    for (Play& play : plays)
+      if (!play.World && !play.Number)
+        JoinHalf(play, loneWorlds_, ProfilePlayer(play.Profile->name), false, numbered ? &own : nullptr);
+    for (auto& [play, isWorld] : worlds)
+      if (!play.Number) JoinHalf(play, loneProfiles_, play.World->name, true, numbered ? &own : nullptr);
+  }
+  for (const auto& [play, isWorld] : worlds)
+    if (isWorld || play.Number > 0) plays.push_back(play);
   return plays;
 }
 
 // The half of a play of `player` that a stopped build left alone in Test
-// plays, taken for `play`: the highest numbered where there are several.
-void Clearing::JoinHalf(Play& play, std::vector<Text>& halves, const Text& player, bool profiles) {
+// plays, taken for `play`: the one of the player's own name, or with
+// `ownNames` the highest numbered one whose name no entry of Saved has.
+void Clearing::JoinHalf(Play& play, std::vector<Text>& halves, const Text& player, bool profiles,
+                        const std::unordered_set<Text>* ownNames) {
   auto half = halves.end();
   int number = 0;
   for (auto it = halves.begin(); it != halves.end(); ++it) {
-    const int n = PlayNumber(profiles ? ProfilePlayer(*it) : *it, player);
-    if (n > number) {
+    const Text name = profiles ? ProfilePlayer(*it) : *it;
+    const int n = PlayNumber(name, player);
+    if (ownNames ? n > 1 && n > number && !ownNames->count(LowerCase(name)) : n == 1) {
       half = it;
       number = n;
     }
@@ -446,9 +471,7 @@ const char* Clearing::OpenTestPlays() {
     if (!folder.Open())
       return errno == ELOOP || errno == ENOTDIR ? "Test plays is not a folder" : std::strerror(errno);
     std::vector<FolderEntry> entries;
-    if (!ListFolderAt(folder.Fd(), {}, entries)) return "Test plays could not be read";
-    for (const FolderEntry& e : entries) taken_.insert(LowerCase(e.name));
-    testPlays_.emplace(std::move(folder));
+    if (!HoldTestPlays(std::move(folder), entries)) return "Test plays could not be read";
   }
   if (!told_) ui_.ShowProgress("Setting test plays aside in " + aside_.shown);
   told_ = true;
