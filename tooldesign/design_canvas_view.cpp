@@ -335,8 +335,7 @@ void DesignCanvasView::Sync() {
       created_ = true;
     }
     if (fresh || !(mt->second.Applied == *m)) {
-      // Mid-drag the widget is where the mouse holds it.
-      if (Dragging() != i) ApplyMover(mt->second, *m, fresh);
+      if (!Held(i)) ApplyMover(mt->second, *m, fresh);
       mt->second.Applied = *m;
     }
   }
@@ -392,9 +391,11 @@ int DesignCanvasView::Dragging() {
   return dragging_;
 }
 
+bool DesignCanvasView::Held(int index) { return Dragging() == index; }
+
 void DesignCanvasView::PlaceMover(int index) {
   auto it = movers_.find(index);
-  if (it != movers_.end()) ApplyMover(it->second, it->second.Applied, false);
+  if (it != movers_.end() && !Held(index)) ApplyMover(it->second, it->second.Applied, false);
 }
 
 void DesignCanvasView::GiveUpLostDrag(const QEvent& event) {

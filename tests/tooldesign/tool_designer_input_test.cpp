@@ -1,7 +1,8 @@
 // The tool designer offscreen given input at awkward moments: keys that come
 // while a new tool is being added, drags whose button release went
-// elsewhere (a question that came up meanwhile, another window), and a
-// mover let go so near that the snap puts it back.
+// elsewhere (a question that came up meanwhile, another window), a mover
+// let go so near that the snap puts it back, and one pressed again while it
+// lands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -224,6 +225,39 @@ TEST_F(DesignerInput, AMoverLandsOnItsElementWhereverItIsDropped) {
     EXPECT_LT(del->y(), mover->y());
     window.reset();
   }
+}
+
+// A mover pressed again while its drop is still handled (the designer lets
+// events in meanwhile) is held where it was let go, off the grid, and does
+// not jump to the cell the drop snapped it to; let go again it lands there.
+TEST_F(DesignerInput, AMoverPressedAgainAsItLandsStaysUnderThePointer) {
+  PutInputLabel(session.Project, 3, 1000, 1480);
+  ToolDesignerWindow& w = Open();
+  ClickBox(w.showMoversOption);
+  DesignCanvasView* canvas = w.Canvas();
+  QWidget* mover = canvas->MoverWidget(3);
+  ASSERT_TRUE(mover && mover->isVisible());
+  const QPoint start = mover->pos(), grab = mover->geometry().center(), by(26, 18);
+  const Text place = Place(3);
+
+  Hover(canvas, grab);
+  QTest::mousePress(canvas, Qt::LeftButton, {}, grab);
+  QTest::mouseMove(canvas, grab + by);
+  ASSERT_EQ(mover->pos(), start + by) << "the mover does not follow the drag";
+  bool pressedAgain = false;
+  QTimer::singleShot(0, canvas, [&] {
+    QTest::mousePress(canvas, Qt::LeftButton, {}, grab + by);
+    pressedAgain = true;
+  });
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, grab + by);
+  ASSERT_TRUE(pressedAgain) << "the drop let no events in";
+  const Text landed = Place(3);
+  ASSERT_NE(landed, place) << "the first drop stored nothing";
+  EXPECT_EQ(mover->pos(), start + by) << "the held mover jumped to its snapped cell";
+
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, grab + by);
+  EXPECT_EQ(Place(3), landed);
+  EXPECT_EQ(mover->pos(), canvas->ControlWidget(3)->pos());
 }
 
 // The title handle of the tool style and the Qombo dialog's placement box go
