@@ -55,7 +55,7 @@ class ImageMenuEvents : public QObject {
       const QPoint global = me->globalPosition().toPoint();
       handled = true;
       if (type == QEvent::MouseButtonPress) {
-        if (!drag_.Widget()) drag_.Begin(box, box->mapFromGlobal(global), me->button());
+        drag_.Begin(box, box->mapFromGlobal(global), me->button());
       } else if (type == QEvent::MouseMove) {
         if (drag_.Widget()) box->move(d_.canvas->mapFromGlobal(global) - drag_.Grab());
       } else if (drag_.End(*me)) {

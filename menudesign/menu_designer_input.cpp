@@ -37,7 +37,7 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
       bool left = me->button() == Qt::LeftButton;
       if (role == kMenuBox && !left) PopupMenuAt(global);
       else if (role == kImage && me->button() == Qt::RightButton) RemoveImage(index);
-      else if (left && role != kLabel && !drag_.Widget()) drag_.Begin(drag, drag->mapFromGlobal(global));
+      else if (left && role != kLabel) drag_.Begin(drag, drag->mapFromGlobal(global));
       return;
     }
     if (type == QEvent::MouseMove) {

@@ -4,16 +4,18 @@
 
 namespace zel {
 
-void HeldDrag::Begin(QWidget* w, QPoint grab, Qt::MouseButton button) {
+bool HeldDrag::Begin(QWidget* w, QPoint grab, Qt::MouseButton button) {
+  if (widget_) return false;
   widget_ = w;
   start_ = PlaceOf(w);
   grab_ = grab;
   button_ = button;
+  return true;
 }
 
-void HeldDrag::Begin(QWidget* w, const QMouseEvent& press) {
+bool HeldDrag::Begin(QWidget* w, const QMouseEvent& press) {
   // The press may have gone to a part of w: its place in w from the screen.
-  Begin(w, w->mapFromGlobal(press.globalPosition().toPoint()), press.button());
+  return Begin(w, w->mapFromGlobal(press.globalPosition().toPoint()), press.button());
 }
 
 QPoint HeldDrag::FollowTo(const QMouseEvent& move) const {
