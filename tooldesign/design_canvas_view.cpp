@@ -420,7 +420,7 @@ void DesignCanvasView::mousePressEvent(QMouseEvent* event) {
     if (hit.Index && hit.Mover) {
       QWidget* mover = MoverWidget(hit.Index);
       dragging_ = hit.Index;
-      drag_.Begin(mover, pos - mover->pos(), event->button());
+      drag_.Begin(mover, *event);
       return;
     }
     if (hit.Index) {
@@ -443,7 +443,7 @@ void DesignCanvasView::mouseMoveEvent(QMouseEvent* event) {
     if (Dragging()) {
       if (QWidget* m = MoverWidget(dragging_)) {
         // The mover stays inside the canvas.
-        QPoint to = pos - drag_.Grab();
+        QPoint to = drag_.FollowTo(*event);
         to.setX(std::clamp(to.x(), 0, std::max(0, width() - m->width())));
         to.setY(std::clamp(to.y(), 0, std::max(0, height() - m->height())));
         m->move(to);
