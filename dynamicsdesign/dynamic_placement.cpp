@@ -198,7 +198,7 @@ bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (mouse->button() == Qt::LeftButton) {
-        drag_.Begin(frame, mouse->position().toPoint());
+        drag_.Begin(frame, *mouse);
         frame->raise();
       } else {
         QPoint global = mouse->globalPosition().toPoint();
@@ -207,7 +207,7 @@ bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
       return true;
     case QEvent::MouseMove:
       if (drag_.Widget() == frame && mockup_) {
-        QPoint to = frame->mapToParent(mouse->position().toPoint()) - drag_.Grab();
+        QPoint to = drag_.FollowTo(*mouse);
         // The box stays within the mock-up.
         to.setX(std::clamp(to.x(), 0, std::max(0, mockup_->width() - frame->width())));
         to.setY(std::clamp(to.y(), 0, std::max(0, mockup_->height() - frame->height())));

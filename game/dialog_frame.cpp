@@ -213,11 +213,11 @@ bool GameDialogFrame::PressOk(QObject* target) {
 }
 
 void GameDialogFrame::StartDrag(const QMouseEvent& press) {
-  if (drag_.Widget()) return;  // another button while one is held
-  // The window system moves the window where it can; elsewhere (and
-  // offscreen) the window follows the mouse itself.
-  if (QWindow* w = windowHandle(); w && w->startSystemMove()) return;
-  drag_.Begin(this, press);
+  if (!drag_.Begin(this, press)) return;  // a drag runs: the press does nothing
+  // The window system moves the window where it can, and the drag taken
+  // here lets go before anything moved; elsewhere (and offscreen) the
+  // window follows the mouse itself.
+  if (QWindow* w = windowHandle(); w && w->startSystemMove()) drag_.GiveUp();
 }
 
 bool GameDialogFrame::DragTo(const QMouseEvent& event) {

@@ -52,12 +52,11 @@ class ImageMenuEvents : public QObject {
       }
       // The canvas box or its caption: any button moves the box.
       QWidget* box = d_.imageMenuBox;
-      const QPoint global = me->globalPosition().toPoint();
       handled = true;
       if (type == QEvent::MouseButtonPress) {
-        if (!drag_.Widget()) drag_.Begin(box, box->mapFromGlobal(global), me->button());
+        drag_.Begin(box, *me);
       } else if (type == QEvent::MouseMove) {
-        if (drag_.Widget()) box->move(d_.canvas->mapFromGlobal(global) - drag_.Grab());
+        if (drag_.Widget()) box->move(drag_.FollowTo(*me));
       } else if (drag_.End(*me)) {
         MoveTwips(box, PixelsToTwipsX(box->x()), PixelsToTwipsY(box->y()));
         d_.ImageMenuBoxMoved();

@@ -37,12 +37,12 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
       bool left = me->button() == Qt::LeftButton;
       if (role == kMenuBox && !left) PopupMenuAt(global);
       else if (role == kImage && me->button() == Qt::RightButton) RemoveImage(index);
-      else if (left && role != kLabel && !drag_.Widget()) drag_.Begin(drag, drag->mapFromGlobal(global));
+      else if (left && role != kLabel) drag_.Begin(drag, *me);
       return;
     }
     if (type == QEvent::MouseMove) {
       if (QWidget* dragged = drag_.Widget()) {
-        dragged->move(canvas->mapFromGlobal(global) - drag_.Grab());
+        dragged->move(drag_.FollowTo(*me));
         handled = true;
       } else if (role == kMenuBox && w != menuBox) {
         SetSel(index);

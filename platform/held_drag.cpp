@@ -4,16 +4,14 @@
 
 namespace zel {
 
-void HeldDrag::Begin(QWidget* w, QPoint grab, Qt::MouseButton button) {
+bool HeldDrag::Begin(QWidget* w, const QMouseEvent& press) {
+  if (widget_) return false;
   widget_ = w;
   start_ = PlaceOf(w);
-  grab_ = grab;
-  button_ = button;
-}
-
-void HeldDrag::Begin(QWidget* w, const QMouseEvent& press) {
   // The press may have gone to a part of w: its place in w from the screen.
-  Begin(w, w->mapFromGlobal(press.globalPosition().toPoint()), press.button());
+  grab_ = w->mapFromGlobal(press.globalPosition().toPoint());
+  button_ = press.button();
+  return true;
 }
 
 QPoint HeldDrag::FollowTo(const QMouseEvent& move) const {

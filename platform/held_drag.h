@@ -27,15 +27,13 @@ enum class LostDrag {
 class HeldDrag {
  public:
   explicit HeldDrag(LostDrag lost = LostDrag::GoesBack) : lost_(lost) {}
-  // A press of `button` takes `w`, `grab` pixels inside it.
-  void Begin(QWidget* w, QPoint grab, Qt::MouseButton button = Qt::LeftButton);
   // A press on `w` or on a part of it takes `w` where the pointer stands,
-  // with the button pressed.
-  void Begin(QWidget* w, const QMouseEvent& press);
+  // with the button pressed. While a drag runs a press takes nothing and
+  // Begin says false: another button may come and go meanwhile (its own
+  // button pressed anew has ended the drag in GiveUpIfLost).
+  bool Begin(QWidget* w, const QMouseEvent& press);
   // The widget dragged; null while no drag runs.
   QWidget* Widget() const { return widget_; }
-  // Where the pointer took the widget, in its own pixels.
-  QPoint Grab() const { return grab_; }
   // Where the widget's top-left goes for the pointer of `move`: in its
   // parent's pixels, on the screen for a window.
   QPoint FollowTo(const QMouseEvent& move) const;

@@ -95,9 +95,7 @@ bool PlayMessageBox::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void PlayMessageBox::mousePressEvent(QMouseEvent* e) {
-  if (!drag_.Widget()) drag_.Begin(this, *e);  // another button while one is held takes nothing
-}
+void PlayMessageBox::mousePressEvent(QMouseEvent* e) { drag_.Begin(this, *e); }
 
 void PlayMessageBox::mouseMoveEvent(QMouseEvent* e) {
   if (!drag_.Widget()) return;

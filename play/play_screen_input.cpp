@@ -102,13 +102,13 @@ ToolWindow* PlayScreen::ModelOf(FramedBox* box) {
 }
 
 void PlayScreen::StartDrag(FramedBox* box, const ToolWindow& w, const QMouseEvent& press) {
-  if (drag_.Widget()) return;  // another button while one is held
+  if (!drag_.Begin(box, press)) return;  // a drag runs: the press does nothing
   PlayState& ps = session_.Screen;
   ps.SelectionFrameVisible = false;
-  // Panels carry no tool name and are never held in place.
+  // Panels carry no tool name and are never held in place; a window held in
+  // place lets go of the drag before anything moved.
   const Text name = Trim(w.Tag);
-  if (!name.empty() && ps.LockedPositionTools.find(LowerTrim(":" + name + ":")) != Text::npos) return;
-  drag_.Begin(box, press);
+  if (!name.empty() && ps.LockedPositionTools.find(LowerTrim(":" + name + ":")) != Text::npos) drag_.GiveUp();
 }
 
 void PlayScreen::DragTo(FramedBox* box, const QMouseEvent& move) {

@@ -108,9 +108,7 @@ void QuickListPanel::RowClicked(int index) {
 bool QuickListPanel::Drag(QMouseEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:
-      if (drag_.Widget()) return true;  // another button while one is held
-      drag_.Begin(this, *e);
-      raise();
+      if (drag_.Begin(this, *e)) raise();
       return true;
     case QEvent::MouseMove:
       if (!drag_.Widget()) return false;

@@ -335,8 +335,7 @@ void DesignCanvasView::Sync() {
       created_ = true;
     }
     if (fresh || !(mt->second.Applied == *m)) {
-      // Mid-drag the widget is where the mouse holds it.
-      if (Dragging() != i) ApplyMover(mt->second, *m, fresh);
+      if (!Held(i)) ApplyMover(mt->second, *m, fresh);
       mt->second.Applied = *m;
     }
   }
@@ -392,9 +391,11 @@ int DesignCanvasView::Dragging() {
   return dragging_;
 }
 
+bool DesignCanvasView::Held(int index) { return Dragging() == index; }
+
 void DesignCanvasView::PlaceMover(int index) {
   auto it = movers_.find(index);
-  if (it != movers_.end()) ApplyMover(it->second, it->second.Applied, false);
+  if (it != movers_.end() && !Held(index)) ApplyMover(it->second, it->second.Applied, false);
 }
 
 void DesignCanvasView::GiveUpLostDrag(const QEvent& event) {
@@ -419,7 +420,7 @@ void DesignCanvasView::mousePressEvent(QMouseEvent* event) {
     if (hit.Index && hit.Mover) {
       QWidget* mover = MoverWidget(hit.Index);
       dragging_ = hit.Index;
-      drag_.Begin(mover, pos - mover->pos(), event->button());
+      drag_.Begin(mover, *event);
       return;
     }
     if (hit.Index) {
@@ -442,7 +443,7 @@ void DesignCanvasView::mouseMoveEvent(QMouseEvent* event) {
     if (Dragging()) {
       if (QWidget* m = MoverWidget(dragging_)) {
         // The mover stays inside the canvas.
-        QPoint to = pos - drag_.Grab();
+        QPoint to = drag_.FollowTo(*event);
         to.setX(std::clamp(to.x(), 0, std::max(0, width() - m->width())));
         to.setY(std::clamp(to.y(), 0, std::max(0, height() - m->height())));
         m->move(to);

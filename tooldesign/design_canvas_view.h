@@ -82,13 +82,18 @@ class DesignCanvasView : public QWidget {
   void Apply(Shown& s, const DesignControl& c, bool fresh);
   void ApplyMover(ShownMover& s, const Mover& m, bool fresh);
   void Restack();
-  // Puts a mover's widget where the canvas had it at the last sync.
+  // Puts a mover's widget where the canvas had it at the last sync, unless
+  // the mouse holds it.
   void PlaceMover(int index);
   // A mover drag whose release will not come ends where it began: the
   // mover back on its element, which stays.
   void GiveUpLostDrag(const QEvent& event);
   // The mover being dragged; 0 for none.
   int Dragging();
+  // Whether mover `index` is being dragged: its widget is where the mouse
+  // holds it, whatever the canvas says meanwhile (a drop handled while a
+  // new press took it again).
+  bool Held(int index);
 
   const DesignCanvas& canvas_;
   DesignCanvasEvents* events_;

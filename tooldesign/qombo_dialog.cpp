@@ -184,12 +184,10 @@ bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
     return false;
   auto* mouse = static_cast<QMouseEvent*>(event);  // only once the type says so
   switch (type) {
-    case QEvent::MouseButtonPress:
-      drag_.Begin(dragBox, mouse->position().toPoint(), mouse->button());
-      return true;
+    case QEvent::MouseButtonPress: drag_.Begin(dragBox, *mouse); return true;
     case QEvent::MouseMove:
       if (!drag_.Widget()) return false;
-      dragBox->move(dragBox->mapToParent(mouse->position().toPoint()) - drag_.Grab());
+      dragBox->move(drag_.FollowTo(*mouse));
       return true;
     case QEvent::MouseButtonRelease:
       if (!drag_.End(*mouse)) return false;

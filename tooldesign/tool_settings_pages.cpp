@@ -264,11 +264,11 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (mouse->button() != Qt::LeftButton) return false;
-      drag_.Begin(handle, mouse->position().toPoint());
+      drag_.Begin(handle, *mouse);
       return true;
     case QEvent::MouseMove: {
       if (drag_.Widget() != handle) return false;
-      QPoint at = handle->mapToParent(mouse->position().toPoint()) - drag_.Grab();
+      const QPoint at = drag_.FollowTo(*mouse);
       double top = handle == window_.templateDivider ? 0 : PixelsToTwipsY(at.y());
       MoveTwips(handle, PixelsToTwipsX(at.x()), top);
       return true;

@@ -1,7 +1,8 @@
 // The tool designer offscreen given input at awkward moments: keys that come
 // while a new tool is being added, drags whose button release went
-// elsewhere (a question that came up meanwhile, another window), and a
-// mover let go so near that the snap puts it back.
+// elsewhere (a question that came up meanwhile, another window) or that
+// another button joined, a mover let go so near that the snap puts it back,
+// and one pressed again while it lands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "editor/session.h"
 #include "platform/screen.h"
@@ -63,7 +65,10 @@ class DesignerInput : public ::testing::Test {
     PutInputLabel(p, 1, 600, 760);
     PutInputLabel(p, 2, 600, 2000);
   }
-  void TearDown() override { window.reset(); }
+  void TearDown() override {
+    qombo.reset();
+    window.reset();
+  }
 
   // With the program's own questions when `realQuestions`, else scripted ones.
   ToolDesignerWindow& Open(bool realQuestions = false) {
@@ -78,6 +83,36 @@ class DesignerInput : public ::testing::Test {
     return r[13] + " " + r[14];
   }
   static QPoint At(double left, double top) { return TwipsToPixelRect(left, top, 1, 1).topLeft(); }
+
+  // The title handle of the tool style and the Qombo dialog's placement box:
+  // each shown and dragged by the left button, and what it stores.
+  struct Dragged {
+    const char* name;
+    std::function<QWidget*()> show;  // the widget dragged, shown
+    std::function<Text()> stored;
+  };
+  std::unique_ptr<QomboDialog> qombo;
+  std::vector<Dragged> HandleAndBox(ToolDesignerWindow& w) {
+    return {
+        {"title handle",
+         [&w]() -> QWidget* {
+           w.pageTabs->setCurrentIndex(0);
+           ClickBox(w.actualPositionCheck);
+           return w.templateCaption;
+         },
+         [this] {
+           return std::to_string(session.Project.ToolsTitleLeft) + " " +
+                  std::to_string(session.Project.ToolsTitleTop);
+         }},
+        {"Qombo box",
+         [this, &w]() -> QWidget* {
+           qombo = std::make_unique<QomboDialog>(w.Designer());
+           ShowActive(qombo.get());
+           return qombo->dragBox;
+         },
+         [this] { return FromQt(qombo->leftBox->text() + " " + qombo->topBox->text()); }},
+    };
+  }
 };
 
 TEST_F(DesignerInput, KeysTypedWhileAToolIsAddedStartTheNextName) {
@@ -226,35 +261,44 @@ TEST_F(DesignerInput, AMoverLandsOnItsElementWhereverItIsDropped) {
   }
 }
 
+// A mover pressed again while its drop is still handled (the designer lets
+// events in meanwhile) is held where it was let go, off the grid, and does
+// not jump to the cell the drop snapped it to; let go again it lands there.
+TEST_F(DesignerInput, AMoverPressedAgainAsItLandsStaysUnderThePointer) {
+  PutInputLabel(session.Project, 3, 1000, 1480);
+  ToolDesignerWindow& w = Open();
+  ClickBox(w.showMoversOption);
+  DesignCanvasView* canvas = w.Canvas();
+  QWidget* mover = canvas->MoverWidget(3);
+  ASSERT_TRUE(mover && mover->isVisible());
+  const QPoint start = mover->pos(), grab = mover->geometry().center(), by(26, 18);
+  const Text place = Place(3);
+
+  Hover(canvas, grab);
+  QTest::mousePress(canvas, Qt::LeftButton, {}, grab);
+  QTest::mouseMove(canvas, grab + by);
+  ASSERT_EQ(mover->pos(), start + by) << "the mover does not follow the drag";
+  bool pressedAgain = false;
+  QTimer::singleShot(0, canvas, [&] {
+    QTest::mousePress(canvas, Qt::LeftButton, {}, grab + by);
+    pressedAgain = true;
+  });
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, grab + by);
+  ASSERT_TRUE(pressedAgain) << "the drop let no events in";
+  const Text landed = Place(3);
+  ASSERT_NE(landed, place) << "the first drop stored nothing";
+  EXPECT_EQ(mover->pos(), start + by) << "the held mover jumped to its snapped cell";
+
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, grab + by);
+  EXPECT_EQ(Place(3), landed);
+  EXPECT_EQ(mover->pos(), canvas->ControlWidget(3)->pos());
+}
+
 // The title handle of the tool style and the Qombo dialog's placement box go
 // back when a question takes their release; what they stand for is kept.
 TEST_F(DesignerInput, AHandleOrBoxWhoseReleaseAQuestionTookGoesBack) {
   ToolDesignerWindow& w = Open();
-  std::unique_ptr<QomboDialog> qombo;
-  struct Dragged {
-    const char* name;
-    std::function<QWidget*()> show;  // the widget dragged, shown
-    std::function<Text()> stored;
-  } cases[] = {
-      {"title handle",
-       [&]() -> QWidget* {
-         w.pageTabs->setCurrentIndex(0);
-         ClickBox(w.actualPositionCheck);
-         return w.templateCaption;
-       },
-       [&] {
-         return std::to_string(session.Project.ToolsTitleLeft) + " " +
-                std::to_string(session.Project.ToolsTitleTop);
-       }},
-      {"Qombo box",
-       [&]() -> QWidget* {
-         qombo = std::make_unique<QomboDialog>(w.Designer());
-         ShowActive(qombo.get());
-         return qombo->dragBox;
-       },
-       [&] { return FromQt(qombo->leftBox->text() + " " + qombo->topBox->text()); }},
-  };
-  for (const Dragged& c : cases) {
+  for (const Dragged& c : HandleAndBox(w)) {
     SCOPED_TRACE(c.name);
     QWidget* dragged = c.show();
     ASSERT_TRUE(dragged->isVisible());
@@ -271,6 +315,31 @@ TEST_F(DesignerInput, AHandleOrBoxWhoseReleaseAQuestionTookGoesBack) {
     // Pressed again, it is dragged from there as usual.
     Drag(dragged, QPoint(3, 3), QPoint(3 + 40, 3 + 20));
     EXPECT_NE(c.stored(), stored);
+  }
+}
+
+// Another button pressed and let go while the left one drags the title
+// handle or the Qombo box takes nothing: the drag follows the left button
+// on and lands where it lets go.
+TEST_F(DesignerInput, AHandleOrBoxFollowsOnlyTheButtonThatTookIt) {
+  ToolDesignerWindow& w = Open();
+  for (const Dragged& c : HandleAndBox(w)) {
+    SCOPED_TRACE(c.name);
+    QWidget* dragged = c.show();
+    ASSERT_TRUE(dragged->isVisible());
+    const QPoint start = dragged->pos(), grab(3, 3);
+    const Text stored = c.stored();
+    QTest::mousePress(dragged, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(dragged, grab + QPoint(40, 20));
+    ASSERT_EQ(dragged->pos(), start + QPoint(40, 20)) << "it does not follow the drag";
+    // The widget moved under the pointer, which stands at the grab again.
+    QTest::mousePress(dragged, Qt::RightButton, {}, grab);
+    QTest::mouseRelease(dragged, Qt::RightButton, {}, grab);
+    EXPECT_EQ(c.stored(), stored) << "the other button's release dropped it";
+    QTest::mouseMove(dragged, grab + QPoint(10, 10));
+    EXPECT_EQ(dragged->pos(), start + QPoint(50, 30)) << "it stopped following the left button";
+    QTest::mouseRelease(dragged, Qt::LeftButton, {}, grab);
+    EXPECT_NE(c.stored(), stored) << "the left button's release dropped nothing";
   }
 }
 
