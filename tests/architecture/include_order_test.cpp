@@ -2,15 +2,13 @@
 // top:" line. A source file includes only from its own room or a room below
 // it, and a room's library links only libraries of rooms below it; a room
 // without Qt reaches neither Qt nor a room that has it; a folder that holds
-// sources or builds a library must stand in the order. Libraries and test
-// programs compile in unity batches, so no two files of one folder define a
-// file-local function of the same name, and no source file gives a
-// using-directive for the files after it.
+// sources or builds a library must stand in the order. The tests, benchmarks
+// and fuzz targets name their helpers by the path from the top, and a source
+// file with a header of its name includes it first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,66 +18,10 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "tests/architecture/house.h"
 
+namespace zel::architecture {
 namespace {
-
-const char kOrderLine[] = "Rooms, ground to top:";
-const char kQtFreeLine[] = "Rooms without Qt:";
-
-// Folders beside the rooms that are no room: they may use any room.
-const std::set<std::string> kNotRooms = {"tests", "bench", "fuzz", "tools", "assets"};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-// The words after `head` on the line that starts with it; empty when there is none.
-std::vector<std::string> ReadList(const std::string& architecture, const std::string& head) {
-  std::istringstream in(architecture);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(head, 0) == 0) return Words(line.substr(head.size()));
-  }
-  return {};
-}
-
-std::string FirstFolder(const std::string& path) { return path.substr(0, path.find('/')); }
-
-// The order and what it is checked against.
-struct House {
-  std::vector<std::string> rooms;       // ground first
-  std::set<std::string> qtFree;         // rooms without Qt
-  std::set<std::string> sourceFolders;  // top-level folders that hold sources
-
-  // The room a path (relative to the source root) lies in: the longest room
-  // that prefixes it, so tooldesign/model/x.h is in tooldesign/model.
-  std::optional<std::string> RoomOf(const std::string& path) const {
-    std::optional<std::string> best;
-    for (const auto& room : rooms) {
-      if (path.rfind(room + "/", 0) == 0 && (!best || room.size() > best->size())) best = room;
-    }
-    return best;
-  }
-  int Rank(const std::string& room) const {
-    return static_cast<int>(std::find(rooms.begin(), rooms.end(), room) - rooms.begin());
-  }
-  bool QtFree(const std::string& room) const { return qtFree.count(room) > 0; }
-};
-
-struct SourceFile {
-  std::string path;  // relative to the source root
-  std::string text;
-};
 
 // An include line: its opening mark ('"' or '<') and the name it gives.
 const std::regex kIncludeLine(R"re(^\s*#\s*include\s*([<"])([^">]+)[">])re");
@@ -211,101 +153,6 @@ std::set<std::string> LinkClosure(const Libraries& libs, const std::string& targ
   return seen;
 }
 
-// What a brace opened: an anonymous namespace, a named one, or anything else
-// (a class, a function, an initialiser).
-enum class Scope { kAnonymous, kNamed, kOther };
-
-bool AtNamespaceScope(const std::vector<Scope>& open) {
-  return std::all_of(open.begin(), open.end(), [](Scope s) { return s != Scope::kOther; });
-}
-
-// Calls look(line, open) for each line of a file, with the braces open before
-// it. The tree is laid out by clang-format, so a namespace opens at the line's
-// start, and braces are counted past strings, characters and line comments.
-template <typename Look>
-void WalkScopes(const std::string& text, Look look) {
-  static const std::regex opens(R"(^(?:inline\s+)?namespace\b\s*([\w:]*)[^{;=]*\{)");
-  std::vector<Scope> open;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    look(line, open);
-    std::smatch ns;
-    const bool isNamespace = std::regex_search(line, ns, opens);
-    const Scope opened = !isNamespace ? Scope::kOther : ns[1].length() ? Scope::kNamed : Scope::kAnonymous;
-    char quote = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
-      if (quote) {
-        if (c == '\\') ++i;
-        else if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
-        break;
-      } else if (c == '{') {
-        open.push_back(opened);
-      } else if (c == '}' && !open.empty()) {
-        open.pop_back();
-      }
-    }
-  }
-}
-
-// The functions a file defines in its anonymous namespaces, and the `static`
-// ones it defines at namespace scope: no other file sees them, but a batch
-// does.
-std::set<std::string> FileLocalFunctions(const std::string& text) {
-  static const std::regex definition(R"(^(?:template\s*<[^>]*>\s*)?[A-Za-z_][\w:<>,*&\s]*?\b(\w+)\s*\()");
-  static const std::regex isStatic(R"(^static\s)");
-  std::set<std::string> names;
-  WalkScopes(text, [&](const std::string& line, const std::vector<Scope>& open) {
-    const bool local = (!open.empty() && open.back() == Scope::kAnonymous) ||
-                       (AtNamespaceScope(open) && std::regex_search(line, isStatic));
-    std::smatch m;
-    if (local && std::regex_search(line, m, definition) && m[1] != "namespace") names.insert(m[1]);
-  });
-  return names;
-}
-
-// "path:line" for each using-directive a .cpp file gives at namespace scope:
-// in a batch it would hold for the files after it too, so a name of theirs
-// could find another overload there than it does alone. A header's reaches
-// every file that includes it, in either build.
-std::vector<std::string> FileScopeUsingDirectives(const std::vector<SourceFile>& files) {
-  static const std::regex directive(R"(^\s*using\s+namespace\b)");
-  std::vector<std::string> found;
-  for (const auto& f : files) {
-    if (fs::path(f.path).extension() != ".cpp") continue;
-    int lineNo = 0;
-    WalkScopes(f.text, [&](const std::string& line, const std::vector<Scope>& open) {
-      ++lineNo;
-      if (AtNamespaceScope(open) && std::regex_search(line, directive))
-        found.push_back(f.path + ":" + std::to_string(lineNo) + ": " + line);
-    });
-  }
-  return found;
-}
-
-// "name: a.cpp b.cpp" for each file-local function that two files of one
-// folder define.
-std::vector<std::string> SharedLocalNames(const std::vector<SourceFile>& files) {
-  std::map<std::string, std::map<std::string, std::vector<std::string>>> byFolder;
-  for (const auto& f : files) {
-    const std::string folder = f.path.substr(0, f.path.rfind('/') + 1);
-    for (const auto& name : FileLocalFunctions(f.text)) byFolder[folder][name].push_back(f.path);
-  }
-  std::vector<std::string> found;
-  for (const auto& [folder, names] : byFolder) {
-    for (const auto& [name, paths] : names) {
-      if (paths.size() < 2) continue;
-      std::string line = name + ":";
-      for (const auto& p : paths) line += " " + p;
-      found.push_back(line);
-    }
-  }
-  return found;
-}
-
 // Every quoted include of a file beside the rooms (tests, benchmarks, fuzz
 // targets) that does not name its file from the top of the tree: a helper
 // named by its folder alone ("play_fixture.h") or by its path below tests/
@@ -361,12 +208,6 @@ std::vector<std::string> OwnHeadersNotFirst(const std::vector<SourceFile>& files
                       own + "\"");
   }
   return found;
-}
-
-std::string Lines(const std::vector<std::string>& list) {
-  std::string all;
-  for (const auto& s : list) all += "  " + s + "\n";
-  return all;
 }
 
 // ---- the rules themselves, on small trees ----
@@ -519,176 +360,19 @@ TEST(OrderLine, ReadFromItsOwnLine) {
   EXPECT_TRUE(ReadList("no order here\n", kOrderLine).empty());
 }
 
-struct LocalNameCase {
-  const char* name;
-  const char* otherPath;
-  const char* otherText;
-  bool shared;
-};
-
-class LocalNameRule : public ::testing::TestWithParam<LocalNameCase> {};
-
-TEST_P(LocalNameRule, AFileLocalNameTwoFilesOfAFolderDefineIsFound) {
-  const LocalNameCase& c = GetParam();
-  const std::vector<SourceFile> files = {
-      {"core/a.cpp",
-       "namespace zel {\n\nnamespace {\n\nbool Blank(std::string_view s) {\n  return s.empty();\n}\n\n"
-       "}  // namespace\n}  // namespace zel\n"},
-      {c.otherPath, c.otherText}};
-  const auto found = SharedLocalNames(files);
-  EXPECT_EQ(!found.empty(), c.shared) << Lines(found);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LocalNameRule,
-    ::testing::Values(
-        LocalNameCase{"OtherOverload", "core/b.cpp",
-                      "namespace {\nbool Blank(const Text& s) { return s.empty(); }\n}\n", true},
-        LocalNameCase{
-            "AfterBracesInTextAndComments", "core/b.cpp",
-            "namespace {\nchar Open() { return '{'; }  // }\nconst char* Close() { return \"}\"; }\n"
-            "template <typename T>\nbool Blank(T t) {\n  return t;\n}\n}\n",
-            true},
-        LocalNameCase{"OtherFolder", "script/b.cpp", "namespace {\nbool Blank(int) { return true; }\n}\n",
-                      false},
-        LocalNameCase{"NamedNamespace", "core/b.cpp",
-                      "namespace zel {\nbool Blank(int) { return true; }\n}\n", false},
-        LocalNameCase{"AfterTheNamespace", "core/b.cpp",
-                      "namespace {\nint One() { return 1; }\n}\nbool Blank() {}\n", false},
-        LocalNameCase{"MemberOfALocalClass", "core/b.cpp",
-                      "namespace {\nclass Row {\n public:\n  bool Blank() const { return true; }\n};\n}\n",
-                      false},
-        LocalNameCase{"CallInsideALocalFunction", "core/b.cpp",
-                      "namespace {\nbool Empty(int x) {\n  return Blank(x);\n}\n}\n", false},
-        LocalNameCase{"StaticInANamedNamespace", "core/b.cpp",
-                      "namespace zel {\n\nstatic bool Blank(const char* s) { return !*s; }\n\n}\n", true},
-        LocalNameCase{"StaticAtTheTop", "core/b.cpp", "static bool Blank(int) { return true; }\n", true},
-        LocalNameCase{"StaticMemberOfAClass", "core/b.cpp",
-                      "namespace zel {\nstruct Row {\n  static bool Blank(int) { return true; }\n};\n}\n",
-                      false},
-        LocalNameCase{"StaticVariableInAFunction", "core/b.cpp",
-                      "namespace zel {\nvoid F() {\nstatic Text Blank(\"\");\n}\n}\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct UsingCase {
-  const char* name;
-  const char* path;
-  const char* text;
-  bool found;
-};
-
-class UsingRule : public ::testing::TestWithParam<UsingCase> {};
-
-TEST_P(UsingRule, AUsingDirectiveForTheRestOfTheFileIsFound) {
-  const UsingCase& c = GetParam();
-  const auto found = FileScopeUsingDirectives({{c.path, c.text}});
-  EXPECT_EQ(!found.empty(), c.found) << Lines(found);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UsingRule,
-    ::testing::Values(
-        UsingCase{"InANamedNamespace", "core/a.cpp", "namespace zel {\n\nusing namespace parts;\n}\n", true},
-        UsingCase{"InAnAnonymousNamespace", "core/a.cpp",
-                  "namespace zel {\nnamespace {\nusing namespace parts;\n}\n}\n", true},
-        UsingCase{"AfterAFunction", "core/a.cpp", "void F() {\n  G('{');\n}\nusing namespace parts;\n", true},
-        UsingCase{"InsideAFunction", "core/a.cpp", "void F() {\n  using namespace parts;\n}\n", false},
-        UsingCase{"InsideALambda", "core/a.cpp",
-                  "namespace zel {\nauto f = [] {\n  using namespace parts;\n};\n}\n", false},
-        UsingCase{"InAHeader", "core/a.h", "namespace zel {\nusing namespace parts;\n}\n", false},
-        UsingCase{"UsingOneName", "core/a.cpp", "namespace zel {\nusing parts::Fill;\n}\n", false},
-        UsingCase{"Alias", "core/a.cpp", "namespace fs = std::filesystem;\n", false},
-        UsingCase{"CommentedOut", "core/a.cpp", "// using namespace parts;\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // ---- the house as it stands ----
 
-class TheHouse : public ::testing::Test {
- protected:
-  void SetUp() override {
-    architecture_ = ReadFile(root_ / "ARCHITECTURE.md");
-    house_.rooms = ReadList(architecture_, kOrderLine);
-    ASSERT_FALSE(house_.rooms.empty()) << "ARCHITECTURE.md has no line starting \"" << kOrderLine << "\"";
-    const auto qtFree = ReadList(architecture_, kQtFreeLine);
-    ASSERT_FALSE(qtFree.empty()) << "ARCHITECTURE.md has no line starting \"" << kQtFreeLine << "\"";
-    house_.qtFree.insert(qtFree.begin(), qtFree.end());
-    house_.sourceFolders = SourceFolders();
-  }
-
-  // A top-level folder the house is made of: not hidden, not a build folder,
-  // not one of the folders beside the rooms.
-  bool OwnFolder(const fs::directory_entry& entry) const {
-    const std::string name = entry.path().filename().string();
-    return entry.is_directory() && !name.empty() && name[0] != '.' && !kNotRooms.count(name) &&
-           name.rfind("build", 0) != 0 && !fs::exists(entry.path() / "CMakeCache.txt");
-  }
-
-  std::set<std::string> SourceFolders() const {
-    std::set<std::string> folders;
-    for (const auto& entry : fs::directory_iterator(root_)) {
-      if (!OwnFolder(entry)) continue;
-      for (const auto& inner : fs::recursive_directory_iterator(entry.path())) {
-        const auto ext = inner.path().extension();
-        if (ext == ".cpp" || ext == ".h" || inner.path().filename() == "CMakeLists.txt") {
-          folders.insert(entry.path().filename().string());
-          break;
-        }
-      }
+// The root's CMakeLists.txt and every one in the house's folders.
+Libraries TreeLibraries(const fs::path& root, const House& house) {
+  std::map<std::string, std::string> cmake = {{"", ReadFile(root / "CMakeLists.txt")}};
+  for (const auto& folder : house.sourceFolders) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (entry.path().filename() != "CMakeLists.txt") continue;
+      cmake[fs::relative(entry.path().parent_path(), root).generic_string()] = ReadFile(entry.path());
     }
-    return folders;
   }
-
-  std::vector<SourceFile> Sources() const {
-    std::vector<SourceFile> files;
-    for (const auto& folder : house_.sourceFolders) {
-      for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
-      }
-    }
-    return files;
-  }
-
-  // What compiles in unity batches: the rooms' sources and the tests' own.
-  std::vector<SourceFile> BatchedSources() const {
-    auto files = Sources();
-    for (const auto& entry : fs::recursive_directory_iterator(root_ / "tests")) {
-      if (entry.path().extension() == ".cpp")
-        files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
-    }
-    return files;
-  }
-
-  // The sources and headers of the tests, benchmarks and fuzz targets.
-  std::vector<SourceFile> BesideTheRooms() const {
-    std::vector<SourceFile> files;
-    for (const char* folder : {"tests", "bench", "fuzz"}) {
-      for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
-        const auto ext = entry.path().extension();
-        if (ext == ".cpp" || ext == ".h")
-          files.push_back({fs::relative(entry.path(), root_).generic_string(), ReadFile(entry.path())});
-      }
-    }
-    return files;
-  }
-
-  // The root's CMakeLists.txt and every one in the house's folders.
-  Libraries TreeLibraries() const {
-    std::map<std::string, std::string> cmake = {{"", ReadFile(root_ / "CMakeLists.txt")}};
-    for (const auto& folder : house_.sourceFolders) {
-      for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
-        if (entry.path().filename() != "CMakeLists.txt") continue;
-        cmake[fs::relative(entry.path().parent_path(), root_).generic_string()] = ReadFile(entry.path());
-      }
-    }
-    return ReadLibraries(cmake);
-  }
-
-  const fs::path root_ = ZEL_SOURCE_DIR;
-  std::string architecture_;
-  House house_;
-};
+  return ReadLibraries(cmake);
+}
 
 TEST_F(TheHouse, EveryRoomOfTheOrderIsAFolder) {
   for (const auto& room : house_.rooms) EXPECT_TRUE(fs::is_directory(root_ / room)) << room;
@@ -701,19 +385,6 @@ TEST_F(TheHouse, NoIncludeRunsUpTheOrder) {
   const auto files = Sources();
   ASSERT_GT(files.size(), 100u);
   const auto found = IncludeViolations(house_, files);
-  EXPECT_TRUE(found.empty()) << Lines(found);
-}
-
-TEST_F(TheHouse, NoTwoFilesOfAFolderDefineOneFileLocalFunction) {
-  const auto files = BatchedSources();
-  ASSERT_GT(files.size(), 200u);
-  const auto found = SharedLocalNames(files);
-  EXPECT_TRUE(found.empty()) << Lines(found);
-}
-
-TEST_F(TheHouse, NoSourceFileUsesANamespaceForTheRestOfItsBatch) {
-  const auto files = BatchedSources();
-  const auto found = FileScopeUsingDirectives(files);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 
@@ -733,14 +404,14 @@ TEST_F(TheHouse, EverySourceIncludesItsOwnHeaderFirst) {
 }
 
 TEST_F(TheHouse, NoLibraryLinksUpTheOrder) {
-  const auto libs = TreeLibraries();
+  const auto libs = TreeLibraries(root_, house_);
   ASSERT_TRUE(libs.folderOf.count("zcore") && libs.folderOf.count("trevix"));
   const auto found = LinkViolations(house_, libs);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 
 TEST_F(TheHouse, ProgramsLinkWhatArchitectureSays) {
-  const auto libs = TreeLibraries();
+  const auto libs = TreeLibraries(root_, house_);
   for (const std::string program : {"trevix", "zelvorn"}) {
     const auto written = ReadList(architecture_, program + " links:");
     ASSERT_FALSE(written.empty()) << "ARCHITECTURE.md has no line starting \"" << program << " links:\"";
@@ -749,3 +420,4 @@ TEST_F(TheHouse, ProgramsLinkWhatArchitectureSays) {
 }
 
 }  // namespace
+}  // namespace zel::architecture
