@@ -427,9 +427,10 @@ bool Clearing::NotSetAside(const Play& play, int number, const FolderEntry& fail
     const bool worldAside = !place.worldAside.empty();
     const char* const aside = worldAside ? "world" : "profile";
     const char* const left = worldAside ? "profile" : "world";
-    const Text name = worldAside ? Numbered(ProfilePlayer(play.Profile->name), number) +
-                                       play.Profile->name.substr(ProfilePlayer(play.Profile->name).size())
-                                 : Numbered(play.World->name, number);
+    // The name the half left in Saved takes there, its ending as it is.
+    const Text& inSaved = worldAside ? play.Profile->name : play.World->name;
+    const Text stem = worldAside ? ProfilePlayer(inSaved) : inSaved;
+    const Text name = Numbered(stem, number) + inSaved.substr(stem.size());
     box += "Its " + Text(aside) + " lies in Test plays as \"" +
            (worldAside ? place.worldAside : place.profileAside) + "\", its " + left +
            " still in Saved: a build that can move the " + left + " puts it beside the " + aside + " as \"" +
