@@ -474,6 +474,7 @@ bool Clearing::SetAside(const SavedFolder& folder, const Play& play) {
   plan();
   if (const char* why = OpenTestPlays()) return NotSetAside(play, first, why, place);
   if (play.Number > 0) return Join(saved, play, place);
+  bool moved = false;
   for (number = FreeNumber(player, ending, 1);; number = FreeNumber(player, ending, number + 1)) {
     plan();
     const PlayMove move{folder.entry->name, play.World ? play.World->name : Text(), place.worldTarget,
@@ -492,6 +493,7 @@ bool Clearing::SetAside(const SavedFolder& folder, const Play& play) {
       return NotSetAside(play, first, WhyNotMoved(end.error), place);
     }
     if (end.moved) (play.World ? place.worldAside : place.profileAside) = target;
+    moved = end.moved;
     break;
   }
   if (play.World && play.Profile) {
@@ -501,10 +503,11 @@ bool Clearing::SetAside(const SavedFolder& folder, const Play& play) {
       if (PutBackAll(saved, play, place)) WritePlayRecord(testPlays_->Fd(), std::nullopt);
       return NotSetAside(play, *play.Profile, WhyNotMoved(end.error), place);
     }
+    moved = moved || end.moved;
   }
   SyncFolders(saved);
   if (!WritePlayRecord(testPlays_->Fd(), std::nullopt)) return RecordNotWritten();
-  ++setAside_;
+  setAside_ += moved;
   return true;
 }
 

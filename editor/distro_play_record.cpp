@@ -53,11 +53,11 @@ bool ReadUpTo(int fd, size_t limit, Text& bytes) {
   return true;
 }
 
-PlayRecord Unreadable(Text why) { return {PlayRecord::State::Unreadable, {}, std::move(why)}; }
+PlayRecord UnusableRecord(Text why) { return {PlayRecord::State::Unreadable, {}, std::move(why)}; }
 
 PlayRecord ParseRecord(std::string_view bytes) {
   if (bytes.size() < kRecordEnd.size() || bytes.substr(bytes.size() - kRecordEnd.size()) != kRecordEnd)
-    return Unreadable("it is cut short");
+    return UnusableRecord("it is cut short");
   bytes.remove_suffix(kRecordEnd.size());
   std::vector<Text> fields;
   for (size_t end; !bytes.empty() && (end = bytes.find('\0')) != std::string_view::npos;) {
@@ -65,15 +65,14 @@ PlayRecord ParseRecord(std::string_view bytes) {
     bytes.remove_prefix(end + 1);
   }
   if (!bytes.empty() || fields.empty() || fields[0] != kRecordHeader)
-    return Unreadable("it is not a record of this editor's");
+    return UnusableRecord("it is not a record of this editor's");
   if (fields.size() == 1) return {PlayRecord::State::Idle, {}, {}};
-  PlayMove m;
-  if (fields.size() != 6) return Unreadable("it names no play as a build writes one");
-  m = {fields[1], fields[2], fields[3], fields[4], fields[5]};
+  if (fields.size() != 6) return UnusableRecord("it names no play as a build writes one");
+  PlayMove m{fields[1], fields[2], fields[3], fields[4], fields[5]};
   if (!IsEntryName(m.saved) || LowerCase(m.saved) != "saved" ||
       !IsRecordedHalf(m.world, m.worldAside, false) || !IsRecordedHalf(m.profile, m.profileAside, true) ||
       (m.world.empty() && m.profile.empty()))
-    return Unreadable("it names no play as a build writes one");
+    return UnusableRecord("it names no play as a build writes one");
   return {PlayRecord::State::Moving, std::move(m), {}};
 }
 
@@ -83,14 +82,14 @@ PlayRecord ReadPlayRecord(int testPlays) {
   const int fd = ::openat(testPlays, kPlayRecordName,
                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) return {};
-  if (fd < 0) return Unreadable(errno == ELOOP ? "it is a link" : std::strerror(errno));
+  if (fd < 0) return UnusableRecord(errno == ELOOP ? "it is a link" : std::strerror(errno));
   struct stat st;
   Text bytes;
   PlayRecord record;
-  if (::fstat(fd, &st) != 0) record = Unreadable(std::strerror(errno));
-  else if (!S_ISREG(st.st_mode)) record = Unreadable("it is not a file");
-  else if (!ReadUpTo(fd, kLargestRecord + 1, bytes)) record = Unreadable(std::strerror(errno));
-  else if (bytes.size() > kLargestRecord) record = Unreadable("it is larger than any record");
+  if (::fstat(fd, &st) != 0) record = UnusableRecord(std::strerror(errno));
+  else if (!S_ISREG(st.st_mode)) record = UnusableRecord("it is not a file");
+  else if (!ReadUpTo(fd, kLargestRecord + 1, bytes)) record = UnusableRecord(std::strerror(errno));
+  else if (bytes.size() > kLargestRecord) record = UnusableRecord("it is larger than any record");
   else record = ParseRecord(bytes);
   ::close(fd);
   return record;

@@ -376,6 +376,7 @@ TEST_F(DistroStoppedBuildTest, ARecordsTemporaryIsNeverRead) {
   EXPECT_EQ(TestPlaysTree(), WithFolders(PlayIn("Ann", "ann")));
   EXPECT_EQ(TreeOf(Distro() / "Saved"), WithFolders({{"Bo/note.txt", note}}));
   EXPECT_EQ(Record().state, PlayRecord::State::Idle);
+  EXPECT_FALSE(fs::exists(temporary));
 }
 
 }  // namespace
