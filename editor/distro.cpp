@@ -181,6 +181,7 @@ class Builder {
   DistroUi& ui_;
   Text distro_, folder_, program_;
   int64_t size_ = 0;
+  int playsSetAside_ = 0;
   // "<file in the folder>: <what stands in the way>" for each failed write.
   std::vector<Text> unwritten_;
   // Each file this build copied, and whether it stands.
@@ -395,7 +396,9 @@ bool Builder::OnDisk() {
 // (A file where the folder should be is told when the folder cannot be made.)
 bool Builder::PrepareFolder() {
   distro_ = DistroFolder(project_.ProjectName);
-  if (!ClearDistroFolder(distro_, TestPlaysOf(project_.ProjectName), ui_)) return false;
+  const FolderCleared cleared = ClearDistroFolder(distro_, TestPlaysOf(project_.ProjectName), ui_);
+  if (!cleared.ready) return false;
+  playsSetAside_ = cleared.playsSetAside;
   EnsureProjectFolders(distro_, project_.ProjectName);
   if (!FolderExists(distro_)) {
     Wrote(distro_, false, PathKind::Folder);
@@ -568,7 +571,14 @@ void Builder::Finish() {
   ui_.ShowProgress(where);
   ui_.OpenFolder(distro_);
   ui_.Buttons(false, true);
-  ui_.DoneMessage(where);
+  Text message = where;
+  if (playsSetAside_ > 0) {
+    const bool one = playsSetAside_ == 1;
+    message += "\r\n\r\n" + std::to_string(playsSetAside_) + (one ? " test play" : " test plays") +
+               " found in the game's Saved " + (one ? "was" : "were") + " moved to " +
+               TestPlaysOf(project_.ProjectName).shown + ", beside Distro.";
+  }
+  ui_.DoneMessage(message);
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include "editor/distro_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include "core/files.h"
 #include "editor/editor_windows.h"
@@ -35,6 +41,81 @@ QLabel* PlacedLabel(QWidget* parent, const char* text, const TwipRect& r, bool w
   SetTwips(l, r);
   return l;
 }
+
+// The progress list's lines wrapped to its width, at a blank where one
+// comes and anywhere in a word longer than a line: every line reads whole,
+// and no horizontal scroll bar comes. A build tells hundreds of lines and
+// the list lays them all out again at each, so each text's height is kept.
+class WrappedLines : public QStyledItemDelegate {
+ public:
+  explicit WrappedLines(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int width = TextWidth();
+    if (width != heightsWidth_) {
+      heights_.clear();
+      heightsWidth_ = width;
+    }
+    const QString text = index.data().toString();
+    auto it = heights_.constFind(text);
+    if (it == heights_.constEnd()) {
+      // The one line's height and margins as the style gives them, with
+      // the lines the text takes in place of the one.
+      QTextLayout layout(text, option.font);
+      const int lines = static_cast<int>(std::ceil(LayOut(layout, width)));
+      const int oneLine = QStyledItemDelegate::sizeHint(option, index).height();
+      it = heights_.insert(text, oneLine - QFontMetrics(option.font).height() + lines);
+    }
+    return {list_->viewport()->width(), *it};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    // The row's background, selection and focus as the style draws them.
+    const QWidget* widget = item.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    QTextLayout layout(text, item.font);
+    const qreal height = LayOut(layout, TextWidth());
+    const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (item.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    painter->save();
+    painter->setPen(item.palette.color(
+        group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    layout.draw(painter, QPointF(item.rect.left() + TextMargin(),
+                                 item.rect.top() + (item.rect.height() - height) / 2));
+    painter->restore();
+  }
+
+ private:
+  int TextMargin() const {
+    return list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+  }
+  int TextWidth() const { return std::max(1, list_->viewport()->width() - 2 * TextMargin()); }
+  // Lays the text out in lines no wider than `width`; the height they take.
+  static qreal LayOut(QTextLayout& layout, int width) {
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout.endLayout();
+    return height;
+  }
+
+  QListWidget* list_;
+  mutable QHash<QString, int> heights_;
+  mutable int heightsWidth_ = -1;
+};
 
 }  // namespace
 
@@ -107,7 +188,9 @@ DistributionDialog::DistributionDialog(EditorSession& session, MessageBoxes& box
 
   progressList = new QListWidget(this);
   progressList->setObjectName(QStringLiteral("List1"));
-  progressList->setUniformItemSizes(true);
+  progressList->setResizeMode(QListView::Adjust);
+  progressList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  progressList->setItemDelegate(new WrappedLines(progressList));
   SetTwips(progressList, {120, 120, 6135, 4035});
   padCheck = new QCheckBox(QStringLiteral("Also create a PAD file"), this);
   padCheck->setObjectName(QStringLiteral("cpad"));

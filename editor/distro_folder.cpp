@@ -16,6 +16,7 @@
 #include "core/files.h"
 #include "core/folder_walk.h"
 #include "editor/distro.h"
+#include "editor/distro_play_record.h"
 #include "script/player_files.h"
 
 namespace zel {
@@ -56,9 +57,10 @@ bool MoveToFreeName(int from, const char* name, int to, const char* target) {
   return ::renameat(from, name, to, target) == 0;
 }
 
-// A profile and the world of its player, or either alone. Where a stopped
-// build set one half aside already, the other joins it there: its name in
-// Test plays and the number the whole play has there.
+// A profile and the world of its player, or either alone. Where an older
+// build, which kept no record, was stopped with one half set aside, the
+// other joins it there: its name in Test plays and the number the whole
+// play has there.
 struct Play {
   const FolderEntry* Profile = nullptr;
   const FolderEntry* World = nullptr;
@@ -73,15 +75,24 @@ struct MoveEnd {
 };
 
 // Where the halves of a play lie when the build stops: in Saved, or in
-// Test plays under the name given.
+// Test plays under the name given; and the name each takes there.
 struct PlayPlace {
   Text profileAside, worldAside;
+  Text profileTarget, worldTarget;
   bool putBack = false;
 };
 
 const char* WhyNotMoved(int error) {
   return error == EXDEV ? "Test plays is on another file system" : std::strerror(error);
 }
+
+// A Saved folder of Distro, held, with its entries and the plays among them.
+struct SavedFolder {
+  const FolderEntry* entry;
+  HeldFolder folder;
+  std::vector<FolderEntry> entries;
+  std::vector<Play> plays;
+};
 
 class Clearing {
  public:
@@ -103,22 +114,35 @@ class Clearing {
     }
     return RemoveLeftovers() && RemoveLinks() && SetAsidePlayers();
   }
+  int PlaysSetAside() const { return setAside_; }
 
  private:
   bool RemoveLeftovers();
   bool RemoveLinks();
   bool SetAsidePlayers();
-  bool SetAsideSaved(int root, const FolderEntry& saved);
+  bool FinishRecordedPlay(int root);
+  bool PutBackAll(int saved, const Play& play, PlayPlace& place);
+  bool LookAtSaved(int root, const FolderEntry& saved, std::vector<SavedFolder>& folders);
   bool LookAtTestPlays();
-  bool HoldTestPlays(HeldFolder folder, std::vector<FolderEntry>& entries);
+  bool TakeNames(std::vector<FolderEntry>& entries);
+  bool HoldExistingTestPlays();
   std::vector<Play> PlaysOf(int saved, const std::vector<FolderEntry>& entries);
   static void JoinHalf(Play& play, std::vector<Text>& halves, const Text& player, bool profiles,
                        const std::unordered_set<Text>* ownNames);
-  bool SetAside(int saved, const Play& play);
-  MoveEnd MoveAside(int saved, const FolderEntry& entry, const Text& stem, const Text& ending, int& number,
-                    const Text* renumberEnding);
-  bool PutBack(int saved, const FolderEntry& world, const Text& aside);
+  bool SetAside(const SavedFolder& saved, const Play& play);
+  bool Join(int saved, const Play& play, PlayPlace& place);
+  MoveEnd MoveAside(int saved, const FolderEntry& entry, const Text& target);
+  bool PutBack(int saved, const FolderEntry& half, const Text& aside);
   const char* OpenTestPlays();
+  void TellTestPlays() {
+    if (!told_) ui_.ShowProgress("Setting test plays aside in " + aside_.shown);
+    told_ = true;
+  }
+  // The renames of a play on disk before its record says it is done.
+  void SyncFolders(int saved) {
+    ::fsync(saved);
+    ::fsync(testPlays_->Fd());
+  }
   int FreeNumber(const Text& player, const Text& ending, int from) const;
   static Text Numbered(const Text& player, int number) {
     return number == 1 ? player : player + " " + std::to_string(number);
@@ -147,20 +171,26 @@ class Clearing {
     ui_.ErrorBox("The folder \"" + folder + "\" could not be read, so no distribution was made.");
     return false;
   }
-  bool NotSetAside(const Play& play, int number, const FolderEntry& failed, const char* why,
-                   const PlayPlace& place);
+  bool RecordNotRead(const Text& why);
+  bool RecordNotWritten();
+  bool NotSetAside(const Play& play, const FolderEntry& failed, const char* why, const PlayPlace& place);
 
   const Text root_;
   const TestPlays& aside_;
   DistroUi& ui_;
   // Test plays, once looked at or once a player goes there, with the names
-  // its entries take as the game matches names: without regard to case.
+  // its entries take as the game matches names: without regard to case;
+  // the record's name, which no play takes, among them.
   std::optional<HeldFolder> testPlays_;
-  std::unordered_set<Text> taken_;
+  std::unordered_set<Text> taken_{Text(kPlayRecordName)};
   bool looked_ = false, told_ = false;
-  // What stopped builds left there half set aside: worlds with no profile
-  // of their name beside them, profiles with no world.
+  // Whether Test plays holds a play record: then every lone entry there is
+  // whole, as its build set it aside.
+  bool keptByRecords_ = false;
+  // What older builds, which kept no record, left there half set aside:
+  // worlds with no profile of their name beside them, profiles with no world.
   std::vector<Text> loneWorlds_, loneProfiles_;
+  int setAside_ = 0;
 };
 
 // What a build left that was stopped while it put a file in place (its
@@ -207,40 +237,124 @@ bool Clearing::RemoveLinks() {
 
 // The game played in its folder leaves its players' profiles and worlds in
 // Saved (any case); none ships, and none is lost: each goes to Test plays.
+// The play a stopped build was moving is finished first, by its record.
 bool Clearing::SetAsidePlayers() {
   HeldFolder root(AT_FDCWD, root_.c_str());
   std::vector<FolderEntry> top;
   if (!root.Open() || !ListFolderAt(root.Fd(), {}, top)) return NotWalked({});
+  if (!FinishRecordedPlay(root.Fd())) return false;
+  std::vector<SavedFolder> saved;
+  saved.reserve(top.size());  // the plays point into each folder's entries
   for (const FolderEntry& e : top)
-    if (e.kind == EntryKind::Folder && LowerCase(e.name) == "saved" && !SetAsideSaved(root.Fd(), e))
+    if (e.kind == EntryKind::Folder && LowerCase(e.name) == "saved" && !LookAtSaved(root.Fd(), e, saved))
       return false;
+  // What an older build left half set aside is joined, one rename each,
+  // before this build writes a record: once one is there, no half is left.
+  for (const bool joins : {true, false})
+    for (const SavedFolder& folder : saved)
+      for (const Play& play : folder.plays)
+        if ((play.Number > 0) == joins && !SetAside(folder, play)) return false;
   return true;
 }
 
-bool Clearing::SetAsideSaved(int root, const FolderEntry& saved) {
+// The play a stopped build was moving when it stopped, as its record names
+// it: each half still in Saved goes to the name the record gives it, or,
+// where one cannot, the halves moved come back to Saved. Then the record
+// says that nothing moves.
+bool Clearing::FinishRecordedPlay(int root) {
+  if (!HoldExistingTestPlays()) return false;
+  if (!testPlays_) return true;
+  const PlayRecord record = ReadPlayRecord(testPlays_->Fd());
+  keptByRecords_ = record.state != PlayRecord::State::Missing;
+  if (record.state == PlayRecord::State::Unreadable) return RecordNotRead(record.why);
+  if (record.state != PlayRecord::State::Moving) return true;
+  const PlayMove& m = record.move;
+  // Saved may be gone, and with it the halves it held.
+  const HeldFolder saved(root, m.saved.c_str());
+  const FolderEntry world{saved.Fd(), m.world, JoinPath(m.saved, m.world), EntryKind::Folder};
+  const FolderEntry profile{saved.Fd(), m.profile, JoinPath(m.saved, m.profile), EntryKind::File};
+  Play play;
+  if (!m.world.empty()) play.World = &world;
+  if (!m.profile.empty()) play.Profile = &profile;
+  PlayPlace place;
+  place.profileTarget = m.profileAside;
+  place.worldTarget = m.worldAside;
+  TellTestPlays();
+  bool moved = false;
+  // The world first, as the build that stopped moved it.
+  struct Half {
+    const FolderEntry* entry;
+    Text& aside;
+    const Text& target;
+  };
+  for (const Half& half : {Half{play.World, place.worldAside, m.worldAside},
+                           Half{play.Profile, place.profileAside, m.profileAside}}) {
+    struct stat st;
+    if (!half.entry) continue;
+    if (::fstatat(testPlays_->Fd(), half.target.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      half.aside = half.target;
+      continue;
+    }
+    if (!saved.Open()) continue;
+    const MoveEnd end = MoveAside(saved.Fd(), *half.entry, half.target);
+    if (end.moved) {
+      half.aside = half.target;
+      moved = true;
+    } else if (end.error) {
+      if (PutBackAll(saved.Fd(), play, place)) WritePlayRecord(testPlays_->Fd(), std::nullopt);
+      return NotSetAside(play, *half.entry, WhyNotMoved(end.error), place);
+    }
+  }
+  if (saved.Open()) SyncFolders(saved.Fd());
+  if (!WritePlayRecord(testPlays_->Fd(), std::nullopt)) return RecordNotWritten();
+  setAside_ += moved;
+  return true;
+}
+
+// The halves of a play that lie in Test plays back to Saved; true when it
+// lies whole there again.
+bool Clearing::PutBackAll(int saved, const Play& play, PlayPlace& place) {
+  for (const auto& [half, aside] :
+       {std::pair{play.World, &place.worldAside}, std::pair{play.Profile, &place.profileAside}}) {
+    if (half && !aside->empty() && saved >= 0 && PutBack(saved, *half, *aside)) {
+      aside->clear();
+      place.putBack = true;
+    }
+  }
+  return place.worldAside.empty() && place.profileAside.empty();
+}
+
+bool Clearing::LookAtSaved(int root, const FolderEntry& saved, std::vector<SavedFolder>& folders) {
   HeldFolder folder(root, saved.name.c_str());
   if (!folder.Open()) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR || NotWalked({saved.path});
-  std::vector<FolderEntry> entries;
-  if (!ListFolderAt(folder.Fd(), saved.path, entries)) return NotWalked({saved.path});
-  const bool mayHoldPlays = std::any_of(entries.begin(), entries.end(), [](const FolderEntry& e) {
+  SavedFolder& s = folders.emplace_back(SavedFolder{&saved, std::move(folder), {}, {}});
+  if (!ListFolderAt(s.folder.Fd(), saved.path, s.entries)) return NotWalked({saved.path});
+  const bool mayHoldPlays = std::any_of(s.entries.begin(), s.entries.end(), [](const FolderEntry& e) {
     return e.kind == EntryKind::Folder || !ProfilePlayer(e.name).empty();
   });
   if (mayHoldPlays && !LookAtTestPlays()) return false;
-  for (const Play& play : PlaysOf(folder.Fd(), entries))
-    if (!SetAside(folder.Fd(), play)) return false;
+  s.plays = PlaysOf(s.folder.Fd(), s.entries);
   return true;
 }
 
-// Test plays as the build finds it, before a play of Saved is paired: a
-// half set aside there alone may be the other half of one. A file or a link
-// in its place holds none.
+// Test plays as it stands when the build begins; a file or a link in its
+// place holds nothing of a play, and is told when a play must go there.
+bool Clearing::HoldExistingTestPlays() {
+  HeldFolder folder(AT_FDCWD, aside_.folder.c_str());
+  if (folder.Open()) testPlays_.emplace(std::move(folder));
+  return testPlays_ || errno == ENOENT || errno == ELOOP || errno == ENOTDIR || NotRead(aside_.shown);
+}
+
+// Test plays as the build finds it, before a play of Saved is paired: where
+// an older build left it, a half set aside there alone may be the other
+// half of one.
 bool Clearing::LookAtTestPlays() {
   if (looked_) return true;
   looked_ = true;
-  HeldFolder folder(AT_FDCWD, aside_.folder.c_str());
-  if (!folder.Open() && (errno == ENOENT || errno == ELOOP || errno == ENOTDIR)) return true;
   std::vector<FolderEntry> entries;
-  if (!folder.Open() || !HoldTestPlays(std::move(folder), entries)) return NotRead(aside_.shown);
+  if (!testPlays_) return true;
+  if (!TakeNames(entries)) return NotRead(aside_.shown);
+  if (keptByRecords_) return true;
   for (const FolderEntry& e : entries) {
     const Text player = e.kind == EntryKind::File ? ProfilePlayer(e.name) : Text();
     if (e.kind == EntryKind::Folder && !taken_.count(LowerCase(e.name) + Text(kProfileEnding)))
@@ -250,18 +364,17 @@ bool Clearing::LookAtTestPlays() {
   return true;
 }
 
-// Holds Test plays from here on, its entries' names taken as the game
-// matches names: without regard to case. False when it cannot be listed.
-bool Clearing::HoldTestPlays(HeldFolder folder, std::vector<FolderEntry>& entries) {
-  if (!ListFolderAt(folder.Fd(), {}, entries)) return false;
+// The entries of Test plays, their names taken as the game matches names:
+// without regard to case. False when it cannot be listed.
+bool Clearing::TakeNames(std::vector<FolderEntry>& entries) {
+  if (!ListFolderAt(testPlays_->Fd(), {}, entries)) return false;
   for (const FolderEntry& e : entries) taken_.insert(LowerCase(e.name));
-  testPlays_.emplace(std::move(folder));
   return true;
 }
 
 // Each profile with the world of its player, or else with the world a
-// stopped build set aside; then the worlds no profile in Saved has, with
-// the profile a stopped build set aside, or alone when they hold world files
+// stopped older build set aside; then the worlds no profile in Saved has,
+// with the profile such a build set aside, or alone when they hold world files
 // and nothing else.
 std::vector<Play> Clearing::PlaysOf(int saved, const std::vector<FolderEntry>& entries) {
   std::vector<Text> players;
@@ -316,7 +429,7 @@ std::vector<Play> Clearing::PlaysOf(int saved, const std::vector<FolderEntry>& e
   return plays;
 }
 
-// The half of a play of `player` that a stopped build left alone in Test
+// The half of a play of `player` that a stopped older build left alone in Test
 // plays, taken for `play`: the one of the player's own name, or with
 // `ownNames` the highest numbered one whose name no entry of Saved has.
 void Clearing::JoinHalf(Play& play, std::vector<Text>& halves, const Text& player, bool profiles,
@@ -339,72 +452,102 @@ void Clearing::JoinHalf(Play& play, std::vector<Text>& halves, const Text& playe
 
 // A play keeps its name in Test plays, its world and profile together; a
 // later play of the same name takes the next free number after it. The
-// world goes first: a profile left behind by a stopped build is still known
-// as a player's, and the next build puts it beside its world, while a world
-// that holds more than world files is no longer known once its profile has
-// gone.
-bool Clearing::SetAside(int saved, const Play& play) {
+// record of the move reaches the disk before the first rename, and says
+// that nothing moves once the last is on disk. The world goes first, as
+// the build always moved it: a profile left behind is still known as a
+// player's, while a world that holds more than world files is no longer
+// known once its profile has gone.
+bool Clearing::SetAside(const SavedFolder& folder, const Play& play) {
+  const int saved = folder.folder.Fd();
   // Each keeps its own spelling: "BOB.VQX" and "bob" stay one player's.
   const Text player = play.Profile ? ProfilePlayer(play.Profile->name) : play.World->name;
   const Text ending = play.Profile ? play.Profile->name.substr(player.size()) : Text();
-  const bool joins = play.Number > 0;
-  int number = play.Number;
-  PlayPlace place{play.ProfileAside, play.WorldAside};
-  if (const char* why = OpenTestPlays())
-    return NotSetAside(play, number, play.World ? *play.World : *play.Profile, why, place);
-  if (!joins) number = FreeNumber(player, ending, 1);
-  if (play.World) {
-    const MoveEnd end = MoveAside(saved, *play.World, play.World->name, {}, number,
-                                  joins ? nullptr : &ending);
-    if (end.error) return NotSetAside(play, number, *play.World, WhyNotMoved(end.error), place);
-    if (end.moved) place.worldAside = Numbered(play.World->name, number);
-  }
-  if (!play.Profile) return true;
-  const MoveEnd end = MoveAside(saved, *play.Profile, player, ending, number,
-                                play.World || joins ? nullptr : &ending);
-  if (!end.error) return true;
-  // The world moved by this build goes back to its profile where it can.
-  if (play.World && !place.worldAside.empty() && PutBack(saved, *play.World, place.worldAside)) {
-    place.worldAside.clear();
-    place.putBack = true;
-  }
-  return NotSetAside(play, number, *play.Profile, WhyNotMoved(end.error), place);
-}
-
-// Moves `entry` to "<stem n><ending>" in Test plays. Where that name is
-// taken, a play with no other half placed yet takes the next number free for
-// its stem with and without `renumberEnding`; any other fails.
-MoveEnd Clearing::MoveAside(int saved, const FolderEntry& entry, const Text& stem, const Text& ending,
-                            int& number, const Text* renumberEnding) {
-  for (;; number = FreeNumber(stem, *renumberEnding, number + 1)) {
-    const Text target = Numbered(stem, number) + ending;
-    if (MoveToFreeName(saved, entry.name.c_str(), testPlays_->Fd(), target.c_str())) {
+  const FolderEntry& first = play.World ? *play.World : *play.Profile;
+  PlayPlace place;
+  place.profileAside = play.ProfileAside;
+  place.worldAside = play.WorldAside;
+  int number = play.Number > 0 ? play.Number : 1;
+  const auto plan = [&] {
+    if (play.World) place.worldTarget = Numbered(play.World->name, number);
+    if (play.Profile) place.profileTarget = Numbered(player, number) + ending;
+  };
+  plan();
+  if (const char* why = OpenTestPlays()) return NotSetAside(play, first, why, place);
+  if (play.Number > 0) return Join(saved, play, place);
+  bool moved = false;
+  for (number = FreeNumber(player, ending, 1);; number = FreeNumber(player, ending, number + 1)) {
+    plan();
+    const PlayMove move{folder.entry->name, play.World ? play.World->name : Text(), place.worldTarget,
+                        play.Profile ? play.Profile->name : Text(), place.profileTarget};
+    if (!WritePlayRecord(testPlays_->Fd(), move))
+      return NotSetAside(play, first, "its record could not be written in Test plays", place);
+    const Text& target = play.World ? place.worldTarget : place.profileTarget;
+    const MoveEnd end = MoveAside(saved, first, target);
+    // A name taken since Test plays was listed: the next number, recorded anew.
+    if (end.error == EEXIST || end.error == ENOTEMPTY) {
       taken_.insert(LowerCase(target));
-      // Short enough for the progress list, below the line that says
-      // where Test plays lies.
-      ui_.ShowProgress("Test play set aside: " + entry.path + " -> " + JoinPath(kTestPlaysFolder, target));
-      return {true, 0};
+      continue;
     }
-    const int why = errno;
-    struct stat st;
-    // Gone since the listing: nothing left to set aside.
-    if (why == ENOENT && ::fstatat(saved, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
-    if ((why != EEXIST && why != ENOTEMPTY) || !renumberEnding) return {false, why};
-    taken_.insert(LowerCase(target));
+    if (end.error) {
+      WritePlayRecord(testPlays_->Fd(), std::nullopt);
+      return NotSetAside(play, first, WhyNotMoved(end.error), place);
+    }
+    if (end.moved) (play.World ? place.worldAside : place.profileAside) = target;
+    moved = end.moved;
+    break;
   }
+  if (play.World && play.Profile) {
+    const MoveEnd end = MoveAside(saved, *play.Profile, place.profileTarget);
+    if (end.error) {
+      // The world moved by this build goes back to its profile where it can.
+      if (PutBackAll(saved, play, place)) WritePlayRecord(testPlays_->Fd(), std::nullopt);
+      return NotSetAside(play, *play.Profile, WhyNotMoved(end.error), place);
+    }
+    moved = moved || end.moved;
+  }
+  SyncFolders(saved);
+  if (!WritePlayRecord(testPlays_->Fd(), std::nullopt)) return RecordNotWritten();
+  setAside_ += moved;
+  return true;
 }
 
-bool Clearing::PutBack(int saved, const FolderEntry& world, const Text& aside) {
-  if (!MoveToFreeName(testPlays_->Fd(), aside.c_str(), saved, world.name.c_str())) return false;
+// The half of a play an older build left in Saved goes beside the other,
+// which it set aside: one rename, which needs no record.
+bool Clearing::Join(int saved, const Play& play, PlayPlace& place) {
+  const FolderEntry& half = play.World ? *play.World : *play.Profile;
+  const MoveEnd end = MoveAside(saved, half, play.World ? place.worldTarget : place.profileTarget);
+  if (end.error) return NotSetAside(play, half, WhyNotMoved(end.error), place);
+  setAside_ += end.moved;
+  return true;
+}
+
+// Moves `entry` of Saved to `target` in Test plays, a name no entry there
+// has: moved, gone since the listing, or why not.
+MoveEnd Clearing::MoveAside(int saved, const FolderEntry& entry, const Text& target) {
+  if (MoveToFreeName(saved, entry.name.c_str(), testPlays_->Fd(), target.c_str())) {
+    taken_.insert(LowerCase(target));
+    // Short enough for the progress list, below the line that says
+    // where Test plays lies.
+    ui_.ShowProgress("Test play set aside: " + entry.path + " -> " + JoinPath(kTestPlaysFolder, target));
+    return {true, 0};
+  }
+  const int why = errno;
+  struct stat st;
+  if (why == ENOENT && ::fstatat(saved, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  return {false, why};
+}
+
+bool Clearing::PutBack(int saved, const FolderEntry& half, const Text& aside) {
+  if (!MoveToFreeName(testPlays_->Fd(), aside.c_str(), saved, half.name.c_str())) return false;
   taken_.erase(LowerCase(aside));
-  ui_.ShowProgress("Test play put back: " + JoinPath(kTestPlaysFolder, aside) + " -> " + world.path);
+  ui_.ShowProgress("Test play put back: " + JoinPath(kTestPlaysFolder, aside) + " -> " + half.path);
   return true;
 }
 
 // The build stops with the play whole where it was, or, where a half could
 // not come back or was set aside by an earlier build, with each half named
 // where it lies.
-bool Clearing::NotSetAside(const Play& play, int number, const FolderEntry& failed, const char* why,
+bool Clearing::NotSetAside(const Play& play, const FolderEntry& failed, const char* why,
                            const PlayPlace& place) {
   const auto where = [](const FolderEntry* inSaved, const Text& aside) {
     return aside.empty() ? inSaved->path : JoinPath(kTestPlaysFolder, aside);
@@ -413,7 +556,6 @@ bool Clearing::NotSetAside(const Play& play, int number, const FolderEntry& fail
   if (play.Profile || !place.profileAside.empty()) lies = where(play.Profile, place.profileAside);
   if (play.World || !place.worldAside.empty())
     lies += (lies.empty() ? "" : " and ") + where(play.World, place.worldAside);
-  // Each line short enough to read whole in the dialog's list.
   ui_.ShowProgress("Not moved: " + Text(why));
   ui_.ShowProgress("Test play stays at: " + lies);
   ui_.ShowProgress("STOPPED - could not set aside: " + failed.path);
@@ -427,16 +569,32 @@ bool Clearing::NotSetAside(const Play& play, int number, const FolderEntry& fail
     const bool worldAside = !place.worldAside.empty();
     const char* const aside = worldAside ? "world" : "profile";
     const char* const left = worldAside ? "profile" : "world";
-    // The name the half left in Saved takes there, its ending as it is.
-    const Text& inSaved = worldAside ? play.Profile->name : play.World->name;
-    const Text stem = worldAside ? ProfilePlayer(inSaved) : inSaved;
-    const Text name = Numbered(stem, number) + inSaved.substr(stem.size());
     box += "Its " + Text(aside) + " lies in Test plays as \"" +
            (worldAside ? place.worldAside : place.profileAside) + "\", its " + left +
            " still in Saved: a build that can move the " + left + " puts it beside the " + aside + " as \"" +
-           name + "\", or move it there by hand.";
+           (worldAside ? place.profileTarget : place.worldTarget) + "\", or move it there by hand.";
   }
   ui_.ErrorBox(box);
+  return false;
+}
+
+bool Clearing::RecordNotRead(const Text& why) {
+  const Text record = JoinPath(aside_.shown, kPlayRecordName);
+  ui_.ShowProgress("STOPPED - could not use: " + record + " (" + why + ")");
+  ui_.ErrorBox("The file \"" + record +
+               "\", in which a build keeps the test play it is moving, cannot be used (" + why +
+               "), so no distribution was made and nothing was moved. Move to Test plays by hand any half of "
+               "a play that a stopped build left in Saved (a profile or a world whose other half is in Test "
+               "plays), remove the file, then build again.");
+  return false;
+}
+
+bool Clearing::RecordNotWritten() {
+  const Text record = JoinPath(aside_.shown, kPlayRecordName);
+  ui_.ShowProgress("STOPPED - could not write: " + record);
+  ui_.ErrorBox("The file \"" + record +
+               "\", in which a build keeps the test play it is moving, could not be written, so no "
+               "distribution was made. The plays set aside are whole in Test plays.");
   return false;
 }
 
@@ -471,11 +629,11 @@ const char* Clearing::OpenTestPlays() {
     HeldFolder folder(AT_FDCWD, aside_.folder.c_str());
     if (!folder.Open())
       return errno == ELOOP || errno == ENOTDIR ? "Test plays is not a folder" : std::strerror(errno);
+    testPlays_.emplace(std::move(folder));
     std::vector<FolderEntry> entries;
-    if (!HoldTestPlays(std::move(folder), entries)) return "Test plays could not be read";
+    if (!TakeNames(entries)) return "Test plays could not be read";
   }
-  if (!told_) ui_.ShowProgress("Setting test plays aside in " + aside_.shown);
-  told_ = true;
+  TellTestPlays();
   return nullptr;
 }
 
@@ -486,8 +644,10 @@ TestPlays TestPlaysOf(std::string_view projectName) {
           JoinPath(JoinPath("Data", ProjectFolderName(projectName)), kTestPlaysFolder)};
 }
 
-bool ClearDistroFolder(const Text& distro, const TestPlays& aside, DistroUi& ui) {
-  return Clearing(NativePath(distro), aside, ui).Run();
+FolderCleared ClearDistroFolder(const Text& distro, const TestPlays& aside, DistroUi& ui) {
+  Clearing clearing(NativePath(distro), aside, ui);
+  const bool ready = clearing.Run();
+  return {ready, clearing.PlaysSetAside()};
 }
 
 }  // namespace zel

@@ -3,73 +3,18 @@
 // stay as they are.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
 
 #include "core/folder_walk.h"
-#include "editor/distro_folder.h"
-#include "tests/editor/distro_fixture.h"
+#include "tests/editor/distro_players_fixture.h"
 
 namespace zel::testing {
 namespace {
-
-constexpr fs::perms kReadAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
-
-// Stands for a link to a folder outside in a tree.
-constexpr char kLinkOutside[] = "(a link to a folder outside)";
-
-// Every file below a folder with its bytes, every folder as "<name>/" and
-// every link, never followed, as kLinkOutside.
-std::map<Text, Text> TreeOf(const fs::path& folder) {
-  std::map<Text, Text> out;
-  if (!fs::exists(folder)) return out;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    const Text name = e.path().lexically_relative(folder).string();
-    if (e.is_symlink()) out[name] = kLinkOutside;
-    else if (e.is_directory()) out[name + "/"] = "";
-    else out[name] = Raw(e.path());
-  }
-  return out;
-}
-
-// The files of a tree with the folders that hold them, as TreeOf gives it.
-std::map<Text, Text> WithFolders(const std::map<Text, Text>& files) {
-  std::map<Text, Text> out = files;
-  for (const auto& [name, bytes] : files)
-    for (fs::path up = fs::path(name).parent_path(); !up.empty(); up = up.parent_path())
-      out[up.string() + "/"] = "";
-  return out;
-}
-
-class DistroPlayersTest : public DistroTest {
- protected:
-  fs::path TestPlays() const { return app.Root() / "Data" / "My Game" / "Test plays"; }
-  void Put(const fs::path& inDistro, std::string_view bytes) {
-    app.Write(fs::relative(Distro() / inDistro, app.Root()), Text(bytes));
-  }
-  void ExpectSaid(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) EXPECT_TRUE(ui.Said(line)) << line;
-  }
-  // Files and links below `folder`, as a tree given to TreeOf.
-  void Lay(const fs::path& folder, const std::map<Text, Text>& tree) {
-    for (const auto& [name, bytes] : tree) {
-      fs::create_directories((folder / name).parent_path());
-      if (bytes == kLinkOutside) fs::create_directory_symlink(Outside(), folder / name);
-      else app.Write(fs::relative(folder / name, app.Root()), bytes);
-    }
-  }
-  fs::path Outside() const { return app.Root() / "outside"; }
-  void NewBuild() {
-    ui = RecordingDistroUi{};
-    ui.session = &session;
-  }
-  // The last lines the build told, as many as `lines`.
-  std::vector<Text> LastSaid(size_t lines) const {
-    return {ui.lines.end() - static_cast<std::ptrdiff_t>(std::min(lines, ui.lines.size())), ui.lines.end()};
-  }
-};
 
 // A test play, an orphan world, an author's folder that holds a copied
 // dns.dat beside notes, and the author's files: the players go to Test
@@ -106,7 +51,7 @@ TEST_F(DistroPlayersTest, ATestPlayIsSetAsideWholeAndTheAuthorsEntriesStay) {
   std::map<Text, Text> setAside = players;
   for (const char* folder : {"Ann/", "Old/", "bob/"}) setAside[folder] = "";
   setAside["Cy.Vqx"] = "cy's profile";
-  EXPECT_EQ(TreeOf(TestPlays()), setAside);
+  EXPECT_EQ(TestPlaysTree(), setAside);
   std::map<Text, Text> left = authors;
   for (const char* folder : {"backup/", "Worlds/", "Screens/", "Empty/"}) left[folder] = "";
   EXPECT_EQ(TreeOf(Distro() / "Saved"), left);
@@ -130,16 +75,16 @@ TEST_F(DistroPlayersTest, EveryPlayOfOnePlayerIsKeptUnderANameOfItsOwn) {
 
   ExpectSaid({"Test play set aside: Saved/Ann.vqx -> Test plays/Ann 4.vqx",
               "Test play set aside: Saved/Ann -> Test plays/Ann 4"});
-  EXPECT_EQ(TreeOf(TestPlays()), (std::map<Text, Text>{{"Ann.vqx", "profile 1"},
-                                                       {"Ann/", ""},
-                                                       {"Ann/dns.dat", "world 1"},
-                                                       {"ann 2/", ""},
-                                                       {"Ann 3.vqx", "profile 2"},
-                                                       {"Ann 3/", ""},
-                                                       {"Ann 3/dns.dat", "world 2"},
-                                                       {"Ann 4.vqx", "profile 3"},
-                                                       {"Ann 4/", ""},
-                                                       {"Ann 4/dns.dat", "world 3"}}));
+  EXPECT_EQ(TestPlaysTree(), (std::map<Text, Text>{{"Ann.vqx", "profile 1"},
+                                                   {"Ann/", ""},
+                                                   {"Ann/dns.dat", "world 1"},
+                                                   {"ann 2/", ""},
+                                                   {"Ann 3.vqx", "profile 2"},
+                                                   {"Ann 3/", ""},
+                                                   {"Ann 3/dns.dat", "world 2"},
+                                                   {"Ann 4.vqx", "profile 3"},
+                                                   {"Ann 4/", ""},
+                                                   {"Ann 4/dns.dat", "world 3"}}));
 }
 
 // Where a play cannot go, the build stops before it writes and says why
@@ -179,6 +124,16 @@ TEST_F(DistroPlayersTest, APlayThatCannotBeSetAsideStopsTheBuildAndStays) {
        [&] { fs::permissions(saved, kReadAndEnter); },
        {"Not moved: Permission denied", "Test play stays at: Saved/Ann.vqx",
         "STOPPED - could not set aside: Saved/Ann.vqx"},
+       whole,
+       true},
+      {"a Test plays no one may change",
+       play,
+       [&] {
+         fs::create_directories(TestPlays());
+         fs::permissions(TestPlays(), kReadAndEnter);
+       },
+       {"Not moved: its record could not be written in Test plays",
+        "Test play stays at: Saved/Ann.vqx and Saved/Ann", "STOPPED - could not set aside: Saved/Ann"},
        whole,
        true},
       {"a world no one may change",
@@ -225,7 +180,7 @@ TEST_F(DistroPlayersTest, APlayThatCannotBeSetAsideStopsTheBuildAndStays) {
     if (before == fs::file_type::regular) {
       EXPECT_EQ(Raw(TestPlays()), "the author's file");
     } else if (before != fs::file_type::symlink) {
-      EXPECT_EQ(TreeOf(TestPlays()), (std::map<Text, Text>{}));
+      EXPECT_EQ(TestPlaysTree(), (std::map<Text, Text>{}));
     }
     EXPECT_TRUE(fs::is_empty(Outside()));
     EXPECT_FALSE(fs::exists(Distro() / "readme.txt"));
@@ -251,7 +206,7 @@ TEST_F(DistroPlayersTest, APlayOnAnotherFileSystemThanTestPlaysStaysWhole) {
   EXPECT_NE(ui.errors[0].find("The play stays whole in Saved: nothing of it was moved."), Text::npos)
       << ui.errors[0];
   EXPECT_EQ(TreeOf(Distro() / "Saved"), WithFolders(play));
-  EXPECT_EQ(TreeOf(TestPlays()), (std::map<Text, Text>{}));
+  EXPECT_EQ(TestPlaysTree(), (std::map<Text, Text>{}));
 }
 
 // A build stopped between the halves of a play left one in Test plays: the
@@ -265,6 +220,9 @@ TEST_F(DistroPlayersTest, AHalfSetAsidePlayIsJoinedAtTheNextBuildAndNoOtherIs) {
     std::map<Text, Text> testPlays, saved;  // before the build
     std::map<Text, Text> testPlaysAfter, savedAfter;
     std::vector<const char*> told;
+    // Test plays holds the record that builds keep: every entry there is
+    // whole, as the build that set it aside left it.
+    bool keptByRecords = false;
   };
   const Text profile = "ann's profile", dns = "ann's dns", note = "the tester's note";
   const std::vector<Case> cases{
@@ -368,19 +326,38 @@ TEST_F(DistroPlayersTest, AHalfSetAsidePlayIsJoinedAtTheNextBuildAndNoOtherIs) {
        {{"Ann.vqx", profile}},
        {},
        {"Link removed: Saved/Ann"}},
+      {"a world alone in a Test plays kept by records",
+       {{"Ann 2/dns.dat", "1"}},
+       {{"Ann.vqx", profile}},
+       {{"Ann 2/dns.dat", "1"}, {"Ann.vqx", profile}},
+       {},
+       {"Test play set aside: Saved/Ann.vqx -> Test plays/Ann.vqx"},
+       true},
+      {"a profile alone in a Test plays kept by records",
+       {{"Ann.vqx", profile}},
+       {{"Ann/dns.dat", dns}, {"Ann/note.txt", note}},
+       {{"Ann.vqx", profile}},
+       {{"Ann/dns.dat", dns}, {"Ann/note.txt", note}},
+       {},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const fs::path& folder : {TestPlays(), Distro() / "Saved", Outside()}) fs::remove_all(folder);
     app.Write("outside/dns.dat", "outside");
     Lay(TestPlays(), c.testPlays);
+    if (c.keptByRecords) {
+      const int folder = ::open(TestPlays().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      EXPECT_TRUE(WritePlayRecord(folder, std::nullopt));
+      ::close(folder);
+    }
     Lay(Distro() / "Saved", c.saved);
     NewBuild();
 
     ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
 
     for (const char* line : c.told) EXPECT_TRUE(ui.Said(line)) << line;
-    EXPECT_EQ(TreeOf(TestPlays()), WithFolders(c.testPlaysAfter));
+    EXPECT_EQ(TestPlaysTree(), WithFolders(c.testPlaysAfter));
     EXPECT_EQ(TreeOf(Distro() / "Saved"), WithFolders(c.savedAfter));
     EXPECT_EQ(TreeOf(Outside()), (std::map<Text, Text>{{"dns.dat", "outside"}}));
   }

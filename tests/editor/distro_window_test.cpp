@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +128,42 @@ TEST_F(DistroWindowTest, NoClosingWhileBuildingAndOneBuildPerOpening) {
   EXPECT_EQ(d.progressList->count(), lines);
   d.closeButton->click();
   EXPECT_FALSE(d.isVisible());
+}
+
+// A build that set two test plays aside: every progress line reads whole
+// in the list, the last one too, with no horizontal scroll bar, and the
+// closing box says how many plays went where. The dialog's size is set in
+// twips, so it is the same on a screen of 800x600 as on a larger one, where
+// it fits.
+TEST_F(DistroWindowTest, EveryLineReadsWholeAndTheBoxTellsThePlaysSetAside) {
+  app.Write("Data/My Game/Distro/Saved/Ann.vqx", "ann's profile");
+  app.Write("Data/My Game/Distro/Saved/Ann/dns.dat", "ann's world");
+  app.Write("Data/My Game/Distro/Saved/Bo/_1_.dat", "an orphan world");
+  TestDistro d(session, boxes, opener);
+  d.show();
+  ASSERT_LE(d.frameGeometry().width(), 800);
+  ASSERT_LE(d.frameGeometry().height(), 600);
+
+  QTest::mouseClick(d.createButton, Qt::LeftButton);
+
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Distribute"));
+  EXPECT_EQ(
+      boxes.shown[0].text.toStdString(),
+      "The game is in Data/My Game/Distro (in the editor's folder): start it there with ./\"My Game\"\r\n\r\n"
+      "2 test plays found in the game's Saved were moved to Data/My Game/Test plays, beside Distro.");
+  QListWidget* list = d.progressList;
+  EXPECT_TRUE(list->currentItem()->text().startsWith(QStringLiteral("The game is in Data/My Game/Distro")));
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  const QFontMetrics metrics(list->font());
+  const int width = list->viewport()->width();
+  for (int row = 0; row < list->count(); ++row) {
+    const QListWidgetItem* item = list->item(row);
+    const QRect shown = list->visualItemRect(item);
+    const int lines = (metrics.horizontalAdvance(item->text()) + width - 1) / width;
+    EXPECT_LE(shown.right(), width) << item->text().toStdString();
+    EXPECT_GE(shown.height(), lines * metrics.height()) << item->text().toStdString();
+  }
 }
 
 TEST_F(DistroWindowTest, FailedBuildLeavesTheDialogClosable) {
