@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/files.h"
 #include "core/settings.h"
@@ -46,12 +47,22 @@ class FuzzScreen : public zel::PlayScreen {
   }
 };
 
+const fs::path& AppFolder() {
+  static const fs::path root = fs::temp_directory_path() / ("zel_play_fuzz_" + std::to_string(getpid()));
+  return root;
+}
+
 // An application folder of the shipped assets, copied once so the game's
-// writes stay out of the source tree.
+// writes stay out of the source tree, and removed when the run ends (before
+// the path itself, which was made first).
 void PrepareAppFolder() {
-  fs::path root = fs::temp_directory_path() / ("zel_play_fuzz_" + std::to_string(getpid()));
+  const fs::path& root = AppFolder();
   fs::remove_all(root);
   fs::copy(fs::path(ZEL_SOURCE_DIR) / "assets", root, fs::copy_options::recursive);
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(AppFolder(), ignored);
+  });
   // Every play screen reads the name and word lists: a few hundred lines of
   // each keep a run short.
   for (const char* list : {"names.dat", "words.dat"}) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/files.h"
@@ -39,13 +40,20 @@ void Put(const fs::path& path, std::string_view bytes) {
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-fs::path Folder() {
-  static const fs::path root = [] {
-    fs::path p = fs::temp_directory_path() / ("zel_profile_fuzz_" + std::to_string(getpid()));
-    fs::create_directories(p / "Saved");
-    zel::SetAppFolder(p.string());
-    return p;
+// The application folder the profiles are written in, removed when the run
+// ends (before the path itself, which was made first).
+const fs::path& Folder() {
+  static const fs::path root = fs::temp_directory_path() / ("zel_profile_fuzz_" + std::to_string(getpid()));
+  static const bool made = [] {
+    fs::create_directories(root / "Saved");
+    zel::SetAppFolder(root.string());
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(Folder(), ignored);
+    });
+    return true;
   }();
+  (void)made;
   return root;
 }
 

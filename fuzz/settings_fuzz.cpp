@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a settings file (scrambled after a
 // "[revise]" line), then the writer over what was read; and any bytes as a
-// scrambled line. Built by tools/fuzz.sh, not by the normal build.
+// scrambled line.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

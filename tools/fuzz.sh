@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz/ and runs one.
+# Builds the fuzz targets with clang and libFuzzer into build-fuzz/ and fuzzes
+# one, starting from its seeds in fuzz/seeds.txt.
 # Usage: tools/fuzz.sh [seconds] [workers] [target]
 #   target: settings (default), profile, play or picture; 180 s and 6 workers by default.
-# The corpus and any crash inputs land in build-fuzz/run-<target>/.
+# The corpus and any crash inputs land in build-fuzz/run-<target>/; an input
+# that crashed a target is kept in fuzz/crashes/<target>/ once mended, and the
+# test command runs it again.
 # Extra compile flags may come in ZEL_FUZZ_FLAGS (e.g. -fno-sanitize=vptr).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,24 +16,22 @@ san="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=unde
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
-  -DZELVORN_TESTS=OFF -DZELVORN_BENCH=OFF -DZELVORN_FUZZ=ON "${launcher[@]}" \
+  -DZELVORN_TESTS=OFF -DZELVORN_BENCH=OFF -DZELVORN_FUZZ=ON -DZELVORN_LIBFUZZER=ON "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=fuzzer-no-link $san ${ZEL_FUZZ_FLAGS:-}" \
   -DCMAKE_EXE_LINKER_FLAGS="$san" >/dev/null
 cmake --build build-fuzz --parallel "${ZEL_JOBS:-$(nproc)}" --target "${target}_fuzz"
 out="build-fuzz/run-$target"
 mkdir -p "$out/corpus"
-dict=()
-case "$target" in
-  settings) cp -n tests/fixtures/*.dat "$out/corpus/" 2>/dev/null || true
-            dict=(-dict=../../fuzz/settings.dict) ;;
-  play) cp -n tests/fixtures/*.dat "assets/Data/Grey Relay/settings.dat" "$out/corpus/" 2>/dev/null || true
-        dict=(-dict=../../fuzz/settings.dict) ;;
-  picture) cp -n assets/Res/uimages/locked.bmp assets/Res/uimages/bg-default.gif fuzz/picture_seed.jpg \
-             "$out/corpus/" 2>/dev/null || true
-           dict=(-dict=../../fuzz/picture.dict) ;;
-  profile) cp -n fuzz/profile_seed.txt "$out/corpus/" 2>/dev/null || true
-           dict=(-dict=../../fuzz/profile.dict) ;;
-esac
+# The seeds, which the test command runs the targets over too.
+while read -r name pattern; do
+  [ "$name" = "$target" ] || continue
+  seeds=$(compgen -G "$pattern") || { echo "fuzz/seeds.txt: $pattern names no file" >&2; exit 1; }
+  while IFS= read -r seed; do
+    [ -e "$out/corpus/${seed##*/}" ] || cp "$seed" "$out/corpus/"
+  done <<<"$seeds"
+done <fuzz/seeds.txt
+dict=(-dict="../../fuzz/$target.dict")
+[ "$target" = play ] && dict=(-dict=../../fuzz/settings.dict)
 cd "$out"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=../../fuzz/lsan.supp
 # A picture is judged in well under a second (a few under the sanitizers on a

@@ -19,8 +19,12 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # not run here (-LE display); the benchmarks are each one file, compiled alone
 # in build-ci/ too, and are left out. A helper or a using that takes another
 # file's place in a batch likewise fails a test in one of the two trees.
+# The fuzz targets are built here over the driver that runs each file once,
+# and each runs over its seeds and the crash inputs kept in fuzz/crashes/
+# (ctest label fuzz): a target that no longer builds, or a seed that now
+# fails it, fails the test command, with clang installed or not.
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZELVORN_BENCH=OFF -DZELVORN_DISPLAY_TESTS=ON \
-  -DZELVORN_UNITY=OFF -DZELVORN_UNITY_TESTS=OFF -DZELVORN_HEADER_CHECK=ON \
+  -DZELVORN_UNITY=OFF -DZELVORN_UNITY_TESTS=OFF -DZELVORN_HEADER_CHECK=ON -DZELVORN_FUZZ=ON \
   "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="-O1 -g1 $san -Wno-maybe-uninitialized" \
   -DCMAKE_EXE_LINKER_FLAGS="$san" -DZELVORN_TEST_COMPILE_OPTIONS=-O0 >/dev/null
