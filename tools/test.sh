@@ -12,9 +12,9 @@ bash tools/format_check.sh
 # from: a whole build compiled a few sources to a unit (unity batches), which
 # parses the Qt, gtest and standard headers once per batch and keeps the run
 # short on two cores. A Release build, so this one build with warnings as
-# errors is also the Release warning check.
+# errors is also the Release warning check, the fuzz targets' included.
 cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVORN_UNITY=ON -DZELVORN_UNITY_TESTS=ON \
-  -DZELVORN_WERROR=ON >/dev/null
+  -DZELVORN_WERROR=ON -DZELVORN_FUZZ=ON >/dev/null
 cmake --build build-ci --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir build-ci --output-on-failure --parallel "$jobs" --timeout 300
