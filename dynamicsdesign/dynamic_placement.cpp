@@ -169,7 +169,7 @@ void DynamicPlacement::DeleteDynamic(int16_t box) {
     return;
   int16_t slot = SlotOf(box);
   if (QFrame* b = Box(box); b && box != 0) {
-    if (drag_.Widget() == b) drag_ = HeldDrag();
+    if (drag_.Widget() == b) drag_.GiveUp();
     boxes_.erase(box);
     b->hide();
     b->deleteLater();
@@ -180,7 +180,7 @@ void DynamicPlacement::DeleteDynamic(int16_t box) {
 }
 
 void DynamicPlacement::UnloadDynamics() {
-  drag_ = HeldDrag();
+  drag_.GiveUp();
   for (auto& [n, b] : boxes_) {
     if (!b) continue;
     b->hide();
@@ -193,32 +193,31 @@ bool DynamicPlacement::eventFilter(QObject* watched, QEvent* event) {
   auto* frame = qobject_cast<QFrame*>(watched);
   if (!frame || !frame->property(kBoxNumber).isValid()) return QObject::eventFilter(watched, event);
   const auto n = static_cast<int16_t>(frame->property(kBoxNumber).toInt());
-  drag_.GiveUpIfLost(*event);
-  auto* mouse = dynamic_cast<QMouseEvent*>(event);
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton) {
-        drag_.Begin(frame, *mouse);
+        drag_.Begin(frame, *mouse,
+                    {[this, frame](QPoint to) { FollowDrag(frame, to); }, [this, n] { Dropped(n); }, {}});
         frame->raise();
       } else {
         QPoint global = mouse->globalPosition().toPoint();
         Guarded([&] { BoxPressed(n, mouse->button(), global); });
       }
       return true;
+    }
     case QEvent::MouseMove:
-      if (drag_.Widget() == frame && mockup_) {
-        QPoint to = drag_.FollowTo(*mouse);
-        // The box stays within the mock-up.
-        to.setX(std::clamp(to.x(), 0, std::max(0, mockup_->width() - frame->width())));
-        to.setY(std::clamp(to.y(), 0, std::max(0, mockup_->height() - frame->height())));
-        MoveTwips(frame, PixelsToTwipsX(to.x()), PixelsToTwipsY(to.y()));
-      }
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (drag_.Widget() == frame && drag_.End(*mouse)) Guarded([&] { Dropped(n); });
-      return true;
+    case QEvent::MouseButtonRelease: return true;
     default: return QObject::eventFilter(watched, event);
   }
+}
+
+void DynamicPlacement::FollowDrag(QFrame* box, QPoint to) {
+  if (!mockup_) return;
+  // The box stays within the mock-up.
+  to.setX(std::clamp(to.x(), 0, std::max(0, mockup_->width() - box->width())));
+  to.setY(std::clamp(to.y(), 0, std::max(0, mockup_->height() - box->height())));
+  MoveTwips(box, PixelsToTwipsX(to.x()), PixelsToTwipsY(to.y()));
 }
 
 }  // namespace zel

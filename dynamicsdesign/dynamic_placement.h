@@ -65,6 +65,8 @@ class DynamicPlacement : public QObject {
 
  private:
   void Inform(const char* text, const char* title);
+  // A dragged box goes where the pointer takes it, within the mock-up.
+  void FollowDrag(QFrame* box, QPoint to);
   double MockWidth() const;
   double MockHeight() const;
   PlacementMockup MockupSize() const;

@@ -178,23 +178,9 @@ void GameDialogFrame::MakeDragSurface(QWidget* surface) {
   surface->installEventFilter(this);
 }
 
-bool GameDialogFrame::event(QEvent* event) {
-  drag_.GiveUpIfLost(*event);
-  return QDialog::event(event);
-}
-
 void GameDialogFrame::mousePressEvent(QMouseEvent* event) {
   if (backgroundDrags_) StartDrag(*event);
   else QDialog::mousePressEvent(event);
-}
-
-void GameDialogFrame::mouseMoveEvent(QMouseEvent* event) {
-  if (!DragTo(*event)) QDialog::mouseMoveEvent(event);
-}
-
-void GameDialogFrame::mouseReleaseEvent(QMouseEvent* event) {
-  drag_.End(*event);
-  QDialog::mouseReleaseEvent(event);
 }
 
 void GameDialogFrame::keyPressEvent(QKeyEvent* event) {
@@ -213,21 +199,13 @@ bool GameDialogFrame::PressOk(QObject* target) {
 }
 
 void GameDialogFrame::StartDrag(const QMouseEvent& press) {
-  if (!drag_.Begin(this, press)) return;  // a drag runs: the press does nothing
-  // The window system moves the window where it can, and the drag taken
-  // here lets go before anything moved; elsewhere (and offscreen) the
-  // window follows the mouse itself.
-  if (QWindow* w = windowHandle(); w && w->startSystemMove()) drag_.GiveUp();
-}
-
-bool GameDialogFrame::DragTo(const QMouseEvent& event) {
-  if (!drag_.Widget()) return false;
-  move(drag_.FollowTo(event));
-  return true;
+  // The window system moves the window where it can; elsewhere (and
+  // offscreen) the window follows the mouse itself.
+  if (QWindow* w = windowHandle(); w && w->startSystemMove()) return;
+  drag_.Begin(this, press, {[this](QPoint to) { move(to); }, {}, {}});
 }
 
 bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
-  drag_.GiveUpIfLost(*event);
   switch (event->type()) {
     case QEvent::KeyPress:
       if (menuDialog_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -245,12 +223,6 @@ bool GameDialogFrame::eventFilter(QObject* watched, QEvent* event) {
         StartDrag(*static_cast<QMouseEvent*>(event));
         return true;
       }
-      break;
-    case QEvent::MouseMove:
-      if (DragTo(*static_cast<QMouseEvent*>(event))) return true;
-      break;
-    case QEvent::MouseButtonRelease:
-      if (drag_.End(*static_cast<QMouseEvent*>(event))) return true;
       break;
     default: break;
   }

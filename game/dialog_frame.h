@@ -84,14 +84,9 @@ class GameDialogFrame : public QDialog {
   bool TitlePicturesLoaded() const { return picturesLoaded_; }
 
  protected:
-  // Every event of the window and of the parts it watches is shown to the
-  // drag first.
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Windowed controls lie above the graphic ones (pictures, labels, shapes).
   void RaiseWindowedControls();
@@ -100,8 +95,6 @@ class GameDialogFrame : public QDialog {
 
  private:
   void StartDrag(const QMouseEvent& press);
-  // The window follows a drag's move; false when no drag runs.
-  bool DragTo(const QMouseEvent& event);
   // Enter pressed with the focus on `target`; true when a button took it.
   bool PressOk(QObject* target);
   bool menuDialog_;

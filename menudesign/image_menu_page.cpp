@@ -38,31 +38,27 @@ class ImageMenuEvents : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->property(kItem).isValid()) drag_.GiveUpIfLost(*event);
     QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
       return false;
-    auto* me = static_cast<QMouseEvent*>(event);
-    bool handled = false;
-    Guarded([&] {
-      QVariant item = watched->property(kItem);
-      if (item.isValid()) {
-        if (type == QEvent::MouseMove) d_.HoverImageMenuItem(static_cast<int16_t>(item.toInt()));
-        return;
-      }
-      // The canvas box or its caption: any button moves the box.
-      QWidget* box = d_.imageMenuBox;
-      handled = true;
-      if (type == QEvent::MouseButtonPress) {
-        drag_.Begin(box, *me);
-      } else if (type == QEvent::MouseMove) {
-        if (drag_.Widget()) box->move(drag_.FollowTo(*me));
-      } else if (drag_.End(*me)) {
-        MoveTwips(box, PixelsToTwipsX(box->x()), PixelsToTwipsY(box->y()));
-        d_.ImageMenuBoxMoved();
-      }
-    });
-    return handled;
+    QVariant item = watched->property(kItem);
+    if (item.isValid()) {
+      if (type == QEvent::MouseMove)
+        Guarded([&] { d_.HoverImageMenuItem(static_cast<int16_t>(item.toInt())); });
+      return false;
+    }
+    // The canvas box or its caption: any button moves the box.
+    QWidget* box = d_.imageMenuBox;
+    if (type == QEvent::MouseButtonPress) {
+      drag_.Begin(box, static_cast<QMouseEvent&>(*event),
+                  {[box](QPoint to) { box->move(to); },
+                   [this, box] {
+                     MoveTwips(box, PixelsToTwipsX(box->x()), PixelsToTwipsY(box->y()));
+                     d_.ImageMenuBoxMoved();
+                   },
+                   {}});
+    }
+    return true;
   }
 
  private:

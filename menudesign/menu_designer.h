@@ -217,6 +217,9 @@ class MenuDesignerWindow : public QWidget, public MenuDesignerPopupTarget {
   void ApplyItemFont(QLabel* item);
   void ShowCreditsOnReadableBox(int32_t fore);
   void PopupMenuAt(const QPoint& global);
+  // A left press on a label's handle, a free image or the menu box drags
+  // `dragged`, and its drop is stored by its role.
+  void BeginDrag(QWidget* dragged, int role, int16_t index, const QMouseEvent& press);
   std::optional<int32_t> ChooseColor(int32_t current);
   // The copy in Res/uimages of a picked picture; empty (with a message when
   // `report`) when it cannot be taken.

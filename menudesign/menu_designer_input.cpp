@@ -14,7 +14,6 @@ namespace zel {
 
 bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
-  if (w) drag_.GiveUpIfLost(*event);
   QEvent::Type type = event->type();
   if (!w ||
       (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
@@ -33,35 +32,34 @@ bool MenuDesignerWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonPress) {
       handled = true;
-      QWidget* drag = role == kMenuBox ? menuBox : w;
       bool left = me->button() == Qt::LeftButton;
       if (role == kMenuBox && !left) PopupMenuAt(global);
       else if (role == kImage && me->button() == Qt::RightButton) RemoveImage(index);
-      else if (left && role != kLabel) drag_.Begin(drag, *me);
+      else if (left && role != kLabel) BeginDrag(role == kMenuBox ? menuBox : w, role, index, *me);
       return;
     }
     if (type == QEvent::MouseMove) {
-      if (QWidget* dragged = drag_.Widget()) {
-        dragged->move(drag_.FollowTo(*me));
-        handled = true;
-      } else if (role == kMenuBox && w != menuBox) {
-        SetSel(index);
-      }
+      if (role == kMenuBox && w != menuBox) SetSel(index);
       return;
     }
     // Release.
     if (me->button() != Qt::LeftButton) return;
     handled = true;
-    if (QWidget* dragged = drag_.End(*me)) {
-      MoveTwips(dragged, PixelsToTwipsX(dragged->x()), PixelsToTwipsY(dragged->y()));
-      if (dragged == menuBox) MenuBoxMoved();
-      else if (role == kHandle) LabelMoved(index);
-      else if (role == kImage) ImageMoved(index);
-    } else if (role == kLabel) {
-      OpenLabelEditor(index);
-    }
+    if (role == kLabel) OpenLabelEditor(index);
   });
   return handled || QWidget::eventFilter(watched, event);
+}
+
+void MenuDesignerWindow::BeginDrag(QWidget* dragged, int role, int16_t index, const QMouseEvent& press) {
+  drag_.Begin(dragged, press,
+              {[dragged](QPoint to) { dragged->move(to); },
+               [this, dragged, role, index] {
+                 MoveTwips(dragged, PixelsToTwipsX(dragged->x()), PixelsToTwipsY(dragged->y()));
+                 if (dragged == menuBox) MenuBoxMoved();
+                 else if (role == kHandle) LabelMoved(index);
+                 else if (role == kImage) ImageMoved(index);
+               },
+               {}});
 }
 
 }  // namespace zel

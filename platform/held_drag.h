@@ -1,13 +1,18 @@
 #pragma once
 // A widget dragged with the mouse: a designer's mover, handle or placement
-// box, a panel or dialog of the game. It follows the mouse only while the
-// button that took it is held. A drag whose release never reaches it (a
-// question that came up meanwhile blocked its window, the release went to
-// another window) is lost: nothing follows the pointer after, and no later
-// click drops it. What a lost drag leaves is the owner's choice of LostDrag.
+// box, a panel or dialog of the game. Its owner begins the drag from a press;
+// from then on the drag alone has the mouse of the widget's window until the
+// button that took it is let go. It follows that button only: another
+// button's presses and releases reach nothing meanwhile (no popup, no
+// question, no click). A drag whose release never reaches it (a question
+// that came up meanwhile blocked its window, the release went to another
+// window) is lost: nothing follows the pointer after, and no later click
+// drops it. What a lost drag leaves is the owner's choice of LostDrag.
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/twip_geometry.h"
 
@@ -24,37 +29,52 @@ enum class LostDrag {
   EndsWhereItStands,
 };
 
-class HeldDrag {
+// What the owner does as its drag goes. A step left empty does nothing.
+struct DragSteps {
+  // The pointer moved: where the widget's top-left goes, in its parent's
+  // pixels (on the screen for a window). The owner puts it there, or near.
+  std::function<void(QPoint topLeft)> Moved;
+  // The button was let go: the widget stands where the last move put it.
+  std::function<void()> Dropped;
+  // The drag was lost, and the widget left as LostDrag says.
+  std::function<void()> Lost;
+};
+
+class HeldDrag : public QObject {
  public:
   explicit HeldDrag(LostDrag lost = LostDrag::GoesBack) : lost_(lost) {}
+  ~HeldDrag() override;
+  HeldDrag(const HeldDrag&) = delete;
+  HeldDrag& operator=(const HeldDrag&) = delete;
+
   // A press on `w` or on a part of it takes `w` where the pointer stands,
-  // with the button pressed. While a drag runs a press takes nothing and
-  // Begin says false: another button may come and go meanwhile (its own
-  // button pressed anew has ended the drag in GiveUpIfLost).
-  bool Begin(QWidget* w, const QMouseEvent& press);
+  // with the button pressed, and the drag's steps go to `steps`. False while
+  // a drag runs.
+  bool Begin(QWidget* w, const QMouseEvent& press, DragSteps steps);
   // The widget dragged; null while no drag runs.
   QWidget* Widget() const { return widget_; }
-  // Where the widget's top-left goes for the pointer of `move`: in its
-  // parent's pixels, on the screen for a window.
-  QPoint FollowTo(const QMouseEvent& move) const;
-  // To be shown every mouse press and move and every event of the window
-  // the surface gets, before the surface's own handling: ends the drag as
-  // lost when the event says its release will not come (a move or press
-  // without the button held, the button pressed anew, the window blocked by
-  // a modal one). True when it ended one.
-  bool GiveUpIfLost(const QEvent& event);
-  // A release of the drag's button ends the drag: the widget it held, to
-  // drop where it stands; null for any other release.
-  QWidget* End(const QMouseEvent& release);
-  // Ends the drag as lost, the widget left as LostDrag says.
+  // Ends the drag as lost without telling the owner, which asked for it;
+  // the widget left as LostDrag says.
   void GiveUp();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  bool MouseEvent(QWidget* receiver, const QMouseEvent& mouse);
+  QPoint FollowTo(const QMouseEvent& move) const;
+  // Ends the drag, its steps handed back to be run.
+  DragSteps Finish();
+  void EndLost();
+
   LostDrag lost_;
+  bool running_ = false;  // the filter stands, whether or not the widget does
   QPointer<QWidget> widget_;
+  DragSteps steps_;
   WidgetPlace start_;
   QPoint grab_;
   Qt::MouseButton button_ = Qt::NoButton;
+  quint64 pressStamp_ = 0;
 };
 
 }  // namespace zel

@@ -56,8 +56,6 @@ bool FramedBox::eventFilter(QObject* watched, QEvent* event) {
     return type != QEvent::MouseMove;
   }
   if (type == QEvent::MouseButtonPress && TitlePressed) TitlePressed(e);
-  if (type == QEvent::MouseMove && TitleMoved) TitleMoved(e);
-  if (type == QEvent::MouseButtonRelease && TitleReleased) TitleReleased(e);
   return true;
 }
 

@@ -27,8 +27,9 @@ class FramedBox : public QWidget {
   explicit FramedBox(QWidget* parent);
   QLabel *leftPiece, *middlePiece, *rightPiece, *captionLabel, *exitMark;
   BorderShape* borderShape;
-  // Presses on the title pieces and clicks on the close mark.
-  std::function<void(QMouseEvent*)> TitlePressed, TitleMoved, TitleReleased;
+  // Presses on the title pieces (which take the pieces' other mouse events,
+  // a drag's included) and clicks on the close mark.
+  std::function<void(QMouseEvent*)> TitlePressed;
   std::function<void()> CloseClicked;
   std::function<void()> Pressed, Moved;
 

@@ -72,13 +72,7 @@ void PlayMessageBox::SyncFrom(const MessageBox& box) {
   if (show) raise();
 }
 
-bool PlayMessageBox::event(QEvent* event) {
-  drag_.GiveUpIfLost(*event);
-  return QWidget::event(event);
-}
-
 bool PlayMessageBox::eventFilter(QObject* watched, QEvent* event) {
-  drag_.GiveUpIfLost(*event);
   const auto type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
@@ -90,22 +84,21 @@ bool PlayMessageBox::eventFilter(QObject* watched, QEvent* event) {
   }
   // Title and text drag the box as its surface does.
   if (type == QEvent::MouseButtonPress) mousePressEvent(e);
-  else if (type == QEvent::MouseMove) mouseMoveEvent(e);
-  else mouseReleaseEvent(e);
   return true;
 }
 
-void PlayMessageBox::mousePressEvent(QMouseEvent* e) { drag_.Begin(this, *e); }
-
-void PlayMessageBox::mouseMoveEvent(QMouseEvent* e) {
-  if (!drag_.Widget()) return;
-  const QPoint to = drag_.FollowTo(*e);
-  MoveTwips(this, PixelsToTwipsX(to.x()), PixelsToTwipsY(to.y()));
-  Guarded([&] {
-    if (Moved) Moved(static_cast<int32_t>(Twips(this).Left), static_cast<int32_t>(Twips(this).Top));
-  });
+void PlayMessageBox::mousePressEvent(QMouseEvent* e) {
+  drag_.Begin(this, *e, {[this](QPoint to) { DragTo(to); }, {}, {}});
 }
 
-void PlayMessageBox::mouseReleaseEvent(QMouseEvent* e) { drag_.End(*e); }
+// The box's own moves and releases reach the screen behind it no more than
+// its presses do.
+void PlayMessageBox::mouseMoveEvent(QMouseEvent*) {}
+void PlayMessageBox::mouseReleaseEvent(QMouseEvent*) {}
+
+void PlayMessageBox::DragTo(QPoint to) {
+  MoveTwips(this, PixelsToTwipsX(to.x()), PixelsToTwipsY(to.y()));
+  if (Moved) Moved(static_cast<int32_t>(Twips(this).Left), static_cast<int32_t>(Twips(this).Top));
+}
 
 }  // namespace zel

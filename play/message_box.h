@@ -32,14 +32,15 @@ class PlayMessageBox : public QWidget {
   BorderShape* mshape;
 
  protected:
-  // Every event of the box and its title and text is shown to the drag first.
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The box follows a drag, stored with each move.
+  void DragTo(QPoint to);
+
   HeldDrag drag_{LostDrag::EndsWhereItStands};
 };
 

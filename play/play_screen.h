@@ -126,14 +126,11 @@ class PlayScreen : public QWidget, public ScriptView, public QuickListPopupTarge
   FramedBox* MakeFrame(int k);
   void SyncFrame(FramedBox* box, const ToolWindow& w);
   void SyncSideMenu();
-  // Dragging a framed window by its title: a press takes it, moves carry it
-  // and the release of the button that took it frames it where it lands.
+  // Dragging a framed window by its title: a press takes it (unless it is
+  // held in place), moves carry it and the release of the button that took
+  // it frames it where it lands.
   void StartDrag(FramedBox* box, const ToolWindow& w, const QMouseEvent& press);
-  void DragTo(FramedBox* box, const QMouseEvent& move);
-  void EndDrag(FramedBox* box, const QMouseEvent& release);
-  // An event of this screen that says the drag's release will not come ends
-  // the drag where the window stands, framed there.
-  void EndLostDrag(QObject* watched, const QEvent& event);
+  void DragTo(FramedBox* box, QPoint to);
   void FrameDropped(FramedBox* box);
   ToolWindow* ModelOf(FramedBox* box);
   void ScheduleSync();

@@ -21,7 +21,7 @@ namespace zel {
 
 bool PlayScreen::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
   const int i = entry->property("zelEntry").toInt();
-  if (event->type() == QEvent::MouseMove && !drag_.Widget()) {
+  if (event->type() == QEvent::MouseMove) {
     Handle([&] { SideMenuHover(session_, i); });
     return true;
   }
@@ -35,7 +35,6 @@ bool PlayScreen::SideMenuEvent(QLabel* entry, QMouseEvent* event) {
 
 bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
   if (unloaded_) return false;
-  if (drag_.Widget()) EndLostDrag(watched, *event);
   const auto type = event->type();
   if (type == QEvent::KeyPress) return KeyFilter(watched, static_cast<QKeyEvent*>(event));
   if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
@@ -52,8 +51,6 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
   // The help panel is dragged by any button on its surface and its text.
   if (helpFrame_ && (watched == helpFrame_ || (helpPanel_ && watched == helpPanel_->topicText))) {
     if (type == QEvent::MouseButtonPress && helpFrame_->TitlePressed) helpFrame_->TitlePressed(e);
-    if (type == QEvent::MouseMove && helpFrame_->TitleMoved) helpFrame_->TitleMoved(e);
-    if (type == QEvent::MouseButtonRelease && helpFrame_->TitleReleased) helpFrame_->TitleReleased(e);
     return true;
   }
   return false;
@@ -102,36 +99,28 @@ ToolWindow* PlayScreen::ModelOf(FramedBox* box) {
 }
 
 void PlayScreen::StartDrag(FramedBox* box, const ToolWindow& w, const QMouseEvent& press) {
-  if (!drag_.Begin(box, press)) return;  // a drag runs: the press does nothing
   PlayState& ps = session_.Screen;
   ps.SelectionFrameVisible = false;
-  // Panels carry no tool name and are never held in place; a window held in
-  // place lets go of the drag before anything moved.
-  const Text name = Trim(w.Tag);
-  if (!name.empty() && ps.LockedPositionTools.find(LowerTrim(":" + name + ":")) != Text::npos) drag_.GiveUp();
+  if (ps.PositionLocked(w.Tag)) return;
+  // The drag has the mouse to the release; lost, it ends where the window
+  // stands, framed there.
+  drag_.Begin(box, press,
+              {[this, box](QPoint to) { DragTo(box, to); },
+               [this, box] {
+                 Handle([&] {
+                   zel::DoEvents();
+                   FrameDropped(box);
+                 });
+               },
+               [this, box] { Handle([&] { FrameDropped(box); }); }});
 }
 
-void PlayScreen::DragTo(FramedBox* box, const QMouseEvent& move) {
-  if (drag_.Widget() != box) return;
-  const QPoint to = drag_.FollowTo(move);
+void PlayScreen::DragTo(FramedBox* box, QPoint to) {
   if (ToolWindow* w = ModelOf(box)) {
     w->Left = static_cast<int32_t>(PixelsToTwipsX(to.x()));
     w->Top = static_cast<int32_t>(PixelsToTwipsY(to.y()));
     SyncFrame(box, *w);
   }
-}
-
-void PlayScreen::EndDrag(FramedBox* box, const QMouseEvent& release) {
-  if (drag_.Widget() != box || !drag_.End(release)) return;
-  zel::DoEvents();
-  FrameDropped(box);
-}
-
-void PlayScreen::EndLostDrag(QObject* watched, const QEvent& event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || (w != this && !isAncestorOf(w))) return;
-  auto* box = static_cast<FramedBox*>(drag_.Widget());
-  if (drag_.GiveUpIfLost(event)) Handle([&] { FrameDropped(box); });
 }
 
 void PlayScreen::FrameDropped(FramedBox* box) {

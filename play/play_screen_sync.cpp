@@ -54,12 +54,6 @@ FramedBox* PlayScreen::MakeFrame(int k) {
       if (ToolWindow* w = ModelOf(box)) StartDrag(box, *w, *e);
     });
   };
-  box->TitleMoved = [this, box](QMouseEvent* e) {
-    if (drag_.Widget() == box) Guarded([&] { DragTo(box, *e); });
-  };
-  box->TitleReleased = [this, box](QMouseEvent* e) {
-    if (drag_.Widget() == box) Handle([&] { EndDrag(box, *e); });
-  };
   if (k > 0) {
     box->CloseClicked = [this, k] {
       Handle([&] {

@@ -106,32 +106,21 @@ void QuickListPanel::RowClicked(int index) {
 }
 
 bool QuickListPanel::Drag(QMouseEvent* e) {
-  switch (e->type()) {
-    case QEvent::MouseButtonPress:
-      if (drag_.Begin(this, *e)) raise();
-      return true;
-    case QEvent::MouseMove:
-      if (!drag_.Widget()) return false;
-      Guarded([&] {
-        const QPoint to = drag_.FollowTo(*e);
-        PlayState& ps = session_.Screen;
-        ps.QuickListLeft = static_cast<int32_t>(PixelsToTwipsX(to.x()));
-        ps.QuickListTop = static_cast<int32_t>(PixelsToTwipsY(to.y()));
-        MoveTwips(this, ps.QuickListLeft, ps.QuickListTop);
-      });
-      return true;
-    case QEvent::MouseButtonRelease: drag_.End(*e); return true;
-    default: return false;
-  }
+  if (e->type() == QEvent::MouseMove) return false;
+  if (e->type() == QEvent::MouseButtonPress &&
+      drag_.Begin(this, *e, {[this](QPoint to) { DragTo(to); }, {}, {}}))
+    raise();
+  return true;
 }
 
-bool QuickListPanel::event(QEvent* event) {
-  drag_.GiveUpIfLost(*event);
-  return QWidget::event(event);
+void QuickListPanel::DragTo(QPoint to) {
+  PlayState& ps = session_.Screen;
+  ps.QuickListLeft = static_cast<int32_t>(PixelsToTwipsX(to.x()));
+  ps.QuickListTop = static_cast<int32_t>(PixelsToTwipsY(to.y()));
+  MoveTwips(this, ps.QuickListLeft, ps.QuickListTop);
 }
 
 bool QuickListPanel::eventFilter(QObject* watched, QEvent* event) {
-  drag_.GiveUpIfLost(*event);
   const auto type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
     return false;

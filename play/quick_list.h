@@ -35,15 +35,16 @@ class QuickListPanel : public QWidget {
   std::vector<QLabel*> rowLabels, deleteMarks;  // member i is row i; 0 unused
 
  protected:
-  // Every event of the panel and its parts is shown to the drag first.
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // A press on the list area or the panel's surface drags the panel, by any
+  // button; true when the event is taken.
   bool Drag(QMouseEvent* e);
+  void DragTo(QPoint to);
 
   GameSession& session_;
   std::function<void(const QString&)> paste_;

@@ -344,13 +344,9 @@ void CmdMove(GameSession& s, Arg tool, Arg left, Arg top, Arg reverseLeft, Arg r
   s.View()->Repaint();
 }
 
-void CmdWindowDisableMove(GameSession& s, Arg tool) {
-  s.Screen.LockedPositionTools += ":" + LowerTrim(tool) + ":";
-}
+void CmdWindowDisableMove(GameSession& s, Arg tool) { s.Screen.LockPosition(tool, true); }
 
-void CmdWindowEnableMove(GameSession& s, Arg tool) {
-  s.Screen.LockedPositionTools = ReplaceAll(s.Screen.LockedPositionTools, ":" + LowerTrim(tool) + ":", "");
-}
+void CmdWindowEnableMove(GameSession& s, Arg tool) { s.Screen.LockPosition(tool, false); }
 
 void CmdMenuLockOn(GameSession& s, Arg tool) { MenuLock(s, GetOperandValue(s, tool)); }
 

@@ -79,6 +79,19 @@ int PlayState::GetRealToolIndex(std::string_view name) const {
   return 999;
 }
 
+namespace {
+Text LockedPositionMark(std::string_view tool) { return ":" + LowerTrim(tool) + ":"; }
+}  // namespace
+
+void PlayState::LockPosition(std::string_view tool, bool locked) {
+  if (locked) LockedPositionTools += LockedPositionMark(tool);
+  else LockedPositionTools = ReplaceAll(LockedPositionTools, LockedPositionMark(tool), "");
+}
+
+bool PlayState::PositionLocked(std::string_view tool) const {
+  return !Trim(tool).empty() && LockedPositionTools.find(LockedPositionMark(tool)) != Text::npos;
+}
+
 ToolWindow* PlayState::SlotWindow(int slot) {
   if (slot < 1 || slot >= static_cast<int>(ToolWindowRefs.size())) return nullptr;
   const WindowRef& r = ToolWindowRefs[slot];

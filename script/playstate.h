@@ -248,7 +248,14 @@ class PlayState : public ProfileScreen {
   bool HelpVisible = false, TopMenuVisible = false, QuickListVisible = false, ClockVisible = false;
   std::vector<Text> QuickListRows;                // quick list captions; [0] the template
   int32_t QuickListLeft = 240, QuickListTop = 0;  // the panel, where it was dragged
+  // Tools whose window the player cannot drag, each as ":name:".
   Text LockedPositionTools;
+  // WINDOW_DISABLE_MOVE (`locked`) and WINDOW_ENABLE_MOVE: the tool's window
+  // held in place or let go.
+  void LockPosition(std::string_view tool, bool locked);
+  // Whether a drag of the tool's window is refused; never for no name (the
+  // panels carry none).
+  bool PositionLocked(std::string_view tool) const;
 
   // ---- Script timers ----
   std::vector<ScriptTimer> ElementTimers;  // member 0 the template

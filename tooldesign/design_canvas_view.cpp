@@ -398,29 +398,44 @@ void DesignCanvasView::PlaceMover(int index) {
   if (it != movers_.end() && !Held(index)) ApplyMover(it->second, it->second.Applied, false);
 }
 
-void DesignCanvasView::GiveUpLostDrag(const QEvent& event) {
-  if (!drag_.GiveUpIfLost(event)) return;
-  const int index = dragging_;
+void DesignCanvasView::FollowDrag(QWidget* mover, QPoint to) {
+  // The mover stays inside the canvas.
+  to.setX(std::clamp(to.x(), 0, std::max(0, width() - mover->width())));
+  to.setY(std::clamp(to.y(), 0, std::max(0, height() - mover->height())));
+  mover->move(to);
+}
+
+void DesignCanvasView::MoverLanded(int index, QWidget* mover) {
+  dragging_ = 0;
+  const QPointer<DesignCanvasView> self(this);
+  if (events_) {
+    QPointF t = ToTwips(mover->pos());
+    events_->MoverDropped(index, static_cast<float>(t.x()), static_cast<float>(t.y()));
+  }
+  // A drop inside its own grid cell snaps to the place the mover had:
+  // the canvas is unchanged, and a sync would leave it where it was let go.
+  if (self) PlaceMover(index);
+}
+
+void DesignCanvasView::MoverLost(int index) {
   dragging_ = 0;
   PlaceMover(index);  // where the canvas has it now, should it have changed meanwhile
 }
 
-bool DesignCanvasView::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) Guarded([&] { GiveUpLostDrag(*event); });
-  return QWidget::event(event);
-}
-
 void DesignCanvasView::mousePressEvent(QMouseEvent* event) {
   Guarded([&] {
-    GiveUpLostDrag(*event);
-    if (Dragging()) return;  // another button while a mover is held
     const QPoint pos = event->position().toPoint();
     Hit hit = HitAt(pos);
     pressed_ = 0;
     if (hit.Index && hit.Mover) {
       QWidget* mover = MoverWidget(hit.Index);
-      dragging_ = hit.Index;
-      drag_.Begin(mover, *event);
+      const int index = hit.Index;
+      // The drag has the mouse from here to the release.
+      if (drag_.Begin(
+              mover, *event,
+              {[this, mover](QPoint to) { FollowDrag(mover, to); },
+               [this, index, mover] { MoverLanded(index, mover); }, [this, index] { MoverLost(index); }}))
+        dragging_ = index;
       return;
     }
     if (hit.Index) {
@@ -438,18 +453,7 @@ void DesignCanvasView::mousePressEvent(QMouseEvent* event) {
 
 void DesignCanvasView::mouseMoveEvent(QMouseEvent* event) {
   Guarded([&] {
-    GiveUpLostDrag(*event);
     const QPoint pos = event->position().toPoint();
-    if (Dragging()) {
-      if (QWidget* m = MoverWidget(dragging_)) {
-        // The mover stays inside the canvas.
-        QPoint to = drag_.FollowTo(*event);
-        to.setX(std::clamp(to.x(), 0, std::max(0, width() - m->width())));
-        to.setY(std::clamp(to.y(), 0, std::max(0, height() - m->height())));
-        m->move(to);
-      }
-      return;
-    }
     Hit hit = HitAt(pos);
     if (hit.Index) {
       if (!events_) return;
@@ -464,26 +468,10 @@ void DesignCanvasView::mouseMoveEvent(QMouseEvent* event) {
 
 void DesignCanvasView::mouseReleaseEvent(QMouseEvent* event) {
   Guarded([&] {
-    const QPoint pos = event->position().toPoint();
-    if (Dragging()) {
-      const int index = dragging_;
-      QWidget* m = drag_.End(*event);
-      if (!m) return;
-      dragging_ = 0;
-      const QPointer<DesignCanvasView> self(this);
-      if (events_) {
-        QPointF t = ToTwips(m->pos());
-        events_->MoverDropped(index, static_cast<float>(t.x()), static_cast<float>(t.y()));
-      }
-      // A drop inside its own grid cell snaps to the place the mover had:
-      // the canvas is unchanged, and a sync would leave it where it was let go.
-      if (self) PlaceMover(index);
-      return;
-    }
     const int pressed = pressed_;
     pressed_ = 0;
     if (pressed && event->button() == Qt::LeftButton) {
-      Hit hit = HitAt(pos);
+      Hit hit = HitAt(event->position().toPoint());
       if (hit.Index == pressed && !hit.Mover && events_) events_->ElementClick(pressed);
     }
   });

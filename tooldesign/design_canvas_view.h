@@ -66,7 +66,6 @@ class DesignCanvasView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   struct Shown {
@@ -85,9 +84,12 @@ class DesignCanvasView : public QWidget {
   // Puts a mover's widget where the canvas had it at the last sync, unless
   // the mouse holds it.
   void PlaceMover(int index);
-  // A mover drag whose release will not come ends where it began: the
-  // mover back on its element, which stays.
-  void GiveUpLostDrag(const QEvent& event);
+  // The steps of a mover's drag: it follows the pointer inside the canvas,
+  // and lands where it is let go. A drag whose release will not come ends
+  // where it began: the mover back on its element, which stays.
+  void FollowDrag(QWidget* mover, QPoint to);
+  void MoverLanded(int index, QWidget* mover);
+  void MoverLost(int index);
   // The mover being dragged; 0 for none.
   int Dragging();
   // Whether mover `index` is being dragged: its widget is where the mouse

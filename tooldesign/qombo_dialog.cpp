@@ -178,26 +178,16 @@ void QomboDialog::AddClick() {
 
 bool QomboDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched != dragBox) return QDialog::eventFilter(watched, event);
-  drag_.GiveUpIfLost(*event);
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-    return false;
-  auto* mouse = static_cast<QMouseEvent*>(event);  // only once the type says so
-  switch (type) {
-    case QEvent::MouseButtonPress: drag_.Begin(dragBox, *mouse); return true;
-    case QEvent::MouseMove:
-      if (!drag_.Widget()) return false;
-      dragBox->move(drag_.FollowTo(*mouse));
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (!drag_.End(*mouse)) return false;
-      Guarded([&] {
-        BoxDropped(static_cast<float>(PixelsToTwipsX(dragBox->x())),
-                   static_cast<float>(PixelsToTwipsY(dragBox->y())));
-      });
-      return true;
-    default: return false;
-  }
+  if (event->type() != QEvent::MouseButtonPress) return false;
+  // The drag has the mouse from here to the release.
+  drag_.Begin(dragBox, static_cast<QMouseEvent&>(*event),
+              {[this](QPoint to) { dragBox->move(to); },
+               [this] {
+                 BoxDropped(static_cast<float>(PixelsToTwipsX(dragBox->x())),
+                            static_cast<float>(PixelsToTwipsY(dragBox->y())));
+               },
+               {}});
+  return true;
 }
 
 }  // namespace zel

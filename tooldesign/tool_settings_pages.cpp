@@ -258,27 +258,18 @@ bool ToolSettingsPages::eventFilter(QObject* watched, QEvent* event) {
   if (!handle || (handle != window_.templateCaption && handle != window_.templateDivider &&
                   handle != window_.templateClose))
     return false;
-  drag_.GiveUpIfLost(*event);
-  auto* mouse = dynamic_cast<QMouseEvent*>(event);
-  if (!mouse) return false;
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton) return false;
-      drag_.Begin(handle, *mouse);
-      return true;
-    case QEvent::MouseMove: {
-      if (drag_.Widget() != handle) return false;
-      const QPoint at = drag_.FollowTo(*mouse);
-      double top = handle == window_.templateDivider ? 0 : PixelsToTwipsY(at.y());
-      MoveTwips(handle, PixelsToTwipsX(at.x()), top);
-      return true;
-    }
-    case QEvent::MouseButtonRelease:
-      if (drag_.Widget() != handle || !drag_.End(*mouse)) return false;
-      Guarded([&] { HandleDropped(handle); });
-      return true;
-    default: return false;
-  }
+  if (event->type() != QEvent::MouseButtonPress) return false;
+  auto* press = static_cast<QMouseEvent*>(event);
+  if (press->button() != Qt::LeftButton) return false;
+  // The drag has the mouse from here to the release.
+  drag_.Begin(handle, *press,
+              {[this, handle](QPoint at) {
+                 double top = handle == window_.templateDivider ? 0 : PixelsToTwipsY(at.y());
+                 MoveTwips(handle, PixelsToTwipsX(at.x()), top);
+               },
+               [this, handle] { HandleDropped(handle); },
+               {}});
+  return true;
 }
 
 // ---------------------------------------------------------------- Menu Config, Quicklist

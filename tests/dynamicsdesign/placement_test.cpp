@@ -28,6 +28,7 @@
 #include "tests/person_input.h"
 #include "tests/picture_samples.h"
 #include "tests/platform/question_mid_drag.h"
+#include "tests/platform/second_button_mid_drag.h"
 
 namespace zel::testing {
 namespace {
@@ -173,6 +174,26 @@ TEST_F(PlacementTest, ABoxWhoseReleaseAQuestionTookGoesBack) {
   EXPECT_EQ(project.DynamicTable[3], record);
   Drag(box, {2, 2}, {2 + 40, 2 + 30});
   EXPECT_NE(project.DynamicTable[3], record);
+}
+
+// The right button clicked while the left one drags a box opens no popup:
+// the box follows the left button on and lands where it lets go, its record
+// holding that place (a box made anew from it stands there).
+TEST_F(PlacementTest, ARightClickMidDragTakesNothingFromTheLeftButtonsDrag) {
+  project.DynamicTable[3] = "maindynamic:boxes:3000:600:0:0:5:100:255";
+  Open();
+  form->show();
+  QFrame* box = Box(1);
+  ASSERT_NE(box, nullptr);
+  const QPoint start = box->pos();
+  ClickTheRightButtonMidDrag(box, {2, 2}, {40, 30}, {20, 10});
+  EXPECT_TRUE(boxes.shown.empty());
+  const QPoint shown = box->pos();
+  EXPECT_EQ(shown, start + QPoint(60, 40)) << "the box did not follow the left button to its release";
+  form->Placement().UnloadDynamics();
+  form->LoadDynamic(3);
+  ASSERT_NE(Box(1), nullptr);
+  EXPECT_LE((Box(1)->pos() - shown).manhattanLength(), 1) << project.DynamicTable[3];
 }
 
 TEST_F(PlacementTest, BoxStandsWhereTheScreenShowsItOffTheDesignSize) {

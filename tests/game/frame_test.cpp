@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "tests/game/dialog_fixture.h"
 #include "tests/platform/question_mid_drag.h"
+#include "tests/platform/second_button_mid_drag.h"
 
 namespace zel {
 namespace {
@@ -140,6 +141,33 @@ TEST_F(FrameTest, QuestionBoxDragsByItsBackgroundAndQuestion) {
   Drag(box.firstButton, {2, 2}, {42, 42});
   EXPECT_EQ(box.pos(), start + QPoint(8, 10));
   EXPECT_EQ(box.outline->BorderColor(), QColor(0, 0xFF, 0));  // the style's border colour
+}
+
+// The right button clicked while the left one drags a dialog by its title or
+// its background takes nothing: the window follows the left button on to its
+// release.
+TEST_F(FrameTest, ARightClickMidDragTakesNothingFromTheLeftButtonsDrag) {
+  HighScoresWindow scores(project_);
+  QuestionBox question(project_, "Go?", "Yes", "No");
+  struct Surface {
+    const char* what;
+    QWidget* window;
+    QWidget* pressed;
+  } surfaces[] = {
+      {"a dialog by its title", &scores, scores.titleMiddlePicture},
+      {"a question by its background", &question, &question},
+      {"a question by its text", &question, question.questionLabel},
+  };
+  for (const Surface& c : surfaces) {
+    SCOPED_TRACE(c.what);
+    c.window->show();
+    const QPoint start = c.window->pos();
+    Hover(c.pressed, {2, 2});
+    testing::ClickTheRightButtonMidDrag(c.pressed, {2, 2}, {30, 20}, {12, 10});
+    EXPECT_TRUE(c.window->isVisible()) << "the right button closed it";
+    EXPECT_EQ(c.window->pos(), start + QPoint(42, 30)) << "it did not follow the left button to its release";
+    c.window->hide();
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/game/harness.h"
 #include "tests/person_input.h"
 #include "tests/platform/question_mid_drag.h"
+#include "tests/platform/second_button_mid_drag.h"
 #include "tests/play/play_fixture.h"
 #include "tests/play/shown_play_screen.h"
 
@@ -286,6 +287,70 @@ TEST_F(PanelsTest, AQuestionThatBlocksTheScreenMidDragEndsItWhereThePanelStands)
     EXPECT_EQ(moved->pos(), stood + QPoint(10, 5)) << "pressed anew, it does not drag";
     c.hide();
     main.Sync();
+  }
+}
+
+// The right button clicked while the left one drags a window or panel takes
+// nothing: the drag follows the left button on and lands where it lets go,
+// the place stored there.
+TEST_F(PanelsTest, ARightClickMidDragTakesNothingFromTheLeftButtonsDrag) {
+  ProjectModel project = Project();
+  project.QuickListOn = true;
+  PlayScreen& main = Start(project);
+  PlayState& ps = session_->Screen;
+  auto* help = Named<FramedBox>(main, "helper");
+  auto* message = Named<PlayMessageBox>(main, "mbox");
+  struct Panel {
+    const char* what;
+    std::function<QWidget*()> show;  // the surface pressed, shown
+    std::function<QWidget*()> moved;
+    QPoint from;                     // pressed there, in the surface
+    std::function<QPoint()> stored;  // in twips
+  } panels[] = {
+      {"a tool window by its title",
+       [&]() -> QWidget* {
+         ExecuteActionLine(*session_, "OPEN [scanner]");
+         main.Sync();
+         return main.ToolFrame(1)->captionLabel;
+       },
+       [&]() -> QWidget* { return main.ToolFrame(1); },
+       {2, 2},
+       [&] { return QPoint(ps.ToolWindows[1].Left, ps.ToolWindows[1].Top); }},
+      {"the help panel",
+       [&]() -> QWidget* {
+         Key(Qt::Key_F1);
+         return help;
+       },
+       [&]() -> QWidget* { return help; },
+       {300, 300},
+       [&] { return QPoint(ps.HelpPanel.Left, ps.HelpPanel.Top); }},
+      {"the quick list",
+       [&]() -> QWidget* { return Named<QuickListPanel>(main, "quicklist"); },
+       [&]() -> QWidget* { return Named<QuickListPanel>(main, "quicklist"); },
+       {3, 3},
+       [&] { return QPoint(ps.QuickListLeft, ps.QuickListTop); }},
+      {"the message box",
+       [&]() -> QWidget* {
+         ExecuteActionLine(*session_, "MESSAGE [Alert] [now]");
+         main.Sync();
+         return message->mlabel;
+       },
+       [&]() -> QWidget* { return message; },
+       {2, 2},
+       [&] { return QPoint(ps.Message.Left, ps.Message.Top); }},
+  };
+  for (Panel& c : panels) {
+    SCOPED_TRACE(c.what);
+    QWidget* surface = c.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(surface->isVisible());
+    QWidget* moved = c.moved();
+    const QPoint at = moved->pos();
+    Hover(surface, c.from);
+    testing::ClickTheRightButtonMidDrag(surface, c.from, {30, 20}, {12, 10});
+    const QPoint stood = moved->pos();
+    EXPECT_EQ(stood, at + QPoint(42, 30)) << "it did not follow the left button to its release";
+    EXPECT_EQ(c.stored(), QPoint(PixelsToTwipsX(stood.x()), PixelsToTwipsY(stood.y())));
   }
 }
 

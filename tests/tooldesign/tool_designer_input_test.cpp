@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/text.h"
 #include "editor/session.h"
 #include "platform/screen.h"
 #include "platform/textcodec.h"
@@ -27,6 +28,7 @@
 #include "tests/fakes.h"
 #include "tests/person_input.h"
 #include "tests/platform/question_mid_drag.h"
+#include "tests/platform/second_button_mid_drag.h"
 #include "tooldesign/qombo_dialog.h"
 #include "tooldesign/tool_designer_window.h"
 
@@ -340,6 +342,72 @@ TEST_F(DesignerInput, AHandleOrBoxFollowsOnlyTheButtonThatTookIt) {
     EXPECT_EQ(dragged->pos(), start + QPoint(50, 30)) << "it stopped following the left button";
     QTest::mouseRelease(dragged, Qt::LeftButton, {}, grab);
     EXPECT_NE(c.stored(), stored) << "the left button's release dropped nothing";
+  }
+}
+
+// The right button clicked while the left one drags a mover, the title
+// handle or the Qombo box opens no popup and asks nothing: the drag follows
+// the left button on and lands where it lets go (on the grid cell there,
+// where the drop snaps), and what is stored puts it where it is shown.
+TEST_F(DesignerInput, ARightClickMidDragTakesNothingFromTheLeftButtonsDrag) {
+  PutInputLabel(session.Project, 3, 1000, 1480);
+  ToolDesignerWindow& w = Open();
+  // Where a place stored in twips puts a widget, in its parent's pixels.
+  const auto shown = [](double left, double top) {
+    return QPoint(TwipsToPixelsX(left), TwipsToPixelsY(top));
+  };
+  const auto number = [](const Text& cell) { return NumberAtStart(cell.substr(cell.find(':') + 1)); };
+  const ElementRow& row = session.Project.ElementTable[3];
+  const int cell = TwipsToPixelsX(120);  // the grid a drop snaps to
+  struct Surface {
+    const char* what;
+    std::function<QWidget*()> show;  // the widget pressed, shown
+    std::function<QWidget*()> landed;
+    std::function<QPoint()> stored;
+    int snap;  // pixels the drop may move it
+  } surfaces[] = {
+      {"mover",
+       [&]() -> QWidget* {
+         w.pageTabs->setCurrentIndex(1);
+         ClickBox(w.showMoversOption);
+         return w.Canvas()->MoverWidget(3);
+       },
+       [&]() -> QWidget* { return w.Canvas()->ControlWidget(3); },
+       [&] { return shown(number(row[13]), number(row[14])); }, cell},
+      {"title handle",
+       [&]() -> QWidget* {
+         w.pageTabs->setCurrentIndex(0);
+         ClickBox(w.actualPositionCheck);
+         return w.templateCaption;
+       },
+       [&]() -> QWidget* { return w.templateCaption; },
+       [&] { return shown(session.Project.ToolsTitleLeft, session.Project.ToolsTitleTop); }, 0},
+      {"Qombo box",
+       [&]() -> QWidget* {
+         qombo = std::make_unique<QomboDialog>(w.Designer());
+         ShowActive(qombo.get());
+         return qombo->dragBox;
+       },
+       [&]() -> QWidget* { return qombo->dragBox; },
+       [&] {
+         return shown(NumberAtStart(FromQt(qombo->leftBox->text())),
+                      NumberAtStart(FromQt(qombo->topBox->text())));
+       },
+       cell},
+  };
+  for (const Surface& c : surfaces) {
+    SCOPED_TRACE(c.what);
+    QWidget* pressed = c.show();
+    ASSERT_TRUE(pressed && pressed->isVisible());
+    const QPoint start = pressed->pos(), grab = pressed->rect().center();
+    const size_t asked = boxes.shown.size();
+    ClickTheRightButtonMidDrag(pressed, grab, {30, 20}, {12, 10});
+    EXPECT_EQ(boxes.shown.size(), asked) << "the right button asked something";
+    const QPoint landed = c.landed()->pos(), dropped = start + QPoint(42, 30);
+    EXPECT_LE(std::abs(landed.x() - dropped.x()), c.snap) << "landed off the left button's release";
+    EXPECT_LE(std::abs(landed.y() - dropped.y()), c.snap) << "landed off the left button's release";
+    EXPECT_EQ(pressed->pos(), landed);
+    EXPECT_LE((c.stored() - landed).manhattanLength(), 1) << "stored elsewhere than shown";
   }
 }
 
