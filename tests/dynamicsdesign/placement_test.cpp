@@ -75,6 +75,13 @@ class PlacementTest : public ::testing::Test {
     return path;
   }
   QFrame* Box(int16_t n) { return form->Placement().Box(n); }
+  // The form shown with one boxes row at the mock-up's top-left: its box.
+  QFrame* ShowABoxesRow() {
+    project.DynamicTable[3] = "maindynamic:boxes:3000:600:0:0:5:100:255";
+    Open();
+    form->show();
+    return Box(1);
+  }
 
   QTemporaryDir dir_;
   ProjectModel project;
@@ -134,10 +141,7 @@ TEST_F(PlacementTest, NewDynamicAddsARecordAndABoxAtTheCorner) {
 }
 
 TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
-  project.DynamicTable[3] = "maindynamic:boxes:3000:600:0:0:5:100:255";
-  Open();
-  form->show();
-  QFrame* box = Box(1);
+  QFrame* box = ShowABoxesRow();
   ASSERT_NE(box, nullptr);
   QPoint to = form->mockup->mapFromParent(form->mockup->pos()) +
               QPoint(TwipsToPixelsX(1227) + 2, TwipsToPixelsY(891) + 2);
@@ -159,10 +163,7 @@ TEST_F(PlacementTest, DragRewritesFieldsFiveAndSixInDesignTwips) {
 // A question that comes up mid-drag takes the button's release: the box
 // goes back where it began and its record keeps the place it had.
 TEST_F(PlacementTest, ABoxWhoseReleaseAQuestionTookGoesBack) {
-  project.DynamicTable[3] = "maindynamic:boxes:3000:600:0:0:5:100:255";
-  Open();
-  form->show();
-  QFrame* box = Box(1);
+  QFrame* box = ShowABoxesRow();
   ASSERT_NE(box, nullptr);
   const QPoint start = box->pos();
   const Text record = project.DynamicTable[3];
@@ -180,10 +181,7 @@ TEST_F(PlacementTest, ABoxWhoseReleaseAQuestionTookGoesBack) {
 // the box follows the left button on and lands where it lets go, its record
 // holding that place (a box made anew from it stands there).
 TEST_F(PlacementTest, ARightClickMidDragTakesNothingFromTheLeftButtonsDrag) {
-  project.DynamicTable[3] = "maindynamic:boxes:3000:600:0:0:5:100:255";
-  Open();
-  form->show();
-  QFrame* box = Box(1);
+  QFrame* box = ShowABoxesRow();
   ASSERT_NE(box, nullptr);
   const QPoint start = box->pos();
   ClickTheRightButtonMidDrag(box, {2, 2}, {40, 30}, {20, 10});
