@@ -189,19 +189,23 @@ TEST_F(MenuCanvasSecondButton, ARightClickMidDragOpensNothingAndTheLeftButtonDro
         << "Exit did not end the editor";
     const std::string settings = std::string("Data/") + kProject + "/settings.dat";
     const auto lines = d_.Lines(settings);
-    EXPECT_EQ(d_.PixelsX(FieldNumber(ValueOf(lines, "menuimageleft:1:")) - kImageLeft), imageBy.x());
-    EXPECT_EQ(d_.PixelsY(FieldNumber(ValueOf(lines, "menuimagetop:1:")) - kImageTop), imageBy.y());
+    EXPECT_EQ(d_.PixelsX(FieldNumber(ValueOf(lines, "menuimageleft:1:")) - kImageLeft), imageBy.x())
+        << "the image is not stored where it landed";
+    EXPECT_EQ(d_.PixelsY(FieldNumber(ValueOf(lines, "menuimagetop:1:")) - kImageTop), imageBy.y())
+        << "the image is not stored where it landed";
     // The dynamic is stored in design twips: it moved by the share of the
     // design screen the box moved of the canvas.
     const ProjectModel saved = ReadProject(d_.Folder() + "/" + settings, kProject);
     const DynamicRecord before = StoredShape(prepared), after = StoredShape(saved);
     const double designWidth = FieldNumber(saved.OriginWidth), designHeight = FieldNumber(saved.OriginHeight);
     ASSERT_TRUE(designWidth > 0 && designHeight > 0) << "the project keeps no design screen";
-    const double pixel = 1.5;  // a share may differ by a pixel and a half of the canvas
+    const double slack = 1.5;  // the shares may differ by a pixel and a half of the canvas
     EXPECT_NEAR((FieldNumber(after.Left) - FieldNumber(before.Left)) / designWidth,
-                double(boxBy.x()) / canvas_.width(), pixel / canvas_.width());
+                double(boxBy.x()) / canvas_.width(), slack / canvas_.width())
+        << "the dynamic is not stored where its box landed";
     EXPECT_NEAR((FieldNumber(after.Top) - FieldNumber(before.Top)) / designHeight,
-                double(boxBy.y()) / canvas_.height(), pixel / canvas_.height());
+                double(boxBy.y()) / canvas_.height(), slack / canvas_.height())
+        << "the dynamic is not stored where its box landed";
   }
 }
 
