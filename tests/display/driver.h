@@ -87,6 +87,9 @@ class Display {
   bool WaitFocus(const std::string& name, double seconds = kPatience);
   QRect WindowRect(const std::string& name);
   std::vector<std::string> ShownWindowNames();
+  // Whether a popup (a menu, a tooltip) is shown: Qt maps those past the
+  // window manager (override-redirect), as it maps no other window.
+  bool PopupShown();
 
   // ---- input
   void Move(QPoint p);
@@ -94,6 +97,10 @@ class Display {
   void DoubleClick(QPoint p);
   // Presses the left button at `from`, moves to `to` and releases it there.
   void Drag(QPoint from, QPoint to);
+  // The same with `button` clicked a third of the way, the left one still
+  // held; `midway` runs once the program has handled that click (or has not
+  // answered for kPatience), before the pointer moves on.
+  void DragWithClickMidway(QPoint from, QPoint to, int button, const std::function<void()>& midway = {});
   // X key names, e.g. "Return", "ctrl+a", "F1".
   void Key(const std::string& keys);
   void Type(const std::string& text);
@@ -136,6 +143,7 @@ class Display {
   struct TopWindow {
     uint32_t Id;
     std::string Name;
+    bool Popup = false;  // override-redirect: a menu or a tooltip
     bool operator==(const TopWindow&) const = default;
   };
   std::string Xdotool(const std::vector<std::string>& args, int* status = nullptr, bool quiet = false);
@@ -225,6 +233,12 @@ std::optional<QRect> HubArea(const Display& d, const QImage& shot);
 // LOAD, then the project, first in its list. Returns the hub's client area
 // once it shows; none (with a failure) when a step never shows.
 std::optional<QRect> LoadDemoInEditor(Display& d);
+// From the hub's client area, opens the menu designer and its canvas page,
+// the menu's background being a picture of the one colour `backdrop`.
+// Returns the canvas; none (with a failure) when a step never shows.
+std::optional<QRect> OpenMenuCanvas(Display& d, QRect hub, QRgb backdrop);
+// The canvas shows each of the menu screen's dynamics as a box of this colour.
+inline constexpr int32_t kMenuCanvasBoxColor = 0xFFFF80;
 
 // The element named `name` (any case), its cells read as the game reads
 // them; fails the test when there is none.

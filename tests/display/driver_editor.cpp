@@ -3,6 +3,7 @@
 // as an author loads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/display/driver.h"
@@ -40,6 +41,13 @@ constexpr int kProjectNameInset = 2000;
 constexpr double kWizardSearchRise = 1200;
 constexpr double kWizardLeastHalfWidth = 3000;
 
+// The menu designer's button on the hub, its middle; the designer's first
+// page shows the menu's background as a thumbnail, which the pages begin
+// left of and above, under the tabs; the canvas's size.
+constexpr double kMenuDesignerLeft = 120 + 667, kMenuDesignerTop = 1320 + 547;
+constexpr double kThumbnailLeft = 3360, kThumbnailTop = 360;
+constexpr double kMenuCanvasWidth = 10215, kMenuCanvasHeight = 6735;
+
 // The work area's colour: its bottom left corner, which nothing covers.
 QRgb WorkAreaColor(const QImage& s) { return s.pixel(5, s.height() - 5); }
 
@@ -67,6 +75,25 @@ bool ProjectListFilled(const Display& d, const QImage& s, QPoint wizard) {
   if (CountColor(s, qRgb(255, 255, 255), list, 8) < list.width() * list.height() * 8 / 10) return false;
   const QRect firstRow(list.left(), list.top(), list.width(), d.PixelsY(kProjectRowHeight));
   return !InkLines(s, firstRow, [](QRgb c) { return Luminance(c) < 100; }).empty();
+}
+
+// The first tab not chosen over the designer's pages, where its caption
+// stands: the first wide run of a tab's grey along the tabs, whose chosen one
+// is as white as the window around them. `page` is the pages' top left; the
+// captions stand 12 pixels above it.
+std::optional<QPoint> FirstTabNotChosen(const QImage& shot, QPoint page) {
+  const int y = page.y() - 18;  // above the captions' letters
+  auto grey = [&](int x) {
+    const int l = Luminance(shot.pixel(x, y));
+    return l >= 180 && l < 235;
+  };
+  for (int x = std::max(0, page.x()); x < shot.width();) {
+    const int left = x;
+    while (x < shot.width() && grey(x)) ++x;
+    if (x - left >= 20) return QPoint((left + x) / 2, page.y() - 12);
+    if (x == left) ++x;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -124,6 +151,43 @@ std::optional<QRect> LoadDemoInEditor(Display& d) {
     return std::nullopt;
   }
   return HubArea(d, *shot);
+}
+
+std::optional<QRect> OpenMenuCanvas(Display& d, QRect hub, QRgb backdrop) {
+  auto shot = d.RepeatFor(
+      "designer", [&] { d.Click(d.At(hub.topLeft(), kMenuDesignerLeft, kMenuDesignerTop)); },
+      [&](const QImage& s) { return ColorBox(s, backdrop, s.rect(), 2).has_value(); });
+  if (!shot) {
+    ADD_FAILURE() << "no menu designer showing the backdrop";
+    return std::nullopt;
+  }
+  const QRect thumb = *ColorBox(*shot, backdrop, shot->rect(), 2);
+  const QPoint page = thumb.topLeft() - QPoint(d.PixelsX(kThumbnailLeft) + 1, d.PixelsY(kThumbnailTop) + 1);
+  // The canvas's tab, the second; the first is chosen.
+  const std::optional<QPoint> tab = FirstTabNotChosen(*shot, page);
+  if (!tab) {
+    ADD_FAILURE() << "no tab to choose over the designer's pages";
+    return std::nullopt;
+  }
+  auto canvasIn = [&](const QImage& s) -> std::optional<QRect> {
+    auto box = ColorBox(s, backdrop, s.rect(), 2);
+    if (!box || box->width() < d.PixelsX(kMenuCanvasWidth) * 9 / 10) return std::nullopt;
+    return box;
+  };
+  shot = d.RepeatFor(
+      "canvas", [&] { d.Click(*tab); }, [&](const QImage& s) { return canvasIn(s).has_value(); });
+  if (!shot) {
+    ADD_FAILURE() << "the canvas page did not open";
+    return std::nullopt;
+  }
+  const QRect canvas = *canvasIn(*shot);
+  if (std::abs(canvas.width() - d.PixelsX(kMenuCanvasWidth)) > 3 ||
+      std::abs(canvas.height() - d.PixelsY(kMenuCanvasHeight)) > 3) {
+    ADD_FAILURE() << "the canvas is " << canvas.width() << " x " << canvas.height() << " pixels, not "
+                  << d.PixelsX(kMenuCanvasWidth) << " x " << d.PixelsY(kMenuCanvasHeight);
+    return std::nullopt;
+  }
+  return canvas;
 }
 
 }  // namespace zel::display

@@ -64,6 +64,22 @@ void Display::Drag(QPoint from, QPoint to) {
   Xdotool({"mouseup", "1"});
 }
 
+void Display::DragWithClickMidway(QPoint from, QPoint to, int button, const std::function<void()>& midway) {
+  const QPoint midpoint = from + (to - from) / 3;
+  Move(from);
+  Xdotool({"mousedown", "1"});
+  Move(from + (midpoint - from) / 2);
+  Move(midpoint);
+  Xdotool({"mousedown", std::to_string(button)});
+  Xdotool({"mouseup", std::to_string(button)});
+  if (midway) {
+    HandledInput(Clock::now() + Seconds(kPatience));
+    midway();
+  }
+  for (int i = 1; i <= 3; ++i) Move(midpoint + (to - midpoint) * i / 3);
+  Xdotool({"mouseup", "1"});
+}
+
 void Display::DoubleClick(QPoint p) {
   Move(p);
   Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});

@@ -106,7 +106,7 @@ std::vector<Display::TopWindow> Display::ShownWindows() {
     auto attributes = Answer(c, xcb_get_window_attributes_reply, mapped[static_cast<size_t>(i)]);
     std::string name = NameOf(*l, names[static_cast<size_t>(i)]);
     if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-      shown.push_back({children[i], std::move(name)});
+      shown.push_back({children[i], std::move(name), attributes->override_redirect != 0});
   }
   return shown;
 }
@@ -116,6 +116,11 @@ std::vector<std::string> Display::ShownWindowNames() {
   for (const TopWindow& w : ShownWindows())
     if (!w.Name.empty()) names.push_back(w.Name);
   return names;
+}
+
+bool Display::PopupShown() {
+  const auto shown = ShownWindows();
+  return std::any_of(shown.begin(), shown.end(), [](const TopWindow& w) { return w.Popup; });
 }
 
 bool Display::WindowShown(const std::string& name) {

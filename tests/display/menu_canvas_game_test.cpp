@@ -29,10 +29,9 @@ constexpr const char* kBackdropFile = "canvas-test-backdrop.png";
 constexpr const char* kQuartersFile = "canvas-test-quarters.png";
 const QRgb kQuarters[4] = {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(255, 128, 0)};
 // The dynamic: a blue rectangle over the title, 6000 x 1500 screen twips at
-// design 5000:600; on the canvas, a box of the designer's box colour.
+// design 5000:600; on the canvas, a box of kMenuCanvasBoxColor.
 constexpr int32_t kShapeColor = 16711680;
 constexpr const char* kShape = "menudynamic:shape:6000:1500:5000:600:100000:0:16711680";
-constexpr int32_t kCanvasBoxColor = 0xFFFF80;
 // A boxes row in the lower half: the game stands it at 1500:9000 screen
 // twips, unscaled; six boxes of 600 overlapping by 20, coloured 0x00C000
 // plus 20 a box in the red byte.
@@ -194,25 +193,6 @@ void ExpectBorderDynamicAndLabelInOrder(const QImage& shot, const QRect& area, c
       << "the border or the dynamic covers the label";
 }
 
-// The first tab not chosen over the designer's pages, where its caption
-// stands: the first wide run of a tab's grey along the tabs, whose chosen one
-// is as white as the window around them. `page` is the pages' top left; the
-// captions stand 12 pixels above it.
-std::optional<QPoint> FirstTabNotChosen(const QImage& shot, QPoint page) {
-  const int y = page.y() - 18;  // above the captions' letters
-  auto grey = [&](int x) {
-    const int l = Luminance(shot.pixel(x, y));
-    return l >= 180 && l < 235;
-  };
-  for (int x = std::max(0, page.x()); x < shot.width();) {
-    const int left = x;
-    while (x < shot.width() && grey(x)) ++x;
-    if (x - left >= 20) return QPoint((left + x) / 2, page.y() - 12);
-    if (x == left) ++x;
-  }
-  return std::nullopt;
-}
-
 // Screens of other proportions than the canvas's, as authors have them.
 class MenuCanvasAndGame : public ::testing::TestWithParam<QSize> {};
 
@@ -232,28 +212,9 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   QRect canvas;
   {
     ZEL_STEP(d, "the hub opens the menu designer on its canvas page");
-    // The "Main Menu" page's thumbnail shows the backdrop; the pages start
-    // 360 twips above it and the tabs stand over them.
-    auto shot = d.RepeatFor(
-        "designer", [&] { d.Click(d.At(hub->topLeft(), 120 + 667, 1320 + 547)); },  // Menu Designer
-        [&](const QImage& s) { return ColorBox(s, backdrop, s.rect(), 2).has_value(); });
-    ASSERT_TRUE(shot) << "no menu designer showing the backdrop";
-    const QRect thumb = *ColorBox(*shot, backdrop, shot->rect(), 2);
-    const QPoint page = thumb.topLeft() - QPoint(d.PixelsX(3360) + 1, d.PixelsY(360) + 1);
-    // The canvas's tab, the second; the first is chosen.
-    const std::optional<QPoint> tab = FirstTabNotChosen(*shot, page);
-    ASSERT_TRUE(tab) << "no tab to choose over the designer's pages";
-    auto canvasIn = [&](const QImage& s) -> std::optional<QRect> {
-      auto box = ColorBox(s, backdrop, s.rect(), 2);
-      if (!box || box->width() < d.PixelsX(9000)) return std::nullopt;
-      return box;
-    };
-    shot = d.RepeatFor(
-        "canvas", [&] { d.Click(*tab); }, [&](const QImage& s) { return canvasIn(s).has_value(); });
-    ASSERT_TRUE(shot) << "the canvas page did not open";
-    canvas = *canvasIn(*shot);
-    ASSERT_NEAR(canvas.width(), d.PixelsX(10215), 3);
-    ASSERT_NEAR(canvas.height(), d.PixelsY(6735), 3);
+    const std::optional<QRect> area = OpenMenuCanvas(d, *hub, backdrop);
+    ASSERT_TRUE(area);
+    canvas = *area;
   }
   QImage canvasShot;
   {
@@ -318,7 +279,7 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   // The dynamic: its box on the canvas where the game draws it, and the
   // title in front of it on both. The canvas's upper half holds its box.
   const QRect canvasUpper = canvas.adjusted(0, 0, 0, -canvas.height() / 2);
-  auto canvasDynamic = ColorBox(canvasShot, ModelColor(kCanvasBoxColor), canvasUpper, 6);
+  auto canvasDynamic = ColorBox(canvasShot, ModelColor(kMenuCanvasBoxColor), canvasUpper, 6);
   auto gameDynamic = ColorBox(gameShot, ModelColor(kShapeColor), screen, 16);
   ASSERT_TRUE(canvasDynamic && gameDynamic) << "no dynamic";
   ExpectSameShare(*canvasDynamic, canvas, *gameDynamic, screen, "dynamic");
@@ -334,7 +295,7 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   const int third = canvas.width() / 3;
   const QRect canvasMiddle(canvas.left() + third, canvas.top() + canvas.height() / 2, third,
                            canvas.height() / 2);
-  auto canvasCrossing = ColorBox(canvasShot, ModelColor(kCanvasBoxColor), canvasMiddle, 6);
+  auto canvasCrossing = ColorBox(canvasShot, ModelColor(kMenuCanvasBoxColor), canvasMiddle, 6);
   auto gameCrossing = ColorBox(gameShot, ModelColor(kCrossingColor), screen, 6);
   ASSERT_TRUE(canvasCrossing && gameCrossing) << "no crossing dynamic";
   ExpectSameShare(*canvasCrossing, canvas, *gameCrossing, screen, "crossing dynamic");
@@ -342,7 +303,7 @@ TEST_P(MenuCanvasAndGame, EveryPieceStandsAndShowsAsInTheGame) {
   ExpectBorderDynamicAndLabelInOrder(gameShot, screen, *gameCrossing, "game");
 
   const QRect canvasLower(canvas.left(), canvas.top() + canvas.height() / 2, third, canvas.height() / 2);
-  auto canvasRow = ColorBox(canvasShot, ModelColor(kCanvasBoxColor), canvasLower, 6);
+  auto canvasRow = ColorBox(canvasShot, ModelColor(kMenuCanvasBoxColor), canvasLower, 6);
   auto gameRow = RowBox(gameShot, screen);
   ASSERT_TRUE(canvasRow && gameRow) << "no boxes row";
   ExpectSameShare(*canvasRow, canvas, *gameRow, screen, "boxes row");
