@@ -62,9 +62,9 @@ class WrappedLines : public QStyledItemDelegate {
       // The one line's height and margins as the style gives them, with
       // the lines the text takes in place of the one.
       QTextLayout layout(text, option.font);
-      const int lines = static_cast<int>(std::ceil(LayOut(layout, width)));
+      const int textHeight = static_cast<int>(std::ceil(LayOut(layout, width)));
       const int oneLine = QStyledItemDelegate::sizeHint(option, index).height();
-      it = heights_.insert(text, oneLine - QFontMetrics(option.font).height() + lines);
+      it = heights_.insert(text, oneLine - QFontMetrics(option.font).height() + textHeight);
     }
     return {list_->viewport()->width(), *it};
   }

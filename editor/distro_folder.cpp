@@ -120,7 +120,7 @@ class Clearing {
   bool RemoveLeftovers();
   bool RemoveLinks();
   bool SetAsidePlayers();
-  bool FinishRecordedPlay(int root);
+  bool FinishRecordedPlay(int root, const std::vector<FolderEntry>& top);
   bool PutBackAll(int saved, const Play& play, PlayPlace& place);
   bool LookAtSaved(int root, const FolderEntry& saved, std::vector<SavedFolder>& folders);
   bool LookAtTestPlays();
@@ -139,9 +139,11 @@ class Clearing {
     told_ = true;
   }
   // The renames of a play on disk before its record says it is done.
-  void SyncFolders(int saved) {
-    ::fsync(saved);
-    ::fsync(testPlays_->Fd());
+  bool SyncFolders(int saved) { return ::fsync(saved) == 0 && ::fsync(testPlays_->Fd()) == 0; }
+  // The record says nothing moves, once the renames before it are on disk;
+  // else it keeps naming the play, which the next build finds where it lies.
+  bool PlayMoved(int saved) {
+    return saved >= 0 && SyncFolders(saved) && WritePlayRecord(testPlays_->Fd(), std::nullopt);
   }
   int FreeNumber(const Text& player, const Text& ending, int from) const;
   static Text Numbered(const Text& player, int number) {
@@ -242,11 +244,10 @@ bool Clearing::SetAsidePlayers() {
   HeldFolder root(AT_FDCWD, root_.c_str());
   std::vector<FolderEntry> top;
   if (!root.Open() || !ListFolderAt(root.Fd(), {}, top)) return NotWalked({});
-  if (!FinishRecordedPlay(root.Fd())) return false;
+  if (!FinishRecordedPlay(root.Fd(), top)) return false;
   std::vector<SavedFolder> saved;
-  saved.reserve(top.size());  // the plays point into each folder's entries
   for (const FolderEntry& e : top)
-    if (e.kind == EntryKind::Folder && LowerCase(e.name) == "saved" && !LookAtSaved(root.Fd(), e, saved))
+    if (e.kind == EntryKind::Folder && IsSavedFolderName(e.name) && !LookAtSaved(root.Fd(), e, saved))
       return false;
   // What an older build left half set aside is joined, one rename each,
   // before this build writes a record: once one is there, no half is left.
@@ -261,18 +262,28 @@ bool Clearing::SetAsidePlayers() {
 // it: each half still in Saved goes to the name the record gives it, or,
 // where one cannot, the halves moved come back to Saved. Then the record
 // says that nothing moves.
-bool Clearing::FinishRecordedPlay(int root) {
+bool Clearing::FinishRecordedPlay(int root, const std::vector<FolderEntry>& top) {
   if (!HoldExistingTestPlays()) return false;
   if (!testPlays_) return true;
   const PlayRecord record = ReadPlayRecord(testPlays_->Fd());
   keptByRecords_ = record.state != PlayRecord::State::Missing;
-  if (record.state == PlayRecord::State::Unreadable) return RecordNotRead(record.why);
+  if (record.state == PlayRecord::State::Unusable) return RecordNotRead(record.why);
   if (record.state != PlayRecord::State::Moving) return true;
   const PlayMove& m = record.move;
-  // Saved may be gone, and with it the halves it held.
-  const HeldFolder saved(root, m.saved.c_str());
-  const FolderEntry world{saved.Fd(), m.world, JoinPath(m.saved, m.world), EntryKind::Folder};
-  const FolderEntry profile{saved.Fd(), m.profile, JoinPath(m.saved, m.profile), EntryKind::File};
+  // Saved as the record spells it, or as the author has spelled it since
+  // where it has one spelling; it may be gone, and the halves it held with it.
+  Text savedName = m.saved;
+  const auto isSaved = [](const FolderEntry& e) {
+    return e.kind == EntryKind::Folder && IsSavedFolderName(e.name);
+  };
+  if (std::count_if(top.begin(), top.end(), isSaved) == 1)
+    savedName = std::find_if(top.begin(), top.end(), isSaved)->name;
+  const HeldFolder saved(root, savedName.c_str());
+  // Unreadable now, it may hold a half: the record stays for a build that can.
+  if (!saved.Open() && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+    return NotRead(JoinPath(root_, savedName));
+  const FolderEntry world{saved.Fd(), m.world, JoinPath(savedName, m.world), EntryKind::Folder};
+  const FolderEntry profile{saved.Fd(), m.profile, JoinPath(savedName, m.profile), EntryKind::File};
   Play play;
   if (!m.world.empty()) play.World = &world;
   if (!m.profile.empty()) play.Profile = &profile;
@@ -301,12 +312,12 @@ bool Clearing::FinishRecordedPlay(int root) {
       half.aside = half.target;
       moved = true;
     } else if (end.error) {
-      if (PutBackAll(saved.Fd(), play, place)) WritePlayRecord(testPlays_->Fd(), std::nullopt);
+      if (PutBackAll(saved.Fd(), play, place)) PlayMoved(saved.Fd());
       return NotSetAside(play, *half.entry, WhyNotMoved(end.error), place);
     }
   }
-  if (saved.Open()) SyncFolders(saved.Fd());
-  if (!WritePlayRecord(testPlays_->Fd(), std::nullopt)) return RecordNotWritten();
+  if (saved.Open() ? !PlayMoved(saved.Fd()) : !WritePlayRecord(testPlays_->Fd(), std::nullopt))
+    return RecordNotWritten();
   setAside_ += moved;
   return true;
 }
@@ -500,13 +511,12 @@ bool Clearing::SetAside(const SavedFolder& folder, const Play& play) {
     const MoveEnd end = MoveAside(saved, *play.Profile, place.profileTarget);
     if (end.error) {
       // The world moved by this build goes back to its profile where it can.
-      if (PutBackAll(saved, play, place)) WritePlayRecord(testPlays_->Fd(), std::nullopt);
+      if (PutBackAll(saved, play, place)) PlayMoved(saved);
       return NotSetAside(play, *play.Profile, WhyNotMoved(end.error), place);
     }
     moved = moved || end.moved;
   }
-  SyncFolders(saved);
-  if (!WritePlayRecord(testPlays_->Fd(), std::nullopt)) return RecordNotWritten();
+  if (!PlayMoved(saved)) return RecordNotWritten();
   setAside_ += moved;
   return true;
 }
@@ -581,11 +591,13 @@ bool Clearing::NotSetAside(const Play& play, const FolderEntry& failed, const ch
 bool Clearing::RecordNotRead(const Text& why) {
   const Text record = JoinPath(aside_.shown, kPlayRecordName);
   ui_.ShowProgress("STOPPED - could not use: " + record + " (" + why + ")");
-  ui_.ErrorBox("The file \"" + record +
-               "\", in which a build keeps the test play it is moving, cannot be used (" + why +
-               "), so no distribution was made and nothing was moved. Move to Test plays by hand any half of "
-               "a play that a stopped build left in Saved (a profile or a world whose other half is in Test "
-               "plays), remove the file, then build again.");
+  ui_.ErrorBox(
+      "The file \"" + record + "\", in which a build keeps the test play it is moving, cannot be used (" +
+      why +
+      "), so no distribution was made and nothing was moved. Move to Test plays by hand any half of "
+      "a play that a stopped build left in Saved (a profile or a world whose other half is in Test "
+      "plays), then leave an empty file of that name in its place (it tells the next builds that every "
+      "entry of Test plays is whole) and build again.");
   return false;
 }
 

@@ -53,9 +53,11 @@ bool ReadUpTo(int fd, size_t limit, Text& bytes) {
   return true;
 }
 
-PlayRecord UnusableRecord(Text why) { return {PlayRecord::State::Unreadable, {}, std::move(why)}; }
+PlayRecord UnusableRecord(Text why) { return {PlayRecord::State::Unusable, {}, std::move(why)}; }
 
 PlayRecord ParseRecord(std::string_view bytes) {
+  // Emptied by the author, as a box that stops a build tells: nothing moves.
+  if (bytes.empty()) return {PlayRecord::State::Idle, {}, {}};
   if (bytes.size() < kRecordEnd.size() || bytes.substr(bytes.size() - kRecordEnd.size()) != kRecordEnd)
     return UnusableRecord("it is cut short");
   bytes.remove_suffix(kRecordEnd.size());
@@ -69,14 +71,20 @@ PlayRecord ParseRecord(std::string_view bytes) {
   if (fields.size() == 1) return {PlayRecord::State::Idle, {}, {}};
   if (fields.size() != 6) return UnusableRecord("it names no play as a build writes one");
   PlayMove m{fields[1], fields[2], fields[3], fields[4], fields[5]};
-  if (!IsEntryName(m.saved) || LowerCase(m.saved) != "saved" ||
-      !IsRecordedHalf(m.world, m.worldAside, false) || !IsRecordedHalf(m.profile, m.profileAside, true) ||
-      (m.world.empty() && m.profile.empty()))
+  // Both halves, where there are two, are one player's in Saved and one
+  // play's in Test plays.
+  const bool onePlay = m.world.empty() || m.profile.empty() ||
+                       (SamePlayerName(m.world, ProfilePlayer(m.profile)) &&
+                        SamePlayerName(m.worldAside, ProfilePlayer(m.profileAside)));
+  if (!IsEntryName(m.saved) || !IsSavedFolderName(m.saved) || !IsRecordedHalf(m.world, m.worldAside, false) ||
+      !IsRecordedHalf(m.profile, m.profileAside, true) || (m.world.empty() && m.profile.empty()) || !onePlay)
     return UnusableRecord("it names no play as a build writes one");
   return {PlayRecord::State::Moving, std::move(m), {}};
 }
 
 }  // namespace
+
+bool IsSavedFolderName(std::string_view name) { return LowerCase(name) == "saved"; }
 
 PlayRecord ReadPlayRecord(int testPlays) {
   const int fd = ::openat(testPlays, kPlayRecordName,

@@ -7,6 +7,7 @@
 // record stays once written: a Test plays that holds one is kept by
 // records, and no lone entry in it is ever a half.
 #include <optional>
+#include <string_view>
 
 #include "core/text.h"
 
@@ -26,11 +27,15 @@ struct PlayMove {
 };
 
 struct PlayRecord {
-  enum class State { Missing, Idle, Moving, Unreadable };
+  enum class State { Missing, Idle, Moving, Unusable };
   State state = State::Missing;
   PlayMove move;  // while Moving
-  Text why;       // while Unreadable: what is wrong with it
+  Text why;       // while Unusable: what is wrong with it
 };
+
+// The game's Saved folder of Distro, in any case, as a project written on
+// Windows may spell it.
+bool IsSavedFolderName(std::string_view name);
 
 // The record in the folder open as `testPlays`: never read through a link,
 // from a FIFO, or from a put that was killed before it was renamed into place.

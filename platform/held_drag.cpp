@@ -74,7 +74,8 @@ bool HeldDrag::MouseEvent(QWidget* receiver, const QMouseEvent& mouse) {
   }
   if (!inWindow) return false;
   if (type == QEvent::MouseMove && steps_.Moved) {
-    // A copy: the step may begin another drag, which sets new steps.
+    // A copy: the step may end this drag (a question it asks, a GiveUp),
+    // which takes the steps away.
     const auto moved = steps_.Moved;
     const QPoint to = FollowTo(mouse);
     Guarded([&] { moved(to); });

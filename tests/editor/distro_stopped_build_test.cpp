@@ -246,9 +246,9 @@ TEST_F(DistroStoppedBuildTest, TheNextBuildFinishesThePlayAKilledBuildWasMovingA
 // A build killed between the renames of Ann's play, and then something in
 // the way of its record: the next build stops before it writes, says why,
 // and leaves every half where it lies; once the author mends it, the build
-// after makes the play whole. A record no build can read is mended by
-// taking it away: the halves are then joined by their names, as those of a
-// build that kept no record.
+// after makes the play whole. A record no build can use is mended as its
+// box says: the half left in Saved moved beside the other by hand, and an
+// empty file left in the record's place.
 TEST_F(DistroStoppedBuildTest, WhatStandsInTheRecordsWayStopsTheBuildAndLosesNothing) {
   const Text note = "the author's note";
   const std::map<Text, Text> saved = PlayIn("Ann", "ann", {{"Bo/note.txt", note}});
@@ -259,7 +259,11 @@ TEST_F(DistroStoppedBuildTest, WhatStandsInTheRecordsWayStopsTheBuildAndLosesNot
     EXPECT_TRUE(WritePlayRecord(folder, move));
     ::close(folder);
   };
-  const auto removeRecord = [&] { fs::remove(record); };
+  const auto followAdvice = [&] {
+    fs::rename(Distro() / "Saved/Ann.vqx", TestPlays() / "Ann.vqx");
+    fs::remove(record);
+    app.Write(fs::relative(record, app.Root()), "");
+  };
   struct Case {
     const char* what;
     std::function<void()> make;
@@ -276,21 +280,26 @@ TEST_F(DistroStoppedBuildTest, WhatStandsInTheRecordsWayStopsTheBuildAndLosesNot
          fs::remove(record);
          fs::create_symlink(Outside() / "record", record);
        },
-       recordLine + "it is a link)", removeRecord},
+       recordLine + "it is a link)", followAdvice},
       {"the record a FIFO",
        [&] {
          fs::remove(record);
          ::mkfifo(record.c_str(), 0666);
        },
-       recordLine + "it is not a file)", removeRecord},
+       recordLine + "it is not a file)", followAdvice},
       {"the record another program's file",
        [&] { app.Write(fs::relative(record, app.Root()), "zelvorn test plays 2\r\n"); },
-       recordLine + "it is not a record of this editor's)", removeRecord},
+       recordLine + "it is not a record of this editor's)", followAdvice},
       {"the record naming a half outside Saved",
        [&] {
          writeRecord({"Saved", "../../outside", "Ann", "Ann.vqx", "Ann.vqx"});
        },
-       recordLine + "it names no play as a build writes one)", removeRecord},
+       recordLine + "it names no play as a build writes one)", followAdvice},
+      {"the record naming halves of two players",
+       [&] {
+         writeRecord({"Saved", "Bo", "Bo", "Ann.vqx", "Ann.vqx"});
+       },
+       recordLine + "it names no play as a build writes one)", followAdvice},
       {"Test plays read-only", [&] { fs::permissions(TestPlays(), kReadAndEnter); },
        "STOPPED - could not set aside: Saved/Ann.vqx", [&] { fs::permissions(TestPlays(), fs::perms::all); },
        true},
@@ -345,16 +354,36 @@ TEST_F(DistroStoppedBuildTest, WhatStandsInTheRecordsWayStopsTheBuildAndLosesNot
       EXPECT_EQ(Record().state, PlayRecord::State::Idle);
     }
     c.mend();
-    EXPECT_EQ(TestPlaysTree(), WithFolders(putBack ? std::map<Text, Text>{} : WorldIn("Ann", "ann")));
+    const bool leftToTheBuild = fs::exists(Distro() / "Saved/Ann.vqx");
+    std::map<Text, Text> testPlays = putBack ? std::map<Text, Text>{} : WorldIn("Ann", "ann");
+    if (!leftToTheBuild) testPlays["Ann.vqx"] = ProfileBytes("ann");
+    EXPECT_EQ(TestPlaysTree(), WithFolders(testPlays));
     NewBuild();
 
     ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
 
-    EXPECT_TRUE(ui.Said("Test play set aside: Saved/Ann.vqx -> Test plays/Ann.vqx"));
+    EXPECT_EQ(ui.Said("Test play set aside: Saved/Ann.vqx -> Test plays/Ann.vqx"), leftToTheBuild);
     EXPECT_EQ(TestPlaysTree(),
               WithFolders({{"Ann/dns.dat", WorldBytes("ann")}, {"Ann.vqx", ProfileBytes("ann")}}));
     EXPECT_EQ(TreeOf(Distro() / "Saved"), WithFolders({{"Bo/note.txt", note}}));
   }
+}
+
+// Saved spelled anew by the author after a build was killed between the
+// renames of Ann's play: the next build finds the profile there all the same
+// and puts it beside its world.
+TEST_F(DistroStoppedBuildTest, ARecordedPlayIsFinishedFromSavedSpelledAnew) {
+  Lay(Distro() / "Saved", PlayIn("Ann", "ann"));
+  ASSERT_TRUE(BuildKilledAt("Test play set aside: Saved/Ann -> Test plays/Ann", Now()));
+  ASSERT_EQ(Record().state, PlayRecord::State::Moving);
+  fs::rename(Distro() / "Saved", Distro() / "SAVED");
+  NewBuild();
+
+  ASSERT_TRUE(Build().Completed) << (ui.errors.empty() ? "" : ui.errors[0]);
+
+  EXPECT_TRUE(ui.Said("Test play set aside: SAVED/Ann.vqx -> Test plays/Ann.vqx"));
+  EXPECT_EQ(TestPlaysTree(), WithFolders(PlayIn("Ann", "ann")));
+  EXPECT_EQ(Record().state, PlayRecord::State::Idle);
 }
 
 // A build killed while it wrote its record left the record's temporary,
